@@ -1,0 +1,83 @@
+#include "common/messages.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+MessageHandler& Handler() {
+  static MessageHandler handler;
+  return handler;
+}
+
+const char* AnswerName(MsgAnswer answer) {
+  switch (answer) {
+    case MsgAnswer::Ok: return "OK";
+    case MsgAnswer::Cancel: return "Abbrechen";
+    case MsgAnswer::Yes: return "Ja";
+    case MsgAnswer::No: return "Nein";
+  }
+  return "";
+}
+
+}  // namespace
+
+MsgAnswer DefaultAnswer(MsgButtons buttons) {
+  switch (buttons) {
+    case MsgButtons::Ok: return MsgAnswer::Ok;
+    case MsgButtons::OkCancel: return MsgAnswer::Ok;
+    case MsgButtons::YesNo: return MsgAnswer::No;
+    case MsgButtons::YesNoCancel: return MsgAnswer::Cancel;
+  }
+  return MsgAnswer::Ok;
+}
+
+MsgAnswer ShowMessage(std::string_view text, MsgIcon icon, MsgButtons buttons, std::string_view caption) {
+  Message message{std::string(text), std::string(caption), icon, buttons};
+  if (Handler()) return Handler()(message);
+  std::fprintf(stderr, "%s: %s\n", message.caption.c_str(), message.text.c_str());
+  return DefaultAnswer(buttons);
+}
+
+bool AskYesNo(std::string_view text, std::string_view caption) {
+  return ShowMessage(text, MsgIcon::Question, MsgButtons::YesNo, caption) == MsgAnswer::Yes;
+}
+
+MessageHandler SetMessageHandler(MessageHandler handler) {
+  MessageHandler previous = std::move(Handler());
+  Handler() = std::move(handler);
+  return previous;
+}
+
+bool UseMessageLogFromEnvironment() {
+  const char* path = std::getenv("GRAVIMO_MESSAGE_LOG");
+  if (!path || !*path) return false;
+  std::string logPath = path;
+  SetMessageHandler([logPath](const Message& message) {
+    MsgAnswer answer = DefaultAnswer(message.buttons);
+    if (FILE* f = std::fopen(logPath.c_str(), "ab")) {
+      std::fprintf(f, "[%s] %s -> %s\n", message.caption.c_str(), message.text.c_str(), AnswerName(answer));
+      std::fclose(f);
+    }
+    return answer;
+  });
+  return true;
+}
+
+MessageCapture::MessageCapture() {
+  previous_ = SetMessageHandler([this](const Message& message) {
+    messages_.push_back(message);
+    if (answers_.empty()) return DefaultAnswer(message.buttons);
+    MsgAnswer answer = answers_.front();
+    answers_.pop_front();
+    return answer;
+  });
+}
+
+MessageCapture::~MessageCapture() { SetMessageHandler(std::move(previous_)); }
+
+std::vector<std::string> MessageCapture::Texts() const {
+  std::vector<std::string> texts;
+  for (const auto& m : messages_) texts.push_back(m.text);
+  return texts;
+}

@@ -1,0 +1,65 @@
+#pragma once
+// The one way the programs tell the user something or ask a question. Core
+// code calls ShowMessage; the programs install the Qt message box at start,
+// tests install a capture that records the texts and gives the answers.
+//
+// Without a handler (headless tools) a message goes to standard error and gets
+// its default answer. When GRAVIMO_MESSAGE_LOG names a file, every message is
+// appended there instead of being shown and gets its default answer; process
+// tests use this to see what a program said.
+#include <deque>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class MsgIcon { None, Information, Warning, Error, Question };
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MsgAnswer { Ok, Cancel, Yes, No };
+
+struct Message {
+  std::string text;     // Windows-1252
+  std::string caption;  // Windows-1252; "Gravimo" unless the caller names one
+  MsgIcon icon = MsgIcon::Warning;
+  MsgButtons buttons = MsgButtons::Ok;
+};
+
+using MessageHandler = std::function<MsgAnswer(const Message&)>;
+
+inline constexpr const char* kDefaultCaption = "Gravimo";
+
+MsgAnswer ShowMessage(std::string_view text, MsgIcon icon = MsgIcon::Warning, MsgButtons buttons = MsgButtons::Ok,
+                      std::string_view caption = kDefaultCaption);
+
+// Yes/No question with the question icon; true for "Ja".
+bool AskYesNo(std::string_view text, std::string_view caption = kDefaultCaption);
+
+// The answer a message gets when nobody can be asked: OK, else No, else Cancel.
+MsgAnswer DefaultAnswer(MsgButtons buttons);
+
+// Installs a handler; returns the one it replaces.
+MessageHandler SetMessageHandler(MessageHandler handler);
+
+// Writes every message to the file named by GRAVIMO_MESSAGE_LOG when that is
+// set; true when such a log is in use.
+bool UseMessageLogFromEnvironment();
+
+// Records every message while it lives; answers from a queue, else the default.
+class MessageCapture {
+ public:
+  MessageCapture();
+  ~MessageCapture();
+  MessageCapture(const MessageCapture&) = delete;
+  MessageCapture& operator=(const MessageCapture&) = delete;
+
+  void QueueAnswer(MsgAnswer answer) { answers_.push_back(answer); }
+  const std::vector<Message>& Messages() const { return messages_; }
+  // The texts shown so far, in order.
+  std::vector<std::string> Texts() const;
+  bool Empty() const { return messages_.empty(); }
+
+ private:
+  std::vector<Message> messages_;
+  std::deque<MsgAnswer> answers_;
+  MessageHandler previous_;
+};

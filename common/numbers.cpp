@@ -1,0 +1,200 @@
+#include "common/numbers.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <vector>
+
+#include "common/record_string.h"
+
+namespace {
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Length of the longest prefix of s that is a number: optional sign, digits,
+// one ".", digits, an optional exponent. 0 when no digit fits.
+size_t NumberPrefixLength(std::string_view s) {
+  size_t p = 0;
+  if (p < s.size() && (s[p] == '+' || s[p] == '-')) ++p;
+  size_t digits = 0;
+  while (p < s.size() && IsDigit(s[p])) ++p, ++digits;
+  if (p < s.size() && s[p] == '.') {
+    ++p;
+    while (p < s.size() && IsDigit(s[p])) ++p, ++digits;
+  }
+  if (digits == 0) return 0;
+  if (p < s.size() && (s[p] == 'e' || s[p] == 'E')) {
+    size_t q = p + 1;
+    if (q < s.size() && (s[q] == '+' || s[q] == '-')) ++q;
+    if (q < s.size() && IsDigit(s[q])) {
+      while (q < s.size() && IsDigit(s[q])) ++q;
+      p = q;
+    }
+  }
+  return p;
+}
+
+double ParsePrefix(std::string_view s) {
+  size_t length = NumberPrefixLength(s);
+  if (length == 0) return 0.0;
+  std::string_view number = s.substr(0, length);
+  bool negative = number[0] == '-';
+  if (number[0] == '+' || number[0] == '-') number.remove_prefix(1);
+  std::string buffer(number);
+  if (buffer[0] == '.') buffer.insert(buffer.begin(), '0');  // from_chars wants a digit first
+  double value = 0.0;
+  auto result = std::from_chars(buffer.data(), buffer.data() + buffer.size(), value);
+  if (result.ec == std::errc::result_out_of_range) value = HUGE_VAL;
+  return negative ? -value : value;
+}
+
+// The text with "," and "." turned into "." up to the first TAB or letter.
+std::string NormaliseSeparators(std::string_view text) {
+  std::string copy(text);
+  for (char& c : copy) {
+    unsigned char u = static_cast<unsigned char>(c);
+    if (c == '\t' || (u >= 0x41 && u <= 0x7F)) break;
+    if (c == ',') c = '.';
+  }
+  return copy;
+}
+
+// Rounds a plain decimal digit string ("123.4567") to the decimals, half up on
+// the magnitude.
+std::string RoundDecimalDigits(const std::string& digits, int decimals) {
+  size_t point = digits.find('.');
+  std::string integer = point == std::string::npos ? digits : digits.substr(0, point);
+  std::string fraction = point == std::string::npos ? std::string() : digits.substr(point + 1);
+  bool roundUp = static_cast<int>(fraction.size()) > decimals && fraction[static_cast<size_t>(decimals)] >= '5';
+  if (static_cast<int>(fraction.size()) > decimals)
+    fraction.resize(static_cast<size_t>(decimals));
+  else
+    fraction.append(static_cast<size_t>(decimals) - fraction.size(), '0');
+  std::string all = integer + fraction;
+  if (roundUp) {
+    int i = static_cast<int>(all.size()) - 1;
+    while (i >= 0 && all[static_cast<size_t>(i)] == '9') all[static_cast<size_t>(i--)] = '0';
+    if (i >= 0)
+      ++all[static_cast<size_t>(i)];
+    else
+      all.insert(all.begin(), '1');
+  }
+  std::string result = all.substr(0, all.size() - fraction.size());
+  if (decimals > 0) result += '.' + all.substr(all.size() - fraction.size());
+  return result;
+}
+
+}  // namespace
+
+double StringToDouble(std::string_view text) {
+  std::string copy = NormaliseSeparators(text);
+  size_t p = 0;
+  while (p < copy.size() && IsSpace(copy[p])) ++p;
+  return ParsePrefix(std::string_view(copy).substr(p));
+}
+
+bool IsNumberText(std::string_view text) {
+  std::string trimmed = TrimmedCopy(text);
+  if (trimmed.empty()) return false;
+  for (char& c : trimmed)
+    if (c == ',') c = '.';
+  return NumberPrefixLength(trimmed) == trimmed.size();
+}
+
+std::string FormatDouble(double value, int decimals) {
+  decimals = std::clamp(decimals, 0, 340);
+  if (!std::isfinite(value)) return std::isnan(value) ? "nan" : (value < 0 ? "-inf" : "inf");
+  char buffer[400];
+  // The shortest decimal form that reads back as the same double.
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed);
+  std::string digits(buffer, result.ptr);
+  std::string rounded = RoundDecimalDigits(digits, decimals);
+  return std::signbit(value) ? "-" + rounded : rounded;
+}
+
+std::string FormatNumber(std::string_view text, int decimals, double factor) {
+  std::string trimmed = TrimmedCopy(text);
+  if (trimmed.empty()) return {};
+  double x = StringToDouble(trimmed) * factor;
+  x = (x >= -1e-9) ? x + 1e-9 : x - 1e-9;
+  std::string formatted = FormatDouble(x, decimals);
+  if (formatted == "-0.0" || formatted == "-0.00" || formatted == "-0.000") formatted.erase(0, 1);
+  return formatted;
+}
+
+std::string RoundText(std::string_view text, int decimals) { return FormatNumber(text, decimals, 1.0); }
+
+void RoundNumericString(std::string& text, int decimals) { text = RoundText(text, decimals); }
+
+double RoundInputValue(std::string& text, int decimals) {
+  TrimText(text);
+  if (text.empty()) return 0.0;
+  double x = StringToDouble(text);
+  x = (x >= 0) ? x + 1e-9 : x - 1e-9;
+  if (decimals == kAutomaticDecimals) decimals = x < 100 ? 2 : (x <= 6000 ? 1 : 0);
+  text = FormatDouble(x, decimals);
+  return StringToDouble(text);
+}
+
+double FormatPositiveOrEmpty(double value, int decimals, std::string& out) {
+  out = value > 0 ? FormatDouble(value, decimals) : std::string();
+  return StringToDouble(out);
+}
+
+double MeanOrEmpty(double sum, int count, int decimals, std::string& out) {
+  out.clear();
+  if (count <= 0) return 0.0;
+  double mean = sum / count;
+  if (mean > 0) out = FormatDouble(mean, decimals);
+  return StringToDouble(out);
+}
+
+namespace {
+
+bool MeanOfTexts(const std::vector<std::string_view>& texts, int sumDecimals, int meanDecimals, std::string& out) {
+  out.clear();
+  int n = 0;
+  double sum = 0.0;
+  for (auto t : texts) {
+    if (!t.empty()) ++n;
+    sum += StringToDouble(t);
+  }
+  if (n == 0) return false;
+  double roundedSum = StringToDouble(FormatDouble(sum, sumDecimals));
+  out = FormatDouble(roundedSum / n, meanDecimals);
+  return true;
+}
+
+}  // namespace
+
+bool MeanOfTwo(std::string_view a, std::string_view b, int sumDecimals, int meanDecimals, std::string& out) {
+  return MeanOfTexts({a, b}, sumDecimals, meanDecimals, out);
+}
+
+bool MeanOfThree(std::string_view a, std::string_view b, std::string_view c, int sumDecimals, int meanDecimals,
+                 std::string& out) {
+  return MeanOfTexts({a, b, c}, sumDecimals, meanDecimals, out);
+}
+
+bool MeanOfFour(std::string_view a, std::string_view b, std::string_view c, std::string_view d, int sumDecimals,
+                int meanDecimals, std::string& out) {
+  return MeanOfTexts({a, b, c, d}, sumDecimals, meanDecimals, out);
+}
+
+double RoundOneDecimal(double value) {
+  double y = value * 10.0;
+  y = y >= 0 ? y + 0.5 : y - 0.5;
+  y = std::clamp(y, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX));
+  return static_cast<int>(y) / 10.0;
+}
+
+void RoundOneDecimalInPlace(double& value) { value = RoundOneDecimal(value); }
+
+std::string SeparatorsToDot(std::string_view text) {
+  std::string copy(text);
+  for (char& c : copy)
+    if (c == ',' || c == ':' || c == ';') c = '.';
+  return copy;
+}

@@ -1,0 +1,75 @@
+#include "common/system_helpers.h"
+
+#include <chrono>
+#include <ctime>
+#include <thread>
+#include <vector>
+
+#include "platform/file_io.h"
+#include "platform/system_info.h"
+
+std::string GetUserNameText() { return platform::UserName(); }
+
+std::string GetComputerNameText() { return platform::ComputerName(); }
+
+std::string GetTimestampName() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char buffer[32];
+  std::strftime(buffer, sizeof buffer, "%y%m%d%H%M%S", &local);
+  return buffer;
+}
+
+namespace {
+
+void WaitForNextSecond() {
+  using namespace std::chrono;
+  auto now = system_clock::now();
+  auto next = time_point_cast<seconds>(now) + seconds(1);
+  std::this_thread::sleep_until(next + milliseconds(5));
+}
+
+}  // namespace
+
+std::string MakeUniqueFileName(const std::string& folder, const std::string& extension) {
+  for (;;) {
+    std::string path = folder + "/#" + GetTimestampName() + "." + extension;
+    if (!platform::FileExists(path)) return path;
+    WaitForNextSecond();
+  }
+}
+
+bool WriteUniqueFile(const std::string& text, std::string& path, const std::string& folder,
+                     const std::string& extension) {
+  if (!platform::DirectoryExists(folder)) return false;
+  for (;;) {
+    path = folder + "/" + GetTimestampName() + "." + extension;
+    if (platform::CreateFileExclusively(path, platform::ToCrLf(text))) return true;
+    if (!platform::FileExists(path)) return false;
+    WaitForNextSecond();
+  }
+}
+
+std::string GetBracketValue(std::string_view text, std::string_view key) {
+  std::string pattern = "[" + std::string(key) + "=";
+  size_t start = text.find(pattern);
+  if (start == std::string_view::npos) return {};
+  size_t equals = text.find('=', start);
+  size_t close = text.find(']', equals);
+  if (close == std::string_view::npos) return {};
+  return std::string(text.substr(equals + 1, close - equals - 1));
+}
+
+bool ReadBracketValueFromFile(const std::string& key, const std::string& path, std::string& value) {
+  std::vector<std::string> lines;
+  if (!platform::ReadTextLines(path, lines)) return false;
+  value = GetBracketValue(lines.empty() ? std::string() : lines[0], key);
+  return true;
+}
+
+bool EnsureDirectory(const std::string& folder) { return platform::EnsureFolder(folder); }
+
+bool StringLess(const std::string& a, const std::string& b) {
+  return std::string_view(a).compare(std::string_view(b)) < 0;  // bytes compared as unsigned
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Small system services shared by all programs: user and computer name, time
+// stamped file names, bracketed values, folders.
+#include <string>
+#include <string_view>
+
+std::string GetUserNameText();
+std::string GetComputerNameText();
+
+// The current local date and time, "%y%m%d%H%M%S" (12 digits).
+std::string GetTimestampName();
+
+// A path "<folder>/#<timestamp>.<extension>" of a file that does not exist yet.
+// When the name of this second is taken, waits quietly for the next second.
+std::string MakeUniqueFileName(const std::string& folder, const std::string& extension);
+
+// Writes the text (CR LF line ends) into a new file "<folder>/<timestamp>.<extension>";
+// waits for the next second while the name is taken. False when the folder
+// does not exist or the file cannot be written; path holds the name tried.
+bool WriteUniqueFile(const std::string& text, std::string& path, const std::string& folder,
+                     const std::string& extension);
+
+// The value of the first entry "[key=value]" in the text; empty when missing.
+std::string GetBracketValue(std::string_view text, std::string_view key);
+
+// GetBracketValue of the file's first line; false when it cannot be opened.
+bool ReadBracketValueFromFile(const std::string& key, const std::string& path, std::string& value);
+
+// Creates the folder (one level) when it does not exist.
+bool EnsureDirectory(const std::string& folder);
+
+// Byte order, for sorting.
+bool StringLess(const std::string& a, const std::string& b);

@@ -1,0 +1,21 @@
+#pragma once
+// Starting other programs with the system's message when one cannot be started.
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/qt/process.h"
+
+// Starts the program detached. On failure shows
+// "FEHLER: Das Porgramm "<command line>" konnte nicht gestartet werden." and returns false.
+bool LaunchProgram(const std::vector<std::string>& argv);
+
+// Runs the program and waits for its end while the windows keep painting;
+// the same message when it cannot be started.
+platform::RunOutcome LaunchProgramAndWait(const std::vector<std::string>& argv, const std::string& workingDirectory,
+                                          std::chrono::milliseconds timeLimit,
+                                          const std::function<bool()>& cancelRequested = {});
+
+// The message shown when a program cannot be started.
+std::string LaunchFailureText(const std::vector<std::string>& argv);

@@ -1,0 +1,28 @@
+#pragma once
+// The first steps every program of the system takes.
+#include <functional>
+#include <optional>
+
+namespace platform {
+class SingleInstanceGuard;
+}
+
+// Single-instance ids of the four programs.
+inline constexpr const char* kVeriProgramId = "26r28792s5f03";
+inline constexpr const char* kGradixProgramId = "002jzu81733";
+inline constexpr const char* kWerkeProgramId = "g3t4giu79m2";
+inline constexpr const char* kAddressbookProgramId = "a8k2m4n6p9q";
+
+// When the program was started in its crash-report mode: shows the
+// "Unknown Exception" message and gives the exit code 1. Call first in main().
+std::optional<int> RunCrashReportIfAsked(int argc, char** argv);
+
+// SIGTERM and SIGINT end the program in order: `quit` runs on the user-interface
+// thread, as if the user had closed the program, so its exit steps run.
+void InstallOrderlyQuit(std::function<void()> quit);
+
+// The guard of this program in this desktop session (created on first use).
+platform::SingleInstanceGuard& InstanceGuard(const char* programId);
+
+// True when the program runs already in this desktop session.
+bool IsAnotherInstanceRunning(const char* programId);

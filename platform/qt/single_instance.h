@@ -1,0 +1,43 @@
+#pragma once
+// One running instance of a program per desktop session (stands in for a named
+// mutex in the desktop's namespace). The guard is an flock on a file in the
+// user's runtime folder, so a crashed instance never leaves it taken. A later
+// instance can ask the running one to come to the front.
+#include <QObject>
+#include <functional>
+#include <string>
+
+class QLocalServer;
+
+namespace platform {
+
+class SingleInstanceGuard : public QObject {
+ public:
+  explicit SingleInstanceGuard(std::string programId, QObject* parent = nullptr);
+  ~SingleInstanceGuard() override;
+
+  // False when this process holds the guard (taking it on the first call);
+  // true when another instance of the program holds it.
+  bool IsAnotherInstanceRunning();
+
+  // Asks the running instance to bring its window to the front; false when it
+  // does not answer.
+  bool AskRunningInstanceToActivate() const;
+
+  // Called in the running instance when a later one asks it to come forward.
+  void SetActivationHandler(std::function<void()> handler);
+
+  // Program id, "-" and the desktop session.
+  std::string GuardName() const;
+
+  // XDG_SESSION_ID, else DISPLAY or WAYLAND_DISPLAY, else "console".
+  static std::string SessionName();
+
+ private:
+  std::string programId_;
+  int lockFd_ = -1;
+  QLocalServer* server_ = nullptr;
+  std::function<void()> activationHandler_;
+};
+
+}  // namespace platform

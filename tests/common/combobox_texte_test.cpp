@@ -1,0 +1,73 @@
+#include "common/combobox_texte.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using testing_support::ReadBytes;
+using testing_support::TempDir;
+using testing_support::WriteBytes;
+
+TEST(ComboboxTexte, ANewPlantHasNoFileUntilTheFirstChangeIsSaved) {
+  TempDir dir;
+  std::filesystem::create_directories(dir / "#daten");
+  CComboboxTexte store;
+  EXPECT_FALSE(store.Load(dir.str(), "#1.veri"));
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "#daten/#comboboxtexte"));
+  EXPECT_TRUE(store.Save());
+  EXPECT_FALSE(std::filesystem::exists(store.Path()));
+  store.AddEntry("K", "Kies");
+  ASSERT_TRUE(store.Save());
+  EXPECT_EQ(ReadBytes(dir / "#daten/#comboboxtexte/#1.veri.comboboxtexte"), "[K][Kies]\r\n");
+}
+
+TEST(ComboboxTexte, AddEntryPutsTheTextInFront) {
+  CComboboxTexte store;
+  store.SetAt("A", "a|c");
+  store.AddEntry("A", "b");
+  EXPECT_EQ(store.Lookup("A"), "b|a|c");
+  store.AddEntry("NEW", "b");
+  EXPECT_EQ(store.Lookup("NEW"), "b");
+  store.SetAt("E", "");
+  store.AddEntry("E", "b");
+  EXPECT_EQ(store.Lookup("E"), "b|");
+  EXPECT_EQ(store.Lookup("ABSENT"), "");
+}
+
+TEST(ComboboxTexte, LoadingReadsKeysAndListsAndSkipsEmptyKeys) {
+  TempDir dir;
+  WriteBytes(dir / "#daten/#comboboxtexte/p.comboboxtexte", "[K1][x|y]\r\n[][x]\n[K2]\r\n[K1][z]\r\n");
+  CComboboxTexte store;
+  ASSERT_TRUE(store.Load(dir.str(), "p"));
+  EXPECT_EQ(store.Lookup("K1"), "z") << "a key read twice keeps the last list";
+  EXPECT_EQ(store.Lookup("K2"), "");
+  EXPECT_FALSE(store.IsModified());
+}
+
+TEST(ComboboxTexte, BracketsInAnEntryCannotBreakItsList) {
+  TempDir dir;
+  std::filesystem::create_directories(dir / "#daten");
+  CComboboxTexte store;
+  store.Load(dir.str(), "p");
+  store.AddEntry("K", "Sieb [mm] 8");
+  store.AddEntry("K", "neu");
+  store.SetAt("L", "");
+  ASSERT_TRUE(store.Save());
+  CComboboxTexte again;
+  ASSERT_TRUE(again.Load(dir.str(), "p"));
+  EXPECT_EQ(again.Lookup("K"), "neu|Sieb  mm  8");
+  EXPECT_EQ(ReadBytes(again.Path()).find("[L]"), std::string::npos) << "an emptied key disappears";
+}
+
+TEST(ComboboxTexte, AFailedSaveIsReported) {
+  TempDir dir;
+  CComboboxTexte store;
+  store.Load(dir.str(), "p");
+  std::filesystem::create_directories(store.Path());  // a folder where the file should be
+  store.AddEntry("K", "x");
+  EXPECT_FALSE(store.Save());
+}
+
+}  // namespace

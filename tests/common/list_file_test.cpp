@@ -1,0 +1,62 @@
+#include "common/list_file.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using testing_support::ReadBytes;
+using testing_support::TempDir;
+using testing_support::WriteBytes;
+
+TEST(ListFile, ReadsEveryBlockOfTheSectionOnceWithoutCase) {
+  TempDir dir;
+  WriteBytes(dir / "l", "X_START  \r\nKies\r\n\r\nSand\r\nX_STOPP\r\nY_START\r\nFels\r\nY_STOPP\r\n"
+                        "X_START_ALT\r\nAlt\r\nX_STOPP\r\nX_START\r\nKIES\r\nSplitt\r\nX_STOPP\r\n");
+  std::vector<std::string> entries;
+  ASSERT_TRUE(ReadListSection(dir / "l", "X", entries));
+  EXPECT_EQ(entries, (std::vector<std::string>{"Kies", "Sand", "Splitt"}));
+  EXPECT_FALSE(ReadListSection(dir / "missing", "X", entries));
+}
+
+TEST(ListFile, AMissingSectionIsAppendedAndTheCopyStays) {
+  TempDir dir;
+  WriteBytes(dir / "l", "Y_START\r\nFels\r\nY_STOPP\r\n");
+  EXPECT_EQ(AddListSectionEntry(dir / "l", "X", "  Kies ", {}), ListAddResult::AddedNewSection);
+  const std::string expected = "Y_START\r\nFels\r\nY_STOPP\r\n\r\nX_START\r\nKies\r\nX_STOPP\r\n\r\n";
+  EXPECT_EQ(ReadBytes(dir / "l"), expected);
+  EXPECT_EQ(ReadBytes(dir / "l~"), expected);
+}
+
+TEST(ListFile, ANewTextBecomesTheFirstEntryOfEveryBlock) {
+  TempDir dir;
+  WriteBytes(dir / "l", "X_START\r\nA\r\nX_STOPP\r\nX_START_ALT\r\nX_STOPP\r\n");
+  EXPECT_EQ(AddListSectionEntry(dir / "l", "X", "B", {"A"}), ListAddResult::AddedToSection);
+  EXPECT_EQ(ReadBytes(dir / "l"), "X_START\r\nB\r\nA\r\nX_STOPP\r\nX_START_ALT\r\nB\r\nX_STOPP\r\n");
+}
+
+TEST(ListFile, KnownOrEmptyTextsChangeNothing) {
+  TempDir dir;
+  WriteBytes(dir / "l", "X_START\r\nKIES\r\nX_STOPP\r\n");
+  EXPECT_EQ(AddListSectionEntry(dir / "l", "X", "Kies", {"KIES"}), ListAddResult::NotNew);
+  EXPECT_EQ(AddListSectionEntry(dir / "l", "X", "   ", {}), ListAddResult::NotNew);
+  EXPECT_FALSE(std::filesystem::exists(dir / "l~"));
+}
+
+TEST(ListFile, AMissingListFileIsCreatedSoNoEntryIsLost) {
+  TempDir dir;
+  EXPECT_EQ(AddListSectionEntry(dir / "l", "WERKDATEN_HALDE", "Halde 1", {}), ListAddResult::AddedNewSection);
+  std::vector<std::string> entries;
+  ASSERT_TRUE(ReadListSection(dir / "l", "WERKDATEN_HALDE", entries));
+  EXPECT_EQ(entries, std::vector<std::string>{"Halde 1"});
+}
+
+TEST(ListFile, AFailedWriteIsReported) {
+  TempDir dir;
+  std::filesystem::create_directories(dir / "l~");
+  EXPECT_EQ(AddListSectionEntry(dir / "l", "X", "A", {}), ListAddResult::WriteFailed);
+  EXPECT_FALSE(std::filesystem::exists(dir / "l"));
+}
+
+}  // namespace

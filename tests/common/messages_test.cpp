@@ -1,0 +1,38 @@
+#include "common/messages.h"
+
+#include <gtest/gtest.h>
+
+#include "common/text_literal.h"
+
+namespace {
+
+TEST(Messages, ACaptureRecordsTextsAndGivesQueuedAnswers) {
+  MessageCapture capture;
+  capture.QueueAnswer(MsgAnswer::Yes);
+  EXPECT_TRUE(AskYesNo("Wirklich löschen?"_cp));
+  EXPECT_FALSE(AskYesNo("Noch einmal?"));
+  EXPECT_EQ(ShowMessage("Angaben sind unvollständig!"_cp), MsgAnswer::Ok);
+  ASSERT_EQ(capture.Messages().size(), 3u);
+  EXPECT_EQ(capture.Messages()[0].text, "Wirklich l\xF6schen?");
+  EXPECT_EQ(capture.Messages()[0].icon, MsgIcon::Question);
+  EXPECT_EQ(capture.Messages()[2].caption, "Gravimo");
+  EXPECT_EQ(capture.Messages()[2].icon, MsgIcon::Warning);
+}
+
+TEST(Messages, CapturesNestAndRestoreTheOuterHandler) {
+  MessageCapture outer;
+  {
+    MessageCapture inner;
+    ShowMessage("inner");
+    EXPECT_EQ(inner.Texts(), std::vector<std::string>{"inner"});
+  }
+  ShowMessage("outer");
+  EXPECT_EQ(outer.Texts(), std::vector<std::string>{"outer"});
+}
+
+TEST(Messages, LiteralsBecomeWindows1252) {
+  EXPECT_EQ("Prüfbericht ÄÖÜß €"_cp, "Pr\xFC" "fbericht \xC4\xD6\xDC\xDF \x80");
+  EXPECT_EQ("¿"_cp, "\xBF");
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+#include "common/numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdio>
+
+namespace {
+
+struct FormatCase {
+  const char* text;
+  int decimals;
+  double factor;
+  const char* expected;
+};
+
+const FormatCase kFormatCases[] = {
+    {"2.5", 0, 1, "3"},       {"-2.5", 0, 1, "-3"},        {"0.125", 2, 1, "0.13"},
+    {"1.005", 2, 1, "1.01"},  {"-0.001", 2, 1, "0.00"},    {"-0.001", 0, 1, "-0"},
+    {"-0.00000000001", 2, 1, "0.00"}, {"   ", 1, 1, ""},    {"abc", 1, 1, "0.0"},
+    {"12,5", 1, 0.1, "1.3"},  {"1234.5", 0, 1, "1235"},    {"99.95", 1, 1, "100.0"},
+    {"0.0449", 1, 1, "0.0"},  {"3.14159", 4, 1, "3.1416"}, {"-0.0004", 3, 1, "0.000"},
+};
+
+struct RoundInputCase {
+  const char* text;
+  int decimals;
+  const char* expected;
+};
+
+const RoundInputCase kRoundInputCases[] = {
+    {"99.994", kAutomaticDecimals, "99.99"},  {"100", kAutomaticDecimals, "100.0"},
+    {"5999.99", kAutomaticDecimals, "6000.0"}, {"6000", kAutomaticDecimals, "6000"},
+    {"-5", kAutomaticDecimals, "-5.00"},      {" 2,45 ", 1, "2.5"},
+    {"", 2, ""},
+};
+
+void ExpectAllCases() {
+  for (const auto& c : kFormatCases)
+    EXPECT_EQ(FormatNumber(c.text, c.decimals, c.factor), c.expected) << c.text << " with " << c.decimals;
+  for (const auto& c : kRoundInputCases) {
+    std::string text = c.text;
+    double value = RoundInputValue(text, c.decimals);
+    EXPECT_EQ(text, c.expected) << c.text;
+    EXPECT_DOUBLE_EQ(value, StringToDouble(c.expected));
+  }
+  EXPECT_DOUBLE_EQ(StringToDouble("12,5"), 12.5);
+  EXPECT_DOUBLE_EQ(StringToDouble("-0,5"), -0.5);
+  EXPECT_DOUBLE_EQ(StringToDouble("1,234.5"), 1.234);
+  EXPECT_DOUBLE_EQ(StringToDouble("3,5 mm"), 3.5);
+  EXPECT_DOUBLE_EQ(StringToDouble("\t5,5"), 5.0);
+  EXPECT_DOUBLE_EQ(StringToDouble("1e3"), 1000.0);
+  EXPECT_DOUBLE_EQ(StringToDouble(".5"), 0.5);
+  EXPECT_DOUBLE_EQ(StringToDouble("x12"), 0.0);
+  EXPECT_DOUBLE_EQ(StringToDouble("inf"), 0.0);
+  EXPECT_EQ(FormatDouble(0.5, 0), "1");
+  EXPECT_EQ(FormatDouble(-1.25, 1), "-1.3");
+  EXPECT_EQ(FormatDouble(0.1 + 0.2, 2), "0.30");
+  EXPECT_EQ(FormatDouble(9.995, 2), "10.00");
+  EXPECT_EQ(FormatDouble(123456789.0, 3), "123456789.000");
+}
+
+TEST(Numbers, FormattingAndParsingFollowTheRules) { ExpectAllCases(); }
+
+TEST(Numbers, AGermanLocaleChangesNothing) {
+  const char* german = std::setlocale(LC_ALL, "de_DE.UTF-8");
+  ASSERT_NE(german, nullptr) << "the test machine needs the de_DE.UTF-8 locale";
+  char probe[16];
+  std::snprintf(probe, sizeof probe, "%.1f", 1.5);
+  ASSERT_STREQ(probe, "1,5") << "the locale is really active";
+  ExpectAllCases();
+  std::setlocale(LC_ALL, "C");
+}
+
+TEST(Numbers, MeansOfTexts) {
+  std::string out;
+  EXPECT_TRUE(MeanOfTwo("1.0", "", 1, 2, out));
+  EXPECT_EQ(out, "1.00");
+  EXPECT_FALSE(MeanOfTwo("", "", 1, 2, out));
+  EXPECT_EQ(out, "");
+  EXPECT_TRUE(MeanOfThree("1", "2", "4", 0, 2, out));
+  EXPECT_EQ(out, "2.33");
+  EXPECT_TRUE(MeanOfFour("1,5", "2,5", " ", "", 1, 1, out));
+  EXPECT_EQ(out, "1.3") << "a text of blanks counts as a value 0";
+  EXPECT_DOUBLE_EQ(MeanOrEmpty(10, 4, 1, out), 2.5);
+  EXPECT_EQ(out, "2.5");
+  EXPECT_DOUBLE_EQ(MeanOrEmpty(10, 0, 1, out), 0.0);
+  EXPECT_EQ(out, "");
+  EXPECT_DOUBLE_EQ(FormatPositiveOrEmpty(-1, 1, out), 0.0);
+  EXPECT_EQ(out, "");
+}
+
+TEST(Numbers, SmallHelpers) {
+  EXPECT_DOUBLE_EQ(RoundOneDecimal(2.25), 2.3);
+  EXPECT_DOUBLE_EQ(RoundOneDecimal(-2.25), -2.3);
+  EXPECT_EQ(SeparatorsToDot("1,2:3;4"), "1.2.3.4");
+  EXPECT_TRUE(IsNumberText(" 12,5 "));
+  EXPECT_TRUE(IsNumberText("-3"));
+  EXPECT_FALSE(IsNumberText("12,5 mm"));
+  EXPECT_FALSE(IsNumberText("1.2.3"));
+  EXPECT_FALSE(IsNumberText(""));
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+#include "common/system_helpers.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using testing_support::ReadBytes;
+using testing_support::TempDir;
+using testing_support::WriteBytes;
+
+TEST(SystemHelpers, BracketValues) {
+  EXPECT_EQ(GetBracketValue("[a=1][b=2]", "b"), "2");
+  EXPECT_EQ(GetBracketValue("[a=1][b=2]", "c"), "");
+  EXPECT_EQ(GetBracketValue("[b=2", "b"), "");
+  EXPECT_EQ(GetBracketValue("[b=x=y]", "b"), "x=y");
+  TempDir dir;
+  WriteBytes(dir / "f", "[VERSION=3]\r\n[X=1]\r\n");
+  std::string value;
+  EXPECT_TRUE(ReadBracketValueFromFile("VERSION", dir / "f", value));
+  EXPECT_EQ(value, "3");
+  EXPECT_FALSE(ReadBracketValueFromFile("VERSION", dir / "missing", value));
+}
+
+TEST(SystemHelpers, TimestampNamesHaveTwelveDigits) {
+  std::string name = GetTimestampName();
+  ASSERT_EQ(name.size(), 12u);
+  EXPECT_EQ(name.find_first_not_of("0123456789"), std::string::npos);
+}
+
+TEST(SystemHelpers, ASecondUniqueNameInTheSameSecondWaitsForTheNext) {
+  TempDir dir;
+  std::string first = MakeUniqueFileName(dir.str(), "labnr");
+  ASSERT_EQ(first.rfind(dir.str() + "/#", 0), 0u);
+  ASSERT_EQ(first.substr(first.size() - 6), ".labnr");
+  WriteBytes(first, "x");
+  std::string second = MakeUniqueFileName(dir.str(), "labnr");
+  EXPECT_NE(first, second);
+  EXPECT_LT(first, second);
+}
+
+TEST(SystemHelpers, WriteUniqueFileWritesTwoFilesInARow) {
+  TempDir dir;
+  std::string a, b;
+  ASSERT_TRUE(WriteUniqueFile("eins\n", a, dir.str(), "txt"));
+  ASSERT_TRUE(WriteUniqueFile("zwei\n", b, dir.str(), "txt"));
+  EXPECT_NE(a, b);
+  EXPECT_EQ(ReadBytes(a), "eins\r\n");
+  EXPECT_EQ(ReadBytes(b), "zwei\r\n");
+  std::string c;
+  EXPECT_FALSE(WriteUniqueFile("x", c, dir / "missing", "txt"));
+}
+
+TEST(SystemHelpers, EnsureDirectoryCreatesOneLevel) {
+  TempDir dir;
+  EXPECT_TRUE(EnsureDirectory(dir / "a"));
+  EXPECT_TRUE(EnsureDirectory(dir / "a"));
+  EXPECT_FALSE(EnsureDirectory(dir / "x/y"));
+  EXPECT_TRUE(StringLess("A", "a"));
+  EXPECT_TRUE(StringLess("z", "\xE4"));
+}
+
+}  // namespace

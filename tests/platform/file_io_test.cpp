@@ -1,0 +1,114 @@
+#include "platform/file_io.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using testing_support::ReadBytes;
+using testing_support::TempDir;
+using testing_support::WriteBytes;
+
+TEST(FileIo, TextFilesAreWrittenWithCrLfAndSingleByteUmlauts) {
+  TempDir dir;
+  std::string path = dir / "a.txt";
+  ASSERT_TRUE(platform::WriteTextFileAtomically(path, "NAME=K\xE4se\nID=1\n"));
+  EXPECT_EQ(ReadBytes(path), "NAME=K\xE4se\r\nID=1\r\n");
+}
+
+TEST(FileIo, ReadersAcceptCrLfAndLf) {
+  TempDir dir;
+  WriteBytes(dir / "a.txt", "a\r\nb\nc\r\n\r\nd");
+  std::vector<std::string> lines;
+  ASSERT_TRUE(platform::ReadTextLines(dir / "a.txt", lines));
+  EXPECT_EQ(lines, (std::vector<std::string>{"a", "b", "c", "", "d"}));
+  std::string text;
+  ASSERT_TRUE(platform::ReadTextFile(dir / "a.txt", text));
+  EXPECT_EQ(text, "a\nb\nc\n\nd");
+  EXPECT_FALSE(platform::ReadTextFile(dir / "missing.txt", text));
+}
+
+TEST(FileIo, ReplacingAFileLeavesNoTemporaryFileBehind) {
+  TempDir dir;
+  WriteBytes(dir / "x.dat", "old");
+  ASSERT_TRUE(platform::WriteFileAtomically(dir / "x.dat", "new"));
+  EXPECT_EQ(ReadBytes(dir / "x.dat"), "new");
+  int files = 0;
+  for ([[maybe_unused]] auto& entry : std::filesystem::directory_iterator(dir.path())) ++files;
+  EXPECT_EQ(files, 1);
+}
+
+// Root may write anywhere, so the write is tried as an unprivileged user.
+bool WriteAsUnprivilegedUser(const std::string& path) {
+  pid_t child = fork();
+  if (child == 0) {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+    _exit(platform::WriteTextFileAtomically(path, "new\n") ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(FileIo, AWriteIntoAReadOnlyFolderFailsAndKeepsTheOldFile) {
+  TempDir dir;
+  std::string folder = dir / "ro";
+  WriteBytes(folder + "/f.txt", "old\r\n");
+  chmod(dir.str().c_str(), 0755);
+  chmod((folder + "/f.txt").c_str(), 0644);
+  chmod(folder.c_str(), 0555);
+  EXPECT_FALSE(WriteAsUnprivilegedUser(folder + "/f.txt"));
+  EXPECT_EQ(ReadBytes(folder + "/f.txt"), "old\r\n");
+}
+
+TEST(FileIo, AWriteOverAFolderFailsAndLeavesItAlone) {
+  TempDir dir;
+  WriteBytes(dir / "target/inner.txt", "keep");
+  EXPECT_FALSE(platform::WriteFileAtomically(dir / "target", "x"));
+  EXPECT_EQ(ReadBytes(dir / "target/inner.txt"), "keep");
+  EXPECT_FALSE(platform::WriteFileAtomically(dir / "missing/file.txt", "x"));
+}
+
+TEST(FileIo, ExclusiveCreationRefusesAnExistingFile) {
+  TempDir dir;
+  EXPECT_TRUE(platform::CreateFileExclusively(dir / "lock", "first"));
+  EXPECT_FALSE(platform::CreateFileExclusively(dir / "lock", "second"));
+  EXPECT_EQ(ReadBytes(dir / "lock"), "first");
+}
+
+TEST(FileIo, OfManyProcessesRacingForOneNameExactlyOneWins) {
+  TempDir dir;
+  const std::string path = dir / "race";
+  std::vector<pid_t> children;
+  for (int i = 0; i < 8; ++i) {
+    pid_t child = fork();
+    if (child == 0) _exit(platform::CreateFileExclusively(path, "winner " + std::to_string(i)) ? 0 : 1);
+    children.push_back(child);
+  }
+  int winners = 0;
+  for (pid_t child : children) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) ++winners;
+  }
+  EXPECT_EQ(winners, 1);
+  EXPECT_EQ(ReadBytes(path).rfind("winner ", 0), 0u);
+}
+
+TEST(FileIo, RenameNeverReplacesAnExistingFile) {
+  TempDir dir;
+  WriteBytes(dir / "a", "A");
+  WriteBytes(dir / "b", "B");
+  EXPECT_FALSE(platform::RenameNoReplace(dir / "a", dir / "b"));
+  EXPECT_EQ(ReadBytes(dir / "b"), "B");
+  EXPECT_TRUE(platform::FileExists(dir / "a"));
+  EXPECT_TRUE(platform::RenameNoReplace(dir / "a", dir / "c"));
+  EXPECT_FALSE(platform::FileExists(dir / "a"));
+  EXPECT_EQ(ReadBytes(dir / "c"), "A");
+}
+
+}  // namespace
