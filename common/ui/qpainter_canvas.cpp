@@ -1,0 +1,109 @@
+#include "common/ui/qpainter_canvas.h"
+
+#include <QFontMetricsF>
+#include <QPolygonF>
+
+#include "platform/qt/text_convert.h"
+
+namespace {
+
+QRectF ToQRect(const RectF& r) { return QRectF(QPointF(r.left, r.top), QPointF(r.right, r.bottom)); }
+
+QPolygonF ToPolygon(const std::vector<PointF>& points) {
+  QPolygonF polygon;
+  for (const auto& p : points) polygon << QPointF(p.x, p.y);
+  return polygon;
+}
+
+Qt::PenStyle ToQtStyle(PenStyle style) {
+  switch (style) {
+    case PenStyle::Solid: return Qt::SolidLine;
+    case PenStyle::Dash: return Qt::DashLine;
+    case PenStyle::Dot: return Qt::DotLine;
+    case PenStyle::DashDot: return Qt::DashDotLine;
+  }
+  return Qt::SolidLine;
+}
+
+int ToQtFlags(int flags) {
+  int qt = 0;
+  if (flags & kAlignLeft) qt |= Qt::AlignLeft;
+  if (flags & kAlignRight) qt |= Qt::AlignRight;
+  if (flags & kAlignHCenter) qt |= Qt::AlignHCenter;
+  if (flags & kAlignTop) qt |= Qt::AlignTop;
+  if (flags & kAlignBottom) qt |= Qt::AlignBottom;
+  if (flags & kAlignVCenter) qt |= Qt::AlignVCenter;
+  if (flags & kWordWrap) qt |= Qt::TextWordWrap;
+  return qt;
+}
+
+}  // namespace
+
+QPainterCanvas::QPainterCanvas(QPainter& painter) : painter_(painter) {}
+
+QFont QPainterCanvas::ToQFont(const Font& font) {
+  QFont qfont(QString::fromStdString(font.family));
+  qfont.setPixelSize(std::max(1, static_cast<int>(font.pixelSize + 0.5)));
+  qfont.setBold(font.bold);
+  qfont.setItalic(font.italic);
+  qfont.setUnderline(font.underline);
+  return qfont;
+}
+
+void QPainterCanvas::SetPen(Color color, double width, PenStyle style) {
+  QPen pen(ToQColor(color));
+  pen.setWidthF(width);
+  pen.setStyle(ToQtStyle(style));
+  painter_.setPen(pen);
+}
+
+void QPainterCanvas::SetNoPen() { painter_.setPen(Qt::NoPen); }
+void QPainterCanvas::SetBrush(Color color) { painter_.setBrush(ToQColor(color)); }
+void QPainterCanvas::SetNoBrush() { painter_.setBrush(Qt::NoBrush); }
+void QPainterCanvas::SetFont(const Font& font) { painter_.setFont(ToQFont(font)); }
+
+void QPainterCanvas::DrawLine(PointF from, PointF to) { painter_.drawLine(QPointF(from.x, from.y), QPointF(to.x, to.y)); }
+void QPainterCanvas::DrawPolyline(const std::vector<PointF>& points) { painter_.drawPolyline(ToPolygon(points)); }
+void QPainterCanvas::DrawPolygon(const std::vector<PointF>& points) { painter_.drawPolygon(ToPolygon(points)); }
+void QPainterCanvas::DrawRect(const RectF& rect) { painter_.drawRect(ToQRect(rect)); }
+void QPainterCanvas::DrawEllipse(const RectF& rect) { painter_.drawEllipse(ToQRect(rect)); }
+void QPainterCanvas::FillRect(const RectF& rect, Color color) { painter_.fillRect(ToQRect(rect), ToQColor(color)); }
+
+void QPainterCanvas::DrawText(PointF topLeft, std::string_view text) {
+  QPen old = painter_.pen();
+  painter_.setPen(ToQColor(textColor_));
+  QFontMetricsF metrics(painter_.font());
+  painter_.drawText(QPointF(topLeft.x, topLeft.y + metrics.ascent()), platform::ToQString(text));
+  painter_.setPen(old);
+}
+
+void QPainterCanvas::DrawTextInRect(const RectF& rect, std::string_view text, int flags) {
+  QPen old = painter_.pen();
+  painter_.setPen(ToQColor(textColor_));
+  QString qtext = platform::ToQString(text);
+  if (flags & kEndEllipsis) qtext = QFontMetricsF(painter_.font()).elidedText(qtext, Qt::ElideRight, rect.Width());
+  painter_.drawText(ToQRect(rect), ToQtFlags(flags), qtext);
+  painter_.setPen(old);
+}
+
+double QPainterCanvas::TextWidth(std::string_view text) {
+  return QFontMetricsF(painter_.font()).horizontalAdvance(platform::ToQString(text));
+}
+
+double QPainterCanvas::LineHeight() { return QFontMetricsF(painter_.font()).height(); }
+double QPainterCanvas::Ascent() { return QFontMetricsF(painter_.font()).ascent(); }
+
+void QPainterCanvas::Save() {
+  painter_.save();
+  savedTextColors_.push_back(textColor_);
+}
+
+void QPainterCanvas::Restore() {
+  painter_.restore();
+  if (!savedTextColors_.empty()) {
+    textColor_ = savedTextColors_.back();
+    savedTextColors_.pop_back();
+  }
+}
+
+void QPainterCanvas::ClipTo(const RectF& rect) { painter_.setClipRect(ToQRect(rect), Qt::IntersectClip); }

@@ -1,0 +1,42 @@
+#pragma once
+// The canvas on a QPainter: screen, images, printers and PDF files.
+#include <QPainter>
+
+#include "common/canvas.h"
+
+class QPainterCanvas : public Canvas {
+ public:
+  explicit QPainterCanvas(QPainter& painter);
+
+  void SetPen(Color color, double width = 1.0, PenStyle style = PenStyle::Solid) override;
+  void SetNoPen() override;
+  void SetBrush(Color color) override;
+  void SetNoBrush() override;
+  void SetFont(const Font& font) override;
+  void SetTextColor(Color color) override { textColor_ = color; }
+
+  void DrawLine(PointF from, PointF to) override;
+  void DrawPolyline(const std::vector<PointF>& points) override;
+  void DrawPolygon(const std::vector<PointF>& points) override;
+  void DrawRect(const RectF& rect) override;
+  void DrawEllipse(const RectF& rect) override;
+  void FillRect(const RectF& rect, Color color) override;
+  void DrawText(PointF topLeft, std::string_view text) override;
+  void DrawTextInRect(const RectF& rect, std::string_view text, int flags) override;
+
+  double TextWidth(std::string_view text) override;
+  double LineHeight() override;
+  double Ascent() override;
+
+  void Save() override;
+  void Restore() override;
+  void ClipTo(const RectF& rect) override;
+
+  static QColor ToQColor(Color color) { return QColor(color.r, color.g, color.b); }
+  static QFont ToQFont(const Font& font);
+
+ private:
+  QPainter& painter_;
+  Color textColor_;
+  std::vector<Color> savedTextColors_;
+};
