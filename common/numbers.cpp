@@ -95,6 +95,12 @@ double StringToDouble(std::string_view text) {
   return ParsePrefix(std::string_view(copy).substr(p));
 }
 
+double TextToDouble(std::string_view text) {
+  size_t p = 0;
+  while (p < text.size() && IsSpace(text[p])) ++p;
+  return ParsePrefix(text.substr(p));
+}
+
 bool IsNumberText(std::string_view text) {
   std::string trimmed = TrimmedCopy(text);
   if (trimmed.empty()) return false;
@@ -112,6 +118,32 @@ std::string FormatDouble(double value, int decimals) {
   std::string digits(buffer, result.ptr);
   std::string rounded = RoundDecimalDigits(digits, decimals);
   return std::signbit(value) ? "-" + rounded : rounded;
+}
+
+std::string FormatExponent(double value, int decimals) {
+  decimals = std::clamp(decimals, 0, 340);
+  if (!std::isfinite(value)) return std::isnan(value) ? "nan" : (value < 0 ? "-inf" : "inf");
+  std::string sign = std::signbit(value) ? "-" : "";
+  int exponent = 0;
+  std::string mantissa = "0";
+  if (value != 0.0) {
+    char buffer[64];
+    // The shortest form: "d.ddde-xx" or "de+xx".
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
+    std::string text(buffer, result.ptr);
+    size_t e = text.find('e');
+    mantissa = text.substr(0, e);
+    exponent = std::stoi(text.substr(e + 1));
+  }
+  std::string rounded = RoundDecimalDigits(mantissa, decimals);
+  if (rounded.size() > 1 && rounded[1] != '.') {
+    // 9.9995 became 10.000: one digit more before the point.
+    rounded = RoundDecimalDigits("1", decimals);
+    ++exponent;
+  }
+  std::string exponentText = std::to_string(std::abs(exponent));
+  if (exponentText.size() < 2) exponentText.insert(0, "0");
+  return sign + rounded + (exponent < 0 ? "e-" : "e+") + exponentText;
 }
 
 std::string FormatNumber(std::string_view text, int decimals, double factor) {

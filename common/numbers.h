@@ -20,12 +20,22 @@ inline constexpr double kCompareTolerance = 1e-6;
 // ends at the first character that does not fit ("1,234.5" gives 1.234).
 double StringToDouble(std::string_view text);
 
+// The plain conversion of records that hold numbers written by the system:
+// leading white space, then the longest leading number with "." as the
+// decimal point (a "," ends the number); 0.0 when there is none.
+double TextToDouble(std::string_view text);
+
 // True when the whole text (blanks around it allowed) is one number, with ","
 // or "." as the decimal point. For telling the user about bad input.
 bool IsNumberText(std::string_view text);
 
 // Fixed notation with the decimals, ties away from zero. The one formatter.
 std::string FormatDouble(double value, int decimals);
+
+// Exponent notation like "%.*e" ("7.250e-04": one digit before the point,
+// the decimals after it, the exponent signed and at least two digits), with
+// the same rounding as FormatDouble: the shortest decimal form, ties away from zero.
+std::string FormatExponent(double value, int decimals);
 
 // The text's value times the factor, nudged by 1e-9 away from zero and
 // formatted; "-0.0", "-0.00" and "-0.000" become positive. Empty for a blank text.

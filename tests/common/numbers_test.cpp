@@ -101,4 +101,28 @@ TEST(Numbers, SmallHelpers) {
   EXPECT_FALSE(IsNumberText(""));
 }
 
+TEST(Numbers, PlainConversionStopsAtAComma) {
+  EXPECT_DOUBLE_EQ(TextToDouble("31,5"), 31.0);
+  EXPECT_DOUBLE_EQ(TextToDouble(" 0.063 "), 0.063);
+  EXPECT_DOUBLE_EQ(TextToDouble("-2.5e1x"), -25.0);
+  EXPECT_DOUBLE_EQ(TextToDouble(""), 0.0);
+  EXPECT_DOUBLE_EQ(TextToDouble("abc"), 0.0);
+  EXPECT_DOUBLE_EQ(TextToDouble("12.5|7"), 12.5);
+}
+
+TEST(Numbers, ExponentFormRoundsLikeTheFixedForm) {
+  struct Case {
+    double value;
+    int decimals;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {0.00032, 3, "3.200e-04"},   {0.0116 * 0.0625, 3, "7.250e-04"}, {0.00072505, 3, "7.251e-04"},
+      {0.000725049, 3, "7.250e-04"}, {0.0, 3, "0.000e+00"},          {123456.0, 2, "1.23e+05"},
+      {9.9995, 3, "1.000e+01"},    {-0.0015, 1, "-1.5e-03"},         {-0.00155, 1, "-1.6e-03"},
+      {2.5, 0, "3e+00"},           {1e-120, 2, "1.00e-120"},          {6.25e-4, 2, "6.25e-04"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormatExponent(c.value, c.decimals), c.expected) << c.value;
+}
+
 }  // namespace

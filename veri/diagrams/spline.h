@@ -1,0 +1,42 @@
+#pragma once
+// Curves through measured points held as two arrays (abscissae, ordinates):
+// a natural cubic spline sampler, its never-falling variant for grading
+// curves, the clipping of a polyline to a rectangle and a least-squares
+// parabola. Pure functions; nothing is reported, impossible inputs give the
+// floating-point result of the formulas.
+#include <vector>
+
+// Lays a natural cubic spline through the first n points (x ascending), with
+// one knot extrapolated behind them, and appends count + 1 samples to both
+// output arrays (callers pass them empty), x equally spaced from X[0] to
+// X[n-1]. The last sample is computed too, so the sampled curve ends on the
+// last measured point. With n below 3 the outputs hold count + 1 zeros.
+// Callers may pad X and Y behind the n points; the padding is not used.
+void SampleCubicSpline(const std::vector<double>& X, const std::vector<double>& Y, int n, int count,
+                       std::vector<double>& outX, std::vector<double>& outY);
+
+// The same for a grading curve: extra knots where the curve is flat, samples
+// from X[0] to the extrapolated knot, and a sampled curve that never falls.
+// Entry n of X and Y (the caller's padding, else (0, 0)) is read once.
+void SampleGradingSpline(const std::vector<double>& X, const std::vector<double>& Y, int n, int count,
+                         std::vector<double>& outX, std::vector<double>& outY);
+
+// The point where the line through (x1, y1) and (x2, y2) crosses the border
+// of the rectangle: where it leaves it when (x1, y1) lies inside, where it
+// enters it otherwise. A vertical or horizontal line is tilted a little by
+// scaling x1 or y1 by 1.000001 (written back).
+void ClipPointToRect(double xMin, double xMax, double yMin, double yMax, double& x1, double x2, double& y1, double y2,
+                     double& x, double& y);
+
+// The visible segments of the polyline (its first maxPoints points) inside
+// the rectangle: segment k (1 to count) runs from (startX[k], startY[k]) to
+// (endX[k], endY[k]); index 0 stays empty. The outputs are resized to the
+// number of points + 2.
+void ClipPolylineToRect(double xMin, double xMax, double yMin, double yMax, const std::vector<double>& X,
+                        const std::vector<double>& Y, int maxPoints, std::vector<double>& startX,
+                        std::vector<double>& startY, std::vector<double>& endX, std::vector<double>& endY,
+                        int& count);
+
+// The parabola y = a0 + a1 x + a2 x^2 fitted to the first n points.
+void FitQuadratic(const std::vector<double>& X, const std::vector<double>& Y, int n, double& a0, double& a1,
+                  double& a2);

@@ -1,0 +1,119 @@
+#include "veri/grading/siebanalyse.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/numbers.h"
+#include "common/record_string.h"
+
+void Siebanalyse::Init(int newCount) {
+  count = std::clamp(newCount, 0, kMaxEintraege);
+  massDecimals = 1;
+  percentDecimals = 1;
+  cumulativeDecimals = 0;
+  totalFromMasses = true;
+  massesList.clear();
+  total.clear();
+  firstPercentage.clear();
+  for (auto& column : cells)
+    for (auto& cell : column) cell.clear();
+}
+
+void Siebanalyse::SetAuswaagen(std::string_view masses, std::string_view newTotal) {
+  massesList = masses;
+  total = newTotal;
+  ReplaceAll(massesList, ",", ".");
+  ReplaceAll(total, ",", ".");
+  Compute();
+}
+
+void Siebanalyse::Compute() {
+  auto& massCells = cells[kMassen];
+  auto& percentCells = cells[kProzente];
+  auto& cumulativeCells = cells[kSummen];
+  const size_t n = static_cast<size_t>(count);
+
+  for (size_t i = 0; i < n; ++i) massCells[i] = GetField(massesList, ';', static_cast<int>(i));
+  sumOfPercentages.clear();
+  firstPercentage.clear();
+
+  if (totalFromMasses) {
+    double sum = 0.0;
+    for (size_t i = 0; i < n; ++i) sum += TextToDouble(massCells[i]);
+    total = FormatDouble(sum, massDecimals);
+    totalFromMasses = false;
+  }
+
+  for (size_t i = 0; i < n; ++i) massCells[i] = FormatDouble(TextToDouble(massCells[i]), massDecimals);
+
+  // Entry 0 is what passed the smallest sieve: the balance.
+  double rest = TextToDouble(total);
+  for (size_t i = 1; i < n; ++i) rest -= TextToDouble(massCells[i]);
+  if (rest < 0 && -rest < 0.0001) rest = 0.0;
+  if (n > 0) massCells[0] = FormatDouble(rest, massDecimals);
+
+  total = FormatDouble(TextToDouble(total), massDecimals);
+
+  for (size_t i = 0; i < n; ++i) {
+    percentCells[i].clear();
+    cumulativeCells[i].clear();
+  }
+
+  // More retained than the total ("-" in the balance, "-0.0" included), or
+  // no total: no percentages.
+  double totalValue = TextToDouble(total);
+  if (n == 0 || massCells[0].find('-') != std::string::npos || totalValue < 1.0) return;
+
+  double factor = 100.0 / totalValue;
+  double s = 0.0;
+  double largest = 0.0;
+  size_t largestRow = 0;  // 0: none found; entry 0 is never corrected
+  for (size_t i = 0; i < n; ++i) {
+    double share = TextToDouble(massCells[i]) * factor;
+    percentCells[i] = FormatDouble(share, percentDecimals);
+    if (i == 0) firstPercentage = FormatDouble(share, 1);
+    double reread = TextToDouble(percentCells[i]);
+    s += reread;
+    if (i > 0 && reread > largest) {
+      largest = reread;
+      largestRow = i;
+    }
+  }
+
+  // The rounding remainder goes to the largest share.
+  if (largestRow > 0)
+    percentCells[largestRow] = FormatDouble(TextToDouble(percentCells[largestRow]) + (100.0 - s), percentDecimals);
+
+  double sum = 0.0;
+  for (size_t i = 0; i < n; ++i) sum += TextToDouble(percentCells[i]);
+  sumOfPercentages = FormatDouble(sum, percentDecimals);
+
+  double running = 0.0;
+  for (size_t i = 0; i < n; ++i) {
+    running += TextToDouble(percentCells[i]);
+    cumulativeCells[i] = FormatDouble(std::fabs(running), cumulativeDecimals);
+  }
+}
+
+bool Siebanalyse::HatErgebnis() const { return !cells[kProzente][0].empty(); }
+
+void Siebanalyse::GetListen(std::string& masses, std::string& percentages, std::string& cumulative,
+                            std::string& outTotal, std::string& outSum, std::string& outFirst) {
+  auto join = [this](const std::array<std::string, kMaxEintraege>& column) {
+    std::string joined;
+    for (int i = 0; i < count; ++i) {
+      if (i > 0) joined += ';';
+      joined += column[static_cast<size_t>(i)];
+    }
+    return joined;
+  };
+  massesList = join(cells[kMassen]);
+  percentagesList = join(cells[kProzente]);
+  cumulativeList = join(cells[kSummen]);
+  masses = massesList;
+  percentages = percentagesList;
+  cumulative = cumulativeList;
+  outTotal = total;
+  outSum = sumOfPercentages;
+  outFirst = firstPercentage;
+}
