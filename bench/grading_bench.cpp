@@ -34,15 +34,25 @@ const char* kSieveTower = "0.063 0.125 0.25 0.5 1 2 4 5.6 8 11.2 16 22.4 31.5";
 struct Specification {
   std::string id;
   std::string klD, grD, klDDurch2, grDMal14, grDMal2;  // characteristic sizes in mm
-  std::vector<std::string> zwSiebAB;                  // ZWSIEB_A0 .. ZWSIEB_B5
-  std::vector<std::string> zwSiebC;                   // ZWSIEB_C0 .. ZWSIEB_C5
+  std::vector<std::string> zwSiebAB;                   // ZWSIEB_A0 .. ZWSIEB_B5
+  std::vector<std::string> zwSiebC;                    // ZWSIEB_C0 .. ZWSIEB_C5
   std::string sollkurven;
 };
 
 std::vector<Specification> ThreeSpecifications() {
   Specification tl{"TL_SOB", "0", "31.5", "", "45", "63", {}, {}, ""};
-  tl.zwSiebAB = {"1|0.5||5|SP|35||1", "1|2||23|SP|40||1", "1|8||43|SP|60||1", "1|16||63|SP|77||1",
-                 "0|||||||",          "", "1|1|2|4|SP|15||1", "1|2|4|7|SP|20||1", "", "", "", ""};
+  tl.zwSiebAB = {"1|0.5||5|SP|35||1",
+                 "1|2||23|SP|40||1",
+                 "1|8||43|SP|60||1",
+                 "1|16||63|SP|77||1",
+                 "0|||||||",
+                 "",
+                 "1|1|2|4|SP|15||1",
+                 "1|2|4|7|SP|20||1",
+                 "",
+                 "",
+                 "",
+                 ""};
   tl.zwSiebC = {"1|4|8|10|SP|25||1", "1|8|16|10|SP|25||1", "", "", "", ""};
   tl.sollkurven = "[0/32][STS 0/32 TL SoB][0.5 10|2 23|8 43|31.5 90][0.5 30|2 40|8 60|31.5 100][allg]";
   Specification en{"EN_13242", "0", "32", "", "45", "63", {}, {}, ""};
@@ -101,8 +111,7 @@ void EvaluateSpecification(const Specification& spec, const std::string& sizes, 
                   static_cast<long>(kornsummenlinie::DreieckeText(model.dreiecke).size());
 }
 
-void OneAnalysis(const std::vector<std::string>& masses, const std::vector<Specification>& specifications,
-                 Run& run) {
+void OneAnalysis(const std::vector<std::string>& masses, const std::vector<Specification>& specifications, Run& run) {
   const int rows = static_cast<int>(masses.size());
   Siebanalyse analysis;
   analysis.Init(rows);
@@ -139,10 +148,11 @@ void OneAnalysis(const std::vector<std::string>& masses, const std::vector<Speci
   std::map<std::string, std::string> record;
   kornsummenlinie::SetRecordPaare(record, massRows, retainedRows, passingRows, 0, false);
   std::string sumProz = kornsummenlinie::ZeilenListe(passingRows);
-  std::string sts = BuildStsTabelle(specifications[0].sollkurven, "0.5 12|1 20|2 30|4 45|8 62|16 85", kSieveTower,
-                                    sumProz);
-  run.checksum += static_cast<long>(kennwerte.GetAuswahlText("").size() + sts.size() + record[kornsummenlinie::kSumProz].size() +
-                                    kornsummenlinie::Kleiner0063Text(k.p0063).size());
+  std::string sts =
+      BuildStsTabelle(specifications[0].sollkurven, "0.5 12|1 20|2 30|4 45|8 62|16 85", kSieveTower, sumProz);
+  run.checksum +=
+      static_cast<long>(kennwerte.GetAuswahlText("").size() + sts.size() + record[kornsummenlinie::kSumProz].size() +
+                        kornsummenlinie::Kleiner0063Text(k.p0063).size());
 }
 
 }  // namespace
@@ -162,7 +172,7 @@ int main(int argc, char** argv) {
   auto elapsed = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
 
   std::printf("%d sieve analyses, %zu specifications each: %s ms in all, %s us per analysis (checksum %ld)\n", count,
-              specifications.size(), FormatDouble(elapsed / 1000.0, 0).c_str(), FormatDouble(elapsed / count, 1).c_str(),
-              run.checksum);
+              specifications.size(), FormatDouble(elapsed / 1000.0, 0).c_str(),
+              FormatDouble(elapsed / count, 1).c_str(), run.checksum);
   return 0;
 }

@@ -13,7 +13,8 @@ bool CIntervall2::SetRanges(double newTargetStart, double newTargetEnd, double n
 }
 
 double CIntervall2::ToScreen(double value) const {
-  if (mode == kLinear) return ((targetEnd - targetStart) / (valueEnd - valueStart)) * (value - valueStart) + targetStart;
+  if (mode == kLinear)
+    return ((targetEnd - targetStart) / (valueEnd - valueStart)) * (value - valueStart) + targetStart;
   if (mode == kLogarithmic)
     return ((targetEnd - targetStart) / (std::log10(valueEnd) - std::log10(valueStart))) *
                (std::log10(value) - std::log10(valueStart)) +
@@ -22,10 +23,11 @@ double CIntervall2::ToScreen(double value) const {
 }
 
 double CIntervall2::ToWorld(double position) const {
-  if (mode == kLinear) return ((valueEnd - valueStart) / (targetEnd - targetStart)) * (position - targetStart) + valueStart;
+  if (mode == kLinear)
+    return ((valueEnd - valueStart) / (targetEnd - targetStart)) * (position - targetStart) + valueStart;
   if (mode == kLogarithmic)
-    return std::pow(10.0, (position - targetStart) /
-                                  ((targetEnd - targetStart) / (std::log10(valueEnd) - std::log10(valueStart))) +
-                              std::log10(valueStart));
+    return std::pow(
+        10.0, (position - targetStart) / ((targetEnd - targetStart) / (std::log10(valueEnd) - std::log10(valueStart))) +
+                  std::log10(valueStart));
   return 0.0;
 }

@@ -10,6 +10,11 @@ namespace {
 
 constexpr int kMaxKurvenPunkte = 25;
 
+// A size of 0 or below has no place on a logarithmic axis.
+bool HatPlatz(const CIntervall2& axis, double value) {
+  return axis.mode != CIntervall2::kLogarithmic || value > 0;
+}
+
 }  // namespace
 
 double NextLogGridValue(double& v) {
@@ -39,7 +44,8 @@ void CLogDia_generic::SetKurve(std::string_view xList, std::string_view yList) {
   for (int k = 0; k < kMaxKurvenPunkte; ++k) {
     std::string y = GetField(yList, ';', k);
     if (y.empty()) break;
-    kurvenPunkte.push_back({xAchse.ToScreen(TextToDouble(GetField(xList, ';', k))), yAchse.ToScreen(TextToDouble(y))});
+    double x = TextToDouble(GetField(xList, ';', k));
+    if (HatPlatz(xAchse, x)) kurvenPunkte.push_back({xAchse.ToScreen(x), yAchse.ToScreen(TextToDouble(y))});
   }
   for (size_t i = 1; i < kurvenPunkte.size(); ++i)
     kurvenLinien.push_back({kurvenPunkte[i - 1].x, kurvenPunkte[i - 1].y, kurvenPunkte[i].x, kurvenPunkte[i].y});
@@ -54,8 +60,9 @@ void CLogDia_generic::AddSollkurve(std::string_view record) {
       std::string item = GetField(list, '|', k);
       if (item.empty()) break;
       ReplaceAll(item, ",", ".");
-      points.push_back({xAchse.ToScreen(TextToDouble(GetField(item, ' ', 0))),
-                        yAchse.ToScreen(TextToDouble(GetField(item, ' ', 1)))});
+      double x = TextToDouble(GetField(item, ' ', 0));
+      if (HatPlatz(xAchse, x))
+        points.push_back({xAchse.ToScreen(x), yAchse.ToScreen(TextToDouble(GetField(item, ' ', 1)))});
     }
     if (declaredValues) {
       for (const auto& p : points) mdvDreiecke.push_back({field == 2 ? 1 : 0, p.x, p.y});
@@ -67,6 +74,7 @@ void CLogDia_generic::AddSollkurve(std::string_view record) {
 }
 
 void CLogDia_generic::AddDreieck(double x, double y, unsigned char kind, int outline) {
+  if (!HatPlatz(xAchse, x)) return;
   dreiecke.push_back({kind, xAchse.ToScreen(x), yAchse.ToScreen(y), outline, x, y});
 }
 

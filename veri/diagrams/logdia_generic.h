@@ -4,6 +4,8 @@
 // axis mappings that took the world values (sieve size in mm, logarithmic;
 // passing in %, linear) into that square. The grading evaluation fills it,
 // the painter adds its labels and draws the arrays; the model draws nothing.
+// Points and marks at a size of 0 or below have no place on the logarithmic
+// size axis and are left out, so every stored coordinate is finite.
 #include <string>
 #include <string_view>
 #include <vector>

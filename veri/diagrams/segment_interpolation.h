@@ -8,15 +8,14 @@
 #include <vector>
 
 template <class Point>
-bool InterpolateOnSegments(const std::vector<Point>& points, double Point::*along, double Point::*across,
-                           double value, double& result) {
+bool InterpolateOnSegments(const std::vector<Point>& points, double Point::*along, double Point::*across, double value,
+                           double& result) {
   for (std::size_t i = 0; i + 1 < points.size(); ++i) {
     const Point& a = points[i];
     const Point& b = points[i + 1];
     if (a.*along <= value && value <= b.*along) {
-      result = b.*along == a.*along
-                   ? a.*across
-                   : a.*across + (b.*across - a.*across) / (b.*along - a.*along) * (value - a.*along);
+      result = b.*along == a.*along ? a.*across
+                                    : a.*across + (b.*across - a.*across) / (b.*along - a.*along) * (value - a.*along);
       return true;
     }
   }

@@ -24,8 +24,8 @@ void ExtrapolateLastKnot(std::vector<double>& x, std::vector<double>& y) {
 // Second derivatives of the spline through all knots, M(0) = M(last) = 0.
 // The two splines differ only in the weights of the tridiagonal system.
 struct SplineWeights {
-  double diagonal;    // factor of x(i+1) - x(i-1)
-  double rightSide;   // factor of the difference of the slopes
+  double diagonal;   // factor of x(i+1) - x(i-1)
+  double rightSide;  // factor of the difference of the slopes
   bool nudgeEqualDiagonals;
 };
 
@@ -168,8 +168,7 @@ void ClipPointToRect(double xMin, double xMax, double yMin, double yMax, double&
 
 void ClipPolylineToRect(double xMin, double xMax, double yMin, double yMax, const std::vector<double>& X,
                         const std::vector<double>& Y, int maxPoints, std::vector<double>& startX,
-                        std::vector<double>& startY, std::vector<double>& endX, std::vector<double>& endY,
-                        int& count) {
+                        std::vector<double>& startY, std::vector<double>& endX, std::vector<double>& endY, int& count) {
   int n = std::max(0, UsablePoints(X, Y, maxPoints));
   std::vector<int> codes(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) {

@@ -34,8 +34,7 @@ void ClipPointToRect(double xMin, double xMax, double yMin, double yMax, double&
 // number of points + 2.
 void ClipPolylineToRect(double xMin, double xMax, double yMin, double yMax, const std::vector<double>& X,
                         const std::vector<double>& Y, int maxPoints, std::vector<double>& startX,
-                        std::vector<double>& startY, std::vector<double>& endX, std::vector<double>& endY,
-                        int& count);
+                        std::vector<double>& startY, std::vector<double>& endX, std::vector<double>& endY, int& count);
 
 // The parabola y = a0 + a1 x + a2 x^2 fitted to the first n points.
 void FitQuadratic(const std::vector<double>& X, const std::vector<double>& Y, int n, double& a0, double& a1,

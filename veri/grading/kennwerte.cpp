@@ -23,7 +23,9 @@ const std::array<KENNWERT_ZEILE, kKennwertZeilen> kZeilen{{
 
 // Written with the decimals and read back, so the value keeps exactly the
 // digits that are shown.
-double Rounded(double value, int decimals) { return StringToDouble(FormatDouble(value, decimals)); }
+double Rounded(double value, int decimals) {
+  return StringToDouble(FormatDouble(value, decimals));
+}
 
 // C of the conductivity estimate by the (rounded) uniformity coefficient.
 double KorveltBeiwert(double u) {
@@ -95,7 +97,9 @@ void CKornKennwerte::SetWert(const std::string& key, double value) {
     werte.erase(key);
 }
 
-void CKornKennwerte::SetText(const std::string& key, const std::string& value) { texte[key] = value; }
+void CKornKennwerte::SetText(const std::string& key, const std::string& value) {
+  texte[key] = value;
+}
 
 const KENNWERT_ZEILE& CKornKennwerte::GetZeile(int row) {
   if (row < 0 || row >= kKennwertZeilen) row = 0;

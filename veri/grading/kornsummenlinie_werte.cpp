@@ -26,9 +26,13 @@ void SetRecordPaare(std::map<std::string, std::string>& record, const std::vecto
   record[kNoUeberkorn] = noOversize ? "1" : "";
 }
 
-std::string HatDatenText(bool hatErgebnis) { return hatErgebnis ? "[1]" : "[0]"; }
+std::string HatDatenText(bool hatErgebnis) {
+  return hatErgebnis ? "[1]" : "[0]";
+}
 
-std::string Kleiner0063Text(double p0063) { return FormatDouble(p0063, 1); }
+std::string Kleiner0063Text(double p0063) {
+  return FormatDouble(p0063, 1);
+}
 
 std::string DreieckeKey(std::string_view specificationId) {
   return std::string(specificationId) + kKeyDreieckeSuffix;

@@ -77,15 +77,15 @@ bool SchreibeVorgabe(const std::filesystem::path& dataPath, std::string_view aus
 
 // Everything the dialog hands back after OK.
 struct Ergebnis {
-  std::string record;          // the joined grain-size record
-  std::string kennwerteText;   // CKornKennwerte::GetAuswahlText of the print choice
+  std::string record;         // the joined grain-size record
+  std::string kennwerteText;  // CKornKennwerte::GetAuswahlText of the print choice
   std::string kennwertAuswahl;
   bool hatDaten = false;
   std::string stsTabelle;
   std::map<std::string, std::string> dreiecke;  // specification ID -> marks text
-  std::string ergebnisse;      // requirement results of all specifications
-  std::string kleiner0063;     // Kleiner0063Text
-  std::string status;          // StatusCode
+  std::string ergebnisse;                       // requirement results of all specifications
+  std::string kleiner0063;                      // Kleiner0063Text
+  std::string status;                           // StatusCode
 };
 
 // The values in the order they are written (key, text); the status code

@@ -95,7 +95,9 @@ void Siebanalyse::Compute() {
   }
 }
 
-bool Siebanalyse::HatErgebnis() const { return !cells[kProzente][0].empty(); }
+bool Siebanalyse::HatErgebnis() const {
+  return !cells[kProzente][0].empty();
+}
 
 void Siebanalyse::GetListen(std::string& masses, std::string& percentages, std::string& cumulative,
                             std::string& outTotal, std::string& outSum, std::string& outFirst) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,8 @@ namespace {
 
 TEST(NextLogGridValue, RunsThroughTheDecadesFrom002To100) {
   const std::vector<double> expected{0.02, 0.03, 0.04, 0.05, 0.06, 0.07, 0.08, 0.09, 0.1, 0.2, 0.3, 0.4,
-                                     0.5,  0.6,  0.7,  0.8,  0.9,  1,    2,    3,    4,    5,   6,   7,
-                                     8,    9,    10,   20,   30,   40,   50,   60,   70,   80,  90,  100};
+                                     0.5,  0.6,  0.7,  0.8,  0.9,  1,    2,    3,    4,   5,   6,   7,
+                                     8,    9,    10,   20,   30,   40,   50,   60,   70,  80,  90,  100};
   std::vector<double> values;
   for (double v = 0.02; v <= 100;) values.push_back(NextLogGridValue(v));
   ASSERT_EQ(values.size(), expected.size());
@@ -61,6 +62,18 @@ TEST(LogDiaGeneric, CurveEndsAtTheFirstEmptyPassingFieldAndAt25Points) {
   many.SetKurve(sizes, passing);
   EXPECT_EQ(many.kurvenPunkte.size(), 25u);
   EXPECT_EQ(many.kurvenLinien.size(), 24u);
+}
+
+TEST(LogDiaGeneric, SizesWithoutPlaceOnTheLogarithmicAxisAreLeftOut) {
+  CLogDia_generic model;
+  model.BuildGrid(0.02, 100);
+  model.SetKurve(";;2;4", "1;3;40;60");  // an empty sieve set reads as sizes of 0
+  ASSERT_EQ(model.kurvenPunkte.size(), 2u);
+  model.AddDreieck(0, 50, 1, 0);
+  model.AddSollkurve("[0/32][A][0 5|1 20|2 30][][allg]");
+  EXPECT_TRUE(model.dreiecke.empty());
+  EXPECT_EQ(model.grenzLinien.size(), 1u);
+  for (const auto& p : model.kurvenPunkte) EXPECT_TRUE(std::isfinite(p.x));
 }
 
 TEST(LogDiaGeneric, TargetCurvesBecomeLinesOrDeclaredValueMarks) {

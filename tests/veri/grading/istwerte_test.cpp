@@ -18,8 +18,8 @@ TEST(Istwerte, CoarseFineCategoryAtHalfAMillimetre) {
     const char* p05;
     const char* text;
   };
-  const Case cases[] = {{"5", "5|"},        {"5.4", "5|CP"},   {"30", "30|CP"},      {"30.2", "30|CP/MP"},
-                        {"46", "46|MP"},    {"56", "56|MP/FP"}, {"70", "70|MP/FP"},   {"70.4", "70|FP"}};
+  const Case cases[] = {{"5", "5|"},     {"5.4", "5|CP"},    {"30", "30|CP"},    {"30.2", "30|CP/MP"},
+                        {"46", "46|MP"}, {"56", "56|MP/FP"}, {"70", "70|MP/FP"}, {"70.4", "70|FP"}};
   for (const auto& c : cases)
     EXPECT_EQ(GrobfeinIstwert(Curve("0.063;0.5;2", (std::string("1;") + c.p05 + ";100").c_str())), c.text) << c.p05;
   EXPECT_EQ(GrobfeinIstwert(Curve("1;2", "10;20")), "") << "no value below the smallest sieve";

@@ -59,7 +59,7 @@ TEST(Kennwerte, ConductivityClassesByTheRoundedUniformityCoefficient) {
     double u;
     double c;
   };
-  const Case cases[] = {{0.094, 0.9, -1},   {0.19, 1.9, 0.011},  {0.2, 2.0, 0.010},  {0.29, 2.9, 0.010},
+  const Case cases[] = {{0.094, 0.9, -1},   {0.19, 1.9, 0.011},  {0.2, 2.0, 0.010},   {0.29, 2.9, 0.010},
                         {0.3, 3.0, 0.009},  {0.494, 4.9, 0.009}, {0.496, 5.0, 0.008}, {0.99, 9.9, 0.008},
                         {1.0, 10.0, 0.007}, {1.99, 19.9, 0.007}, {2.0, 20.0, 0.006}};
   for (const auto& c : cases) {
@@ -94,19 +94,15 @@ TEST(Kennwerte, SoilGroups) {
     const char* group;
   };
   const Case cases[] = {
-      {0.1, 0.2, 0.6, 3, 40, "GE"},          // U 6.0
-      {0.1, 0.349, 0.61, 3, 40, "GW"},       // U 6.1, Cc 2.0
-      {0.1, 0.234, 0.61, 3, 70, "SI"},       // U 6.1, Cc 0.9
-      {0.1, 0.2, 0.6, 4.96, 40, "GU, GT"},   // 4.96 rounds to 5.0
-      {0.1, 0.2, 0.6, 4.94, 40, "GE"},
-      {0.1, 0.2, 0.6, 3, 60.4, "GE"},        // 60.4 rounds to 60
-      {0.1, 0.2, 0.6, 3, 60.6, "SE"},        // 61
-      {0.1, 0.2, 0.6, 15, 70, "SU, ST"},
-      {0.1, 0.2, 0.6, 20, 40, "GU*, GT*"},
-      {0.1, 0.2, 0.6, 40, 70, "SU*, ST*"},
-      {0.1, 0.2, 0.6, 45, 40, "-"},
-      {0.1, 0.2, 0.6, -1, 40, "-"},          // no fines value
-      {-1, 0.2, 0.6, 3, 40, "-"},            // no d10
+      {0.1, 0.2, 0.6, 3, 40, "GE"},                                         // U 6.0
+      {0.1, 0.349, 0.61, 3, 40, "GW"},                                      // U 6.1, Cc 2.0
+      {0.1, 0.234, 0.61, 3, 70, "SI"},                                      // U 6.1, Cc 0.9
+      {0.1, 0.2, 0.6, 4.96, 40, "GU, GT"},                                  // 4.96 rounds to 5.0
+      {0.1, 0.2, 0.6, 4.94, 40, "GE"},     {0.1, 0.2, 0.6, 3, 60.4, "GE"},  // 60.4 rounds to 60
+      {0.1, 0.2, 0.6, 3, 60.6, "SE"},                                       // 61
+      {0.1, 0.2, 0.6, 15, 70, "SU, ST"},   {0.1, 0.2, 0.6, 20, 40, "GU*, GT*"}, {0.1, 0.2, 0.6, 40, 70, "SU*, ST*"},
+      {0.1, 0.2, 0.6, 45, 40, "-"},        {0.1, 0.2, 0.6, -1, 40, "-"},  // no fines value
+      {-1, 0.2, 0.6, 3, 40, "-"},                                         // no d10
   };
   for (const auto& c : cases) {
     KENNWERTE k = Compute(c.d10, c.d30, c.d60, c.p0063, c.p2);
@@ -160,11 +156,18 @@ TEST(KornKennwerte, SelectionText) {
   store.SetWert("kw_d60", 0.4);
   store.SetText("kw_Hazen", "1.813e-04");
   store.SetText("kw_Bodengruppe", "-");
-  EXPECT_EQ(store.GetAuswahlText("#kw_U#kw_d10#"), "U [-]\xBF" "3.2|d10 [mm]\xBF" "0.125");
+  EXPECT_EQ(store.GetAuswahlText("#kw_U#kw_d10#"),
+            "U [-]\xBF"
+            "3.2|d10 [mm]\xBF"
+            "0.125");
   EXPECT_EQ(store.GetAuswahlText("#"), "");
   EXPECT_EQ(store.GetAuswahlText("#kw_C#"), "") << "a chosen row without a value gives nothing";
   EXPECT_EQ(store.GetAuswahlText(""),
-            "U [-]\xBF" "3.2|k (Hazen) [m/s]\xBF" "1.813e-04|d10 [mm]\xBF" "0.125|d60 [mm]\xBF" "0.400|"
+            "U [-]\xBF"
+            "3.2|k (Hazen) [m/s]\xBF"
+            "1.813e-04|d10 [mm]\xBF"
+            "0.125|d60 [mm]\xBF"
+            "0.400|"
             "Bodengruppe\xBF-");
 }
 
@@ -182,6 +185,13 @@ TEST(KornKennwerte, FilledFromTheCurve) {
   EXPECT_NE(store.GetText(5), "99.000");
   EXPECT_EQ(store.GetText(10), k.bodengruppe);
   EXPECT_EQ(store.GetText(0), FormatDouble(k.U, 1));
+
+  // An empty sieve set gives no curve: nothing is determined.
+  CSiebkurve empty;
+  empty.SetPunkte("", "2.0;100");
+  k = store.Fill(empty);
+  EXPECT_EQ(FormatDouble(k.p0063, 1), "-1.0");
+  EXPECT_EQ(store.GetAuswahlText(""), "k (Hazen) [m/s]\xBF-|Bodengruppe\xBF-");
 }
 
 }  // namespace

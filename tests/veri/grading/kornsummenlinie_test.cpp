@@ -59,7 +59,9 @@ TEST(Kornsummenlinie, TenSievesFromMassesToStoredValues) {
   EXPECT_EQ(kennwerte.GetText(8), "2.520");
   EXPECT_EQ(kornsummenlinie::Kleiner0063Text(k.p0063), "2.0");
   EXPECT_EQ(GrobfeinIstwert(curve), "25|CP");
-  EXPECT_EQ(kennwerte.GetAuswahlText("#kw_d60#kw_U#"), "U [-]\xBF" + kennwerte.GetText(0) + "|d60 [mm]\xBF" "2.520");
+  EXPECT_EQ(kennwerte.GetAuswahlText("#kw_d60#kw_U#"), "U [-]\xBF" + kennwerte.GetText(0) +
+                                                           "|d60 [mm]\xBF"
+                                                           "2.520");
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ TEST(KornsummenlinieWerte, RowListsDropOnlyTrailingEmptyPositions) {
 
 TEST(KornsummenlinieWerte, RecordPairsKeepForeignPairs) {
   std::map<std::string, std::string> record{{"FREMD", "bleibt"}, {"GUI_VORSCHRIFT", "2"}};
-  ks::SetRecordPaare(record, {"20.0", "980.0", "", "1000.0"}, {"2.0", "98.0", "", "100.0"}, {"2.0", "100", "", ""},
-                     -1, false);
+  ks::SetRecordPaare(record, {"20.0", "980.0", "", "1000.0"}, {"2.0", "98.0", "", "100.0"}, {"2.0", "100", "", ""}, -1,
+                     false);
   EXPECT_EQ(record["FREMD"], "bleibt");
   EXPECT_EQ(record["AUSWAAGEN"], "20.0;980.0;;1000.0");
   EXPECT_EQ(record["PROZ"], "2.0;98.0;;100.0");
@@ -66,8 +66,8 @@ TEST(KornsummenlinieWerte, ResultGroupsAndStatusCode) {
     bool noOversize;
     const char* code;
   };
-  const Case cases[] = {{"121", false, "2"}, {"121", true, "4"}, {"0190", false, "1"}, {"09", true, "0"},
-                        {"99", false, "9"},  {"", false, "9"}};
+  const Case cases[] = {{"121", false, "2"}, {"121", true, "4"}, {"0190", false, "1"},
+                        {"09", true, "0"},   {"99", false, "9"}, {"", false, "9"}};
   for (const auto& c : cases) EXPECT_EQ(ks::StatusCode(c.digits, c.noOversize), c.code) << c.digits;
 }
 
@@ -101,8 +101,12 @@ TEST(KornsummenlinieWerte, DefaultPrintChoiceFile) {
 
 TEST(KornsummenlinieWerte, ValuesInWritingOrder) {
   ks::Ergebnis e;
-  e.record = "AUSWAAGEN\xBF" "20.0";
-  e.kennwerteText = "U [-]\xBF" "3.2";
+  e.record =
+      "AUSWAAGEN\xBF"
+      "20.0";
+  e.kennwerteText =
+      "U [-]\xBF"
+      "3.2";
   e.kennwertAuswahl = "#kw_U#";
   e.hatDaten = true;
   e.dreiecke = {{"TL", "[r|0.063|5.000]"}, {"ZTV", ""}};
@@ -110,8 +114,12 @@ TEST(KornsummenlinieWerte, ValuesInWritingOrder) {
   e.kleiner0063 = "2.0";
   e.status = "2";
   std::vector<std::pair<std::string, std::string>> expected{
-      {"KORNSUMMENLINIE", "AUSWAAGEN\xBF" "20.0"},
-      {"KORNSUMMENLINIE_KENNWERTE", "U [-]\xBF" "3.2"},
+      {"KORNSUMMENLINIE",
+       "AUSWAAGEN\xBF"
+       "20.0"},
+      {"KORNSUMMENLINIE_KENNWERTE",
+       "U [-]\xBF"
+       "3.2"},
       {"KORNSUMMENLINIE_KENNWERTAUSWAHL", "#kw_U#"},
       {"KORNSUMMENLINIE_HATDATEN", "[1]"},
       {"STS_TABELLE", ""},

@@ -36,17 +36,35 @@ struct ListenCase {
 };
 
 const ListenCase kListenCases[] = {
-    {"percentages, cumulative and sum", 4, "0;200;300;500", "1000",
+    {"percentages, cumulative and sum",
+     4,
+     "0;200;300;500",
+     "1000",
      {"0.0;200.0;300.0;500.0", "0.0;20.0;30.0;50.0", "0;20;50;100", "1000.0", "100.0", "0.0"}},
-    {"the rounding remainder goes to the first largest share; entry 0 is the balance", 4, "0;333.3;333.3;333.3",
-     "1000", {"0.1;333.3;333.3;333.3", "0.0;33.4;33.3;33.3", "0;33;67;100", "1000.0", "100.0", "0.0"}},
-    {"too much after rounding: the largest share gives it back", 4, "0;166.7;166.7;666.6", "1000",
+    {"the rounding remainder goes to the first largest share; entry 0 is the balance",
+     4,
+     "0;333.3;333.3;333.3",
+     "1000",
+     {"0.1;333.3;333.3;333.3", "0.0;33.4;33.3;33.3", "0;33;67;100", "1000.0", "100.0", "0.0"}},
+    {"too much after rounding: the largest share gives it back",
+     4,
+     "0;166.7;166.7;666.6",
+     "1000",
      {"0.0;166.7;166.7;666.6", "0.0;16.7;16.7;66.6", "0;17;33;100", "1000.0", "100.0", "0.0"}},
-    {"decimal commas, empty and non-numeric masses; 1.25 rounds up", 4, "x;12,5;;987,5", "1000",
+    {"decimal commas, empty and non-numeric masses; 1.25 rounds up",
+     4,
+     "x;12,5;;987,5",
+     "1000",
      {"0.0;12.5;0.0;987.5", "0.0;1.3;0.0;98.7", "0;1;1;100", "1000.0", "100.0", "0.0"}},
-    {"12.5 % passing is shown as 13", 4, "0;125;875", "1000",
+    {"12.5 % passing is shown as 13",
+     4,
+     "0;125;875",
+     "1000",
      {"0.0;125.0;875.0;0.0", "0.0;12.5;87.5;0.0", "0;13;100;100", "1000.0", "100.0", "0.0"}},
-    {"entry 0 carries everything, nothing is corrected", 3, "0;0;0", "50",
+    {"entry 0 carries everything, nothing is corrected",
+     3,
+     "0;0;0",
+     "50",
      {"50.0;0.0;0.0", "100.0;0.0;0.0", "100;100;100", "50.0", "100.0", "100.0"}},
 };
 
@@ -86,11 +104,9 @@ TEST(Siebanalyse, NegativeBalanceOrTinyTotalStopsBeforeThePercentages) {
     bool computed;
   };
   const Case cases[] = {
-      {"99.99995", "0;60;40", "0.0", true},  // -0.00005 counts as 0
-      {"99.5", "0;60;40", "-0.5", false},
-      {"99.96", "0;60;40", "-0.0", false},   // the sign alone stops it
-      {"0.9", "0;0.5", "0.4", false},
-      {"1.0", "0;0.5", "0.5", true},
+      {"99.99995", "0;60;40", "0.0", true},                                       // -0.00005 counts as 0
+      {"99.5", "0;60;40", "-0.5", false},   {"99.96", "0;60;40", "-0.0", false},  // the sign alone stops it
+      {"0.9", "0;0.5", "0.4", false},       {"1.0", "0;0.5", "0.5", true},
   };
   for (const auto& c : cases) {
     Siebanalyse analysis = Opened(3);
