@@ -142,7 +142,7 @@ std::string FormatExponent(double value, int decimals) {
     ++exponent;
   }
   std::string exponentText = std::to_string(std::abs(exponent));
-  if (exponentText.size() < 2) exponentText.insert(0, "0");
+  if (exponentText.size() < 2) exponentText = "0" + exponentText;
   return sign + rounded + (exponent < 0 ? "e-" : "e+") + exponentText;
 }
 

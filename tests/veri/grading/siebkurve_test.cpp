@@ -28,7 +28,7 @@ TEST(Siebkurve, InterpolatesOnTheLogarithmicSizeAxis) {
   EXPECT_EQ(FormatDouble(p, 2), "36.98");
   double d = 0;
   ASSERT_TRUE(curve.GetKorndurchmesser(45, d));
-  EXPECT_NEAR(d, 2, 1e-12);
+  EXPECT_DOUBLE_EQ(d, 2);
   EXPECT_EQ(FormatDouble(d, 3), "2.000");
 }
 
@@ -53,6 +53,20 @@ TEST(Siebkurve, PointListsEndAtTheFirstEmptyPassingFieldOr25Points) {
   }
   EXPECT_EQ(Curve(sizes.c_str(), passing.c_str()).Punkte().size(), 25u);
   EXPECT_EQ(Curve("0;0.063;2", "1;5;45").Punkte().size(), 2u) << "a size of 0 gives no point";
+}
+
+TEST(Siebkurve, ASieveAskedAtItsOwnSizeReadsItsOwnPassing) {
+  // Interpolating up to the end of a segment could land a rounding step
+  // beside the measured value, and a category limit (30 % at 0.5 mm) would
+  // then tip over.
+  const char* passing[] = {"30", "45", "55", "70", "29.7", "60.3"};
+  for (const char* p : passing) {
+    CSiebkurve curve = Curve("0.063;0.5;2", (std::string("3.3;") + p + ";97.1").c_str());
+    double value = 0;
+    ASSERT_TRUE(curve.GetDurchgang(0.5, value));
+    EXPECT_EQ(value, curve.DurchgangsAchse().ToWorld(curve.Punkte()[1].y)) << p;
+    EXPECT_EQ(FormatDouble(value, 1), FormatDouble(StringToDouble(p), 1)) << p;
+  }
 }
 
 TEST(Siebkurve, OnePointAnswersNothing) {
