@@ -19,6 +19,11 @@ bool HatPlatz(const CIntervall2& axis, double value) {
 
 double NextLogGridValue(double& v) {
   double value = v;
+  // No decade below 0: there is no next value, and a loop over the grid ends.
+  if (!(v > 0)) {
+    v = HUGE_VAL;
+    return value;
+  }
   // The value reached after 0.9 lies a rounding error below 1; the band
   // gives it the step of the decade it belongs to.
   int exponent = (v > 0.9999 && v < 9.0001) ? 0 : static_cast<int>(std::floor(std::log10(v)));

@@ -19,6 +19,9 @@ TEST(NextLogGridValue, RunsThroughTheDecadesFrom002To100) {
   double v = 5;
   EXPECT_EQ(NextLogGridValue(v), 5);
   EXPECT_DOUBLE_EQ(v, 6);
+  v = 0;
+  EXPECT_EQ(NextLogGridValue(v), 0);
+  EXPECT_GT(v, 100) << "no next value: a grid loop ends";
 }
 
 TEST(LogDiaGeneric, GridOfTheGradingChart) {
