@@ -1,0 +1,196 @@
+#include "veri/specs/material.h"
+
+#include "common/record_string.h"
+#include "platform/file_io.h"
+
+namespace {
+
+bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+std::string Lookup(const MaterialWerte& map, std::string_view key) {
+  auto it = map.find(key);
+  return it == map.end() ? std::string() : it->second;
+}
+
+void Store(MaterialWerte& map, std::string_view key, std::string_view value) {
+  auto it = map.find(key);
+  if (it == map.end())
+    map.emplace(std::string(key), std::string(value));
+  else
+    it->second = value;
+}
+
+void AppendLines(std::string& text, const MaterialWerte& map) {
+  for (const auto& [key, value] : map)
+    if (!value.empty()) text += key + "=" + value + "\n";
+}
+
+constexpr const char* kRcKatNames[kRcKatCount] = {"rc_kat_rc", "rc_kat_ru", "rc_kat_ruS", "rc_kat_rb",
+                                                  "rc_kat_bk", "rc_kat_bm", "rc_kat_ra",  "rc_kat_rg",
+                                                  "rc_kat_X",  "rc_kat_ry", "rc_kat_Xi",  "rc_kat_fl"};
+
+}  // namespace
+
+// --- CMaterialVorschriftDaten ------------------------------------------------
+
+std::string CMaterialVorschriftDaten::FormatText() const {
+  std::string text;
+  AppendLines(text, values);
+  return text;
+}
+
+std::string CMaterialVorschriftDaten::GetValue(std::string_view key) const { return Lookup(values, key); }
+
+void CMaterialVorschriftDaten::SetValue(std::string_view key, std::string_view value) { Store(values, key, value); }
+
+// --- CMaterial: file ---------------------------------------------------------
+
+bool CMaterial::Load(const std::string& filePath) {
+  path = filePath;
+  std::string text;
+  if (!platform::ReadTextFile(filePath, text)) return false;
+  return ParseText(text);
+}
+
+bool CMaterial::ParseText(std::string_view text) { return ParseLines(platform::SplitLines(text)); }
+
+bool CMaterial::ParseLines(const std::vector<std::string>& lines) {
+  bool open = false;
+  CMaterialVorschriftDaten block;
+  for (const std::string& raw : lines) {
+    if (!raw.empty() && raw[0] == ';') continue;
+    if (StartsWith(raw, "VORSCHRIFT_START")) {
+      block.values.clear();  // a block still open is dropped
+      open = true;
+      continue;
+    }
+    if (StartsWith(raw, "VORSCHRIFT_STOPP")) {
+      if (!open) continue;
+      auto id = block.values.find("ID");
+      if (id == block.values.end()) id = block.values.emplace("ID", "").first;
+      blocks[id->second].Assign(block);
+      block.values.clear();
+      open = false;
+      continue;
+    }
+    std::string line = raw;
+    TrimRight(line);
+    const size_t eq = line.find('=');
+    if (line.empty() || eq == std::string::npos || eq + 1 == line.size()) continue;
+    std::string_view key = std::string_view(line).substr(0, eq);
+    std::string_view value = std::string_view(line).substr(eq + 1);
+    Store(open ? block.values : values, key, value);
+  }
+  return true;
+}
+
+std::string CMaterial::FormatText() const {
+  std::string text;
+  AppendLines(text, values);
+  text += "\n\n";
+  for (const auto& [id, block] : blocks) {
+    text += "VORSCHRIFT_START\n";
+    text += block.FormatText();
+    text += "VORSCHRIFT_STOPP\n\n";
+  }
+  return text;
+}
+
+bool CMaterial::Save() const {
+  if (path.empty()) return false;
+  return platform::WriteTextFileAtomically(path, FormatText());
+}
+
+bool CMaterial::IsMaterialOfVeri(const std::string& filePath, std::string_view veriId) {
+  std::vector<std::string> lines;
+  if (!platform::ReadTextLines(filePath, lines)) return false;
+  for (const std::string& line : lines)
+    if (StartsWith(line, "VERI_ID=")) return std::string_view(line).substr(8) == veriId;
+  return false;
+}
+
+// --- CMaterial: values and requirements ---------------------------------------
+
+std::string CMaterial::GetValue(std::string_view key) const { return Lookup(values, key); }
+
+void CMaterial::SetValue(std::string_view key, std::string_view value) { Store(values, key, value); }
+
+std::string CMaterial::FindAnforderung(std::string_view vorschriftId, std::string_view key) const {
+  auto it = blocks.find(vorschriftId);
+  return it == blocks.end() ? std::string() : it->second.GetValue(key);
+}
+
+void CMaterial::SetAnforderung(std::string_view vorschriftId, std::string_view key, std::string_view value) {
+  auto it = blocks.find(vorschriftId);
+  if (it == blocks.end()) {
+    it = blocks.emplace(std::string(vorschriftId), CMaterialVorschriftDaten{}).first;
+    it->second.SetValue("ID", vorschriftId);
+  }
+  it->second.SetValue(key, value);
+}
+
+void CMaterial::GetRelevantVorschriften(std::vector<std::string>& ids) const {
+  for (const auto& [id, block] : blocks)
+    if (block.GetValue("RELEVANT") == "1") ids.push_back(id);
+}
+
+std::string CMaterial::FormatKorngroessen() const { return GetValue("KL_D") + "/" + GetValue("GR_D"); }
+
+std::string CMaterial::GetDruckBezeichnung() const {
+  std::string ausdruck = GetValue("GESTEINSKOERNUNG_AUSDRUCK");
+  return ausdruck.empty() ? FormatKorngroessen() : ausdruck;
+}
+
+std::string CMaterial::GetDruckBezeichnungMitErgaenzung(std::string_view vorschriftId) const {
+  return GetDruckBezeichnung() + " " + FindAnforderung(vorschriftId, "ERGAENZENDE_BEZ");
+}
+
+std::string CMaterial::GetSollkurven(std::string_view vorschriftId) const {
+  return FindAnforderung(vorschriftId, "SOLLKURVEN");
+}
+
+std::string CMaterial::GetBasisturm() const { return GetValue("BASISTURM"); }
+
+std::string CMaterial::FindBasisturmValue(std::string_view sieve) const {
+  const std::string turm = GetBasisturm();
+  std::string_view rest = turm;
+  // Tokens are taken one by one up to the first empty one (the end of the
+  // value or two blanks in a row).
+  auto next = [&rest]() {
+    size_t blank = rest.find(' ');
+    std::string_view token = rest.substr(0, blank);
+    rest = blank == std::string_view::npos ? std::string_view() : rest.substr(blank + 1);
+    return token;
+  };
+  for (std::string_view token = next(); !token.empty(); token = next())
+    if (token == sieve) return std::string(next());
+  return {};
+}
+
+// --- CMaterial: identity -----------------------------------------------------
+
+bool CMaterial::InitNew(const std::string& newPath, const std::string& veriId) {
+  SetValue("BEZEICHNUNG", "unbenannt");
+  SetValue("VERI_ID", veriId);
+  path = newPath;
+  return true;
+}
+
+std::string CMaterial::GetFileName() const {
+  const size_t slash = path.find_last_of("/\\");
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// --- Recycled-material constituents ------------------------------------------
+
+std::string GetRcKatName(int index) {
+  if (index < 0 || index >= kRcKatCount) return {};
+  return kRcKatNames[index];
+}
+
+int FindRcKatIndex(std::string_view key) {
+  if (!StartsWith(key, "rc_")) return -1;
+  for (int i = 0; i < kRcKatCount; ++i)
+    if (key == kRcKatNames[i]) return i;
+  return -1;
+}

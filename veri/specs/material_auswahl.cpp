@@ -1,0 +1,117 @@
+#include "veri/specs/material_auswahl.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "common/record_string.h"
+#include "platform/file_io.h"
+
+namespace fs = std::filesystem;
+
+std::string GetMaterialOrdner(const std::string& dataPath) { return dataPath + "/#daten/#materialien"; }
+
+std::string GetMaterialListePfad(const std::string& dataPath, const std::string& veriId) {
+  return GetMaterialOrdner(dataPath) + "/#" + veriId + ".veriGradixs";
+}
+
+std::string GetReihenfolgePfad(const std::string& dataPath, const std::string& veriId) {
+  return GetMaterialOrdner(dataPath) + "/#reihenfolge_werkid_" + veriId;
+}
+
+std::vector<std::string> ParseMaterialListe(std::string_view text) {
+  std::vector<std::string> lines = platform::SplitLines(text);
+  std::vector<std::string> names;
+  for (size_t i = 1; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    if (line.empty() || line.find_first_of("/\\") != std::string::npos) continue;
+    names.push_back(line);
+  }
+  return names;
+}
+
+bool ReadMaterialListe(const std::string& path, std::vector<std::string>& names) {
+  std::string text;
+  if (!platform::ReadTextFile(path, text)) return false;
+  names = ParseMaterialListe(text);
+  return true;
+}
+
+std::vector<std::string> ParseReihenfolge(std::string_view text) {
+  std::string line(text.substr(0, text.find('\n')));
+  TrimRight(line);
+  std::vector<std::string> names;
+  size_t start = 0;
+  while (start < line.size()) {
+    size_t end = line.find('\xBF', start);
+    if (end == std::string::npos) end = line.size();
+    if (end == start) break;  // an empty name ends the order
+    names.push_back(line.substr(start, end - start));
+    start = end + 1;
+  }
+  return names;
+}
+
+bool ReadReihenfolge(const std::string& path, std::vector<std::string>& names) {
+  names.clear();
+  std::string text;
+  if (!platform::ReadTextFile(path, text)) return false;
+  names = ParseReihenfolge(text);
+  return true;
+}
+
+void ApplyReihenfolge(std::vector<CMaterial>& materials, const std::vector<std::string>& order) {
+  size_t target = 0;
+  for (const std::string& name : order) {
+    for (size_t i = 0; i < materials.size(); ++i) {
+      if (materials[i].GetFileName() != name) continue;
+      // Rows before the target are placed already; a name that appears twice
+      // in the order moves its row no further than the end.
+      const size_t to = std::min(target, materials.size() - 1);
+      if (to < i)
+        std::rotate(materials.begin() + to, materials.begin() + i, materials.begin() + i + 1);
+      else if (to > i)
+        std::rotate(materials.begin() + i, materials.begin() + i + 1, materials.begin() + to + 1);
+      ++target;
+    }
+  }
+}
+
+namespace {
+
+// File names of the folder's "*.material" files (no folders), sorted.
+std::vector<std::string> ScanMaterialFiles(const std::string& folder) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code typeError;
+    if (it->is_directory(typeError)) continue;
+    std::string name = it->path().filename().string();
+    if (name.ends_with(".material")) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace
+
+std::vector<CMaterial> LoadVeriMaterialien(const std::string& dataPath, const std::string& veriId) {
+  const std::string folder = GetMaterialOrdner(dataPath);
+  std::vector<std::string> names;
+  if (!ReadMaterialListe(GetMaterialListePfad(dataPath, veriId), names)) names = ScanMaterialFiles(folder);
+
+  std::vector<CMaterial> materials;
+  for (const std::string& name : names) {
+    CMaterial material;
+    if (!material.Load(folder + "/" + name)) continue;
+    if (material.GetValue("VERI_ID") != veriId) continue;
+    materials.push_back(std::move(material));
+  }
+  // The choice lists the last file first.
+  std::reverse(materials.begin(), materials.end());
+
+  std::vector<std::string> order;
+  ReadReihenfolge(GetReihenfolgePfad(dataPath, veriId), order);
+  ApplyReihenfolge(materials, order);
+  return materials;
+}

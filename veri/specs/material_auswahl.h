@@ -1,0 +1,45 @@
+#pragma once
+// The plant's materials as the material choice offers them. `gradix` leaves
+// two files per plant in "<data>/#daten/#materialien":
+//   "#<plant id>.veriGradixs"      the material list: a first line ("v0"),
+//                                  then one material file name per line;
+//   "#reihenfolge_werkid_<plant id>" the order file: one line of material file
+//                                  names separated by the byte 0xBF.
+// Without a material list every "*.material" file of the folder is a
+// candidate. Only materials of the plant (VERI_ID) are offered.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "veri/specs/material.h"
+
+// "<data>/#daten/#materialien"
+std::string GetMaterialOrdner(const std::string& dataPath);
+// "<data>/#daten/#materialien/#<plant id>.veriGradixs"
+std::string GetMaterialListePfad(const std::string& dataPath, const std::string& veriId);
+// "<data>/#daten/#materialien/#reihenfolge_werkid_<plant id>"
+std::string GetReihenfolgePfad(const std::string& dataPath, const std::string& veriId);
+
+// The file names of a material list text: every line after the first, as it
+// stands. Empty lines and lines holding "/" or "\" (which would lead out of
+// the material folder) are left out.
+std::vector<std::string> ParseMaterialListe(std::string_view text);
+// ParseMaterialListe of the file; false when it cannot be read.
+bool ReadMaterialListe(const std::string& path, std::vector<std::string>& names);
+
+// The names of an order file text: its first line without trailing white
+// space, split at 0xBF, up to the first empty name.
+std::vector<std::string> ParseReihenfolge(std::string_view text);
+// ParseReihenfolge of the file; false (and no names) when it cannot be read.
+bool ReadReihenfolge(const std::string& path, std::vector<std::string>& names);
+
+// Moves the materials named in the order to the front, in the order's order;
+// the others keep their order behind them. Names that match no material are
+// ignored.
+void ApplyReihenfolge(std::vector<CMaterial>& materials, const std::vector<std::string>& order);
+
+// The plant's materials in the order the choice shows them: the materials of
+// the list (or, without a list, of the folder, by file name) last first, then
+// the order file applied. Unreadable files and materials of other plants are
+// left out.
+std::vector<CMaterial> LoadVeriMaterialien(const std::string& dataPath, const std::string& veriId);
