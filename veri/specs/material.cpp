@@ -5,8 +5,6 @@
 
 namespace {
 
-bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
-
 std::string Lookup(const MaterialWerte& map, std::string_view key) {
   auto it = map.find(key);
   return it == map.end() ? std::string() : it->second;
@@ -59,12 +57,12 @@ bool CMaterial::ParseLines(const std::vector<std::string>& lines) {
   CMaterialVorschriftDaten block;
   for (const std::string& raw : lines) {
     if (!raw.empty() && raw[0] == ';') continue;
-    if (StartsWith(raw, "VORSCHRIFT_START")) {
+    if (raw.starts_with("VORSCHRIFT_START")) {
       block.values.clear();  // a block still open is dropped
       open = true;
       continue;
     }
-    if (StartsWith(raw, "VORSCHRIFT_STOPP")) {
+    if (raw.starts_with("VORSCHRIFT_STOPP")) {
       if (!open) continue;
       auto id = block.values.find("ID");
       if (id == block.values.end()) id = block.values.emplace("ID", "").first;
@@ -105,7 +103,7 @@ bool CMaterial::IsMaterialOfVeri(const std::string& filePath, std::string_view v
   std::vector<std::string> lines;
   if (!platform::ReadTextLines(filePath, lines)) return false;
   for (const std::string& line : lines)
-    if (StartsWith(line, "VERI_ID=")) return std::string_view(line).substr(8) == veriId;
+    if (line.starts_with("VERI_ID=")) return std::string_view(line).substr(8) == veriId;
   return false;
 }
 
@@ -189,7 +187,7 @@ std::string GetRcKatName(int index) {
 }
 
 int FindRcKatIndex(std::string_view key) {
-  if (!StartsWith(key, "rc_")) return -1;
+  if (!key.starts_with("rc_")) return -1;
   for (int i = 0; i < kRcKatCount; ++i)
     if (key == kRcKatNames[i]) return i;
   return -1;

@@ -12,8 +12,6 @@
 
 namespace {
 
-bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
-
 void SetField(VORSCHRIFT& v, std::string_view key, std::string_view value) {
   if (key == "ID")
     v.ID = value;
@@ -67,12 +65,12 @@ bool ParseVorschriften(VorschriftListe& list, std::string_view text) {
     start = end + 1;
 
     if (!piece.empty() && piece[0] == ';') continue;
-    if (StartsWith(piece, "VORSCHRIFT_START")) {
+    if (piece.starts_with("VORSCHRIFT_START")) {
       work.Clear();
       open = true;
       continue;
     }
-    if (StartsWith(piece, "VORSCHRIFT_STOPP")) {
+    if (piece.starts_with("VORSCHRIFT_STOPP")) {
       if (open) list.push_back(work);
       work.Clear();
       open = false;

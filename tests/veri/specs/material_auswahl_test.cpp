@@ -1,0 +1,121 @@
+#include "veri/specs/material_auswahl.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using testing_support::TempDir;
+using testing_support::WriteBytes;
+
+class MaterialAuswahl : public ::testing::Test {
+ protected:
+  std::string Folder() const { return dir / "#daten/#materialien"; }
+
+  void WriteMaterial(const std::string& name, const std::string& bezeichnung, const std::string& veriId = "W1") {
+    WriteBytes(Folder() + "/" + name, "BEZEICHNUNG=" + bezeichnung + "\r\nVERI_ID=" + veriId + "\r\n\r\n\r\n");
+  }
+  void WriteList(const std::string& lines) { WriteBytes(GetMaterialListePfad(dir.str(), "W1"), "v0\r\n" + lines); }
+  void WriteOrder(const std::string& line) { WriteBytes(GetReihenfolgePfad(dir.str(), "W1"), line + "\r\n"); }
+
+  std::vector<std::string> Offered() const {
+    std::vector<std::string> names;
+    for (const CMaterial& m : LoadVeriMaterialien(dir.str(), "W1")) names.push_back(m.GetValue("BEZEICHNUNG"));
+    return names;
+  }
+
+  TempDir dir;
+};
+
+using Names = std::vector<std::string>;
+
+TEST_F(MaterialAuswahl, PathsOfThePlantFiles) {
+  EXPECT_EQ(GetMaterialListePfad("/d", "W1"), "/d/#daten/#materialien/#W1.veriGradixs");
+  EXPECT_EQ(GetReihenfolgePfad("/d", "W1"), "/d/#daten/#materialien/#reihenfolge_werkid_W1");
+}
+
+TEST_F(MaterialAuswahl, ListShowsTheLastMaterialFirstUntilOrdered) {
+  WriteMaterial("#a.material", "A");
+  WriteMaterial("#b.material", "B");
+  WriteMaterial("#c.material", "C");
+  WriteList("#a.material\r\n#b.material\r\n#c.material\r\n");
+  EXPECT_EQ(Offered(), (Names{"C", "B", "A"}));
+
+  WriteOrder("#b.material");
+  EXPECT_EQ(Offered(), (Names{"B", "C", "A"}));
+
+  WriteOrder("#a.material\xBF#unknown.material\xBF#b.material\xBF\xBF#c.material");
+  EXPECT_EQ(Offered(), (Names{"A", "B", "C"})) << "unknown names are ignored, an empty name ends the order";
+}
+
+TEST_F(MaterialAuswahl, ListLeavesOutUnreadableForeignAndOutsideMaterials) {
+  WriteMaterial("#a.material", "A");
+  WriteMaterial("#fremd.material", "Fremd", "W2");
+  WriteMaterial("sub/#s.material", "Unterordner");
+  WriteMaterial("#w.material", "Anderes Werk", "W10");
+  WriteBytes(dir / "#daten/#x.material", "BEZEICHNUNG=Draussen\r\nVERI_ID=W1\r\n");
+  WriteList("#a.material\r\n#fehlt.material\r\n#fremd.material\r\nsub/#s.material\r\n..\\#x.material\r\n"
+            "../#x.material\r\n\r\n#w.material\r\n");
+  EXPECT_EQ(Offered(), (Names{"A"}));
+}
+
+TEST_F(MaterialAuswahl, ListWithOnlyItsFirstLineOffersNothing) {
+  WriteMaterial("#a.material", "A");
+  WriteList("");
+  EXPECT_EQ(Offered(), Names{});
+}
+
+TEST_F(MaterialAuswahl, WithoutListTheFolderIsScannedForThePlantsMaterials) {
+  WriteMaterial("#1.material", "Eins");
+  WriteMaterial("#2.material", "Zwei");
+  WriteMaterial("#3.material", "Klein", "w1");
+  WriteMaterial("#4.material~", "Geloescht");
+  WriteMaterial("#5.material.DELETED", "Auch geloescht");
+  std::filesystem::create_directories(Folder() + "/#ordner.material");
+  EXPECT_EQ(Offered(), (Names{"Zwei", "Eins"}));
+  WriteOrder("#1.material");
+  EXPECT_EQ(Offered(), (Names{"Eins", "Zwei"}));
+}
+
+TEST_F(MaterialAuswahl, NoFolderOffersNothing) { EXPECT_EQ(Offered(), Names{}); }
+
+TEST(MaterialAuswahlTexte, ParseListAndOrder) {
+  EXPECT_EQ(ParseMaterialListe(""), Names{});
+  EXPECT_EQ(ParseMaterialListe("#a.material\n#b.material"), Names{"#b.material"}) << "the first line is skipped";
+  EXPECT_EQ(ParseMaterialListe("v0\r\n #a.material \r\n"), Names{" #a.material "}) << "names are not trimmed";
+
+  EXPECT_EQ(ParseReihenfolge("a\xBF" "b\xBF" "c  \r\nd\xBF" "e\n"), (Names{"a", "b", "c"}));
+  EXPECT_EQ(ParseReihenfolge("\xBF" "a"), Names{});
+  EXPECT_EQ(ParseReihenfolge(""), Names{});
+}
+
+TEST(MaterialAuswahlTexte, OrderNamingARowTwiceStaysInBounds) {
+  std::vector<CMaterial> rows(3);
+  rows[0].SetPath("/m/A");
+  rows[1].SetPath("/m/B");
+  rows[2].SetPath("/m/C");
+  ApplyReihenfolge(rows, {"C", "C", "C", "C", "C", "A"});
+  ASSERT_EQ(rows.size(), 3u);
+  Names names;
+  for (const CMaterial& m : rows) names.push_back(m.GetFileName());
+  EXPECT_EQ(names.size(), 3u);
+  EXPECT_EQ(std::count(names.begin(), names.end(), "A"), 1);
+  EXPECT_EQ(std::count(names.begin(), names.end(), "B"), 1);
+  EXPECT_EQ(std::count(names.begin(), names.end(), "C"), 1);
+
+  std::mt19937 random(7);
+  for (int round = 0; round < 500; ++round) {
+    std::vector<CMaterial> many(random() % 5);
+    for (size_t i = 0; i < many.size(); ++i) many[i].SetPath(std::string(1, static_cast<char>('a' + random() % 3)));
+    Names order;
+    for (unsigned i = random() % 8; i > 0; --i) order.push_back(std::string(1, static_cast<char>('a' + random() % 4)));
+    const size_t count = many.size();
+    ApplyReihenfolge(many, order);
+    EXPECT_EQ(many.size(), count);
+  }
+}
+
+}  // namespace
