@@ -37,9 +37,13 @@ std::string CMaterialVorschriftDaten::FormatText() const {
   return text;
 }
 
-std::string CMaterialVorschriftDaten::GetValue(std::string_view key) const { return Lookup(values, key); }
+std::string CMaterialVorschriftDaten::GetValue(std::string_view key) const {
+  return Lookup(values, key);
+}
 
-void CMaterialVorschriftDaten::SetValue(std::string_view key, std::string_view value) { Store(values, key, value); }
+void CMaterialVorschriftDaten::SetValue(std::string_view key, std::string_view value) {
+  Store(values, key, value);
+}
 
 // --- CMaterial: file ---------------------------------------------------------
 
@@ -50,7 +54,9 @@ bool CMaterial::Load(const std::string& filePath) {
   return ParseText(text);
 }
 
-bool CMaterial::ParseText(std::string_view text) { return ParseLines(platform::SplitLines(text)); }
+bool CMaterial::ParseText(std::string_view text) {
+  return ParseLines(platform::SplitLines(text));
+}
 
 bool CMaterial::ParseLines(const std::vector<std::string>& lines) {
   bool open = false;
@@ -109,9 +115,13 @@ bool CMaterial::IsMaterialOfVeri(const std::string& filePath, std::string_view v
 
 // --- CMaterial: values and requirements ---------------------------------------
 
-std::string CMaterial::GetValue(std::string_view key) const { return Lookup(values, key); }
+std::string CMaterial::GetValue(std::string_view key) const {
+  return Lookup(values, key);
+}
 
-void CMaterial::SetValue(std::string_view key, std::string_view value) { Store(values, key, value); }
+void CMaterial::SetValue(std::string_view key, std::string_view value) {
+  Store(values, key, value);
+}
 
 std::string CMaterial::FindAnforderung(std::string_view vorschriftId, std::string_view key) const {
   auto it = blocks.find(vorschriftId);
@@ -132,7 +142,9 @@ void CMaterial::GetRelevantVorschriften(std::vector<std::string>& ids) const {
     if (block.GetValue("RELEVANT") == "1") ids.push_back(id);
 }
 
-std::string CMaterial::FormatKorngroessen() const { return GetValue("KL_D") + "/" + GetValue("GR_D"); }
+std::string CMaterial::FormatKorngroessen() const {
+  return GetValue("KL_D") + "/" + GetValue("GR_D");
+}
 
 std::string CMaterial::GetDruckBezeichnung() const {
   std::string ausdruck = GetValue("GESTEINSKOERNUNG_AUSDRUCK");
@@ -147,7 +159,9 @@ std::string CMaterial::GetSollkurven(std::string_view vorschriftId) const {
   return FindAnforderung(vorschriftId, "SOLLKURVEN");
 }
 
-std::string CMaterial::GetBasisturm() const { return GetValue("BASISTURM"); }
+std::string CMaterial::GetBasisturm() const {
+  return GetValue("BASISTURM");
+}
 
 std::string CMaterial::FindBasisturmValue(std::string_view sieve) const {
   const std::string turm = GetBasisturm();

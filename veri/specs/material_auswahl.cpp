@@ -9,7 +9,9 @@
 
 namespace fs = std::filesystem;
 
-std::string GetMaterialOrdner(const std::string& dataPath) { return dataPath + "/#daten/#materialien"; }
+std::string GetMaterialOrdner(const std::string& dataPath) {
+  return dataPath + "/#daten/#materialien";
+}
 
 std::string GetMaterialListePfad(const std::string& dataPath, const std::string& veriId) {
   return GetMaterialOrdner(dataPath) + "/#" + veriId + ".veriGradixs";

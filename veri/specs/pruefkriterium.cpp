@@ -32,7 +32,9 @@ const PRUEFKRITERIUM& FindPruefkriterium(int id) {
   return kEmptyRecord;
 }
 
-const std::vector<PRUEFKRITERIUM>& GetPruefkriterien() { return Table(); }
+const std::vector<PRUEFKRITERIUM>& GetPruefkriterien() {
+  return Table();
+}
 
 const std::string* GetPruefkriteriumSchluessel(int id) {
   const PRUEFKRITERIUM& record = FindPruefkriterium(id);
@@ -88,15 +90,21 @@ std::string FormatPruefkriteriumPythonZeile(const PRUEFKRITERIUM& r) {
   return line;
 }
 
-std::string GetPruefkriteriumResultKey(const PRUEFKRITERIUM& record) { return "PC_" + record.code; }
+std::string GetPruefkriteriumResultKey(const PRUEFKRITERIUM& record) {
+  return "PC_" + record.code;
+}
 
 std::string GetPruefkriteriumBerechnungKey(const PRUEFKRITERIUM& record) {
   return "PC_" + record.code + "_BERECHNUNG";
 }
 
-bool IsTeilkriterium(const PRUEFKRITERIUM& record) { return (record.flags & kTeilkriterium) != 0; }
+bool IsTeilkriterium(const PRUEFKRITERIUM& record) {
+  return (record.flags & kTeilkriterium) != 0;
+}
 
-int GetEinzelwertAnzahl(const PRUEFKRITERIUM& record) { return TextToInt(GetField(record.values, ',', 0)); }
+int GetEinzelwertAnzahl(const PRUEFKRITERIUM& record) {
+  return TextToInt(GetField(record.values, ',', 0));
+}
 
 std::string GetEinzelwertDezimalCode(const PRUEFKRITERIUM& record) {
   return TrimmedCopy(GetField(record.values, ',', 1));

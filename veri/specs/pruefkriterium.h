@@ -14,13 +14,13 @@ struct PRUEFKRITERIUM {
   std::string longName;  // full name; the name when the table leaves it empty
   std::string standard;  // test standard
   std::string unit;
-  std::string usage;     // fields of application, carried only
-  char kindMark = 0;     // '*' test criterion, '.' heading row
-  char plusMark = 0;     // '+' or '.'
-  std::string values;    // "<number of single values>,<decimals code>"
-  std::string result;    // "<not read>,<decimals code of the result>"
-  std::string yesNo;     // carried only
-  int flags = 0;         // kTeilkriterium ...
+  std::string usage;   // fields of application, carried only
+  char kindMark = 0;   // '*' test criterion, '.' heading row
+  char plusMark = 0;   // '+' or '.'
+  std::string values;  // "<number of single values>,<decimals code>"
+  std::string result;  // "<not read>,<decimals code of the result>"
+  std::string yesNo;   // carried only
+  int flags = 0;       // kTeilkriterium ...
 };
 
 inline constexpr int kPruefkriteriumCount = 142;

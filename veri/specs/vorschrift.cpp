@@ -27,9 +27,13 @@ void SetField(VORSCHRIFT& v, std::string_view key, std::string_view value) {
 
 }  // namespace
 
-void VORSCHRIFT::Clear() { *this = VORSCHRIFT{}; }
+void VORSCHRIFT::Clear() {
+  *this = VORSCHRIFT{};
+}
 
-std::string VORSCHRIFT::FormatBezeichnung() const { return NAT_BEZ + " / " + EURO_BEZ + " / " + ANWENDUNGSBEREICH; }
+std::string VORSCHRIFT::FormatBezeichnung() const {
+  return NAT_BEZ + " / " + EURO_BEZ + " / " + ANWENDUNGSBEREICH;
+}
 
 bool LoadVorschriften(VorschriftListe& list, const std::string& fileName) {
   const CGravimoApp* app = CGravimoApp::Current();
@@ -112,7 +116,9 @@ VORSCHRIFT GetVorschriftAt(const VorschriftListe& list, int index) {
   return list[static_cast<size_t>(index)];
 }
 
-int GetVorschriftCount(const VorschriftListe& list) { return static_cast<int>(list.size()); }
+int GetVorschriftCount(const VorschriftListe& list) {
+  return static_cast<int>(list.size());
+}
 
 std::string GetVorschriftKlammertext(std::string_view text) {
   size_t first = text.find('[');

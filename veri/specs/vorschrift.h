@@ -14,9 +14,9 @@
 #include <vector>
 
 struct VORSCHRIFT {
-  std::string ID;         // key of the requirement block in a material; compared exactly
-  std::string NAT_BEZ;    // national designation
-  std::string EURO_BEZ;   // European designation
+  std::string ID;        // key of the requirement block in a material; compared exactly
+  std::string NAT_BEZ;   // national designation
+  std::string EURO_BEZ;  // European designation
   std::string ANWENDUNGSBEREICH;
   // "1": a met fines requirement is reported with its required category.
   std::string FEINANTEILE_KEIN_SOLLIST_VERGLEICH;

@@ -57,8 +57,9 @@ TEST_F(MaterialAuswahl, ListLeavesOutUnreadableForeignAndOutsideMaterials) {
   WriteMaterial("sub/#s.material", "Unterordner");
   WriteMaterial("#w.material", "Anderes Werk", "W10");
   WriteBytes(dir / "#daten/#x.material", "BEZEICHNUNG=Draussen\r\nVERI_ID=W1\r\n");
-  WriteList("#a.material\r\n#fehlt.material\r\n#fremd.material\r\nsub/#s.material\r\n..\\#x.material\r\n"
-            "../#x.material\r\n\r\n#w.material\r\n");
+  WriteList(
+      "#a.material\r\n#fehlt.material\r\n#fremd.material\r\nsub/#s.material\r\n..\\#x.material\r\n"
+      "../#x.material\r\n\r\n#w.material\r\n");
   EXPECT_EQ(Offered(), (Names{"A"}));
 }
 
@@ -80,15 +81,23 @@ TEST_F(MaterialAuswahl, WithoutListTheFolderIsScannedForThePlantsMaterials) {
   EXPECT_EQ(Offered(), (Names{"Eins", "Zwei"}));
 }
 
-TEST_F(MaterialAuswahl, NoFolderOffersNothing) { EXPECT_EQ(Offered(), Names{}); }
+TEST_F(MaterialAuswahl, NoFolderOffersNothing) {
+  EXPECT_EQ(Offered(), Names{});
+}
 
 TEST(MaterialAuswahlTexte, ParseListAndOrder) {
   EXPECT_EQ(ParseMaterialListe(""), Names{});
   EXPECT_EQ(ParseMaterialListe("#a.material\n#b.material"), Names{"#b.material"}) << "the first line is skipped";
   EXPECT_EQ(ParseMaterialListe("v0\r\n #a.material \r\n"), Names{" #a.material "}) << "names are not trimmed";
 
-  EXPECT_EQ(ParseReihenfolge("a\xBF" "b\xBF" "c  \r\nd\xBF" "e\n"), (Names{"a", "b", "c"}));
-  EXPECT_EQ(ParseReihenfolge("\xBF" "a"), Names{});
+  EXPECT_EQ(ParseReihenfolge("a\xBF"
+                             "b\xBF"
+                             "c  \r\nd\xBF"
+                             "e\n"),
+            (Names{"a", "b", "c"}));
+  EXPECT_EQ(ParseReihenfolge("\xBF"
+                             "a"),
+            Names{});
   EXPECT_EQ(ParseReihenfolge(""), Names{});
 }
 

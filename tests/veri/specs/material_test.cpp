@@ -120,7 +120,7 @@ TEST(Material, LineRules) {
 TEST(Material, BlockRules) {
   CMaterial m;
   m.ParseText(
-      "VORSCHRIFT_STOPP\n"                     // stray: ignored
+      "VORSCHRIFT_STOPP\n"  // stray: ignored
       "VORSCHRIFT_START\nID=1\nA=first\nB=x\nVORSCHRIFT_STOPP\n"
       "VORSCHRIFT_START\nID=1\nA=second\nVORSCHRIFT_STOPP\n"  // same id replaces the block
       "VORSCHRIFT_START\nA=without id\nVORSCHRIFT_STOPP\n"

@@ -18,12 +18,14 @@ TEST(Pruefkriterium, DescriptorLinesReproduceTheCatalogueRows) {
       {15, "+|DIN EN 1097-2 Abs. 5|15|PC_LA_SPLITT|Los Angeles Splitt|Asphalt, SoB, ToB|1,1|1,0|ja|M.-%"},
       {200, "||0|PC_||||||"},
       {1, "||1|PC_|physikalische Anforderungen|||||"},
-      {4, "+|DIN EN 1097-6 Anhang A|4|PC_ROHDICHTE_STANDARD|Rohdichte|Asphalt, Beton, SoB, ToB|2, 3|1, 2|nein|Mg/m\xB3"},
+      {4,
+       "+|DIN EN 1097-6 Anhang A|4|PC_ROHDICHTE_STANDARD|Rohdichte|Asphalt, Beton, SoB, ToB|2, 3|1, 2|nein|Mg/m\xB3"},
       // The row whose usage holds what looks like a values text stays as it is.
       {58, "|DIN EN 1744-6|58|PC_WASSERLOESLICHE_BESTANDTEILE|wasserl\xF6sliche Bestandteile|1, 0|1, 0|||min"},
       {59, "||59|PC_ERSTARRUNGSZEITBEGINN|Erstarrungszeitbeginn|xxxxxxxxxxx||||"},
-      {76, "|DIN EN 13179-1|76|PC_RING_KUGEL_FUELLER|F\xFCller-Erweichungspunkt|Asphalt|1, 1|1, 1  -- 0,5|ja|\xB0"
-           "C"},
+      {76,
+       "|DIN EN 13179-1|76|PC_RING_KUGEL_FUELLER|F\xFCller-Erweichungspunkt|Asphalt|1, 1|1, 1  -- 0,5|ja|\xB0"
+       "C"},
       {236, "||236|PC_xxxWERKTYP_KORNSZUSAMMENSETZUNG|werktyp. Kornzusammensetzung|||||"},
       {242, "|DIN EN 933-11|242|PC_STOFFL_ZUSAMMENSETZUNG|Stoffliche Zusammensetzung|||||M.-% u. cm\xB3/kg"},
   };
@@ -112,7 +114,8 @@ TEST(Pruefkriterium, PythonLineSplitsTheStandard) {
             "'PC_LA_SPLITT': [u'+',u'DIN EN 1097-2',u'Abs. 5',u'PC_LA_SPLITT',"
             "u'Widerstand gegen Zertr\xFCmmerung (Los Angeles-Koeffizient)',u'Asphalt, SoB, ToB',u'1,1',u'1,0',"
             "u'ja',u'M.-%'],\n");
-  EXPECT_EQ(FormatPruefkriteriumPythonZeile(FindPruefkriterium(0)), "'PC_': [u'',u'',u'',u'PC_',u'',u'',u'',u'',u'',u''],\n");
+  EXPECT_EQ(FormatPruefkriteriumPythonZeile(FindPruefkriterium(0)),
+            "'PC_': [u'',u'',u'',u'PC_',u'',u'',u'',u'',u'',u''],\n");
 
   struct Case {
     std::string standard, first, second;
