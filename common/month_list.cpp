@@ -1,0 +1,22 @@
+#include "common/month_list.h"
+
+#include <cstdio>
+#include <ctime>
+
+std::vector<std::string> MonthEntries(int year) {
+  std::vector<std::string> entries{""};
+  for (int y = year; y > year - 4; --y)
+    for (int month = 12; month >= 1; --month) {
+      char text[32];
+      std::snprintf(text, sizeof text, "%02d.%d", month, y);
+      entries.push_back(text);
+    }
+  return entries;
+}
+
+int CurrentLocalYear() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local.tm_year + 1900;
+}

@@ -1,0 +1,56 @@
+#include "common/ui/file_combo_box.h"
+
+#include "common/list_file.h"
+#include "common/messages.h"
+#include "common/record_string.h"
+#include "common/text_literal.h"
+#include "platform/qt/text_convert.h"
+
+CFileComboBox::CFileComboBox(QWidget* parent) : QComboBox(parent) {
+  setEditable(true);
+  setInsertPolicy(QComboBox::NoInsert);
+  setCompleter(nullptr);
+}
+
+std::vector<std::string> CFileComboBox::Items() const {
+  std::vector<std::string> items;
+  for (int i = 0; i < count(); ++i) items.push_back(platform::ToCp1252(itemText(i)));
+  return items;
+}
+
+bool CFileComboBox::LoadSection(const std::string& filePath, const std::string& section) {
+  std::vector<std::string> entries;
+  if (!ReadListSection(filePath, section, entries)) return false;
+  const QString typed = currentText();
+  const int current = currentIndex();
+  std::vector<std::string> offered = Items();
+  for (const auto& entry : entries) {
+    bool known = false;
+    for (const auto& item : offered) known = known || EqualsNoCase(item, entry);
+    if (known) continue;
+    addItem(platform::ToQString(entry));
+    offered.push_back(entry);
+  }
+  // Adding to an empty box would select its first item.
+  if (current < 0) setCurrentIndex(-1);
+  setEditText(typed);
+  return true;
+}
+
+bool CFileComboBox::AddEntry(const std::string& filePath, const std::string& section) {
+  switch (AddListSectionEntry(filePath, section, Text(), Items())) {
+    case ListAddResult::AddedToSection:
+      return true;
+    case ListAddResult::WriteFailed:
+      ShowMessage("Der neue Eintrag \""_cp + TrimmedCopy(Text()) + "\" konnte nicht in der Auswahlliste \""_cp +
+                      filePath + "\" gespeichert werden."_cp,
+                  MsgIcon::Error);
+      return false;
+    default:
+      return false;
+  }
+}
+
+std::string CFileComboBox::Text() const { return platform::ToCp1252(currentText()); }
+
+void CFileComboBox::SetText(const std::string& text) { setEditText(platform::ToQString(text)); }
