@@ -51,6 +51,8 @@ CPersListCtrl::CPersListCtrl(QWidget* parent) : QTreeView(parent), proxy_(new So
   header()->setSectionsMovable(true);
   header()->setSectionsClickable(true);
   header()->setStretchLastSection(false);
+  // Stored widths are taken as they are, narrow ones too.
+  header()->setMinimumSectionSize(0);
   connect(header(), &QHeaderView::sectionClicked, this, &CPersListCtrl::columnClicked);
   QTreeView::setModel(proxy_);
 }

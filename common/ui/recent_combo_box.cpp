@@ -62,25 +62,17 @@ std::string CRecentComboBox::Text() const { return platform::ToCp1252(currentTex
 
 void CRecentComboBox::SetText(const std::string& text) { setEditText(platform::ToQString(text)); }
 
-bool CRecentComboBox::IsEditRequest(QEvent* event) const {
+bool CRecentComboBox::IsEditRequest(QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
   auto* key = static_cast<QKeyEvent*>(event);
   return key->key() == Qt::Key_E && (key->modifiers() & Qt::ControlModifier);
 }
 
-void CRecentComboBox::PostEditRequest() {
-  QMetaObject::invokeMethod(this, &CRecentComboBox::EditList, Qt::QueuedConnection);
-}
-
 bool CRecentComboBox::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == lineEdit() && IsEditRequest(event)) PostEditRequest();
+  // Posted: the editor opens after the key press has been handled.
+  if (watched == lineEdit() && IsEditRequest(event))
+    QMetaObject::invokeMethod(this, &CRecentComboBox::EditList, Qt::QueuedConnection);
   return QComboBox::eventFilter(watched, event);
-}
-
-void CRecentComboBox::keyPressEvent(QKeyEvent* event) {
-  // Reached when the box itself has the focus, not its edit field.
-  if (IsEditRequest(event) && !lineEdit()->hasFocus()) PostEditRequest();
-  QComboBox::keyPressEvent(event);
 }
 
 CEditRecentListDlg::CEditRecentListDlg(QWidget* parent, const std::string& text) : QDialog(parent) {

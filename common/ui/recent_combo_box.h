@@ -38,13 +38,11 @@ class CRecentComboBox : public QComboBox {
   void SetText(const std::string& text);
 
  protected:
+  // Ctrl+E reaches the edit field, which holds the focus of the box.
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  // Ctrl+E: the editor opens after the key press has been handled.
-  bool IsEditRequest(QEvent* event) const;
-  void PostEditRequest();
+  static bool IsEditRequest(QEvent* event);
 };
 
 // "Auswahlliste bearbeiten": the list with one entry per line.

@@ -78,13 +78,20 @@ void CRestrictEdit::keyPressEvent(QKeyEvent* event) {
   QLineEdit::keyPressEvent(event);
 }
 
-void CRestrictEdit::contextMenuEvent(QContextMenuEvent* event) {
+QMenu* CRestrictEdit::CreateContextMenu() {
   QMenu* menu = createStandardContextMenu();
+  // The paste entry is known by its shortcut, which follows a tab in its text.
+  const QString pasteKey = "\t" + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
   for (QAction* action : menu->actions())
-    if (action->objectName() == "edit-paste") {
+    if (action->text().endsWith(pasteKey)) {
       disconnect(action, &QAction::triggered, nullptr, nullptr);
       connect(action, &QAction::triggered, this, &CRestrictEdit::PasteFiltered);
     }
+  return menu;
+}
+
+void CRestrictEdit::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = CreateContextMenu();
   menu->exec(event->globalPos());
   delete menu;
 }

@@ -13,6 +13,8 @@
 
 #include "common/restrict_text.h"
 
+class QMenu;
+
 class CMonatComboBox : public QComboBox {
   Q_OBJECT
 
@@ -41,6 +43,9 @@ class CRestrictEdit : public QLineEdit {
 
   std::string Text() const;
   void SetText(const std::string& text);
+
+  // The edit's standard context menu whose "paste" filters too; owned by the caller.
+  QMenu* CreateContextMenu();
 
  signals:
   // Something typed or pasted was refused (the control has beeped).
