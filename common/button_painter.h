@@ -48,8 +48,8 @@ class ButtonPainter {
   virtual ~ButtonPainter() = default;
 
   int align = kAlignImageLeft;
-  double marginX = 3, marginY = 3;                  // image distance from the edge
-  double pressedOffsetX = 1, pressedOffsetY = 1;    // shift of image and caption while pressed
+  double marginX = 3, marginY = 3;                // image distance from the edge
+  double pressedOffsetX = 1, pressedOffsetY = 1;  // shift of image and caption while pressed
   bool flat = false;
   bool drawBorder = true;
   bool drawFlatFocus = false;

@@ -1,6 +1,8 @@
 #include "common/restrict_text.h"
 
-bool IsAllowedChar(std::string_view allowed, char c) { return allowed.find(c) != std::string_view::npos; }
+bool IsAllowedChar(std::string_view allowed, char c) {
+  return allowed.find(c) != std::string_view::npos;
+}
 
 std::string FilterAllowed(std::string_view allowed, std::string_view text) {
   std::string kept;

@@ -6,18 +6,24 @@ namespace status_tile {
 
 SquareColors SquareColorsFor(int status) {
   switch (status) {
-    case 0: return {kBlack, {0, 0, 127}};
-    case 1: return {kBlack, {0, 255, 63}};
-    case 2: return {kBlack, {255, 0, 0}};
-    case 9: return {{0, 0, 255}, kWhite};
-    default: return {kFace, kFace};
+    case 0:
+      return {kBlack, {0, 0, 127}};
+    case 1:
+      return {kBlack, {0, 255, 63}};
+    case 2:
+      return {kBlack, {255, 0, 0}};
+    case 9:
+      return {{0, 0, 255}, kWhite};
+    default:
+      return {kFace, kFace};
   }
 }
 
-std::string ShownText(std::string_view itemText) { return GetField(itemText, '|', 4); }
+std::string ShownText(std::string_view itemText) {
+  return GetField(itemText, '|', 4);
+}
 
-void PaintTile(Canvas& canvas, const RectF& r, std::string_view itemText, int status, bool hovered,
-               Color windowText) {
+void PaintTile(Canvas& canvas, const RectF& r, std::string_view itemText, int status, bool hovered, Color windowText) {
   const bool required = status != kNotRequired;
   const bool lit = hovered && required;
   canvas.FillRect(r, lit ? kFaceHovered : kFace);

@@ -51,7 +51,9 @@ CButtonListbox::CButtonListbox(QWidget* parent) : QListWidget(parent) {
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
-int CButtonListbox::ItemHeight() const { return fontMetrics().height() + 6; }
+int CButtonListbox::ItemHeight() const {
+  return fontMetrics().height() + 6;
+}
 
 int CButtonListbox::AddString(const std::string& text, int status) {
   auto* item = new QListWidgetItem(platform::ToQString(status_tile::ShownText(text)));

@@ -67,17 +67,21 @@ class CButtonST::QtPainter : public button_st::ButtonPainter {
     const QPixmap& chosen = (!activeLook && !second.isNull()) ? second : first;
     if (!painter || chosen.isNull()) return;
     QIcon::Mode mode = disabled ? QIcon::Disabled : QIcon::Normal;
-    QIcon(chosen).paint(painter, QRectF(where.left, where.top, where.Width(), where.Height()).toRect(),
-                        Qt::AlignCenter, mode);
+    QIcon(chosen).paint(painter, QRectF(where.left, where.top, where.Width(), where.Height()).toRect(), Qt::AlignCenter,
+                        mode);
   }
 
  private:
   CButtonST& button_;
 };
 
-CButtonST::CButtonST(QWidget* parent) : QPushButton(parent) { Init(); }
+CButtonST::CButtonST(QWidget* parent) : QPushButton(parent) {
+  Init();
+}
 
-CButtonST::CButtonST(const QString& caption, QWidget* parent) : QPushButton(caption, parent) { Init(); }
+CButtonST::CButtonST(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
+  Init();
+}
 
 CButtonST::~CButtonST() = default;
 
@@ -88,7 +92,9 @@ void CButtonST::Init() {
   connect(this, &QAbstractButton::clicked, this, &CButtonST::OnClicked);
 }
 
-button_st::ButtonPainter& CButtonST::Painter() { return *painter_; }
+button_st::ButtonPainter& CButtonST::Painter() {
+  return *painter_;
+}
 
 void CButtonST::Redraw(bool repaint) {
   if (repaint) update();
@@ -206,16 +212,22 @@ void CButtonST::SetCheck(bool checked, bool repaint) {
   Redraw(repaint);
 }
 
-void CButtonST::SetTooltipText(const QString& text, bool activate) { setToolTip(activate ? text : QString()); }
+void CButtonST::SetTooltipText(const QString& text, bool activate) {
+  setToolTip(activate ? text : QString());
+}
 
-void CButtonST::SetBtnCursor(const QCursor& cursor) { setCursor(cursor); }
+void CButtonST::SetBtnCursor(const QCursor& cursor) {
+  setCursor(cursor);
+}
 
 void CButtonST::SetPopupMenu(QMenu* menu) {
   menu_ = menu;
   setMenu(menu);
 }
 
-void CButtonST::SetURL(const std::string& url) { url_ = url; }
+void CButtonST::SetURL(const std::string& url) {
+  url_ = url;
+}
 
 void CButtonST::SizeToContent() {
   if (images_[0].isNull()) return;

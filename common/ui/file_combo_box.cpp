@@ -51,6 +51,10 @@ bool CFileComboBox::AddEntry(const std::string& filePath, const std::string& sec
   }
 }
 
-std::string CFileComboBox::Text() const { return platform::ToCp1252(currentText()); }
+std::string CFileComboBox::Text() const {
+  return platform::ToCp1252(currentText());
+}
 
-void CFileComboBox::SetText(const std::string& text) { setEditText(platform::ToQString(text)); }
+void CFileComboBox::SetText(const std::string& text) {
+  setEditText(platform::ToQString(text));
+}

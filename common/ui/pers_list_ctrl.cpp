@@ -57,9 +57,13 @@ CPersListCtrl::CPersListCtrl(QWidget* parent) : QTreeView(parent), proxy_(new So
   QTreeView::setModel(proxy_);
 }
 
-CPersListCtrl::~CPersListCtrl() { SaveLayout(); }
+CPersListCtrl::~CPersListCtrl() {
+  SaveLayout();
+}
 
-void CPersListCtrl::SetSourceModel(QAbstractItemModel* model) { proxy_->setSourceModel(model); }
+void CPersListCtrl::SetSourceModel(QAbstractItemModel* model) {
+  proxy_->setSourceModel(model);
+}
 
 int CPersListCtrl::SourceRow(int viewRow) const {
   return proxy_->mapToSource(proxy_->index(viewRow, 0)).row();

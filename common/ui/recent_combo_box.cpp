@@ -58,9 +58,13 @@ void CRecentComboBox::EditList() {
   Refill();
 }
 
-std::string CRecentComboBox::Text() const { return platform::ToCp1252(currentText()); }
+std::string CRecentComboBox::Text() const {
+  return platform::ToCp1252(currentText());
+}
 
-void CRecentComboBox::SetText(const std::string& text) { setEditText(platform::ToQString(text)); }
+void CRecentComboBox::SetText(const std::string& text) {
+  setEditText(platform::ToQString(text));
+}
 
 bool CRecentComboBox::IsEditRequest(QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
@@ -88,11 +92,11 @@ CEditRecentListDlg::CEditRecentListDlg(QWidget* parent, const std::string& text)
 
   auto* buttons = new QDialogButtonBox(this);
   QPushButton* ok = buttons->addButton("OK", QDialogButtonBox::AcceptRole);
-  ok->setObjectName("IDOK");
+  ok->setObjectName("1");
   ok->setDefault(false);
   ok->setAutoDefault(false);
   QPushButton* cancel = buttons->addButton("Abbrechen", QDialogButtonBox::RejectRole);
-  cancel->setObjectName("IDCANCEL");
+  cancel->setObjectName("2");
   cancel->setAutoDefault(false);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

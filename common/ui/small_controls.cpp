@@ -26,20 +26,30 @@ void CMonatComboBox::FillMonths(int year) {
   setEditText(QString());
 }
 
-std::string CMonatComboBox::Text() const { return platform::ToCp1252(currentText()); }
+std::string CMonatComboBox::Text() const {
+  return platform::ToCp1252(currentText());
+}
 
-void CMonatComboBox::SetText(const std::string& text) { setEditText(platform::ToQString(text)); }
+void CMonatComboBox::SetText(const std::string& text) {
+  setEditText(platform::ToQString(text));
+}
 
 CRestrictEdit::CRestrictEdit(QWidget* parent) : QLineEdit(parent) {
   // Dropped text would pass the filter.
   setAcceptDrops(false);
 }
 
-bool CRestrictEdit::HasOnlyAllowedText() const { return IsAllowedText(allowed, Text()); }
+bool CRestrictEdit::HasOnlyAllowedText() const {
+  return IsAllowedText(allowed, Text());
+}
 
-std::string CRestrictEdit::Text() const { return platform::ToCp1252(text()); }
+std::string CRestrictEdit::Text() const {
+  return platform::ToCp1252(text());
+}
 
-void CRestrictEdit::SetText(const std::string& text) { setText(platform::ToQString(text)); }
+void CRestrictEdit::SetText(const std::string& text) {
+  setText(platform::ToQString(text));
+}
 
 void CRestrictEdit::Refuse() {
   QApplication::beep();
@@ -64,8 +74,8 @@ void CRestrictEdit::keyPressEvent(QKeyEvent* event) {
     return;
   }
   const QString text = event->text();
-  const bool typesCharacter = !text.isEmpty() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
-                              text.at(0).isPrint();
+  const bool typesCharacter =
+      !text.isEmpty() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && text.at(0).isPrint();
   if (typesCharacter && !isReadOnly()) {
     InsertFiltered(text);
     return;
@@ -105,8 +115,14 @@ void CRestrictEdit::inputMethodEvent(QInputMethodEvent* event) {
   QLineEdit::inputMethodEvent(event);
 }
 
-MyEdit::MyEdit(QWidget* parent) : QPlainTextEdit(parent) { setTabChangesFocus(true); }
+MyEdit::MyEdit(QWidget* parent) : QPlainTextEdit(parent) {
+  setTabChangesFocus(true);
+}
 
-std::string MyEdit::Text() const { return ReplaceAllCopy(platform::ToCp1252(toPlainText()), "\n", "\r\n"); }
+std::string MyEdit::Text() const {
+  return ReplaceAllCopy(platform::ToCp1252(toPlainText()), "\n", "\r\n");
+}
 
-void MyEdit::SetText(const std::string& text) { setPlainText(platform::ToQString(ReplaceAllCopy(text, "\r\n", "\n"))); }
+void MyEdit::SetText(const std::string& text) {
+  setPlainText(platform::ToQString(ReplaceAllCopy(text, "\r\n", "\n")));
+}

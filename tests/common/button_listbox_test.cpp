@@ -9,8 +9,7 @@
 namespace {
 
 void MoveMouse(CButtonListbox& list, QPoint at) {
-  QMouseEvent move(QEvent::MouseMove, at, list.viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                   Qt::NoModifier);
+  QMouseEvent move(QEvent::MouseMove, at, list.viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(list.viewport(), &move);
 }
 
@@ -36,10 +35,10 @@ TEST(ButtonListbox, TilesFillTheRowAndTheSquareShowsTheStatus) {
   const QRect first = list.visualItemRect(list.item(0));
   const QRect second = list.visualItemRect(list.item(1));
   const int middle = first.center().y();
-  EXPECT_EQ(image.pixelColor(first.left() + 7, middle), QColor(0, 255, 63));   // green square
-  EXPECT_EQ(image.pixelColor(first.left() + 3, middle), QColor(0, 0, 0));      // its black frame
+  EXPECT_EQ(image.pixelColor(first.left() + 7, middle), QColor(0, 255, 63));      // green square
+  EXPECT_EQ(image.pixelColor(first.left() + 3, middle), QColor(0, 0, 0));         // its black frame
   EXPECT_EQ(image.pixelColor(first.right() - 5, middle), QColor(191, 191, 191));  // the face reaches the right
-  EXPECT_EQ(image.pixelColor(first.right(), middle), QColor(31, 31, 31));      // dark right edge
+  EXPECT_EQ(image.pixelColor(first.right(), middle), QColor(31, 31, 31));         // dark right edge
   EXPECT_EQ(image.pixelColor(second.left() + 7, second.center().y()), QColor(191, 191, 191));  // no square
 }
 
@@ -54,8 +53,7 @@ TEST(ButtonListbox, TheTileUnderTheMouseLightsUpAndBelowTheListTheLastOne) {
   MoveMouse(list, QPoint(10, list.viewport()->height() - 2));
   EXPECT_EQ(list.HoverIndex(), 2);
   const QRect last = list.visualItemRect(list.item(2));
-  EXPECT_EQ(list.viewport()->grab().toImage().pixelColor(last.right() - 5, last.center().y()),
-            QColor(227, 227, 227));
+  EXPECT_EQ(list.viewport()->grab().toImage().pixelColor(last.right() - 5, last.center().y()), QColor(227, 227, 227));
 }
 
 TEST(ButtonListbox, ChoosingAnEntryTellsTheDialog) {

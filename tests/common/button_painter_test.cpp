@@ -26,7 +26,9 @@ class TestPainter : public ButtonPainter {
   }
 };
 
-RectF RectOf(const DrawnItem& item) { return {item.points[0].x, item.points[0].y, item.points[1].x, item.points[1].y}; }
+RectF RectOf(const DrawnItem& item) {
+  return {item.points[0].x, item.points[0].y, item.points[1].x, item.points[1].y};
+}
 
 TEST(ButtonPainter, ANormalButtonIsRaisedWithItsCaptionCentred) {
   TestPainter painter;

@@ -16,7 +16,9 @@ QIcon RedIcon() {
 }
 
 // Colour in the middle of the icon at the left margin of a 100 x 40 button.
-QColor IconPixel(CButtonST& button) { return button.grab().toImage().pixelColor(3 + 8, 20); }
+QColor IconPixel(CButtonST& button) {
+  return button.grab().toImage().pixelColor(3 + 8, 20);
+}
 
 TEST(ButtonST, OneIconIsAlwaysShownAndGreyedWhenDisabled) {
   CButtonST button("Sieblinie");

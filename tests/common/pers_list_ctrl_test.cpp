@@ -15,7 +15,9 @@ namespace {
 // Settings in a temporary folder for each test.
 class PersListCtrlTest : public ::testing::Test {
  protected:
-  void SetUp() override { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(dir_.str())); }
+  void SetUp() override {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(dir_.str()));
+  }
 
   static QVariant Stored(const QString& key) { return platform::OpenSettings()->value(key); }
 

@@ -111,7 +111,7 @@ TEST(RecentComboBox, CtrlEOpensTheListEditorAndOkStoresTheEditedLines) {
   WhenEditorOpens(
       [&](QDialog* dialog) {
         shownText = dialog->findChild<QPlainTextEdit*>("8001")->toPlainText();
-        SetLinesAndClick(dialog, "a\n b \n\nc ", "IDOK");
+        SetLinesAndClick(dialog, "a\n b \n\nc ", "1");
       },
       &title);
   QTest::keyClick(box.lineEdit(), Qt::Key_E, Qt::ControlModifier);
@@ -129,7 +129,7 @@ TEST(RecentComboBox, CancelInTheEditorChangesNothing) {
   box.Init(&store, "K", nullptr);
   bool done = false;
   WhenEditorOpens([&](QDialog* dialog) {
-    SetLinesAndClick(dialog, "", "IDCANCEL");
+    SetLinesAndClick(dialog, "", "2");
     done = true;
   });
   box.EditList();
@@ -141,7 +141,7 @@ TEST(RecentComboBox, AnEmptiedListFallsBackToTheDefaultList) {
   CComboboxTexte store;
   CRecentComboBox box;
   box.Init(&store, "PRUEFFLUESSIGKEIT_PC_FROST", "Wasser");
-  WhenEditorOpens([](QDialog* dialog) { SetLinesAndClick(dialog, "", "IDOK"); });
+  WhenEditorOpens([](QDialog* dialog) { SetLinesAndClick(dialog, "", "1"); });
   box.EditList();
   EXPECT_EQ(store.Lookup("PRUEFFLUESSIGKEIT_PC_FROST"), "Wasser|");
   EXPECT_EQ(Items(box), (QStringList{"Wasser", ""}));

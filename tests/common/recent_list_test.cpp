@@ -10,12 +10,8 @@ TEST(RecentList, TheBoxShowsTheEntriesUpToTheFirstEmptyOneAndOneEmptyItem) {
     std::vector<std::string> items;
   };
   const Case cases[] = {
-      {"", {""}},
-      {"A|B", {"A", "B", ""}},
-      {"x|y", {"x", "y", ""}},
-      {"x||y", {"x", ""}},
-      {"|x", {""}},
-      {"Wasser|", {"Wasser", ""}},
+      {"", {""}},   {"A|B", {"A", "B", ""}},     {"x|y", {"x", "y", ""}}, {"x||y", {"x", ""}},
+      {"|x", {""}}, {"Wasser|", {"Wasser", ""}},
   };
   for (const auto& c : cases) EXPECT_EQ(RecentListItems(c.list), c.items) << c.list;
 }
@@ -38,13 +34,13 @@ TEST(RecentList, TheEditorsLinesBecomeTheList) {
     const char* list;
   };
   const Case cases[] = {
-      {"a\r\n b \r\n\r\nc ", "a| b|c "},         // blanks before a break go, empty lines go
-      {"a\n b \n\nc ", "a| b|c "},               // the same with LF line ends
-      {"", ""},                                  // everything deleted
-      {"   \r\n\r\n", ""},                        // lines of blanks alone disappear
-      {"\r\n\r\nx\r\ny\r\n\r\n", "x|y"},           // separators at both ends go
-      {"Sieb [mm]\r\n", "Sieb  mm"},             // brackets would cut the stored list
-      {"  eingerueckt\r\n", "  eingerueckt"},    // blanks at the start of a line stay
+      {"a\r\n b \r\n\r\nc ", "a| b|c "},       // blanks before a break go, empty lines go
+      {"a\n b \n\nc ", "a| b|c "},             // the same with LF line ends
+      {"", ""},                                // everything deleted
+      {"   \r\n\r\n", ""},                     // lines of blanks alone disappear
+      {"\r\n\r\nx\r\ny\r\n\r\n", "x|y"},       // separators at both ends go
+      {"Sieb [mm]\r\n", "Sieb  mm"},           // brackets would cut the stored list
+      {"  eingerueckt\r\n", "  eingerueckt"},  // blanks at the start of a line stay
   };
   for (const auto& c : cases) EXPECT_EQ(EditorTextToRecentList(c.text), c.list) << c.text;
 }

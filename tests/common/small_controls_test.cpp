@@ -6,9 +6,9 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QMenu>
-#include <memory>
 #include <QSignalSpy>
 #include <QTest>
+#include <memory>
 
 #include "common/messages.h"
 #include "common/month_list.h"

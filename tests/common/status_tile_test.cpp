@@ -24,7 +24,9 @@ Painted Paint(std::string_view text, int status, bool hovered = false) {
   return {canvas.ItemsOf(Kind::FillRect), canvas.ItemsOf(Kind::TextInRect)};
 }
 
-RectF RectOf(const DrawnItem& item) { return {item.points[0].x, item.points[0].y, item.points[1].x, item.points[1].y}; }
+RectF RectOf(const DrawnItem& item) {
+  return {item.points[0].x, item.points[0].y, item.points[1].x, item.points[1].y};
+}
 
 // The fill of exactly this rectangle drawn last, if any.
 const DrawnItem* FillOf(const Painted& p, const RectF& r) {
@@ -55,7 +57,10 @@ TEST(StatusTile, SquareColoursFollowTheStatus) {
     Color frame, inner;
   };
   const Case cases[] = {
-      {0, kBlack, {0, 0, 127}}, {1, kBlack, kGreen}, {2, kBlack, {255, 0, 0}}, {9, {0, 0, 255}, kWhite},
+      {0, kBlack, {0, 0, 127}},
+      {1, kBlack, kGreen},
+      {2, kBlack, {255, 0, 0}},
+      {9, {0, 0, 255}, kWhite},
       {4, status_tile::kFace, status_tile::kFace},
   };
   for (const auto& c : cases) {
