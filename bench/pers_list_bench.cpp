@@ -1,6 +1,6 @@
 // Lists and sorts 10,000 rows in a CPersListCtrl the way the lab-number list
 // does (texts and sort keys built from Windows-1252 records on demand) and
-// prints how long each step takes. Run: bench_pers_list [rows]
+// prints how long each step takes. Run: pers_list_bench [rows]
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QElapsedTimer>
