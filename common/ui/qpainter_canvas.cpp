@@ -1,8 +1,10 @@
 #include "common/ui/qpainter_canvas.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPolygonF>
 
+#include "common/symbol_font.h"
 #include "platform/qt/text_convert.h"
 
 namespace {
@@ -50,6 +52,26 @@ QFont QPainterCanvas::ToQFont(const Font& font) {
   return qfont;
 }
 
+Color QPainterCanvas::FromQColor(const QColor& color) {
+  return {static_cast<std::uint8_t>(color.red()), static_cast<std::uint8_t>(color.green()),
+          static_cast<std::uint8_t>(color.blue())};
+}
+
+Font QPainterCanvas::FromQFont(const QFont& qfont) {
+  Font font;
+  font.family = qfont.family().toStdString();
+  font.pixelSize = QFontInfo(qfont).pixelSize();
+  font.bold = qfont.bold();
+  font.italic = qfont.italic();
+  font.underline = qfont.underline();
+  return font;
+}
+
+QString QPainterCanvas::Shown(std::string_view text) const {
+  if (symbolFont_) return QString::fromStdU32String(SymbolTextToUnicode(text));
+  return platform::ToQString(text);
+}
+
 void QPainterCanvas::SetPen(Color color, double width, PenStyle style) {
   QPen pen(ToQColor(color));
   pen.setWidthF(width);
@@ -60,7 +82,10 @@ void QPainterCanvas::SetPen(Color color, double width, PenStyle style) {
 void QPainterCanvas::SetNoPen() { painter_.setPen(Qt::NoPen); }
 void QPainterCanvas::SetBrush(Color color) { painter_.setBrush(ToQColor(color)); }
 void QPainterCanvas::SetNoBrush() { painter_.setBrush(Qt::NoBrush); }
-void QPainterCanvas::SetFont(const Font& font) { painter_.setFont(ToQFont(font)); }
+void QPainterCanvas::SetFont(const Font& font) {
+  painter_.setFont(ToQFont(font));
+  symbolFont_ = font.family == kSymbolFontFamily;
+}
 
 void QPainterCanvas::DrawLine(PointF from, PointF to) { painter_.drawLine(QPointF(from.x, from.y), QPointF(to.x, to.y)); }
 void QPainterCanvas::DrawPolyline(const std::vector<PointF>& points) { painter_.drawPolyline(ToPolygon(points)); }
@@ -73,21 +98,21 @@ void QPainterCanvas::DrawText(PointF topLeft, std::string_view text) {
   QPen old = painter_.pen();
   painter_.setPen(ToQColor(textColor_));
   QFontMetricsF metrics(painter_.font());
-  painter_.drawText(QPointF(topLeft.x, topLeft.y + metrics.ascent()), platform::ToQString(text));
+  painter_.drawText(QPointF(topLeft.x, topLeft.y + metrics.ascent()), Shown(text));
   painter_.setPen(old);
 }
 
 void QPainterCanvas::DrawTextInRect(const RectF& rect, std::string_view text, int flags) {
   QPen old = painter_.pen();
   painter_.setPen(ToQColor(textColor_));
-  QString qtext = platform::ToQString(text);
+  QString qtext = Shown(text);
   if (flags & kEndEllipsis) qtext = QFontMetricsF(painter_.font()).elidedText(qtext, Qt::ElideRight, rect.Width());
   painter_.drawText(ToQRect(rect), ToQtFlags(flags), qtext);
   painter_.setPen(old);
 }
 
 double QPainterCanvas::TextWidth(std::string_view text) {
-  return QFontMetricsF(painter_.font()).horizontalAdvance(platform::ToQString(text));
+  return QFontMetricsF(painter_.font()).horizontalAdvance(Shown(text));
 }
 
 double QPainterCanvas::LineHeight() { return QFontMetricsF(painter_.font()).height(); }
@@ -96,6 +121,7 @@ double QPainterCanvas::Ascent() { return QFontMetricsF(painter_.font()).ascent()
 void QPainterCanvas::Save() {
   painter_.save();
   savedTextColors_.push_back(textColor_);
+  savedSymbolFonts_.push_back(symbolFont_);
 }
 
 void QPainterCanvas::Restore() {
@@ -103,6 +129,10 @@ void QPainterCanvas::Restore() {
   if (!savedTextColors_.empty()) {
     textColor_ = savedTextColors_.back();
     savedTextColors_.pop_back();
+  }
+  if (!savedSymbolFonts_.empty()) {
+    symbolFont_ = savedSymbolFonts_.back();
+    savedSymbolFonts_.pop_back();
   }
 }
 

@@ -34,9 +34,16 @@ class QPainterCanvas : public Canvas {
 
   static QColor ToQColor(Color color) { return QColor(color.r, color.g, color.b); }
   static QFont ToQFont(const Font& font);
+  static Color FromQColor(const QColor& color);
+  static Font FromQFont(const QFont& font);
 
  private:
+  // Text as it is drawn: in the symbol font each byte shows its symbol.
+  QString Shown(std::string_view text) const;
+
   QPainter& painter_;
   Color textColor_;
+  bool symbolFont_ = false;
+  std::vector<bool> savedSymbolFonts_;
   std::vector<Color> savedTextColors_;
 };

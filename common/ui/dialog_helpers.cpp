@@ -1,0 +1,141 @@
+#include "common/ui/dialog_helpers.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTableView>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTreeView>
+#include <optional>
+
+#include "common/dialog_helpers.h"
+#include "platform/qt/text_convert.h"
+
+namespace {
+
+QWidget* Item(QWidget* dialog, const char* id) {
+  return dialog ? dialog->findChild<QWidget*>(QString::fromLatin1(id)) : nullptr;
+}
+
+std::optional<QString> TextOf(QWidget* item) {
+  if (auto* edit = qobject_cast<QLineEdit*>(item)) return edit->text();
+  if (auto* edit = qobject_cast<QPlainTextEdit*>(item)) return edit->toPlainText();
+  if (auto* edit = qobject_cast<QTextEdit*>(item)) return edit->toPlainText();
+  if (auto* label = qobject_cast<QLabel*>(item)) return label->text();
+  if (auto* button = qobject_cast<QAbstractButton*>(item)) return button->text();
+  if (auto* combo = qobject_cast<QComboBox*>(item)) return combo->currentText();
+  return std::nullopt;
+}
+
+bool SetTextOf(QWidget* item, const QString& text) {
+  if (auto* edit = qobject_cast<QLineEdit*>(item)) {
+    edit->setText(text);
+  } else if (auto* edit = qobject_cast<QPlainTextEdit*>(item)) {
+    edit->setPlainText(text);
+  } else if (auto* edit = qobject_cast<QTextEdit*>(item)) {
+    edit->setPlainText(text);
+  } else if (auto* label = qobject_cast<QLabel*>(item)) {
+    label->setText(text);
+  } else if (auto* button = qobject_cast<QAbstractButton*>(item)) {
+    button->setText(text);
+  } else if (auto* combo = qobject_cast<QComboBox*>(item); combo && combo->isEditable()) {
+    combo->setEditText(text);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void ShowDlgItem(QWidget* dialog, const char* id, bool show) {
+  if (QWidget* item = Item(dialog, id)) item->setVisible(show);
+}
+
+void EnableItem(QWidget* dialog, const char* id, bool enable) { EnableDlgItem(dialog, id, enable); }
+
+bool EnableDlgItem(QWidget* dialog, const char* id, bool enable) {
+  QWidget* item = Item(dialog, id);
+  if (!item) return false;
+  item->setEnabled(enable);
+  return true;
+}
+
+std::string GetDlgItemText(QWidget* dialog, const char* id) {
+  auto text = TextOf(Item(dialog, id));
+  return text ? platform::ToCp1252(*text) : std::string();
+}
+
+bool SetDlgItemTextIfChanged(QWidget* dialog, const char* id, std::string_view text) {
+  QWidget* item = Item(dialog, id);
+  auto current = TextOf(item);
+  if (!current) return false;
+  if (platform::ToCp1252(*current) == text) return true;
+  return SetTextOf(item, platform::ToQString(text));
+}
+
+void SetCourierFont(QWidget* dialog, const char* id) {
+  QWidget* item = Item(dialog, id);
+  if (!item) return;
+  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  if (dialog->font().pointSizeF() > 0) font.setPointSizeF(dialog->font().pointSizeF());
+  item->setFont(font);
+}
+
+std::string GetEditLine(const QPlainTextEdit* edit, int line) {
+  if (!edit || line < 0) return {};
+  QTextBlock block = edit->document()->findBlockByNumber(line);
+  if (!block.isValid()) return {};
+  return platform::ToCp1252(block.text().left(254));
+}
+
+int AddListBoxItem(QListWidget* list, std::string_view text, int value) {
+  auto* item = new QListWidgetItem(platform::ToQString(text), list);
+  item->setData(Qt::UserRole, value);
+  return list->row(item);
+}
+
+bool CopyTextToClipboard(std::string_view text) {
+  QClipboard* clipboard = QApplication::clipboard();
+  if (!clipboard) return false;
+  clipboard->setText(platform::ToQString(text));
+  return true;
+}
+
+std::string GetClipboardText() {
+  QClipboard* clipboard = QApplication::clipboard();
+  return clipboard ? platform::ToCp1252(clipboard->text()) : std::string();
+}
+
+void ApplyColumnWidths(QHeaderView* header, int minimum, std::string_view widths) {
+  if (!header) return;
+  auto sizes = ColumnWidthsFromText(widths, header->count(), minimum);
+  for (int i = 0; i < static_cast<int>(sizes.size()); ++i)
+    if (sizes[i]) header->resizeSection(i, *sizes[i]);
+}
+
+void ApplyColumnWidths(QTreeView* view, int minimum, std::string_view widths) {
+  ApplyColumnWidths(view->header(), minimum, widths);
+}
+
+void ApplyColumnWidths(QTableView* view, int minimum, std::string_view widths) {
+  ApplyColumnWidths(view->horizontalHeader(), minimum, widths);
+}
+
+std::string GetColumnWidths(const QHeaderView* header) {
+  std::vector<int> widths;
+  if (header)
+    for (int i = 0; i < header->count(); ++i) widths.push_back(header->sectionSize(i));
+  return ColumnWidthsToText(widths);
+}
+
+std::string GetColumnWidths(const QTreeView* view) { return GetColumnWidths(view->header()); }
+std::string GetColumnWidths(const QTableView* view) { return GetColumnWidths(view->horizontalHeader()); }

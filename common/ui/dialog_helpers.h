@@ -1,0 +1,58 @@
+#pragma once
+// Small helpers for the dialogs of all programs. Items are found by their
+// objectName (the template's control id, e.g. "1013"); texts are Windows-1252.
+#include <QWidget>
+#include <string>
+#include <string_view>
+
+class QHeaderView;
+class QListWidget;
+class QPlainTextEdit;
+class QTableView;
+class QTreeView;
+
+// Shows or hides the item; nothing when the dialog has no such item.
+void ShowDlgItem(QWidget* dialog, const char* id, bool show);
+
+// Enables or disables the item; nothing when there is none.
+void EnableItem(QWidget* dialog, const char* id, bool enable);
+
+// The same; false when the item does not exist. (A disabled item leaves the
+// tab order by itself.)
+bool EnableDlgItem(QWidget* dialog, const char* id, bool enable);
+
+// The item's text: line edits, plain-text edits, labels, buttons and editable
+// combo boxes.
+std::string GetDlgItemText(QWidget* dialog, const char* id);
+
+// Sets the item's text only when it differs from what the item shows, so an
+// unchanged text causes no change signal and keeps the cursor where it is.
+// False when the item does not exist or cannot hold text.
+bool SetDlgItemTextIfChanged(QWidget* dialog, const char* id, std::string_view text);
+
+// Gives the item the system's fixed-pitch font in the dialog font's size, so
+// columns of text line up.
+void SetCourierFont(QWidget* dialog, const char* id);
+
+// Line n (from 0) of a multi-line edit, at most 254 characters; empty when
+// there is no such line.
+std::string GetEditLine(const QPlainTextEdit* edit, int line);
+
+// Adds the text to the list with the value as the item's data (Qt::UserRole);
+// returns the new item's row.
+int AddListBoxItem(QListWidget* list, std::string_view text, int value);
+
+// Puts the text on the clipboard; false when there is no clipboard.
+bool CopyTextToClipboard(std::string_view text);
+// The clipboard's text; empty when there is none.
+std::string GetClipboardText();
+
+// Column widths of a list kept as text ("80;60;120;"): field i of the text
+// sets column i, raised to the minimum; an empty field leaves the column alone.
+void ApplyColumnWidths(QHeaderView* header, int minimum, std::string_view widths);
+void ApplyColumnWidths(QTreeView* view, int minimum, std::string_view widths);
+void ApplyColumnWidths(QTableView* view, int minimum, std::string_view widths);
+// Every column's width followed by ";".
+std::string GetColumnWidths(const QHeaderView* header);
+std::string GetColumnWidths(const QTreeView* view);
+std::string GetColumnWidths(const QTableView* view);

@@ -1,0 +1,55 @@
+#include "common/ui/multi_static.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+
+#include "common/recording_canvas.h"
+#include "common/symbol_font.h"
+#include "common/ui/qpainter_canvas.h"
+
+namespace {
+
+TEST(MultiStatic, PaintsTheCaptionWithItsAlignment) {
+  CMultiStatic left;
+  left.resize(200, 20);
+  left.SetText("V<t>LA<n> = LA<t>2<n> - LA<t>1<n>");
+  RecordingCanvas canvas;
+  left.PaintOn(canvas);
+  EXPECT_EQ(canvas.Texts(), (std::vector<std::string>{"V", "LA", " = LA", "2", " - LA", "1"}));
+  EXPECT_EQ(canvas.ItemsOf(DrawnItem::Kind::Text)[0].points[0].x, 0);
+
+  left.setAlignment(Qt::AlignRight);
+  canvas.Clear();
+  left.PaintOn(canvas);
+  double width = MeasureCaption(canvas, ParseCaptionMarkup(left.Text()), left.NormalFont(), left.SymbolFont());
+  EXPECT_EQ(canvas.ItemsOf(DrawnItem::Kind::Text)[0].points[0].x, 200 - width);
+
+  CMultiStaticC centred;
+  centred.resize(201, 20);
+  centred.SetText("<fs>D<fn>CBR<t>28");
+  EXPECT_EQ(centred.alignment, 6);
+  canvas.Clear();
+  centred.PaintOn(canvas);
+  auto texts = canvas.ItemsOf(DrawnItem::Kind::Text);
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_EQ(texts[0].font.family, kSymbolFontFamily);
+  width = MeasureCaption(canvas, ParseCaptionMarkup(centred.Text()), centred.NormalFont(), centred.SymbolFont());
+  EXPECT_EQ(texts[0].points[0].x, std::trunc((201 - width) / 2));
+}
+
+TEST(MultiStatic, TheSymbolFontShowsGreekLettersOnTheScreen) {
+  QImage image(100, 30, QImage::Format_RGB32);
+  QPainter painter(&image);
+  QPainterCanvas canvas(painter);
+  Font symbol{kSymbolFontFamily, 14};
+  canvas.SetFont(symbol);
+  QFontMetricsF metrics(QPainterCanvas::ToQFont(symbol));
+  EXPECT_DOUBLE_EQ(canvas.TextWidth("Dr"), metrics.horizontalAdvance(QString::fromUtf8("Δρ")));
+  canvas.SetFont(Font{"Sans Serif", 14});
+  EXPECT_DOUBLE_EQ(canvas.TextWidth("Dr"), QFontMetricsF(QPainterCanvas::ToQFont(Font{"Sans Serif", 14})).horizontalAdvance("Dr"));
+}
+
+}  // namespace
