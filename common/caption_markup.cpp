@@ -14,14 +14,21 @@ std::vector<CaptionRun> ParseCaptionMarkup(std::string_view text) {
       std::string_view tag = text.substr(i + 1, close - i - 1);
       if (!tag.empty()) {
         switch (tag[0]) {
-          case 't': offset = -3; break;
-          case 'h': offset = 3; break;
-          case 'n': offset = 0; break;
+          case 't':
+            offset = -3;
+            break;
+          case 'h':
+            offset = 3;
+            break;
+          case 'n':
+            offset = 0;
+            break;
           case 'f':
             if (tag.size() > 1 && tag[1] == 's') symbol = true;
             if (tag.size() > 1 && tag[1] == 'n') symbol = false;
             break;
-          default: break;
+          default:
+            break;
         }
       }
       i = close + 1;

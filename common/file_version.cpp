@@ -15,7 +15,9 @@ namespace {
 constexpr size_t kMaxVersionLength = 40;
 constexpr size_t kChunkSize = 1 << 20;
 
-bool IsVersionChar(char c) { return (c >= '0' && c <= '9') || c == '.' || c == ',' || c == ' '; }
+bool IsVersionChar(char c) {
+  return (c >= '0' && c <= '9') || c == '.' || c == ',' || c == ' ';
+}
 
 // A marker at pos followed by a version and a zero byte; the reader's own copy
 // of the bare marker text (followed by zero at once) does not count.
@@ -66,7 +68,9 @@ std::string CFileVersion::QueryString(std::string_view key) const {
   return {};
 }
 
-std::string ProductVersion() { return GRAVIMO_PRODUCT_VERSION; }
+std::string ProductVersion() {
+  return GRAVIMO_PRODUCT_VERSION;
+}
 
 std::string VersionInfoText(const std::string& installPath, const std::string& dataPath) {
   std::string text;

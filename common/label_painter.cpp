@@ -36,9 +36,12 @@ int LabelTextFlags(const LabelLook& look, std::string_view text) {
     return kAlignHCenter | kAlignVCenter;
   }
   switch (look.align) {
-    case LabelAlign::Center: return kAlignHCenter | kAlignTop | kWordWrap;
-    case LabelAlign::Right: return kAlignRight | kAlignTop | kWordWrap;
-    case LabelAlign::Left: break;
+    case LabelAlign::Center:
+      return kAlignHCenter | kAlignTop | kWordWrap;
+    case LabelAlign::Right:
+      return kAlignRight | kAlignTop | kWordWrap;
+    case LabelAlign::Left:
+      break;
   }
   return kAlignLeft | kAlignTop | (look.wordWrap ? kWordWrap : 0);
 }
@@ -100,7 +103,8 @@ int CheckValueRange(int checkType, double value) {
     case 6:
       if (value < 0.1 || value > 1.50001) return 1;
       break;
-    default: break;
+    default:
+      break;
   }
   return 3;
 }
@@ -108,8 +112,11 @@ int CheckValueRange(int checkType, double value) {
 std::optional<LabelColours> StatusColoursFor(int checkType, std::string_view text) {
   if (text.empty()) return std::nullopt;
   switch (CheckValueRange(checkType, StringToDouble(text))) {
-    case 1: return kOutOfRangeColours;
-    case 2: return kWarningColours;
-    default: return std::nullopt;
+    case 1:
+      return kOutOfRangeColours;
+    case 2:
+      return kWarningColours;
+    default:
+      return std::nullopt;
   }
 }

@@ -6,8 +6,8 @@
 std::optional<WindowPlacementRecord> ParseWindowPlacement(std::string_view text) {
   WindowPlacementRecord r;
   std::string copy(text);
-  if (std::sscanf(copy.c_str(), "%d,%d,%d,%d,%d,%d", &r.screenWidth, &r.left, &r.top, &r.width, &r.height,
-                  &r.state) != 6)
+  if (std::sscanf(copy.c_str(), "%d,%d,%d,%d,%d,%d", &r.screenWidth, &r.left, &r.top, &r.width, &r.height, &r.state) !=
+      6)
     return std::nullopt;
   if (r.width <= 0) return std::nullopt;
   return r;

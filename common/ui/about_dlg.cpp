@@ -16,7 +16,9 @@
 #include "common/ui/label.h"
 #include "platform/qt/text_convert.h"
 
-const char* ProgramBuildDate() { return __DATE__; }
+const char* ProgramBuildDate() {
+  return __DATE__;
+}
 
 namespace {
 
@@ -54,9 +56,9 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   product->setFont(productFont);
 
   std::string year = BuildYear(ProgramBuildDate());
-  auto* rights = new QLabel(QString::fromUtf8("Copyright © %1 %2. Alle Rechte vorbehalten.")
-                                .arg(QString::fromStdString(year), kMakerName),
-                            this);
+  auto* rights = new QLabel(
+      QString::fromUtf8("Copyright © %1 %2. Alle Rechte vorbehalten.").arg(QString::fromStdString(year), kMakerName),
+      this);
   rights->setObjectName("rights");
 
   auto* contact = new QPlainTextEdit(this);

@@ -60,7 +60,9 @@ void ShowDlgItem(QWidget* dialog, const char* id, bool show) {
   if (QWidget* item = Item(dialog, id)) item->setVisible(show);
 }
 
-void EnableItem(QWidget* dialog, const char* id, bool enable) { EnableDlgItem(dialog, id, enable); }
+void EnableItem(QWidget* dialog, const char* id, bool enable) {
+  EnableDlgItem(dialog, id, enable);
+}
 
 bool EnableDlgItem(QWidget* dialog, const char* id, bool enable) {
   QWidget* item = Item(dialog, id);
@@ -137,5 +139,9 @@ std::string GetColumnWidths(const QHeaderView* header) {
   return ColumnWidthsToText(widths);
 }
 
-std::string GetColumnWidths(const QTreeView* view) { return GetColumnWidths(view->header()); }
-std::string GetColumnWidths(const QTableView* view) { return GetColumnWidths(view->horizontalHeader()); }
+std::string GetColumnWidths(const QTreeView* view) {
+  return GetColumnWidths(view->header());
+}
+std::string GetColumnWidths(const QTableView* view) {
+  return GetColumnWidths(view->horizontalHeader());
+}

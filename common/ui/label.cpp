@@ -19,9 +19,13 @@ CLabel::CLabel(QWidget* parent) : QLabel(parent) {
   connect(flashTimer_, &QTimer::timeout, this, [this] { OnFlashTimer(); });
 }
 
-void CLabel::Repaint() { update(); }
+void CLabel::Repaint() {
+  update();
+}
 
-Font CLabel::CurrentFont() const { return ownFont_ ? look_.font : QPainterCanvas::FromQFont(font()); }
+Font CLabel::CurrentFont() const {
+  return ownFont_ ? look_.font : QPainterCanvas::FromQFont(font());
+}
 
 CLabel& CLabel::ChangeFont(const std::function<void(Font&)>& change) {
   look_.font = CurrentFont();
@@ -174,7 +178,9 @@ CLabel& CLabel::SetLinkTarget(std::string_view target) {
   return *this;
 }
 
-std::string CLabel::Text() const { return platform::ToCp1252(text()); }
+std::string CLabel::Text() const {
+  return platform::ToCp1252(text());
+}
 
 LabelLook CLabel::Look() const {
   LabelLook look = look_;

@@ -6,11 +6,17 @@
 #include "common/ui/qpainter_canvas.h"
 #include "platform/qt/text_convert.h"
 
-CMultiStatic::CMultiStatic(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
+CMultiStatic::CMultiStatic(QWidget* parent) : QLabel(parent) {
+  setTextFormat(Qt::PlainText);
+}
 
-void CMultiStatic::SetText(std::string_view text) { setText(platform::ToQString(text)); }
+void CMultiStatic::SetText(std::string_view text) {
+  setText(platform::ToQString(text));
+}
 
-std::string CMultiStatic::Text() const { return platform::ToCp1252(text()); }
+std::string CMultiStatic::Text() const {
+  return platform::ToCp1252(text());
+}
 
 Font CMultiStatic::NormalFont() const {
   Font font = QPainterCanvas::FromQFont(QLabel::font());
@@ -28,9 +34,8 @@ void CMultiStatic::PaintOn(Canvas& canvas) const {
   int styleBits = 0;
   if (QLabel::alignment() & Qt::AlignRight) styleBits |= 2;
   if (QLabel::alignment() & Qt::AlignHCenter) styleBits |= 1;
-  PaintCaption(canvas, {0, 0, double(width()), double(height())}, Text(),
-               ResolveCaptionAlignment(alignment, styleBits), NormalFont(), SymbolFont(),
-               QPainterCanvas::FromQColor(palette().color(QPalette::Window)));
+  PaintCaption(canvas, {0, 0, double(width()), double(height())}, Text(), ResolveCaptionAlignment(alignment, styleBits),
+               NormalFont(), SymbolFont(), QPainterCanvas::FromQColor(palette().color(QPalette::Window)));
 }
 
 void CMultiStatic::paintEvent(QPaintEvent*) {
@@ -39,4 +44,6 @@ void CMultiStatic::paintEvent(QPaintEvent*) {
   PaintOn(canvas);
 }
 
-CMultiStaticC::CMultiStaticC(QWidget* parent) : CMultiStatic(parent) { alignment = 6; }
+CMultiStaticC::CMultiStaticC(QWidget* parent) : CMultiStatic(parent) {
+  alignment = 6;
+}

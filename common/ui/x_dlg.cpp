@@ -59,4 +59,6 @@ bool CXDlg::OnEdit() {
   return platform::OpenWithDesktop(path);
 }
 
-bool CXDlg::OnExplore() { return platform::OpenWithDesktop(FolderOfFile(path)); }
+bool CXDlg::OnExplore() {
+  return platform::OpenWithDesktop(FolderOfFile(path));
+}

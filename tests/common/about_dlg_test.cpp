@@ -38,7 +38,9 @@ void WhenOpen(std::function<void(Dialog*)> check, bool* seen, int triesLeft = 20
   });
 }
 
-std::string Marked(const std::string& version) { return std::string(kFileVersionMarker) + version + '\0'; }
+std::string Marked(const std::string& version) {
+  return std::string(kFileVersionMarker) + version + '\0';
+}
 
 TEST(VersioninfoDlg, ListsTheProgramVersionsAndFoldersInAFixedFont) {
   TempDir install;

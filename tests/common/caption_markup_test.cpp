@@ -15,7 +15,11 @@ TEST(CaptionMarkup, TagsLowerRaiseAndSwitchFonts) {
     Runs runs;
   } cases[] = {
       {"V<t>LA<n> = LA<t>2<n> - LA<t>1<n>",
-       {{"V", 0, false}, {"LA", -3, false}, {" = LA", 0, false}, {"2", -3, false}, {" - LA", 0, false},
+       {{"V", 0, false},
+        {"LA", -3, false},
+        {" = LA", 0, false},
+        {"2", -3, false},
+        {" - LA", 0, false},
         {"1", -3, false}}},
       {"<fs>D<fn>CBR<t>28", {{"D", 0, true}, {"CBR", 0, false}, {"28", -3, false}}},
       {"m<h>3", {{"m", 0, false}, {"3", 3, false}}},

@@ -1,5 +1,3 @@
-#include "common/ui/dialog_helpers.h"
-
 #include <gtest/gtest.h>
 
 #include <QDialog>
@@ -13,6 +11,7 @@
 #include <QTreeWidget>
 
 #include "common/text_literal.h"
+#include "common/ui/dialog_helpers.h"
 
 namespace {
 

@@ -9,11 +9,16 @@ namespace {
 using testing_support::TempDir;
 using testing_support::WriteBytes;
 
-std::string Marked(std::string version) { return std::string(kFileVersionMarker) + version + '\0'; }
+std::string Marked(std::string version) {
+  return std::string(kFileVersionMarker) + version + '\0';
+}
 
 TEST(FileVersion, ReadsTheMarkerFromTheFilesBytes) {
   TempDir dir;
-  WriteBytes(dir / "veri", std::string("\x7f" "ELF", 4) + std::string(5000, '\0') + Marked("1.4.10.0") + "rest");
+  WriteBytes(dir / "veri", std::string("\x7f"
+                                       "ELF",
+                                       4) +
+                               std::string(5000, '\0') + Marked("1.4.10.0") + "rest");
   CFileVersion version;
   ASSERT_TRUE(version.Load(dir / "veri"));
   EXPECT_EQ(version.QueryString("FileVersion"), "1.4.10.0");

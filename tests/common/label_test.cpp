@@ -4,8 +4,8 @@
 
 #include <QCoreApplication>
 #include <QSignalSpy>
-#include <QTimerEvent>
 #include <QTest>
+#include <QTimerEvent>
 
 #include "common/recording_canvas.h"
 #include "common/text_literal.h"

@@ -1,2 +1,4 @@
 // A program that does nothing; the build gives it a file version.
-int main() { return 0; }
+int main() {
+  return 0;
+}

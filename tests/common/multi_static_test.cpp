@@ -49,7 +49,8 @@ TEST(MultiStatic, TheSymbolFontShowsGreekLettersOnTheScreen) {
   QFontMetricsF metrics(QPainterCanvas::ToQFont(symbol));
   EXPECT_DOUBLE_EQ(canvas.TextWidth("Dr"), metrics.horizontalAdvance(QString::fromUtf8("Δρ")));
   canvas.SetFont(Font{"Sans Serif", 14});
-  EXPECT_DOUBLE_EQ(canvas.TextWidth("Dr"), QFontMetricsF(QPainterCanvas::ToQFont(Font{"Sans Serif", 14})).horizontalAdvance("Dr"));
+  EXPECT_DOUBLE_EQ(canvas.TextWidth("Dr"),
+                   QFontMetricsF(QPainterCanvas::ToQFont(Font{"Sans Serif", 14})).horizontalAdvance("Dr"));
 }
 
 }  // namespace

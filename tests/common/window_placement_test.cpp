@@ -6,8 +6,7 @@ namespace {
 
 TEST(WindowPlacement, ParsesSixNumbersWithAWidthAboveZero) {
   EXPECT_EQ(ParseWindowPlacement("1920,100,50,800,600,0"), (WindowPlacementRecord{1920, 100, 50, 800, 600, 0}));
-  EXPECT_EQ(ParseWindowPlacement("1920,-3000,-20,800,600,1"),
-            (WindowPlacementRecord{1920, -3000, -20, 800, 600, 1}));
+  EXPECT_EQ(ParseWindowPlacement("1920,-3000,-20,800,600,1"), (WindowPlacementRecord{1920, -3000, -20, 800, 600, 1}));
   EXPECT_FALSE(ParseWindowPlacement(""));
   EXPECT_FALSE(ParseWindowPlacement("1920,100,50,800,600"));
   EXPECT_FALSE(ParseWindowPlacement("1920,100,50,0,600,0"));

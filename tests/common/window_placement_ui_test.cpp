@@ -1,11 +1,10 @@
-#include "common/ui/window_placement.h"
-
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
 
+#include "common/ui/window_placement.h"
 #include "platform/qt/settings.h"
 #include "tests/support/temp_dir.h"
 
