@@ -1,0 +1,78 @@
+#include "veri/workspace/workspace_files.h"
+
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/temp_dir.h"
+#include "veri/workspace/labor_helpers.h"
+
+namespace {
+
+using testing_support::ReadBytes;
+using testing_support::TempDir;
+using testing_support::WriteBytes;
+using Map = std::map<std::string, std::string>;
+
+TEST(Nennkornsiebe, OnlyPairsInsideTheSectionCount) {
+  Map siebe;
+  ParseNennkornsiebe(
+      "1=1\r\n; Kommentar\r\nNENNKORN_SIEB_START\r\n;8=8\r\n2=2  \r\n32=31.5\r\nohne\r\n  4=4\r\n"
+      "NENNKORN_SIEB_STOPP\r\n63=63\r\n",
+      siebe);
+  EXPECT_EQ(siebe, (Map{{"2", "2"}, {"32", "31.5"}, {"  4", "4"}}));
+}
+
+TEST(Nennkornsiebe, AMissingFileIsReported) {
+  TempDir dir;
+  Map siebe;
+  EXPECT_FALSE(LoadNennkornsiebe(dir / "#nennkornsiebe", siebe));
+  WriteBytes(dir / "#nennkornsiebe", "");
+  EXPECT_TRUE(LoadNennkornsiebe(dir / "#nennkornsiebe", siebe));
+}
+
+TEST(Nennkornsiebe, TheShippedListHoldsTheGermanNominalSizes) {
+  Map siebe;
+  ASSERT_TRUE(LoadNennkornsiebe(GRAVIMO_INSTALL_DIR "/#systemdaten/#nennkornsiebe", siebe));
+  EXPECT_EQ(siebe["0.063"], "0.063");
+  EXPECT_EQ(siebe["2"], "2");
+  EXPECT_EQ(siebe["5"], "5.6");
+  EXPECT_EQ(siebe["11"], "11.2");
+  EXPECT_EQ(siebe["22"], "22.4");
+  EXPECT_EQ(siebe["32"], "31.5");
+  EXPECT_EQ(siebe["63"], "63");
+  std::set<std::string> sizes;
+  for (const auto& [key, size] : siebe) EXPECT_TRUE(sizes.insert(size).second) << "size " << size << " twice";
+}
+
+TEST(VorschriftKuerzel, ItemsInFileOrder) {
+  EXPECT_EQ(ParseVorschriftKuerzel("0001=TL\r\n0002=\r\n\r\n  \r\nohne\r\na=b=c\r\n0003=SoB  \r\n"),
+            "[0001=TL][a=b][0003=SoB]");
+  TempDir dir;
+  EXPECT_EQ(LoadVorschriftKuerzel(dir / "fehlt"), "");
+  WriteBytes(dir / "#vorschriftenkuerzel", "0001=TL\n0002=TL Gestein\n");
+  std::string list = LoadVorschriftKuerzel(dir / "#vorschriftenkuerzel");
+  EXPECT_EQ(LookupVorschriftKuerzel(list, "0002"), "TL Gestein");
+}
+
+TEST(LaborNrIndex, WrittenAndReadBack) {
+  TempDir dir;
+  std::string path = LaborNrIndexPath(dir.str(), "230517101500");
+  EXPECT_EQ(path, dir / "#daten/#labornummern/#230517101500.veriLabnrs");
+  std::filesystem::create_directories(dir / "#daten/#labornummern");
+  std::vector<std::string> names{LaborNrIndexName(dir / "#daten/#labornummern/#230601080000.labnr"),
+                                 LaborNrIndexName("ohne_raute.labnr")};
+  EXPECT_EQ(names[0], "#230601080000.labnr");
+  EXPECT_EQ(names[1], "ohne_raute.labnr");
+  ASSERT_TRUE(WriteLaborNrIndex(path, names));
+  EXPECT_EQ(ReadBytes(path), "v0\r\n#230601080000.labnr\r\nohne_raute.labnr\r\n");
+
+  WriteBytes(path, "v0\r\n  #1.labnr \r\n\r\n#2.labnr");
+  std::vector<std::string> read;
+  ASSERT_TRUE(ReadLaborNrIndex(path, read));
+  EXPECT_EQ(read, (std::vector<std::string>{"#1.labnr", "#2.labnr"}));
+  EXPECT_FALSE(ReadLaborNrIndex(dir / "fehlt", read));
+  EXPECT_FALSE(WriteLaborNrIndex(dir / "kein/ordner/x", names));
+}
+
+}  // namespace

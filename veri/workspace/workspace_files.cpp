@@ -1,0 +1,80 @@
+#include "veri/workspace/workspace_files.h"
+
+#include "common/record_string.h"
+#include "platform/file_io.h"
+
+namespace {
+
+bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+}  // namespace
+
+void ParseNennkornsiebe(std::string_view text, std::map<std::string, std::string>& siebe) {
+  bool inSection = false;
+  for (std::string& line : platform::SplitLines(text)) {
+    if (StartsWith(line, ";")) continue;
+    if (StartsWith(line, "NENNKORN_SIEB_START")) {
+      inSection = true;
+      continue;
+    }
+    if (StartsWith(line, "NENNKORN_SIEB_STOPP")) {
+      inSection = false;
+      continue;
+    }
+    if (!inSection) continue;
+    TrimRight(line);
+    size_t equals = line.find('=');
+    if (equals == std::string::npos) continue;
+    siebe[line.substr(0, equals)] = line.substr(equals + 1);
+  }
+}
+
+bool LoadNennkornsiebe(const std::string& path, std::map<std::string, std::string>& siebe) {
+  std::string text;
+  if (!platform::ReadTextFile(path, text)) return false;
+  ParseNennkornsiebe(text, siebe);
+  return true;
+}
+
+std::string ParseVorschriftKuerzel(std::string_view text) {
+  std::string list;
+  for (std::string& line : platform::SplitLines(text)) {
+    TrimRight(line);
+    if (line.empty()) continue;
+    std::string kuerzel = GetField(line, '=', 1);
+    if (!kuerzel.empty()) list += "[" + GetField(line, '=', 0) + "=" + kuerzel + "]";
+  }
+  return list;
+}
+
+std::string LoadVorschriftKuerzel(const std::string& path) {
+  std::string text;
+  if (!platform::ReadTextFile(path, text)) return {};
+  return ParseVorschriftKuerzel(text);
+}
+
+std::string LaborNrIndexPath(const std::string& dataPath, const std::string& plantId) {
+  return dataPath + "/#daten/#labornummern/#" + plantId + ".veriLabnrs";
+}
+
+bool ReadLaborNrIndex(const std::string& path, std::vector<std::string>& names) {
+  std::vector<std::string> lines;
+  if (!platform::ReadTextLines(path, lines)) return false;
+  names.clear();
+  for (size_t i = 1; i < lines.size(); ++i) {
+    std::string name = TrimmedCopy(lines[i]);
+    if (!name.empty()) names.push_back(std::move(name));
+  }
+  return true;
+}
+
+std::string LaborNrIndexName(const std::string& recordPath) {
+  size_t hash = recordPath.rfind('#');
+  return hash == std::string::npos ? recordPath : recordPath.substr(hash);
+}
+
+bool WriteLaborNrIndex(const std::string& path, const std::vector<std::string>& names) {
+  std::string text = "v0\n";
+  for (const auto& name : names) text += name + "\n";
+  return platform::WriteTextFileAtomically(path, text);
+}
