@@ -1,0 +1,284 @@
+#include "veri/workspace/labor_nr.h"
+
+#include <utility>
+
+#include "common/record_string.h"
+#include "common/text_literal.h"
+#include "platform/file_io.h"
+#include "veri/workspace/labor_helpers.h"
+
+namespace {
+
+constexpr std::string_view kStatusSuffix = "_ROT_GRUEN_STATUS";
+
+// Requirement keys whose evaluations are dropped with their requirement; the
+// first 18 are the intermediate sieves, which also go when switched off.
+constexpr const char* kBewertungsSchluessel[] = {
+    "ZWSIEB_A0", "ZWSIEB_A1", "ZWSIEB_A2",   "ZWSIEB_A3",           "ZWSIEB_A4",   "ZWSIEB_A5",
+    "ZWSIEB_B0", "ZWSIEB_B1", "ZWSIEB_B2",   "ZWSIEB_B3",           "ZWSIEB_B4",   "ZWSIEB_B5",
+    "ZWSIEB_C0", "ZWSIEB_C1", "ZWSIEB_C2",   "ZWSIEB_C3",           "ZWSIEB_C4",   "ZWSIEB_C5",
+    "UNTERK_KL_D", "UNTERK_KL_D_DURCH_2", "UEBERK_GR_D", "UEBERK_GR_D_MAL_14", "UEBERK_GR_D_MAL_2",
+    "STOFFL_ZUSAMMENSETZUNG"};
+constexpr int kZwischensiebCount = 18;
+
+bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+const std::string kOpenMark = "<\xBF<";
+const std::string kCloseMark = ">\xBF>";
+
+}  // namespace
+
+const std::vector<int>& GetStatusReihenfolge() {
+  static const std::vector<int> order = {
+      2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 14, 15, 17, 16, 18, 19, 20, 22, 21, 23, 24,
+      25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 39, 46, 50, 41, 51, 53, 54, 55, 56,
+      57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 73, 74, 75, 76, 77, 78, 79,
+      80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 93, 94, 95, 96, 97, 98, 99, 100};
+  return order;
+}
+
+CLaborNr::CLaborNr() = default;
+
+CLaborNr::~CLaborNr() = default;
+
+CLaborNr::CLaborNr(const CLaborNr& other)
+    : initialSelectionMark(other.initialSelectionMark),
+      selectionMark(other.selectionMark),
+      material(other.material ? std::make_unique<CMaterial>(*other.material) : nullptr),
+      vorschriften(other.vorschriften),
+      path(other.path),
+      values(other.values) {}
+
+CLaborNr& CLaborNr::operator=(const CLaborNr& other) {
+  if (this != &other) {
+    CLaborNr copy(other);
+    std::swap(initialSelectionMark, copy.initialSelectionMark);
+    std::swap(selectionMark, copy.selectionMark);
+    std::swap(material, copy.material);
+    std::swap(vorschriften, copy.vorschriften);
+    std::swap(path, copy.path);
+    std::swap(values, copy.values);
+  }
+  return *this;
+}
+
+// --- File ------------------------------------------------------------------
+
+bool CLaborNr::Load(const std::string& filePath, const std::string& plantId, const VorschriftListe& katalog) {
+  path = filePath;
+  std::string text;
+  if (!platform::ReadTextFile(filePath, text)) return false;
+  return ParseText(text, plantId, katalog);
+}
+
+bool CLaborNr::ParseText(std::string_view text, const std::string& plantId, const VorschriftListe& katalog) {
+  std::vector<std::string> materialLines;
+  std::string vorschriftenText;
+  bool inMaterial = false;
+  bool inVorschriften = false;
+  for (std::string& line : platform::SplitLines(text)) {
+    if (line.empty() || line[0] == ';') continue;
+    if (StartsWith(line, "MATERIALDEF_START")) {
+      inMaterial = true;
+    } else if (StartsWith(line, "MATERIALDEF_STOPP")) {
+      inMaterial = false;
+    } else if (StartsWith(line, "VORSCHRIFTEN_START")) {
+      inVorschriften = true;
+    } else if (StartsWith(line, "VORSCHRIFTEN_STOPP")) {
+      inVorschriften = false;
+    } else if (inMaterial) {
+      materialLines.push_back(std::move(line));
+    } else if (inVorschriften) {
+      vorschriftenText += line + "\n";
+    } else {
+      TrimRight(line);
+      size_t equals = line.find('=');
+      if (equals == std::string::npos || equals + 1 == line.size()) continue;
+      SetValue(std::string_view(line).substr(0, equals), std::string_view(line).substr(equals + 1));
+    }
+  }
+
+  if (GetValue("VERI_ID") != plantId) return false;
+
+  material = std::make_unique<CMaterial>();
+  material->ParseLines(materialLines);
+
+  if (!vorschriftenText.empty() && vorschriftenText.find("FEINANTEILE_KEIN_SOLLIST_VERGLEICH") != std::string::npos) {
+    ParseVorschriften(vorschriften, vorschriftenText);
+  } else {
+    // Written before the fines flag existed, or without a block.
+    vorschriften = katalog;
+    std::vector<std::string> relevant;
+    material->GetRelevantVorschriften(relevant);
+    FilterVorschriften(vorschriften, relevant);
+  }
+
+  if (GetValue("PROBENAHME_JAHR").empty()) {
+    std::string datum = GetValue("PROBENAHME_DATUM");
+    SetValue("PROBENAHME_JAHR", datum.empty() ? std::string("??") : datum.size() > 2 ? datum.substr(2, 2) : std::string());
+  }
+  return true;
+}
+
+std::string CLaborNr::FormatText() const {
+  if (!material) return {};
+  std::string text;
+  for (const auto& [key, value] : values)
+    if (!value.empty()) text += key + "=" + value + "\n";
+  text += "\n\n";
+  text += "\nVORSCHRIFTEN_START";
+  text += "\n" + FormatVorschriften(vorschriften);
+  text += "\nVORSCHRIFTEN_STOPP";
+  text += "\n\n\n\n";
+  text += "\nMATERIALDEF_START";
+  text += "\n" + material->FormatText();
+  text += "\nMATERIALDEF_STOPP";
+  text += "\n\n";
+  return text;
+}
+
+bool CLaborNr::Save() {
+  if (!material) return false;  // a record is only ever stored with its material
+  PruneEvaluations();
+  return platform::WriteTextFileAtomically(path, FormatText());
+}
+
+std::string CLaborNr::SaveErrorText() const {
+  std::string nummer = GetValue("LABORNUMMER");
+  if (!material)
+    return "Die Labornummer \""_cp + nummer +
+           "\" kann nicht gespeichert werden: ihr ist kein Material zugeordnet.\n\nBitte wählen Sie zuerst ein Material."_cp;
+  return "Die Labornummer \""_cp + nummer + "\" konnte nicht gespeichert werden.\n\nDatei: "_cp + path;
+}
+
+// --- Values and results --------------------------------------------------------
+
+std::string CLaborNr::GetValue(std::string_view key) const {
+  auto it = values.find(key);
+  return it == values.end() ? std::string() : it->second;
+}
+
+void CLaborNr::SetValue(std::string_view key, std::string_view value) {
+  auto it = values.find(key);
+  if (it == values.end())
+    values.emplace(std::string(key), std::string(value));
+  else
+    it->second = value;
+}
+
+void CLaborNr::RemoveValue(std::string_view key) {
+  auto it = values.find(key);
+  if (it != values.end()) values.erase(it);
+}
+
+bool CLaborNr::StoreResult(std::string_view key, std::string_view result, std::string_view evaluations,
+                           std::string_view status) {
+  SetValue(key, result);
+  for (int n = 0;; ++n) {
+    std::string item = GetEnclosedText(evaluations, kOpenMark, kCloseMark, n);
+    if (item.empty()) break;
+    SetValue(GetField(item, '\xBF', 0) + "#" + std::string(key), GetField(item, '\xBF', 1));
+  }
+  SetStatus(key, status);
+  return Save();
+}
+
+void CLaborNr::SetStatus(std::string_view key, std::string_view status) {
+  SetValue(std::string(key) + std::string(kStatusSuffix), status);
+}
+
+int CLaborNr::GetStatus(std::string_view key) const {
+  std::string stored = GetValue(std::string(key) + std::string(kStatusSuffix));
+  if (!stored.empty()) return TextToInt(stored);
+  return StartsWith(GetValue(key), "[1]") ? 0 : 9;
+}
+
+bool CLaborNr::IsEntered(std::string_view key) const { return StartsWith(GetValue(key), "[1]"); }
+
+std::string CLaborNr::GetAuswaagen() const { return GetListValue(GetValue("KORNSUMMENLINIE"), "AUSWAAGEN"); }
+
+std::string CLaborNr::GetGesteinskoernungAusdruck() const {
+  return material ? material->GetValue("GESTEINSKOERNUNG_AUSDRUCK") : std::string();
+}
+
+void CLaborNr::SetMaterialBezeichnung(std::string_view text) {
+  SetValue("MATERIALBEZEICHNUNG", text);
+  size_t blank = text.find(' ');
+  SetValue("MATERIALBEZEICHNUNG_NUR_ZUSATZ",
+           blank != std::string_view::npos && blank > 0 ? text.substr(blank + 1) : std::string_view());
+}
+
+// --- Material and specifications -------------------------------------------------
+
+bool CLaborNr::SetMaterial(std::unique_ptr<CMaterial> newMaterial) {
+  if (!newMaterial) return false;
+  // A catalogue that cannot be read has been reported; the list then keeps
+  // what it had and is only reduced to the new material's specifications.
+  LoadVorschriften(vorschriften, kVorschriftenDatei);
+  return SetMaterial(std::move(newMaterial), VorschriftListe(vorschriften));
+}
+
+bool CLaborNr::SetMaterial(std::unique_ptr<CMaterial> newMaterial, const VorschriftListe& katalog) {
+  if (!newMaterial) return false;
+  material = std::move(newMaterial);
+  vorschriften = katalog;
+  std::vector<std::string> relevant;
+  material->GetRelevantVorschriften(relevant);
+  FilterVorschriften(vorschriften, relevant);
+  return true;
+}
+
+bool CLaborNr::IsRequired(int id) const {
+  switch (id) {
+    case 46:
+      return IsRequired(42) && IsRequired(43) && IsRequired(44) && IsRequired(45);
+    case 50:
+      return IsRequired(47) && IsRequired(48) && IsRequired(49);
+    case 41:
+      if (!IsRequired(40)) return false;
+      break;
+    case 12:
+      if (!IsRequired(13)) return false;
+      break;
+    default:
+      break;
+  }
+  if (!material) return false;
+  const PRUEFKRITERIUM& record = FindPruefkriterium(id);
+  for (const VORSCHRIFT& vorschrift : vorschriften)
+    if (!material->FindAnforderung(vorschrift.ID, record.code).empty()) return true;
+  return false;
+}
+
+bool CLaborNr::IsPruefkriteriumRequired(const PRUEFKRITERIUM& record) const {
+  return !IsTeilkriterium(record) && IsRequired(record.id);
+}
+
+std::string CLaborNr::GetStatusDigits(int first, int end) const {
+  std::string digits;
+  for (int id : GetStatusReihenfolge()) {
+    if (id < first || id >= end) continue;
+    const PRUEFKRITERIUM& record = FindPruefkriterium(id);
+    if (!IsTeilkriterium(record) && IsRequired(id)) digits += std::to_string(GetStatus(GetPruefkriteriumResultKey(record)));
+  }
+  return digits;
+}
+
+std::string CLaborNr::GetAllStatusDigits() const {
+  std::string digits;
+  for (int id : GetStatusReihenfolge()) {
+    if (IsRequired(id)) digits += std::to_string(GetStatus(GetPruefkriteriumResultKey(FindPruefkriterium(id))));
+  }
+  return digits;
+}
+
+void CLaborNr::PruneEvaluations() {
+  if (!material) return;
+  for (const VORSCHRIFT& vorschrift : vorschriften) {
+    for (int k = 0; k < static_cast<int>(std::size(kBewertungsSchluessel)); ++k) {
+      std::string anforderung = material->FindAnforderung(vorschrift.ID, kBewertungsSchluessel[k]);
+      bool switchedOff = k < kZwischensiebCount && StartsWith(anforderung, "0");
+      if (anforderung.empty() || switchedOff) RemoveValue(vorschrift.ID + "#" + kBewertungsSchluessel[k]);
+    }
+  }
+}
