@@ -1,0 +1,181 @@
+#include "tools/demo_data.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "common/record_string.h"
+#include "platform/file_io.h"
+#include "tests/support/temp_dir.h"
+#include "veri/specs/material_auswahl.h"
+#include "veri/workspace/labor_helpers.h"
+#include "veri/workspace/labor_nr.h"
+#include "veri/workspace/veri_datei.h"
+#include "veri/workspace/workspace_files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::ReadBytes;
+using testing_support::TempDir;
+
+const std::string kSystem = GRAVIMO_INSTALL_DIR "/#systemdaten";
+
+DemoOptions Options(const TempDir& dir, int laborNummern = 6) {
+  DemoOptions options;
+  options.dataPath = dir.str();
+  options.systemPath = kSystem;
+  options.laborNummern = laborNummern;
+  return options;
+}
+
+VorschriftListe Katalog() {
+  VorschriftListe katalog;
+  std::string text;
+  EXPECT_TRUE(platform::ReadTextFile(kSystem + "/#vorschriften", text));
+  ParseVorschriften(katalog, text);
+  return katalog;
+}
+
+std::vector<std::string> Tokens(const std::string& text) {
+  std::vector<std::string> tokens;
+  for (int n = 0; !GetField(text, ' ', n).empty(); ++n) tokens.push_back(GetField(text, ' ', n));
+  return tokens;
+}
+
+TEST(DemoData, TheFolderLoadsBackThroughTheReaders) {
+  TempDir dir;
+  std::string error;
+  ASSERT_TRUE(MakeDemoData(Options(dir), error)) << error;
+  for (const char* folder : {"#daten/#werke", "#daten/#materialien", "#daten/#labornummern", "#daten/#zeugnisse", "#lock"})
+    EXPECT_TRUE(fs::is_directory(dir / folder)) << folder;
+
+  CVeriDatei werk;
+  ASSERT_TRUE(werk.Load(dir / "#daten/#werke/#230103080000.veri"));
+  EXPECT_EQ(werk.id, "230103080000");
+  EXPECT_EQ(werk.GetValue("NAME"), "Kieswerk Nord");
+  EXPECT_EQ(GetField(werk.GetValue("AUFTRAGGEBERADRESSE"), '|', 0), "1001");
+
+  std::map<std::string, std::string> siebe;
+  ASSERT_TRUE(LoadNennkornsiebe(kSystem + "/#nennkornsiebe", siebe));
+  std::set<std::string> siebweiten;
+  for (const auto& [key, size] : siebe) siebweiten.insert(size);
+
+  std::vector<CMaterial> materials = LoadVeriMaterialien(dir.str(), werk.id);
+  ASSERT_EQ(materials.size(), 4u);
+  std::vector<std::string> bezeichnungen;
+  for (const CMaterial& m : materials) {
+    bezeichnungen.push_back(m.FormatKorngroessen());
+    std::vector<std::string> relevant;
+    m.GetRelevantVorschriften(relevant);
+    EXPECT_FALSE(relevant.empty()) << m.FormatKorngroessen();
+    EXPECT_EQ(m.GetBloecke().size(), Katalog().size()) << "a block for every specification";
+    for (const char* key : {"KL_D", "GR_D"}) {
+      if (m.GetValue(key) == "0") continue;
+      EXPECT_EQ(siebe.count(m.GetValue(key)), 1u) << key << " " << m.GetValue(key);
+    }
+    for (const auto& sieve : Tokens(m.GetValue("SIEBTURM")))
+      EXPECT_EQ(siebweiten.count(sieve), 1u) << "sieve " << sieve << " of " << m.FormatKorngroessen();
+    for (const auto& sieve : Tokens(m.GetValue("BASISTURM"))) EXPECT_EQ(siebweiten.count(sieve), 1u) << sieve;
+  }
+  EXPECT_EQ(bezeichnungen, (std::vector<std::string>{"0/2", "2/8", "8/16", "0/32"})) << "the order file's order";
+
+  std::vector<std::string> names;
+  ASSERT_TRUE(ReadLaborNrIndex(LaborNrIndexPath(dir.str(), werk.id), names));
+  ASSERT_EQ(names.size(), 6u);
+  VorschriftListe katalog = Katalog();
+  for (size_t i = 0; i < names.size(); ++i) {
+    std::string path = dir / ("#daten/#labornummern/" + names[i]);
+    CLaborNr record;
+    ASSERT_TRUE(record.Load(path, werk.id, katalog)) << names[i];
+    EXPECT_EQ(record.GetValue("LABORNUMMER"), "23-00" + std::to_string(i + 1));
+    ASSERT_NE(record.GetMaterial(), nullptr);
+    EXPECT_FALSE(record.GetVorschriften().empty());
+    EXPECT_EQ(record.GetValue("PROBENAHME_JAHR"), "23");
+    EXPECT_EQ(record.GetValue("MATERIALBEZEICHNUNG").rfind(bezeichnungen[i % 4] + " ", 0), 0u);
+    EXPECT_EQ(record.FormatText(), platform::FromCrLf(ReadBytes(path))) << "read back unchanged";
+  }
+  CLaborNr splitt;
+  ASSERT_TRUE(splitt.Load(dir / ("#daten/#labornummern/" + names[1]), werk.id, katalog));
+  EXPECT_TRUE(splitt.IsRequired(15)) << "Los Angeles";
+  EXPECT_FALSE(splitt.IsRequired(10)) << "Proctor";
+  EXPECT_EQ(splitt.GetAllStatusDigits().find_first_not_of('9'), std::string::npos) << "no results yet";
+
+  std::vector<std::string> lines;
+  ASSERT_TRUE(platform::ReadTextLines(dir / "#daten/#auftraggeberadressen", lines));
+  ASSERT_GE(lines.size(), 5u);
+  EXPECT_EQ(lines.front(), "START");
+  EXPECT_EQ(lines.back(), "STOPP");
+  for (size_t i = 1; i + 1 < lines.size(); ++i) {
+    EXPECT_EQ(CountFields(GetEnclosed(lines[i], '[', ']', 0), '|'), 6) << lines[i];
+    EXPECT_EQ(lines[i].back(), ']');
+  }
+
+  std::string kuerzel = LoadVorschriftKuerzel(dir / "#daten/#vorschriftenkuerzel");
+  for (const VORSCHRIFT& v : katalog) {
+    std::string k = LookupVorschriftKuerzel(kuerzel, v.ID);
+    EXPECT_NE(k, v.ID.substr(v.ID.find_first_not_of('0'))) << "an abbreviation for " << v.ID;
+    EXPECT_EQ(k.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-"), std::string::npos)
+        << k << " must be safe in a file name";
+  }
+}
+
+std::map<std::string, std::string> AllFiles(const fs::path& root) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(root))
+    if (entry.is_regular_file()) files[fs::relative(entry.path(), root).string()] = ReadBytes(entry.path());
+  return files;
+}
+
+TEST(DemoData, TheSameOptionsGiveTheSameBytes) {
+  TempDir a, b;
+  std::string error;
+  ASSERT_TRUE(MakeDemoData(Options(a), error)) << error;
+  ASSERT_TRUE(MakeDemoData(Options(b), error)) << error;
+  EXPECT_EQ(AllFiles(a.path()), AllFiles(b.path()));
+}
+
+TEST(DemoData, FurtherPlantsShareTheFolder) {
+  TempDir dir;
+  std::string error;
+  ASSERT_TRUE(MakeDemoData(Options(dir, 3), error)) << error;
+  EXPECT_FALSE(MakeDemoData(Options(dir, 3), error)) << "the same plant twice";
+  EXPECT_NE(error.find("#230103080000.veri"), std::string::npos);
+
+  DemoOptions second = Options(dir);
+  second.plantId = "231230000000";
+  second.plantName = "Kieswerk S\xFC" "d";
+  second.writeIndex = false;
+  ASSERT_TRUE(MakeDemoData(second, error)) << error;
+  EXPECT_FALSE(fs::exists(LaborNrIndexPath(dir.str(), second.plantId)));
+
+  // Without an index the plant's numbers are found by scanning the folder.
+  VorschriftListe katalog = Katalog();
+  std::vector<std::string> nummern;
+  int others = 0;
+  for (const auto& entry : fs::directory_iterator(dir / "#daten/#labornummern")) {
+    if (entry.path().extension() != ".labnr") continue;
+    CLaborNr record;
+    if (record.Load(entry.path().string(), second.plantId, katalog))
+      nummern.push_back(record.GetValue("LABORNUMMER"));
+    else
+      ++others;
+  }
+  std::sort(nummern.begin(), nummern.end());
+  EXPECT_EQ(nummern, (std::vector<std::string>{"23-001", "23-002", "23-003", "23-004", "23-005", "24-001"}))
+      << "numbered per sampling year";
+  EXPECT_EQ(others, 3);
+  EXPECT_EQ(LoadVeriMaterialien(dir.str(), second.plantId).size(), 4u);
+  EXPECT_EQ(LoadVeriMaterialien(dir.str(), "230103080000").size(), 4u);
+}
+
+TEST(DemoData, AMissingCatalogueIsReported) {
+  TempDir dir;
+  DemoOptions options = Options(dir);
+  options.systemPath = dir / "leer";
+  std::string error;
+  EXPECT_FALSE(MakeDemoData(options, error));
+  EXPECT_NE(error.find("#vorschriften"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,348 @@
+#include "tools/demo_data.h"
+
+#include <ctime>
+#include <memory>
+#include <vector>
+
+#include "common/text_literal.h"
+#include "platform/file_io.h"
+#include "veri/specs/material.h"
+#include "veri/specs/material_auswahl.h"
+#include "veri/specs/vorschrift.h"
+#include "veri/workspace/labor_nr.h"
+#include "veri/workspace/veri_datei.h"
+#include "veri/workspace/workspace_files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Specification ids of the shipped catalogue that the demo materials use.
+const std::string kAsphalt = "0001";        // TL Gestein-StB, DIN EN 13043
+const std::string kStrassenbeton = "0002";  // TL Gestein-StB, DIN EN 12620
+const std::string kFrostschutz = "0004";    // TL SoB-StB, frost protection layers
+const std::string kBeton = "0010";          // DIN 1045-2, DIN EN 12620
+const std::string kMoertel = "0012";        // DIN EN 13139
+
+const std::string kBasisturm = "0.063 0.125 0.25 0.5 0.71 1 1.4 2 2.8 4 5.6 8 11.2 16 22.4 31.5 45 63";
+
+// The demo's times count from the plant's creation, its id read as a time
+// (2023-01-03 08:00 when the id is no time).
+std::time_t StartTime(const std::string& plantId) {
+  std::tm tm{};
+  if (plantId.size() == 12 && plantId.find_first_not_of("0123456789") == std::string::npos) {
+    auto two = [&](size_t at) { return std::stoi(plantId.substr(at, 2)); };
+    tm.tm_year = 100 + two(0);
+    tm.tm_mon = two(2) - 1;
+    tm.tm_mday = two(4);
+    tm.tm_hour = two(6);
+    tm.tm_min = two(8);
+    tm.tm_sec = two(10);
+    std::time_t t = timegm(&tm);
+    if (t != static_cast<std::time_t>(-1)) return t;
+  }
+  return 1672732800;
+}
+
+std::string FormatTime(std::time_t seconds, const char* format) {
+  std::tm tm{};
+  gmtime_r(&seconds, &tm);
+  char buffer[32];
+  std::strftime(buffer, sizeof buffer, format, &tm);
+  return buffer;
+}
+
+std::string Stamp(std::time_t seconds) { return FormatTime(seconds, "%y%m%d%H%M%S"); }
+
+// A category choice record: the required category, its criterion and the
+// categories an actual value can reach, strictest first.
+std::string Kategorie(const std::string& group, const std::string& category, const std::string& criterion,
+                      const std::string& categories) {
+  return group + "|0|" + category + "|" + criterion + "|" + categories + "|[@@@" + category + "@" + criterion + "]";
+}
+
+// A requirement choice record without a category.
+std::string Anforderung(const std::string& group, const std::string& criterion) {
+  return group + "|1||" + criterion + "||[@@@@" + criterion + "]";
+}
+
+const std::string kNurErmitteln = "||NURERMITTELN|NURERMITTELN|";
+
+const std::string kLaKategorien =
+    "[LA<t>15<n>@LE_15][LA<t>20<n>@LE_20][LA<t>25<n>@LE_25][LA<t>30<n>@LE_30][LA<t>35<n>@LE_35]"
+    "[LA<t>40<n>@LE_40][LA<t>50<n>@LE_50]";
+const std::string kFrostKategorien = "[F<t>1<n>@LE_1][F<t>2<n>@LE_2][F<t>4<n>@LE_4]";
+const std::string kSulfatKategorien = "[AS<t>0,2<n>@LE_0.2][AS<t>0,8<n>@LE_0.8]";
+
+struct Korngroessen {
+  const char* d;
+  const char* D;
+  const char* dHalbe;
+  const char* D14;
+  const char* D2;
+  const char* DDurch14;
+  const char* DHalbe;
+  const char* DDurchd;
+};
+
+std::unique_ptr<CMaterial> NewMaterial(const std::string& plantId, const std::string& bezeichnung,
+                                       const Korngroessen& k, const std::string& ausdruck,
+                                       const std::string& siebturm, const std::string& gesteinsart) {
+  auto m = std::make_unique<CMaterial>();
+  m->SetValue("BEZEICHNUNG", bezeichnung);
+  m->SetValue("VERI_ID", plantId);
+  m->SetValue("KL_D", k.d);
+  m->SetValue("GR_D", k.D);
+  m->SetValue("KL_D_DURCH_2", k.dHalbe);
+  m->SetValue("GR_D_MAL_14", k.D14);
+  m->SetValue("GR_D_MAL_2", k.D2);
+  m->SetValue("GR_D_DURCH_14", k.DDurch14);
+  m->SetValue("GR_D_DURCH_2", k.DHalbe);
+  m->SetValue("GR_D_DURCH_KL_D", k.DDurchd);
+  m->SetValue("GESTEINSKOERNUNG_AUSDRUCK", ausdruck);
+  m->SetValue("SIEBTURM", siebturm);
+  m->SetValue("BASISTURM", kBasisturm);
+  m->SetValue("WERKUNABH_GESTEINSART", gesteinsart);
+  return m;
+}
+
+// Grading limits: passing at 2D, 1.4D, D, d and d/2 (empty: no requirement).
+void SetGrading(CMaterial& m, const std::string& id, const std::string& kategorie, const char* D2, const char* D14,
+                const char* D, const char* d, const char* dHalbe) {
+  m.SetAnforderung(id, "RELEVANT", "1");
+  m.SetAnforderung(id, "UNTERUEBER_KAT", kategorie);
+  m.SetAnforderung(id, "UEBERK_GR_D_MAL_2", D2);
+  m.SetAnforderung(id, "UEBERK_GR_D_MAL_14", D14);
+  m.SetAnforderung(id, "UEBERK_GR_D", D);
+  m.SetAnforderung(id, "UNTERK_KL_D", d);
+  m.SetAnforderung(id, "UNTERK_KL_D_DURCH_2", dHalbe);
+  m.SetAnforderung(id, "DIAGRAMM_DRUCKEN", "1");
+}
+
+std::unique_ptr<CMaterial> Sand(const std::string& plantId) {
+  auto m = NewMaterial(plantId, "Sand gewaschen", {"0", "2", "", "2.8", "4", "1.4", "1", ""}, "0/2 Natursand",
+                       "0.063 0.125 0.25 0.5 1 2 2.8 4", "Quarz- und Kalksteinsand (Flusssand)");
+  for (const std::string& id : {kBeton, kMoertel}) {
+    SetGrading(*m, id, "G<t>F<n>|85", "100", "95-100", "85-99", "", "");
+    m->SetAnforderung(id, "MAX_FEINANTEILE",
+                      Kategorie("fg", "f<t>3<n>", "LE_3", "[f<t>3<n>@LE_3][f<t>10<n>@LE_10][f<t>16<n>@LE_16]"));
+    m->SetAnforderung(id, "SAEURELOESLICHES_SULFAT", Kategorie("fg", "AS<t>0,8<n>", "LE_0.8", kSulfatKategorien));
+    m->SetAnforderung(id, "WASSERLOESLICHES_CHLORID", Anforderung("fg", "LE_0.04"));
+    m->SetAnforderung(id, "GESAMTSCHWEFEL", Anforderung("fg", "LE_1"));
+  }
+  m->SetAnforderung(kBeton, "GROBFEIN", "1");
+  m->SetAnforderung(kBeton, "GROBE_ORG_VERUNR",
+                    "fg|0|m<t>LPC<n>0.25|*** augenscheinlich ***||[@@@m<t>LPC<n>0.25@*** augenscheinlich ***]");
+  m->SetAnforderung(kBeton, "ROHDICHTE_STANDARD", kNurErmitteln);
+  m->SetAnforderung(kMoertel, "METHYLEN_BLAU", Anforderung("fg", "LE_1.5"));
+  return m;
+}
+
+std::unique_ptr<CMaterial> Splitt(const std::string& plantId, const Korngroessen& k, const std::string& siebturm) {
+  std::string name = std::string(k.d) + "/" + k.D;
+  auto m = NewMaterial(plantId, "Edelsplitt gebrochen", k, name + " Edelsplitt", siebturm,
+                       "Kies, gebrochen (Quarzit, Kalkstein)");
+
+  SetGrading(*m, kAsphalt, "G<t>C<n>|90/10", "100", "98-100", "90-99", "0-10", "0-2");
+  m->SetAnforderung(kAsphalt, "MAX_FEINANTEILE",
+                    Kategorie("gg", "f<t>1<n>", "LE_1", "[f<t>0,5<n>@LE_0.5][f<t>1<n>@LE_1][f<t>2<n>@LE_2][f<t>4<n>@LE_4]"));
+  m->SetAnforderung(kAsphalt, "LA_SPLITT", Kategorie("gg", "LA<t>20<n>", "LE_20", kLaKategorien));
+  m->SetAnforderung(kAsphalt, "FROST", Kategorie("gg", "F<t>1<n>", "LE_1", kFrostKategorien));
+  m->SetAnforderung(kAsphalt, "POLIEREN",
+                    Kategorie("gg", "PSV<t>50<n>", "GE_50",
+                              "[PSV<t>68<n>@GE_68][PSV<t>62<n>@GE_62][PSV<t>56<n>@GE_56][PSV<t>50<n>@GE_50]"
+                              "[PSV<t>44<n>@GE_44]"));
+  m->SetAnforderung(kAsphalt, "KORNFORM_KAT",
+                    Kategorie("gg", "SI<t>20<n>", "LE_20", "[SI<t>15<n>@LE_15][SI<t>20<n>@LE_20][SI<t>40<n>@LE_40]"));
+  m->SetAnforderung(kAsphalt, "PLATTIGKEIT_KAT",
+                    Kategorie("gg", "FI<t>20<n>", "LE_20", "[FI<t>15<n>@LE_15][FI<t>20<n>@LE_20][FI<t>35<n>@LE_35]"));
+  m->SetAnforderung(kAsphalt, "BRUCHFLAECHIGKEIT_KAT",
+                    "gg|0|C<t>90/1<n>|GE_90 - LE_1|[C<t>100/0<n>@100@-@0][C<t>95/1<n>@GE_95@-@LE_1]"
+                    "[C<t>90/1<n>@GE_90@-@LE_1][C<t>50/10<n>@GE_50@-@LE_10]|[@@@C<t>90/1<n>@GE_90@-@LE_1]");
+  m->SetAnforderung(kAsphalt, "ROHDICHTE_STANDARD", kNurErmitteln);
+  m->SetAnforderung(kAsphalt, "WASSERAUFNAHME", kNurErmitteln);
+  m->SetAnforderung(kAsphalt, "GEOSEITE_IDS", "KORNFORM_KORNFORM KORNFORM_PLATT BRUCHFLAECHIGKEIT");
+
+  SetGrading(*m, kStrassenbeton, "G<t>C<n>|85/20", "100", "98-100", "85-99", "0-20", "0-5");
+  m->SetAnforderung(kStrassenbeton, "MAX_FEINANTEILE",
+                    Kategorie("gg", "f<t>1,5<n>", "LE_1.5", "[f<t>1,5<n>@LE_1.5][f<t>4<n>@LE_4]"));
+  m->SetAnforderung(kStrassenbeton, "LA_SPLITT", Kategorie("gg", "LA<t>35<n>", "LE_35", kLaKategorien));
+  m->SetAnforderung(kStrassenbeton, "MAGNESIUMSULFAT",
+                    Kategorie("gg", "MS<t>18<n>", "LE_18", "[MS<t>18<n>@LE_18][MS<t>25<n>@LE_25][MS<t>35<n>@LE_35]"));
+  m->SetAnforderung(kStrassenbeton, "SAEURELOESLICHES_SULFAT",
+                    Kategorie("gg", "AS<t>0,8<n>", "LE_0.8", kSulfatKategorien));
+  m->SetAnforderung(kStrassenbeton, "WASSERLOESLICHES_CHLORID", Anforderung("gg", "LE_0.04"));
+  m->SetAnforderung(kStrassenbeton, "KORNFORM_KAT",
+                    Kategorie("gg", "SI<t>40<n>", "LE_40", "[SI<t>15<n>@LE_15][SI<t>20<n>@LE_20][SI<t>40<n>@LE_40]"));
+  m->SetAnforderung(kStrassenbeton, "GEOSEITE_IDS", "KORNFORM_KORNFORM");
+  return m;
+}
+
+std::unique_ptr<CMaterial> Frostschutz(const std::string& plantId) {
+  auto m = NewMaterial(plantId, "Frostschutzgemisch", {"0", "32", "", "45", "63", "22.4", "16", ""},
+                       "0/32 Frostschutzgemisch", "0.063 0.5 2 5.6 11.2 16 22.4 31.5 45 63",
+                       "Kies, teilweise gebrochen");
+  SetGrading(*m, kFrostschutz, "O<t>C<n>|90", "100", "100", "90-99", "", "");
+  m->SetAnforderung(kFrostschutz, "ZWSIEB_A0", "1|2||15|SP|45|1");
+  m->SetAnforderung(kFrostschutz, "ZWSIEB_A1", "1|11.2||40|SP|75|1");
+  m->SetAnforderung(kFrostschutz, "MAX_FEINANTEILE",
+                    Kategorie("kg", "UF<t>5<n>", "LE_5", "[UF<t>3<n>@LE_3][UF<t>5<n>@LE_5][UF<t>7<n>@LE_7]"));
+  m->SetAnforderung(kFrostschutz, "LA_SPLITT", Kategorie("kg", "LA<t>40<n>", "LE_40", kLaKategorien));
+  m->SetAnforderung(kFrostschutz, "FROST", Kategorie("kg", "F<t>4<n>", "LE_4", kFrostKategorien));
+  m->SetAnforderung(kFrostschutz, "PROCTOR", kNurErmitteln);
+  m->SetAnforderung(kFrostschutz, "WASSERDU", kNurErmitteln);
+  m->SetAnforderung(kFrostschutz, "ANW_MOEGLICHKEITEN", "Frostschutzschicht nach ZTV SoB-StB"_cp);
+  return m;
+}
+
+// Every specification of the catalogue gets a block, as the material editor
+// writes them; only the ones set above are relevant.
+void AddCatalogueBlocks(CMaterial& m, const VorschriftListe& katalog) {
+  for (const VORSCHRIFT& v : katalog)
+    if (m.FindAnforderung(v.ID, "RELEVANT").empty()) m.SetAnforderung(v.ID, "RELEVANT", "0");
+}
+
+// Short abbreviations that can stand in file names (no blanks, "/" or ":").
+std::string Kuerzel(const std::string& id) {
+  static const std::vector<std::pair<std::string, std::string>> known = {
+      {"0001", "TLG-A"},   {"0002", "TLG-B"},   {"0003", "TLG-U"},  {"0004", "SoB-FSS"},
+      {"0005", "SoB-STS"}, {"0006", "SoB-KTS"}, {"0007", "SoB-DoB"}, {"0008", "TLB-HGT"},
+      {"0009", "TLP"},     {"0010", "DIN1045"}, {"0011", "RC-Beton"}, {"0012", "Moertel"},
+      {"0013", "Estrich"}, {"0014", "DBS918"},  {"0015", "ZTVE"},    {"0016", "EBV"}};
+  for (const auto& [knownId, kuerzel] : known)
+    if (knownId == id) return kuerzel;
+  return "V" + id;
+}
+
+const char* const kAdressen[] = {
+    "[1001|Tiefbau Huber GmbH|Industriestra\xDF" "e 12|84034|Landshut|202301050815N]",
+    "[1002|Asphaltmischwerk Isartal GmbH & Co. KG|Am Kieswerk 3|84137|Vilsbiburg|202301050822N]",
+    "[1003|Betonwerk Rottal{{CR}}Niederlassung Eggenfelden|Pfarrkirchener Str. 40|84307|Eggenfelden|202301091410N]",
+    "[1004|Landratsamt Landshut{{CR}}Kreisbauhof|Veldener Stra\xDF" "e 15|84036|Landshut|202302011003C]",
+    "[1005|Stra\xDF" "enbau Meier & S\xF6hne|Hauptstra\xDF" "e 7|84028|Landshut|202302131655N]",
+};
+
+const char* const kEntnahmestellen[] = {"Bandabwurf Sandsieb", "Halde", "Verladung LKW", "Bandwaage Brecher"};
+
+// "<folder>/#<time>.<extension>" of the first second from the time on that
+// no file holds yet.
+std::string FreeName(const std::string& folder, std::time_t time, const std::string& extension) {
+  for (;; ++time) {
+    std::string path = folder + "/#" + Stamp(time) + "." + extension;
+    if (!platform::FileExists(path)) return path;
+  }
+}
+
+bool Fail(std::string& error, const std::string& text) {
+  error = text;
+  return false;
+}
+
+bool WriteIfMissing(const std::string& path, const std::string& text, std::string& error) {
+  if (platform::FileExists(path)) return true;
+  return platform::WriteTextFileAtomically(path, text) || Fail(error, "Datei nicht schreibbar: " + path);
+}
+
+}  // namespace
+
+bool MakeDemoData(const DemoOptions& o, std::string& error) {
+  VorschriftListe katalog;
+  std::string text;
+  std::string katalogPath = o.systemPath + "/" + kVorschriftenDatei;
+  if (!platform::ReadTextFile(katalogPath, text)) return Fail(error, "Vorschriftenkatalog fehlt: " + katalogPath);
+  ParseVorschriften(katalog, text);
+
+  const std::time_t start = StartTime(o.plantId);
+  const std::string daten = o.dataPath + "/#daten";
+  for (const std::string& folder : {o.dataPath, daten, daten + "/#werke", daten + "/#materialien",
+                                    daten + "/#labornummern", daten + "/#zeugnisse", o.dataPath + "/#lock"}) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (!platform::DirectoryExists(folder)) return Fail(error, "Ordner nicht anlegbar: " + folder);
+  }
+
+  // The plant, created as the plant selection does, then its master data.
+  const std::string werkPath = daten + "/#werke/#" + o.plantId + ".veri";
+  if (platform::FileExists(werkPath)) return Fail(error, "Das Werk gibt es schon: " + werkPath);
+  CVeriDatei werk;
+  if (!werk.Create(werkPath, o.plantId, o.plantName)) return Fail(error, "Werksdatei nicht schreibbar: " + werkPath);
+  werk.values["PETROGR_TYP"] = "Kies und Sand (Flussablagerung)";
+  werk.values["HANDELSNAME"] = "Nordkies";
+  werk.values["BRECHRUNDRCETC"] = "Rundkorn und gebrochenes Korn";
+  werk.values["WBK_BEAUFTRAGTER"] = "Dipl.-Ing. Karin Weber";
+  werk.values["WBK_INTERN"] = "Thomas Brandl";
+  werk.values["WBK_INTERN_ADRESSE"] = "Werkslabor, Kiesgrubenweg 1, 84030 Ergolding";
+  werk.values["WBK_EXTERN"] = "Baustoffpr\xFC" "fstelle S\xFC" "dbayern GmbH";
+  werk.values["WBK_EXTERN_ADRESSE"] = "Am Pr\xFC" "ffeld 4{{CR}}80939 M\xFCnchen";
+  werk.values["ZERTIFIZIERUNGSSTELLE"] = "Zertifizierungsstelle Gesteinsk\xF6rnungen Bayern";
+  werk.values["ZERTIFIZIERUNGSSTELLEN_CODE"] = "0999";
+  werk.values["BOOL_RCWERK"] = "0";
+  werk.values["BOOL_NOTPGESTEIN"] = "1";
+  werk.values["WERKSADRESSE"] = o.plantName + "|Werk Ergolding|Kiesgrubenweg 1|84030|Ergolding|";
+  werk.values["AUFTRAGGEBERADRESSE"] = "1001|Tiefbau Huber GmbH|Industriestra\xDF" "e 12|84034|Landshut|202301050815N";
+  werk.values["VERTEILER"] = "Auftraggeber@1-fach|Werk@1-fach|Fremd\xFC" "berwachung@1-fach";
+  werk.values["TEXT1"] = "Nassabbau im Grundwasser; Kiese und Sande der Isar-Niederterrasse.";
+  if (!werk.Save()) return Fail(error, "Werksdatei nicht schreibbar: " + werkPath);
+
+  // Materials, the plant's material list and the order file.
+  std::vector<std::unique_ptr<CMaterial>> materials;
+  materials.push_back(Sand(o.plantId));
+  materials.push_back(Splitt(o.plantId, {"2", "8", "1", "11.2", "16", "5.6", "4", "4"}, "0.063 1 2 4 5.6 8 11.2 16"));
+  materials.push_back(
+      Splitt(o.plantId, {"8", "16", "4", "22.4", "31.5", "11.2", "8", "2"}, "0.063 4 5.6 8 11.2 16 22.4 31.5"));
+  materials.push_back(Frostschutz(o.plantId));
+  std::string liste = "v0\n";
+  std::string reihenfolge;
+  for (size_t i = 0; i < materials.size(); ++i) {
+    CMaterial& m = *materials[i];
+    AddCatalogueBlocks(m, katalog);
+    m.SetPath(FreeName(GetMaterialOrdner(o.dataPath), start + 900 + static_cast<std::time_t>(i) * 60, "material"));
+    if (!m.Save()) return Fail(error, "Materialdatei nicht schreibbar: " + m.GetPath());
+    std::string name = m.GetFileName();
+    liste += name + "\n";
+    reihenfolge += (i > 0 ? "\xBF" : "") + name;
+  }
+  if (!platform::WriteTextFileAtomically(GetMaterialListePfad(o.dataPath, o.plantId), liste) ||
+      !platform::WriteTextFileAtomically(GetReihenfolgePfad(o.dataPath, o.plantId), reihenfolge + "\n"))
+    return Fail(error, "Materialliste nicht schreibbar");
+
+  // Shared files of the data folder; an existing one is kept.
+  std::string adressen = "START\n";
+  for (const char* line : kAdressen) adressen += std::string(line) + "\n";
+  if (!WriteIfMissing(daten + "/#auftraggeberadressen", adressen + "STOPP\n", error)) return false;
+  std::string kuerzel;
+  for (const VORSCHRIFT& v : katalog) kuerzel += v.ID + "=" + Kuerzel(v.ID) + "\n";
+  if (!WriteIfMissing(daten + "/#vorschriftenkuerzel", kuerzel, error)) return false;
+
+  // Lab numbers: one sample every five hours, numbered per year.
+  std::vector<std::string> index;
+  int jahr = -1;
+  int laufend = 0;
+  for (int i = 0; i < o.laborNummern; ++i) {
+    std::time_t probenahme = start + 86400 + static_cast<std::time_t>(i) * 5 * 3600;
+    int year = std::stoi(FormatTime(probenahme, "%Y"));
+    laufend = year == jahr ? laufend + 1 : 1;
+    jahr = year;
+    const CMaterial& m = *materials[static_cast<size_t>(i) % materials.size()];
+
+    CLaborNr record;
+    record.SetMaterial(std::make_unique<CMaterial>(m), katalog);
+    char nummer[32];
+    std::snprintf(nummer, sizeof nummer, "%s-%03d", FormatTime(probenahme, "%y").c_str(), laufend);
+    record.SetValue("LABORNUMMER", nummer);
+    record.SetValue("VERI_ID", o.plantId);
+    record.SetMaterialBezeichnung(m.GetValue("KL_D") + "/" + m.GetValue("GR_D") + " " + m.GetValue("BEZEICHNUNG"));
+    record.SetValue("PROBENAHME_DATUM", FormatTime(probenahme, "%Y%m%d"));
+    record.SetValue("PROBENAHME_JAHR", FormatTime(probenahme, "%y"));
+    record.SetValue("PROBENAHME_STELLE", kEntnahmestellen[static_cast<size_t>(i) % std::size(kEntnahmestellen)]);
+    record.SetStatus("ALLGEMEINES", "0");
+    if (i % 7 == 3) record.SetValue("GEO_BEMERKUNG", "Probe feucht angeliefert");
+    record.SetPath(FreeName(daten + "/#labornummern", probenahme + 1800, "labnr"));
+    if (!record.Save())
+      return Fail(error, "Labornummer nicht schreibbar: " + record.GetPath());
+    index.push_back(LaborNrIndexName(record.GetPath()));
+  }
+  if (o.writeIndex && !WriteLaborNrIndex(LaborNrIndexPath(o.dataPath, o.plantId), index))
+    return Fail(error, "Labornummernindex nicht schreibbar");
+  return true;
+}
