@@ -3,10 +3,11 @@
 # gravimo_core_library(name SOURCES ... [DEPS ...])
 #   A static library of plain C++ (no Qt). Core logic lives here and is tested headless.
 # gravimo_ui_library(name SOURCES ... [DEPS ...])
-#   A static library of Qt views on top of the core.
+#   A static library of Qt views on top of the core (skipped with GRAVIMO_CORE_ONLY).
 # gravimo_program(name SOURCES ... [DEPS ...])
 #   A program of the installation, placed in bin/ beside "#systemdaten",
-#   carrying its file version (gravimo_embed_file_version).
+#   carrying its file version (gravimo_embed_file_version); skipped with
+#   GRAVIMO_CORE_ONLY.
 # gravimo_embed_file_version(target)
 #   Puts "GRAVIMO-FILEVERSION:<PROJECT_VERSION>" into the program file, where
 #   the version dialog reads it (common/file_version.h).
@@ -22,6 +23,9 @@ function(gravimo_core_library name)
 endfunction()
 
 function(gravimo_ui_library name)
+  if(GRAVIMO_CORE_ONLY)
+    return()
+  endif()
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
@@ -29,6 +33,9 @@ function(gravimo_ui_library name)
 endfunction()
 
 function(gravimo_program name)
+  if(GRAVIMO_CORE_ONLY)
+    return()
+  endif()
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})

@@ -114,8 +114,12 @@ bool CLaborNr::ParseText(std::string_view text, const std::string& plantId, cons
   }
 
   if (GetValue("PROBENAHME_JAHR").empty()) {
+    // The year digits of a "%Y%m%d" date; cut like every value read, so that
+    // the record reads back as it was written.
     std::string datum = GetValue("PROBENAHME_DATUM");
-    SetValue("PROBENAHME_JAHR", datum.empty() ? std::string("??") : datum.size() > 2 ? datum.substr(2, 2) : std::string());
+    std::string jahr = datum.empty() ? std::string("??") : datum.size() > 2 ? datum.substr(2, 2) : std::string();
+    TrimRight(jahr);
+    SetValue("PROBENAHME_JAHR", jahr);
   }
   return true;
 }

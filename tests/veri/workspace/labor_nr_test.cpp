@@ -139,6 +139,7 @@ TEST(LaborNr, TheSamplingYearIsFilledWhenMissing) {
       {"PROBENAHME_DATUM=20230517\nPROBENAHME_JAHR=\n", "23"},
       {"PROBENAHME_DATUM=202\n", "2"},
       {"PROBENAHME_DATUM=20\n", ""},
+      {"PROBENAHME_DATUM=078  x\n", "8"},
   };
   for (const auto& c : cases) {
     CLaborNr record;
