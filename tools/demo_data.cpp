@@ -52,7 +52,9 @@ std::string FormatTime(std::time_t seconds, const char* format) {
   return buffer;
 }
 
-std::string Stamp(std::time_t seconds) { return FormatTime(seconds, "%y%m%d%H%M%S"); }
+std::string Stamp(std::time_t seconds) {
+  return FormatTime(seconds, "%y%m%d%H%M%S");
+}
 
 // A category choice record: the required category, its criterion and the
 // categories an actual value can reach, strictest first.
@@ -86,8 +88,8 @@ struct Korngroessen {
 };
 
 std::unique_ptr<CMaterial> NewMaterial(const std::string& plantId, const std::string& bezeichnung,
-                                       const Korngroessen& k, const std::string& ausdruck,
-                                       const std::string& siebturm, const std::string& gesteinsart) {
+                                       const Korngroessen& k, const std::string& ausdruck, const std::string& siebturm,
+                                       const std::string& gesteinsart) {
   auto m = std::make_unique<CMaterial>();
   m->SetValue("BEZEICHNUNG", bezeichnung);
   m->SetValue("VERI_ID", plantId);
@@ -144,8 +146,9 @@ std::unique_ptr<CMaterial> Splitt(const std::string& plantId, const Korngroessen
                        "Kies, gebrochen (Quarzit, Kalkstein)");
 
   SetGrading(*m, kAsphalt, "G<t>C<n>|90/10", "100", "98-100", "90-99", "0-10", "0-2");
-  m->SetAnforderung(kAsphalt, "MAX_FEINANTEILE",
-                    Kategorie("gg", "f<t>1<n>", "LE_1", "[f<t>0,5<n>@LE_0.5][f<t>1<n>@LE_1][f<t>2<n>@LE_2][f<t>4<n>@LE_4]"));
+  m->SetAnforderung(
+      kAsphalt, "MAX_FEINANTEILE",
+      Kategorie("gg", "f<t>1<n>", "LE_1", "[f<t>0,5<n>@LE_0.5][f<t>1<n>@LE_1][f<t>2<n>@LE_2][f<t>4<n>@LE_4]"));
   m->SetAnforderung(kAsphalt, "LA_SPLITT", Kategorie("gg", "LA<t>20<n>", "LE_20", kLaKategorien));
   m->SetAnforderung(kAsphalt, "FROST", Kategorie("gg", "F<t>1<n>", "LE_1", kFrostKategorien));
   m->SetAnforderung(kAsphalt, "POLIEREN",
@@ -179,9 +182,9 @@ std::unique_ptr<CMaterial> Splitt(const std::string& plantId, const Korngroessen
 }
 
 std::unique_ptr<CMaterial> Frostschutz(const std::string& plantId) {
-  auto m = NewMaterial(plantId, "Frostschutzgemisch", {"0", "32", "", "45", "63", "22.4", "16", ""},
-                       "0/32 Frostschutzgemisch", "0.063 0.5 2 5.6 11.2 16 22.4 31.5 45 63",
-                       "Kies, teilweise gebrochen");
+  auto m =
+      NewMaterial(plantId, "Frostschutzgemisch", {"0", "32", "", "45", "63", "22.4", "16", ""},
+                  "0/32 Frostschutzgemisch", "0.063 0.5 2 5.6 11.2 16 22.4 31.5 45 63", "Kies, teilweise gebrochen");
   SetGrading(*m, kFrostschutz, "O<t>C<n>|90", "100", "100", "90-99", "", "");
   m->SetAnforderung(kFrostschutz, "ZWSIEB_A0", "1|2||15|SP|45|1");
   m->SetAnforderung(kFrostschutz, "ZWSIEB_A1", "1|11.2||40|SP|75|1");
@@ -205,21 +208,25 @@ void AddCatalogueBlocks(CMaterial& m, const VorschriftListe& katalog) {
 // Short abbreviations that can stand in file names (no blanks, "/" or ":").
 std::string Kuerzel(const std::string& id) {
   static const std::vector<std::pair<std::string, std::string>> known = {
-      {"0001", "TLG-A"},   {"0002", "TLG-B"},   {"0003", "TLG-U"},  {"0004", "SoB-FSS"},
-      {"0005", "SoB-STS"}, {"0006", "SoB-KTS"}, {"0007", "SoB-DoB"}, {"0008", "TLB-HGT"},
+      {"0001", "TLG-A"},   {"0002", "TLG-B"},   {"0003", "TLG-U"},    {"0004", "SoB-FSS"},
+      {"0005", "SoB-STS"}, {"0006", "SoB-KTS"}, {"0007", "SoB-DoB"},  {"0008", "TLB-HGT"},
       {"0009", "TLP"},     {"0010", "DIN1045"}, {"0011", "RC-Beton"}, {"0012", "Moertel"},
-      {"0013", "Estrich"}, {"0014", "DBS918"},  {"0015", "ZTVE"},    {"0016", "EBV"}};
+      {"0013", "Estrich"}, {"0014", "DBS918"},  {"0015", "ZTVE"},     {"0016", "EBV"}};
   for (const auto& [knownId, kuerzel] : known)
     if (knownId == id) return kuerzel;
   return "V" + id;
 }
 
 const char* const kAdressen[] = {
-    "[1001|Tiefbau Huber GmbH|Industriestra\xDF" "e 12|84034|Landshut|202301050815N]",
+    "[1001|Tiefbau Huber GmbH|Industriestra\xDF"
+    "e 12|84034|Landshut|202301050815N]",
     "[1002|Asphaltmischwerk Isartal GmbH & Co. KG|Am Kieswerk 3|84137|Vilsbiburg|202301050822N]",
     "[1003|Betonwerk Rottal{{CR}}Niederlassung Eggenfelden|Pfarrkirchener Str. 40|84307|Eggenfelden|202301091410N]",
-    "[1004|Landratsamt Landshut{{CR}}Kreisbauhof|Veldener Stra\xDF" "e 15|84036|Landshut|202302011003C]",
-    "[1005|Stra\xDF" "enbau Meier & S\xF6hne|Hauptstra\xDF" "e 7|84028|Landshut|202302131655N]",
+    "[1004|Landratsamt Landshut{{CR}}Kreisbauhof|Veldener Stra\xDF"
+    "e 15|84036|Landshut|202302011003C]",
+    "[1005|Stra\xDF"
+    "enbau Meier & S\xF6hne|Hauptstra\xDF"
+    "e 7|84028|Landshut|202302131655N]",
 };
 
 const char* const kEntnahmestellen[] = {"Bandabwurf Sandsieb", "Halde", "Verladung LKW", "Bandwaage Brecher"};
@@ -272,15 +279,24 @@ bool MakeDemoData(const DemoOptions& o, std::string& error) {
   werk.values["WBK_BEAUFTRAGTER"] = "Dipl.-Ing. Karin Weber";
   werk.values["WBK_INTERN"] = "Thomas Brandl";
   werk.values["WBK_INTERN_ADRESSE"] = "Werkslabor, Kiesgrubenweg 1, 84030 Ergolding";
-  werk.values["WBK_EXTERN"] = "Baustoffpr\xFC" "fstelle S\xFC" "dbayern GmbH";
-  werk.values["WBK_EXTERN_ADRESSE"] = "Am Pr\xFC" "ffeld 4{{CR}}80939 M\xFCnchen";
+  werk.values["WBK_EXTERN"] =
+      "Baustoffpr\xFC"
+      "fstelle S\xFC"
+      "dbayern GmbH";
+  werk.values["WBK_EXTERN_ADRESSE"] =
+      "Am Pr\xFC"
+      "ffeld 4{{CR}}80939 M\xFCnchen";
   werk.values["ZERTIFIZIERUNGSSTELLE"] = "Zertifizierungsstelle Gesteinsk\xF6rnungen Bayern";
   werk.values["ZERTIFIZIERUNGSSTELLEN_CODE"] = "0999";
   werk.values["BOOL_RCWERK"] = "0";
   werk.values["BOOL_NOTPGESTEIN"] = "1";
   werk.values["WERKSADRESSE"] = o.plantName + "|Werk Ergolding|Kiesgrubenweg 1|84030|Ergolding|";
-  werk.values["AUFTRAGGEBERADRESSE"] = "1001|Tiefbau Huber GmbH|Industriestra\xDF" "e 12|84034|Landshut|202301050815N";
-  werk.values["VERTEILER"] = "Auftraggeber@1-fach|Werk@1-fach|Fremd\xFC" "berwachung@1-fach";
+  werk.values["AUFTRAGGEBERADRESSE"] =
+      "1001|Tiefbau Huber GmbH|Industriestra\xDF"
+      "e 12|84034|Landshut|202301050815N";
+  werk.values["VERTEILER"] =
+      "Auftraggeber@1-fach|Werk@1-fach|Fremd\xFC"
+      "berwachung@1-fach";
   werk.values["TEXT1"] = "Nassabbau im Grundwasser; Kiese und Sande der Isar-Niederterrasse.";
   if (!werk.Save()) return Fail(error, "Werksdatei nicht schreibbar: " + werkPath);
 
@@ -338,8 +354,7 @@ bool MakeDemoData(const DemoOptions& o, std::string& error) {
     record.SetStatus("ALLGEMEINES", "0");
     if (i % 7 == 3) record.SetValue("GEO_BEMERKUNG", "Probe feucht angeliefert");
     record.SetPath(FreeName(daten + "/#labornummern", probenahme + 1800, "labnr"));
-    if (!record.Save())
-      return Fail(error, "Labornummer nicht schreibbar: " + record.GetPath());
+    if (!record.Save()) return Fail(error, "Labornummer nicht schreibbar: " + record.GetPath());
     index.push_back(LaborNrIndexName(record.GetPath()));
   }
   if (o.writeIndex && !WriteLaborNrIndex(LaborNrIndexPath(o.dataPath, o.plantId), index))

@@ -9,12 +9,12 @@
 #include <string>
 
 struct DemoOptions {
-  std::string dataPath;            // the data folder (created when missing)
-  std::string systemPath;          // "#systemdaten" holding "#vorschriften"
+  std::string dataPath;    // the data folder (created when missing)
+  std::string systemPath;  // "#systemdaten" holding "#vorschriften"
   std::string plantId = "230103080000";
   std::string plantName = "Kieswerk Nord";  // Windows-1252
   int laborNummern = 6;
-  bool writeIndex = true;          // the plant's lab-number index
+  bool writeIndex = true;  // the plant's lab-number index
 };
 
 // False with a German reason when something cannot be read or written, or

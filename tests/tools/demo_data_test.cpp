@@ -47,7 +47,8 @@ TEST(DemoData, TheFolderLoadsBackThroughTheReaders) {
   TempDir dir;
   std::string error;
   ASSERT_TRUE(MakeDemoData(Options(dir), error)) << error;
-  for (const char* folder : {"#daten/#werke", "#daten/#materialien", "#daten/#labornummern", "#daten/#zeugnisse", "#lock"})
+  for (const char* folder :
+       {"#daten/#werke", "#daten/#materialien", "#daten/#labornummern", "#daten/#zeugnisse", "#lock"})
     EXPECT_TRUE(fs::is_directory(dir / folder)) << folder;
 
   CVeriDatei werk;
@@ -144,7 +145,9 @@ TEST(DemoData, FurtherPlantsShareTheFolder) {
 
   DemoOptions second = Options(dir);
   second.plantId = "231230000000";
-  second.plantName = "Kieswerk S\xFC" "d";
+  second.plantName =
+      "Kieswerk S\xFC"
+      "d";
   second.writeIndex = false;
   ASSERT_TRUE(MakeDemoData(second, error)) << error;
   EXPECT_FALSE(fs::exists(LaborNrIndexPath(dir.str(), second.plantId)));

@@ -30,17 +30,16 @@ void ForEachListItem(std::string_view list, const std::function<void(std::string
   }
 }
 
-// printf's "%g" (precision 6) and "%.*E", without the locale.
+// printf's "%g" (precision 6), without the locale.
 std::string FormatGeneral(double x) {
   char buffer[64];
   auto result = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::general, 6);
   return std::string(buffer, result.ptr);
 }
 
-std::string FormatExponent(double x, int precision) {
-  char buffer[512];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific, precision);
-  std::string text(buffer, result.ptr);
+// "%.*E": the system's exponent form in capitals.
+std::string FormatExponentUpper(double x, int precision) {
+  std::string text = FormatExponent(x, precision);
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return text;
 }
@@ -75,7 +74,7 @@ void FormatByDecimalsCode(std::string& text, std::string_view code) {
   } else if (!c.empty() && c[0] == 'e') {
     int precision = c.size() > 1 ? c[1] - '0' : 6;
     if (precision < 0) precision = 6;  // a negative precision counts as none
-    text = FormatExponent(x, precision);
+    text = FormatExponentUpper(x, precision);
     ReplaceAll(text, "0E-", "E-");
     ReplaceAll(text, "E-0", "E-");
     ReplaceAll(text, "0E+", "E+");
@@ -132,7 +131,8 @@ std::string FormatPruefkriteriumTitle(std::string_view line, std::string& key) {
 
 std::string LookupVorschriftKuerzel(std::string_view list, std::string_view vorschriftId) {
   size_t firstNonZero = vorschriftId.find_first_not_of('0');
-  std::string result = firstNonZero == std::string_view::npos ? std::string() : std::string(vorschriftId.substr(firstNonZero));
+  std::string result =
+      firstNonZero == std::string_view::npos ? std::string() : std::string(vorschriftId.substr(firstNonZero));
   // Items as GetEnclosed finds them, walked once: each "[" from just after
   // the previous one, up to the next "]".
   size_t open = list.find('[');

@@ -14,14 +14,17 @@ constexpr std::string_view kStatusSuffix = "_ROT_GRUEN_STATUS";
 // Requirement keys whose evaluations are dropped with their requirement; the
 // first 18 are the intermediate sieves, which also go when switched off.
 constexpr const char* kBewertungsSchluessel[] = {
-    "ZWSIEB_A0", "ZWSIEB_A1", "ZWSIEB_A2",   "ZWSIEB_A3",           "ZWSIEB_A4",   "ZWSIEB_A5",
-    "ZWSIEB_B0", "ZWSIEB_B1", "ZWSIEB_B2",   "ZWSIEB_B3",           "ZWSIEB_B4",   "ZWSIEB_B5",
-    "ZWSIEB_C0", "ZWSIEB_C1", "ZWSIEB_C2",   "ZWSIEB_C3",           "ZWSIEB_C4",   "ZWSIEB_C5",
-    "UNTERK_KL_D", "UNTERK_KL_D_DURCH_2", "UEBERK_GR_D", "UEBERK_GR_D_MAL_14", "UEBERK_GR_D_MAL_2",
-    "STOFFL_ZUSAMMENSETZUNG"};
+    "ZWSIEB_A0",   "ZWSIEB_A1",          "ZWSIEB_A2",         "ZWSIEB_A3",
+    "ZWSIEB_A4",   "ZWSIEB_A5",          "ZWSIEB_B0",         "ZWSIEB_B1",
+    "ZWSIEB_B2",   "ZWSIEB_B3",          "ZWSIEB_B4",         "ZWSIEB_B5",
+    "ZWSIEB_C0",   "ZWSIEB_C1",          "ZWSIEB_C2",         "ZWSIEB_C3",
+    "ZWSIEB_C4",   "ZWSIEB_C5",          "UNTERK_KL_D",       "UNTERK_KL_D_DURCH_2",
+    "UEBERK_GR_D", "UEBERK_GR_D_MAL_14", "UEBERK_GR_D_MAL_2", "STOFFL_ZUSAMMENSETZUNG"};
 constexpr int kZwischensiebCount = 18;
 
-bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+bool StartsWith(std::string_view text, std::string_view prefix) {
+  return text.substr(0, prefix.size()) == prefix;
+}
 
 const std::string kOpenMark = "<\xBF<";
 const std::string kCloseMark = ">\xBF>";
@@ -29,11 +32,11 @@ const std::string kCloseMark = ">\xBF>";
 }  // namespace
 
 const std::vector<int>& GetStatusReihenfolge() {
-  static const std::vector<int> order = {
-      2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 14, 15, 17, 16, 18, 19, 20, 22, 21, 23, 24,
-      25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 39, 46, 50, 41, 51, 53, 54, 55, 56,
-      57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 73, 74, 75, 76, 77, 78, 79,
-      80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 93, 94, 95, 96, 97, 98, 99, 100};
+  static const std::vector<int> order = {2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 14, 15, 17, 16, 18, 19, 20,
+                                         22, 21, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 39,
+                                         46, 50, 41, 51, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66,
+                                         67, 68, 69, 70, 71, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83, 84, 85,
+                                         86, 87, 88, 89, 90, 91, 93, 94, 95, 96, 97, 98, 99, 100};
   return order;
 }
 
@@ -197,9 +200,13 @@ int CLaborNr::GetStatus(std::string_view key) const {
   return StartsWith(GetValue(key), "[1]") ? 0 : 9;
 }
 
-bool CLaborNr::IsEntered(std::string_view key) const { return StartsWith(GetValue(key), "[1]"); }
+bool CLaborNr::IsEntered(std::string_view key) const {
+  return StartsWith(GetValue(key), "[1]");
+}
 
-std::string CLaborNr::GetAuswaagen() const { return GetListValue(GetValue("KORNSUMMENLINIE"), "AUSWAAGEN"); }
+std::string CLaborNr::GetAuswaagen() const {
+  return GetListValue(GetValue("KORNSUMMENLINIE"), "AUSWAAGEN");
+}
 
 std::string CLaborNr::GetGesteinskoernungAusdruck() const {
   return material ? material->GetValue("GESTEINSKOERNUNG_AUSDRUCK") : std::string();
@@ -263,7 +270,8 @@ std::string CLaborNr::GetStatusDigits(int first, int end) const {
   for (int id : GetStatusReihenfolge()) {
     if (id < first || id >= end) continue;
     const PRUEFKRITERIUM& record = FindPruefkriterium(id);
-    if (!IsTeilkriterium(record) && IsRequired(id)) digits += std::to_string(GetStatus(GetPruefkriteriumResultKey(record)));
+    if (!IsTeilkriterium(record) && IsRequired(id))
+      digits += std::to_string(GetStatus(GetPruefkriteriumResultKey(record)));
   }
   return digits;
 }

@@ -44,7 +44,9 @@ std::string CVeriDatei::FormatText() const {
   return text + "\n\n";
 }
 
-bool CVeriDatei::Save() const { return platform::WriteTextFileAtomically(path, FormatText()); }
+bool CVeriDatei::Save() const {
+  return platform::WriteTextFileAtomically(path, FormatText());
+}
 
 bool CVeriDatei::Create(const std::string& filePath, const std::string& plantId, const std::string& name) {
   path = filePath;

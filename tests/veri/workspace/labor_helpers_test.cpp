@@ -1,8 +1,8 @@
 #include "veri/workspace/labor_helpers.h"
 
-#include <clocale>
-
 #include <gtest/gtest.h>
+
+#include <clocale>
 
 namespace {
 
@@ -21,11 +21,21 @@ TEST(LaborHelpers, FormatByDecimalsCode) {
     const char* code;
     const char* expected;
   } cases[] = {
-      {"3,14159", "2", "3.14"},     {"-0.0004", "3", "0.000"},    {"2500", "e2", "2.5E+3"},
-      {"100", "e", "1.00000E+2"},   {"0.5", "g", "0.5"},          {"0.5", "G", "1"},
-      {"", "2", ""},                {"   ", "g", ""},             {" 2.5 ", " 0 ", "3"},
-      {"0.000123", "g", "0.000123"}, {"0", "g", "0"},              {"1234567", "g", "1.23457e+06"},
-      {"0.00012", "e1", "1.2E-4"},  {"2.5", "runden_auf_0", "3"}, {"1.25", "auf 5%", "1"},
+      {"3,14159", "2", "3.14"},
+      {"-0.0004", "3", "0.000"},
+      {"2500", "e2", "2.5E+3"},
+      {"100", "e", "1.00000E+2"},
+      {"0.5", "g", "0.5"},
+      {"0.5", "G", "1"},
+      {"", "2", ""},
+      {"   ", "g", ""},
+      {" 2.5 ", " 0 ", "3"},
+      {"0.000123", "g", "0.000123"},
+      {"0", "g", "0"},
+      {"1234567", "g", "1.23457e+06"},
+      {"0.00012", "e1", "1.2E-4"},
+      {"2.5", "runden_auf_0", "3"},
+      {"1.25", "auf 5%", "1"},
       {"abc", "1", "0.0"},
   };
   for (const auto& c : cases) {
@@ -55,27 +65,44 @@ TEST(LaborHelpers, NormalizeDecimalTextKeepsTheWrittenDecimals) {
 }
 
 TEST(LaborHelpers, ValueListsAreReadUpToTheFirstEmptyItem) {
-  const std::string list = "A=1|B\xBF" "2|C=3|D\xBF" "x=y|ohne|E=";
+  const std::string list =
+      "A=1|B\xBF"
+      "2|C=3|D\xBF"
+      "x=y|ohne|E=";
   EXPECT_EQ(GetListValue(list, "B"), "2");
   EXPECT_EQ(GetListValue(list, "C"), "3");
   EXPECT_EQ(GetListValue(list, "D"), "x=y") << "0xBF wins over an earlier '='";
   EXPECT_EQ(GetListValue(list, "ohne"), "");
   EXPECT_EQ(GetListValue(list, "X"), "");
   EXPECT_EQ(GetListValue("A=1||C=3", "C"), "") << "the empty item ends the list";
-  EXPECT_EQ(GetListValue("AUSWAAGEN\xBF" "1200@800  \t", "AUSWAAGEN"), "1200@800");
+  EXPECT_EQ(GetListValue("AUSWAAGEN\xBF"
+                         "1200@800  \t",
+                         "AUSWAAGEN"),
+            "1200@800");
   EXPECT_EQ(GetListValue("A=1|A=2", "A"), "1") << "the first item wins";
 
   StringMap map{{"alt", "bleibt"}};
-  ParseListToMap("A=1|A=2|ohne|B\xBF" "2||C=3", map);
+  ParseListToMap(
+      "A=1|A=2|ohne|B\xBF"
+      "2||C=3",
+      map);
   EXPECT_EQ(map, (StringMap{{"alt", "bleibt"}, {"A", "2"}, {"B", "2"}}));
 }
 
 TEST(LaborHelpers, JoinMapToListCleansSeparatorsAndReadsBack) {
   EXPECT_EQ(JoinMapToList({}), "");
   EXPECT_EQ(JoinMapToList({{"K", "x|y"}}), "K\xBFx;y");
-  StringMap map{{"AUSWAAGEN", "1200@800"}, {"K\xBF", "a\xBF" "b"}, {"LEER", ""}, {"M", "&%$"}};
+  StringMap map{{"AUSWAAGEN", "1200@800"},
+                {"K\xBF",
+                 "a\xBF"
+                 "b"},
+                {"LEER", ""},
+                {"M", "&%$"}};
   std::string list = JoinMapToList(map);
-  EXPECT_EQ(list, "AUSWAAGEN\xBF" "1200@800|K \xBF" "a b|LEER\xBF|M\xBF&%$");
+  EXPECT_EQ(list,
+            "AUSWAAGEN\xBF"
+            "1200@800|K \xBF"
+            "a b|LEER\xBF|M\xBF&%$");
   StringMap back;
   ParseListToMap(list, back);
   EXPECT_EQ(back, (StringMap{{"AUSWAAGEN", "1200@800"}, {"K ", "a b"}, {"LEER", ""}, {"M", "&%$"}}));
@@ -116,9 +143,8 @@ TEST(LaborHelpers, LookupVorschriftKuerzel) {
 }
 
 TEST(LaborHelpers, ReportNumberAndFindings) {
-  StringMap zeugnis{{"NR", "12/7-#/23"},
-                    {"VORSCHRIFTENKUERZEL", "[0001=TLG][0002=SoB]"},
-                    {"V_0002_ZEUGNISODERBEFUND", "Befund"}};
+  StringMap zeugnis{
+      {"NR", "12/7-#/23"}, {"VORSCHRIFTENKUERZEL", "[0001=TLG][0002=SoB]"}, {"V_0002_ZEUGNISODERBEFUND", "Befund"}};
   EXPECT_EQ(FormatZeugnisNummer(zeugnis, "0002"), "12/7-SoB/23");
   EXPECT_EQ(FormatZeugnisNummer(zeugnis, "0007"), "12/7-7/23");
   EXPECT_EQ(FormatZeugnisNummer({{"NR", "12/7/23"}}, "0002"), "12/7/23");

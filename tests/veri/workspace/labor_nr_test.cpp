@@ -150,15 +150,16 @@ TEST(LaborNr, TheSamplingYearIsFilledWhenMissing) {
 
 TEST(LaborNr, ReaderRules) {
   CLaborNr record;
-  ASSERT_TRUE(record.ParseText("VERI_ID=1\r\n"
-                               "A=alt\r\nA=neu  \t\r\nA=\r\nohne Gleichheitszeichen\r\n;B=kommentar\r\nC=x=y\r\n"
-                               "VORSCHRIFTEN_START\r\n"
-                               "VORSCHRIFT_START\r\nID=0002\r\n;ID=0009\r\nNAT_BEZ=TL SoB\r\n"
-                               "FEINANTEILE_KEIN_SOLLIST_VERGLEICH=1\r\nVORSCHRIFT_STOPP\r\n"
-                               "VORSCHRIFTEN_STOPP\r\n"
-                               "D=nach den Vorschriften\r\n"
-                               "MATERIALDEF_START\r\nBEZEICHNUNG=Sand\r\n;KL_D=9\r\n\r\nKL_D=0\r\nMATERIALDEF_STOPP\r\n",
-                               "1", Katalog()));
+  ASSERT_TRUE(
+      record.ParseText("VERI_ID=1\r\n"
+                       "A=alt\r\nA=neu  \t\r\nA=\r\nohne Gleichheitszeichen\r\n;B=kommentar\r\nC=x=y\r\n"
+                       "VORSCHRIFTEN_START\r\n"
+                       "VORSCHRIFT_START\r\nID=0002\r\n;ID=0009\r\nNAT_BEZ=TL SoB\r\n"
+                       "FEINANTEILE_KEIN_SOLLIST_VERGLEICH=1\r\nVORSCHRIFT_STOPP\r\n"
+                       "VORSCHRIFTEN_STOPP\r\n"
+                       "D=nach den Vorschriften\r\n"
+                       "MATERIALDEF_START\r\nBEZEICHNUNG=Sand\r\n;KL_D=9\r\n\r\nKL_D=0\r\nMATERIALDEF_STOPP\r\n",
+                       "1", Katalog()));
   EXPECT_EQ(record.GetValue("A"), "neu") << "a later line replaces, an empty value changes nothing";
   EXPECT_EQ(record.GetValue("B"), "");
   EXPECT_EQ(record.GetValue("C"), "x=y");
@@ -184,9 +185,10 @@ TEST(LaborNr, OldSpecificationBlocksAreRebuiltFromTheCatalogue) {
   EXPECT_EQ(old.GetVorschriften()[1], katalog[1]);
 
   CLaborNr none;
-  ASSERT_TRUE(none.ParseText("VERI_ID=1\nMATERIALDEF_START\nVORSCHRIFT_START\nID=0003\nRELEVANT=1\n"
-                             "VORSCHRIFT_STOPP\nMATERIALDEF_STOPP\n",
-                             "1", katalog));
+  ASSERT_TRUE(
+      none.ParseText("VERI_ID=1\nMATERIALDEF_START\nVORSCHRIFT_START\nID=0003\nRELEVANT=1\n"
+                     "VORSCHRIFT_STOPP\nMATERIALDEF_STOPP\n",
+                     "1", katalog));
   ASSERT_EQ(none.GetVorschriften().size(), 1u);
   EXPECT_EQ(none.GetVorschriften()[0].ID, "0003");
 }
@@ -229,7 +231,10 @@ TEST(LaborNr, StoreResultWritesResultEvaluationsAndStatus) {
   TempDir dir;
   CLaborNr record = Record();
   record.SetPath(dir / "a.labnr");
-  std::string evaluations = "<\xBF<0001\xBF" "erf\xFCllt>\xBF><\xBF<0002\xBF" "F<t>1<n>>\xBF><\xBF<ohne>\xBF>";
+  std::string evaluations =
+      "<\xBF<0001\xBF"
+      "erf\xFCllt>\xBF><\xBF<0002\xBF"
+      "F<t>1<n>>\xBF><\xBF<ohne>\xBF>";
   ASSERT_TRUE(record.StoreResult("PC_FROST", "[1][0.8]", evaluations, "1"));
   EXPECT_EQ(record.GetValue("PC_FROST"), "[1][0.8]");
   EXPECT_EQ(record.GetValue("0001#PC_FROST"), "erf\xFCllt");
@@ -321,9 +326,9 @@ TEST(LaborNr, StatusDigitsFollowTheStatusOrder) {
                                {"0002", "METHYLEN_BLAU"},
                                {"0001", "WASSERLOESLICHES_CHLORID"},
                                {"0002", "ROHDICHTE_SAND"}});
-  record.SetValue("PC_METHYLEN_BLAU", "[1][0.8]");                // 0: a result without stored status
-  record.SetValue("PC_LA_SPLITT_ROT_GRUEN_STATUS", "1");          // 15
-  record.SetValue("PC_HITZEBEANSPRUCHUNG_LA_ROT_GRUEN_STATUS", "2");  // 17
+  record.SetValue("PC_METHYLEN_BLAU", "[1][0.8]");                     // 0: a result without stored status
+  record.SetValue("PC_LA_SPLITT_ROT_GRUEN_STATUS", "1");               // 15
+  record.SetValue("PC_HITZEBEANSPRUCHUNG_LA_ROT_GRUEN_STATUS", "2");   // 17
   record.SetValue("PC_HITZEBEANSPRUCHUNG_LAU_ROT_GRUEN_STATUS", "4");  // 16, partial
   record.SetValue("PC_WASSERLOESLICHES_CHLORID_ROT_GRUEN_STATUS", "12");
   EXPECT_EQ(record.GetStatusGroup1(), "012") << "ids 2, 15, 17; the partial 16 is left out";
@@ -383,7 +388,9 @@ TEST(LaborNr, SetMaterialRebuildsTheSpecificationsFromTheSystemData) {
 TEST(LaborNr, SmallAccessors) {
   CLaborNr record = Record();
   EXPECT_EQ(record.GetGesteinskoernungAusdruck(), "0/32 Frostschutz");
-  record.SetValue("KORNSUMMENLINIE", "KENNWERTE\xBFx|AUSWAAGEN\xBF" "5012.3@4987.1");
+  record.SetValue("KORNSUMMENLINIE",
+                  "KENNWERTE\xBFx|AUSWAAGEN\xBF"
+                  "5012.3@4987.1");
   EXPECT_EQ(record.GetAuswaagen(), "5012.3@4987.1");
 
   struct Case {

@@ -22,12 +22,8 @@ TEST(VeriDatei, LinesAreSplitAtTheFirstEqualsSign) {
     const char* key;
     const char* value;
   } cases[] = {
-      {"NAME=Kies=Sand", "NAME", "Kies=Sand"},
-      {"  NAME=x", "  NAME", "x"},
-      {"NAME=x ;y", "NAME", "x ;y"},
-      {"NAME=Nord \t \t", "NAME", "Nord"},
-      {"NAME=", "NAME", ""},
-      {"=leer", "", "leer"},
+      {"NAME=Kies=Sand", "NAME", "Kies=Sand"}, {"  NAME=x", "  NAME", "x"}, {"NAME=x ;y", "NAME", "x ;y"},
+      {"NAME=Nord \t \t", "NAME", "Nord"},     {"NAME=", "NAME", ""},       {"=leer", "", "leer"},
   };
   for (const auto& c : cases) {
     CVeriDatei datei = Parse(std::string(c.line) + "\r\n");

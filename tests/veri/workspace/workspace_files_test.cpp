@@ -1,8 +1,8 @@
 #include "veri/workspace/workspace_files.h"
 
-#include <set>
-
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include "tests/support/temp_dir.h"
 #include "veri/workspace/labor_helpers.h"
