@@ -3,10 +3,10 @@
 # gravimo_core_library(name SOURCES ... [DEPS ...])
 #   A static library of plain C++ (no Qt). Core logic lives here and is tested headless.
 # gravimo_ui_library(name SOURCES ... [DEPS ...])
-#   A static library of Qt views on top of the core (skipped with GRAVIMO_CORE_ONLY).
+#   A static library of Qt views on top of the core (not built with GRAVIMO_CORE_ONLY).
 # gravimo_program(name SOURCES ... [DEPS ...])
 #   A program of the installation, placed in bin/ beside "#systemdaten",
-#   carrying its file version (gravimo_embed_file_version); skipped with
+#   carrying its file version (gravimo_embed_file_version); not built with
 #   GRAVIMO_CORE_ONLY.
 # gravimo_embed_file_version(target)
 #   Puts "GRAVIMO-FILEVERSION:<PROJECT_VERSION>" into the program file, where
@@ -22,8 +22,23 @@ function(gravimo_core_library name)
   set_target_properties(${name} PROPERTIES AUTOMOC OFF)
 endfunction()
 
+# With GRAVIMO_CORE_ONLY (no Qt) the Qt libraries and programs are kept as
+# targets that are never built, so that folders may still add sources to them.
+function(gravimo_unbuilt_target kind name)
+  list(FILTER ARGN EXCLUDE REGEX "^Qt6::")
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  if(kind STREQUAL "program")
+    add_executable(${name} EXCLUDE_FROM_ALL ${ARG_SOURCES})
+  else()
+    add_library(${name} STATIC EXCLUDE_FROM_ALL ${ARG_SOURCES})
+  endif()
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
 function(gravimo_ui_library name)
   if(GRAVIMO_CORE_ONLY)
+    gravimo_unbuilt_target(library ${name} ${ARGN})
     return()
   endif()
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
@@ -34,6 +49,7 @@ endfunction()
 
 function(gravimo_program name)
   if(GRAVIMO_CORE_ONLY)
+    gravimo_unbuilt_target(program ${name} ${ARGN})
     return()
   endif()
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
