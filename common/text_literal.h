@@ -5,6 +5,7 @@
 // stops the build.
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "platform/cp1252.h"
 
@@ -16,25 +17,13 @@ struct Cp1252Text {
   std::size_t size = 0;
 
   consteval Cp1252Text(const char (&utf8)[N]) {
-    std::size_t i = 0;
-    while (i + 1 < N) {
-      unsigned char lead = static_cast<unsigned char>(utf8[i]);
-      char32_t cp = 0;
-      std::size_t length = 1;
-      if (lead < 0x80) {
-        cp = lead;
-      } else if ((lead & 0xE0) == 0xC0) {
-        cp = lead & 0x1F, length = 2;
-      } else if ((lead & 0xF0) == 0xE0) {
-        cp = lead & 0x0F, length = 3;
-      } else {
-        cp = lead & 0x07, length = 4;
-      }
-      for (std::size_t k = 1; k < length; ++k) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-      int byte = platform::CodePointToCp1252Byte(cp);
+    std::string_view text(utf8, N - 1);
+    for (std::size_t i = 0; i < text.size();) {
+      platform::Utf8Step step = platform::DecodeUtf8At(text, i);
+      int byte = step.codePoint == platform::kBrokenUtf8 ? -1 : platform::CodePointToCp1252Byte(step.codePoint);
       if (byte < 0) NotInWindows1252();
       bytes[size++] = static_cast<char>(byte);
-      i += length;
+      i += step.length;
     }
   }
 

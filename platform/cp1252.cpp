@@ -44,42 +44,11 @@ std::string Cp1252ToUtf8(std::string_view text) {
 std::string Utf8ToCp1252(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  size_t i = 0;
-  while (i < text.size()) {
-    unsigned char lead = static_cast<unsigned char>(text[i]);
-    char32_t cp = 0;
-    size_t length = 1;
-    if (lead < 0x80) {
-      cp = lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-      cp = lead & 0x1F, length = 2;
-    } else if ((lead & 0xF0) == 0xE0) {
-      cp = lead & 0x0F, length = 3;
-    } else if ((lead & 0xF8) == 0xF0) {
-      cp = lead & 0x07, length = 4;
-    } else {
-      out += '?';
-      ++i;
-      continue;
-    }
-    if (i + length > text.size()) {
-      out += '?';
-      break;
-    }
-    bool valid = true;
-    for (size_t k = 1; k < length; ++k) {
-      unsigned char next = static_cast<unsigned char>(text[i + k]);
-      if ((next & 0xC0) != 0x80) valid = false;
-      cp = (cp << 6) | (next & 0x3F);
-    }
-    if (!valid) {
-      out += '?';
-      ++i;
-      continue;
-    }
-    auto byte = CodePointToCp1252(cp);
-    out += byte ? static_cast<char>(*byte) : '?';
-    i += length;
+  for (size_t i = 0; i < text.size();) {
+    Utf8Step step = DecodeUtf8At(text, i);
+    int byte = step.codePoint == kBrokenUtf8 ? -1 : CodePointToCp1252Byte(step.codePoint);
+    out += byte < 0 ? '?' : static_cast<char>(byte);
+    i += step.length;
   }
   return out;
 }

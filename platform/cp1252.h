@@ -3,6 +3,7 @@
 // The five bytes that Windows-1252 leaves undefined (0x81, 0x8D, 0x8F, 0x90,
 // 0x9D) map to the control characters of the same number, so every byte
 // survives a round trip.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,38 @@ constexpr int CodePointToCp1252Byte(char32_t cp) {
   for (int i = 0; i < 32; ++i)
     if (kCp1252HighTable[i] == cp) return 0x80 + i;
   return -1;
+}
+
+// One UTF-8 sequence at text[pos]: its code point and length. A broken or
+// cut sequence gives kBrokenUtf8 and the length 1.
+inline constexpr char32_t kBrokenUtf8 = 0xFFFFFFFF;
+
+struct Utf8Step {
+  char32_t codePoint;
+  std::size_t length;
+};
+
+constexpr Utf8Step DecodeUtf8At(std::string_view text, std::size_t pos) {
+  unsigned char lead = static_cast<unsigned char>(text[pos]);
+  char32_t cp = 0;
+  std::size_t length = 1;
+  if (lead < 0x80) return {lead, 1};
+  if ((lead & 0xE0) == 0xC0) {
+    cp = lead & 0x1F, length = 2;
+  } else if ((lead & 0xF0) == 0xE0) {
+    cp = lead & 0x0F, length = 3;
+  } else if ((lead & 0xF8) == 0xF0) {
+    cp = lead & 0x07, length = 4;
+  } else {
+    return {kBrokenUtf8, 1};
+  }
+  if (pos + length > text.size()) return {kBrokenUtf8, 1};
+  for (std::size_t k = 1; k < length; ++k) {
+    unsigned char next = static_cast<unsigned char>(text[pos + k]);
+    if ((next & 0xC0) != 0x80) return {kBrokenUtf8, 1};
+    cp = (cp << 6) | (next & 0x3F);
+  }
+  return {cp, length};
 }
 
 char32_t Cp1252ToCodePoint(unsigned char byte);

@@ -107,22 +107,30 @@ std::string FromCrLf(std::string_view text) {
   return out;
 }
 
-bool WriteFileAtomically(const fs::path& path, std::string_view bytes) {
-  if (path.filename().empty()) return false;
+// Writes the bytes, flushed to disk, into a new temporary file beside the
+// path; its name, or empty when that failed.
+std::string WriteTemporaryBeside(const fs::path& path, std::string_view bytes) {
   fs::path folder = path.parent_path();
-  std::string pattern = (folder.empty() ? fs::path(".") : folder) / ("." + path.filename().string() + ".XXXXXX");
-  int fd = mkstemp(pattern.data());
-  if (fd < 0) return false;
+  std::string temporary = (folder.empty() ? fs::path(".") : folder) / ("." + path.filename().string() + ".XXXXXX");
+  int fd = mkstemp(temporary.data());
+  if (fd < 0) return {};
   bool ok = fchmod(fd, DefaultFileMode()) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
-  if (ok) {
-    struct stat st {};
-    // Renaming over a folder would replace nothing and lose the write.
-    if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) ok = false;
-  }
-  if (ok) ok = ::rename(pattern.c_str(), path.c_str()) == 0;
-  if (!ok) ::unlink(pattern.c_str());
-  return ok;
+  if (ok) return temporary;
+  ::unlink(temporary.c_str());
+  return {};
+}
+
+bool WriteFileAtomically(const fs::path& path, std::string_view bytes) {
+  if (path.filename().empty()) return false;
+  struct stat st {};
+  // Renaming over a folder would replace nothing and lose the write.
+  if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return false;
+  std::string temporary = WriteTemporaryBeside(path, bytes);
+  if (temporary.empty()) return false;
+  if (::rename(temporary.c_str(), path.c_str()) == 0) return true;
+  ::unlink(temporary.c_str());
+  return false;
 }
 
 bool WriteTextFileAtomically(const fs::path& path, std::string_view text) {
@@ -137,26 +145,19 @@ bool CopyFileAtomically(const fs::path& from, const fs::path& to) {
 bool CreateFileExclusively(const fs::path& path, std::string_view bytes) {
   // Written in full under a temporary name, then linked to the real name: the
   // link fails when the name is taken, and nobody ever sees a half file.
-  fs::path folder = path.parent_path();
-  std::string pattern = (folder.empty() ? fs::path(".") : folder) / ("." + path.filename().string() + ".XXXXXX");
-  int fd = mkstemp(pattern.data());
-  if (fd < 0) return false;
-  bool ok = fchmod(fd, DefaultFileMode()) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (ok && ::link(pattern.c_str(), path.c_str()) != 0) {
-    if (errno == EEXIST) {
-      ok = false;
-    } else {
-      // File systems without hard links: an exclusive create of the name.
-      int target = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, DefaultFileMode());
-      ok = target >= 0;
-      if (ok) {
-        ::close(target);
-        ok = ::rename(pattern.c_str(), path.c_str()) == 0;
-      }
+  if (path.filename().empty()) return false;
+  std::string temporary = WriteTemporaryBeside(path, bytes);
+  if (temporary.empty()) return false;
+  bool ok = ::link(temporary.c_str(), path.c_str()) == 0;
+  if (!ok && errno != EEXIST) {
+    // File systems without hard links: an exclusive create of the name.
+    int target = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, DefaultFileMode());
+    if (target >= 0) {
+      ::close(target);
+      ok = ::rename(temporary.c_str(), path.c_str()) == 0;
     }
   }
-  ::unlink(pattern.c_str());
+  ::unlink(temporary.c_str());
   return ok;
 }
 
