@@ -1,0 +1,129 @@
+#include "veri/specs/ui/soll_list_view.h"
+
+#include <gtest/gtest.h>
+
+#include <QHeaderView>
+#include <QImage>
+#include <QPlainTextEdit>
+
+#include "common/text_literal.h"
+#include "veri/specs/soll_liste_eine_anford.h"
+#include "veri/specs/soll_liste_eine_vorsch.h"
+#include "veri/specs/ui/edit_text_cr.h"
+
+namespace {
+
+const QColor kJa(128, 255, 128);
+const QColor kNein(255, 128, 128);
+const QColor kErmittelt(191, 255, 255);
+const QColor kOrange(255, 190, 38);
+
+VORSCHRIFT Vorschrift(const std::string& id) {
+  return {id, id, "", "", ""};
+}
+
+// The colour shown near the right end of a cell, where no text reaches.
+QColor ShownColor(CSollListView& view, const QImage& image, int row, int column) {
+  QRect cell = view.visualRect(view.model()->index(row, column));
+  return image.pixelColor(cell.right() - 2, cell.center().y());
+}
+
+QColor RoleColor(CSollListView& view, int row) {
+  return view.model()->data(view.model()->index(row, 0), Qt::BackgroundRole).value<QColor>();
+}
+
+QImage Render(CSollListView& view) {
+  view.resize(700, 300);
+  view.show();
+  return view.viewport()->grab().toImage();
+}
+
+TEST(SollListView, OneCriterionListShowsTheVerdictColours) {
+  CMaterial material;
+  material.SetAnforderung("V1", "K", "x|y|A|LE_10|[A<t>1@LE_10]");
+  material.SetAnforderung("V2", "K", "x|y|B|NURERMITTELN|");
+  material.SetAnforderung("V3", "K", "x|y|C|GE_10|");
+  material.SetAnforderung("V4", "K", "x|y|D|LE_20|");
+  CSollListCtrl_eineAnford liste;
+  liste.SetVorschriften({Vorschrift("V1"), Vorschrift("V2"), Vorschrift("V3")});
+  liste.SetMaterial(&material);
+  liste.LoadAnforderungen("K", 2);
+
+  CSollListView view(liste);
+  view.setObjectName("5024");
+  ASSERT_EQ(view.model()->columnCount(), 5);
+  EXPECT_EQ(view.model()->headerData(3, Qt::Horizontal).toString(), QString::fromUtf8("erfüllt?"));
+  EXPECT_EQ(view.header()->sectionSize(0), 250);
+  EXPECT_EQ(view.header()->sectionSize(1), 2);
+  ASSERT_EQ(view.model()->rowCount(), 3);
+
+  liste.EvaluateIstwert("5");  // the view follows the list
+  EXPECT_EQ(RoleColor(view, 0), kJa);
+  EXPECT_EQ(RoleColor(view, 1), kErmittelt);
+  EXPECT_EQ(RoleColor(view, 2), kNein);
+  QImage image = Render(view);
+  EXPECT_EQ(ShownColor(view, image, 0, 0), kJa);
+  EXPECT_EQ(ShownColor(view, image, 1, 2), kErmittelt);
+  EXPECT_EQ(ShownColor(view, image, 2, 4), kNein);
+  EXPECT_EQ(view.header()->sectionSize(0), 250) << "columns keep their widths";
+
+  liste.EvaluateIstwert("");
+  image = Render(view);
+  EXPECT_EQ(ShownColor(view, image, 0, 0), view.palette().color(QPalette::Button)) << "no verdict";
+
+  liste.SetVorschriften({Vorschrift("V4")});
+  EXPECT_EQ(view.model()->rowCount(), 4);
+  EXPECT_EQ(view.model()->data(view.model()->index(3, 1)).toString(), "V4");
+}
+
+TEST(SollListView, GradingListShowsTheVerdictColours) {
+  CMaterial material;
+  material.SetValue("GR_D", "8");
+  material.SetAnforderung("V1", "UNTERK_KL_D", "LE_15");
+  material.SetAnforderung("V1", "UEBERK_GR_D", "90-99");
+  material.SetAnforderung("V1", "UEBERK_GR_D_MAL_2", "100");
+  material.SetAnforderung("V1", "GROBFEIN", "1");
+  CSollListCtrl_eineVorsch liste;
+  liste.SetMaterial(&material);
+  liste.SetVorschriften({Vorschrift("V1")});
+
+  CSollListView view(liste);
+  ASSERT_EQ(view.model()->columnCount(), 6);
+  EXPECT_EQ(view.model()->headerData(5, Qt::Horizontal).toString(), "Istwert-Kat.");
+  liste.SetVorschrift("V1", false);
+  ASSERT_EQ(view.model()->rowCount(), 4);
+  liste.SetIstwert("UNTERK_KL_D", "12");
+  liste.SetIstwert("UEBERK_GR_D", "100");
+  liste.SetIstwert("UEBERK_GR_D_MAL_2", "98");
+  liste.SetIstwert("GROBFEIN", "42|CP");
+
+  EXPECT_EQ(RoleColor(view, 0), kJa);
+  EXPECT_EQ(RoleColor(view, 1), kOrange) << "not met only for lack of oversize";
+  EXPECT_EQ(RoleColor(view, 2), kNein);
+  EXPECT_EQ(RoleColor(view, 3), kErmittelt);
+  QImage image = Render(view);
+  EXPECT_EQ(ShownColor(view, image, 0, 0), kJa);
+  EXPECT_EQ(ShownColor(view, image, 1, 3), kOrange);
+  EXPECT_EQ(ShownColor(view, image, 2, 5), kNein);
+  EXPECT_EQ(ShownColor(view, image, 3, 2), kErmittelt);
+  EXPECT_EQ(liste.FormatErgebnisse(),
+            "[V1#UNTERK_KL_D=@LE_15@12@1][V1#UEBERK_GR_D=8@90-99@100@0]"
+            "[V1#UEBERK_GR_D_MAL_2=@100@98@0][V1#GROBFEIN=42|CP@]");
+}
+
+TEST(SollListView, ListOutlivesItsView) {
+  CSollListCtrl_eineAnford liste;
+  { CSollListView view(liste); }
+  liste.SetVorschriften({Vorschrift("V1")});  // no view to tell any more
+  EXPECT_EQ(liste.GetRowCount(), 1);
+}
+
+TEST(EditTextCr, MultiLineEntryIsStoredWithMarkers) {
+  QPlainTextEdit edit;
+  edit.setPlainText(QString::fromUtf8("  Prüfung\nzweite Zeile\n\n"));
+  EXPECT_EQ(GetEditTextCr(edit), "Prüfung{{CR}}zweite Zeile"_cp);
+  edit.setPlainText("");
+  EXPECT_EQ(GetEditTextCr(edit), "");
+}
+
+}  // namespace

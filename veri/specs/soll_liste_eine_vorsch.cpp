@@ -1,0 +1,217 @@
+#include "veri/specs/soll_liste_eine_vorsch.h"
+
+#include "common/record_string.h"
+#include "common/text_literal.h"
+#include "veri/specs/anforderung_regeln.h"
+#include "veri/specs/anforderung_text.h"
+#include "veri/specs/anforderung_zellen.h"
+
+namespace {
+
+std::string TrimmedLeft(std::string_view text) {
+  size_t p = 0;
+  while (p < text.size() && (text[p] == ' ' || (text[p] >= '\t' && text[p] <= '\r'))) ++p;
+  return std::string(text.substr(p));
+}
+
+// The material value that an undersize or oversize row is written at.
+std::string SiebgroesseKey(std::string_view key) {
+  if (key == "UNTERK_KL_D_DURCH_2") return "KL_D_DURCH_2";
+  if (key == "UNTERK_KL_D") return "KL_D";
+  if (key == "UEBERK_GR_D") return "GR_D";
+  if (key == "UEBERK_GR_D_MAL_14") return "GR_D_MAL_14";
+  if (key == "UEBERK_GR_D_MAL_2") return "GR_D_MAL_2";
+  return {};
+}
+
+// The required category of a fines row: "name|criterion".
+std::string SollKategorie(const std::string& soll) {
+  return GetField(soll, '|', 2) + "|" + GetField(soll, '|', 3);
+}
+
+}  // namespace
+
+const std::string& CSollListCtrl_eineVorsch::GetStandardKeys() {
+  static const std::string keys =
+      "UNTERK_KL_D_DURCH_2 UNTERK_KL_D UEBERK_GR_D UEBERK_GR_D_MAL_14 UEBERK_GR_D_MAL_2 "
+      "ZWSIEB_A0 ZWSIEB_A1 ZWSIEB_A2 ZWSIEB_A3 ZWSIEB_A4 ZWSIEB_A5 "
+      "ZWSIEB_B0 ZWSIEB_B1 ZWSIEB_B2 ZWSIEB_B3 ZWSIEB_B4 ZWSIEB_B5 "
+      "ZWSIEB_C0 ZWSIEB_C1 ZWSIEB_C2 ZWSIEB_C3 ZWSIEB_C4 ZWSIEB_C5 "
+      "GROBFEIN FEINHEITSIEBLINIE MIN_FEINANTEILE MAX_FEINANTEILE ";
+  return keys;
+}
+
+const std::string& CSollListCtrl_eineVorsch::GetStandardLabels() {
+  static const std::string labels = [] {
+    std::string text = "Unterkorn bei d/2|Unterkorn bei d|"_cp + "Überkorn bei D|Überkorn bei 1.4D|Überkorn bei 2D|"_cp;
+    for (int i = 0; i < 6; ++i) text += "Zwischensieb|";
+    for (int i = 0; i < 6; ++i) text += "Werktypische Toleranz|";
+    for (int i = 0; i < 6; ++i) text += "Differenz der Siebdurchgänge|"_cp;
+    text += "Grobheit/Feinheit bei 0.5mm |Feinheitsmodul aus Sieblinie|";
+    text += "min. Feinanteile <= 0.063|max. Feinanteile <= 0.063|";
+    return text;
+  }();
+  return labels;
+}
+
+const std::vector<SollSpalte>& CSollListCtrl_eineVorsch::GetSpalten() const {
+  static const std::vector<SollSpalte> spalten{
+      {"Anforderungsart", 150}, {"", 30}, {"Soll", 150}, {"Istwert", 60}, {"erfüllt?"_cp, 50}, {"Istwert-Kat.", 90},
+  };
+  return spalten;
+}
+
+void CSollListCtrl_eineVorsch::InsertRows(std::string_view keys, std::string_view labelTexts) {
+  rows.clear();
+  for (int n = 0;; ++n) {
+    std::string key = GetField(keys, ' ', n);
+    if (key.empty()) break;
+    labels[key] = GetField(labelTexts, '|', n);
+    AppendRow();
+    Cell(GetRowCount() - 1, kSpalteKey) = key;
+  }
+  NotifyChanged();
+}
+
+void CSollListCtrl_eineVorsch::SetVorschrift(std::string_view id, bool keepEmpty) {
+  InsertRows(GetStandardKeys(), GetStandardLabels());
+  vorschriftId = id;
+  for (int row = 0; row < GetRowCount(); ++row)
+    Cell(row, kSpalteSoll) =
+        material ? material->FindAnforderung(vorschriftId, GetCell(row, kSpalteKey)) : std::string();
+  for (const auto& candidate : vorschriften) {
+    if (candidate.ID == vorschriftId) {
+      vorschrift = candidate;
+      break;
+    }
+  }
+  if (!keepEmpty) {
+    std::erase_if(rows, [](const Zeile& zeile) {
+      std::string soll = TrimmedCopy(zeile[kSpalteSoll]);
+      return soll.empty() || soll.starts_with("0|");
+    });
+  }
+  NotifyChanged();
+}
+
+void CSollListCtrl_eineVorsch::SetIstwert(std::string_view key, std::string_view istwert) {
+  int row = FindRow(key);
+  if (row < 0) return;
+  Cell(row, kSpalteIstwert) = istwert;
+  EvaluateRows();
+  NotifyChanged();
+}
+
+void CSollListCtrl_eineVorsch::EvaluateRows() {
+  for (int row = 0; row < GetRowCount(); ++row) {
+    const std::string key = GetCell(row, kSpalteKey);
+    const std::string soll = TrimmedLeft(GetCell(row, kSpalteSoll));
+    const std::string istwert = TrimmedLeft(GetCell(row, kSpalteIstwert));
+    std::optional<int> verdict;
+    if (!soll.empty() && !istwert.empty()) verdict = EvaluateSiebAnforderung(soll, istwert, key);
+    Cell(row, kSpalteErfuellt) = verdict ? GetVerdictText(*verdict) : std::string();
+    if (!IsFeinanteileKey(key)) continue;
+    std::string kategorie;  // no verdict, no category: nothing of an earlier value stays
+    if (verdict == kNichtErfuellt) {
+      kategorie = FindFeinanteileKategorie(GetField(soll, '|', 4), istwert);
+    } else if (verdict == kErfuellt) {
+      kategorie = vorschrift.FEINANTEILE_KEIN_SOLLIST_VERGLEICH == "1"
+                      ? SollKategorie(soll)
+                      : FindFeinanteileKategorie(GetField(soll, '|', 4), istwert);
+    } else if (verdict == kErmittelt) {
+      kategorie = SollKategorie(soll);
+    }
+    Cell(row, kSpalteIstKategorie) = kategorie;
+  }
+}
+
+std::string CSollListCtrl_eineVorsch::FormatErgebnisse() const {
+  std::string result;
+  for (int row = 0; row < GetRowCount(); ++row) {
+    const std::string& key = GetCell(row, kSpalteKey);
+    const std::string& soll = GetCell(row, kSpalteSoll);
+    const std::string& istwert = GetCell(row, kSpalteIstwert);
+    const std::string mark = GetCell(row, kSpalteErfuellt) == "ja" ? "1" : "0";
+    const std::string head = "[" + vorschriftId + "#" + key + "=";
+    if (IsUnterUeberkornKey(key)) {
+      if (soll.empty()) continue;
+      std::string size = material ? material->GetValue(SiebgroesseKey(key)) : std::string();
+      result += head + size + "@" + TrimmedLeft(soll) + "@" + istwert + "@" + mark + "]";
+    } else if (IsZwischensiebKey(key)) {
+      if (GetField(soll, '|', 0) != "1" || GetField(soll, '|', 6) != "1") continue;
+      std::string sieb = GetField(soll, '|', 1);
+      if (std::string zweites = GetField(soll, '|', 2); !zweites.empty()) sieb += " - " + zweites;
+      std::string kriterium = TrimmedLeft(GetField(soll, '|', 3) + " " + ConvertOperator(GetField(soll, '|', 4)) + " " +
+                                          GetField(soll, '|', 5));
+      result += head + sieb + "@" + kriterium + "@" + istwert + "@" + mark + "]";
+    } else if (IsErmittelnKey(key)) {
+      if (soll != "1") continue;
+      result += head + istwert + "@]";
+    } else if (IsFeinanteileKey(key)) {
+      result += head + "0.063@" + TrimmedCopy(GetField(soll, '|', 2)) + "|" + TrimmedCopy(GetField(soll, '|', 3)) +
+                "@" + istwert + "@" + mark + "@" + GetCell(row, kSpalteIstKategorie) + "]";
+    }
+  }
+  return result;
+}
+
+bool CSollListCtrl_eineVorsch::IsKeinUeberkornRow(int row) const {
+  return keinUeberkorn && GetCell(row, kSpalteErfuellt) == "nein" && IsVollerDurchgang(GetCell(row, kSpalteIstwert));
+}
+
+std::string CSollListCtrl_eineVorsch::GetErfuelltStatus() const {
+  std::vector<std::string> verdicts;
+  for (int row = 0; row < GetRowCount(); ++row)
+    verdicts.push_back(IsKeinUeberkornRow(row) ? std::string("ja") : GetCell(row, kSpalteErfuellt));
+  return ErfuelltStatus(verdicts);
+}
+
+std::string CSollListCtrl_eineVorsch::GetLabel(const std::string& key) const {
+  auto it = labels.find(key);
+  return it == labels.end() ? std::string() : it->second;
+}
+
+int CSollListCtrl_eineVorsch::FindRow(std::string_view key) const {
+  for (int row = 0; row < GetRowCount(); ++row)
+    if (GetCell(row, kSpalteKey) == key) return row;
+  return -1;
+}
+
+std::optional<Color> CSollListCtrl_eineVorsch::GetRowColor(int row) const {
+  if (IsKeinUeberkornRow(row)) return kFarbeKeinUeberkorn;
+  return VerdictColor(GetCell(row, kSpalteErfuellt));
+}
+
+void CSollListCtrl_eineVorsch::DrawSollCell(Canvas& canvas, const std::string& key, const std::string& text,
+                                            const RectF& rect) const {
+  PointF origin = MarkupOrigin(canvas, rect);
+  if (IsZwischensiebKey(key))
+    DrawAnforderungCell(canvas, text, origin.x, origin.y);
+  else if (IsFeinanteileKey(key))
+    DrawAnforderungstext(canvas, text, origin.x, origin.y);
+  else if (IsErmittelnKey(key))
+    DrawErmittelnCell(canvas, rect, text);
+  else
+    DrawPlainCell(canvas, rect, text);
+}
+
+void CSollListCtrl_eineVorsch::DrawCellContent(Canvas& canvas, int row, int column, const RectF& rect) const {
+  const std::string& key = GetCell(row, kSpalteKey);
+  const std::string& text = GetCell(row, column);
+  switch (column) {
+    case kSpalteKey:
+      DrawPlainCell(canvas, rect, GetLabel(key));
+      break;
+    case kSpalteSoll:
+      DrawSollCell(canvas, key, text, rect);
+      break;
+    case kSpalteIstwert:
+      DrawPlainCell(canvas, rect, IsErmittelnKey(key) ? ReplaceAllCopy(text, "|", " ") : text);
+      break;
+    case kSpalteIstKategorie:
+      if (!text.empty()) DrawSollCell(canvas, key, "||" + text, rect);
+      break;
+    default:
+      DrawPlainCell(canvas, rect, text);
+  }
+}

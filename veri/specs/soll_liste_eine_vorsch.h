@@ -1,0 +1,85 @@
+#pragma once
+// The grading requirement list of one specification: undersize and oversize
+// limits, intermediate sieves, coarseness and fineness, and the fines. The
+// grain-size dialog puts in the actual values (SetIstwert by row key); the
+// list judges each row, names the reached category of the fines, and gives
+// the result text (FormatErgebnisse) and the outcome code.
+//
+// Use: SetMaterial and SetVorschriften, the no-oversize flag, then
+// SetVorschrift for the specification shown (which clears every actual
+// value), then SetIstwert for each key.
+//
+// Columns: 0 row key (shown as its label), 1 empty, 2 requirement text,
+// 3 actual value, 4 verdict, 5 reached category of a fines row.
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "veri/specs/material.h"
+#include "veri/specs/soll_liste.h"
+#include "veri/specs/vorschrift.h"
+
+class CSollListCtrl_eineVorsch : public CSollListe {
+ public:
+  enum Spalte { kSpalteKey = 0, kSpalteLeer, kSpalteSoll, kSpalteIstwert, kSpalteErfuellt, kSpalteIstKategorie };
+
+  // The 27 row keys separated by blanks (a blank at the end), and their
+  // labels separated by "|" (a "|" at the end).
+  static const std::string& GetStandardKeys();
+  static const std::string& GetStandardLabels();
+
+  const std::vector<SollSpalte>& GetSpalten() const override;
+
+  // Source of the requirement texts and the sieve sizes; not owned, must
+  // outlive the list.
+  void SetMaterial(const CMaterial* material) { this->material = material; }
+  // The laboratory number's specifications (copied).
+  void SetVorschriften(const VorschriftListe& vorschriften) { this->vorschriften = vorschriften; }
+  // "kein Überkorn vorh.": a row not met only with a passing of 100 counts as
+  // met in the outcome and is drawn orange. Set after construction.
+  void SetKeinUeberkorn(bool flag) {
+    keinUeberkorn = flag;
+    NotifyChanged();
+  }
+  bool GetKeinUeberkorn() const { return keinUeberkorn; }
+
+  // Removes every row, then one row per key with its label.
+  void InsertRows(std::string_view keys, std::string_view labels);
+  // The 27 rows of the specification with their requirements. Unless
+  // keepEmpty, rows without a requirement (empty, blank or "0|...") go.
+  void SetVorschrift(std::string_view vorschriftId, bool keepEmpty);
+  // The value of the row of the key, then every row judged again; nothing
+  // happens for a key that no row has.
+  void SetIstwert(std::string_view key, std::string_view istwert);
+
+  // "[ID#KEY=...]" groups of the rows to be written.
+  std::string FormatErgebnisse() const;
+  // "2" a row not met, else "1" a row met, else "0" a row determined, else "9".
+  std::string GetErfuelltStatus() const;
+
+  const std::string& GetVorschriftId() const { return vorschriftId; }
+  // The specification shown (its FEINANTEILE_KEIN_SOLLIST_VERGLEICH counts).
+  const VORSCHRIFT& GetVorschrift() const { return vorschrift; }
+  // The label of a row key; empty for an unknown key.
+  std::string GetLabel(const std::string& key) const;
+  // The row of the key; -1 when none has it.
+  int FindRow(std::string_view key) const;
+
+  std::optional<Color> GetRowColor(int row) const override;
+
+ protected:
+  void DrawCellContent(Canvas& canvas, int row, int column, const RectF& rect) const override;
+
+ private:
+  void EvaluateRows();
+  // A row not met whose passing is 100 while the sample has no oversize.
+  bool IsKeinUeberkornRow(int row) const;
+  void DrawSollCell(Canvas& canvas, const std::string& key, const std::string& text, const RectF& rect) const;
+
+  bool keinUeberkorn = true;
+  std::string vorschriftId;
+  const CMaterial* material = nullptr;
+  VorschriftListe vorschriften;
+  VORSCHRIFT vorschrift;
+  std::map<std::string, std::string> labels;
+};

@@ -1,0 +1,116 @@
+#include "veri/specs/ui/soll_list_view.h"
+
+#include <QAbstractTableModel>
+#include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+#include "common/ui/qpainter_canvas.h"
+#include "platform/qt/text_convert.h"
+#include "veri/specs/soll_liste.h"
+
+namespace {
+
+Color FaceColor(const QWidget& widget) {
+  return QPainterCanvas::FromQColor(widget.palette().color(QPalette::Button));
+}
+
+}  // namespace
+
+class CSollListView::ItemModel : public QAbstractTableModel {
+ public:
+  ItemModel(CSollListView& view, CSollListe& liste) : QAbstractTableModel(&view), view_(view), liste_(liste) {}
+
+  int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : liste_.GetRowCount(); }
+  int columnCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : static_cast<int>(liste_.GetSpalten().size());
+  }
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!index.isValid()) return {};
+    if (role == Qt::DisplayRole) return platform::ToQString(liste_.GetCell(index.row(), index.column()));
+    if (role == Qt::BackgroundRole)
+      return QPainterCanvas::ToQColor(liste_.GetRowColor(index.row()).value_or(FaceColor(view_)));
+    return {};
+  }
+
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    const auto& spalten = liste_.GetSpalten();
+    if (orientation != Qt::Horizontal || section < 0 || section >= static_cast<int>(spalten.size())) return {};
+    if (role == Qt::DisplayRole) return platform::ToQString(spalten[static_cast<size_t>(section)].header);
+    return {};
+  }
+
+  void Reset() {
+    beginResetModel();
+    endResetModel();
+  }
+
+ private:
+  CSollListView& view_;
+  CSollListe& liste_;
+};
+
+class CSollListView::Delegate : public QStyledItemDelegate {
+ public:
+  Delegate(CSollListView& view, CSollListe& liste) : QStyledItemDelegate(&view), view_(view), liste_(liste) {}
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    painter->save();
+    QPainterCanvas canvas(*painter);
+    canvas.SetTextColor(QPainterCanvas::FromQColor(option.palette.color(QPalette::Text)));
+    const QRectF r = option.rect;
+    liste_.DrawCell(canvas, index.row(), index.column(), {r.left(), r.top(), r.right() + 1, r.bottom() + 1},
+                    FaceColor(view_));
+    painter->restore();
+  }
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    size.setHeight(option.fontMetrics.height() + 6);
+    return size;
+  }
+
+ private:
+  CSollListView& view_;
+  CSollListe& liste_;
+};
+
+CSollListView::CSollListView(CSollListe& liste, QWidget* parent)
+    : QTreeView(parent), liste_(liste), model_(new ItemModel(*this, liste)) {
+  setModel(model_);
+  setItemDelegate(new Delegate(*this, liste));
+  setRootIsDecorated(false);
+  setItemsExpandable(false);
+  setIndentation(0);
+  setUniformRowHeights(true);
+  setSelectionMode(QAbstractItemView::NoSelection);
+  setAllColumnsShowFocus(false);
+  // Where no row stands, the list shows the colour of button faces.
+  QPalette pal = palette();
+  pal.setColor(QPalette::Base, pal.color(QPalette::Button));
+  setPalette(pal);
+
+  header()->setStretchLastSection(false);
+  header()->setMinimumSectionSize(1);  // the narrow ID column hides the ID
+  header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  const auto& spalten = liste.GetSpalten();
+  for (int i = 0; i < static_cast<int>(spalten.size()); ++i)
+    header()->resizeSection(i, spalten[static_cast<size_t>(i)].width);
+
+  liste_.SetChangedCallback([this] { Refresh(); });
+}
+
+CSollListView::~CSollListView() {
+  liste_.SetChangedCallback(nullptr);
+}
+
+void CSollListView::Refresh() {
+  // A reset would give the columns their default widths: keep the user's.
+  std::vector<int> widths;
+  for (int i = 0; i < header()->count(); ++i) widths.push_back(header()->sectionSize(i));
+  model_->Reset();
+  for (int i = 0; i < static_cast<int>(widths.size()) && i < header()->count(); ++i)
+    header()->resizeSection(i, widths[static_cast<size_t>(i)]);
+  viewport()->update();
+}

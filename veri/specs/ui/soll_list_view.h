@@ -1,0 +1,35 @@
+#pragma once
+// The Qt view of a requirement list (CSollListCtrl_eineAnford or
+// CSollListCtrl_eineVorsch): a report-style list whose rows show their
+// verdict colour, requirement texts with sub- and superscripts and the
+// sieve labels in colour. Selection and focus are not drawn.
+//
+// The view shows a list that lives elsewhere (in the dialog's model) and
+// follows every change of it; the list must outlive the view:
+//   CSollListCtrl_eineAnford liste;            // member of the dialog model
+//   auto* view = new CSollListView(liste, this);
+//   view->setObjectName("5024");
+//   liste.EvaluateIstwert("20.4");             // the view repaints
+#include <QTreeView>
+
+class CSollListe;
+
+class CSollListView : public QTreeView {
+  Q_OBJECT
+
+ public:
+  explicit CSollListView(CSollListe& liste, QWidget* parent = nullptr);
+  ~CSollListView() override;
+
+  CSollListe& Liste() const { return liste_; }
+
+  // Reads the list again; the list calls it after every change.
+  void Refresh();
+
+ private:
+  class ItemModel;
+  class Delegate;
+
+  CSollListe& liste_;
+  ItemModel* model_;
+};
