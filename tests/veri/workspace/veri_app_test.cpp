@@ -1,0 +1,351 @@
+#include "veri/workspace/veri_app.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "common/messages.h"
+#include "common/text_literal.h"
+#include "platform/file_io.h"
+#include "platform/system_info.h"
+#include "tests/support/temp_dir.h"
+#include "tests/veri/workspace/plant_folder.h"
+#include "veri/workspace/workspace_files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::ReadBytes;
+using testing_support::WriteBytes;
+
+std::string OwnLockBytes() {
+  std::string computer = platform::ComputerName();
+  std::string user = platform::UserName();
+  return "computername===" + computer + "~~~username===" + user + "~~~computer_user===" + computer + "_" + user +
+         "~~~\r\n";
+}
+
+std::set<std::string> FileNames(const std::string& folder, const std::string& extension) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.path().extension() == extension) names.insert(entry.path().filename().string());
+  return names;
+}
+
+std::set<std::string> IndexNames(const std::string& path) {
+  std::vector<std::string> names;
+  EXPECT_TRUE(ReadLaborNrIndex(path, names));
+  return {names.begin(), names.end()};
+}
+
+class VeriAppTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(folder_.AddPlant(PlantFolder::kPlantId, "Kieswerk Nord", 6, true)); }
+
+  bool Open(CVeriApp& app, const std::string& plantPath) {
+    app.InitPathsFrom(folder_.install);
+    return app.OpenPlant(plantPath);
+  }
+
+  PlantFolder folder_;
+  MessageCapture messages_;
+};
+
+TEST_F(VeriAppTest, TheDemoPlantOpensLockedAndIsReleasedAtExitWithItsIndexKept) {
+  const std::string index = ReadBytes(folder_.LaborNrIndex());
+  ASSERT_EQ(index.substr(0, 4), "v0\r\n");
+  {
+    CVeriApp app;
+    ASSERT_TRUE(Open(app, folder_.PlantPath()));
+    EXPECT_TRUE(messages_.Empty()) << messages_.Texts()[0];
+    EXPECT_EQ(ReadBytes(folder_.LockPath()), OwnLockBytes());
+    EXPECT_EQ(app.veriDatei.GetValue("NAME"), "Kieswerk Nord");
+    EXPECT_EQ(app.veriDatei.id, PlantFolder::kPlantId);
+    ASSERT_EQ(app.laborNummern.size(), 6u);
+    ASSERT_EQ(app.laborNrPfade.size(), 6u);
+    for (const auto& record : app.laborNummern) {
+      EXPECT_EQ(record->GetValue("VERI_ID"), PlantFolder::kPlantId);
+      EXPECT_EQ(app.laborNrPfade[record->GetValue("LABORNUMMER")], record->GetPath());
+    }
+    EXPECT_FALSE(app.nennkornsiebe.empty());
+    EXPECT_FALSE(app.vorschriften.empty());
+    EXPECT_NE(app.vorschriftKuerzel.find("[0001="), std::string::npos) << app.vorschriftKuerzel;
+    EXPECT_TRUE(app.zeugnisse.empty());
+    EXPECT_EQ(app.comboboxTexte.Path(),
+              folder_.data + "/#daten/#comboboxtexte/" + PlantFolder::kPlantId + ".veri.comboboxtexte");
+
+    app.ExitInstance();
+    EXPECT_FALSE(fs::exists(folder_.LockPath()));
+    EXPECT_TRUE(app.laborNummern.empty());
+  }
+  EXPECT_EQ(ReadBytes(folder_.LaborNrIndex()), index) << "the same numbers in the same order";
+  EXPECT_FALSE(fs::exists(folder_.ZeugnisIndex())) << "only \"Beenden\" writes the report index";
+  EXPECT_TRUE(messages_.Empty());
+}
+
+TEST_F(VeriAppTest, APlantLockedByAnotherUserIsNotOpenedAndItsLockStays) {
+  const std::string foreign = "computername===LABOR-PC~~~username===meier~~~computer_user===LABOR-PC_meier~~~\r\n";
+  WriteBytes(folder_.LockPath(), foreign);
+  fs::remove(folder_.LaborNrIndex());
+  {
+    CVeriApp app;
+    EXPECT_FALSE(Open(app, folder_.PlantPath()));
+    ASSERT_EQ(messages_.Messages().size(), 1u);
+    EXPECT_EQ(messages_.Messages()[0].text,
+              "Das Veri wird z.Z. auf einem anderen Rechner bearbeitet!\n\n"
+              "Computername:   LABOR-PC\nBenutzername:   meier\n");
+    EXPECT_EQ(messages_.Messages()[0].icon, MsgIcon::None);
+    app.ExitInstance();
+  }
+  EXPECT_EQ(ReadBytes(folder_.LockPath()), foreign);
+  EXPECT_FALSE(fs::exists(folder_.LaborNrIndex()));
+}
+
+TEST_F(VeriAppTest, ALockLeftByThisComputerAndUserIsTakenOver) {
+  WriteBytes(folder_.LockPath(), OwnLockBytes());
+  CVeriApp app;
+  EXPECT_TRUE(Open(app, folder_.PlantPath()));
+  app.ExitInstance();
+  EXPECT_FALSE(fs::exists(folder_.LockPath()));
+}
+
+TEST_F(VeriAppTest, ADamagedLockIsTakenOverOnlyWhenTheUserSaysSo) {
+  for (MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
+    WriteBytes(folder_.LockPath(), "");
+    messages_.QueueAnswer(answer);
+    CVeriApp app;
+    EXPECT_EQ(Open(app, folder_.PlantPath()), answer == MsgAnswer::Yes);
+    app.ExitInstance();
+    EXPECT_EQ(fs::exists(folder_.LockPath()), answer == MsgAnswer::No);
+  }
+  ASSERT_EQ(messages_.Messages().size(), 3u);
+  EXPECT_EQ(messages_.Messages()[0].buttons, MsgButtons::YesNo);
+  EXPECT_EQ(messages_.Messages()[1].text.rfind("Das Veri wird z.Z. auf einem anderen Rechner bearbeitet!", 0), 0u);
+}
+
+// A start that fails after the lock says why, naming the file, releases the
+// lock and writes no lab-number index.
+struct FailedStart {
+  const char* name;
+  std::function<std::string(const PlantFolder&)> prepare;  // gives the command line
+  std::string expectedStart;                               // of the message
+  std::function<std::string(const PlantFolder&)> namedFile;
+};
+
+class FailedStartTest : public VeriAppTest, public ::testing::WithParamInterface<FailedStart> {};
+
+TEST_P(FailedStartTest, IsToldAndLeavesNeitherLockNorIndex) {
+  const FailedStart& c = GetParam();
+  fs::remove(folder_.LaborNrIndex());
+  std::string commandLine = c.prepare(folder_);
+  {
+    CVeriApp app;
+    EXPECT_FALSE(Open(app, commandLine));
+    ASSERT_EQ(messages_.Messages().size(), 1u);
+    const Message& message = messages_.Messages()[0];
+    EXPECT_EQ(message.text.rfind(c.expectedStart, 0), 0u) << message.text;
+    EXPECT_NE(message.text.find("Veri kann nicht gestartet werden."), std::string::npos);
+    if (c.namedFile) {
+      EXPECT_NE(message.text.find("\"" + c.namedFile(folder_) + "\""), std::string::npos);
+    }
+    EXPECT_EQ(message.icon, MsgIcon::Error);
+    EXPECT_TRUE(app.lock.held);
+    app.ExitInstance();
+  }
+  EXPECT_TRUE(fs::is_empty(folder_.data + "/#lock"));
+  EXPECT_EQ(FileNames(folder_.LaborNrFolder(), ".veriLabnrs"), std::set<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FailedStartTest,
+    ::testing::Values(FailedStart{"NoNominalSieves",
+                                  [](const PlantFolder& f) {
+                                    fs::remove(f.install + "/#systemdaten/#nennkornsiebe");
+                                    return f.PlantPath();
+                                  },
+                                  "Die Nennkornsiebe",
+                                  [](const PlantFolder& f) { return f.install + "/#systemdaten/#nennkornsiebe"; }},
+                      FailedStart{"MissingPlantFile",
+                                  [](const PlantFolder& f) { return f.data + "/#daten/#werke/#991231235959.veri"; },
+                                  "Die Werksdatei",
+                                  [](const PlantFolder& f) { return f.data + "/#daten/#werke/#991231235959.veri"; }},
+                      FailedStart{"QuotedPath", [](const PlantFolder& f) { return "\"" + f.PlantPath() + "\""; },
+                                  "Die Werksdatei", nullptr},
+                      FailedStart{"EmptyCommandLine", [](const PlantFolder&) { return std::string(); },
+                                  "Veri wurde ohne Werksdatei gestartet.", nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(VeriAppTest, APlantFileWithoutIdLeavesNoStrayIndex) {
+  WriteBytes(folder_.data + "/#daten/#werke/#991231235959.veri", "\r\nNAME=Ohne Kennung\r\n");
+  CVeriApp app;
+  ASSERT_TRUE(Open(app, folder_.data + "/#daten/#werke/#991231235959.veri"));
+  EXPECT_TRUE(app.laborNummern.empty());
+  app.ExitInstance();
+  EXPECT_FALSE(fs::exists(folder_.data + "/#daten/#labornummern/#.veriLabnrs"));
+}
+
+TEST_F(VeriAppTest, APathWithBlanksOpensAndLocksUnderThePlantFileName) {
+  PlantFolder spaced("Daten Werk Nord");
+  ASSERT_TRUE(spaced.AddPlant(PlantFolder::kPlantId, "Kieswerk Nord", 2, true));
+  CVeriApp app;
+  app.InitPathsFrom(spaced.install);
+  ASSERT_TRUE(app.OpenPlant(spaced.PlantPath()));
+  EXPECT_EQ(app.lock.path, spaced.data + "/#lock/#230103080000.veri.lck");
+  EXPECT_TRUE(fs::exists(app.lock.path));
+  EXPECT_EQ(app.laborNummern.size(), 2u);
+  app.ExitInstance();
+}
+
+TEST_F(VeriAppTest, WithoutIndexOnlyThePlantsOwnNumbersAreLoadedAndTheIndexIsWrittenAtExit) {
+  fs::remove(folder_.LaborNrIndex());
+  ASSERT_TRUE(folder_.AddPlant(PlantFolder::kOtherPlantId,
+                               "Kieswerk S\xFC"
+                               "d",
+                               4, false));
+  const std::set<std::string> own = [&] {
+    std::set<std::string> names;
+    for (const auto& name : FileNames(folder_.LaborNrFolder(), ".labnr")) {
+      CLaborNr record;
+      if (record.Load(folder_.LaborNrFolder() + "/" + name, PlantFolder::kPlantId, {})) names.insert(name);
+    }
+    return names;
+  }();
+  ASSERT_EQ(own.size(), 6u);
+  ASSERT_EQ(FileNames(folder_.LaborNrFolder(), ".labnr").size(), 10u);
+  {
+    CVeriApp app;
+    ASSERT_TRUE(Open(app, folder_.PlantPath()));
+    ASSERT_EQ(app.laborNummern.size(), 6u);
+    EXPECT_FALSE(fs::exists(folder_.LaborNrIndex())) << "loading writes no index";
+    app.ExitInstance();
+  }
+  EXPECT_EQ(ReadBytes(folder_.LaborNrIndex()).substr(0, 4), "v0\r\n");
+  EXPECT_EQ(IndexNames(folder_.LaborNrIndex()), own);
+  EXPECT_FALSE(fs::exists(folder_.LaborNrIndex(PlantFolder::kOtherPlantId)));
+}
+
+TEST_F(VeriAppTest, TheIndexDecidesWhichNumbersBelongToThePlant) {
+  std::vector<std::string> names;
+  ASSERT_TRUE(ReadLaborNrIndex(folder_.LaborNrIndex(), names));
+  // Blanks around a name still find its file; a name without a file is skipped.
+  WriteBytes(folder_.LaborNrIndex(), "v0\r\n  " + names[2] + " \r\n#991231235959.labnr\r\n" + names[0] + "\r\n");
+  {
+    CVeriApp app;
+    ASSERT_TRUE(Open(app, folder_.PlantPath()));
+    ASSERT_EQ(app.laborNummern.size(), 2u);
+    EXPECT_EQ(LaborNrIndexName(app.laborNummern[0]->GetPath()), names[2]);
+    EXPECT_EQ(LaborNrIndexName(app.laborNummern[1]->GetPath()), names[0]);
+    app.ExitInstance();
+  }
+  EXPECT_EQ(ReadBytes(folder_.LaborNrIndex()), "v0\r\n" + names[2] + "\r\n" + names[0] + "\r\n");
+
+  WriteBytes(folder_.LaborNrIndex(), "v0\r\n");
+  CVeriApp app;
+  ASSERT_TRUE(Open(app, folder_.PlantPath()));
+  EXPECT_TRUE(app.laborNummern.empty()) << "an index without names means a plant without numbers";
+  app.ExitInstance();
+}
+
+TEST_F(VeriAppTest, NumbersAddedAndDeletedKeepTheIndexInStep) {
+  CVeriApp app;
+  ASSERT_TRUE(Open(app, folder_.PlantPath()));
+  const std::string path = app.laborNummern[1]->GetPath();
+  const std::string number = app.laborNummern[1]->GetValue("LABORNUMMER");
+  auto copy = std::make_unique<CLaborNr>(*app.laborNummern[1]);
+
+  EXPECT_TRUE(app.DeleteLaborNr(app.laborNummern[1].get()));
+  EXPECT_EQ(app.laborNummern.size(), 5u);
+  EXPECT_FALSE(app.laborNrPfade.count(number));
+  EXPECT_FALSE(fs::exists(path));
+  EXPECT_TRUE(fs::exists(path + ".DELETED"));
+  EXPECT_FALSE(IndexNames(folder_.LaborNrIndex()).count(LaborNrIndexName(path)));
+
+  copy->SetPath(folder_.LaborNrFolder() + "/#991231235959.labnr");
+  copy->SetValue("LABORNUMMER", "99-1");
+  ASSERT_TRUE(copy->Save());
+  EXPECT_TRUE(app.AddLaborNr(std::move(copy)));
+  EXPECT_EQ(app.laborNrPfade["99-1"], folder_.LaborNrFolder() + "/#991231235959.labnr");
+  std::vector<std::string> names;
+  ASSERT_TRUE(ReadLaborNrIndex(folder_.LaborNrIndex(), names));
+  ASSERT_EQ(names.size(), 6u);
+  EXPECT_EQ(names.back(), "#991231235959.labnr");
+  app.ExitInstance();
+}
+
+TEST_F(VeriAppTest, ReportsComeThroughTheIndexElseFromTheFolderOfOwnReports) {
+  auto write = [&](const std::string& name, const std::string& text) {
+    WriteBytes(folder_.ZeugnisFolder() + "/" + name, text);
+  };
+  write("#230110080000.zeugn", "NR=12/1-#/23\r\nVERI_ID=230103080000\r\nTYP=1  \r\n;NR=kommentar\r\n\r\n");
+  write("#230110080001.zeugn", "VERI_ID=230201090000\r\nNR=fremd\r\n");
+  write("#230110080002.zeugn", "NR=ohne Werk\r\n");
+  write("#230110080003.zeugn.DELETED", "VERI_ID=230103080000\r\nNR=geloescht\r\n");
+  write("#230110080004.zeugn", "NR=12/2-#/23\r\nVERI_ID=230103080000\r\n");
+  {
+    CVeriApp app;
+    ASSERT_TRUE(Open(app, folder_.PlantPath()));
+    ASSERT_EQ(app.zeugnisse.size(), 2u);
+    std::set<std::string> numbers;
+    for (const auto& item : app.zeugnisse) numbers.insert(item->GetValue("NR"));
+    EXPECT_EQ(numbers, (std::set<std::string>{"12/1-#/23", "12/2-#/23"}));
+    EXPECT_FALSE(fs::exists(folder_.ZeugnisIndex())) << "a scan writes no index";
+    ASSERT_TRUE(app.SaveZeugnisIndex());
+    std::string index = ReadBytes(folder_.ZeugnisIndex());
+    EXPECT_EQ(index.rfind("#zeugnisse\r\n", 0), 0u);
+    EXPECT_EQ(index.size(), std::string("#zeugnisse\r\n#230110080000.zeugn\r\n#230110080004.zeugn\r\n").size());
+    app.ExitInstance();
+  }
+  {
+    WriteBytes(folder_.ZeugnisIndex(), "#zeugnisse\r\n#230110080004.zeugn\r\n#230110080001.zeugn\r\n#fehlt.zeugn\r\n");
+    CVeriApp app;
+    ASSERT_TRUE(Open(app, folder_.PlantPath()));
+    ASSERT_EQ(app.zeugnisse.size(), 1u);
+    EXPECT_EQ(app.zeugnisse[0]->GetValue("NR"), "12/2-#/23");
+    EXPECT_EQ(app.zeugnisse[0]->path, folder_.ZeugnisFolder() + "/#230110080004.zeugn");
+    EXPECT_TRUE(app.RemoveZeugnis(app.zeugnisse[0].get()));
+    EXPECT_TRUE(app.zeugnisse.empty());
+    EXPECT_EQ(ReadBytes(folder_.ZeugnisIndex()), "#zeugnisse\r\n");
+    app.ExitInstance();
+  }
+  {
+    WriteBytes(folder_.ZeugnisIndex(), "#zeugnisse \r\n");
+    CVeriApp app;
+    ASSERT_TRUE(Open(app, folder_.PlantPath()));
+    EXPECT_EQ(app.zeugnisse.size(), 2u) << "a first line other than \"#zeugnisse\" means a scan";
+    app.ExitInstance();
+  }
+}
+
+TEST_F(VeriAppTest, AMissingCatalogueIsToldAndThePlantOpensAllTheSame) {
+  fs::remove(folder_.install + "/#systemdaten/#vorschriften");
+  CVeriApp app;
+  ASSERT_TRUE(Open(app, folder_.PlantPath()));
+  EXPECT_TRUE(app.vorschriften.empty());
+  ASSERT_EQ(messages_.Messages().size(), 1u);
+  EXPECT_NE(messages_.Messages()[0].text.find("#vorschriften"), std::string::npos);
+  EXPECT_EQ(app.laborNummern.size(), 6u);
+  app.ExitInstance();
+}
+
+TEST_F(VeriAppTest, TheLockIsReleasedEvenWithoutAnOrderlyExit) {
+  {
+    CVeriApp app;
+    ASSERT_TRUE(Open(app, folder_.PlantPath()));
+    EXPECT_TRUE(fs::exists(folder_.LockPath()));
+  }
+  EXPECT_FALSE(fs::exists(folder_.LockPath()));
+}
+
+TEST_F(VeriAppTest, AnIndexThatCannotBeWrittenIsTold) {
+  CVeriApp app;
+  ASSERT_TRUE(Open(app, folder_.PlantPath()));
+  fs::remove(folder_.LaborNrIndex());
+  fs::create_directory(folder_.LaborNrIndex());  // the index cannot be replaced
+  app.ExitInstance();
+  ASSERT_EQ(messages_.Messages().size(), 1u);
+  EXPECT_EQ(
+      messages_.Messages()[0].text.rfind("Das Verzeichnis der Labornummern konnte nicht geschrieben werden:\n", 0), 0u);
+  EXPECT_FALSE(fs::exists(folder_.LockPath()));
+}
+
+}  // namespace

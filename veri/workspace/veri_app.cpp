@@ -1,0 +1,229 @@
+#include "veri/workspace/veri_app.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "common/messages.h"
+#include "common/text_literal.h"
+#include "platform/cp1252.h"
+#include "platform/file_io.h"
+#include "veri/workspace/workspace_files.h"
+
+std::string g_strLabNrCaption;
+
+namespace {
+
+CVeriApp* g_veriApp = nullptr;
+
+// The files of the folder whose name ends in the extension (".labnr"), in the
+// order the file system delivers them; folders are skipped.
+std::vector<std::string> FilesWithExtension(const std::string& folder, std::string_view extension) {
+  std::vector<std::string> files;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() < extension.size() || name.compare(name.size() - extension.size(), extension.size(), extension))
+      continue;
+    std::error_code typeError;
+    if (it->is_directory(typeError)) continue;
+    files.push_back(it->path().string());
+  }
+  return files;
+}
+
+// Paths reach messages as Windows-1252 text.
+std::string ForMessage(const std::string& path) {
+  return platform::Utf8ToCp1252(path);
+}
+
+}  // namespace
+
+CVeriApp::CVeriApp() {
+  g_veriApp = this;
+}
+
+CVeriApp::~CVeriApp() {
+  if (lock.held) lock.Unlock();
+  if (g_veriApp == this) g_veriApp = nullptr;
+}
+
+CVeriApp* CVeriApp::Current() {
+  return g_veriApp;
+}
+
+std::string CVeriApp::LockPathFor(const std::string& plantPath) const {
+  size_t slash = plantPath.rfind('/');
+  std::string name = slash == std::string::npos ? plantPath : plantPath.substr(slash + 1);
+  return dataPath + "/#lock/" + name + ".lck";
+}
+
+bool CVeriApp::OpenPlant(const std::string& plantPath) {
+  lock.SetPath(LockPathFor(plantPath));
+  LockEntries holder;
+  if (!lock.Lock(holder, [](const std::string& path) { return AskYesNo(DamagedLockQuestionText(path)); })) {
+    ShowMessage(
+        "Das Veri wird z.Z. auf einem anderen Rechner bearbeitet!\n\n"
+        "Computername:   " +
+            holder["computername"] + "\nBenutzername:   " + holder["username"] + "\n",
+        MsgIcon::None);
+    return false;
+  }
+
+  if (!LoadNennkornsiebe()) {
+    ShowMessage("Die Nennkornsiebe \""_cp + ForMessage(systemPath + "/#nennkornsiebe") +
+                    "\" konnten nicht gelesen werden.\n\nVeri kann nicht gestartet werden."_cp,
+                MsgIcon::Error);
+    return false;
+  }
+  LoadVorschriftKuerzel();
+
+  if (!veriDatei.Load(plantPath)) {
+    ShowMessage(plantPath.empty() ? "Veri wurde ohne Werksdatei gestartet.\n\nVeri kann nicht gestartet werden."_cp
+                                  : "Die Werksdatei \""_cp + ForMessage(plantPath) +
+                                        "\" konnte nicht gelesen werden.\n\nVeri kann nicht gestartet werden."_cp,
+                MsgIcon::Error);
+    return false;
+  }
+  LoadZeugnisse();
+  // A missing catalogue is reported by the reader; the plant opens without it.
+  LoadVorschriften(vorschriften, kVorschriftenDatei);
+  LoadLaborNummern();
+  comboboxTexte.Load(dataPath, veriDatei.id + ".veri");
+  return true;
+}
+
+void CVeriApp::ExitInstance() {
+  if (exited_) return;
+  exited_ = true;
+  if (!comboboxTexte.Save())
+    ShowMessage("Die gemerkten Eingaben konnten nicht gespeichert werden:\n"_cp + ForMessage(comboboxTexte.Path()),
+                MsgIcon::Error);
+  // Only an index of numbers that were really loaded: a start that ended
+  // early would otherwise leave the plant with an empty index.
+  if (laborNummernGeladen && !veriDatei.id.empty() && !SaveLaborNrIndex())
+    ShowMessage(
+        "Das Verzeichnis der Labornummern konnte nicht geschrieben werden:\n"_cp + ForMessage(LaborNrIndexPath()),
+        MsgIcon::Error);
+  laborNummern.clear();
+  if (lock.held) {
+    lock.Unlock();
+    lock.held = false;
+  }
+}
+
+bool CVeriApp::LoadNennkornsiebe() {
+  return ::LoadNennkornsiebe(systemPath + "/#nennkornsiebe", nennkornsiebe);
+}
+
+void CVeriApp::LoadVorschriftKuerzel() {
+  vorschriftKuerzel = ::LoadVorschriftKuerzel(dataPath + "/#daten/#vorschriftenkuerzel");
+}
+
+// Reports.
+
+std::string CVeriApp::ZeugnisIndexPath() const {
+  return veriDatei.path + "zeugn";
+}
+
+std::unique_ptr<ZEUGN_ITEM> CVeriApp::LoadZeugnisFile(const std::string& path) const {
+  std::string text;
+  if (!platform::ReadTextFile(path, text)) return nullptr;
+  auto item = std::make_unique<ZEUGN_ITEM>();
+  item->path = path;
+  if (!ParseZeugnisText(text, veriDatei.id, *item)) return nullptr;
+  return item;
+}
+
+bool CVeriApp::LoadZeugnisse() {
+  if (LoadZeugnisIndex()) return true;
+  for (const std::string& path : FilesWithExtension(dataPath + "/#daten/#zeugnisse", ".zeugn"))
+    if (auto item = LoadZeugnisFile(path)) zeugnisse.push_back(std::move(item));
+  return true;
+}
+
+bool CVeriApp::LoadZeugnisIndex() {
+  std::vector<std::string> lines;
+  if (!platform::ReadTextLines(ZeugnisIndexPath(), lines)) return false;
+  if (lines.empty() || lines[0] != "#zeugnisse") return false;
+  const std::string folder = dataPath + "/#daten/#zeugnisse/";
+  for (size_t i = 1; i < lines.size(); ++i)
+    if (auto item = LoadZeugnisFile(folder + lines[i])) zeugnisse.push_back(std::move(item));
+  return true;
+}
+
+bool CVeriApp::SaveZeugnisIndex() const {
+  std::string text = "#zeugnisse\n";
+  for (const auto& item : zeugnisse) {
+    size_t slash = item->path.rfind('/');
+    text += (slash == std::string::npos ? item->path : item->path.substr(slash + 1)) + "\n";
+  }
+  return platform::WriteTextFileAtomically(ZeugnisIndexPath(), text);
+}
+
+bool CVeriApp::AddZeugnis(std::unique_ptr<ZEUGN_ITEM> item) {
+  zeugnisse.push_back(std::move(item));
+  return SaveZeugnisIndex();
+}
+
+bool CVeriApp::RemoveZeugnis(const ZEUGN_ITEM* item) {
+  auto it = std::find_if(zeugnisse.begin(), zeugnisse.end(), [item](const auto& p) { return p.get() == item; });
+  if (it != zeugnisse.end()) zeugnisse.erase(it);
+  return SaveZeugnisIndex();
+}
+
+// Lab numbers.
+
+std::string CVeriApp::LaborNrIndexPath() const {
+  return ::LaborNrIndexPath(dataPath, veriDatei.id);
+}
+
+std::unique_ptr<CLaborNr> CVeriApp::LoadLaborNrFile(const std::string& path) {
+  auto record = std::make_unique<CLaborNr>();
+  if (!record->Load(path, veriDatei.id, vorschriften)) return nullptr;
+  laborNrPfade[record->GetValue("LABORNUMMER")] = path;
+  return record;
+}
+
+bool CVeriApp::LoadLaborNummern() {
+  std::shared_ptr<void> waitBox = showWaitBox ? showWaitBox() : nullptr;
+  const std::string folder = dataPath + "/#daten/#labornummern";
+  std::vector<std::string> names;
+  std::vector<std::string> paths;
+  if (ReadLaborNrIndex(LaborNrIndexPath(), names)) {
+    paths.reserve(names.size());
+    for (const std::string& name : names) paths.push_back(folder + "/" + name);
+  } else {
+    paths = FilesWithExtension(folder, ".labnr");
+  }
+  laborNummern.reserve(laborNummern.size() + paths.size());
+  for (const std::string& path : paths)
+    if (auto record = LoadLaborNrFile(path)) laborNummern.push_back(std::move(record));
+  laborNummernGeladen = true;
+  return true;
+}
+
+bool CVeriApp::SaveLaborNrIndex() const {
+  std::vector<std::string> names;
+  names.reserve(laborNummern.size());
+  for (const auto& record : laborNummern) names.push_back(LaborNrIndexName(record->GetPath()));
+  return WriteLaborNrIndex(LaborNrIndexPath(), names);
+}
+
+bool CVeriApp::AddLaborNr(std::unique_ptr<CLaborNr> record) {
+  laborNrPfade[record->GetValue("LABORNUMMER")] = record->GetPath();
+  laborNummern.push_back(std::move(record));
+  return SaveLaborNrIndex();
+}
+
+bool CVeriApp::DeleteLaborNr(const CLaborNr* record) {
+  auto it =
+      std::find_if(laborNummern.begin(), laborNummern.end(), [record](const auto& p) { return p.get() == record; });
+  if (it != laborNummern.end()) {
+    laborNrPfade.erase((*it)->GetValue("LABORNUMMER"));
+    std::error_code ec;
+    std::filesystem::rename((*it)->GetPath(), (*it)->GetPath() + ".DELETED", ec);
+    laborNummern.erase(it);
+  }
+  return SaveLaborNrIndex();
+}

@@ -1,0 +1,121 @@
+#pragma once
+// The laboratory program's application object: it opens exactly one plant per
+// process and holds the whole plant workspace for the run (the plant record,
+// its lab numbers and test reports, the specification catalogue, the nominal
+// sieves, the specification abbreviations, the plant's lock and the
+// remembered entries). Every page and dialog of `veri` works on it directly.
+//
+// OpenPlant takes the plant named on the command line; ExitInstance writes
+// back what must survive and releases the plant. Both are plain C++; the
+// program's start (veri/main.cpp) adds the single-instance guard and the
+// windows around them.
+//
+// Indexes kept per plant:
+// - lab numbers: "#daten/#labornummern/#<id>.veriLabnrs", the line "v0", then
+//   one lab-number file name per line;
+// - reports: the plant file's path followed by "zeugn", the line
+//   "#zeugnisse", then one report file name per line.
+// Without an index the shared folder is scanned and only the plant's own
+// files are kept.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/combobox_texte.h"
+#include "common/gravimo_app.h"
+#include "common/lock_file.h"
+#include "veri/specs/vorschrift.h"
+#include "veri/specs/zeugn_item.h"
+#include "veri/workspace/labor_nr.h"
+#include "veri/workspace/veri_datei.h"
+
+class CVeriApp : public CGravimoApp {
+ public:
+  CVeriApp();
+  // Releases a lock that is still held (a start that never reached
+  // ExitInstance).
+  ~CVeriApp() override;
+
+  // The application object of the running program.
+  static CVeriApp* Current();
+
+  // The start after the paths are set up: lock the plant, read the nominal
+  // sieves and abbreviations, the plant file, its reports, the specification
+  // catalogue, its lab numbers and the remembered entries. Every failure that
+  // ends the start is told to the user in German; false then.
+  bool OpenPlant(const std::string& plantPath);
+
+  // The exit, also after a failed start: saves the remembered entries,
+  // rewrites the lab-number index when the plant's lab numbers were loaded,
+  // frees them and deletes the lock file when this process holds it. A
+  // failed write is told to the user. Runs once; later calls do nothing.
+  void ExitInstance();
+
+  // The lock file of a plant file: "<data>/#lock/<plant file name>.lck".
+  std::string LockPathFor(const std::string& plantPath) const;
+
+  bool LoadNennkornsiebe();
+  void LoadVorschriftKuerzel();
+
+  // Fills `zeugnisse` from the report index, else by scanning the report
+  // folder (which writes no index). Always true.
+  bool LoadZeugnisse();
+  // True when the index was read (first line exactly "#zeugnisse").
+  bool LoadZeugnisIndex();
+  // False when the index cannot be written.
+  bool SaveZeugnisIndex() const;
+  std::string ZeugnisIndexPath() const;
+  // The report of the file when it belongs to the plant, else none.
+  std::unique_ptr<ZEUGN_ITEM> LoadZeugnisFile(const std::string& path) const;
+  // Appends and rewrites the index (its result).
+  bool AddZeugnis(std::unique_ptr<ZEUGN_ITEM> item);
+  // Removes and frees the report (nothing when it is not there), then
+  // rewrites the index (its result).
+  bool RemoveZeugnis(const ZEUGN_ITEM* item);
+
+  // Fills `laborNummern` from the index, else by scanning the folder, while
+  // the wait box shows. Always true.
+  bool LoadLaborNummern();
+  // The lab number of the file when it belongs to the plant (registered in
+  // `laborNrPfade`), else none.
+  std::unique_ptr<CLaborNr> LoadLaborNrFile(const std::string& path);
+  // False when the index cannot be written.
+  bool SaveLaborNrIndex() const;
+  std::string LaborNrIndexPath() const;
+  // Registers, appends and rewrites the index (its result).
+  bool AddLaborNr(std::unique_ptr<CLaborNr> record);
+  // Forgets the number, renames its file to "<path>.DELETED" (replacing an
+  // older one; a failure leaves the file), frees it and rewrites the index
+  // (its result).
+  bool DeleteLaborNr(const CLaborNr* record);
+
+  // Shown while the lab numbers load; the box goes when the returned token is
+  // released. Unset: nothing is shown.
+  std::function<std::shared_ptr<void>()> showWaitBox;
+
+  // All reports of the plant, in load and creation order.
+  std::vector<std::unique_ptr<ZEUGN_ITEM>> zeugnisse;
+  CLock lock;
+  // LABORNUMMER -> path of its file; refuses a number that exists already.
+  std::map<std::string, std::string> laborNrPfade;
+  CVeriDatei veriDatei;
+  std::map<std::string, std::string> nennkornsiebe;
+  // "[id=abbreviation]" items.
+  std::string vorschriftKuerzel;
+  VorschriftListe vorschriften;
+  std::vector<std::unique_ptr<CLaborNr>> laborNummern;
+  CComboboxTexte comboboxTexte;
+
+  // Whether the plant's lab numbers were loaded: only then does the exit
+  // rewrite their index.
+  bool laborNummernGeladen = false;
+
+ private:
+  bool exited_ = false;
+};
+
+// The caption of the lab number the lab-number dialog shows; the dialogs it
+// opens append it to their titles. Empty at start.
+extern std::string g_strLabNrCaption;
