@@ -52,12 +52,14 @@ int main(int argc, char** argv) {
   InstallMessageBoxNotifier();
 
   // A termination request closes the main window like the user would, so the
-  // exit steps run and the plant's lock is released.
+  // exit steps run and the plant's lock is released; one that comes while the
+  // plant loads closes the window as soon as it is there.
   QPointer<CMainFrame> frame;
   bool quitRequested = false;
   InstallOrderlyQuit([&] {
     quitRequested = true;
-    if (frame) frame->close();
+    if (!frame) return;
+    frame->close();
     QCoreApplication::exit(0);
   });
 
@@ -68,7 +70,7 @@ int main(int argc, char** argv) {
   }
   theApp.InitPaths(ServiceCode());
   theApp.showWaitBox = ShowMomentBitte;
-  if (!theApp.OpenPlant(plantPath) || quitRequested) {
+  if (!theApp.OpenPlant(plantPath)) {
     theApp.ExitInstance();
     return 1;
   }
@@ -76,7 +78,11 @@ int main(int argc, char** argv) {
   auto mainFrame = std::make_unique<CMainFrame>(theApp);
   frame = mainFrame.get();
   mainFrame->ActivateFrame();
-  int exitCode = app.exec();
+  int exitCode = 0;
+  if (quitRequested)
+    mainFrame->close();
+  else
+    exitCode = app.exec();
   mainFrame.reset();
   theApp.ExitInstance();
   return exitCode;

@@ -15,28 +15,13 @@
 #include "common/gravimo_app.h"
 #include "common/ui/label.h"
 #include "tests/common/desktop_stand_in.h"
+#include "tests/support/when_open.h"
 
 namespace {
 
 using testing_support::TempDir;
+using testing_support::WhenOpen;
 using testing_support::WriteBytes;
-
-// Runs the check on the dialog of the class once it is open, then closes it.
-template <typename Dialog>
-void WhenOpen(std::function<void(Dialog*)> check, bool* seen, int triesLeft = 200) {
-  QTimer::singleShot(10, [=] {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      auto* dialog = qobject_cast<Dialog*>(w);
-      if (dialog && dialog->isVisible()) {
-        *seen = true;
-        check(dialog);
-        dialog->accept();
-        return;
-      }
-    }
-    if (triesLeft > 0) WhenOpen<Dialog>(check, seen, triesLeft - 1);
-  });
-}
 
 std::string Marked(const std::string& version) {
   return std::string(kFileVersionMarker) + version + '\0';

@@ -1,0 +1,205 @@
+// The program `veri` as the plant selection starts it: each test runs a copy
+// of build/bin/veri from its own installation folder, with its own data
+// folder, session, settings and message log, on the offscreen platform.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <chrono>
+#include <regex>
+#include <thread>
+
+#include "common/text_literal.h"
+#include "tests/veri/workspace/plant_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testing_support::ReadBytes;
+using testing_support::WriteBytes;
+
+class VeriProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder_.AddPlant(PlantFolder::kPlantId, "Kieswerk Nord", 6, true));
+    std::error_code ec;
+    fs::create_hard_link(GRAVIMO_INSTALL_DIR "/veri", Program(), ec);
+    if (ec) fs::copy_file(GRAVIMO_INSTALL_DIR "/veri", Program());
+    for (const std::string& folder : {Runtime(), Temp(), Config()}) {
+      fs::create_directories(folder);
+      fs::permissions(folder, fs::perms::owner_all);
+    }
+  }
+
+  void TearDown() override {
+    for (pid_t pid : running_) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+    }
+  }
+
+  std::string Program() const { return folder_.install + "/veri"; }
+  std::string Runtime() const { return folder_.dir / "runtime"; }
+  std::string Temp() const { return folder_.dir / "tmp"; }
+  std::string Config() const { return folder_.dir / "config"; }
+  std::string Log() const { return folder_.dir / "messages.log"; }
+  std::string SettingsFile() const { return Config() + "/Korvelt GmbH/Gravimo.conf"; }
+
+  // Starts the program with these words after its name.
+  pid_t Start(const std::vector<std::string>& words) {
+    std::vector<std::string> args = {Program()};
+    args.insert(args.end(), words.begin(), words.end());
+    pid_t pid = fork();
+    if (pid == 0) {
+      if (chdir(folder_.dir.str().c_str()) != 0) _exit(99);
+      setenv("QT_QPA_PLATFORM", "offscreen", 1);
+      setenv("XDG_RUNTIME_DIR", Runtime().c_str(), 1);
+      setenv("XDG_CONFIG_HOME", Config().c_str(), 1);
+      setenv("TMPDIR", Temp().c_str(), 1);
+      setenv("GRAVIMO_MESSAGE_LOG", Log().c_str(), 1);
+      std::vector<char*> argv;
+      for (auto& arg : args) argv.push_back(arg.data());
+      argv.push_back(nullptr);
+      execv(argv[0], argv.data());
+      _exit(98);
+    }
+    running_.push_back(pid);
+    return pid;
+  }
+
+  // The exit code, or -1 when the program did not end in time (or by a signal).
+  int WaitForExit(pid_t pid, std::chrono::milliseconds limit = 20s) {
+    auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+      int status = 0;
+      if (waitpid(pid, &status, WNOHANG) == pid) {
+        std::erase(running_, pid);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      }
+      std::this_thread::sleep_for(10ms);
+    }
+    return -1;
+  }
+
+  bool IsRunning(pid_t pid) { return waitpid(pid, nullptr, WNOHANG) == 0; }
+
+  static bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit = 20s) {
+    auto end = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      std::this_thread::sleep_for(10ms);
+    }
+    return true;
+  }
+
+  // Whether the lock file holds a whole line.
+  bool Locked() const {
+    std::string text = ReadBytes(folder_.LockPath());
+    return text.size() > 2 && text.substr(text.size() - 2) == "\r\n";
+  }
+
+  // The placement the settings hold: six integers, else nothing.
+  std::vector<int> StoredPlacement() const {
+    std::smatch match;
+    std::string settings = ReadBytes(SettingsFile());
+    static const std::regex entry(R"re(VeriMainFrame="?(-?\d+),(-?\d+),(-?\d+),(-?\d+),(-?\d+),(-?\d+)"?\r?\n)re");
+    if (!std::regex_search(settings, match, entry)) return {};
+    std::vector<int> numbers;
+    for (size_t i = 1; i <= 6; ++i) numbers.push_back(std::stoi(match[i]));
+    return numbers;
+  }
+
+  PlantFolder folder_{"Daten Werk Nord"};
+  std::vector<pid_t> running_;
+};
+
+// The words the plant selection's command line gives: the path split at its blanks.
+std::vector<std::string> Words(const std::string& path) {
+  std::vector<std::string> words;
+  size_t start = 0;
+  for (size_t blank; (blank = path.find(' ', start)) != std::string::npos; start = blank + 1)
+    words.push_back(path.substr(start, blank - start));
+  words.push_back(path.substr(start));
+  return words;
+}
+
+TEST_F(VeriProgramTest, OpensTheDemoPlantLockedAndATerminationRequestClosesItInOrder) {
+  fs::remove(folder_.LaborNrIndex());
+  pid_t veri = Start(Words(folder_.PlantPath()));
+  ASSERT_TRUE(WaitUntil([&] { return Locked(); }));
+  std::string lock = ReadBytes(folder_.LockPath());
+  EXPECT_TRUE(
+      std::regex_match(lock, std::regex("computername===[^~]*~~~username===[^~]*~~~computer_user===[^~]*~~~\r\n")))
+      << lock;
+  EXPECT_TRUE(IsRunning(veri));
+
+  kill(veri, SIGTERM);
+  EXPECT_EQ(WaitForExit(veri), 0);
+  EXPECT_FALSE(fs::exists(folder_.LockPath()));
+  EXPECT_EQ(ReadBytes(folder_.LaborNrIndex()).substr(0, 4), "v0\r\n");
+  EXPECT_EQ(StoredPlacement().size(), 6u) << ReadBytes(SettingsFile());
+  EXPECT_EQ(ReadBytes(Log()), "");
+}
+
+TEST_F(VeriProgramTest, TheNextStartRestoresThePlacementKeptOnTheScreen) {
+  WriteBytes(SettingsFile(), "[WinPos]\nVeriMainFrame=\"1920,-3000,3000,700,500,0\"\n");
+  pid_t veri = Start({folder_.PlantPath()});
+  ASSERT_TRUE(WaitUntil([&] { return Locked(); }));
+  kill(veri, SIGTERM);
+  ASSERT_EQ(WaitForExit(veri), 0);
+  std::vector<int> placement = StoredPlacement();
+  ASSERT_EQ(placement.size(), 6u) << ReadBytes(SettingsFile());
+  // 50 pixels of the window stay on the screen (the offscreen platform's frame
+  // margin of 2 pixels aside); `veri` runs on the same platform as this test.
+  QRect screen = QGuiApplication::primaryScreen()->virtualGeometry();
+  EXPECT_NEAR(placement[1], screen.left() + 50 - 700, 2);
+  EXPECT_EQ(placement[2], screen.top() + screen.height() - 50);
+  EXPECT_EQ(placement[3], 700);
+  EXPECT_EQ(placement[4], 500);
+  EXPECT_EQ(placement[5], 0);
+}
+
+TEST_F(VeriProgramTest, APlantLockedByAnotherUserIsNotOpened) {
+  const std::string foreign = "computername===LABOR-PC~~~username===meier~~~computer_user===LABOR-PC_meier~~~\r\n";
+  WriteBytes(folder_.LockPath(), foreign);
+  pid_t veri = Start({folder_.PlantPath()});
+  EXPECT_EQ(WaitForExit(veri), 1);
+  EXPECT_EQ(ReadBytes(Log()),
+            "[Gravimo] Das Veri wird z.Z. auf einem anderen Rechner bearbeitet!\n\n"
+            "Computername:   LABOR-PC\nBenutzername:   meier\n -> OK\n");
+  EXPECT_EQ(ReadBytes(folder_.LockPath()), foreign);
+  EXPECT_TRUE(StoredPlacement().empty()) << "no window was shown";
+}
+
+TEST_F(VeriProgramTest, ASecondVeriInTheSameSessionEndsAndLeavesTheFirstAlone) {
+  ASSERT_TRUE(folder_.AddPlant(PlantFolder::kOtherPlantId, "Kieswerk Ost", 1, true));
+  pid_t first = Start({folder_.PlantPath()});
+  ASSERT_TRUE(WaitUntil([&] { return Locked(); }));
+  pid_t second = Start({folder_.PlantPath(PlantFolder::kOtherPlantId)});
+  EXPECT_EQ(WaitForExit(second), 1);
+  EXPECT_EQ(ReadBytes(Log()), "[Werkeverwaltung] Es kann nur ein Veri zeitgleich geöffnet sein! -> OK\n"_cp);
+  EXPECT_FALSE(fs::exists(folder_.LockPath(PlantFolder::kOtherPlantId)));
+  EXPECT_TRUE(IsRunning(first));
+  EXPECT_TRUE(Locked());
+  kill(first, SIGTERM);
+  EXPECT_EQ(WaitForExit(first), 0);
+  EXPECT_FALSE(fs::exists(folder_.LockPath()));
+}
+
+TEST_F(VeriProgramTest, AMissingNominalSieveListIsToldAndReleasesThePlant) {
+  fs::remove(folder_.install + "/#systemdaten/#nennkornsiebe");
+  fs::remove(folder_.LaborNrIndex());
+  pid_t veri = Start({folder_.PlantPath()});
+  EXPECT_EQ(WaitForExit(veri), 1);
+  EXPECT_EQ(ReadBytes(Log()), "[Gravimo] Die Nennkornsiebe \"" + folder_.install +
+                                  "/#systemdaten/#nennkornsiebe\" konnten nicht gelesen werden.\n\n"
+                                  "Veri kann nicht gestartet werden. -> OK\n");
+  EXPECT_FALSE(fs::exists(folder_.LockPath()));
+  EXPECT_FALSE(fs::exists(folder_.LaborNrIndex()));
+}
+
+}  // namespace
