@@ -100,10 +100,12 @@ std::string ToCrLf(std::string_view text) {
 std::string FromCrLf(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-    out += text[i];
-  }
+  // Whole runs up to each CR LF are copied at once: the data files are read
+  // through here, thousands of them at a plant's start.
+  size_t start = 0;
+  for (size_t crlf; (crlf = text.find("\r\n", start)) != std::string_view::npos; start = crlf + 1)
+    out.append(text.substr(start, crlf - start));
+  out.append(text.substr(start));
   return out;
 }
 

@@ -30,6 +30,9 @@ TEST(FileIo, ReadersAcceptCrLfAndLf) {
   ASSERT_TRUE(platform::ReadTextFile(dir / "a.txt", text));
   EXPECT_EQ(text, "a\nb\nc\n\nd");
   EXPECT_FALSE(platform::ReadTextFile(dir / "missing.txt", text));
+  // Only CR LF pairs become LF; a CR of its own stays.
+  EXPECT_EQ(platform::FromCrLf("\ra\rb\r\r\nc\r"), "\ra\rb\r\nc\r");
+  EXPECT_EQ(platform::FromCrLf("\r\n\r\n"), "\n\n");
 }
 
 TEST(FileIo, ReplacingAFileLeavesNoTemporaryFileBehind) {
