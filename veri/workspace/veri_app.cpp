@@ -1,8 +1,10 @@
 #include "veri/workspace/veri_app.h"
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
 #include "common/messages.h"
 #include "common/text_literal.h"
@@ -30,6 +32,23 @@ std::vector<std::string> FilesWithExtension(const std::string& folder, std::stri
     files.push_back(it->path().string());
   }
   return files;
+}
+
+// Runs work(0) to work(count - 1) on the processor's cores; returns when all
+// are done. The calls must not share anything they change.
+void ForEachIndex(size_t count, const std::function<void(size_t)>& work) {
+  constexpr size_t kChunk = 32;
+  size_t threads = std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), 16);
+  threads = std::min(threads, (count + kChunk - 1) / kChunk);
+  std::atomic<size_t> next{0};
+  auto run = [&] {
+    for (size_t start; (start = next.fetch_add(kChunk)) < count;)
+      for (size_t i = start; i < std::min(start + kChunk, count); ++i) work(i);
+  };
+  std::vector<std::thread> helpers;
+  for (size_t t = 1; t < threads; ++t) helpers.emplace_back(run);
+  run();
+  for (auto& helper : helpers) helper.join();
 }
 
 // Paths reach messages as Windows-1252 text.
@@ -196,9 +215,22 @@ bool CVeriApp::LoadLaborNummern() {
   } else {
     paths = FilesWithExtension(folder, ".labnr");
   }
+  // The files are read and parsed side by side; they are registered in the
+  // order of the index (or the folder), as if read one after the other.
+  std::vector<std::unique_ptr<CLaborNr>> records(paths.size());
+  std::vector<std::string> numbers(paths.size());
+  ForEachIndex(paths.size(), [&](size_t i) {
+    auto record = std::make_unique<CLaborNr>();
+    if (!record->Load(paths[i], veriDatei.id, vorschriften)) return;
+    numbers[i] = record->GetValue("LABORNUMMER");
+    records[i] = std::move(record);
+  });
   laborNummern.reserve(laborNummern.size() + paths.size());
-  for (const std::string& path : paths)
-    if (auto record = LoadLaborNrFile(path)) laborNummern.push_back(std::move(record));
+  for (size_t i = 0; i < paths.size(); ++i) {
+    if (!records[i]) continue;
+    laborNrPfade.insert_or_assign(std::move(numbers[i]), std::move(paths[i]));
+    laborNummern.push_back(std::move(records[i]));
+  }
   laborNummernGeladen = true;
   return true;
 }

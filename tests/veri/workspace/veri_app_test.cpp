@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "common/messages.h"
@@ -244,6 +245,28 @@ TEST_F(VeriAppTest, TheIndexDecidesWhichNumbersBelongToThePlant) {
   ASSERT_TRUE(Open(app, folder_.PlantPath()));
   EXPECT_TRUE(app.laborNummern.empty()) << "an index without names means a plant without numbers";
   app.ExitInstance();
+}
+
+TEST_F(VeriAppTest, ManyNumbersLoadInTheOrderOfTheIndex) {
+  PlantFolder many;
+  ASSERT_TRUE(many.AddPlant(PlantFolder::kPlantId, "Kieswerk Nord", 100, true));
+  std::vector<std::string> names;
+  ASSERT_TRUE(ReadLaborNrIndex(many.LaborNrIndex(), names));
+  std::reverse(names.begin(), names.end());
+  std::string index = "v0\r\n";
+  for (const auto& name : names) index += name + "\r\n";
+  WriteBytes(many.LaborNrIndex(), index);
+  CVeriApp app;
+  app.InitPathsFrom(many.install);
+  ASSERT_TRUE(app.OpenPlant(many.PlantPath()));
+  ASSERT_EQ(app.laborNummern.size(), 100u);
+  EXPECT_EQ(app.laborNrPfade.size(), 100u);
+  for (size_t i = 0; i < names.size(); ++i) {
+    EXPECT_EQ(LaborNrIndexName(app.laborNummern[i]->GetPath()), names[i]);
+    EXPECT_EQ(app.laborNrPfade[app.laborNummern[i]->GetValue("LABORNUMMER")], app.laborNummern[i]->GetPath());
+  }
+  app.ExitInstance();
+  EXPECT_EQ(ReadBytes(many.LaborNrIndex()), index);
 }
 
 TEST_F(VeriAppTest, NumbersAddedAndDeletedKeepTheIndexInStep) {
