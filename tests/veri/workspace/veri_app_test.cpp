@@ -131,6 +131,8 @@ struct FailedStart {
   std::function<std::string(const PlantFolder&)> prepare;  // gives the command line
   std::string expectedStart;                               // of the message
   std::function<std::string(const PlantFolder&)> namedFile;
+
+  friend void PrintTo(const FailedStart& c, std::ostream* os) { *os << c.name; }
 };
 
 class FailedStartTest : public VeriAppTest, public ::testing::WithParamInterface<FailedStart> {};
