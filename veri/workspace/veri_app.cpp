@@ -46,7 +46,11 @@ void ForEachIndex(size_t count, const std::function<void(size_t)>& work) {
       for (size_t i = start; i < std::min(start + kChunk, count); ++i) work(i);
   };
   std::vector<std::thread> helpers;
-  for (size_t t = 1; t < threads; ++t) helpers.emplace_back(run);
+  try {
+    for (size_t t = 1; t < threads; ++t) helpers.emplace_back(run);
+  } catch (const std::system_error&) {
+    // No more threads to be had: those running (and this one) do the rest.
+  }
   run();
   for (auto& helper : helpers) helper.join();
 }
