@@ -147,6 +147,7 @@ CGeraetedatenDlg::CGeraetedatenDlg(const std::string& path, QWidget* parent, int
   auto* duplizieren = Button(this, "5001", "&duplizieren");
   auto* schliessen = Button(this, "204", "&Schließen");
   auto* uebernehmen = Button(this, "1", "Übernehmen");
+  uebernehmen->setDefault(true);
 
   auto* buttons = new QVBoxLayout;
   for (QPushButton* button : {neu, aendern, loeschen, duplizieren}) buttons->addWidget(button);
