@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -38,7 +39,9 @@ TEST(VersioninfoDlg, ListsTheProgramVersionsAndFoldersInAFixedFont) {
   auto* text = dialog.findChild<QPlainTextEdit*>("8001");
   ASSERT_NE(text, nullptr);
   EXPECT_TRUE(text->isReadOnly());
-  EXPECT_TRUE(QFontInfo(text->font()).fixedPitch());
+  // Columns line up: every character is as wide as any other.
+  QFontMetrics metrics(text->font());
+  EXPECT_EQ(metrics.horizontalAdvance('i'), metrics.horizontalAdvance('W'));
   QStringList lines = text->toPlainText().split('\n');
   ASSERT_GE(lines.size(), 8);
   EXPECT_EQ(lines[0], "addressbook          1.4.10.0");

@@ -1,0 +1,392 @@
+#include "veri/workspace/ui/geraetedaten_dlg.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "common/messages.h"
+#include "common/text_literal.h"
+#include "common/ui/focus_out.h"
+#include "platform/cp1252.h"
+#include "platform/qt/text_convert.h"
+
+namespace {
+
+constexpr const char* kDetailIds[10] = {"30201", "30202", "30203", "30204", "30205",
+                                        "30206", "30207", "30208", "30209", "30210"};
+
+QPushButton* Button(QWidget* parent, const char* id, const char* text) {
+  auto* button = new QPushButton(QString::fromUtf8(text), parent);
+  button->setObjectName(id);
+  button->setAutoDefault(false);
+  return button;
+}
+
+}  // namespace
+
+// --- Shared list part ------------------------------------------------------
+
+CGeraeteListDlg::CGeraeteListDlg(QWidget* parent, const char* name, const std::array<const char*, 10>& detailLabels)
+    : QDialog(parent) {
+  setObjectName(name);
+  list_ = new QTreeWidget(this);
+  list_->setObjectName("4002");
+  list_->setRootIsDecorated(false);
+  list_->setSelectionMode(QAbstractItemView::SingleSelection);
+  list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  list_->setAllColumnsShowFocus(true);
+  list_->setUniformRowHeights(true);
+  list_->setSortingEnabled(false);
+  list_->header()->setSectionsClickable(false);
+  list_->setMinimumSize(300, 220);
+
+  details_ = new QGroupBox(this);
+  details_->setObjectName("details");
+  auto* grid = new QGridLayout(details_);
+  for (int k = 0; k < 10; ++k) {
+    auto* caption = new QLabel(QString::fromUtf8(detailLabels[static_cast<size_t>(k)]), details_);
+    caption->setObjectName(QString("caption") + kDetailIds[k]);
+    auto* text = new QLabel(details_);
+    text->setObjectName(kDetailIds[k]);
+    text->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    text->setMinimumWidth(60);
+    detailTexts_[static_cast<size_t>(k)] = text;
+    // Two rows of five pairs.
+    grid->addWidget(caption, (k / 5) * 2, k % 5);
+    grid->addWidget(text, (k / 5) * 2 + 1, k % 5);
+  }
+  connect(list_, &QTreeWidget::itemSelectionChanged, this, [this] { OnSelectionChanged(); });
+}
+
+std::array<std::string, 10> CGeraeteListDlg::DetailTexts() const {
+  std::array<std::string, 10> texts;
+  for (size_t k = 0; k < texts.size(); ++k) texts[k] = platform::ToCp1252(detailTexts_[k]->text());
+  return texts;
+}
+
+void CGeraeteListDlg::FillList() {
+  list_->clear();
+  auto columns = liste_.Columns();
+  list_->setColumnCount(static_cast<int>(columns.size()));
+  QStringList headers;
+  for (const auto& column : columns) headers << platform::ToQString(column.first);
+  list_->setHeaderLabels(headers);
+  for (int c = 0; c < static_cast<int>(columns.size()); ++c)
+    list_->setColumnWidth(c, columns[static_cast<size_t>(c)].second);
+  for (size_t row = 0; row < liste_.records.size(); ++row) {
+    new QTreeWidgetItem(list_);
+    FillRow(static_cast<int>(row));
+  }
+}
+
+void CGeraeteListDlg::FillRow(int row) {
+  QTreeWidgetItem* item = list_->topLevelItem(row);
+  if (!item) return;
+  auto texts = liste_.RowTexts(liste_.records[static_cast<size_t>(row)]);
+  for (int c = 0; c < static_cast<int>(texts.size()) && c < list_->columnCount(); ++c)
+    item->setText(c, platform::ToQString(texts[static_cast<size_t>(c)]));
+}
+
+void CGeraeteListDlg::SelectRow(int row) {
+  list_->clearSelection();
+  QTreeWidgetItem* item = list_->topLevelItem(row);
+  if (!item) return;
+  list_->setCurrentItem(item);
+  item->setSelected(true);
+  list_->scrollToItem(item);
+  list_->setFocus();
+}
+
+int CGeraeteListDlg::SelectedRow() const {
+  auto selected = list_->selectedItems();
+  return selected.size() == 1 ? list_->indexOfTopLevelItem(selected.front()) : -1;
+}
+
+void CGeraeteListDlg::OnSelectionChanged() {
+  const int row = SelectedRow();
+  std::array<std::string, 10> texts;
+  if (row >= 0) {
+    chosenRecord = liste_.records[static_cast<size_t>(row)];
+    texts = GeraeteDetailTexts(chosenRecord);
+  }
+  for (size_t k = 0; k < texts.size(); ++k) detailTexts_[k]->setText(platform::ToQString(texts[k]));
+}
+
+void CGeraeteListDlg::showEvent(QShowEvent* event) {
+  if (!initialised_) {
+    initialised_ = true;
+    if (!OnInitDialog()) OnInitFailed();
+  }
+  QDialog::showEvent(event);
+}
+
+// --- " Gerätedaten" ---------------------------------------------------------
+
+CGeraetedatenDlg::CGeraetedatenDlg(const std::string& path, QWidget* parent, int kind, const std::string& headers,
+                                   const std::string& widths)
+    : CGeraeteListDlg(parent, "CGeraetedatenDlg",
+                      {"Form", "d1", "h1", "Masse [g]", "Fallhöhe [mm]", "Fallgmasse", "Schichten", "Schläge",
+                       "Größtkorn", "max Überk."}) {
+  liste_.kind = kind;
+  liste_.headers = headers;
+  liste_.widths = widths;
+  liste_.path = path;
+  setWindowTitle(platform::ToQString(liste_.Title()));
+
+  auto* neu = Button(this, "201", "&Neu");
+  auto* aendern = Button(this, "202", "&Ändern");
+  auto* loeschen = Button(this, "203", "&Löschen");
+  auto* duplizieren = Button(this, "5001", "&duplizieren");
+  auto* schliessen = Button(this, "204", "&Schließen");
+  auto* uebernehmen = Button(this, "1", "Übernehmen");
+  uebernehmen->setDefault(true);
+
+  auto* buttons = new QVBoxLayout;
+  for (QPushButton* button : {neu, aendern, loeschen, duplizieren}) buttons->addWidget(button);
+  buttons->addStretch();
+  buttons->addWidget(uebernehmen);
+  buttons->addWidget(schliessen);
+  auto* top = new QHBoxLayout;
+  top->addWidget(list_, 1);
+  top->addLayout(buttons);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top, 1);
+  layout->addWidget(details_);
+
+  connect(neu, &QPushButton::clicked, this, [this] { OnNew(); });
+  connect(aendern, &QPushButton::clicked, this, [this] { OnEdit(); });
+  connect(loeschen, &QPushButton::clicked, this, [this] { OnDelete(); });
+  connect(duplizieren, &QPushButton::clicked, this, [this] { OnDuplicate(); });
+  connect(schliessen, &QPushButton::clicked, this, &QDialog::reject);
+  connect(uebernehmen, &QPushButton::clicked, this, &QDialog::accept);
+  connect(list_, &QTreeWidget::itemDoubleClicked, this, [this] { OnEdit(); });
+}
+
+int CGeraetedatenDlg::exec() {
+  if (!initialised_) {
+    initialised_ = true;
+    if (!OnInitDialog()) {
+      setResult(QDialog::Rejected);
+      return QDialog::Rejected;
+    }
+  }
+  return QDialog::exec();
+}
+
+bool CGeraetedatenDlg::OnInitDialog() {
+  initialised_ = true;
+  if (!liste_.Load()) {
+    ReportUnreadable();
+    return false;
+  }
+  FillList();
+  return true;
+}
+
+void CGeraetedatenDlg::ReportUnreadable() const {
+  const std::string path = platform::Utf8ToCp1252(liste_.path);
+  ShowMessage(" Die Datei \""_cp + path + "\" konnte nicht geöffnet werden!"_cp, MsgIcon::Error, MsgButtons::Ok, path);
+}
+
+int CGeraetedatenDlg::EditRecord(std::string& record) {
+  if (liste_.kind != kGeraeteProctor) return -1;
+  CGD_ProctorZylDlg dialog(record, this);
+  const int result = dialog.exec();
+  if (result == QDialog::Accepted) record = dialog.record;
+  return result;
+}
+
+void CGeraetedatenDlg::OnInitFailed() {
+  QTimer::singleShot(0, this, &QDialog::reject);
+}
+
+void CGeraetedatenDlg::OnNew() {
+  std::string record = "999|";
+  if (EditRecord(record) != QDialog::Accepted) return;
+  const int row = liste_.Insert(SelectedRow(), record);
+  FillList();
+  SelectRow(row);
+}
+
+void CGeraetedatenDlg::OnEdit() {
+  const int row = SelectedRow();
+  if (row < 0) return;
+  std::string record = liste_.records[static_cast<size_t>(row)];
+  if (EditRecord(record) == QDialog::Accepted) {
+    liste_.Replace(row, record);
+    FillList();
+    SelectRow(row);
+  }
+  chosenRecord = record;
+}
+
+void CGeraetedatenDlg::OnDuplicate() {
+  const int row = SelectedRow();
+  if (row < 0) return;
+  const int copy = liste_.Duplicate(row);
+  FillList();
+  SelectRow(copy);
+}
+
+void CGeraetedatenDlg::OnDelete() {
+  const int row = SelectedRow();
+  if (row < 0) return;
+  if (ShowMessage("Wollen Sie den markierten Datensatz wirklich löschen?"_cp, MsgIcon::Question,
+                  MsgButtons::YesNoCancel, "Löschen"_cp) != MsgAnswer::Yes)
+    return;
+  const int next = liste_.Remove(row);
+  FillList();
+  SelectRow(next);
+}
+
+// --- "  Proctor" -----------------------------------------------------------
+
+namespace {
+
+struct ZylField {
+  const char* id;
+  const char* label;
+};
+// Fields 1 to 10 of the record.
+constexpr ZylField kZylFields[10] = {
+    {"1112", " interne  \n Bezeichnung"},  {"1007", " Versuchszylinder d1 [mm]"},
+    {"1019", " Versuchszylinder h1 [mm]"}, {"1036", " Fallhöhe [mm]"},
+    {"1037", " Fallgewicht Masse [g]"},    {"1008", " Anzahl Schichten"},
+    {"1043", " Anzahl Schläge"},           {"1044", " Größtkorn [mm]"},
+    {"1045", " max. Überkorn [%]"},        {"1009", " Versuchszylinder Masse [g]"},
+};
+
+}  // namespace
+
+CGD_ProctorZylDlg::CGD_ProctorZylDlg(const std::string& recordText, QWidget* parent)
+    : QDialog(parent), record(recordText) {
+  setObjectName("CGD_ProctorZylDlg");
+  setWindowTitle("  Proctor");
+  auto* grid = new QGridLayout;
+  for (int k = 0; k < 10; ++k) {
+    auto* label = new QLabel(QString::fromUtf8(kZylFields[k].label), this);
+    label->setObjectName(QString("label") + kZylFields[k].id);
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(kZylFields[k].id);
+    label->setBuddy(edit);
+    edits_[static_cast<size_t>(k)] = edit;
+    grid->addWidget(label, k, 0);
+    grid->addWidget(edit, k, 1);
+  }
+  auto* formLabel = new QLabel(" Form", this);
+  formLabel->setObjectName("label4000");
+  form_ = new QComboBox(this);
+  form_->setObjectName("4000");
+  form_->addItems({"A", "B", "C"});
+  grid->addWidget(formLabel, 10, 0);
+  grid->addWidget(form_, 10, 1);
+
+  auto* ok = new QPushButton("OK", this);
+  ok->setObjectName("1");
+  ok->setDefault(true);
+  auto* cancel = new QPushButton("Abbrechen", this);
+  cancel->setObjectName("2");
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(ok);
+  buttons->addWidget(cancel);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(grid);
+  layout->addLayout(buttons);
+
+  model_.LoadRecord(record);
+  UpdateData(false);
+
+  connect(form_, &QComboBox::activated, this, [this] { OnFormChanged(); });
+  // d1, h1 and the drop height are rounded when they are left.
+  for (int k : {1, 2, 3}) OnFocusOut(edits_[static_cast<size_t>(k)], [this] { OnRound(); });
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void CGD_ProctorZylDlg::UpdateData(bool fromControls) {
+  if (fromControls) {
+    for (size_t k = 0; k < edits_.size(); ++k) model_.fields[k] = platform::ToCp1252(edits_[k]->text());
+    model_.formIndex = form_->currentIndex();
+    return;
+  }
+  for (size_t k = 0; k < edits_.size(); ++k) {
+    QString text = platform::ToQString(model_.fields[k]);
+    if (edits_[k]->text() != text) edits_[k]->setText(text);
+  }
+  form_->setCurrentIndex(model_.formIndex >= 0 && model_.formIndex < form_->count() ? model_.formIndex : -1);
+}
+
+void CGD_ProctorZylDlg::OnFormChanged() {
+  UpdateData(true);
+  model_.ApplyFormDefaults(model_.formIndex);
+  UpdateData(false);
+}
+
+void CGD_ProctorZylDlg::OnRound() {
+  UpdateData(true);
+  model_.RoundFields();
+  UpdateData(false);
+}
+
+void CGD_ProctorZylDlg::accept() {
+  UpdateData(true);
+  record = model_.BuildRecord();
+  QDialog::accept();
+}
+
+// --- " Proctor - Zylinder" ---------------------------------------------------
+
+CProctorGeraetauswahlDlg::CProctorGeraetauswahlDlg(const std::string& path, const std::string& heading, QWidget* parent)
+    : CGeraeteListDlg(
+          parent, "CProctorGeraetauswahlDlg",
+          {"Form", "d1", "h1", "Masse", "Fallhöhe", "Fallgmasse", "Schichten", "Schläge", "Größtkorn", "max Überk."}) {
+  liste_.kind = kGeraeteProctor;
+  liste_.headers = "Bezeichnung (nur intern)|Form";
+  liste_.widths = "250|50";
+  liste_.path = path;
+  setWindowTitle(" Proctor - Zylinder");
+
+  auto* headingLabel = new QLabel(platform::ToQString(heading), this);
+  headingLabel->setObjectName("4001");
+  auto* ok = Button(this, "203", "OK");
+  ok->setDefault(true);
+  auto* cancel = Button(this, "204", "Abbrechen");
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(ok);
+  buttons->addWidget(cancel);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(headingLabel);
+  layout->addWidget(list_, 1);
+  layout->addWidget(details_);
+  layout->addLayout(buttons);
+
+  connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool CProctorGeraetauswahlDlg::OnInitDialog() {
+  initialised_ = true;
+  const bool read = liste_.Load();
+  if (!read)
+    ShowMessage(" Die Datei \"gd_proctor.db\" konnte nicht geöffnet werden"_cp, MsgIcon::Error, MsgButtons::Ok,
+                " Proctor - Zylinder");
+  FillList();
+  return read;
+}
+
+void CProctorGeraetauswahlDlg::OnOK() {
+  const int row = SelectedRow();
+  if (row < 0) return;
+  chosenRecord = liste_.records[static_cast<size_t>(row)];
+  accept();
+}

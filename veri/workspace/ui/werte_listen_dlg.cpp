@@ -1,0 +1,259 @@
+#include "veri/workspace/ui/werte_listen_dlg.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/messages.h"
+#include "common/month_list.h"
+#include "common/text_literal.h"
+#include "common/ui/dialog_helpers.h"
+#include "common/ui/focus_out.h"
+#include "platform/qt/text_convert.h"
+#include "veri/workspace/veri_datei.h"
+
+namespace {
+
+template <typename Dialog>
+bool EditWerte(CVeriDatei& plant, const char* key, QWidget* parent) {
+  Dialog dialog(plant.GetValue(key), parent);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  return StoreWerteListe(plant, key, dialog.stored);
+}
+
+QLineEdit* ReadOnlyCentredEdit(QWidget* parent, const char* id) {
+  auto* edit = new QLineEdit(parent);
+  edit->setObjectName(id);
+  edit->setReadOnly(true);
+  edit->setAlignment(Qt::AlignCenter);
+  edit->setFocusPolicy(Qt::NoFocus);
+  return edit;
+}
+
+QLabel* Label(QWidget* parent, const char* name, const char* text) {
+  auto* label = new QLabel(QString::fromUtf8(text), parent);
+  label->setObjectName(name);
+  return label;
+}
+
+}  // namespace
+
+bool EditPsvWerte(CVeriDatei& plant, QWidget* parent) {
+  return EditWerte<CPsvDlg>(plant, kPsvKey, parent);
+}
+
+bool EditSchlagWerte(CVeriDatei& plant, QWidget* parent) {
+  return EditWerte<CSchlagDlg>(plant, kSchlagKey, parent);
+}
+
+// --- New entry -------------------------------------------------------------
+
+CWerteNeuDlg::CWerteNeuDlg(const WerteArt& art, const char* name, const char* title, const char* valuesLabel,
+                           QWidget* parent)
+    : QDialog(parent), model_(art) {
+  setObjectName(name);
+  setWindowTitle(QString::fromUtf8(title));
+
+  // The month is chosen from the list only, so every entry has a month 1 to 12.
+  month_ = new QComboBox(this);
+  month_->setObjectName("1037");
+  for (int month = 1; month <= 12; ++month) month_->addItem(platform::ToQString(WerteMonatsname(month)));
+  month_->setCurrentIndex(-1);
+  year_ = new QComboBox(this);
+  year_->setObjectName("1013");
+  for (const std::string& year : WerteJahre(CurrentLocalYear())) year_->addItem(platform::ToQString(year));
+  year_->setCurrentIndex(-1);
+
+  auto* valuesRow = new QHBoxLayout;
+  valuesRow->addWidget(Label(this, "labelWerte", valuesLabel));
+  for (int k = 0; k < art.valueCount; ++k) {
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(QString::number(1039 + k));
+    edit->setMaximumWidth(70);
+    values_.push_back(edit);
+    valuesRow->addWidget(edit);
+  }
+  valuesRow->addWidget(Label(this, "labelMittel", "i.M."));
+  mean_ = ReadOnlyCentredEdit(this, "1043");
+  mean_->setMaximumWidth(70);
+  valuesRow->addWidget(mean_);
+
+  auto* dateRow = new QHBoxLayout;
+  dateRow->addWidget(Label(this, "labelMonat", "Monat:"));
+  dateRow->addWidget(month_);
+  dateRow->addSpacing(20);
+  dateRow->addWidget(Label(this, "labelJahr", "Jahr:"));
+  dateRow->addWidget(year_);
+  dateRow->addStretch();
+
+  ok_ = new QPushButton("OK", this);
+  ok_->setObjectName("1");
+  ok_->setDefault(true);
+  ok_->setEnabled(false);
+  auto* cancel = new QPushButton("Abbrechen", this);
+  cancel->setObjectName("2");
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(ok_);
+  buttons->addWidget(cancel);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(dateRow);
+  layout->addLayout(valuesRow);
+  layout->addLayout(buttons);
+
+  for (QLineEdit* edit : values_) {
+    OnFocusOut(edit, [this] { OnChange(); });
+    // OK follows the typing, so the entry can be confirmed right after the last value.
+    connect(edit, &QLineEdit::textChanged, this, [this] { EnableOk(); });
+  }
+  connect(month_, &QComboBox::currentIndexChanged, this, [this] { OnChange(); });
+  connect(year_, &QComboBox::currentIndexChanged, this, [this] { OnChange(); });
+  connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void CWerteNeuDlg::TakeControls() {
+  for (size_t k = 0; k < values_.size(); ++k) model_.values[k] = platform::ToCp1252(values_[k]->text());
+  model_.year = platform::ToCp1252(year_->currentText());
+  model_.month = month_->currentIndex() + 1;
+}
+
+void CWerteNeuDlg::OnChange() {
+  TakeControls();
+  model_.Recalculate();
+  for (size_t k = 0; k < values_.size(); ++k) {
+    QString text = platform::ToQString(model_.values[k]);
+    if (values_[k]->text() != text) values_[k]->setText(text);
+  }
+  mean_->setText(platform::ToQString(model_.mean));
+  EnableOk();
+}
+
+void CWerteNeuDlg::EnableOk() {
+  TakeControls();
+  ok_->setEnabled(model_.CanConfirm());
+}
+
+void CWerteNeuDlg::accept() {
+  TakeControls();
+  if (!model_.CanConfirm()) return;
+  entry = model_.BuildEntry();
+  QDialog::accept();
+}
+
+CPSVNeuDlg::CPSVNeuDlg(QWidget* parent)
+    : CWerteNeuDlg(kPsvArt, "CPSVNeuDlg", "neuer PSV-Eintrag", "PSV-Werte:", parent) {}
+
+CSchlagNeuDlg::CSchlagNeuDlg(QWidget* parent)
+    : CWerteNeuDlg(kSchlagArt, "CSchlagNeuDlg", "neuer Schlagversuchs-Eintrag", "Schlag-Werte:", parent) {}
+
+// --- List ------------------------------------------------------------------
+
+CWerteListeDlg::CWerteListeDlg(const WerteArt& art, const std::string& storedValue, const char* name, QWidget* parent)
+    : QDialog(parent), stored(storedValue), liste_(art) {
+  setObjectName(name);
+  list_ = new QListWidget(this);
+  list_->setObjectName("4002");
+  list_->setMinimumSize(560, 200);
+  SetCourierFont(this, "4002");
+  new_ = new QPushButton("neuer Eintrag", this);
+  new_->setObjectName("1027");
+  delete_ = new QPushButton(QString::fromUtf8("Eintrag löschen"), this);
+  delete_->setObjectName("1026");
+  close_ = new QPushButton("Beenden", this);
+  close_->setObjectName("1");
+  for (QPushButton* button : {new_, delete_, close_}) button->setAutoDefault(false);
+
+  liste_.Load(stored);
+  connect(new_, &QPushButton::clicked, this, [this] { OnNew(); });
+  connect(delete_, &QPushButton::clicked, this, [this] { OnDelete(); });
+  connect(close_, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void CWerteListeDlg::Refresh() {
+  list_->clear();
+  for (const std::string& line : liste_.Lines()) list_->addItem(platform::ToQString(line));
+  if (meanOfMeans_) meanOfMeans_->setText(platform::ToQString(liste_.MeanOfMeans()));
+}
+
+void CWerteListeDlg::OnNew() {
+  std::string entry = RunNewEntryDialog();
+  if (entry.empty()) return;
+  liste_.Append(entry);
+  Refresh();
+}
+
+void CWerteListeDlg::OnDelete() {
+  const auto selected = list_->selectedItems();
+  if (selected.isEmpty()) {
+    ShowMessage(kWerteNoSelection, MsgIcon::Warning, MsgButtons::Ok);
+    return;
+  }
+  const int row = list_->row(selected.front());
+  if (ShowMessage(WerteDeleteQuestion(platform::ToCp1252(selected.front()->text())), MsgIcon::Question,
+                  MsgButtons::YesNoCancel) != MsgAnswer::Yes)
+    return;
+  liste_.Remove(row);
+  Refresh();
+}
+
+void CWerteListeDlg::accept() {
+  stored = liste_.StoredValue();
+  QDialog::accept();
+}
+
+CPsvDlg::CPsvDlg(const std::string& storedValue, QWidget* parent)
+    : CWerteListeDlg(kPsvArt, storedValue, "CPsvDlg", parent) {
+  setWindowTitle("PSV-Daten");
+  meanOfMeans_ = ReadOnlyCentredEdit(this, "1033");
+  meanOfMeans_->setMaximumWidth(80);
+
+  auto* top = new QHBoxLayout;
+  top->addWidget(new_);
+  top->addWidget(delete_);
+  top->addStretch();
+  auto* notes = new QVBoxLayout;
+  notes->addWidget(Label(this, "labelMarkiert", "mit * markierte Einträge erscheinen im Prüfbericht"));
+  auto* meanRow = new QHBoxLayout;
+  meanRow->addWidget(Label(this, "labelMittel", "Mittelwert der Mittelwerte der markierten Einträge:"));
+  meanRow->addWidget(meanOfMeans_);
+  meanRow->addStretch();
+  notes->addLayout(meanRow);
+  auto* bottom = new QHBoxLayout;
+  bottom->addLayout(notes, 1);
+  bottom->addWidget(close_, 0, Qt::AlignBottom);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addWidget(list_, 1);
+  layout->addLayout(bottom);
+  Refresh();
+}
+
+std::string CPsvDlg::RunNewEntryDialog() {
+  CPSVNeuDlg dialog(this);
+  return dialog.exec() == QDialog::Accepted ? dialog.entry : std::string();
+}
+
+CSchlagDlg::CSchlagDlg(const std::string& storedValue, QWidget* parent)
+    : CWerteListeDlg(kSchlagArt, storedValue, "CSchlagDlg", parent) {
+  setWindowTitle("Schlagversuches-Daten");
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(new_);
+  buttons->addWidget(delete_);
+  buttons->addStretch();
+  buttons->addWidget(close_);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(list_, 1);
+  layout->addLayout(buttons);
+  Refresh();
+}
+
+std::string CSchlagDlg::RunNewEntryDialog() {
+  CSchlagNeuDlg dialog(this);
+  return dialog.exec() == QDialog::Accepted ? dialog.entry : std::string();
+}
