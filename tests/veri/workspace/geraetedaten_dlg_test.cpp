@@ -187,6 +187,7 @@ TEST_F(GeraetedatenDlgTest, DuplicateInsertsACopyBeforeTheRow) {
 }
 
 TEST_F(GeraetedatenDlgTest, AFileThatCannotBeReadEndsTheDialogAtOnce) {
+  std::filesystem::create_directories(path_);  // there, but not a readable file
   CGeraetedatenDlg dialog(path_);
   EXPECT_EQ(dialog.exec(), QDialog::Rejected);
   ASSERT_EQ(messages_.Messages().size(), 1u);
