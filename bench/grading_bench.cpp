@@ -1,11 +1,9 @@
 // Speed of the grain-size evaluation: 10,000 sieve analyses, each as the
 // grain-size dialog runs it on OK. The masses become percentages; for each of
-// three specifications the passing column is evaluated (chart model, grading
-// curve, fraction table and the actual values of the grading requirements);
-// the characteristic values and the stored texts are derived once.
-//
-// Judging the actual values against a specification's requirements belongs
-// into EvaluateSpecification: add it there and the benchmark covers it.
+// three specifications the grading is evaluated (chart model, grading curve,
+// fraction table, the actual values of every grading requirement) and judged
+// by the requirement list, which gives the result groups and the outcome
+// digit; the characteristic values and the stored texts are derived once.
 //
 // Usage: grading_bench [number of analyses]
 #include <chrono>
@@ -19,56 +17,71 @@
 #include "common/numbers.h"
 #include "common/record_string.h"
 #include "veri/diagrams/logdia_generic.h"
-#include "veri/grading/istwerte.h"
+#include "veri/grading/anforderungen.h"
 #include "veri/grading/kennwerte.h"
 #include "veri/grading/kornsummenlinie_werte.h"
 #include "veri/grading/siebanalyse.h"
 #include "veri/grading/siebkurve.h"
 #include "veri/grading/sts_tabelle.h"
+#include "veri/specs/material.h"
+#include "veri/specs/soll_liste_eine_vorsch.h"
 
 namespace {
 
 const char* kSieveTower = "0.063 0.125 0.25 0.5 1 2 4 5.6 8 11.2 16 22.4 31.5";
+const char* kSollkurveTl = "[0/32][STS 0/32 TL SoB][0.5 10|2 23|8 43|31.5 90][0.5 30|2 40|8 60|31.5 100][allg]";
 
-// What a specification brings along for the grading evaluation.
-struct Specification {
-  std::string id;
-  std::string klD, grD, klDDurch2, grDMal14, grDMal2;  // characteristic sizes in mm
-  std::vector<std::string> zwSiebAB;                   // ZWSIEB_A0 .. ZWSIEB_B5
-  std::vector<std::string> zwSiebC;                    // ZWSIEB_C0 .. ZWSIEB_C5
-  std::string sollkurven;
-};
+// A 0/32 mixture with the grading requirements of three specifications.
+CMaterial BenchMaterial() {
+  CMaterial material;
+  material.SetValue("SIEBTURM", kSieveTower);
+  material.SetValue("KL_D", "0");
+  material.SetValue("GR_D", "32");
+  material.SetValue("GR_D_MAL_14", "45");
+  material.SetValue("GR_D_MAL_2", "63");
+  auto set = [&material](const char* id, const std::vector<std::pair<const char*, const char*>>& entries) {
+    for (const auto& [key, value] : entries) material.SetAnforderung(id, key, value);
+  };
+  set("TL_SOB", {{"UEBERK_GR_D", "90-99"},
+                 {"UEBERK_GR_D_MAL_14", "100"},
+                 {"UEBERK_GR_D_MAL_2", "100"},
+                 {"ZWSIEB_A0", "1|0.5||5|SP|35|1|1"},
+                 {"ZWSIEB_A1", "1|2||30|SP|50|1|1"},
+                 {"ZWSIEB_A2", "1|8||55|SP|75|1|1"},
+                 {"ZWSIEB_A3", "1|16||75|SP|92|1|1"},
+                 {"ZWSIEB_A4", "0|||||||"},
+                 {"ZWSIEB_B0", "1|1|2|4|SP|15|1|1"},
+                 {"ZWSIEB_B1", "1|2|4|7|SP|20|1|1"},
+                 {"ZWSIEB_C0", "1|4|8|10|SP|25|1|1"},
+                 {"ZWSIEB_C1", "1|8|16|10|SP|25|1|1"},
+                 {"GROBFEIN", "1"},
+                 {"MAX_FEINANTEILE", "|x|UF<t>5|LE_5|[UF<t>3@LE_3][UF<t>5@LE_5][UF<t>7@LE_7][UF<t>NR@=IST]"},
+                 {"SOLLKURVEN", kSollkurveTl}});
+  set("EN_13242", {{"UEBERK_GR_D", "85-99"},
+                   {"UEBERK_GR_D_MAL_2", "100"},
+                   {"ZWSIEB_A0", "1|1||10|SP|45|0|0"},
+                   {"ZWSIEB_A1", "1|4||30|SP|70|0|0"},
+                   {"FEINHEITSIEBLINIE", "1"},
+                   {"MIN_FEINANTEILE", "|x|f<t>NR|GE_0|[f<t>2@GE_2]"},
+                   {"MAX_FEINANTEILE", "|x|f<t>9|LE_9|[f<t>3@LE_3][f<t>9@LE_9]"},
+                   {"SOLLKURVEN", "[0/32][Gk 0/32][0.063 0|1 15|16 60|32 85][0.063 5|1 40|16 90|32 100][SDV]"}});
+  set("ZTV_SOB", {{"UEBERK_GR_D", "90-100"},
+                  {"ZWSIEB_A0", "1|0.063|||LE|5|1|1"},
+                  {"ZWSIEB_C0", "1|2|4|5|SP|20|1|1"},
+                  {"MAX_FEINANTEILE", "|x|UF<t>5|LE_5|[UF<t>5@LE_5]"}});
+  return material;
+}
 
-std::vector<Specification> ThreeSpecifications() {
-  Specification tl{"TL_SOB", "0", "31.5", "", "45", "63", {}, {}, ""};
-  tl.zwSiebAB = {"1|0.5||5|SP|35||1",
-                 "1|2||23|SP|40||1",
-                 "1|8||43|SP|60||1",
-                 "1|16||63|SP|77||1",
-                 "0|||||||",
-                 "",
-                 "1|1|2|4|SP|15||1",
-                 "1|2|4|7|SP|20||1",
-                 "",
-                 "",
-                 "",
-                 ""};
-  tl.zwSiebC = {"1|4|8|10|SP|25||1", "1|8|16|10|SP|25||1", "", "", "", ""};
-  tl.sollkurven = "[0/32][STS 0/32 TL SoB][0.5 10|2 23|8 43|31.5 90][0.5 30|2 40|8 60|31.5 100][allg]";
-  Specification en{"EN_13242", "0", "32", "", "45", "63", {}, {}, ""};
-  en.zwSiebAB = {"1|1||10|SP|45||0", "1|4||30|SP|70||0", "", "", "", "", "", "", "", "", "", ""};
-  en.zwSiebC = {"", "", "", "", "", ""};
-  en.sollkurven = "[0/32][Gk 0/32][0.063 0|1 15|16 60|32 85][0.063 5|1 40|16 90|32 100][SDV]";
-  Specification ztv{"ZTV_SOB", "0", "32", "", "45", "63", {}, {}, ""};
-  ztv.zwSiebAB = {"1|0.063||0|LE|5||1", "", "", "", "", "", "", "", "", "", "", ""};
-  ztv.zwSiebC = {"1|2|4|5|SP|20||1", "", "", "", "", ""};
-  return {tl, en, ztv};
+VorschriftListe ThreeSpecifications() {
+  return {{"EN_13242", "TL Gestein-StB", "DIN EN 13242", "ungebunden", "1"},
+          {"ZTV_SOB", "ZTV SoB-StB", "", "Frostschutzschicht", ""},
+          {"TL_SOB", "TL SoB-StB", "", "Schottertragschicht", ""}};
 }
 
 // The masses retained on the sieves (the pan first, left to the balance)
 // of a plausible 0/32 mixture, varied per analysis.
 std::vector<std::string> RandomMasses(std::mt19937& random) {
-  static const double kShare[] = {0, 3, 5, 8, 12, 12, 11, 7, 9, 9, 10, 8, 6, 0};
+  static const double kShare[] = {0, 3, 5, 8, 12, 12, 11, 7, 9, 9, 10, 8, 6, 1};
   std::uniform_real_distribution<double> factor(0.6, 1.4);
   std::vector<std::string> masses;
   for (double share : kShare) masses.push_back(FormatDouble(share * 9.5 * factor(random), 1));
@@ -76,83 +89,83 @@ std::vector<std::string> RandomMasses(std::mt19937& random) {
 }
 
 struct Run {
-  long checksum = 0;  // keeps the work from being optimised away
+  long checksum = 0;                 // keeps the work from being optimised away
+  std::map<std::string, int> codes;  // how often each outcome code came out
 };
 
-// The evaluation of the grading against one specification.
-void EvaluateSpecification(const Specification& spec, const std::string& sizes, const std::string& passing,
-                           const KornTab& table, CSiebkurve& curve, Run& run) {
+// The evaluation of the grading against one specification and its judging,
+// as the dialog's OK runs it.
+void EvaluateSpecification(const VORSCHRIFT& spec, const CMaterial& material, const Nennkornsiebe& nennkornsiebe,
+                           const std::vector<KornZeile>& zeilen, CSiebkurve& curve, CSollListCtrl_eineVorsch& list,
+                           std::vector<VSE_DREIECK>& marks, std::string& results, std::string& digits, Run& run) {
+  list.SetVorschrift(spec.ID, true);
   CLogDia_generic model;
-  model.BuildGrid(0.02, 100);
-  model.SetKurve(sizes, passing);
-  curve.SetPunkte(sizes, passing);
-  std::vector<std::string> istwerte;
-  for (const std::string* size : {&spec.klDDurch2, &spec.klD, &spec.grD, &spec.grDMal14, &spec.grDMal2})
-    istwerte.push_back(DurchgangIstwert(curve, *size));
-  istwerte.push_back(GrobfeinIstwert(curve));
-  istwerte.push_back(FeinheitsmodulIstwert(curve));
-  istwerte.push_back(FeinanteilIstwert(curve));
-  for (const auto& record : spec.zwSiebAB)
-    if (auto text = ZwSiebIstwert(curve, record)) istwerte.push_back(*text);
-  for (const auto& record : spec.zwSiebC) istwerte.push_back(ZwSiebDifferenzIstwert(table, record));
-  for (int k = 0;; ++k) {
-    std::string curveRecord = GetField(spec.sollkurven, '\xBF', k);
-    if (curveRecord.empty()) break;
-    model.AddSollkurve(curveRecord);
-  }
-  for (const auto& record : spec.zwSiebAB) {
-    if (GetField(record, '|', 0) != "1" || !GetField(record, '|', 2).empty()) continue;
-    double lower = TextToDouble(GetField(record, '|', 3)), upper = TextToDouble(GetField(record, '|', 5));
-    double size = TextToDouble(GetField(record, '|', 1));
-    if (lower > 0.01) model.AddDreieck(size, lower, 1, GetField(record, '|', 7) != "1");
-    if (upper < 99.9) model.AddDreieck(size, upper, 0, GetField(record, '|', 7) != "1");
-  }
-  run.checksum += static_cast<long>(istwerte.size() + model.gitterLinien.size() + model.dreiecke.size()) +
+  EvaluateAnforderungen(model, material, nennkornsiebe, spec.ID, zeilen, curve, list, marks);
+  results += list.FormatErgebnisse();
+  digits += list.GetErfuelltStatus();
+  run.checksum += static_cast<long>(model.gitterLinien.size() + model.dreiecke.size() + marks.size()) +
                   static_cast<long>(kornsummenlinie::DreieckeText(model.dreiecke).size());
 }
 
-void OneAnalysis(const std::vector<std::string>& masses, const std::vector<Specification>& specifications, Run& run) {
+// What every analysis is judged against.
+struct Bench {
+  CMaterial material = BenchMaterial();
+  VorschriftListe specifications = ThreeSpecifications();
+  Nennkornsiebe nennkornsiebe{{"32", "31.5"}, {"45", "45"}, {"63", "63"}};
+};
+
+void OneAnalysis(const std::vector<std::string>& masses, const Bench& bench, Run& run) {
   const int rows = static_cast<int>(masses.size());
   Siebanalyse analysis;
   analysis.Init(rows);
   analysis.SetAuswaagen("", "");
+  // The dry mass leaves about 5 % for the pan (row 0, the balance).
   std::string massList;
-  for (const auto& m : masses) massList += m + ";";
-  analysis.SetAuswaagen(massList, "1000");
+  double retained = 0;
+  for (const auto& m : masses) {
+    massList += m + ";";
+    retained += StringToDouble(m);
+  }
+  analysis.SetAuswaagen(massList, FormatDouble(retained / 0.95, 1));
   if (!analysis.HatErgebnis()) return;
   std::string outMasses, percentages, cumulative, total, sum, first;
   analysis.GetListen(outMasses, percentages, cumulative, total, sum, first);
 
-  std::string sizes = kSieveTower;
-  ReplaceAll(sizes, " ", ";");
   std::vector<std::string> massRows(25), retainedRows(25), passingRows(25);
+  std::vector<KornZeile> zeilen(static_cast<size_t>(rows));
   for (int i = 0; i < rows; ++i) {
-    massRows[static_cast<size_t>(i)] = GetField(outMasses, ';', i);
-    retainedRows[static_cast<size_t>(i)] = GetField(percentages, ';', i);
-    passingRows[static_cast<size_t>(i)] = GetField(cumulative, ';', i);
+    const auto r = static_cast<size_t>(i);
+    massRows[r] = GetField(outMasses, ';', i);
+    retainedRows[r] = GetField(percentages, ';', i);
+    passingRows[r] = GetField(cumulative, ';', i);
   }
   retainedRows[0] = passingRows[0] = first;
-  std::string passing;
-  KornTab table;
-  for (int i = 0; i < rows - 1; ++i) {
-    passing += passingRows[static_cast<size_t>(i)] + ";";
-    table.AddZeile(GetField(sizes, ';', i), massRows[static_cast<size_t>(i)], retainedRows[static_cast<size_t>(i)],
-                   passingRows[static_cast<size_t>(i)]);
-  }
+  for (size_t r = 0; r < zeilen.size(); ++r) zeilen[r] = {massRows[r], retainedRows[r], passingRows[r]};
 
+  // The dialog's requirement list, curve and marks; judged per specification.
+  CSollListCtrl_eineVorsch list;
+  list.SetMaterial(&bench.material);
+  list.SetVorschriften(bench.specifications);
+  list.SetKeinUeberkorn(false);
   CSiebkurve curve;
-  for (const auto& spec : specifications) EvaluateSpecification(spec, sizes, passing, table, curve, run);
+  std::vector<VSE_DREIECK> marks;
+  std::string results, digits;
+  for (const auto& spec : bench.specifications)
+    EvaluateSpecification(spec, bench.material, bench.nennkornsiebe, zeilen, curve, list, marks, results, digits, run);
+  std::string status = kornsummenlinie::StatusCode(digits, false);
+  ++run.codes[status];
 
   CKornKennwerte kennwerte;
   KENNWERTE k = kennwerte.Fill(curve);
   std::map<std::string, std::string> record;
   kornsummenlinie::SetRecordPaare(record, massRows, retainedRows, passingRows, 0, false);
   std::string sumProz = kornsummenlinie::ZeilenListe(passingRows);
-  std::string sts =
-      BuildStsTabelle(specifications[0].sollkurven, "0.5 12|1 20|2 30|4 45|8 62|16 85", kSieveTower, sumProz);
+  // The composition table of the last specification.
+  std::string sts = BuildStsTabelle(bench.material.GetSollkurven(bench.specifications.back().ID),
+                                    "0.5 12|1 20|2 30|4 45|8 62|16 85", kSieveTower, sumProz);
   run.checksum +=
       static_cast<long>(kennwerte.GetAuswahlText("").size() + sts.size() + record[kornsummenlinie::kSumProz].size() +
-                        kornsummenlinie::Kleiner0063Text(k.p0063).size());
+                        kornsummenlinie::Kleiner0063Text(k.p0063).size() + results.size());
 }
 
 }  // namespace
@@ -164,15 +177,16 @@ int main(int argc, char** argv) {
   std::vector<std::vector<std::string>> inputs;
   inputs.reserve(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) inputs.push_back(RandomMasses(random));
-  std::vector<Specification> specifications = ThreeSpecifications();
+  const Bench bench;
 
   Run run;
   auto start = std::chrono::steady_clock::now();
-  for (const auto& masses : inputs) OneAnalysis(masses, specifications, run);
+  for (const auto& masses : inputs) OneAnalysis(masses, bench, run);
   auto elapsed = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
 
   std::printf("%d sieve analyses, %zu specifications each: %s ms in all, %s us per analysis (checksum %ld)\n", count,
-              specifications.size(), FormatDouble(elapsed / 1000.0, 0).c_str(),
+              bench.specifications.size(), FormatDouble(elapsed / 1000.0, 0).c_str(),
               FormatDouble(elapsed / count, 1).c_str(), run.checksum);
+  for (const auto& [code, n] : run.codes) std::printf("  outcome code %s: %d analyses\n", code.c_str(), n);
   return 0;
 }

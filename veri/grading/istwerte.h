@@ -15,6 +15,8 @@ struct VSE_DREIECK {
   unsigned char kind = 0;  // 1 lower limit, 0 upper limit
   double size = 0;         // sieve size in mm
   double percentage = 0;   // limit value in % passing
+
+  bool operator==(const VSE_DREIECK&) const = default;
 };
 
 // Passing at a size (read with the plain conversion), 0 decimals; the keys

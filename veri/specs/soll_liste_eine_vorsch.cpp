@@ -63,12 +63,23 @@ const std::vector<SollSpalte>& CSollListCtrl_eineVorsch::GetSpalten() const {
 
 void CSollListCtrl_eineVorsch::InsertRows(std::string_view keys, std::string_view labelTexts) {
   rows.clear();
-  for (int n = 0;; ++n) {
-    std::string key = GetField(keys, ' ', n);
+  // Key n and label n side by side, each text read once (the list is
+  // rebuilt for every specification shown or judged).
+  std::string_view restKeys = keys;
+  std::string_view restLabels = labelTexts;
+  bool labelsLeft = true;
+  for (;;) {
+    size_t keyEnd = restKeys.find(' ');
+    std::string key(restKeys.substr(0, keyEnd));
     if (key.empty()) break;
-    labels[key] = GetField(labelTexts, '|', n);
+    size_t labelEnd = restLabels.find('|');
+    labels[key] = labelsLeft ? std::string(restLabels.substr(0, labelEnd)) : std::string();
+    labelsLeft = labelEnd != std::string_view::npos;
+    restLabels = labelsLeft ? restLabels.substr(labelEnd + 1) : std::string_view();
     AppendRow();
-    Cell(GetRowCount() - 1, kSpalteKey) = key;
+    Cell(GetRowCount() - 1, kSpalteKey) = std::move(key);
+    if (keyEnd == std::string_view::npos) break;
+    restKeys = restKeys.substr(keyEnd + 1);
   }
   NotifyChanged();
 }
@@ -98,31 +109,33 @@ void CSollListCtrl_eineVorsch::SetIstwert(std::string_view key, std::string_view
   int row = FindRow(key);
   if (row < 0) return;
   Cell(row, kSpalteIstwert) = istwert;
-  EvaluateRows();
+  // A row's verdict depends on its own texts and the shown specification
+  // only, and every other row was judged when its value came in (rows are
+  // built without values): judging this row leaves the list as judging
+  // them all would, without the square of the rows per evaluation.
+  EvaluateRow(row);
   NotifyChanged();
 }
 
-void CSollListCtrl_eineVorsch::EvaluateRows() {
-  for (int row = 0; row < GetRowCount(); ++row) {
-    const std::string key = GetCell(row, kSpalteKey);
-    const std::string soll = TrimmedLeft(GetCell(row, kSpalteSoll));
-    const std::string istwert = TrimmedLeft(GetCell(row, kSpalteIstwert));
-    std::optional<int> verdict;
-    if (!soll.empty() && !istwert.empty()) verdict = EvaluateSiebAnforderung(soll, istwert, key);
-    Cell(row, kSpalteErfuellt) = verdict ? GetVerdictText(*verdict) : std::string();
-    if (!IsFeinanteileKey(key)) continue;
-    std::string kategorie;  // no verdict, no category: nothing of an earlier value stays
-    if (verdict == kNichtErfuellt) {
-      kategorie = FindFeinanteileKategorie(GetField(soll, '|', 4), istwert);
-    } else if (verdict == kErfuellt) {
-      kategorie = vorschrift.FEINANTEILE_KEIN_SOLLIST_VERGLEICH == "1"
-                      ? SollKategorie(soll)
-                      : FindFeinanteileKategorie(GetField(soll, '|', 4), istwert);
-    } else if (verdict == kErmittelt) {
-      kategorie = SollKategorie(soll);
-    }
-    Cell(row, kSpalteIstKategorie) = kategorie;
+void CSollListCtrl_eineVorsch::EvaluateRow(int row) {
+  const std::string key = GetCell(row, kSpalteKey);
+  const std::string soll = TrimmedLeft(GetCell(row, kSpalteSoll));
+  const std::string istwert = TrimmedLeft(GetCell(row, kSpalteIstwert));
+  std::optional<int> verdict;
+  if (!soll.empty() && !istwert.empty()) verdict = EvaluateSiebAnforderung(soll, istwert, key);
+  Cell(row, kSpalteErfuellt) = verdict ? GetVerdictText(*verdict) : std::string();
+  if (!IsFeinanteileKey(key)) return;
+  std::string kategorie;  // no verdict, no category: nothing of an earlier value stays
+  if (verdict == kNichtErfuellt) {
+    kategorie = FindFeinanteileKategorie(GetField(soll, '|', 4), istwert);
+  } else if (verdict == kErfuellt) {
+    kategorie = vorschrift.FEINANTEILE_KEIN_SOLLIST_VERGLEICH == "1"
+                    ? SollKategorie(soll)
+                    : FindFeinanteileKategorie(GetField(soll, '|', 4), istwert);
+  } else if (verdict == kErmittelt) {
+    kategorie = SollKategorie(soll);
   }
+  Cell(row, kSpalteIstKategorie) = kategorie;
 }
 
 std::string CSollListCtrl_eineVorsch::FormatErgebnisse() const {

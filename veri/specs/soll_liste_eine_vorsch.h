@@ -71,7 +71,8 @@ class CSollListCtrl_eineVorsch : public CSollListe {
   void DrawCellContent(Canvas& canvas, int row, int column, const RectF& rect) const override;
 
  private:
-  void EvaluateRows();
+  // Judges the row by its requirement and value (verdict, fines category).
+  void EvaluateRow(int row);
   // A row not met whose passing is 100 while the sample has no oversize.
   bool IsKeinUeberkornRow(int row) const;
   void DrawSollCell(Canvas& canvas, const std::string& key, const std::string& text, const RectF& rect) const;

@@ -72,6 +72,21 @@ TEST_F(EineVorsch, RowsWithoutRequirementAreDroppedUnlessKept) {
   EXPECT_EQ(liste.GetErfuelltStatus(), "9");
 }
 
+TEST_F(EineVorsch, InsertRowsPairsKeysWithLabels) {
+  liste.InsertRows("A B A C ", "a|b|a2|");
+  EXPECT_EQ(Keys(), (std::vector<std::string>{"A", "B", "A", "C"}));
+  EXPECT_EQ(liste.GetLabel("A"), "a2") << "a later equal key overwrites the label";
+  EXPECT_EQ(liste.GetLabel("B"), "b");
+  EXPECT_EQ(liste.GetLabel("C"), "") << "more keys than labels";
+  liste.InsertRows("X Y", "x");
+  EXPECT_EQ(Keys(), (std::vector<std::string>{"X", "Y"})) << "no blank after the last key";
+  EXPECT_EQ(liste.GetLabel("Y"), "");
+  liste.InsertRows("P  Q ", "p|q|");
+  EXPECT_EQ(Keys(), (std::vector<std::string>{"P"})) << "the first empty key ends the rows";
+  liste.InsertRows("", "p|");
+  EXPECT_EQ(liste.GetRowCount(), 0);
+}
+
 TEST_F(EineVorsch, ValuesAreJudgedRowByRow) {
   liste.SetVorschrift("V1", false);
   liste.SetIstwert("UNTERK_KL_D", "12");

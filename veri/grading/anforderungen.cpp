@@ -1,0 +1,190 @@
+#include "veri/grading/anforderungen.h"
+
+#include "common/numbers.h"
+#include "common/record_string.h"
+#include "veri/diagrams/logdia_generic.h"
+#include "veri/grading/siebkurve.h"
+#include "veri/specs/material.h"
+#include "veri/specs/soll_liste_eine_vorsch.h"
+
+namespace {
+
+constexpr unsigned char kUntereGrenze = 1;
+constexpr unsigned char kObereGrenze = 0;
+
+// The range keys with the material value of the size they are asked at;
+// nominal: the value is a nominal sieve key, not a size.
+struct BereichsAnforderung {
+  const char* key;
+  const char* groesse;
+  bool nennsieb;
+};
+constexpr BereichsAnforderung kBereiche[] = {
+    {"UNTERK_KL_D_DURCH_2", "KL_D_DURCH_2", false},
+    {"UNTERK_KL_D", "KL_D", true},
+    {"UEBERK_GR_D", "GR_D", true},
+    {"UEBERK_GR_D_MAL_14", "GR_D_MAL_14", false},
+    {"UEBERK_GR_D_MAL_2", "GR_D_MAL_2", false},
+};
+
+constexpr const char* kZwSiebAB[] = {"ZWSIEB_A0", "ZWSIEB_A1", "ZWSIEB_A2", "ZWSIEB_A3", "ZWSIEB_A4", "ZWSIEB_A5",
+                                     "ZWSIEB_B0", "ZWSIEB_B1", "ZWSIEB_B2", "ZWSIEB_B3", "ZWSIEB_B4", "ZWSIEB_B5"};
+constexpr const char* kZwSiebC[] = {"ZWSIEB_C0", "ZWSIEB_C1", "ZWSIEB_C2", "ZWSIEB_C3", "ZWSIEB_C4", "ZWSIEB_C5"};
+
+// The fines are marked at the sieve they are judged at.
+constexpr const char* kFeinanteilSieb = "0.063";
+
+std::string GroesseText(const BereichsAnforderung& bereich, const CMaterial& material,
+                        const Nennkornsiebe& nennkornsiebe) {
+  std::string value = material.GetValue(bereich.groesse);
+  if (!bereich.nennsieb) return value;
+  auto it = nennkornsiebe.find(value);
+  return it == nennkornsiebe.end() ? std::string() : it->second;
+}
+
+// A size of 0 or below has no place on the logarithmic size axis: no mark
+// there, neither in the chart nor for the editor.
+bool HatPlatz(double size) {
+  return size > 0;
+}
+
+void AddMarke(std::vector<VSE_DREIECK>* dreiecke, CLogDia_generic& model, double size, double percentage,
+              unsigned char kind, bool outline) {
+  if (!HatPlatz(size)) return;
+  model.AddDreieck(size, percentage, kind, outline ? 1 : 0);
+  if (dreiecke) dreiecke->push_back({kind, size, percentage});
+}
+
+std::string TrimBlanksAndDashes(std::string_view text) {
+  size_t begin = text.find_first_not_of(" -");
+  if (begin == std::string_view::npos) return {};
+  size_t end = text.find_last_not_of(" -");
+  return std::string(text.substr(begin, end - begin + 1));
+}
+
+}  // namespace
+
+void AddBereichDreiecke(std::string_view text, std::vector<VSE_DREIECK>& dreiecke, CLogDia_generic& model,
+                        std::string_view size) {
+  const std::string bereich = TrimBlanksAndDashes(text);
+  if (bereich.empty()) return;
+  const double groesse = TextToDouble(size);
+  size_t dash = bereich.find('-');
+  if (dash != std::string::npos && dash > 0) {
+    double lo = TextToDouble(GetField(bereich, '-', 0));
+    double hi = TextToDouble(GetField(bereich, '-', 1));
+    if (lo > 0.1) AddMarke(&dreiecke, model, groesse, lo, kUntereGrenze, false);
+    if (hi < 99.9) AddMarke(&dreiecke, model, groesse, hi, kObereGrenze, false);
+  } else if (bereich.starts_with("100")) {
+    AddMarke(&dreiecke, model, groesse, TextToDouble(bereich), kUntereGrenze, false);
+  }
+}
+
+void AddOperatorDreieck(std::string_view record, std::vector<VSE_DREIECK>& dreiecke, CLogDia_generic& model,
+                        std::string_view size) {
+  const std::string kriterium = GetField(record, '|', 3);
+  const std::string op = GetField(kriterium, '_', 0);
+  const std::string wert = GetField(kriterium, '_', 1);
+  unsigned char kind = 0;
+  if (op == "GE" || op == "GT")
+    kind = kUntereGrenze;
+  else if (op == "LE" || op == "LT")
+    kind = kObereGrenze;
+  else
+    return;
+  if (!wert.empty()) AddMarke(&dreiecke, model, TextToDouble(size), TextToDouble(wert), kind, false);
+}
+
+void AddZwSiebDreiecke(std::string_view record, CLogDia_generic& model, std::string_view size) {
+  if (GetField(record, '|', 0) != "1" || !GetField(record, '|', 2).empty()) return;
+  const std::string sieb = size.empty() ? GetField(record, '|', 1) : std::string(size);
+  AddGrenzDreiecke(model, sieb, GetField(record, '|', 3), GetField(record, '|', 4), GetField(record, '|', 5),
+                   GetField(record, '|', 7) != "1");
+}
+
+void AddGrenzDreiecke(CLogDia_generic& model, std::string_view size, std::string_view lower, std::string_view op,
+                      std::string_view upper, bool outline) {
+  const double groesse = TextToDouble(size);
+  const double unten = TextToDouble(lower);
+  const double oben = TextToDouble(upper);
+  if (op == "SP") {
+    if (unten > 0.01) AddMarke(nullptr, model, groesse, unten, kUntereGrenze, outline);
+    if (oben < 99.9) AddMarke(nullptr, model, groesse, oben, kObereGrenze, outline);
+  } else if (op == "LE" || op == "LT") {
+    AddMarke(nullptr, model, groesse, oben, kObereGrenze, outline);
+  } else if (op == "GE" || op == "GT") {
+    // The single limit of every operator stands in field 5.
+    AddMarke(nullptr, model, groesse, oben, kUntereGrenze, outline);
+  }
+}
+
+void EvaluateAnforderungen(CLogDia_generic& model, const CMaterial& material, const Nennkornsiebe& nennkornsiebe,
+                           std::string_view vorschriftId, std::span<const KornZeile> zeilen, CSiebkurve& kurve,
+                           CSollListCtrl_eineVorsch& liste, std::vector<VSE_DREIECK>& dreiecke) {
+  // Axes and grid: 0.02 .. 100 mm logarithmic, 0 .. 100 % linear.
+  model.BuildGrid(0.02, 100);
+
+  std::string sizes = material.GetValue("SIEBTURM");
+  ReplaceAll(sizes, " ", ";");
+
+  // The oversize row (the last one) takes part in nothing.
+  const size_t siebZeilen = zeilen.empty() ? 0 : zeilen.size() - 1;
+  KornTab tabelle;
+  for (size_t i = 0; i < siebZeilen && !zeilen[i].auswaage.empty(); ++i)
+    tabelle.AddZeile(GetField(sizes, ';', static_cast<int>(i)), zeilen[i].auswaage, zeilen[i].rueckstand,
+                     zeilen[i].durchgang);
+  std::string passing;
+  for (size_t i = 0; i < siebZeilen; ++i) passing += zeilen[i].durchgang + ";";
+  while (!passing.empty() && passing.back() == ';') passing.pop_back();
+
+  model.SetKurve(sizes, passing);
+  kurve.SetPunkte(sizes, passing);
+
+  // Actual values read from the curve.
+  std::string bereichsGroessen[std::size(kBereiche)];
+  for (size_t k = 0; k < std::size(kBereiche); ++k) {
+    bereichsGroessen[k] = GroesseText(kBereiche[k], material, nennkornsiebe);
+    liste.SetIstwert(kBereiche[k].key, DurchgangIstwert(kurve, bereichsGroessen[k]));
+  }
+  liste.SetIstwert("GROBFEIN", GrobfeinIstwert(kurve));
+  liste.SetIstwert("FEINHEITSIEBLINIE", FeinheitsmodulIstwert(kurve));
+  const std::string feinanteil = FeinanteilIstwert(kurve);
+  liste.SetIstwert("MIN_FEINANTEILE", feinanteil);
+  liste.SetIstwert("MAX_FEINANTEILE", feinanteil);
+  for (const char* key : kZwSiebAB)
+    if (auto text = ZwSiebIstwert(kurve, material.FindAnforderung(vorschriftId, key))) liste.SetIstwert(key, *text);
+  for (const char* key : kZwSiebC)
+    liste.SetIstwert(key, ZwSiebDifferenzIstwert(tabelle, material.FindAnforderung(vorschriftId, key)));
+
+  // Target curves up to the first empty record.
+  const std::string sollkurven = material.GetSollkurven(vorschriftId);
+  for (int k = 0;; ++k) {
+    std::string record = GetField(sollkurven, '\xBF', k);
+    if (record.empty()) break;
+    model.AddSollkurve(record);
+  }
+
+  // Marks of the limits.
+  dreiecke.clear();
+  for (size_t k = 0; k < std::size(kBereiche); ++k)
+    AddBereichDreiecke(material.FindAnforderung(vorschriftId, kBereiche[k].key), dreiecke, model, bereichsGroessen[k]);
+  AddOperatorDreieck(material.FindAnforderung(vorschriftId, "MIN_FEINANTEILE"), dreiecke, model, kFeinanteilSieb);
+  AddOperatorDreieck(material.FindAnforderung(vorschriftId, "MAX_FEINANTEILE"), dreiecke, model, kFeinanteilSieb);
+  for (const char* key : kZwSiebAB) AddZwSiebDreiecke(material.FindAnforderung(vorschriftId, key), model, "");
+  for (const char* key : kZwSiebC) AddZwSiebDreiecke(material.FindAnforderung(vorschriftId, key), model, "");
+}
+
+VorschriftenUrteil BewerteVorschriften(const VorschriftListe& vorschriften, const CMaterial& material,
+                                       const Nennkornsiebe& nennkornsiebe, std::span<const KornZeile> zeilen,
+                                       CSiebkurve& kurve, CSollListCtrl_eineVorsch& liste,
+                                       std::vector<VSE_DREIECK>& dreiecke) {
+  VorschriftenUrteil urteil;
+  for (const VORSCHRIFT& vorschrift : vorschriften) {
+    liste.SetVorschrift(vorschrift.ID, true);
+    CLogDia_generic model;
+    EvaluateAnforderungen(model, material, nennkornsiebe, vorschrift.ID, zeilen, kurve, liste, dreiecke);
+    urteil.ergebnisse += liste.FormatErgebnisse();
+    urteil.statusZiffern += liste.GetErfuelltStatus();
+  }
+  return urteil;
+}
