@@ -206,7 +206,8 @@ void PaintZelle(Canvas& canvas, const RectF& cell, const Zelle& zelle) {
     // The 11-pixel strip sits in the middle of the row.
     const double y = cell.top + std::floor((cell.Height() - 17) / 2);
     double x = cell.left + 21;
-    for (const std::string& strip : zelle.strips) x = PaintStatusStrip(canvas, x, y, strip) + 4;
+    for (const std::string& strip : zelle.strips)
+      if (!strip.empty()) x = PaintStatusStrip(canvas, x, y, strip) + 4;
     canvas.Restore();
   }
 }
