@@ -121,8 +121,8 @@ std::vector<std::string> StatusStrips(const CLaborNr& record) {
   }
   if (geo.empty()) return {};
   std::vector<std::string> strips{geo};
-  for (std::string group : {record.GetStatusGroup1(), record.GetStatusGroup2(), record.GetStatusGroup3(),
-                            record.GetStatusGroup4()})
+  for (std::string group :
+       {record.GetStatusGroup1(), record.GetStatusGroup2(), record.GetStatusGroup3(), record.GetStatusGroup4()})
     if (!group.empty()) strips.push_back(std::move(group));
   return strips;
 }

@@ -47,8 +47,7 @@ void CLaborNrAllgemeinesModel::LoadFrom(const CLaborNr& record, bool rcWerk, con
 
 void CLaborNrAllgemeinesModel::StoreTo(CLaborNr& record) const {
   char datum[16];
-  std::snprintf(datum, sizeof datum, "%04d%02d%02d", probenahmeDatum.jahr, probenahmeDatum.monat,
-                probenahmeDatum.tag);
+  std::snprintf(datum, sizeof datum, "%04d%02d%02d", probenahmeDatum.jahr, probenahmeDatum.monat, probenahmeDatum.tag);
   char jahr[8];
   std::snprintf(jahr, sizeof jahr, "%02d", probenahmeDatum.jahr % 100);
   record.SetValue("PROBENAHME_DATUM", datum);

@@ -14,9 +14,8 @@ namespace {
 // Every character is in the set; control characters never are (the set
 // holds backspace only as an editing key).
 bool IsValidNummer(std::string_view allowed, std::string_view nummer) {
-  return std::all_of(nummer.begin(), nummer.end(), [allowed](char c) {
-    return static_cast<unsigned char>(c) >= 0x20 && IsAllowedChar(allowed, c);
-  });
+  return std::all_of(nummer.begin(), nummer.end(),
+                     [allowed](char c) { return static_cast<unsigned char>(c) >= 0x20 && IsAllowedChar(allowed, c); });
 }
 
 std::string LaborNrFolder(const CVeriApp& app) {
@@ -25,6 +24,20 @@ std::string LaborNrFolder(const CVeriApp& app) {
 
 std::string SaveFailedText(const CLaborNr& record, std::string_view consequence) {
   return record.SaveErrorText() + "\n\n" + std::string(consequence);
+}
+
+// Writes the number's file, then lets it join the plant (index rewritten).
+// A number whose file does not exist would be gone at the next start: when
+// the file cannot be written nothing is created.
+CLaborNr* SaveAndAdd(CVeriApp& app, std::unique_ptr<CLaborNr> record, std::string_view notCreated,
+                     std::string& meldung) {
+  if (!record->Save()) {
+    meldung = SaveFailedText(*record, notCreated);
+    return nullptr;
+  }
+  CLaborNr* added = record.get();
+  if (!app.AddLaborNr(std::move(record))) meldung = LaborNrIndexErrorText(app);
+  return added;
 }
 
 }  // namespace
@@ -62,14 +75,7 @@ CLaborNr* CreateLaborNr(CVeriApp& app, CLaborNrNeuModel& dialog, std::string& me
   record->SetValue("VERI_ID", app.veriDatei.id);
   record->SetPath(MakeUniqueFileName(LaborNrFolder(app), "labnr"));
   record->initialSelectionMark = record->selectionMark = -1;
-  // A number whose file does not exist would be gone at the next start.
-  if (!record->Save()) {
-    meldung = SaveFailedText(*record, "Die Labornummer wurde nicht angelegt.");
-    return nullptr;
-  }
-  CLaborNr* created = record.get();
-  if (!app.AddLaborNr(std::move(record))) meldung = LaborNrIndexErrorText(app);
-  return created;
+  return SaveAndAdd(app, std::move(record), "Die Labornummer wurde nicht angelegt.", meldung);
 }
 
 bool ChangeLaborNrMaterial(CLaborNr& record, CLaborNrNeuModel& dialog, std::string& meldung) {
@@ -107,13 +113,7 @@ CLaborNr* AddLaborNrCopy(CVeriApp& app, std::unique_ptr<CLaborNr> copy, const CL
   meldung.clear();
   copy->SetValue("LABORNUMMER", dialog.nummer);
   copy->SetMaterialBezeichnung(dialog.materialText);
-  if (!copy->Save()) {
-    meldung = SaveFailedText(*copy, "Die Kopie wurde nicht angelegt.");
-    return nullptr;
-  }
-  CLaborNr* added = copy.get();
-  if (!app.AddLaborNr(std::move(copy))) meldung = LaborNrIndexErrorText(app);
-  return added;
+  return SaveAndAdd(app, std::move(copy), "Die Kopie wurde nicht angelegt.", meldung);
 }
 
 std::string DeleteQuestion(const CLaborNr& record) {

@@ -30,7 +30,9 @@ TEST(LabNrListe, RowTextsOfTheColumns) {
   EXPECT_EQ(ZeilenText(record, 5), "feucht angeliefert");
 
   CLaborNr bare = Record({{"LABORNUMMER", "17"}, {"BOOL_EINGABE_KOMPLETT", "0"}});
-  EXPECT_EQ(ZeilenText(bare, 1), "??" "/17");
+  EXPECT_EQ(ZeilenText(bare, 1),
+            "??"
+            "/17");
   EXPECT_EQ(ZeilenText(bare, 2), "") << "no date, no dots";
   EXPECT_EQ(ZeilenText(bare, 4), "");
 }
@@ -59,8 +61,8 @@ TEST(LabNrListe, SortKeysAndSortInfo) {
   struct {
     int info, column;
     bool ascending;
-  } cases[] = {{103, 3, true}, {3, 3, false}, {0, 0, false}, {105, 5, true}, {-1, -1, false}, {7, -1, false},
-               {-5, -1, false}};
+  } cases[] = {{103, 3, true},  {3, 3, false},  {0, 0, false},  {105, 5, true},
+               {-1, -1, false}, {7, -1, false}, {-5, -1, false}};
   for (const auto& c : cases) {
     EXPECT_EQ(SortColumn(c.info), c.column) << c.info;
     if (c.column >= 0) {
@@ -122,7 +124,8 @@ TEST(LabNrListe, CellDrawing) {
   // Strips: 01 from x 221 (ends 236), the empty one takes no room, 2 from 240.
   std::vector<double> stripStarts;
   for (const auto& fill : fills)
-    if (fill.points[1].x - fill.points[0].x > 6 && fill.pen == Color{0, 0, 127}) stripStarts.push_back(fill.points[0].x);
+    if (fill.points[1].x - fill.points[0].x > 6 && fill.pen == Color{0, 0, 127})
+      stripStarts.push_back(fill.points[0].x);
   EXPECT_EQ(stripStarts, (std::vector<double>{221, 240}));
 
   canvas.Clear();
@@ -174,11 +177,11 @@ TEST(LabNrListe, SelectionText) {
     std::vector<std::string> ticked;
     const char* result;
   } cases[] = {
-      {"[3][1]", {"1", "2"}, "[1][2]"},             // 3 unticked, 2 added after the kept ones
-      {"[3][1]", {"1", "3"}, "[3][1]"},             // the old order stays, not the row order
-      {"[9][1]", {"1"}, "[1]"},                     // a number without a row is dropped
-      {"", {"5", "4"}, "[5][4]"},                   // new ones in row order
-      {"[1][1]", {"1"}, "[1]"},                     // no number twice
+      {"[3][1]", {"1", "2"}, "[1][2]"},  // 3 unticked, 2 added after the kept ones
+      {"[3][1]", {"1", "3"}, "[3][1]"},  // the old order stays, not the row order
+      {"[9][1]", {"1"}, "[1]"},          // a number without a row is dropped
+      {"", {"5", "4"}, "[5][4]"},        // new ones in row order
+      {"[1][1]", {"1"}, "[1]"},          // no number twice
       {"[2][1]", {}, ""},
   };
   for (const auto& c : cases) EXPECT_EQ(MergeAuswahl(c.old, c.ticked), c.result) << c.old;

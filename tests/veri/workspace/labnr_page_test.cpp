@@ -197,57 +197,42 @@ TEST_F(LabNrPageTest, NeuCreatesTheNumberWithItsFileIndexEntryAndRow) {
   EXPECT_EQ(Column(3)[0], materialText);
 }
 
-TEST_F(LabNrPageTest, ATakenOrEmptyNumberKeepsTheDialogOpen) {
+TEST_F(LabNrPageTest, ATakenEmptyOrForbiddenNumberKeepsTheDialogOpen) {
   Open();
+  const std::string refusals[][2] = {{"23-001", "Die Labornummer ist bereits vergeben!"},
+                                     {"", "Angaben sind unvollständig!"_cp},
+                                     {"  ", "Angaben sind unvollständig!"_cp},
+                                     // Text set around the edit's filter is checked again.
+                                     {"24]001", "Die Labornummer enthält unzulässige Zeichen!"_cp},
+                                     {"24|001", "Die Labornummer enthält unzulässige Zeichen!"_cp}};
   bool seen = false;
   WhenShown<CLaborNrNeuDlg>(
       [&](CLaborNrNeuDlg* dialog) {
         ChooseMaterial(dialog, 1);
-        QTest::keyClicks(NumberEdit(dialog), "23-001");
-        QTest::mouseClick(Ok(dialog), Qt::LeftButton);
-        EXPECT_TRUE(dialog->isVisible());
-        NumberEdit(dialog)->clear();
-        QTest::mouseClick(Ok(dialog), Qt::LeftButton);
-        EXPECT_TRUE(dialog->isVisible());
-        dialog->reject();
-      },
-      &seen);
-  Click("1010");
-  ASSERT_TRUE(seen);
-  ASSERT_EQ(messages_.Messages().size(), 2u);
-  EXPECT_EQ(messages_.Messages()[0].text, "Die Labornummer ist bereits vergeben!");
-  EXPECT_EQ(messages_.Messages()[1].text, "Angaben sind unvollständig!"_cp);
-  for (const Message& message : messages_.Messages()) {
-    EXPECT_EQ(message.caption, "neue Labornummer");
-    EXPECT_EQ(message.icon, MsgIcon::Error);
-  }
-  EXPECT_EQ(app_.laborNummern.size(), 3u);
-  EXPECT_EQ(Index().size(), 3u);
-}
-
-TEST_F(LabNrPageTest, PastedOrSetTextNeverBringsForbiddenCharactersIntoANumber) {
-  Open();
-  bool seen = false;
-  WhenShown<CLaborNrNeuDlg>(
-      [&](CLaborNrNeuDlg* dialog) {
-        ChooseMaterial(dialog, 0);
         CRestrictEdit* edit = NumberEdit(dialog);
         QApplication::clipboard()->setText("24]0|0\n1");
         edit->setFocus();
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(edit->text(), "24001") << "pasted text is filtered like typed text";
-
-        edit->setText("24]001");  // text set around the filter
-        QTest::mouseClick(Ok(dialog), Qt::LeftButton);
-        EXPECT_TRUE(dialog->isVisible());
+        for (const auto& [nummer, message] : refusals) {
+          edit->SetText(nummer);
+          QTest::mouseClick(Ok(dialog), Qt::LeftButton);
+          EXPECT_TRUE(dialog->isVisible()) << nummer;
+        }
         dialog->reject();
       },
       &seen);
   Click("1010");
   ASSERT_TRUE(seen);
-  ASSERT_EQ(messages_.Messages().size(), 1u);
-  EXPECT_EQ(messages_.Texts()[0].substr(0, 44), "Die Labornummer enthält unzulässige Zeichen!"_cp);
+  ASSERT_EQ(messages_.Messages().size(), std::size(refusals));
+  for (size_t i = 0; i < std::size(refusals); ++i) {
+    const Message& message = messages_.Messages()[i];
+    EXPECT_EQ(message.text.substr(0, refusals[i][1].size()), refusals[i][1]) << refusals[i][0];
+    EXPECT_EQ(message.caption, "neue Labornummer");
+    EXPECT_EQ(message.icon, MsgIcon::Error);
+  }
   EXPECT_EQ(app_.laborNummern.size(), 3u);
+  EXPECT_EQ(Index().size(), 3u);
 }
 
 TEST_F(LabNrPageTest, SortingByMaterialTwiceIsKeptAcrossARestart) {

@@ -12,8 +12,9 @@ TEST(LaborNrAllgemeines, DatesAreReadOnlyWhenTheyAreRealDates) {
     bool read;
     Datum datum;
   } cases[] = {
-      {"20230415", true, {2023, 4, 15}}, {"20240229", true, {2024, 2, 29}}, {"20230229", false, {}},
-      {"2023041", false, {}},            {"202304150", false, {}},          {"2023-4-1", false, {}},
+      {"20230415", true, {2023, 4, 15}}, {"20240229", true, {2024, 2, 29}},
+      {"20230229", false, {}},           {"2023041", false, {}},
+      {"202304150", false, {}},          {"2023-4-1", false, {}},
       {"20231301", false, {}},           {"", false, {}},
   };
   for (const auto& c : cases) {

@@ -80,10 +80,11 @@ TEST(LaborNrNeuModel, OkChecksCompletenessCharactersAndUniqueness) {
       {kNeu, "23\n001", "0/2 Sand", true, invalid},
       {kNeu, "23 001", "0/2 Sand", true, invalid},
       {kNeu, "23\b001", "0/2 Sand", true, invalid},
-      {kNeu, "Gr\xFC"
-             "n",
+      {kNeu,
+       "Gr\xFC"
+       "n",
        "0/2 Sand", true, invalid},
-      {kAendern, "17", "0/2 Sand", true, ""},  // its own number, unchanged
+      {kAendern, "17", "0/2 Sand", true, ""},      // its own number, unchanged
       {kAendern, "alt 17", "0/2 Sand", true, ""},  // not editable: not checked
       {kKopie, "17-Kopie", "0/2 Sand", false, taken},
       {kKopie, "17-Kopie2", "0/2 Sand", false, ""},

@@ -1,11 +1,10 @@
 #include "veri/specs/ui/materialien_dlg.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
-#include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "common/ui/dialog_helpers.h"
 #include "common/ui/moment_bitte_dlg.h"
 #include "platform/qt/text_convert.h"
 
@@ -30,22 +29,9 @@ CMaterialienDlg::CMaterialienDlg(const std::string& dataPath, const std::string&
     list_->header()->resizeSection(column, widths[column]);
   connect(list_, &QTreeWidget::itemDoubleClicked, this, [this] { accept(); });
 
-  auto* choose = new QPushButton(QString::fromUtf8("Auswählen"), this);
-  choose->setObjectName("1");
-  choose->setDefault(true);
-  connect(choose, &QPushButton::clicked, this, &CMaterialienDlg::accept);
-  auto* cancel = new QPushButton("Abbrechen", this);
-  cancel->setObjectName("2");
-  cancel->setAutoDefault(false);
-  connect(cancel, &QPushButton::clicked, this, &CMaterialienDlg::reject);
-
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(choose);
-  buttons->addWidget(cancel);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(list_);
-  layout->addLayout(buttons);
+  layout->addLayout(MakeOkCancelRow(this, "Auswählen"));
   resize(800, 400);
 
   {

@@ -1,9 +1,8 @@
 #include "veri/workspace/ui/labnr_auswahl_dlg.h"
 
-#include <QHBoxLayout>
-#include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/ui/dialog_helpers.h"
 #include "veri/workspace/labnr_liste.h"
 #include "veri/workspace/ui/labnr_list_ctrl.h"
 
@@ -13,21 +12,9 @@ CLabNrAuswahlDlg::CLabNrAuswahlDlg(const std::vector<std::unique_ptr<CLaborNr>>&
   setWindowTitle(QString::fromUtf8("Labornummern auswählen"));
   list_ = new CLabNrListCtrl(this);
 
-  auto* ok = new QPushButton("OK", this);
-  ok->setObjectName("1");
-  ok->setDefault(true);
-  connect(ok, &QPushButton::clicked, this, &CLabNrAuswahlDlg::accept);
-  auto* cancel = new QPushButton("Abbrechen", this);
-  cancel->setObjectName("2");
-  cancel->setAutoDefault(false);
-  connect(cancel, &QPushButton::clicked, this, &CLabNrAuswahlDlg::reject);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(list_);
-  layout->addLayout(buttons);
+  layout->addLayout(MakeOkCancelRow(this));
   resize(900, 500);
 }
 

@@ -163,8 +163,7 @@ void CLabNrListCtrl::InitList(const std::vector<std::unique_ptr<CLaborNr>>& reco
   checkBoxes_ = checkBoxes;
   setSelectionMode(checkBoxes ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
   const auto& spalten = labnr_liste::Spalten();
-  for (int column = 0; column < labnr_liste::kSpalten; ++column)
-    header()->resizeSection(column, spalten[column].width);
+  for (int column = 0; column < labnr_liste::kSpalten; ++column) header()->resizeSection(column, spalten[column].width);
   RestoreLayout(labnr_liste::kLayoutSection, labnr_liste::kLayoutEntry, "");
 
   std::vector<CLaborNr*> rows;
@@ -226,7 +225,8 @@ std::vector<std::string> CLabNrListCtrl::CheckedNumbers() const {
 
 std::string CLabNrListCtrl::GetSelection() const {
   std::vector<const CLaborNr*> records;
-  for (int viewRow = 0; viewRow < SortModel()->rowCount(); ++viewRow) records.push_back(model_->Record(SourceRow(viewRow)));
+  for (int viewRow = 0; viewRow < SortModel()->rowCount(); ++viewRow)
+    records.push_back(model_->Record(SourceRow(viewRow)));
   return labnr_liste::FormatAuswahl(records);
 }
 

@@ -3,13 +3,12 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "common/messages.h"
+#include "common/ui/dialog_helpers.h"
 #include "platform/qt/text_convert.h"
 #include "veri/workspace/labor_nr.h"
 #include "veri/workspace/veri_app.h"
@@ -50,23 +49,10 @@ CLaborNrAllgemeinesDlg::CLaborNrAllgemeinesDlg(QWidget* parent) : QDialog(parent
   grid->setColumnStretch(1, 1);
   stelle_->setMinimumWidth(280);
 
-  auto* ok = new QPushButton("OK", this);
-  ok->setObjectName("1");
-  ok->setDefault(true);
-  connect(ok, &QPushButton::clicked, this, &CLaborNrAllgemeinesDlg::accept);
-  auto* cancel = new QPushButton("Abbrechen", this);
-  cancel->setObjectName("2");
-  cancel->setAutoDefault(false);
-  connect(cancel, &QPushButton::clicked, this, &CLaborNrAllgemeinesDlg::reject);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(grid);
   layout->addStretch();
-  layout->addLayout(buttons);
+  layout->addLayout(MakeOkCancelRow(this));
 }
 
 void CLaborNrAllgemeinesDlg::showEvent(QShowEvent* event) {

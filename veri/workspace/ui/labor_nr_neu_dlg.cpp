@@ -1,13 +1,13 @@
 #include "veri/workspace/ui/labor_nr_neu_dlg.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "common/messages.h"
+#include "common/ui/dialog_helpers.h"
 #include "common/ui/small_controls.h"
 #include "platform/qt/text_convert.h"
 #include "veri/specs/ui/materialien_dlg.h"
@@ -45,23 +45,10 @@ CLaborNrNeuDlg::CLaborNrNeuDlg(const std::string& dataPath, const std::string& v
   grid->setColumnStretch(1, 1);
   materialText_->setMinimumWidth(280);
 
-  ok_ = new QPushButton("OK", this);
-  ok_->setObjectName("1");
-  ok_->setDefault(true);
-  connect(ok_, &QPushButton::clicked, this, &CLaborNrNeuDlg::accept);
-  auto* cancel = new QPushButton("Abbrechen", this);
-  cancel->setObjectName("2");
-  cancel->setAutoDefault(false);
-  connect(cancel, &QPushButton::clicked, this, &CLaborNrNeuDlg::reject);
-
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok_);
-  buttons->addWidget(cancel);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(grid);
   layout->addStretch();
-  layout->addLayout(buttons);
+  layout->addLayout(MakeOkCancelRow(this, "OK", &ok_));
 }
 
 void CLaborNrNeuDlg::showEvent(QShowEvent* event) {

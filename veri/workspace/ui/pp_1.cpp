@@ -126,7 +126,6 @@ void CPP_1::DuplicateLaborNr() {
   dialog.model.materialText = copy->GetValue("MATERIALBEZEICHNUNG");
   dialog.model.druckText = copy->GetGesteinskoernungAusdruck();
   if (dialog.exec() != QDialog::Accepted) return;
-  if (CLaborNr* added = AddLaborNrCopy(app_, std::move(copy), dialog.model, meldung))
-    ShowNewRecord(added, selectedRow);
+  if (CLaborNr* added = AddLaborNrCopy(app_, std::move(copy), dialog.model, meldung)) ShowNewRecord(added, selectedRow);
   ReportFailedWrite(meldung);
 }
