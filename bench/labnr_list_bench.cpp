@@ -1,7 +1,8 @@
 // The lab-number page on a plant with many numbers: opens a generated demo
 // plant the way `veri` does, builds the page "  Labornummern  " and sorts it
 // by each sortable column, up and down, painting after each step; prints how
-// long each step takes (every row shows status tiles). Run: labnr_list_bench [numbers] (default 10,000).
+// long each step takes (every row shows status tiles); then the same list
+// with check boxes in the selection dialog. Run: labnr_list_bench [numbers] (default 10,000).
 // Works in a temporary data folder and temporary settings.
 #include <QApplication>
 #include <QElapsedTimer>
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "tools/demo_data.h"
+#include "veri/workspace/ui/labnr_auswahl_dlg.h"
 #include "veri/workspace/ui/labnr_list_ctrl.h"
 #include "veri/workspace/ui/pp_1.h"
 #include "veri/workspace/veri_app.h"
@@ -82,6 +84,16 @@ int main(int argc, char** argv) {
     list->viewport()->repaint();
     std::printf("scrolled to the end and painted: %.1f ms\n", Milliseconds(timer));
     if (list->Model()->rowCount() != count) result = 1;
+
+    // The selection dialog with every 100th number checked.
+    CLabNrAuswahlDlg auswahl(app.laborNummern, &page);
+    for (size_t i = 0; i < app.laborNummern.size(); i += 100)
+      auswahl.auswahl += "[" + app.laborNummern[i]->GetValue("LABORNUMMER") + "]";
+    auswahl.show();
+    QApplication::processEvents();
+    std::printf("selection dialog listed, checked and painted: %.1f ms\n", Milliseconds(timer));
+    auswahl.accept();
+    std::printf("selection read back: %.1f ms\n", Milliseconds(timer));
     app.ExitInstance();
   }
   std::error_code ec;

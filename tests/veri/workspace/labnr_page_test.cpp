@@ -17,7 +17,6 @@
 #include "platform/qt/settings.h"
 #include "platform/qt/text_convert.h"
 #include "tests/support/when_open.h"
-#include "tests/support/when_shown.h"
 #include "tests/veri/workspace/plant_folder.h"
 #include "veri/specs/ui/materialien_dlg.h"
 #include "veri/workspace/labnr_liste.h"

@@ -72,6 +72,12 @@ void CLabNrListModel::UpdateRow(int row, CLaborNr* record) {
   emit dataChanged(index(row, 0), index(row, labnr_liste::kSpalten - 1));
 }
 
+void CLabNrListModel::UpdateAllRows() {
+  if (rows_.empty()) return;
+  for (Row& row : rows_) row = MakeRow(row.record);
+  emit dataChanged(index(0, 0), index(rowCount() - 1, labnr_liste::kSpalten - 1));
+}
+
 void CLabNrListModel::RemoveRow(int row) {
   if (row < 0 || row >= rowCount()) return;
   beginRemoveRows({}, row, row);
@@ -210,8 +216,8 @@ void CLabNrListCtrl::SetSelection(const std::string& auswahl) {
     CLaborNr* record = model_->Record(row);
     const int mark = labnr_liste::AuswahlEnthaelt(auswahl, record->GetValue("LABORNUMMER")) ? 1 : 0;
     record->selectionMark = record->initialSelectionMark = mark;
-    model_->UpdateRow(row);
   }
+  model_->UpdateAllRows();
 }
 
 std::vector<std::string> CLabNrListCtrl::CheckedNumbers() const {

@@ -40,6 +40,8 @@ class CLabNrListModel : public QAbstractTableModel {
   int InsertRow(int row, CLaborNr* record);
   // Takes the texts and sort keys from the record again (the row's own when null).
   void UpdateRow(int row, CLaborNr* record = nullptr);
+  // Every row at once (one change for the whole list).
+  void UpdateAllRows();
   void RemoveRow(int row);
 
   CLaborNr* Record(int row) const;
