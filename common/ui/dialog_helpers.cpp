@@ -4,12 +4,15 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QFontDatabase>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -55,6 +58,23 @@ bool SetTextOf(QWidget* item, const QString& text) {
 }
 
 }  // namespace
+
+QHBoxLayout* MakeOkCancelRow(QDialog* dialog, const char* okText, QPushButton** ok) {
+  auto* accept = new QPushButton(QString::fromUtf8(okText), dialog);
+  accept->setObjectName("1");
+  accept->setDefault(true);
+  QObject::connect(accept, &QPushButton::clicked, dialog, &QDialog::accept);
+  auto* cancel = new QPushButton("Abbrechen", dialog);
+  cancel->setObjectName("2");
+  cancel->setAutoDefault(false);
+  QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+  auto* row = new QHBoxLayout;
+  row->addStretch();
+  row->addWidget(accept);
+  row->addWidget(cancel);
+  if (ok) *ok = accept;
+  return row;
+}
 
 void ShowDlgItem(QWidget* dialog, const char* id, bool show) {
   if (QWidget* item = Item(dialog, id)) item->setVisible(show);

@@ -5,11 +5,19 @@
 #include <string>
 #include <string_view>
 
+class QDialog;
+class QHBoxLayout;
 class QHeaderView;
+class QPushButton;
 class QListWidget;
 class QPlainTextEdit;
 class QTableView;
 class QTreeView;
+
+// The row of a dialog's closing buttons, at the right: the default button
+// "1" (okText, UTF-8) that accepts the dialog and "Abbrechen" ("2") that
+// rejects it. `ok` receives the default button when asked for.
+QHBoxLayout* MakeOkCancelRow(QDialog* dialog, const char* okText = "OK", QPushButton** ok = nullptr);
 
 // Shows or hides the item; nothing when the dialog has no such item.
 void ShowDlgItem(QWidget* dialog, const char* id, bool show);

@@ -1,7 +1,9 @@
 #pragma once
-// For tests of modal dialogs: runs a check on the visible dialog of the class
-// once it is open, then accepts it. Call before the action that opens it;
+// For tests of modal dialogs. Call before the action that opens the dialog;
 // `seen` tells afterwards whether it opened (tried for about 2 seconds).
+//   WhenOpen   runs a check on the visible dialog of the class, then accepts it.
+//   WhenShown  runs the check and leaves it to the check to close the dialog
+//              (for dialogs whose OK may be refused and keep them open).
 #include <QApplication>
 #include <QTimer>
 #include <functional>
@@ -9,19 +11,28 @@
 namespace testing_support {
 
 template <typename Dialog>
-void WhenOpen(std::function<void(Dialog*)> check, bool* seen, int triesLeft = 200) {
+void WhenShown(std::function<void(Dialog*)> check, bool* seen, int triesLeft = 200) {
   QTimer::singleShot(10, [=] {
     for (QWidget* w : QApplication::topLevelWidgets()) {
       auto* dialog = qobject_cast<Dialog*>(w);
       if (dialog && dialog->isVisible()) {
         *seen = true;
         check(dialog);
-        dialog->accept();
         return;
       }
     }
-    if (triesLeft > 0) WhenOpen<Dialog>(check, seen, triesLeft - 1);
+    if (triesLeft > 0) WhenShown<Dialog>(check, seen, triesLeft - 1);
   });
+}
+
+template <typename Dialog>
+void WhenOpen(std::function<void(Dialog*)> check, bool* seen, int triesLeft = 200) {
+  WhenShown<Dialog>(
+      [check](Dialog* dialog) {
+        check(dialog);
+        dialog->accept();
+      },
+      seen, triesLeft);
 }
 
 }  // namespace testing_support

@@ -1,0 +1,513 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "common/messages.h"
+#include "common/text_literal.h"
+#include "common/ui/small_controls.h"
+#include "common/ui/x_dlg.h"
+#include "platform/qt/settings.h"
+#include "platform/qt/text_convert.h"
+#include "tests/support/when_open.h"
+#include "tests/veri/workspace/plant_folder.h"
+#include "veri/specs/ui/materialien_dlg.h"
+#include "veri/workspace/labnr_liste.h"
+#include "veri/workspace/labor_nr.h"
+#include "veri/workspace/ui/labnr_auswahl_dlg.h"
+#include "veri/workspace/ui/labnr_list_ctrl.h"
+#include "veri/workspace/ui/labor_nr_allgemeines_dlg.h"
+#include "veri/workspace/ui/labor_nr_neu_dlg.h"
+#include "veri/workspace/ui/pp_1.h"
+#include "veri/workspace/veri_app.h"
+#include "veri/workspace/workspace_files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::ReadBytes;
+using testing_support::WhenOpen;
+using testing_support::WhenShown;
+using testing_support::WriteBytes;
+
+class LabNrPageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(settings_.str()));
+    labnr_liste::ResetSortOffsets();
+  }
+
+  // Opens the demo plant with that many numbers and shows its page.
+  void Open(int laborNummern = 3) {
+    ASSERT_TRUE(folder_.AddPlant(PlantFolder::kPlantId, "Kieswerk Nord", laborNummern, true));
+    app_.InitPathsFrom(folder_.install);
+    ASSERT_TRUE(app_.OpenPlant(folder_.PlantPath()));
+    ShowPage();
+  }
+
+  void ShowPage() {
+    page_ = std::make_unique<CPP_1>(app_, nullptr);
+    page_->resize(1200, 500);
+    page_->show();
+    list_ = page_->List();
+  }
+
+  // A new page, as after a restart of the program (the sort offsets start at 0 again).
+  void Restart() {
+    page_.reset();
+    labnr_liste::ResetSortOffsets();
+    ShowPage();
+  }
+
+  void Click(const char* id) { QTest::mouseClick(page_->findChild<QPushButton*>(id), Qt::LeftButton); }
+
+  // The column's texts in the order shown.
+  std::vector<std::string> Column(int column) const {
+    std::vector<std::string> texts;
+    for (int row = 0; row < list_->SortModel()->rowCount(); ++row)
+      texts.push_back(platform::ToCp1252(list_->SortModel()->index(row, column).data().toString()));
+    return texts;
+  }
+
+  std::vector<std::string> Numbers(bool reversed = false) const {
+    std::vector<std::string> numbers;
+    for (const auto& record : app_.laborNummern) numbers.push_back(record->GetValue("LABORNUMMER"));
+    if (reversed) std::reverse(numbers.begin(), numbers.end());
+    return numbers;
+  }
+
+  std::vector<std::string> ShownNumbers() const {
+    std::vector<std::string> numbers;
+    for (int row = 0; row < list_->SortModel()->rowCount(); ++row)
+      numbers.push_back(list_->Model()->Record(list_->SourceRow(row))->GetValue("LABORNUMMER"));
+    return numbers;
+  }
+
+  void ClickHeader(int column) {
+    QHeaderView* header = list_->header();
+    const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+  }
+
+  QRect CellRect(int viewRow, int column) const {
+    return list_->visualRect(list_->SortModel()->index(viewRow, column));
+  }
+
+  // In the open new-number dialog: chooses the material shown in that row.
+  static void ChooseMaterial(CLaborNrNeuDlg* dialog, int row) {
+    bool seen = false;
+    WhenOpen<CMaterialienDlg>(
+        [row](CMaterialienDlg* choice) {
+          auto* materials = choice->findChild<QTreeWidget*>("4002");
+          materials->setCurrentItem(materials->topLevelItem(row));
+        },
+        &seen);
+    QTest::mouseClick(dialog->findChild<QPushButton*>("1012"), Qt::LeftButton);
+    EXPECT_TRUE(seen);
+  }
+
+  static CRestrictEdit* NumberEdit(QWidget* dialog) { return dialog->findChild<CRestrictEdit*>("1011"); }
+  static QPushButton* Ok(QWidget* dialog) { return dialog->findChild<QPushButton*>("1"); }
+
+  std::vector<std::string> Index() const {
+    std::vector<std::string> names;
+    EXPECT_TRUE(ReadLaborNrIndex(folder_.LaborNrIndex(), names));
+    return names;
+  }
+
+  testing_support::TempDir settings_;
+  PlantFolder folder_;
+  MessageCapture messages_;
+  CVeriApp app_;
+  std::unique_ptr<CPP_1> page_;
+  CLabNrListCtrl* list_ = nullptr;
+};
+
+TEST_F(LabNrPageTest, ListsEveryNumberLastFirstWithItsColumns) {
+  Open();
+  EXPECT_EQ(page_->objectName(), "CPP_1");
+  EXPECT_EQ(list_->objectName(), "4002");
+  const char* buttons[][2] = {{"1010", "Neu"},
+                              {"1011", "Bearbeiten"},
+                              {"1012", "Löschen"},
+                              {"1013", "Material aktualisieren"},
+                              {"1014", "Duplizieren"}};
+  for (const auto& [id, text] : buttons)
+    EXPECT_EQ(page_->findChild<QPushButton*>(id)->text(), QString::fromUtf8(text)) << id;
+
+  EXPECT_EQ(ShownNumbers(), Numbers(true));
+  const char* headers[] = {"", "Jahr/Lab.-Nr.", "Datum der Probenahme", "Material", "Stand", "Bemerkungen"};
+  const int widths[] = {20, 150, 150, 200, 100, 250};
+  for (int column = 0; column < 6; ++column) {
+    EXPECT_EQ(list_->SortModel()->headerData(column, Qt::Horizontal).toString(), headers[column]);
+    EXPECT_EQ(list_->header()->sectionSize(column), widths[column]);
+  }
+  const CLaborNr& last = *app_.laborNummern.back();
+  const std::string datum = last.GetValue("PROBENAHME_DATUM");
+  EXPECT_EQ(Column(1)[0], last.GetValue("PROBENAHME_JAHR") + "/" + last.GetValue("LABORNUMMER"));
+  EXPECT_EQ(Column(2)[0], datum.substr(6, 2) + "." + datum.substr(4, 2) + "." + datum.substr(0, 4));
+  EXPECT_EQ(Column(3)[0], last.GetValue("MATERIALBEZEICHNUNG"));
+  EXPECT_TRUE(messages_.Empty());
+}
+
+TEST_F(LabNrPageTest, NeuCreatesTheNumberWithItsFileIndexEntryAndRow) {
+  Open(0);
+  bool seen = false;
+  std::string materialText;
+  WhenShown<CLaborNrNeuDlg>(
+      [&](CLaborNrNeuDlg* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), "Neue Labornummer");
+        EXPECT_TRUE(NumberEdit(dialog)->isEnabled());
+        EXPECT_TRUE(dialog->findChild<QPushButton*>("1012")->isEnabled());
+        EXPECT_FALSE(Ok(dialog)->isEnabled()) << "OK waits for a material";
+        QTest::keyClicks(NumberEdit(dialog), "23-001");
+        ChooseMaterial(dialog, 0);
+        materialText = platform::ToCp1252(dialog->findChild<QLineEdit*>("1008")->text());
+        EXPECT_FALSE(materialText.empty());
+        EXPECT_FALSE(dialog->findChild<QLineEdit*>("1009")->text().isEmpty());
+        EXPECT_TRUE(Ok(dialog)->isEnabled());
+        QTest::mouseClick(Ok(dialog), Qt::LeftButton);
+      },
+      &seen);
+  Click("1010");
+  ASSERT_TRUE(seen);
+  EXPECT_TRUE(messages_.Empty()) << messages_.Texts()[0];
+
+  ASSERT_EQ(app_.laborNummern.size(), 1u);
+  const std::string path = app_.laborNummern[0]->GetPath();
+  const std::string name = fs::path(path).filename().string();
+  EXPECT_EQ(path, folder_.LaborNrFolder() + "/" + name);
+  EXPECT_EQ(name.size(), 19u) << "#<12 digits>.labnr";
+  EXPECT_EQ(name.find_first_not_of("0123456789", 1), 13u);
+  const std::string bytes = ReadBytes(path);
+  EXPECT_NE(bytes.find("LABORNUMMER=23-001\r\n"), std::string::npos);
+  EXPECT_NE(bytes.find(std::string("VERI_ID=") + PlantFolder::kPlantId + "\r\n"), std::string::npos);
+  EXPECT_NE(bytes.find("MATERIALBEZEICHNUNG=" + materialText + "\r\n"), std::string::npos);
+  EXPECT_EQ(Index(), std::vector<std::string>{name});
+  EXPECT_EQ(ShownNumbers(), std::vector<std::string>{"23-001"});
+  EXPECT_EQ(list_->SelectedRecord(), app_.laborNummern[0].get()) << "the new row is selected";
+  EXPECT_EQ(Column(3)[0], materialText);
+}
+
+TEST_F(LabNrPageTest, ATakenEmptyOrForbiddenNumberKeepsTheDialogOpen) {
+  Open();
+  const std::string refusals[][2] = {{"23-001", "Die Labornummer ist bereits vergeben!"},
+                                     {"", "Angaben sind unvollständig!"_cp},
+                                     {"  ", "Angaben sind unvollständig!"_cp},
+                                     // Text set around the edit's filter is checked again.
+                                     {"24]001", "Die Labornummer enthält unzulässige Zeichen!"_cp},
+                                     {"24|001", "Die Labornummer enthält unzulässige Zeichen!"_cp}};
+  bool seen = false;
+  WhenShown<CLaborNrNeuDlg>(
+      [&](CLaborNrNeuDlg* dialog) {
+        ChooseMaterial(dialog, 1);
+        CRestrictEdit* edit = NumberEdit(dialog);
+        QApplication::clipboard()->setText("24]0|0\n1");
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(edit->text(), "24001") << "pasted text is filtered like typed text";
+        for (const auto& [nummer, message] : refusals) {
+          edit->SetText(nummer);
+          QTest::mouseClick(Ok(dialog), Qt::LeftButton);
+          EXPECT_TRUE(dialog->isVisible()) << nummer;
+        }
+        dialog->reject();
+      },
+      &seen);
+  Click("1010");
+  ASSERT_TRUE(seen);
+  ASSERT_EQ(messages_.Messages().size(), std::size(refusals));
+  for (size_t i = 0; i < std::size(refusals); ++i) {
+    const Message& message = messages_.Messages()[i];
+    EXPECT_EQ(message.text.substr(0, refusals[i][1].size()), refusals[i][1]) << refusals[i][0];
+    EXPECT_EQ(message.caption, "neue Labornummer");
+    EXPECT_EQ(message.icon, MsgIcon::Error);
+  }
+  EXPECT_EQ(app_.laborNummern.size(), 3u);
+  EXPECT_EQ(Index().size(), 3u);
+}
+
+TEST_F(LabNrPageTest, SortingByMaterialTwiceIsKeptAcrossARestart) {
+  Open();
+  std::vector<std::string> materials = Column(3);
+  std::sort(materials.begin(), materials.end());
+  ClickHeader(3);
+  EXPECT_EQ(Column(3), materials) << "the first click sorts A to Z";
+  EXPECT_EQ(list_->sortInfo, 103);
+  ClickHeader(3);
+  std::reverse(materials.begin(), materials.end());
+  EXPECT_EQ(Column(3), materials) << "the second Z to A";
+  EXPECT_EQ(platform::OpenSettings()->value("LaborNrListe/iSortInfo").toInt(), 3) << "saved at once";
+
+  list_->header()->resizeSection(5, 321);
+  Restart();
+  EXPECT_EQ(list_->sortInfo, 3);
+  EXPECT_EQ(Column(3), materials);
+  EXPECT_EQ(list_->header()->sectionSize(5), 321) << "widths are kept too";
+  ClickHeader(3);
+  std::reverse(materials.begin(), materials.end());
+  EXPECT_EQ(Column(3), materials) << "after a restart the first click sorts A to Z again";
+
+  // Columns without a sort key leave the rows as they stand.
+  const std::vector<std::string> before = ShownNumbers();
+  ClickHeader(4);
+  EXPECT_EQ(ShownNumbers(), before);
+  ClickHeader(5);
+  ClickHeader(5);
+  EXPECT_EQ(ShownNumbers(), before);
+}
+
+TEST_F(LabNrPageTest, DuplizierenOffersTheCopyAndAddsItAfterOk) {
+  Open();
+  list_->SelectRow(list_->Model()->RowOf(app_.laborNummern[1].get()));
+  const std::string source = app_.laborNummern[1]->GetValue("LABORNUMMER");
+  bool seen = false;
+  WhenShown<CLaborNrNeuDlg>(
+      [&](CLaborNrNeuDlg* dialog) {
+        EXPECT_EQ(NumberEdit(dialog)->text().toStdString(), source + "-Kopie");
+        EXPECT_TRUE(NumberEdit(dialog)->isEnabled());
+        EXPECT_FALSE(dialog->findChild<QPushButton*>("1012")->isEnabled()) << "a copy keeps its material";
+        EXPECT_TRUE(Ok(dialog)->isEnabled());
+        EXPECT_EQ(dialog->findChild<QLineEdit*>("1008")->text().toStdString(),
+                  app_.laborNummern[1]->GetValue("MATERIALBEZEICHNUNG"));
+        QTest::mouseClick(Ok(dialog), Qt::LeftButton);
+      },
+      &seen);
+  Click("1014");
+  ASSERT_TRUE(seen);
+  EXPECT_TRUE(messages_.Empty());
+  ASSERT_EQ(app_.laborNummern.size(), 4u);
+  const CLaborNr& copy = *app_.laborNummern.back();
+  EXPECT_EQ(copy.GetValue("LABORNUMMER"), source + "-Kopie");
+  EXPECT_EQ(list_->SelectedRecord(), &copy);
+  EXPECT_EQ(Index().size(), 4u);
+  CLaborNr reread;
+  ASSERT_TRUE(reread.Load(copy.GetPath(), PlantFolder::kPlantId, app_.vorschriften));
+  EXPECT_EQ(reread.GetMaterial()->FormatText(), app_.laborNummern[1]->GetMaterial()->FormatText());
+}
+
+TEST_F(LabNrPageTest, DuplizierenOfANumberWhoseFileIsGoneIsRefused) {
+  Open();
+  CLaborNr* record = app_.laborNummern[0].get();
+  list_->SelectRow(list_->Model()->RowOf(record));
+  fs::remove(record->GetPath());
+  Click("1014");  // refused before any dialog opens
+  ASSERT_EQ(messages_.Messages().size(), 1u);
+  EXPECT_NE(messages_.Texts()[0].find("kann nicht dupliziert werden"), std::string::npos);
+  EXPECT_EQ(messages_.Messages()[0].icon, MsgIcon::Error);
+  EXPECT_EQ(app_.laborNummern.size(), 3u);
+  EXPECT_EQ(list_->Model()->rowCount(), 3);
+}
+
+TEST_F(LabNrPageTest, LoeschenAsksKeepsTheFileAsDeletedAndSelectsTheNextRow) {
+  Open();
+  // "Nein" deletes nothing.
+  list_->SelectRow(list_->SourceRow(1));
+  messages_.QueueAnswer(MsgAnswer::No);
+  Click("1012");
+  EXPECT_EQ(app_.laborNummern.size(), 3u);
+
+  const std::vector<std::string> shown = ShownNumbers();
+  const CLaborNr* record = list_->SelectedRecord();
+  const std::string path = record->GetPath();
+  messages_.QueueAnswer(MsgAnswer::Yes);
+  Click("1012");
+  ASSERT_EQ(messages_.Messages().size(), 2u);
+  const Message& question = messages_.Messages()[1];
+  EXPECT_EQ(question.text, "Wollen Sie die Labornummer\n\n   \"" + shown[1] + "\"\n\nl\xF6schen ?");
+  EXPECT_EQ(question.caption, "Labornummer l\xF6schen");
+  EXPECT_EQ(question.buttons, MsgButtons::YesNoCancel);
+  EXPECT_TRUE(fs::exists(path + ".DELETED"));
+  EXPECT_FALSE(fs::exists(path));
+  EXPECT_EQ(Index().size(), 2u);
+  EXPECT_EQ(ShownNumbers(), (std::vector<std::string>{shown[0], shown[2]}));
+  EXPECT_EQ(list_->SelectedRecord()->GetValue("LABORNUMMER"), shown[2]) << "the row now at the same place";
+
+  messages_.QueueAnswer(MsgAnswer::Yes);
+  Click("1012");
+  EXPECT_EQ(ShownNumbers(), std::vector<std::string>{shown[0]});
+  EXPECT_EQ(list_->SelectedRecord()->GetValue("LABORNUMMER"), shown[0]) << "after the last row: the new last";
+
+  list_->clearSelection();
+  Click("1012");  // without a selection nothing is asked
+  EXPECT_EQ(messages_.Messages().size(), 3u);
+}
+
+TEST_F(LabNrPageTest, MaterialAktualisierenGivesTheNumberAnotherMaterial) {
+  Open();
+  CLaborNr* record = app_.laborNummern[0].get();
+  list_->SelectRow(list_->Model()->RowOf(record));
+  const std::string nummer = record->GetValue("LABORNUMMER");
+  bool seen = false;
+  std::string materialText;
+  WhenShown<CLaborNrNeuDlg>(
+      [&](CLaborNrNeuDlg* dialog) {
+        EXPECT_FALSE(NumberEdit(dialog)->isEnabled());
+        EXPECT_EQ(NumberEdit(dialog)->text().toStdString(), nummer);
+        EXPECT_FALSE(Ok(dialog)->isEnabled());
+        ChooseMaterial(dialog, 3);
+        materialText = platform::ToCp1252(dialog->findChild<QLineEdit*>("1008")->text());
+        QTest::mouseClick(Ok(dialog), Qt::LeftButton);
+      },
+      &seen);
+  Click("1013");
+  ASSERT_TRUE(seen);
+  EXPECT_TRUE(messages_.Empty());
+  EXPECT_NE(materialText, "");
+  EXPECT_EQ(record->GetValue("MATERIALBEZEICHNUNG"), materialText);
+  EXPECT_NE(ReadBytes(record->GetPath()).find("MATERIALBEZEICHNUNG=" + materialText + "\r\n"), std::string::npos);
+  EXPECT_EQ(Column(3)[list_->ViewRow(list_->Model()->RowOf(record))], materialText);
+  EXPECT_EQ(app_.laborNummern.size(), 3u);
+}
+
+TEST_F(LabNrPageTest, BearbeitenAndADoubleClickOpenTheSelectedNumber) {
+  Open();
+  std::vector<CLaborNr*> opened;
+  page_->labornrDlg = [&](CLaborNr& record, bool rcWerk) {
+    opened.push_back(&record);
+    EXPECT_FALSE(rcWerk);
+    record.SetValue("GEO_BEMERKUNG", "neu{{CR}}bemerkt");
+  };
+  Click("1011");
+  EXPECT_TRUE(opened.empty()) << "nothing selected";
+
+  list_->SelectRow(list_->SourceRow(0));
+  Click("1011");
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], list_->SelectedRecord());
+  EXPECT_EQ(Column(5)[0], "neu bemerkt") << "the row is refreshed";
+
+  const QRect cell = CellRect(2, 1);
+  QTest::mouseClick(list_->viewport(), Qt::LeftButton, {}, cell.center());
+  QTest::mouseDClick(list_->viewport(), Qt::LeftButton, {}, cell.center());
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_EQ(opened[1], list_->Model()->Record(list_->SourceRow(2)));
+}
+
+TEST_F(LabNrPageTest, CtrlXShowsTheFileOfTheSelectedNumber) {
+  Open();
+  list_->SelectRow(list_->SourceRow(1));
+  const std::string path = list_->SelectedRecord()->GetPath();
+  bool seen = false;
+  WhenOpen<CXDlg>([&](CXDlg* dialog) { EXPECT_EQ(dialog->path, fs::absolute(path).lexically_normal().string()); },
+                  &seen);
+  list_->setFocus();
+  QTest::keyClick(list_, Qt::Key_X, Qt::ControlModifier);
+  QTest::qWait(1);
+  EXPECT_TRUE(seen);
+  EXPECT_TRUE(fs::path(path).is_absolute());
+}
+
+TEST_F(LabNrPageTest, ANewNumberThatCannotBeWrittenIsReportedAndNotListed) {
+  Open();
+  fs::rename(folder_.LaborNrFolder(), folder_.LaborNrFolder() + ".weg");
+  WriteBytes(folder_.LaborNrFolder(), "kein Ordner");
+  bool seen = false;
+  WhenShown<CLaborNrNeuDlg>(
+      [&](CLaborNrNeuDlg* dialog) {
+        ChooseMaterial(dialog, 0);
+        QTest::keyClicks(NumberEdit(dialog), "24-001");
+        QTest::mouseClick(Ok(dialog), Qt::LeftButton);
+      },
+      &seen);
+  Click("1010");
+  ASSERT_TRUE(seen);
+  ASSERT_EQ(messages_.Messages().size(), 1u);
+  EXPECT_NE(messages_.Texts()[0].find("konnte nicht gespeichert werden"), std::string::npos) << messages_.Texts()[0];
+  EXPECT_EQ(messages_.Messages()[0].icon, MsgIcon::Error);
+  EXPECT_EQ(list_->Model()->rowCount(), 3);
+  EXPECT_EQ(app_.laborNrPfade.count("24-001"), 0u);
+}
+
+TEST_F(LabNrPageTest, TheStatusTilesAreDrawnInTheStandColumn) {
+  Open();
+  CLaborNr* record = app_.laborNummern[2].get();  // shown first
+  record->SetValue("STATUS_GEO_V2", "12");
+  record->SetValue("BOOL_EINGABE_KOMPLETT", "1");
+  list_->UpdateRow(list_->Model()->RowOf(record));
+  ASSERT_EQ(list_->SourceRow(0), list_->Model()->RowOf(record));
+  EXPECT_EQ(Column(4)[0], "OK");
+
+  const QImage image = list_->viewport()->grab().toImage();
+  const QRect cell = CellRect(0, 4);
+  const int y = cell.center().y();
+  auto at = [&](int x) { return image.pixelColor(x, y); };
+  EXPECT_EQ(at(cell.left() + 21), QColor(0, 0, 127)) << "the strip's frame";
+  EXPECT_EQ(at(cell.left() + 24), QColor(128, 255, 128)) << "status 1: light green";
+  EXPECT_EQ(at(cell.left() + 31), QColor(255, 63, 63)) << "status 2: light red";
+  // Above the tiles the cell shows the colour of a complete input.
+  EXPECT_EQ(image.pixelColor(cell.right() - 5, cell.top() + 2), QColor(192, 211, 255));
+  EXPECT_EQ(image.pixelColor(CellRect(1, 4).right() - 5, CellRect(1, 4).top() + 2), QColor(Qt::white));
+}
+
+TEST_F(LabNrPageTest, TheSelectionDialogKeepsTheOrderOfTheOldSelection) {
+  Open();
+  const std::vector<std::string> n = Numbers();  // 23-001, 23-002, 23-003
+  CLabNrAuswahlDlg dialog(app_.laborNummern, page_.get());
+  dialog.auswahl = "[" + n[2] + "][" + n[0] + "]";
+  bool seen = false;
+  WhenShown<CLabNrAuswahlDlg>(
+      [&](CLabNrAuswahlDlg* shown) {
+        EXPECT_EQ(shown->windowTitle(), QString::fromUtf8("Labornummern auswählen"));
+        CLabNrListCtrl* list = shown->List();
+        EXPECT_TRUE(list->CheckBoxes());
+        EXPECT_EQ(list->GetSelection(), "[" + n[2] + "][" + n[0] + "]") << "rows last first";
+        auto rowOf = [&](int i) { return list->ViewRow(list->Model()->RowOf(app_.laborNummern[i].get())); };
+        // A click into the box of 23-002 ticks it; Space on 23-003 unticks it.
+        const QRect cell = list->visualRect(list->SortModel()->index(rowOf(1), 0));
+        const RectF box = labnr_liste::CheckBoxRect(
+            {double(cell.left()), double(cell.top()), double(cell.right() + 1), double(cell.bottom() + 1)});
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          QPoint(int(box.left + box.right) / 2, int(box.top + box.bottom) / 2));
+        EXPECT_EQ(app_.laborNummern[1]->selectionMark, 1);
+        EXPECT_EQ(app_.laborNummern[1]->initialSelectionMark, 0);
+        list->setCurrentIndex(list->SortModel()->index(rowOf(2), 1));
+        QTest::keyClick(list, Qt::Key_Space);
+        EXPECT_EQ(app_.laborNummern[2]->selectionMark, 0);
+        QTest::mouseClick(shown->findChild<QPushButton*>("1"), Qt::LeftButton);
+      },
+      &seen);
+  ASSERT_EQ(dialog.exec(), QDialog::Accepted);
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(dialog.auswahl, "[" + n[0] + "][" + n[1] + "]");
+}
+
+TEST_F(LabNrPageTest, TheGeneralDataDialogStoresAndSavesTheSamplingData) {
+  Open();
+  CLaborNr& record = *app_.laborNummern[0];
+  g_strLabNrCaption = "[" + record.GetValue("LABORNUMMER") + "] Sand";
+  bool seen = false;
+  WhenShown<CLaborNrAllgemeinesDlg>(
+      [&](CLaborNrAllgemeinesDlg* dialog) {
+        EXPECT_EQ(dialog->windowTitle().toStdString(), "Allgemeine Angaben :  " + g_strLabNrCaption);
+        EXPECT_FALSE(dialog->findChild<QLineEdit*>("1112")->isVisible()) << "not a recycling plant";
+        const std::string datum = record.GetValue("PROBENAHME_DATUM");
+        EXPECT_EQ(dialog->findChild<QDateEdit*>("1037")->date().toString("yyyyMMdd").toStdString(), datum);
+        dialog->findChild<QDateEdit*>("1037")->setDate(QDate(2024, 2, 29));
+        dialog->findChild<QLineEdit*>("1040")->setText(QString::fromUtf8("Förderband"));
+        dialog->findChild<QCheckBox*>("1146")->setChecked(true);
+        QTest::mouseClick(dialog->findChild<QPushButton*>("1"), Qt::LeftButton);
+      },
+      &seen);
+  EXPECT_TRUE(EditLaborNrAllgemeines(page_.get(), record, false));
+  EXPECT_TRUE(seen);
+  g_strLabNrCaption.clear();
+  EXPECT_EQ(record.GetValue("PROBENAHME_DATUM"), "20240229");
+  EXPECT_EQ(record.GetValue("PROBENAHME_JAHR"), "24");
+  EXPECT_EQ(record.GetValue("PROBENAHME_STELLE"), "F\xF6rderband");
+  EXPECT_EQ(record.GetValue("WIEDERHOLUNGSPRUEFUNG"), "1");
+  EXPECT_EQ(record.GetValue("ALLGEMEINES_ROT_GRUEN_STATUS"), "0");
+  const std::string bytes = ReadBytes(record.GetPath());
+  EXPECT_NE(bytes.find("PROBENAHME_STELLE=F\xF6rderband\r\n"), std::string::npos);
+  EXPECT_NE(bytes.find("PROBENAHME_DATUM=20240229\r\n"), std::string::npos);
+  EXPECT_TRUE(messages_.Empty());
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+#include "veri/workspace/labor_nr_allgemeines.h"
+
+#include <gtest/gtest.h>
+
+#include "veri/workspace/labor_nr.h"
+
+namespace {
+
+TEST(LaborNrAllgemeines, DatesAreReadOnlyWhenTheyAreRealDates) {
+  struct {
+    const char* text;
+    bool read;
+    Datum datum;
+  } cases[] = {
+      {"20230415", true, {2023, 4, 15}}, {"20240229", true, {2024, 2, 29}},
+      {"20230229", false, {}},           {"2023041", false, {}},
+      {"202304150", false, {}},          {"2023-4-1", false, {}},
+      {"20231301", false, {}},           {"", false, {}},
+  };
+  for (const auto& c : cases) {
+    Datum datum;
+    EXPECT_EQ(ParseDatum(c.text, datum), c.read) << c.text;
+    if (c.read) {
+      EXPECT_EQ(datum, c.datum) << c.text;
+    }
+  }
+}
+
+TEST(LaborNrAllgemeines, LoadAndStore) {
+  CLaborNr record;
+  record.SetValue("PROBENAHME_DATUM", "20230415");
+  record.SetValue("PROBENAHME_STELLE", "Halde");
+  record.SetValue("DEKLARATION", "RC 0/32");
+  record.SetValue("WIEDERHOLUNGSPRUEFUNG", "1");
+  const Datum heute{2025, 1, 2};
+  CLaborNrAllgemeinesModel model;
+  model.LoadFrom(record, true, heute);
+  EXPECT_EQ(model.probenahmeDatum, (Datum{2023, 4, 15}));
+  EXPECT_EQ(model.probenahmeStelle, "Halde");
+  EXPECT_EQ(model.deklaration, "RC 0/32");
+  EXPECT_TRUE(model.wiederholung);
+  EXPECT_TRUE(model.deklarationZeigen);
+
+  model.probenahmeDatum = {2024, 3, 7};
+  model.wiederholung = false;
+  model.status = "0";
+  model.StoreTo(record);
+  EXPECT_EQ(record.GetValue("PROBENAHME_DATUM"), "20240307");
+  EXPECT_EQ(record.GetValue("PROBENAHME_JAHR"), "24");
+  EXPECT_EQ(record.GetValue("WIEDERHOLUNGSPRUEFUNG"), "0");
+  EXPECT_EQ(record.GetValue("ALLGEMEINES_ROT_GRUEN_STATUS"), "0");
+
+  CLaborNr undated;
+  undated.SetValue("PROBENAHME_DATUM", "2023041");
+  CLaborNrAllgemeinesModel today;
+  today.LoadFrom(undated, false, heute);
+  EXPECT_EQ(today.probenahmeDatum, heute) << "not eight characters: today";
+  EXPECT_FALSE(today.deklarationZeigen);
+  EXPECT_FALSE(today.wiederholung);
+}
+
+}  // namespace

@@ -1,0 +1,295 @@
+#include "veri/workspace/labor_nr_neu.h"
+
+#include <gtest/gtest.h>
+
+#include "common/messages.h"
+#include "common/text_literal.h"
+#include "platform/file_io.h"
+#include "tests/veri/workspace/plant_folder.h"
+#include "veri/specs/material_auswahl.h"
+#include "veri/workspace/labor_nr.h"
+#include "veri/workspace/veri_app.h"
+#include "veri/workspace/workspace_files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::ReadBytes;
+using testing_support::WriteBytes;
+
+std::unique_ptr<CMaterial> Material(const char* klD, const char* grD, const char* bezeichnung,
+                                    const char* ausdruck = "") {
+  auto material = std::make_unique<CMaterial>();
+  material->SetValue("KL_D", klD);
+  material->SetValue("GR_D", grD);
+  material->SetValue("BEZEICHNUNG", bezeichnung);
+  material->SetValue("GESTEINSKOERNUNG_AUSDRUCK", ausdruck);
+  return material;
+}
+
+TEST(LaborNrNeuModel, MaterialTextAndModes) {
+  EXPECT_EQ(FormatMaterialText(*Material("0", "2", "Sand")), "0/2 Sand");
+  EXPECT_EQ(FormatMaterialText(*Material("8", "", "Splitt")), "8/ Splitt");
+
+  CLaborNrNeuModel model;
+  EXPECT_TRUE(model.NummerEditierbar());
+  EXPECT_TRUE(model.AuswahlMoeglich());
+  EXPECT_FALSE(model.OkMoeglich()) << "a new number waits for its material";
+  model.ChooseMaterial(Material("0", "2", "Sand", "0/2 Natursand"));
+  EXPECT_TRUE(model.OkMoeglich());
+  EXPECT_EQ(model.materialText, "0/2 Sand");
+  EXPECT_EQ(model.druckText, "0/2 Natursand");
+  model.ChooseMaterial(Material("2", "8", "Splitt"));
+  EXPECT_EQ(model.materialText, "2/8 Splitt") << "a second choice replaces the first";
+  EXPECT_EQ(model.druckText, "");
+
+  CLaborNrNeuModel change;
+  change.neueNummer = false;
+  EXPECT_FALSE(change.NummerEditierbar());
+  EXPECT_FALSE(change.OkMoeglich());
+  CLaborNrNeuModel copy;
+  copy.kopie = true;
+  EXPECT_TRUE(copy.NummerEditierbar());
+  EXPECT_FALSE(copy.AuswahlMoeglich());
+  EXPECT_TRUE(copy.OkMoeglich());
+}
+
+TEST(LaborNrNeuModel, OkChecksCompletenessCharactersAndUniqueness) {
+  const std::map<std::string, std::string> pfade{{"17", "/a"}, {"17-Kopie", "/b"}, {"23-001", "/c"}};
+  const std::string incomplete = "Angaben sind unvollständig!"_cp;
+  const std::string taken = "Die Labornummer ist bereits vergeben!";
+  const std::string invalid = "Die Labornummer enthält unzulässige Zeichen!"_cp;
+  enum Mode { kNeu, kAendern, kKopie };
+  struct {
+    Mode mode;
+    const char* nummer;
+    const char* materialText;
+    bool material;
+    std::string expected;  // beginning of the message; empty: OK
+  } cases[] = {
+      {kNeu, "23-002", "0/2 Sand", true, ""},
+      {kNeu, "  23-002 ", " 0/2 Sand ", true, ""},  // trimmed
+      {kNeu, "", "0/2 Sand", true, incomplete},
+      {kNeu, "   ", "0/2 Sand", true, incomplete},
+      {kNeu, "23-002", "", true, incomplete},
+      {kNeu, "23-002", "0/2 Sand", false, incomplete},  // no material chosen
+      {kNeu, "23-001", "0/2 Sand", true, taken},
+      {kNeu, "23-001a", "0/2 Sand", true, ""},  // exact comparison
+      {kNeu, "23]001", "0/2 Sand", true, invalid},
+      {kNeu, "23|001", "0/2 Sand", true, invalid},
+      {kNeu, "23\n001", "0/2 Sand", true, invalid},
+      {kNeu, "23 001", "0/2 Sand", true, invalid},
+      {kNeu, "23\b001", "0/2 Sand", true, invalid},
+      {kNeu,
+       "Gr\xFC"
+       "n",
+       "0/2 Sand", true, invalid},
+      {kAendern, "17", "0/2 Sand", true, ""},      // its own number, unchanged
+      {kAendern, "alt 17", "0/2 Sand", true, ""},  // not editable: not checked
+      {kKopie, "17-Kopie", "0/2 Sand", false, taken},
+      {kKopie, "17-Kopie2", "0/2 Sand", false, ""},
+      {kKopie, "17-Kopie2", "", false, incomplete},  // a copy of a number without material text
+  };
+  for (const auto& c : cases) {
+    CLaborNrNeuModel model;
+    model.neueNummer = c.mode != kAendern;
+    model.kopie = c.mode == kKopie;
+    model.nummer = c.nummer;
+    model.materialText = c.materialText;
+    if (c.material) model.material = Material("0", "2", "Sand");
+    const std::string message = model.CheckOk(pfade);
+    if (c.expected.empty())
+      EXPECT_EQ(message, "") << c.nummer;
+    else
+      EXPECT_EQ(message.substr(0, c.expected.size()), c.expected) << c.nummer;
+  }
+  CLaborNrNeuModel trimmed;
+  trimmed.nummer = " 5 ";
+  trimmed.materialText = " x ";
+  trimmed.material = Material("0", "2", "Sand");
+  trimmed.CheckOk(pfade);
+  EXPECT_EQ(trimmed.nummer, "5");
+  EXPECT_EQ(trimmed.materialText, "x");
+}
+
+// A demo plant opened the way `veri` opens it.
+class LaborNrAktionen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder_.AddPlant(PlantFolder::kPlantId, "Kieswerk Nord", 3, true));
+    app_.InitPathsFrom(folder_.install);
+    ASSERT_TRUE(app_.OpenPlant(folder_.PlantPath()));
+  }
+
+  std::vector<std::string> Index() const {
+    std::vector<std::string> names;
+    EXPECT_TRUE(ReadLaborNrIndex(folder_.LaborNrIndex(), names));
+    return names;
+  }
+
+  std::unique_ptr<CMaterial> PlantMaterial(int row) const {
+    auto materials = LoadVeriMaterialien(folder_.data, PlantFolder::kPlantId);
+    return std::make_unique<CMaterial>(materials.at(row));
+  }
+
+  // The lab-number folder replaced by a file: nothing can be written there.
+  void BreakLaborNrFolder() {
+    fs::rename(folder_.LaborNrFolder(), folder_.LaborNrFolder() + ".weg");
+    WriteBytes(folder_.LaborNrFolder(), "kein Ordner");
+  }
+
+  PlantFolder folder_;
+  MessageCapture messages_;
+  CVeriApp app_;
+};
+
+TEST_F(LaborNrAktionen, ANewNumberIsWrittenWithItsMaterialAndJoinsTheIndex) {
+  CLaborNrNeuModel dialog;
+  dialog.nummer = "24-001";
+  dialog.ChooseMaterial(PlantMaterial(0));
+  const std::string materialText = dialog.materialText;
+  std::string meldung;
+  CLaborNr* record = CreateLaborNr(app_, dialog, meldung);
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(meldung, "");
+  EXPECT_EQ(dialog.material, nullptr) << "the record took the material over";
+  EXPECT_EQ(app_.laborNummern.back().get(), record);
+  EXPECT_EQ(app_.laborNrPfade["24-001"], record->GetPath());
+  EXPECT_EQ(record->selectionMark, -1);
+
+  const std::string path = record->GetPath();
+  const std::string name = fs::path(path).filename().string();
+  EXPECT_EQ(fs::path(path).parent_path(), fs::path(folder_.LaborNrFolder()));
+  ASSERT_EQ(name.size(), std::string("#123456789012.labnr").size()) << name;
+  EXPECT_EQ(name.substr(13), ".labnr");
+  const std::string bytes = ReadBytes(path);
+  EXPECT_NE(bytes.find("LABORNUMMER=24-001\r\n"), std::string::npos);
+  EXPECT_NE(bytes.find(std::string("VERI_ID=") + PlantFolder::kPlantId + "\r\n"), std::string::npos);
+  EXPECT_NE(bytes.find("MATERIALBEZEICHNUNG=" + materialText + "\r\n"), std::string::npos);
+  EXPECT_NE(bytes.find("MATERIALDEF_START"), std::string::npos);
+  EXPECT_EQ(Index().back(), name);
+
+  CLaborNr reread;
+  ASSERT_TRUE(reread.Load(path, PlantFolder::kPlantId, app_.vorschriften));
+  EXPECT_EQ(reread.GetMaterial()->GetValue("BEZEICHNUNG"), PlantMaterial(0)->GetValue("BEZEICHNUNG"));
+  EXPECT_FALSE(reread.GetVorschriften().empty()) << "the material's specifications";
+  EXPECT_TRUE(messages_.Empty());
+}
+
+TEST_F(LaborNrAktionen, ANewNumberWhoseFileCannotBeWrittenIsNotCreated) {
+  BreakLaborNrFolder();
+  CLaborNrNeuModel dialog;
+  dialog.nummer = "24-001";
+  dialog.ChooseMaterial(PlantMaterial(0));
+  std::string meldung;
+  EXPECT_EQ(CreateLaborNr(app_, dialog, meldung), nullptr);
+  EXPECT_NE(meldung.find("konnte nicht gespeichert werden"), std::string::npos) << meldung;
+  EXPECT_NE(meldung.find("nicht angelegt"), std::string::npos) << meldung;
+  EXPECT_EQ(app_.laborNummern.size(), 3u);
+  EXPECT_EQ(app_.laborNrPfade.count("24-001"), 0u);
+}
+
+TEST_F(LaborNrAktionen, AnIndexThatCannotBeWrittenIsReportedButTheNumberStays) {
+  fs::remove(folder_.LaborNrIndex());
+  fs::create_directory(folder_.LaborNrIndex());  // a folder in the index's place
+  CLaborNrNeuModel dialog;
+  dialog.nummer = "24-001";
+  dialog.ChooseMaterial(PlantMaterial(0));
+  std::string meldung;
+  CLaborNr* record = CreateLaborNr(app_, dialog, meldung);
+  ASSERT_NE(record, nullptr);
+  EXPECT_TRUE(fs::exists(record->GetPath()));
+  EXPECT_EQ(meldung.substr(0, 40), "Das Verzeichnis der Labornummern konnte ");
+  EXPECT_EQ(app_.laborNummern.size(), 4u);
+}
+
+TEST_F(LaborNrAktionen, ChangingTheMaterialRewritesTheFileOrLeavesTheRecordAsItWas) {
+  CLaborNr& record = *app_.laborNummern[0];
+  const std::string nummer = record.GetValue("LABORNUMMER");
+  CLaborNrNeuModel dialog;
+  dialog.neueNummer = false;
+  dialog.nummer = nummer;
+  dialog.ChooseMaterial(PlantMaterial(3));
+  const std::string newText = dialog.materialText;
+  ASSERT_NE(newText, record.GetValue("MATERIALBEZEICHNUNG"));
+  std::string meldung;
+  ASSERT_TRUE(ChangeLaborNrMaterial(record, dialog, meldung)) << meldung;
+  EXPECT_EQ(record.GetValue("MATERIALBEZEICHNUNG"), newText);
+  EXPECT_EQ(record.GetMaterial()->GetValue("BEZEICHNUNG"), PlantMaterial(3)->GetValue("BEZEICHNUNG"));
+  CLaborNr reread;
+  ASSERT_TRUE(reread.Load(record.GetPath(), PlantFolder::kPlantId, app_.vorschriften));
+  EXPECT_EQ(reread.GetValue("MATERIALBEZEICHNUNG"), newText);
+  EXPECT_EQ(reread.GetValue("LABORNUMMER"), nummer);
+
+  // The file cannot be written: the record keeps its material and text.
+  CLaborNr& other = *app_.laborNummern[1];
+  const std::string oldText = other.GetValue("MATERIALBEZEICHNUNG");
+  const std::string oldMaterial = other.GetMaterial()->GetValue("BEZEICHNUNG");
+  fs::remove(other.GetPath());
+  fs::create_directory(other.GetPath());
+  CLaborNrNeuModel second;
+  second.neueNummer = false;
+  second.nummer = other.GetValue("LABORNUMMER");
+  second.ChooseMaterial(PlantMaterial(3));
+  EXPECT_FALSE(ChangeLaborNrMaterial(other, second, meldung));
+  EXPECT_NE(meldung.find("konnte nicht gespeichert werden"), std::string::npos) << meldung;
+  EXPECT_EQ(other.GetValue("MATERIALBEZEICHNUNG"), oldText);
+  EXPECT_EQ(other.GetMaterial()->GetValue("BEZEICHNUNG"), oldMaterial);
+}
+
+TEST_F(LaborNrAktionen, ACopyKeepsTheMaterialOfTheFileAndTakesTheNewNumber) {
+  const CLaborNr& source = *app_.laborNummern[1];
+  std::string meldung;
+  std::unique_ptr<CLaborNr> copy = LoadLaborNrCopy(app_, source, meldung);
+  ASSERT_NE(copy, nullptr) << meldung;
+  EXPECT_EQ(copy->GetValue("LABORNUMMER"), source.GetValue("LABORNUMMER") + "-Kopie");
+  EXPECT_NE(copy->GetPath(), source.GetPath());
+  EXPECT_FALSE(fs::exists(copy->GetPath())) << "nothing is written before OK";
+  EXPECT_EQ(copy->selectionMark, 0);
+
+  CLaborNrNeuModel dialog;
+  dialog.kopie = true;
+  dialog.nummer = "24-900";
+  dialog.materialText = source.GetValue("MATERIALBEZEICHNUNG");
+  CLaborNr* added = AddLaborNrCopy(app_, std::move(copy), dialog, meldung);
+  ASSERT_NE(added, nullptr) << meldung;
+  EXPECT_EQ(app_.laborNrPfade["24-900"], added->GetPath());
+  EXPECT_EQ(Index().back(), LaborNrIndexName(added->GetPath()));
+  CLaborNr reread;
+  ASSERT_TRUE(reread.Load(added->GetPath(), PlantFolder::kPlantId, app_.vorschriften));
+  EXPECT_EQ(reread.GetValue("LABORNUMMER"), "24-900");
+  EXPECT_EQ(reread.GetValue("PROBENAHME_DATUM"), source.GetValue("PROBENAHME_DATUM"));
+  EXPECT_EQ(reread.GetMaterial()->FormatText(), source.GetMaterial()->FormatText());
+}
+
+TEST_F(LaborNrAktionen, ANumberWhoseFileIsGoneIsNotCopied) {
+  const CLaborNr& source = *app_.laborNummern[1];
+  fs::remove(source.GetPath());
+  std::string meldung;
+  EXPECT_EQ(LoadLaborNrCopy(app_, source, meldung), nullptr);
+  EXPECT_NE(meldung.find("\"" + source.GetValue("LABORNUMMER") + "\""), std::string::npos) << meldung;
+  EXPECT_NE(meldung.find("kann nicht dupliziert werden"), std::string::npos) << meldung;
+  EXPECT_EQ(app_.laborNummern.size(), 3u);
+}
+
+TEST_F(LaborNrAktionen, DeletingKeepsTheFileAsDeletedAndRewritesTheIndex) {
+  const CLaborNr* record = app_.laborNummern[0].get();
+  const std::string path = record->GetPath();
+  const std::string nummer = record->GetValue("LABORNUMMER");
+  EXPECT_EQ(DeleteQuestion(*record), "Wollen Sie die Labornummer\n\n   \"" + nummer + "\"\n\nl\xF6schen ?");
+  EXPECT_EQ(DeleteCaption(), "Labornummer l\xF6schen");
+  std::string meldung;
+  ASSERT_TRUE(RemoveLaborNr(app_, record, meldung));
+  EXPECT_FALSE(fs::exists(path));
+  EXPECT_TRUE(fs::exists(path + ".DELETED"));
+  EXPECT_EQ(app_.laborNummern.size(), 2u);
+  EXPECT_EQ(app_.laborNrPfade.count(nummer), 0u);
+  EXPECT_EQ(Index().size(), 2u);
+
+  fs::remove(folder_.LaborNrIndex());
+  fs::create_directory(folder_.LaborNrIndex());
+  EXPECT_FALSE(RemoveLaborNr(app_, app_.laborNummern[0].get(), meldung));
+  EXPECT_NE(meldung.find("Verzeichnis der Labornummern"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,18 @@
+#include "veri/specs/materialien_model.h"
+
+#include "veri/specs/material_auswahl.h"
+
+std::array<std::string, CMaterialienModel::kSpalten> CMaterialienModel::RowTexts(const CMaterial& material) {
+  return {material.GetValue("KL_D"), material.GetValue("GR_D"), material.GetValue("BEZEICHNUNG"),
+          material.GetValue("GESTEINSKOERNUNG_AUSDRUCK")};
+}
+
+void CMaterialienModel::Load(const std::string& dataPath, const std::string& veriId) {
+  materials = LoadVeriMaterialien(dataPath, veriId);
+}
+
+bool CMaterialienModel::Choose(int row) {
+  if (row < 0 || row >= static_cast<int>(materials.size())) return false;
+  result = std::make_unique<CMaterial>(materials[row]);
+  return true;
+}

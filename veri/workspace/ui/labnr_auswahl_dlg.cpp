@@ -1,0 +1,33 @@
+#include "veri/workspace/ui/labnr_auswahl_dlg.h"
+
+#include <QVBoxLayout>
+
+#include "common/ui/dialog_helpers.h"
+#include "veri/workspace/labnr_liste.h"
+#include "veri/workspace/ui/labnr_list_ctrl.h"
+
+CLabNrAuswahlDlg::CLabNrAuswahlDlg(const std::vector<std::unique_ptr<CLaborNr>>& records, QWidget* parent)
+    : QDialog(parent), records_(records) {
+  setObjectName("139");
+  setWindowTitle(QString::fromUtf8("Labornummern auswählen"));
+  list_ = new CLabNrListCtrl(this);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(list_);
+  layout->addLayout(MakeOkCancelRow(this));
+  resize(900, 500);
+}
+
+void CLabNrAuswahlDlg::showEvent(QShowEvent* event) {
+  if (!initialised_) {
+    initialised_ = true;
+    list_->InitList(records_, true);
+    list_->SetSelection(auswahl);
+  }
+  QDialog::showEvent(event);
+}
+
+void CLabNrAuswahlDlg::accept() {
+  auswahl = labnr_liste::MergeAuswahl(auswahl, list_->CheckedNumbers());
+  QDialog::accept();
+}

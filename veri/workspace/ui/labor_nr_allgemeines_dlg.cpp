@@ -1,0 +1,97 @@
+#include "veri/workspace/ui/labor_nr_allgemeines_dlg.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "common/messages.h"
+#include "common/ui/dialog_helpers.h"
+#include "platform/qt/text_convert.h"
+#include "veri/workspace/labor_nr.h"
+#include "veri/workspace/veri_app.h"
+
+CLaborNrAllgemeinesDlg::CLaborNrAllgemeinesDlg(QWidget* parent) : QDialog(parent) {
+  setObjectName("167");
+  setWindowTitle("Allgemeine Angaben");
+
+  datum_ = new QDateEdit(this);
+  datum_->setObjectName("1037");
+  datum_->setCalendarPopup(true);
+  datum_->setDisplayFormat("dd.MM.yyyy");
+  stelle_ = new QLineEdit(this);
+  stelle_->setObjectName("1040");
+  deklarationLabel_ = new QLabel("Deklaration:", this);
+  deklarationLabel_->setObjectName("1141");
+  deklaration_ = new QLineEdit(this);
+  deklaration_->setObjectName("1112");
+  deklarationLabel_->setBuddy(deklaration_);
+  wiederholung_ = new QCheckBox(QString::fromUtf8("Wiederholungsprüfung:  "), this);
+  wiederholung_->setObjectName("1146");
+  wiederholung_->setLayoutDirection(Qt::RightToLeft);
+
+  auto* grid = new QGridLayout;
+  auto* datumLabel = new QLabel("Datum der Probenahme:", this);
+  datumLabel->setObjectName("labelDatum");
+  datumLabel->setBuddy(datum_);
+  auto* stelleLabel = new QLabel("Entnahmestelle:", this);
+  stelleLabel->setObjectName("labelStelle");
+  stelleLabel->setBuddy(stelle_);
+  grid->addWidget(datumLabel, 0, 0);
+  grid->addWidget(datum_, 0, 1, Qt::AlignLeft);
+  grid->addWidget(stelleLabel, 1, 0);
+  grid->addWidget(stelle_, 1, 1);
+  grid->addWidget(deklarationLabel_, 2, 0);
+  grid->addWidget(deklaration_, 2, 1);
+  grid->addWidget(wiederholung_, 3, 0, 1, 2, Qt::AlignLeft);
+  grid->setColumnStretch(1, 1);
+  stelle_->setMinimumWidth(280);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(grid);
+  layout->addStretch();
+  layout->addLayout(MakeOkCancelRow(this));
+}
+
+void CLaborNrAllgemeinesDlg::showEvent(QShowEvent* event) {
+  if (!initialised_) OnInitDialog();
+  QDialog::showEvent(event);
+}
+
+void CLaborNrAllgemeinesDlg::OnInitDialog() {
+  initialised_ = true;
+  setWindowTitle("Allgemeine Angaben :  " + platform::ToQString(g_strLabNrCaption));
+  const Datum& d = model.probenahmeDatum;
+  datum_->setDate(QDate(d.jahr, d.monat, d.tag));
+  stelle_->setText(platform::ToQString(model.probenahmeStelle));
+  deklaration_->setText(platform::ToQString(model.deklaration));
+  wiederholung_->setChecked(model.wiederholung);
+  deklarationLabel_->setVisible(model.deklarationZeigen);
+  deklaration_->setVisible(model.deklarationZeigen);
+}
+
+void CLaborNrAllgemeinesDlg::accept() {
+  const QDate date = datum_->date();
+  model.probenahmeDatum = {date.year(), date.month(), date.day()};
+  model.probenahmeStelle = platform::ToCp1252(stelle_->text());
+  model.deklaration = platform::ToCp1252(deklaration_->text());
+  model.wiederholung = wiederholung_->isChecked();
+  model.status = std::string("0");  // (a plain "0" trips a false GCC 12 restrict warning)
+  QDialog::accept();
+}
+
+bool EditLaborNrAllgemeines(QWidget* parent, CLaborNr& record, bool rcWerk) {
+  CLaborNrAllgemeinesDlg dialog(parent);
+  dialog.model.LoadFrom(record, rcWerk);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  CLaborNr changed(record);
+  dialog.model.StoreTo(changed);
+  if (!changed.Save()) {
+    ShowMessage(changed.SaveErrorText(), MsgIcon::Error);
+    return false;
+  }
+  record = changed;
+  return true;
+}

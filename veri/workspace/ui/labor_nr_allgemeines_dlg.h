@@ -1,0 +1,44 @@
+#pragma once
+// "Allgemeine Angaben": the sampling data of a lab number (date, sampling
+// point, declaration for a recycling plant, repeat test). Opened from the
+// lab-number dialog; EditLaborNrAllgemeines runs it on a record and stores
+// what the user confirmed.
+#include <QDialog>
+
+#include "veri/workspace/labor_nr_allgemeines.h"
+
+class CLaborNr;
+class QCheckBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+
+class CLaborNrAllgemeinesDlg : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit CLaborNrAllgemeinesDlg(QWidget* parent = nullptr);
+
+  // Filled by the caller before the dialog opens; holds the entries after OK.
+  CLaborNrAllgemeinesModel model;
+
+  void accept() override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void OnInitDialog();
+
+  QDateEdit* datum_;
+  QLineEdit* stelle_;
+  QLabel* deklarationLabel_;
+  QLineEdit* deklaration_;
+  QCheckBox* wiederholung_;
+  bool initialised_ = false;
+};
+
+// Runs the dialog on the record; on OK stores the entries and saves the
+// record (a failed write is told to the user and leaves the record as it
+// was). True when the user confirmed and the record was saved.
+bool EditLaborNrAllgemeines(QWidget* parent, CLaborNr& record, bool rcWerk);
