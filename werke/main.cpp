@@ -2,6 +2,7 @@
 // archives, deletes and restores them and starts `veri` on one. No command
 // line; one instance per desktop session.
 #include <QApplication>
+#include <QPointer>
 
 #include "common/messages.h"
 #include "common/text_literal.h"
@@ -18,6 +19,16 @@ int main(int argc, char** argv) {
   platform::UseGravimoSettingsIdentity();
   InstallMessageBoxNotifier();
 
+  // A termination request ends the program as "Beenden" would, so that the
+  // placement and column widths are kept; one that comes before the window
+  // is there ends the start.
+  QPointer<CWerkeDlg> window;
+  bool quitRequested = false;
+  InstallOrderlyQuit([&] {
+    quitRequested = true;
+    if (window) window->reject();
+  });
+
   if (IsAnotherInstanceRunning(kWerkeProgramId)) {
     InstanceGuard(kWerkeProgramId).AskRunningInstanceToActivate();
     ShowMessage("Die Werkeverwaltung läuft bereits!"_cp, MsgIcon::Warning, MsgButtons::Ok, "Werkeverwaltung");
@@ -30,14 +41,12 @@ int main(int argc, char** argv) {
   theApp.CreateDataFolders();
 
   CWerkeDlg dialog(theApp);
+  window = &dialog;
   InstanceGuard(kWerkeProgramId).SetActivationHandler([&dialog] {
     if (dialog.isMinimized()) dialog.showNormal();
     dialog.raise();
     dialog.activateWindow();
   });
-  // A termination request ends the program as "Beenden" would, so the
-  // placement and column widths are kept.
-  InstallOrderlyQuit([&dialog] { dialog.reject(); });
-  dialog.exec();
+  if (!quitRequested) dialog.exec();
   return 0;
 }
