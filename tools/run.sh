@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Gravimo, creates the demo data folder
 # build/demo_daten when it is not there, points the installation
-# (build/bin/datenpfad.txt) at it and starts `veri` on the demo plant.
+# (build/bin/datenpfad.txt) at it and starts the plant selection `werke`,
+# from which the demo plant opens in `veri`.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
@@ -11,4 +12,4 @@ if [ ! -d "$demo" ]; then
   build/tools/make_demo_data "$demo"
 fi
 printf '%s\n' "$demo" > build/bin/datenpfad.txt
-exec build/bin/veri "$demo/#daten/#werke/#230103080000.veri"
+exec build/bin/werke

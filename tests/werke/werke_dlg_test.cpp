@@ -1,0 +1,318 @@
+#include "werke/ui/werke_dlg.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+#include <QThread>
+#include <filesystem>
+
+#include "common/messages.h"
+#include "common/text_literal.h"
+#include "common/ui/x_dlg.h"
+#include "platform/qt/settings.h"
+#include "tests/common/desktop_stand_in.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/when_open.h"
+#include "werke/ui/werkdaten_dlg.h"
+#include "werke/ui/werke_list_ctrl.h"
+#include "werke/werke_app.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::ReadBytes;
+using testing_support::WhenOpen;
+using testing_support::WriteBytes;
+
+// An installation whose `veri` records its arguments, a data folder with a
+// blank in its path, and settings of its own.
+class WerkeDlgTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(dir_ / "settings"));
+    app_.installPath = dir_ / "install";
+    app_.dataPath = dir_ / "Daten Werk Nord";
+    fs::create_directories(app_.installPath);
+    fs::create_directories(app_.dataPath);
+    app_.CreateDataFolders();
+    fs::create_symlink(GRAVIMO_TEST_DIR "/record_args", app_.installPath + "/veri");
+    qputenv("GRAVIMO_RECORD_ARGS", QByteArray::fromStdString(RecordFile()));
+  }
+  void TearDown() override { qunsetenv("GRAVIMO_RECORD_ARGS"); }
+
+  std::string Plant(const std::string& file) const { return app_.dataPath + "/#daten/#werke/" + file; }
+  void AddPlant(const std::string& file, const std::string& text) { WriteBytes(Plant(file), text); }
+  std::string RecordFile() const { return dir_ / "args.txt"; }
+
+  CWerkeDlg& Open() {
+    dialog_ = std::make_unique<CWerkeDlg>(app_);
+    dialog_->show();
+    return *dialog_;
+  }
+  QPushButton* Button(const char* id) const { return dialog_->findChild<QPushButton*>(id); }
+  void Click(const char* id) {
+    QPushButton* button = Button(id);
+    ASSERT_NE(button, nullptr) << id;
+    QTest::mouseClick(button, Qt::LeftButton);
+  }
+  void DoubleClickRow(int row, Qt::MouseButton button) {
+    const QRect cell = List()->visualRect(List()->model()->index(row, 1));
+    QTest::mouseDClick(List()->viewport(), button, {}, cell.center());
+  }
+  CWerkeListCtrl* List() const { return dialog_->findChild<CWerkeListCtrl*>("4002"); }
+  std::string Cell(int row, int column) const {
+    return List()->model()->index(row, column).data().toString().toStdString();
+  }
+  std::vector<bool> Enabled() const {
+    std::vector<bool> enabled;
+    for (const char* id : {"1001", "1002", "1003", "1005", "1007"}) enabled.push_back(Button(id)->isEnabled());
+    return enabled;
+  }
+
+  // What the stand-in `veri` received, one argument a line and "--" after each start.
+  std::string Recorded() const {
+    QElapsedTimer clock;
+    clock.start();
+    std::string text;
+    while (clock.elapsed() < 5000) {
+      text = ReadBytes(RecordFile());
+      if (text.ends_with("--\n")) break;
+      QThread::msleep(10);
+    }
+    return text;
+  }
+
+  testing_support::TempDir dir_;
+  CWerkeApp app_;
+  MessageCapture messages_;
+  std::unique_ptr<CWerkeDlg> dialog_;
+};
+
+TEST_F(WerkeDlgTest, ButtonsTitleAndSelectionFollowTheView) {
+  AddPlant("#1.veri", "NAME=Kieswerk Nord\r\n");
+  AddPlant("#2.veri.archiv", "NAME=Kieswerk Alt\r\n");
+  AddPlant("#3.veri.DELETED", "NAME=Kieswerk Weg\r\n");
+  Open();
+  const std::vector<std::pair<const char*, const char*>> texts = {{"1001", "&Neues Veri"},    {"1002", "Veri ö&ffnen"},
+                                                                  {"1003", "Veri &löschen"},  {"1005", "&Archivieren"},
+                                                                  {"1007", "&Dearchivieren"}, {"2", "Beenden"}};
+  for (const auto& [id, text] : texts) EXPECT_EQ(Button(id)->text(), QString::fromUtf8(text)) << id;
+  ASSERT_NE(List(), nullptr);
+  EXPECT_NE(dialog_->findChild<QWidget*>("1004"), nullptr);
+  const QStringList headers = {"", "Veri", "Auftraggeber", "Ag.-Ort", "Ag.-Nr.", "Petrogr. Typ", "Datei"};
+  for (int column = 0; column < 7; ++column)
+    EXPECT_EQ(List()->model()->headerData(column, Qt::Horizontal).toString(), headers[column]);
+
+  struct View {
+    const char* title;
+    const char* button;
+    std::string name;
+    std::vector<bool> enabled;
+    QAbstractItemView::SelectionMode selection;
+  };
+  const View normal{
+      "Werke", "Archiv anzeigen", "Kieswerk Nord", {true, true, true, true, false}, QAbstractItemView::SingleSelection};
+  const View archived{"Werke (archiviert)",
+                      "Gelöschte anz.",
+                      "Kieswerk Alt",
+                      {false, false, false, false, true},
+                      QAbstractItemView::ExtendedSelection};
+  const View deleted{"Werke (gelöscht)",
+                     "Normale Anzeige",
+                     "Kieswerk Weg",
+                     {false, false, false, false, true},
+                     QAbstractItemView::ExtendedSelection};
+  const std::vector<View> views = {normal, archived, deleted, normal};
+  for (size_t i = 0; i < views.size(); ++i) {
+    if (i > 0) Click("1008");
+    const View& view = views[i];
+    EXPECT_EQ(dialog_->windowTitle(), QString::fromUtf8(view.title));
+    EXPECT_EQ(Button("1008")->text(), QString::fromUtf8(view.button));
+    EXPECT_EQ(Enabled(), view.enabled) << view.title;
+    EXPECT_EQ(List()->selectionMode(), view.selection) << view.title;
+    ASSERT_EQ(List()->model()->rowCount(), 1) << view.title;
+    EXPECT_EQ(Cell(0, 1), view.name);
+  }
+}
+
+TEST_F(WerkeDlgTest, ANewPlantComesAtTheTopSelected) {
+  AddPlant("#1.veri", "NAME=Zement\r\n");
+  AddPlant("#2.veri", "NAME=Asphalt\r\n");
+  Open();
+  ASSERT_EQ(Cell(0, 1), "Asphalt");  // sorted by name at the start
+  bool seen = false;
+  WhenOpen<CWerkdatenDlg>(
+      [](CWerkdatenDlg* d) {
+        EXPECT_EQ(d->windowTitle(), "Neues Veri");
+        QTest::keyClicks(d->findChild<QLineEdit*>("1002"), QString::fromUtf8("Kieswerk Nord"));
+      },
+      &seen);
+  Click("1001");
+  ASSERT_TRUE(seen);
+  ASSERT_EQ(List()->model()->rowCount(), 3);
+  EXPECT_EQ(Cell(0, 1), "Kieswerk Nord");
+  EXPECT_EQ(List()->SelectedRow(), 0);
+  const std::string path = dialog_->Liste().Row(0).record->path;
+  EXPECT_EQ(ReadBytes(path), "\r\nID=" + dialog_->Liste().Row(0).record->id + "\r\nNAME=Kieswerk Nord\r\n");
+  EXPECT_TRUE(messages_.Empty());
+}
+
+TEST_F(WerkeDlgTest, TheNameDialogKeepsOpenWithoutAName) {
+  CWerkdatenDlg dialog;
+  dialog.show();
+  QTest::mouseClick(dialog.findChild<QPushButton*>("1"), Qt::LeftButton);
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(messages_.Texts(), std::vector<std::string>{WerkNameFehltText()});
+  dialog.findChild<QLineEdit*>("1002")->setText(QString::fromUtf8("  Kieswerk Süd "));
+  QTest::mouseClick(dialog.findChild<QPushButton*>("1"), Qt::LeftButton);
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(dialog.name, "Kieswerk Süd"_cp);
+}
+
+TEST_F(WerkeDlgTest, OpeningStartsVeriWithThePlantFileAsTheOneArgument) {
+  AddPlant("#1.veri", "NAME=Kieswerk Nord\r\n");
+  Open();
+  List()->SelectRow(0);
+  Click("1002");
+  EXPECT_EQ(Recorded(), Plant("#1.veri") + "\n--\n");
+  EXPECT_TRUE(messages_.Empty());
+}
+
+TEST_F(WerkeDlgTest, ADoubleClickOpensAnArchivedPlantToo) {
+  AddPlant("#1.veri.archiv", "NAME=Kieswerk Alt\r\n");
+  Open();
+  Click("1008");
+  DoubleClickRow(0, Qt::LeftButton);
+  EXPECT_EQ(Recorded(), Plant("#1.veri.archiv") + "\n--\n");
+}
+
+TEST_F(WerkeDlgTest, ARightDoubleClickOpensThePlantFileOnTheDesktop) {
+  AddPlant("#1.veri.DELETED", "NAME=Kieswerk Weg\r\n");
+  DesktopStandIn desktop;
+  Open();
+  Click("1008");
+  Click("1008");
+  DoubleClickRow(0, Qt::RightButton);
+  EXPECT_EQ(desktop.WaitForCalls(), Plant("#1.veri.DELETED") + "\n--\n");
+}
+
+TEST_F(WerkeDlgTest, AVeriThatCannotStartIsTold) {
+  AddPlant("#1.veri", "NAME=Kieswerk Nord\r\n");
+  fs::remove(app_.installPath + "/veri");
+  Open();
+  List()->SelectRow(0);
+  Click("1002");
+  ASSERT_EQ(messages_.Texts().size(), 1u);
+  EXPECT_TRUE(messages_.Texts()[0].starts_with("FEHLER: Das Porgramm \"")) << messages_.Texts()[0];
+}
+
+TEST_F(WerkeDlgTest, TheOpenedPlantIsReadAgainWhenTheWindowIsActivated) {
+  AddPlant("#1.veri", "NAME=Kieswerk Nord\r\n");
+  Open();
+  List()->SelectRow(0);
+  Click("1002");
+  AddPlant("#1.veri", "NAME=Kieswerk Nord-Ost\r\nAUFTRAGGEBERADRESSE=12|Muster{{CR}}Bau|Weg 1|12345|Ort|1\r\n");
+  QEvent activate(QEvent::WindowActivate);
+  QApplication::sendEvent(dialog_.get(), &activate);
+  EXPECT_EQ(Cell(0, 1), "Kieswerk Nord-Ost");
+  EXPECT_EQ(Cell(0, 2), "Muster Bau");
+  EXPECT_EQ(Cell(0, 3), "12345 Ort");
+  EXPECT_EQ(Cell(0, 4), "12");
+  // Once per start.
+  AddPlant("#1.veri", "NAME=Noch anders\r\n");
+  QApplication::sendEvent(dialog_.get(), &activate);
+  EXPECT_EQ(Cell(0, 1), "Kieswerk Nord-Ost");
+}
+
+TEST_F(WerkeDlgTest, ArchiveAndDeleteAskFirst) {
+  struct Case {
+    const char* button;
+    std::string question;
+    const char* renamed;
+  };
+  for (const Case& c :
+       {Case{"1005", "Wollen Sie die selektierten Werke\n\nwirklich archivieren ?", "#1.veri.archiv"},
+        Case{"1003", "Wollen Sie die selektierten Werke\n\nwirklich löschen ?"_cp, "#1.veri.DELETED"}}) {
+    fs::remove_all(app_.dataPath + "/#daten/#werke");
+    fs::create_directories(app_.dataPath + "/#daten/#werke");
+    AddPlant("#1.veri", "NAME=Kieswerk Nord\r\n");
+    MessageCapture messages;
+    Open();
+    List()->SelectRow(0);
+    messages.QueueAnswer(MsgAnswer::No);
+    Click(c.button);
+    EXPECT_TRUE(fs::exists(Plant("#1.veri")));
+    messages.QueueAnswer(MsgAnswer::Yes);
+    Click(c.button);
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>(2, c.question));
+    EXPECT_FALSE(fs::exists(Plant("#1.veri"))) << c.button;
+    EXPECT_TRUE(fs::exists(Plant(c.renamed))) << c.button;
+    EXPECT_EQ(List()->model()->rowCount(), 0);
+  }
+}
+
+TEST_F(WerkeDlgTest, SeveralArchivedPlantsAreRestoredAtOnce) {
+  AddPlant("#1.veri.archiv", "NAME=Eins\r\n");
+  AddPlant("#2.veri.archiv", "NAME=Zwei\r\n");
+  AddPlant("#3.veri.archiv", "NAME=Drei\r\n");
+  Open();
+  Click("1008");
+  List()->selectAll();
+  ASSERT_EQ(List()->SelectedRows().size(), 3u);
+  Click("1007");
+  EXPECT_EQ(List()->model()->rowCount(), 0);
+  for (const char* file : {"#1.veri", "#2.veri", "#3.veri"}) EXPECT_TRUE(fs::exists(Plant(file))) << file;
+  EXPECT_TRUE(messages_.Empty());
+}
+
+TEST_F(WerkeDlgTest, AHeaderClickSortsTheOtherWayRound) {
+  AddPlant("#1.veri", "NAME=abc\r\nAUFTRAGGEBERADRESSE=10|K\r\n");
+  AddPlant("#2.veri", "NAME=ABD\r\nAUFTRAGGEBERADRESSE=9|K\r\n");
+  Open();
+  EXPECT_EQ(Cell(0, 1), "abc");
+  QHeaderView* header = List()->header();
+  auto clickHeader = [&](int column) {
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
+  };
+  clickHeader(1);
+  EXPECT_EQ(Cell(0, 1), "ABD");
+  clickHeader(4);
+  EXPECT_EQ(Cell(0, 4), "9");
+  clickHeader(4);
+  EXPECT_EQ(Cell(0, 4), "10");
+}
+
+TEST_F(WerkeDlgTest, ColumnWidthsAndPlacementAreKept) {
+  platform::OpenSettings()->setValue("VeriDialog/Spalteninfo", "5;200;");
+  Open();
+  EXPECT_EQ(List()->header()->sectionSize(0), 10);
+  EXPECT_EQ(List()->header()->sectionSize(1), 200);
+  EXPECT_EQ(List()->header()->sectionSize(2), 180);
+  Click("2");
+  EXPECT_FALSE(dialog_->isVisible());
+  auto settings = platform::OpenSettings();
+  EXPECT_EQ(settings->value("VeriDialog/Spalteninfo").toString(), "10;200;180;140;50;130;130;");
+  EXPECT_EQ(settings->value("WinPos/WerkeMain").toString().split(',').size(), 6);
+}
+
+TEST_F(WerkeDlgTest, CtrlXShowsThePlantFilesPath) {
+  AddPlant("#1.veri", "NAME=Kieswerk Nord\r\n");
+  Open();
+  List()->SelectRow(0);
+  bool seen = false;
+  WhenOpen<CXDlg>(
+      [&](CXDlg* d) { EXPECT_EQ(d->findChild<QLineEdit*>("8001")->text().toStdString(), Plant("#1.veri")); }, &seen);
+  QTest::keyClick(List(), 'x', Qt::ControlModifier);
+  QElapsedTimer clock;
+  clock.start();
+  while (!seen && clock.elapsed() < 3000) QTest::qWait(10);
+  EXPECT_TRUE(seen);
+}
+
+}  // namespace

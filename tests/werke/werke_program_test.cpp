@@ -1,0 +1,142 @@
+// The program `werke` as a user starts it: each test runs a copy of
+// build/bin/werke from its own installation folder, with its own data folder,
+// session, settings and message log, on the offscreen platform.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <thread>
+
+#include "common/text_literal.h"
+#include "tests/support/temp_dir.h"
+#include "werke/werke_app.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testing_support::ReadBytes;
+using testing_support::WriteBytes;
+
+class WerkeProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(Install());
+    fs::create_directories(Data());
+    WriteBytes(Install() + "/datenpfad.txt", Data() + "\r\n");
+    std::error_code ec;
+    fs::create_hard_link(GRAVIMO_INSTALL_DIR "/werke", Program(), ec);
+    if (ec) fs::copy_file(GRAVIMO_INSTALL_DIR "/werke", Program());
+    for (const std::string& folder : {Runtime(), Config()}) {
+      fs::create_directories(folder);
+      fs::permissions(folder, fs::perms::owner_all);
+    }
+  }
+
+  void TearDown() override {
+    for (pid_t pid : running_) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+    }
+  }
+
+  std::string Install() const { return dir_ / "install"; }
+  std::string Data() const { return dir_ / "Daten Werk Nord"; }
+  std::string Program() const { return Install() + "/werke"; }
+  std::string Runtime() const { return dir_ / "runtime"; }
+  std::string Config() const { return dir_ / "config"; }
+  std::string Log() const { return dir_ / "messages.log"; }
+
+  pid_t Start() {
+    pid_t pid = fork();
+    if (pid == 0) {
+      if (chdir(dir_.str().c_str()) != 0) _exit(99);
+      setenv("QT_QPA_PLATFORM", "offscreen", 1);
+      setenv("XDG_RUNTIME_DIR", Runtime().c_str(), 1);
+      setenv("XDG_CONFIG_HOME", Config().c_str(), 1);
+      setenv("GRAVIMO_MESSAGE_LOG", Log().c_str(), 1);
+      std::string program = Program();
+      char* argv[] = {program.data(), nullptr};
+      execv(argv[0], argv);
+      _exit(98);
+    }
+    running_.push_back(pid);
+    return pid;
+  }
+
+  // The exit code, or -1 when the program did not end in time (or by a signal).
+  int WaitForExit(pid_t pid, std::chrono::milliseconds limit = 20s) {
+    auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+      int status = 0;
+      if (waitpid(pid, &status, WNOHANG) == pid) {
+        std::erase(running_, pid);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      }
+      std::this_thread::sleep_for(10ms);
+    }
+    return -1;
+  }
+
+  bool IsRunning(pid_t pid) { return waitpid(pid, nullptr, WNOHANG) == 0; }
+
+  static bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit = 20s) {
+    auto end = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      std::this_thread::sleep_for(10ms);
+    }
+    return true;
+  }
+
+  // All folders of the data folder are there: the start is through.
+  bool FoldersMade() const {
+    for (const std::string& folder : CWerkeApp::DataFolders())
+      if (!fs::is_directory(Data() + "/" + folder)) return false;
+    return true;
+  }
+
+  testing_support::TempDir dir_;
+  std::vector<pid_t> running_;
+};
+
+TEST_F(WerkeProgramTest, AnEmptyDataFolderGetsItsFolderTree) {
+  pid_t werke = Start();
+  ASSERT_TRUE(WaitUntil([&] { return FoldersMade(); }));
+  for (const char* folder :
+       {"#daten", "#daten/#werke", "#daten/#materialien", "#daten/#labornummern", "#daten/#zeugnisse", "#lock"})
+    EXPECT_TRUE(fs::is_directory(Data() + "/" + folder)) << folder;
+  EXPECT_TRUE(IsRunning(werke));
+  kill(werke, SIGTERM);
+  EXPECT_EQ(WaitForExit(werke), 0);
+  EXPECT_EQ(ReadBytes(Log()), "");
+  // It closed like "Beenden": the window's placement is kept.
+  EXPECT_NE(ReadBytes(Config() + "/Korvelt GmbH/Gravimo.conf").find("WerkeMain="), std::string::npos);
+}
+
+TEST_F(WerkeProgramTest, ASecondWerkeIsRefusedAndTheFirstRunsOn) {
+  pid_t first = Start();
+  ASSERT_TRUE(WaitUntil([&] { return FoldersMade(); }));
+  pid_t second = Start();
+  EXPECT_EQ(WaitForExit(second), 1);
+  EXPECT_EQ(ReadBytes(Log()), "[Werkeverwaltung] Die Werkeverwaltung läuft bereits! -> OK\n"_cp);
+  EXPECT_TRUE(IsRunning(first));
+  kill(first, SIGTERM);
+  EXPECT_EQ(WaitForExit(first), 0);
+}
+
+TEST_F(WerkeProgramTest, AMissingDataFolderIsToldAndNotCreated) {
+  const std::string missing = dir_ / "nicht da";
+  WriteBytes(Install() + "/datenpfad.txt", missing + "\r\n");
+  pid_t werke = Start();
+  EXPECT_EQ(WaitForExit(werke), 1);
+  EXPECT_EQ(ReadBytes(Log()),
+            "[Gravimo] Der Pfad \"" + missing + "\" existiert nicht oder ist nicht erreichbar! -> OK\n");
+  EXPECT_FALSE(fs::exists(missing));
+}
+
+}  // namespace

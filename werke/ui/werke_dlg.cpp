@@ -1,0 +1,188 @@
+#include "werke/ui/werke_dlg.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/gravimo_app.h"
+#include "common/messages.h"
+#include "common/text_literal.h"
+#include "common/ui/about_dlg.h"
+#include "common/ui/dialog_helpers.h"
+#include "common/ui/launch.h"
+#include "common/ui/window_placement.h"
+#include "platform/qt/desktop.h"
+#include "platform/qt/settings.h"
+#include "platform/qt/text_convert.h"
+#include "werke/ui/werkdaten_dlg.h"
+#include "werke/ui/werke_list_ctrl.h"
+
+namespace {
+
+constexpr const char* kPlacementKey = "WerkeMain";
+constexpr const char* kWidthsKey = "VeriDialog/Spalteninfo";
+
+}  // namespace
+
+CWerkeDlg::CWerkeDlg(const CGravimoApp& app, QWidget* parent)
+    : QDialog(parent), app_(app), liste_(app.dataPath), list_(new CWerkeListCtrl(liste_, this)) {
+  setObjectName("102");
+  setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+  setSizeGripEnabled(true);
+
+  auto* buttons = new QVBoxLayout;
+  buttons->addWidget(AddButton("1001", "&Neues Veri"));
+  buttons->addWidget(AddButton("1002", "Veri ö&ffnen"));
+  buttons->addWidget(AddButton("1003", "Veri &löschen"));
+  buttons->addWidget(AddButton("1005", "&Archivieren"));
+  buttons->addSpacing(30);
+  buttons->addWidget(AddButton("1008", "&Archiv / Normal"));
+  buttons->addWidget(AddButton("1007", "&Dearchivieren"));
+  buttons->addStretch();
+  buttons->addWidget(AddButton("2", "Beenden"));
+  auto* version = new CVersionStatic(this);
+  version->setObjectName("1004");
+
+  auto* layout = new QGridLayout(this);
+  layout->addWidget(list_, 0, 0);
+  layout->addLayout(buttons, 0, 1);
+  layout->addWidget(version, 1, 0, 1, 2);
+  layout->setColumnStretch(0, 1);
+  layout->setRowStretch(0, 1);
+
+  connect(findChild<QPushButton*>("1001"), &QPushButton::clicked, this, &CWerkeDlg::OnNeuesVeri);
+  connect(findChild<QPushButton*>("1002"), &QPushButton::clicked, this, &CWerkeDlg::OnVeriOeffnen);
+  connect(findChild<QPushButton*>("1003"), &QPushButton::clicked, this, &CWerkeDlg::OnVeriLoeschen);
+  connect(findChild<QPushButton*>("1005"), &QPushButton::clicked, this, &CWerkeDlg::OnArchivieren);
+  connect(findChild<QPushButton*>("1007"), &QPushButton::clicked, this, &CWerkeDlg::OnDearchivieren);
+  connect(findChild<QPushButton*>("1008"), &QPushButton::clicked, this, &CWerkeDlg::OnArchivNormal);
+  connect(findChild<QPushButton*>("2"), &QPushButton::clicked, this, &CWerkeDlg::reject);
+  connect(list_, &CWerkeListCtrl::rowDoubleClicked, this, &CWerkeDlg::OnVeriOeffnen);
+  connect(list_, &CWerkeListCtrl::rowRightDoubleClicked, this, &CWerkeDlg::OnRDblClkList);
+
+  // In place of the system menu's entry.
+  auto* about = new QAction(QString::fromUtf8("Inf&o über Gravimo"), this);
+  about->setObjectName("16");
+  connect(about, &QAction::triggered, this, &CWerkeDlg::OnAbout);
+  addAction(about);
+  setContextMenuPolicy(Qt::ActionsContextMenu);
+
+  liste_.Fill(WerkeAnsicht::Normal);
+  liste_.OnColumnClick(1);  // by plant name, ascending
+  list_->Reload();
+
+  ApplyColumnWidths(list_, 10, platform::ToCp1252(platform::OpenSettings()->value(kWidthsKey).toString()));
+  resize(900, 480);
+  RestoreWindowPlacement(this, kPlacementKey);
+  SetAnsicht();
+}
+
+QPushButton* CWerkeDlg::AddButton(const char* id, const char* text) {
+  auto* button = new QPushButton(QString::fromUtf8(text), this);
+  button->setObjectName(id);
+  button->setAutoDefault(false);
+  button->setMinimumWidth(92);
+  return button;
+}
+
+void CWerkeDlg::SetAnsicht() {
+  const WerkeAnsicht ansicht = liste_.Ansicht();
+  const bool normal = ansicht == WerkeAnsicht::Normal;
+  list_->setSelectionMode(normal ? QAbstractItemView::SingleSelection : QAbstractItemView::ExtendedSelection);
+  if (normal && list_->SelectedRows().size() > 1) list_->SelectRow(list_->SelectedRow());
+  for (const char* id : {"1001", "1002", "1003", "1005"}) EnableItem(this, id, normal);
+  EnableItem(this, "1007", !normal);
+  const char* button = "Archiv anzeigen";
+  const char* title = "Werke";
+  if (ansicht == WerkeAnsicht::Archiviert) {
+    button = "Gelöschte anz.";
+    title = "Werke (archiviert)";
+  } else if (ansicht == WerkeAnsicht::Geloescht) {
+    button = "Normale Anzeige";
+    title = "Werke (gelöscht)";
+  }
+  findChild<QPushButton*>("1008")->setText(QString::fromUtf8(button));
+  setWindowTitle(QString::fromUtf8(title));
+}
+
+void CWerkeDlg::OnArchivNormal() {
+  liste_.Fill(CWerkeListe::NextAnsicht(liste_.Ansicht()));
+  list_->header()->setSortIndicatorShown(false);
+  list_->Reload();
+  SetAnsicht();
+}
+
+void CWerkeDlg::OnNeuesVeri() {
+  if (liste_.Ansicht() != WerkeAnsicht::Normal) return;
+  CWerkdatenDlg dialog(this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  if (!liste_.NeuesVeri(dialog.name)) return;
+  list_->Reload();
+  list_->SelectRow(0);
+}
+
+void CWerkeDlg::OnVeriOeffnen() {
+  const int row = list_->SelectedRow();
+  if (row < 0) return;
+  LaunchProgram(VeriStartArguments(app_.installPath, liste_.Row(row).record->path));
+  liste_.RememberStarted(row);
+}
+
+void CWerkeDlg::OnActivate() {
+  if (!liste_.LastStarted()) return;
+  list_->UpdateRow(liste_.RefreshStarted());
+}
+
+bool CWerkeDlg::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) OnActivate();
+  return QDialog::event(event);
+}
+
+void CWerkeDlg::RenameSelectedWerke(const std::string& question, bool archive) {
+  if (liste_.Ansicht() != WerkeAnsicht::Normal) return;
+  const int row = list_->SelectedRow();
+  if (row < 0) return;
+  if (ShowMessage(question, MsgIcon::Warning, MsgButtons::YesNoCancel) != MsgAnswer::Yes) return;
+  if (archive)
+    liste_.Archivieren({row});
+  else
+    liste_.Loeschen({row});
+  list_->Reload();
+}
+
+void CWerkeDlg::OnVeriLoeschen() {
+  RenameSelectedWerke("Wollen Sie die selektierten Werke\n\nwirklich löschen ?"_cp, false);
+}
+
+void CWerkeDlg::OnArchivieren() {
+  RenameSelectedWerke("Wollen Sie die selektierten Werke\n\nwirklich archivieren ?", true);
+}
+
+void CWerkeDlg::OnDearchivieren() {
+  if (liste_.Ansicht() == WerkeAnsicht::Normal) return;
+  const std::vector<int> rows = list_->SelectedRows();
+  if (rows.empty()) return;
+  liste_.Dearchivieren(rows);
+  list_->Reload();
+}
+
+void CWerkeDlg::OnRDblClkList() {
+  const int row = list_->SelectedRow();
+  if (row >= 0) platform::OpenWithDesktop(liste_.Row(row).record->path);
+}
+
+void CWerkeDlg::OnAbout() {
+  CAboutDlg about(this);
+  about.exec();
+}
+
+void CWerkeDlg::done(int result) {
+  if (isVisible()) {
+    SaveWindowPlacement(this, kPlacementKey);
+    platform::OpenSettings()->setValue(kWidthsKey, platform::ToQString(GetColumnWidths(list_)));
+  }
+  QDialog::done(result);
+}

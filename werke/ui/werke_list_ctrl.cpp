@@ -1,0 +1,128 @@
+#include "werke/ui/werke_list_ctrl.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTimer>
+#include <algorithm>
+
+#include "common/ui/x_dlg.h"
+#include "platform/qt/text_convert.h"
+#include "werke/werke_liste.h"
+
+namespace {
+
+const char* const kHeaders[kWerkeSpalten] = {"", "Veri", "Auftraggeber", "Ag.-Ort", "Ag.-Nr.", "Petrogr. Typ", "Datei"};
+
+}  // namespace
+
+CWerkeListModel::CWerkeListModel(CWerkeListe& liste, QObject* parent) : QAbstractTableModel(parent), liste_(liste) {}
+
+int CWerkeListModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : liste_.Count();
+}
+
+int CWerkeListModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : kWerkeSpalten;
+}
+
+QVariant CWerkeListModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= liste_.Count() || index.column() >= kWerkeSpalten) return {};
+  if (role == Qt::DisplayRole) return platform::ToQString(liste_.Row(index.row()).texts[index.column()]);
+  return {};
+}
+
+QVariant CWerkeListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < kWerkeSpalten)
+    return QString::fromLatin1(kHeaders[section]);
+  return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+void CWerkeListModel::Reset() {
+  beginResetModel();
+  endResetModel();
+}
+
+void CWerkeListModel::RowChanged(int row) {
+  emit dataChanged(index(row, 0), index(row, kWerkeSpalten - 1));
+}
+
+CWerkeListCtrl::CWerkeListCtrl(CWerkeListe& liste, QWidget* parent)
+    : CPersListCtrl(parent), liste_(liste), model_(new CWerkeListModel(liste, this)) {
+  setObjectName("4002");
+  SetSourceModel(model_);
+  for (int column = 0; column < kWerkeSpalten; ++column) header()->resizeSection(column, kDefaultWidths[column]);
+  connect(this, &CPersListCtrl::columnClicked, this, &CWerkeListCtrl::OnColumnClick);
+}
+
+void CWerkeListCtrl::Reload() {
+  std::vector<const CVeriDatei*> selected;
+  for (int row : SelectedRows()) selected.push_back(liste_.Row(row).record.get());
+  model_->Reset();
+  bool first = true;
+  for (const CVeriDatei* record : selected) {
+    const int row = liste_.FindRow(record);
+    if (row < 0) continue;
+    const QModelIndex index = SortModel()->index(ViewRow(row), 0);
+    if (first) {
+      setCurrentIndex(index);
+      first = false;
+    } else {
+      selectionModel()->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+  }
+}
+
+void CWerkeListCtrl::UpdateRow(int row) {
+  if (row >= 0 && row < liste_.Count()) model_->RowChanged(row);
+}
+
+std::vector<int> CWerkeListCtrl::SelectedRows() const {
+  std::vector<int> rows;
+  if (!selectionModel()) return rows;
+  for (const QModelIndex& index : selectionModel()->selectedRows()) {
+    const int row = SourceRow(index.row());
+    if (row >= 0) rows.push_back(row);
+  }
+  std::sort(rows.begin(), rows.end());
+  return rows;
+}
+
+int CWerkeListCtrl::SelectedRow() const {
+  std::vector<int> rows = SelectedRows();
+  return rows.empty() ? -1 : rows.front();
+}
+
+void CWerkeListCtrl::SelectRow(int row) {
+  clearSelection();
+  SelectSourceRow(row);
+}
+
+void CWerkeListCtrl::OnColumnClick(int column) {
+  liste_.OnColumnClick(column);
+  Reload();
+  header()->setSortIndicatorShown(true);
+  header()->setSortIndicator(column, liste_.sortFlags[column] ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+void CWerkeListCtrl::OnOpenXDlg() {
+  const int row = SelectedRow();
+  if (row < 0) return;
+  CXDlg dialog(this);
+  dialog.path = liste_.Row(row).record->path;
+  dialog.exec();
+}
+
+void CWerkeListCtrl::keyPressEvent(QKeyEvent* event) {
+  // Opened after the key's own handling, as a posted request.
+  if (event->key() == Qt::Key_X && (event->modifiers() & Qt::ControlModifier))
+    QTimer::singleShot(0, this, &CWerkeListCtrl::OnOpenXDlg);
+  CPersListCtrl::keyPressEvent(event);
+}
+
+void CWerkeListCtrl::mouseDoubleClickEvent(QMouseEvent* event) {
+  CPersListCtrl::mouseDoubleClickEvent(event);
+  if (!indexAt(event->position().toPoint()).isValid()) return;
+  if (event->button() == Qt::LeftButton) emit rowDoubleClicked();
+  if (event->button() == Qt::RightButton) emit rowRightDoubleClicked();
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The application object of `werke`, the plant selection: the paths of every
+// program and the data folder's sub-folders, which only `werke` creates.
+#include <string>
+#include <vector>
+
+#include "common/gravimo_app.h"
+
+class CWerkeApp : public CGravimoApp {
+ public:
+  // The folders every program needs, relative to the data folder, parents
+  // before their children.
+  static const std::vector<std::string>& DataFolders();
+
+  // True when the data folder exists; otherwise tells the user and is false
+  // (nothing is created then).
+  bool CheckDataFolder() const;
+
+  // Creates the folders of DataFolders() that are missing. A folder that
+  // cannot be created (or a file of its name) is left as it is: the plant
+  // operations report their own failures later.
+  void CreateDataFolders() const;
+};

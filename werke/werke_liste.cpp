@@ -1,0 +1,361 @@
+#include "werke/werke_liste.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <thread>
+
+#include "common/messages.h"
+#include "common/record_string.h"
+#include "common/system_helpers.h"
+#include "common/text_literal.h"
+#include "platform/cp1252.h"
+#include "platform/file_io.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+unsigned char UpperByte(unsigned char c) {
+  if (c >= 'a' && c <= 'z') return c - 32;
+  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;  // à..þ without ÷
+  switch (c) {
+    case 0x9A:
+      return 0x8A;  // š
+    case 0x9C:
+      return 0x8C;  // œ
+    case 0x9E:
+      return 0x8E;  // ž
+    case 0xFF:
+      return 0x9F;  // ÿ
+    default:
+      return c;
+  }
+}
+
+unsigned char LowerByte(unsigned char c) {
+  if (c >= 'A' && c <= 'Z') return c + 32;
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;  // À..Þ without ×
+  switch (c) {
+    case 0x8A:
+      return 0x9A;
+    case 0x8C:
+      return 0x9C;
+    case 0x8E:
+      return 0x9E;
+    case 0x9F:
+      return 0xFF;
+    default:
+      return c;
+  }
+}
+
+std::string FileNameOf(const std::string& path) {
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool EndsWithNoCase(std::string_view text, std::string_view end) {
+  return text.size() >= end.size() && EqualsNoCase(text.substr(text.size() - end.size()), end);
+}
+
+// How a plant is named in messages: its name, else its file.
+std::string Bezeichnung(const WerkeZeile& row) {
+  std::string name = row.record->GetValue("NAME");
+  return name.empty() ? platform::Utf8ToCp1252(FileNameOf(row.record->path)) : name;
+}
+
+// One line of the name: a line break would start another key in the file.
+std::string CleanName(std::string name) {
+  std::replace(name.begin(), name.end(), '\r', ' ');
+  std::replace(name.begin(), name.end(), '\n', ' ');
+  TrimText(name);
+  return name;
+}
+
+// True when anything (also a dangling link) has that name.
+bool PathTaken(const std::string& path) {
+  std::error_code ec;
+  return fs::exists(fs::symlink_status(path, ec));
+}
+
+}  // namespace
+
+std::string ToUpperCp1252(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) c = static_cast<char>(UpperByte(static_cast<unsigned char>(c)));
+  return upper;
+}
+
+int CompareNoCaseCp1252(std::string_view a, std::string_view b) {
+  size_t n = std::min(a.size(), b.size());
+  for (size_t i = 0; i < n; ++i) {
+    int ca = LowerByte(static_cast<unsigned char>(a[i]));
+    int cb = LowerByte(static_cast<unsigned char>(b[i]));
+    if (ca != cb) return ca < cb ? -1 : 1;
+  }
+  if (a.size() == b.size()) return 0;
+  return a.size() < b.size() ? -1 : 1;
+}
+
+void UpdateWerkeZeile(WerkeZeile& row) {
+  const CVeriDatei& record = *row.record;
+  auto& texts = row.texts;
+  texts[1] = record.GetValue("NAME");
+  std::string address = record.GetValue("AUFTRAGGEBERADRESSE");
+  if (!address.empty()) {
+    ReplaceAll(address, "{{CR}}", " ");
+    texts[2] = GetField(address, '|', 1);
+    texts[3] = GetField(address, '|', 3) + " " + GetField(address, '|', 4);
+    texts[4] = GetField(address, '|', 0);
+  }
+  texts[5] = record.GetValue("PETROGR_TYP");
+  texts[6] = platform::Utf8ToCp1252(FileNameOf(record.path));
+
+  for (int column = 0; column < kWerkeSpalten; ++column) {
+    if (column == 4) {
+      char number[32];
+      std::snprintf(number, sizeof number, "%06d", TextToInt(texts[column]));
+      row.keys[column] = number;
+    } else {
+      row.keys[column] = ToUpperCp1252(texts[column]);
+    }
+  }
+}
+
+int CompareWerkeItems(const WerkeZeile& a, const WerkeZeile& b, int sortParam) {
+  const int column = sortParam < 100 ? sortParam : sortParam - 100;
+  if (column < 0 || column >= kWerkeSpalten) return 0;
+  return sortParam >= 100 ? CompareNoCaseCp1252(a.keys[column], b.keys[column])
+                          : CompareNoCaseCp1252(b.keys[column], a.keys[column]);
+}
+
+std::string WerkNameFehltText() {
+  return "Bitte geben Sie einen Namen für das neue Werk ein."_cp;
+}
+
+std::vector<std::string> VeriStartArguments(const std::string& installPath, const std::string& plantPath) {
+  return {installPath + "/veri", plantPath};
+}
+
+CWerkeListe::CWerkeListe(std::string dataPath) : clock(GetTimestampName), dataPath_(std::move(dataPath)) {}
+
+std::string CWerkeListe::Extension(WerkeAnsicht ansicht) {
+  switch (ansicht) {
+    case WerkeAnsicht::Archiviert:
+      return "veri.archiv";
+    case WerkeAnsicht::Geloescht:
+      return "veri.DELETED";
+    default:
+      return "veri";
+  }
+}
+
+WerkeAnsicht CWerkeListe::NextAnsicht(WerkeAnsicht ansicht) {
+  switch (ansicht) {
+    case WerkeAnsicht::Normal:
+      return WerkeAnsicht::Archiviert;
+    case WerkeAnsicht::Archiviert:
+      return WerkeAnsicht::Geloescht;
+    default:
+      return WerkeAnsicht::Normal;
+  }
+}
+
+std::string CWerkeListe::LockPath(const std::string& plantPath) const {
+  return dataPath_ + "/#lock/" + FileNameOf(plantPath) + ".lck";
+}
+
+void CWerkeListe::Fill(WerkeAnsicht ansicht) {
+  ansicht_ = ansicht;
+  rows_.clear();
+  lastStarted_ = nullptr;
+
+  const std::string ending = "." + Extension(ansicht);
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(WerkeFolder(), ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code typeError;
+    if (!it->is_regular_file(typeError)) continue;
+    std::string name = it->path().filename().string();
+    if (EndsWithNoCase(name, ending)) names.push_back(std::move(name));
+  }
+  // Each file found goes to the top: the newest time stamp comes first.
+  std::sort(names.begin(), names.end(), std::greater<>());
+  for (const std::string& name : names) {
+    WerkeZeile row;
+    row.record = std::make_unique<CVeriDatei>();
+    if (!row.record->Load(WerkeFolder() + "/" + name)) continue;
+    UpdateWerkeZeile(row);
+    rows_.push_back(std::move(row));
+  }
+}
+
+int CWerkeListe::FindRow(const CVeriDatei* record) const {
+  for (int i = 0; i < Count(); ++i)
+    if (rows_[i].record.get() == record) return i;
+  return -1;
+}
+
+bool CWerkeListe::IdInUse(const std::string& plantPath) const {
+  // The lab numbers, materials and reports of an archived or deleted plant
+  // still carry its id: a new plant must not take it over.
+  return platform::FileExists(plantPath) || platform::FileExists(plantPath + ".archiv") ||
+         platform::FileExists(plantPath + ".DELETED");
+}
+
+bool CWerkeListe::NeuesVeri(const std::string& typedName) {
+  if (ansicht_ != WerkeAnsicht::Normal) return false;
+  const std::string name = CleanName(typedName);
+  if (name.empty()) {
+    ShowMessage(WerkNameFehltText());
+    return false;
+  }
+
+  std::string path, lastId;
+  for (;;) {
+    const std::string id = clock();
+    if (id == lastId) {  // this second's id is taken: wait for the next one
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      continue;
+    }
+    lastId = id;
+    path = WerkeFolder() + "/#" + id + ".veri";
+    if (IdInUse(path)) continue;
+    if (platform::CreateFileExclusively(path, platform::ToCrLf(NewVeriDateiText(id, name)))) break;
+    if (platform::FileExists(path)) continue;  // another program took the name just now
+    ShowMessage("Die Datei \"" + platform::Utf8ToCp1252(path) +
+                    "\" konnte nicht angelegt werden.\nDas neue Werk wurde nicht gespeichert.",
+                MsgIcon::Error);
+    return false;
+  }
+
+  WerkeZeile row;
+  row.record = std::make_unique<CVeriDatei>();
+  if (!row.record->Load(path)) {
+    ShowMessage("Die Datei \"" + platform::Utf8ToCp1252(path) + "\" konnte nicht gelesen werden.", MsgIcon::Error);
+    return false;
+  }
+  UpdateWerkeZeile(row);
+  rows_.insert(rows_.begin(), std::move(row));
+  return true;
+}
+
+bool CWerkeListe::IsOpenInVeri(const std::string& plantPath, LockEntries& holder) const {
+  const std::string lockPath = LockPath(plantPath);
+  if (!platform::FileExists(lockPath)) return false;
+  std::string text;
+  if (platform::ReadTextFile(lockPath, text)) CLock::ReadEntries(text, holder);
+  return true;
+}
+
+int CWerkeListe::Archivieren(const std::vector<int>& rows) {
+  return RenameRows(rows, Aktion::Archivieren);
+}
+int CWerkeListe::Loeschen(const std::vector<int>& rows) {
+  return RenameRows(rows, Aktion::Loeschen);
+}
+int CWerkeListe::Dearchivieren(const std::vector<int>& rows) {
+  return RenameRows(rows, Aktion::Dearchivieren);
+}
+
+int CWerkeListe::RenameRows(const std::vector<int>& rows, Aktion aktion) {
+  // Rows are found again by their record, since each one done goes away.
+  std::vector<int> sorted = rows;
+  std::sort(sorted.begin(), sorted.end());
+  std::vector<const CVeriDatei*> records;
+  for (int row : sorted)
+    if (row >= 0 && row < Count()) records.push_back(rows_[row].record.get());
+  int done = 0;
+  for (const CVeriDatei* record : records) {
+    int row = FindRow(record);
+    if (row < 0 || !RenameOne(rows_[row], aktion)) continue;
+    RemoveRow(row);
+    ++done;
+  }
+  return done;
+}
+
+bool CWerkeListe::RenameOne(const WerkeZeile& row, Aktion aktion) {
+  const std::string& from = row.record->path;
+  std::string to;
+  std::string verb;
+  switch (aktion) {
+    case Aktion::Archivieren:
+      to = from + ".archiv";
+      verb = "archiviert";
+      break;
+    case Aktion::Loeschen:
+      to = from + ".DELETED";
+      verb = "gelöscht"_cp;
+      break;
+    case Aktion::Dearchivieren: {
+      // The name without its last extension.
+      const size_t nameStart = from.rfind('/') + 1;
+      const size_t dot = from.rfind('.');
+      to = dot == std::string::npos || dot <= nameStart ? from : from.substr(0, dot);
+      verb = "wiederhergestellt";
+      break;
+    }
+  }
+  const std::string werk = "Das Werk \"" + Bezeichnung(row) + "\"";
+
+  LockEntries holder;
+  if (IsOpenInVeri(from, holder)) {
+    ShowMessage(werk + " ist z.Z. in Veri geöffnet und kann nicht "_cp + verb +
+                " werden.\n\nComputername:   " + holder["computername"] + "\nBenutzername:   " + holder["username"]);
+    return false;
+  }
+  auto tellTaken = [&] {
+    ShowMessage(werk + " kann nicht " + verb + " werden:\nDie Datei \"" + platform::Utf8ToCp1252(to) +
+                "\" existiert bereits.");
+  };
+  if (to == from || PathTaken(to)) {
+    tellTaken();
+    return false;
+  }
+  if (!platform::RenameNoReplace(from, to)) {
+    if (PathTaken(to))
+      tellTaken();
+    else
+      ShowMessage(werk + " konnte nicht " + verb + " werden:\nDie Datei \"" + platform::Utf8ToCp1252(from) +
+                      "\" ließ sich nicht umbenennen."_cp,
+                  MsgIcon::Error);
+    return false;
+  }
+  return true;
+}
+
+void CWerkeListe::RemoveRow(int row) {
+  if (rows_[row].record.get() == lastStarted_) lastStarted_ = nullptr;
+  rows_.erase(rows_.begin() + row);
+}
+
+void CWerkeListe::RememberStarted(int row) {
+  if (row >= 0 && row < Count()) lastStarted_ = rows_[row].record.get();
+}
+
+int CWerkeListe::RefreshStarted() {
+  const int row = FindRow(lastStarted_);
+  lastStarted_ = nullptr;
+  if (row < 0) return -1;
+  auto record = std::make_unique<CVeriDatei>();
+  // A plant file that has gone meanwhile keeps what the row shows.
+  if (!record->Load(rows_[row].record->path)) return -1;
+  rows_[row].record = std::move(record);
+  UpdateWerkeZeile(rows_[row]);
+  return row;
+}
+
+void CWerkeListe::OnColumnClick(int column) {
+  if (column < 0 || column >= kWerkeSpalten) return;
+  sortFlags[column] = sortFlags[column] == 0 ? 100 : 0;
+  Sort(column + sortFlags[column]);
+}
+
+void CWerkeListe::Sort(int sortParam) {
+  std::stable_sort(rows_.begin(), rows_.end(), [sortParam](const WerkeZeile& a, const WerkeZeile& b) {
+    return CompareWerkeItems(a, b, sortParam) < 0;
+  });
+}
