@@ -1,24 +1,17 @@
 #include "veri/specs/zeugnis_liste.h"
 
-#include <ctime>
 #include <filesystem>
 #include <system_error>
 
 #include "common/record_string.h"
+#include "common/system_helpers.h"
 #include "common/text_literal.h"
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
 #include "veri/specs/anforderung_text.h"
 #include "veri/workspace/labor_helpers.h"
 
-std::string HeutigesDatum() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char buffer[16];
-  std::strftime(buffer, sizeof buffer, "%Y%m%d", &local);
-  return buffer;
-}
+std::string HeutigesDatum() { return FormatLocalNow("%Y%m%d"); }
 
 namespace {
 
