@@ -4,12 +4,14 @@
 #include <QWidget>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QHeaderView;
 class QListWidget;
 class QPlainTextEdit;
 class QTableView;
 class QTreeView;
+class QTreeWidget;
 
 // Shows or hides the item; nothing when the dialog has no such item.
 void ShowDlgItem(QWidget* dialog, const char* id, bool show);
@@ -52,6 +54,15 @@ std::string GetClipboardText();
 void ApplyColumnWidths(QHeaderView* header, int minimum, std::string_view widths);
 void ApplyColumnWidths(QTreeView* view, int minimum, std::string_view widths);
 void ApplyColumnWidths(QTableView* view, int minimum, std::string_view widths);
+// A report-style list of rows without a tree: one row selected at a time,
+// the columns with these headers (Windows-1252) and widths; a width of 0
+// hides its column.
+struct ListColumn {
+  std::string header;
+  int width = 0;
+};
+void SetupReportList(QTreeWidget* list, const std::vector<ListColumn>& columns);
+
 // Every column's width followed by ";".
 std::string GetColumnWidths(const QHeaderView* header);
 std::string GetColumnWidths(const QTreeView* view);

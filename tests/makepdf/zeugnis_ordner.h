@@ -35,7 +35,7 @@ class ZeugnisOrdner : public PlantFolder {
   // the specification reported, its laboratory numbers, the cover sheet.
   std::string WriteZeugnis(const std::string& nr = "4711/12-#/24", const std::string& extra = "") const {
     ZEUGN_ITEM z;
-    z.path = ZeugnisFolder() + "/#240315101010.zeugn";
+    z.path = ZeugnisFolder() + "/#2403151010" + std::to_string(10 + geschrieben++) + ".zeugn";
     z.values = {{"NR", nr},
                 {"TYP", "1"},
                 {"VERI_ID", kPlantId},
@@ -68,6 +68,8 @@ class ZeugnisOrdner : public PlantFolder {
 
   bool ok = false;
   std::string error;
+  // Each report written gets a file of its own.
+  mutable int geschrieben = 0;
 
  private:
   // Judges the value against every specification of the number and stores
