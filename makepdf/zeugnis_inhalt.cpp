@@ -1,5 +1,7 @@
 #include "makepdf/zeugnis_inhalt.h"
 
+#include <algorithm>
+
 #include "common/record_string.h"
 #include "common/text_literal.h"
 #include "veri/specs/anforderung_text.h"
@@ -12,7 +14,10 @@
 
 namespace {
 
-const std::string kStrich = "–"_cp;
+// A cell without a requirement or verdict.
+std::string Strich() {
+  return "–"_cp;
+}
 
 // Lines of a stored multi-line text ("{{CR}}"), empty ones left out.
 std::vector<std::string> Zeilen(const std::string& text) {
@@ -70,12 +75,12 @@ ErgebnisZeile MakeZeile(const PRUEFKRITERIUM& k, const std::string& wert, const 
   std::string ist = ReplaceAllCopy(urteil.ist, "_AUGENSCHEINLICH_", " (augenscheinlich)");
   zeile.ergebnis = wert.empty() ? ist : wert;
   if (!wert.empty() && !ist.empty() && ist != wert) zeile.ergebnis += " (" + ist + ")";
-  if (zeile.ergebnis.empty()) zeile.ergebnis = kStrich;
+  if (zeile.ergebnis.empty()) zeile.ergebnis = Strich();
   const bool beurteilt = urteil.erfuellt == "ja" || urteil.erfuellt == "nein";
   zeile.anforderung = beurteilt && !urteil.soll.empty() && urteil.soll != "NURERMITTELN"
                           ? ReplaceAllCopy(urteil.soll, "{{CR}}", " ")
-                          : kStrich;
-  zeile.erfuellt = beurteilt ? urteil.erfuellt : kStrich;
+                          : Strich();
+  zeile.erfuellt = beurteilt ? urteil.erfuellt : Strich();
   return zeile;
 }
 
@@ -172,6 +177,7 @@ std::vector<ErgebnisZeile> BuildErgebnisZeilen(const CLaborNr& laborNr, const VO
     const Urteil urteil =
         bewertet.empty() ? JudgeNow(laborNr, vorschrift, k.id, wert) : UrteilAus(GetEnclosed(bewertet, '[', ']', 4));
     zeilen.push_back(MakeZeile(k, wert, urteil));
+    zeilen.back().pruefdatum = TrimmedCopy(GetField(GetEnclosed(ergebnis, '[', ']', 1), '|', 1));
   }
   return zeilen;
 }
@@ -239,6 +245,11 @@ ZeugnisInhalt BuildZeugnisInhalt(const ZeugnisQuellen& q, const std::string& heu
     probe.probenahme = Verbunden(probenahme, ", ");
     probe.zeilen = BuildErgebnisZeilen(*laborNr, q.vorschrift);
     probe.aussage = ProbenAussage(probe.zeilen, kurz);
+    std::vector<std::string> monate;
+    for (const ErgebnisZeile& zeile : probe.zeilen)
+      if (!zeile.pruefdatum.empty() && std::find(monate.begin(), monate.end(), zeile.pruefdatum) == monate.end())
+        monate.push_back(zeile.pruefdatum);
+    probe.pruefdatum = Verbunden(monate, ", ");
     for (const ErgebnisZeile& zeile : probe.zeilen) {
       ja = ja || zeile.erfuellt == "ja";
       nein = nein || zeile.erfuellt == "nein";

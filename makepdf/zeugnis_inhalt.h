@@ -17,6 +17,7 @@ struct ErgebnisZeile {
   std::string ergebnis;     // the result (and the category it reaches)
   std::string anforderung;  // the required value or category; a dash when only determined
   std::string erfuellt;     // "ja", "nein" or a dash
+  std::string pruefdatum;   // the month of the test ("03.2024"), as entered
 };
 
 struct ProbenAbschnitt {
@@ -24,6 +25,7 @@ struct ProbenAbschnitt {
   bool vorhanden = false;  // the plant has the laboratory number
   std::string material;
   std::string probenahme;  // date and place of sampling
+  std::string pruefdatum;  // the months of its tests
   std::vector<ErgebnisZeile> zeilen;
   std::string aussage;  // the sample's conformity
 };

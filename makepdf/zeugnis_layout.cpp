@@ -71,14 +71,19 @@ void DrawMarkup(Canvas& canvas, const SeitenElement& e) {
 struct Spalte {
   std::string kopf;
   double anteil;  // share of the body width
-  bool markup;
 };
-const std::array<Spalte, 6> kTabelle = {{{"Prüfmerkmal"_cp, 0.29, false},
-                                         {"Prüfnorm"_cp, 0.21, false},
-                                         {"Einheit", 0.09, false},
-                                         {"Ergebnis", 0.16, true},
-                                         {"Anforderung", 0.15, true},
-                                         {"erfüllt"_cp, 0.10, false}}};
+// Result and requirement may hold sub- and superscripts.
+constexpr bool kMarkupSpalte[6] = {false, false, false, true, true, false};
+// Built where it is used: user literals stay out of static initializers
+// (clang 14 crashes on them).
+std::array<Spalte, 6> Tabelle() {
+  return {{{"Prüfmerkmal"_cp, 0.29},
+           {"Prüfnorm"_cp, 0.21},
+           {"Einheit", 0.09},
+           {"Ergebnis", 0.16},
+           {"Anforderung", 0.15},
+           {"erfüllt"_cp, 0.10}}};
+}
 
 class Setzer {
  public:
@@ -251,10 +256,10 @@ std::array<Zelle, 6> Zellen(Setzer& s, const std::array<std::string, 6>& texte, 
   for (size_t c = 0; c < texte.size(); ++c) {
     const double inner = breiten[c] - 2 * kZellRand;
     // Markup stays on one line when it fits; else it wraps as plain text.
-    if (!kopf && kTabelle[c].markup && s.MarkupBreite(font, texte[c]) <= inner) {
+    if (!kopf && kMarkupSpalte[c] && s.MarkupBreite(font, texte[c]) <= inner) {
       zellen[c] = {{texte[c]}, true};
     } else {
-      zellen[c].zeilen = s.Umbruch(font, kTabelle[c].markup ? MarkupOhneTags(texte[c]) : texte[c], inner);
+      zellen[c].zeilen = s.Umbruch(font, kMarkupSpalte[c] ? MarkupOhneTags(texte[c]) : texte[c], inner);
     }
   }
   return zellen;
@@ -290,14 +295,16 @@ void TabellenZeile(Setzer& s, const std::array<Zelle, 6>& zellen, const std::arr
 
 void Probe(Setzer& s, const ProbenAbschnitt& probe) {
   std::array<double, 6> breiten{};
-  for (size_t c = 0; c < breiten.size(); ++c) breiten[c] = s.Breite() * kTabelle[c].anteil;
+  const auto tabelle = Tabelle();
+  for (size_t c = 0; c < breiten.size(); ++c) breiten[c] = s.Breite() * tabelle[c].anteil;
   std::array<std::string, 6> kopfTexte;
-  for (size_t c = 0; c < kopfTexte.size(); ++c) kopfTexte[c] = kTabelle[c].kopf;
+  for (size_t c = 0; c < kopfTexte.size(); ++c) kopfTexte[c] = tabelle[c].kopf;
   const auto kopf = Zellen(s, kopfTexte, breiten, kKleinFett, true);
 
   std::vector<Angabe> kennung;
   if (!probe.material.empty()) kennung.push_back({"Material", probe.material});
   if (!probe.probenahme.empty()) kennung.push_back({"Probenahme", probe.probenahme});
+  if (!probe.pruefdatum.empty()) kennung.push_back({"Prüfdatum"_cp, probe.pruefdatum});
 
   std::vector<std::array<Zelle, 6>> zeilen;
   for (const ErgebnisZeile& z : probe.zeilen)

@@ -73,6 +73,7 @@ TEST_F(ZeugnisInhaltTest, TheReportHoldsWhatAnAccreditedLabsReportNeeds) {
   const ProbenAbschnitt& probe = inhalt.proben[0];
   EXPECT_EQ(probe.material, "2/8 Edelsplitt gebrochen");
   EXPECT_NE(probe.probenahme.find(".2023"), std::string::npos);
+  EXPECT_EQ(probe.pruefdatum, "03.2023") << "the month of every test, once";
   ASSERT_EQ(probe.zeilen.size(), 3u) << "catalogue order: particle density, Los Angeles, frost";
   EXPECT_EQ(probe.zeilen[0].kriterium, "Rohdichte");
   EXPECT_EQ(probe.zeilen[0].ergebnis, "2.65");

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/messages.h"
 #include "common/ui/dialog_helpers.h"
@@ -61,6 +62,11 @@ CZeugnisBefundListCtrl::CZeugnisBefundListCtrl(CZeugnisDlg& owner, QWidget* pare
   for (int c = 0; c < kZeugnisDlgSpalten; ++c)
     spalten.push_back({GetZeugnisDlgSpalte(c).header, GetZeugnisDlgSpalte(c).width});
   SetupReportList(this, spalten);
+  // The button captions are read in full, whatever the font.
+  for (int c : {kSpalteEinstellungen, kSpalteErstellen, kSpalteOeffnen}) {
+    const int caption = fontMetrics().horizontalAdvance(platform::ToQString(GetZeugnisDlgSpalte(c).header)) + 24;
+    header()->resizeSection(c, std::max(GetZeugnisDlgSpalte(c).width, caption));
+  }
   setItemDelegate(new Delegate(*this));
   header()->setSectionsClickable(false);
 }
