@@ -293,6 +293,20 @@ TEST_F(ZeugnisUiTest, TheReportDialogShowsOneColouredRowPerSpecificationAndEscSa
   EXPECT_EQ(page.List()->topLevelItem(0)->text(5), QString::fromStdString(expected));
 }
 
+TEST_F(ZeugnisUiTest, AReportThatCannotBeSavedAfterTheDialogIsTold) {
+  Open();
+  ZEUGN_ITEM& zeugnis = Zeugnis();
+  zeugnis.path = ordner_.data + "/fehlt/#1.zeugn";
+  CPP_2 page(app_, nullptr);
+  page.List()->setCurrentItem(page.List()->topLevelItem(0));
+  bool seen = false;
+  WhenOpen<CZeugnisDlg>([](CZeugnisDlg*) {}, &seen);
+  page.OnBearbeiten();
+  ASSERT_TRUE(seen);
+  ASSERT_EQ(messages_.Texts().size(), 1u);
+  EXPECT_NE(messages_.Texts()[0].find("konnte nicht gespeichert werden"), std::string::npos);
+}
+
 TEST_F(ZeugnisUiTest, ErstellenWritesThePdfIntoTheDataFolderAndOpensIt) {
   Open();
   DesktopStandIn desktop;
