@@ -74,3 +74,6 @@ void TrimRight(std::string& text);
 std::string ToLowerAscii(std::string_view text);
 std::string ToUpperAscii(std::string_view text);
 bool EqualsNoCase(std::string_view a, std::string_view b);
+// Byte order after folding A-Z: negative, 0 or positive, like strcmp. Sorts
+// the rows of lists whose columns compare without regard to case.
+int CompareNoCase(std::string_view a, std::string_view b);

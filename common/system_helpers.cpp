@@ -12,14 +12,16 @@ std::string GetUserNameText() { return platform::UserName(); }
 
 std::string GetComputerNameText() { return platform::ComputerName(); }
 
-std::string GetTimestampName() {
+std::string FormatLocalNow(const char* format) {
   std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  char buffer[32];
-  std::strftime(buffer, sizeof buffer, "%y%m%d%H%M%S", &local);
+  char buffer[64];
+  if (std::strftime(buffer, sizeof buffer, format, &local) == 0) return {};
   return buffer;
 }
+
+std::string GetTimestampName() { return FormatLocalNow("%y%m%d%H%M%S"); }
 
 namespace {
 

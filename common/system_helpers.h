@@ -10,6 +10,9 @@ std::string GetComputerNameText();
 // The current local date and time, "%y%m%d%H%M%S" (12 digits).
 std::string GetTimestampName();
 
+// The current local date and time in a strftime format ("%Y%m%d").
+std::string FormatLocalNow(const char* format);
+
 // A path "<folder>/#<timestamp>.<extension>" of a file that does not exist yet.
 // When the name of this second is taken, waits quietly for the next second.
 std::string MakeUniqueFileName(const std::string& folder, const std::string& extension);

@@ -17,6 +17,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTreeView>
+#include <QTreeWidget>
 #include <optional>
 
 #include "common/dialog_helpers.h"
@@ -150,6 +151,25 @@ void ApplyColumnWidths(QTreeView* view, int minimum, std::string_view widths) {
 
 void ApplyColumnWidths(QTableView* view, int minimum, std::string_view widths) {
   ApplyColumnWidths(view->horizontalHeader(), minimum, widths);
+}
+
+void SetupReportList(QTreeWidget* list, const std::vector<ListColumn>& columns) {
+  list->setRootIsDecorated(false);
+  list->setItemsExpandable(false);
+  list->setUniformRowHeights(true);
+  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  list->setSelectionBehavior(QAbstractItemView::SelectRows);
+  list->header()->setStretchLastSection(false);
+  list->header()->setMinimumSectionSize(1);
+  list->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  QStringList headers;
+  for (const ListColumn& column : columns) headers << platform::ToQString(column.header);
+  list->setHeaderLabels(headers);
+  for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
+    const int width = columns[static_cast<size_t>(c)].width;
+    list->setColumnHidden(c, width == 0);
+    if (width > 0) list->header()->resizeSection(c, width);
+  }
 }
 
 std::string GetColumnWidths(const QHeaderView* header) {

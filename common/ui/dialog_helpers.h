@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QDialog;
 class QHBoxLayout;
@@ -13,6 +14,7 @@ class QListWidget;
 class QPlainTextEdit;
 class QTableView;
 class QTreeView;
+class QTreeWidget;
 
 // The row of a dialog's closing buttons, at the right: the default button
 // "1" (okText, UTF-8) that accepts the dialog and "Abbrechen" ("2") that
@@ -60,6 +62,15 @@ std::string GetClipboardText();
 void ApplyColumnWidths(QHeaderView* header, int minimum, std::string_view widths);
 void ApplyColumnWidths(QTreeView* view, int minimum, std::string_view widths);
 void ApplyColumnWidths(QTableView* view, int minimum, std::string_view widths);
+// A report-style list of rows without a tree: one row selected at a time,
+// the columns with these headers (Windows-1252) and widths; a width of 0
+// hides its column.
+struct ListColumn {
+  std::string header;
+  int width = 0;
+};
+void SetupReportList(QTreeWidget* list, const std::vector<ListColumn>& columns);
+
 // Every column's width followed by ";".
 std::string GetColumnWidths(const QHeaderView* header);
 std::string GetColumnWidths(const QTreeView* view);

@@ -30,6 +30,18 @@ TEST(DialogHelpers, ColumnWidthsOfTreesAndTables) {
   EXPECT_EQ(GetColumnWidths(&table), "80;60;120;");
 }
 
+TEST(DialogHelpers, AReportListGetsItsColumnsAndHidesTheNarrowOnes) {
+  QTreeWidget list;
+  SetupReportList(&list, {{"Nr.", 100}, {"ge\xE4ndert", 80}, {"ID", 0}});
+  ASSERT_EQ(list.columnCount(), 3);
+  EXPECT_EQ(list.headerItem()->text(1), QString::fromUtf8("geändert"));
+  EXPECT_EQ(list.header()->sectionSize(0), 100);
+  EXPECT_FALSE(list.isColumnHidden(1));
+  EXPECT_TRUE(list.isColumnHidden(2));
+  EXPECT_EQ(list.selectionMode(), QAbstractItemView::SingleSelection);
+  EXPECT_FALSE(list.rootIsDecorated());
+}
+
 TEST(DialogHelpers, ItemsAreFoundByTheirId) {
   QDialog dialog;
   auto* edit = new QLineEdit(&dialog);

@@ -113,6 +113,16 @@ TEST(RecordString, InsertDeleteAndFind) {
   EXPECT_EQ(FindFrom("abc", "c", 5), -1);
 }
 
+TEST(RecordString, CompareNoCaseFoldsLettersAndOrdersByBytes) {
+  EXPECT_EQ(CompareNoCase("Kies", "kIES"), 0);
+  EXPECT_LT(CompareNoCase("a", "B"), 0) << "folding comes before the byte order";
+  EXPECT_GT(CompareNoCase("b", "A"), 0);
+  EXPECT_LT(CompareNoCase("10", "9"), 0) << "numbers compare as text";
+  EXPECT_LT(CompareNoCase("ab", "abc"), 0);
+  EXPECT_LT(CompareNoCase("z", "\xE4"), 0) << "high bytes compare unsigned";
+  EXPECT_EQ(CompareNoCase("", ""), 0);
+}
+
 TEST(RecordString, TrimRemovesWhiteSpaceButNotHighBytes) {
   EXPECT_EQ(TrimmedCopy(" \t a b \r\n"), "a b");
   EXPECT_EQ(TrimmedCopy("\xA0x\xA0"), "\xA0x\xA0");

@@ -27,6 +27,9 @@ TEST(SystemHelpers, TimestampNamesHaveTwelveDigits) {
   std::string name = GetTimestampName();
   ASSERT_EQ(name.size(), 12u);
   EXPECT_EQ(name.find_first_not_of("0123456789"), std::string::npos);
+  const std::string date = FormatLocalNow("%Y%m%d");
+  ASSERT_EQ(date.size(), 8u);
+  EXPECT_EQ(date.substr(2, 4), name.substr(0, 4)) << "the same clock";
 }
 
 TEST(SystemHelpers, ASecondUniqueNameInTheSameSecondWaitsForTheNext) {

@@ -39,8 +39,9 @@ std::string FormatVorschriftItem(std::string_view vorschriftId, std::string_view
 }
 
 const std::vector<SollSpalte>& CSollListCtrl_eineAnford::GetSpalten() const {
+  // Escapes, not _cp: clang 14 crashes on a user literal in a static initializer.
   static const std::vector<SollSpalte> spalten{
-      {"Vorschrift", 250}, {"V-ID", 2}, {"Sollwert-Kategorie", 130}, {"erfüllt?"_cp, 50}, {"Istwert-Kategorie", 130},
+      {"Vorschrift", 250}, {"V-ID", 2}, {"Sollwert-Kategorie", 130}, {"erf\xFCllt?", 50}, {"Istwert-Kategorie", 130},
   };
   return spalten;
 }

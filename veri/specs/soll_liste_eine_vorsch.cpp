@@ -42,11 +42,12 @@ const std::string& CSollListCtrl_eineVorsch::GetStandardKeys() {
 }
 
 const std::string& CSollListCtrl_eineVorsch::GetStandardLabels() {
+  // Escapes, not _cp: clang 14 crashes on a user literal in a static initializer.
   static const std::string labels = [] {
-    std::string text = "Unterkorn bei d/2|Unterkorn bei d|"_cp + "Überkorn bei D|Überkorn bei 1.4D|Überkorn bei 2D|"_cp;
+    std::string text = "Unterkorn bei d/2|Unterkorn bei d|\xDC" "berkorn bei D|\xDC" "berkorn bei 1.4D|\xDC" "berkorn bei 2D|";
     for (int i = 0; i < 6; ++i) text += "Zwischensieb|";
     for (int i = 0; i < 6; ++i) text += "Werktypische Toleranz|";
-    for (int i = 0; i < 6; ++i) text += "Differenz der Siebdurchgänge|"_cp;
+    for (int i = 0; i < 6; ++i) text += "Differenz der Siebdurchg\xE4nge|";
     text += "Grobheit/Feinheit bei 0.5mm |Feinheitsmodul aus Sieblinie|";
     text += "min. Feinanteile <= 0.063|max. Feinanteile <= 0.063|";
     return text;
@@ -56,7 +57,7 @@ const std::string& CSollListCtrl_eineVorsch::GetStandardLabels() {
 
 const std::vector<SollSpalte>& CSollListCtrl_eineVorsch::GetSpalten() const {
   static const std::vector<SollSpalte> spalten{
-      {"Anforderungsart", 150}, {"", 30}, {"Soll", 150}, {"Istwert", 60}, {"erfüllt?"_cp, 50}, {"Istwert-Kat.", 90},
+      {"Anforderungsart", 150}, {"", 30}, {"Soll", 150}, {"Istwert", 60}, {"erf\xFCllt?", 50}, {"Istwert-Kat.", 90},
   };
   return spalten;
 }

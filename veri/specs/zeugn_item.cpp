@@ -4,7 +4,7 @@
 #include "platform/file_io.h"
 
 std::string ZEUGN_ITEM::GetValue(std::string_view key) const {
-  auto it = values.find(key);
+  auto it = values.find(std::string(key));
   return it == values.end() ? std::string() : it->second;
 }
 

@@ -11,7 +11,9 @@
 #include <string_view>
 
 struct ZEUGN_ITEM {
-  std::map<std::string, std::string, std::less<>> values;
+  // The map type of the laboratory helpers (StringMap), so FormatZeugnisNummer
+  // and GetZeugnisOderBefund take it as it is.
+  std::map<std::string, std::string> values;
   std::string path;  // empty for a report that was never given a file
 
   // The value; empty when the key is absent.

@@ -1,0 +1,289 @@
+#include "makepdf/zeugnis_inhalt.h"
+
+#include <algorithm>
+
+#include "common/record_string.h"
+#include "common/text_literal.h"
+#include "veri/specs/anforderung_text.h"
+#include "veri/specs/pruefkriterium.h"
+#include "veri/specs/soll_liste_eine_anford.h"
+#include "veri/specs/zeugnis_liste.h"
+#include "veri/specs/zeugnis_neu.h"
+#include "veri/workspace/auftraggeber.h"
+#include "veri/workspace/labor_helpers.h"
+
+namespace {
+
+// A cell without a requirement or verdict.
+std::string Strich() {
+  return "–"_cp;
+}
+
+// Lines of a stored multi-line text ("{{CR}}"), empty ones left out.
+std::vector<std::string> Zeilen(const std::string& text) {
+  std::string lines = ReplaceAllCopy(text, "{{CR}}", "\n");
+  std::vector<std::string> result;
+  for (int i = 0, n = CountFields(lines, '\n'); i < n; ++i) {
+    std::string line = TrimmedCopy(GetField(lines, '\n', i));
+    if (!line.empty()) result.push_back(std::move(line));
+  }
+  return result;
+}
+
+std::string Verbunden(const std::vector<std::string>& lines, std::string_view separator) {
+  std::string text;
+  for (const std::string& line : lines) text += (text.empty() ? "" : std::string(separator)) + line;
+  return text;
+}
+
+// The specification's designations joined with " / " (the field of
+// application too when `lang`).
+std::string Bezeichnung(const VORSCHRIFT& v, bool lang) {
+  std::vector<std::string> parts;
+  for (const std::string* part : {&v.NAT_BEZ, &v.EURO_BEZ, &v.ANWENDUNGSBEREICH})
+    if (!TrimmedCopy(*part).empty() && (lang || part != &v.ANWENDUNGSBEREICH)) parts.push_back(TrimmedCopy(*part));
+  return parts.empty() ? "Vorschrift "_cp + v.ID : Verbunden(parts, " / ");
+}
+
+// The judgement of one result against the specification: required value,
+// reached value or category, verdict.
+struct Urteil {
+  std::string soll, ist, erfuellt;
+};
+
+Urteil UrteilAus(std::string_view felder) {
+  return {GetField(felder, '|', 0), GetField(felder, '|', 1), GetField(felder, '|', 2)};
+}
+
+Urteil JudgeNow(const CLaborNr& laborNr, const VORSCHRIFT& vorschrift, int id, const std::string& istwert) {
+  CSollListCtrl_eineAnford liste;
+  liste.SetVorschriften({vorschrift});
+  liste.SetMaterial(laborNr.GetMaterial());
+  liste.LoadPruefkriteriumAnforderungen(id);
+  liste.EvaluateIstwert(istwert);
+  const std::string item =
+      GetEnclosedText(liste.FillNumberedPlatzhalter("{{SOLL}}|{{IST}}|{{ERFUELLT}}", ""), "<\xBF<", ">\xBF>", 0);
+  const size_t separator = item.find('\xBF');
+  return separator == std::string::npos ? Urteil{} : UrteilAus(item.substr(separator + 1));
+}
+
+ErgebnisZeile MakeZeile(const PRUEFKRITERIUM& k, const std::string& wert, const Urteil& urteil) {
+  ErgebnisZeile zeile;
+  zeile.kriterium = k.longName.empty() ? k.name : k.longName;
+  zeile.norm = k.standard;
+  zeile.einheit = TrimmedCopy(k.unit);
+  std::string ist = ReplaceAllCopy(urteil.ist, "_AUGENSCHEINLICH_", " (augenscheinlich)");
+  zeile.ergebnis = wert.empty() ? ist : wert;
+  if (!wert.empty() && !ist.empty() && ist != wert) zeile.ergebnis += " (" + ist + ")";
+  if (zeile.ergebnis.empty()) zeile.ergebnis = Strich();
+  const bool beurteilt = urteil.erfuellt == "ja" || urteil.erfuellt == "nein";
+  zeile.anforderung = beurteilt && !urteil.soll.empty() && urteil.soll != "NURERMITTELN"
+                          ? ReplaceAllCopy(urteil.soll, "{{CR}}", " ")
+                          : Strich();
+  zeile.erfuellt = beurteilt ? urteil.erfuellt : Strich();
+  return zeile;
+}
+
+std::string ProbenAussage(const std::vector<ErgebnisZeile>& zeilen, const std::string& vorschrift) {
+  bool ja = false, nein = false;
+  for (const ErgebnisZeile& z : zeilen) {
+    ja = ja || z.erfuellt == "ja";
+    nein = nein || z.erfuellt == "nein";
+  }
+  if (nein)
+    return "Die Probe erfüllt die Anforderungen der "_cp + vorschrift +
+           " in den mit „nein“ gekennzeichneten Eigenschaften nicht."_cp;
+  if (ja) return "Die Probe erfüllt die Anforderungen der "_cp + vorschrift + " in allen geprüften Eigenschaften."_cp;
+  if (!zeilen.empty()) return "Für die Probe wurden nur Werte ohne Anforderung ermittelt."_cp;
+  return "Für die Probe liegen zu dieser Vorschrift keine Prüfergebnisse vor."_cp;
+}
+
+std::vector<std::string> AdressZeilen(const std::string& adresse) {
+  std::vector<std::string> lines = Zeilen(GetField(adresse, '|', 1));
+  for (const std::string& line : Zeilen(GetField(adresse, '|', 2))) lines.push_back(line);
+  std::string ort = TrimmedCopy(GetField(adresse, '|', 3) + " " + GetField(adresse, '|', 4));
+  if (!ort.empty()) lines.push_back(ort);
+  return lines;
+}
+
+std::vector<std::string> AuftraggeberZeilen(const ZeugnisQuellen& q) {
+  const std::string nummer = GetField(q.zeugnis.GetValue("NR"), '/', 0);
+  if (TrimmedCopy(nummer).empty()) return {};
+  std::string adresse = FindAuftraggeberadresse(q.auftraggeberadressen, nummer);
+  const std::string werkAdresse = q.werk.GetValue("AUFTRAGGEBERADRESSE");
+  if (adresse.empty() && AuftraggeberNummer(werkAdresse) == nummer) adresse = werkAdresse;
+  std::vector<std::string> lines = AdressZeilen(adresse);
+  lines.push_back("Auftraggeber-Nr. "_cp + nummer);
+  return lines;
+}
+
+std::vector<std::string> WerkZeilen(const CVeriDatei& werk) {
+  std::vector<std::string> lines{werk.GetValue("NAME")};
+  const std::string adresse = werk.GetValue("WERKSADRESSE");
+  const std::string name = TrimmedCopy(GetField(adresse, '|', 0));
+  if (!name.empty() && name != lines[0]) lines.push_back(name);
+  for (int field : {1, 2})
+    if (std::string line = TrimmedCopy(GetField(adresse, '|', field)); !line.empty()) lines.push_back(line);
+  std::string ort = TrimmedCopy(GetField(adresse, '|', 3) + " " + GetField(adresse, '|', 4));
+  if (!ort.empty()) lines.push_back(ort);
+  return lines;
+}
+
+std::vector<std::string> LaborZeilen(const CVeriDatei& werk) {
+  std::vector<std::string> lines = Zeilen(werk.GetValue("WBK_INTERN_ADRESSE"));
+  if (lines.empty()) return lines;
+  if (std::string leitung = TrimmedCopy(werk.GetValue("WBK_INTERN")); !leitung.empty())
+    lines.push_back("Verantwortlich: "_cp + leitung);
+  return lines;
+}
+
+// "Auftraggeber@1-fach|Werk@1-fach" as "Auftraggeber (1-fach), Werk (1-fach)".
+std::string VerteilerText(const std::string& verteiler) {
+  std::vector<std::string> parts;
+  for (int i = 0, n = CountFields(verteiler, '|'); i < n; ++i) {
+    const std::string spalte = GetField(verteiler, '|', i);
+    std::string oben = TrimmedCopy(GetField(spalte, '@', 0));
+    const std::string unten = TrimmedCopy(GetField(spalte, '@', 1));
+    if (oben.empty() && unten.empty()) continue;
+    parts.push_back(unten.empty() ? oben : oben + " (" + unten + ")");
+  }
+  return Verbunden(parts, ", ");
+}
+
+std::vector<std::string> Unterschrift(const std::string& text) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < 3; ++i)
+    if (std::string line = TrimmedCopy(GetField(text, '/', i)); !line.empty()) lines.push_back(line);
+  return lines;
+}
+
+}  // namespace
+
+std::vector<ErgebnisZeile> BuildErgebnisZeilen(const CLaborNr& laborNr, const VORSCHRIFT& vorschrift) {
+  std::vector<ErgebnisZeile> zeilen;
+  const CMaterial* material = laborNr.GetMaterial();
+  for (const PRUEFKRITERIUM& eintrag : GetPruefkriterien()) {
+    // Heading rows, and the material's grading and geometry items, are no
+    // results of their own.
+    if (eintrag.kindMark != '*' || eintrag.code.empty() || eintrag.id > 200) continue;
+    const PRUEFKRITERIUM& k = FindPruefkriterium(eintrag.id);
+    const std::string key = GetPruefkriteriumResultKey(k);
+    const std::string ergebnis = laborNr.GetValue(key);
+    if (GetEnclosed(ergebnis, '[', ']', 0) != "1") continue;
+    const std::string bewertet = laborNr.GetValue(vorschrift.ID + "#" + key);
+    const bool gefordert = material && !material->FindAnforderung(vorschrift.ID, k.code).empty();
+    if (bewertet.empty() && !gefordert) continue;
+    const std::string wert = TrimmedCopy(GetEnclosed(ergebnis, '[', ']', 2));
+    const Urteil urteil =
+        bewertet.empty() ? JudgeNow(laborNr, vorschrift, k.id, wert) : UrteilAus(GetEnclosed(bewertet, '[', ']', 4));
+    zeilen.push_back(MakeZeile(k, wert, urteil));
+    zeilen.back().pruefdatum = TrimmedCopy(GetField(GetEnclosed(ergebnis, '[', ']', 1), '|', 1));
+  }
+  return zeilen;
+}
+
+ZeugnisInhalt BuildZeugnisInhalt(const ZeugnisQuellen& q, const std::string& heute) {
+  const ZEUGN_ITEM& z = q.zeugnis;
+  const std::string v = "V_" + q.vorschriftId + "_";
+  auto wert = [&](const std::string& suffix) { return TrimmedCopy(z.GetValue(v + suffix)); };
+  auto an = [&](const std::string& suffix) { return TextToBool(z.GetValue(v + suffix)); };
+
+  ZeugnisInhalt inhalt;
+  const bool befund = ZeugnisOderBefund(z, q.vorschriftId) == "2";
+  inhalt.titel = befund ? "Befund" : "Prüfbericht"_cp;
+  inhalt.nummer = ZeugnisNummer(z, q.vorschriftId);
+  inhalt.labor = LaborZeilen(q.werk);
+  inhalt.werk = WerkZeilen(q.werk);
+  inhalt.auftraggeber = AuftraggeberZeilen(q);
+  inhalt.vorschrift = Bezeichnung(q.vorschrift, true);
+  const std::string kurz = Bezeichnung(q.vorschrift, false);
+
+  const std::string datum = IstDatum8(z.GetValue("DB_DATUM")) ? z.GetValue("DB_DATUM") : heute;
+  auto angabe = [&](const std::string& name, const std::string& text) {
+    if (!TrimmedCopy(text).empty()) inhalt.angaben.push_back({name, text});
+  };
+  angabe("Datum", FormatDeDatum(datum));
+  angabe("Ort der Probenahme", z.GetValue("DB_PROBENAHMEORT"));
+  std::vector<std::string> teilnehmer;
+  for (const std::string& t : {TrimmedCopy(z.GetValue("DB_TEILNEHMER")), wert("DB_TEILNEHMER")})
+    if (!t.empty()) teilnehmer.push_back(t);
+  angabe("Teilnehmer der Probenahme", Verbunden(teilnehmer, ", "));
+  angabe("Art der Güteüberwachung"_cp, wert("DB_ART_GUETEUEBERWACHUNG"));
+  if (an("DB_BOOL_ERSTPRUEFUNG"))
+    angabe("Art der Prüfung"_cp, "Typprüfung/Eignungsnachweis bzw. 2-jährliche Güteüberwachung"_cp);
+  angabe("Typprüfung/Eignungsnachweis bzw. letzte 2-jährl. Güteüberwachung"_cp, wert("DB_ERSTPRUEFUNG"));
+  angabe("Überwachungszeitraum"_cp, wert("DB_ZEITRAUMUEBERW"));
+  angabe("Zulassungszeitraum", wert("DB_ZEITRAUMZUL"));
+  if (an("DB_BOOL_HWLAENDER")) angabe("Lieferabsicht in folgende Bundesländer"_cp, wert("DB_HWLAENDER"));
+  if (an("DB_BOOL_HWZUSATZ")) angabe("Zusatz", wert("DB_HWZUSATZ"));
+  angabe("Werksunabhängige Gesteinsart"_cp, wert("DB_WERKSUNABH_GESTEINSART"));
+  for (const auto& [name, prefix] : {std::pair{"Umweltanalytische Untersuchung vom", "DB_LAGA_"},
+                                     std::pair{"Bewertung der chemischen Untersuchung vom", "DB_CHUN_"}}) {
+    std::string text = wert(std::string(prefix) + "DATUM");
+    if (std::string nr = wert(std::string(prefix) + "PRUEFBERICHTNR"); !nr.empty())
+      text += (text.empty() ? "" : ", ") + "Prüfbericht-Nr. "_cp + nr;
+    angabe(name, text);
+  }
+  if (wert("ANZ_ANLAGEN") != "0") angabe("Anlagen", wert("ANZ_ANLAGEN"));
+  angabe("Verteiler", VerteilerText(wert("DB_VERTEILER")));
+
+  bool ja = false, nein = false;
+  for (size_t i = 0; i < q.labornummern.size(); ++i) {
+    ProbenAbschnitt probe;
+    probe.labornummer = q.labornummern[i];
+    const CLaborNr* laborNr = i < q.laborNr.size() ? q.laborNr[i].get() : nullptr;
+    if (!laborNr) {
+      probe.aussage = "Die Labornummer ist im Werk nicht (mehr) vorhanden."_cp;
+      inhalt.proben.push_back(std::move(probe));
+      continue;
+    }
+    probe.vorhanden = true;
+    probe.material = laborNr->GetValue("MATERIALBEZEICHNUNG");
+    std::vector<std::string> probenahme;
+    if (std::string d = laborNr->GetValue("PROBENAHME_DATUM"); !d.empty()) probenahme.push_back(FormatDeDatum(d));
+    if (std::string s = TrimmedCopy(laborNr->GetValue("PROBENAHME_STELLE")); !s.empty()) probenahme.push_back(s);
+    probe.probenahme = Verbunden(probenahme, ", ");
+    probe.zeilen = BuildErgebnisZeilen(*laborNr, q.vorschrift);
+    probe.aussage = ProbenAussage(probe.zeilen, kurz);
+    std::vector<std::string> monate;
+    for (const ErgebnisZeile& zeile : probe.zeilen)
+      if (!zeile.pruefdatum.empty() && std::find(monate.begin(), monate.end(), zeile.pruefdatum) == monate.end())
+        monate.push_back(zeile.pruefdatum);
+    probe.pruefdatum = Verbunden(monate, ", ");
+    for (const ErgebnisZeile& zeile : probe.zeilen) {
+      ja = ja || zeile.erfuellt == "ja";
+      nein = nein || zeile.erfuellt == "nein";
+    }
+    inhalt.proben.push_back(std::move(probe));
+  }
+
+  if (nein)
+    inhalt.konformitaet = "Die geprüften Proben erfüllen die Anforderungen der "_cp + kurz +
+                          " nicht in allen geprüften Eigenschaften."_cp;
+  else if (ja)
+    inhalt.konformitaet =
+        "Die geprüften Proben erfüllen die Anforderungen der "_cp + kurz + " in allen geprüften Eigenschaften."_cp;
+  else
+    inhalt.konformitaet =
+        "Eine Aussage zur Konformität mit der "_cp + kurz + " ist mangels beurteilter Prüfergebnisse nicht möglich."_cp;
+  inhalt.entscheidungsregel =
+      "Entscheidungsregel: Jedes Ergebnis wird auf die Stellen der Anforderung gerundet und ohne "
+      "Berücksichtigung der Messunsicherheit mit ihr verglichen."_cp;
+  if (an("DB_BOOL_PRUEFGEGENSTAENDE"))
+    inhalt.pruefgegenstaende = "Die Prüfergebnisse beziehen sich ausschließlich auf die Prüfgegenstände."_cp;
+
+  const std::string allgemein = z.GetValue(v + "ALLG_ANGABEN");
+  auto beurteilung = [&](const std::string& name, const std::string& text) {
+    std::string lines = Verbunden(Zeilen(text), "\n");
+    if (!lines.empty()) inhalt.beurteilung.push_back({name, lines});
+  };
+  beurteilung("Beurteilung", GetField(allgemein, '|', 16));
+  beurteilung("Bemerkung", z.GetValue(v + "DB_BEMERKUNG"));
+  beurteilung("Bemerkungen", GetField(allgemein, '|', 20));
+
+  const std::string ort = TrimmedCopy(GetField(q.werk.GetValue("WERKSADRESSE"), '|', 4));
+  inhalt.ortDatum = (ort.empty() ? "" : ort + ", ") + FormatDeDatum(datum);
+  inhalt.unterschriften = {Unterschrift(GetField(allgemein, '|', 17)), Unterschrift(GetField(allgemein, '|', 18))};
+  inhalt.ende = "Ende des "_cp + (befund ? "Befunds"_cp : "Prüfberichts"_cp);
+  return inhalt;
+}

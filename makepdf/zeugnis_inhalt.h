@@ -1,0 +1,64 @@
+#pragma once
+// The content of a test report as plain text, ready to be laid out: the
+// sections an accredited laboratory's report holds (ISO/IEC 17025, 7.8.2.1),
+// filled from the report, plant and laboratory-number files. A section whose
+// data is not there is left out. Texts are Windows-1252; result and required
+// values may hold the caption tags "<t>", "<h>" and "<n>".
+#include <array>
+#include <string>
+#include <vector>
+
+#include "makepdf/zeugnis_quellen.h"
+
+struct ErgebnisZeile {
+  std::string kriterium;  // the property tested
+  std::string norm;       // the test standard
+  std::string einheit;
+  std::string ergebnis;     // the result (and the category it reaches)
+  std::string anforderung;  // the required value or category; a dash when only determined
+  std::string erfuellt;     // "ja", "nein" or a dash
+  std::string pruefdatum;   // the month of the test ("03.2024"), as entered
+};
+
+struct ProbenAbschnitt {
+  std::string labornummer;
+  bool vorhanden = false;  // the plant has the laboratory number
+  std::string material;
+  std::string probenahme;  // date and place of sampling
+  std::string pruefdatum;  // the months of its tests
+  std::vector<ErgebnisZeile> zeilen;
+  std::string aussage;  // the sample's conformity
+};
+
+// A labelled value; the value may hold line breaks ("\n").
+struct Angabe {
+  std::string name;
+  std::string wert;
+};
+
+struct ZeugnisInhalt {
+  std::string titel;   // "Prüfbericht" or "Befund"
+  std::string nummer;  // the report number of the specification
+  std::vector<std::string> labor;
+  std::vector<std::string> werk;
+  std::vector<std::string> auftraggeber;
+  std::string vorschrift;       // the specification the report refers to
+  std::vector<Angabe> angaben;  // date, sampling, monitoring, enclosures, distribution
+  std::vector<ProbenAbschnitt> proben;
+  std::string konformitaet;  // the statement of conformity
+  std::string entscheidungsregel;
+  std::string pruefgegenstaende;  // only where the settings ask for it
+  std::vector<Angabe> beurteilung;
+  std::string ortDatum;
+  std::array<std::vector<std::string>, 2> unterschriften;  // left and right, up to three lines
+  std::string ende;
+};
+
+// `heute` ("%Y%m%d") dates a report whose cover sheet has no date.
+ZeugnisInhalt BuildZeugnisInhalt(const ZeugnisQuellen& quellen, const std::string& heute);
+
+// The rows of one laboratory number for the specification: every criterion
+// of the catalogue with a result that the material requires for the
+// specification (or that was judged against it), in catalogue order; the
+// stored judgement, else the criterion judged now.
+std::vector<ErgebnisZeile> BuildErgebnisZeilen(const CLaborNr& laborNr, const VORSCHRIFT& vorschrift);

@@ -1,0 +1,477 @@
+#include "makepdf/zeugnis_layout.h"
+
+#include <algorithm>
+#include <array>
+
+#include "common/caption_markup.h"
+#include "common/record_string.h"
+#include "common/text_literal.h"
+
+namespace {
+
+Font Schrift(double size, bool bold = false, bool italic = false) {
+  Font font;
+  font.pixelSize = size;
+  font.bold = bold;
+  font.italic = italic;
+  return font;
+}
+
+const Font kText = Schrift(9);
+const Font kFett = Schrift(9, true);
+const Font kKursiv = Schrift(9, false, true);
+const Font kKlein = Schrift(8);
+const Font kKleinFett = Schrift(8, true);
+const Font kUeberschrift = Schrift(11, true);
+const Font kTitel = Schrift(20, true);
+
+constexpr Color kKopfGrau{225, 225, 225};
+constexpr Color kRasterGrau{160, 160, 160};
+constexpr Color kSchriftGrau{90, 90, 90};
+
+constexpr double kKopfHoehe = 30;  // title line and rule above the body
+constexpr double kFussHoehe = 22;  // rule and lab line below the body
+constexpr double kZellRand = 2;    // inner margin of a table cell
+
+// Sub- and superscripts are drawn in a smaller font, moved off the base line.
+Font RunFont(const Font& base, const CaptionRun& run) {
+  Font font = base;
+  if (run.offset != 0) font.pixelSize = std::max(5.0, base.pixelSize * 0.75);
+  return font;
+}
+
+double RunShift(const Font& base, const CaptionRun& run) {
+  if (run.offset > 0) return -base.pixelSize * 0.25;
+  if (run.offset < 0) return base.pixelSize * 0.35;
+  return 0;
+}
+
+double MarkupBreite(Canvas& canvas, const Font& font, std::string_view text) {
+  double width = 0;
+  for (const CaptionRun& run : ParseCaptionMarkup(text)) {
+    canvas.SetFont(RunFont(font, run));
+    width += canvas.TextWidth(run.text);
+  }
+  return width;
+}
+
+void DrawMarkup(Canvas& canvas, const SeitenElement& e) {
+  // Every run sits on the base line of the normal font.
+  canvas.SetFont(e.font);
+  const double baseline = e.rect.top + canvas.Ascent();
+  double x = e.rect.left;
+  for (const CaptionRun& run : ParseCaptionMarkup(e.text)) {
+    canvas.SetFont(RunFont(e.font, run));
+    canvas.DrawText({x, baseline - canvas.Ascent() + RunShift(e.font, run)}, run.text);
+    x += canvas.TextWidth(run.text);
+  }
+}
+
+// The table of results: property, standard, unit, result, requirement, verdict.
+struct Spalte {
+  std::string kopf;
+  double anteil;  // share of the body width
+};
+// Result and requirement may hold sub- and superscripts.
+constexpr bool kMarkupSpalte[6] = {false, false, false, true, true, false};
+// Built where it is used: user literals stay out of static initializers
+// (clang 14 crashes on them).
+std::array<Spalte, 6> Tabelle() {
+  return {{{"Prüfmerkmal"_cp, 0.29},
+           {"Prüfnorm"_cp, 0.21},
+           {"Einheit", 0.09},
+           {"Ergebnis", 0.16},
+           {"Anforderung", 0.15},
+           {"erfüllt"_cp, 0.10}}};
+}
+
+class Setzer {
+ public:
+  Setzer(Canvas& metrics, const SeitenFormat& format) : m_(metrics), f_(format) { NeueSeite(); }
+
+  double Links() const { return f_.links; }
+  double Breite() const { return f_.breite - f_.links - f_.rechts; }
+  double Oben() const { return f_.oben + kKopfHoehe; }
+  double Unten() const { return f_.hoehe - f_.unten - kFussHoehe; }
+  double y = 0;
+
+  double Zeilenhoehe(const Font& font) {
+    m_.SetFont(font);
+    return m_.LineHeight();
+  }
+  double Breite(const Font& font, std::string_view text) {
+    m_.SetFont(font);
+    return m_.TextWidth(text);
+  }
+
+  void NeueSeite() {
+    seiten_.emplace_back();
+    y = Oben();
+  }
+  // A new page unless the height still fits (on an empty page it must fit).
+  void Platz(double hoehe) {
+    if (y + hoehe > Unten() && y > Oben()) NeueSeite();
+  }
+  void Abstand(double hoehe) {
+    if (y > Oben()) y += hoehe;
+  }
+
+  void Text(const RectF& rect, std::string text, const Font& font, int flags = kAlignLeft | kAlignTop,
+            Color color = kBlack) {
+    Add({SeitenElement::Art::Text, rect, std::move(text), font, flags, color});
+  }
+  void Markup(const RectF& rect, std::string text, const Font& font) {
+    Add({SeitenElement::Art::Markup, rect, std::move(text), font, kAlignLeft | kAlignTop, kBlack});
+  }
+  void Linie(PointF from, PointF to, Color color = kBlack) {
+    Add({SeitenElement::Art::Linie, {from.x, from.y, to.x, to.y}, "", {}, 0, color});
+  }
+  void Flaeche(const RectF& rect, Color color) { Add({SeitenElement::Art::Flaeche, rect, "", {}, 0, color}); }
+
+  // A paragraph at x with the width, flowing onto further pages line by line.
+  void Absatz(std::string_view text, const Font& font, double x, double width, Color color = kBlack) {
+    const double h = Zeilenhoehe(font);
+    for (std::string& line : UmbrechenText(m_, font, text, width)) {
+      Platz(h);
+      Text({x, y, x + width, y + h}, std::move(line), font, kAlignLeft | kAlignTop, color);
+      y += h;
+    }
+  }
+  void Absatz(std::string_view text, const Font& font) { Absatz(text, font, Links(), Breite()); }
+
+  // The height a paragraph will take.
+  double AbsatzHoehe(std::string_view text, const Font& font, double width) {
+    return static_cast<double>(UmbrechenText(m_, font, text, width).size()) * Zeilenhoehe(font);
+  }
+
+  void Ueberschrift(std::string_view text) {
+    Abstand(10);
+    // A heading never stands alone at the foot of a page.
+    Platz(Zeilenhoehe(kUeberschrift) + 3 * Zeilenhoehe(kText));
+    Absatz(text, kUeberschrift);
+    y += 3;
+  }
+
+  std::vector<std::string> Umbruch(const Font& font, std::string_view text, double width) {
+    return UmbrechenText(m_, font, text, width);
+  }
+  double MarkupBreite(const Font& font, std::string_view text) { return ::MarkupBreite(m_, font, text); }
+
+  std::vector<ZeugnisSeite> Fertig(const ZeugnisInhalt& inhalt) {
+    const int n = static_cast<int>(seiten_.size());
+    const std::string kopf = inhalt.titel + " Nr. " + inhalt.nummer;
+    const std::string fuss = !inhalt.labor.empty()  ? inhalt.labor.front()
+                             : !inhalt.werk.empty() ? inhalt.werk.front()
+                                                    : std::string();
+    for (int i = 0; i < n; ++i) {
+      ZeugnisSeite& seite = seiten_[static_cast<size_t>(i)];
+      const double top = f_.oben;
+      const double h = Zeilenhoehe(kKleinFett);
+      const double right = Links() + Breite();
+      seite.elemente.push_back(
+          {SeitenElement::Art::Text, {Links(), top, right, top + h}, kopf, kKleinFett, kAlignLeft | kAlignTop, kBlack});
+      seite.elemente.push_back({SeitenElement::Art::Text,
+                                {Links(), top, right, top + h},
+                                "Seite " + std::to_string(i + 1) + " von " + std::to_string(n),
+                                kKlein,
+                                kAlignRight | kAlignTop,
+                                kBlack});
+      seite.elemente.push_back(
+          {SeitenElement::Art::Linie, {Links(), top + h + 3, right, top + h + 3}, "", {}, 0, kBlack});
+      const double footTop = f_.hoehe - f_.unten - Zeilenhoehe(kKlein);
+      seite.elemente.push_back(
+          {SeitenElement::Art::Linie, {Links(), footTop - 4, right, footTop - 4}, "", {}, 0, kRasterGrau});
+      seite.elemente.push_back({SeitenElement::Art::Text,
+                                {Links(), footTop, right, f_.hoehe - f_.unten},
+                                fuss,
+                                kKlein,
+                                kAlignLeft | kAlignTop,
+                                kSchriftGrau});
+    }
+    return std::move(seiten_);
+  }
+
+ private:
+  void Add(SeitenElement e) { seiten_.back().elemente.push_back(std::move(e)); }
+
+  Canvas& m_;
+  SeitenFormat f_;
+  std::vector<ZeugnisSeite> seiten_;
+};
+
+// Blocks of address lines under a small heading, two side by side.
+void Adressbloecke(Setzer& s, const std::vector<std::pair<std::string, std::vector<std::string>>>& bloecke) {
+  const double spalte = s.Breite() / 2;
+  const double kopf = s.Zeilenhoehe(kKleinFett);
+  const double zeile = s.Zeilenhoehe(kText);
+  for (size_t i = 0; i < bloecke.size(); i += 2) {
+    double hoehe = 0;
+    std::array<std::vector<std::string>, 2> umbrochen;
+    for (size_t k = 0; k < 2 && i + k < bloecke.size(); ++k) {
+      for (const std::string& line : bloecke[i + k].second)
+        for (std::string& part : s.Umbruch(kText, line, spalte - 10)) umbrochen[k].push_back(std::move(part));
+      hoehe = std::max(hoehe, kopf + static_cast<double>(umbrochen[k].size()) * zeile);
+    }
+    s.Platz(hoehe);
+    for (size_t k = 0; k < 2 && i + k < bloecke.size(); ++k) {
+      const double x = s.Links() + static_cast<double>(k) * spalte;
+      double y = s.y;
+      s.Text({x, y, x + spalte - 10, y + kopf}, bloecke[i + k].first, kKleinFett, kAlignLeft | kAlignTop, kSchriftGrau);
+      y += kopf;
+      for (const std::string& line : umbrochen[k]) {
+        s.Text({x, y, x + spalte - 10, y + zeile}, line, kText);
+        y += zeile;
+      }
+    }
+    s.y += hoehe + 8;
+  }
+}
+
+// Label and value rows; the value wraps beside its label.
+void Angaben(Setzer& s, const std::vector<Angabe>& angaben, const Font& labelFont) {
+  const double label = std::min(190.0, s.Breite() * 0.38);
+  const double zeile = s.Zeilenhoehe(kText);
+  for (const Angabe& a : angaben) {
+    auto namen = s.Umbruch(labelFont, a.name + ":", label - 8);
+    auto werte = s.Umbruch(kText, a.wert, s.Breite() - label);
+    const size_t n = std::max(namen.size(), werte.size());
+    for (size_t i = 0; i < n; ++i) {
+      s.Platz(zeile);
+      if (i < namen.size()) s.Text({s.Links(), s.y, s.Links() + label - 8, s.y + zeile}, namen[i], labelFont);
+      if (i < werte.size()) s.Text({s.Links() + label, s.y, s.Links() + s.Breite(), s.y + zeile}, werte[i], kText);
+      s.y += zeile;
+    }
+    s.y += 2;
+  }
+}
+
+struct Zelle {
+  std::vector<std::string> zeilen;
+  bool markup = false;
+};
+
+std::array<Zelle, 6> Zellen(Setzer& s, const std::array<std::string, 6>& texte, const std::array<double, 6>& breiten,
+                            const Font& font, bool kopf) {
+  std::array<Zelle, 6> zellen;
+  for (size_t c = 0; c < texte.size(); ++c) {
+    const double inner = breiten[c] - 2 * kZellRand;
+    // Markup stays on one line when it fits; else it wraps as plain text.
+    if (!kopf && kMarkupSpalte[c] && s.MarkupBreite(font, texte[c]) <= inner) {
+      zellen[c] = {{texte[c]}, true};
+    } else {
+      zellen[c].zeilen = s.Umbruch(font, kMarkupSpalte[c] ? MarkupOhneTags(texte[c]) : texte[c], inner);
+    }
+  }
+  return zellen;
+}
+
+double ZeilenHoehe(Setzer& s, const std::array<Zelle, 6>& zellen, const Font& font) {
+  size_t lines = 1;
+  for (const Zelle& z : zellen) lines = std::max(lines, z.zeilen.size());
+  return static_cast<double>(lines) * s.Zeilenhoehe(font) + 2 * kZellRand;
+}
+
+void TabellenZeile(Setzer& s, const std::array<Zelle, 6>& zellen, const std::array<double, 6>& breiten,
+                   const Font& font, bool kopf) {
+  const double hoehe = ZeilenHoehe(s, zellen, font);
+  const double zeile = s.Zeilenhoehe(font);
+  if (kopf) s.Flaeche({s.Links(), s.y, s.Links() + s.Breite(), s.y + hoehe}, kKopfGrau);
+  double x = s.Links();
+  for (size_t c = 0; c < zellen.size(); ++c) {
+    double y = s.y + kZellRand;
+    for (const std::string& line : zellen[c].zeilen) {
+      const RectF rect{x + kZellRand, y, x + breiten[c] - kZellRand, y + zeile};
+      if (zellen[c].markup)
+        s.Markup(rect, line, font);
+      else
+        s.Text(rect, line, font);
+      y += zeile;
+    }
+    x += breiten[c];
+  }
+  s.Linie({s.Links(), s.y + hoehe}, {s.Links() + s.Breite(), s.y + hoehe}, kopf ? kBlack : kRasterGrau);
+  s.y += hoehe;
+}
+
+void Probe(Setzer& s, const ProbenAbschnitt& probe) {
+  std::array<double, 6> breiten{};
+  const auto tabelle = Tabelle();
+  for (size_t c = 0; c < breiten.size(); ++c) breiten[c] = s.Breite() * tabelle[c].anteil;
+  std::array<std::string, 6> kopfTexte;
+  for (size_t c = 0; c < kopfTexte.size(); ++c) kopfTexte[c] = tabelle[c].kopf;
+  const auto kopf = Zellen(s, kopfTexte, breiten, kKleinFett, true);
+
+  std::vector<Angabe> kennung;
+  if (!probe.material.empty()) kennung.push_back({"Material", probe.material});
+  if (!probe.probenahme.empty()) kennung.push_back({"Probenahme", probe.probenahme});
+  if (!probe.pruefdatum.empty()) kennung.push_back({"Prüfdatum"_cp, probe.pruefdatum});
+
+  std::vector<std::array<Zelle, 6>> zeilen;
+  for (const ErgebnisZeile& z : probe.zeilen)
+    zeilen.push_back(
+        Zellen(s, {z.kriterium, z.norm, z.einheit, z.ergebnis, z.anforderung, z.erfuellt}, breiten, kText, false));
+
+  // Heading, identification, table head and the first row stay together.
+  double zusammen = s.Zeilenhoehe(kUeberschrift) + 10 + static_cast<double>(kennung.size()) * s.Zeilenhoehe(kText);
+  if (!zeilen.empty()) zusammen += ZeilenHoehe(s, kopf, kKleinFett) + ZeilenHoehe(s, zeilen.front(), kText);
+  s.Abstand(10);
+  s.Platz(zusammen);
+  s.Absatz("Labornummer " + probe.labornummer, kUeberschrift);
+  s.y += 3;
+  Angaben(s, kennung, kFett);
+  if (!zeilen.empty()) {
+    s.y += 4;
+    TabellenZeile(s, kopf, breiten, kKleinFett, true);
+    for (const auto& zellen : zeilen) {
+      const double hoehe = ZeilenHoehe(s, zellen, kText);
+      if (s.y + hoehe > s.Unten()) {
+        s.NeueSeite();
+        TabellenZeile(s, kopf, breiten, kKleinFett, true);
+      }
+      TabellenZeile(s, zellen, breiten, kText, false);
+    }
+  }
+  s.y += 4;
+  s.Absatz(probe.aussage, kKursiv);
+}
+
+void Unterschriften(Setzer& s, const ZeugnisInhalt& inhalt) {
+  const double zeile = s.Zeilenhoehe(kText);
+  const double klein = s.Zeilenhoehe(kKlein);
+  const size_t captions = std::max({inhalt.unterschriften[0].size(), inhalt.unterschriften[1].size(), size_t{1}});
+  s.Abstand(14);
+  s.Platz(zeile + 40 + static_cast<double>(captions) * klein);
+  s.Absatz(inhalt.ortDatum, kText);
+  s.y += 40;
+  const double breite = std::min(200.0, s.Breite() / 2 - 20);
+  for (size_t k = 0; k < 2; ++k) {
+    const double x = k == 0 ? s.Links() : s.Links() + s.Breite() - breite;
+    s.Linie({x, s.y}, {x + breite, s.y});
+    double y = s.y + 2;
+    for (const std::string& line : inhalt.unterschriften[k]) {
+      s.Text({x, y, x + breite, y + klein}, line, kKlein, kAlignHCenter | kAlignTop);
+      y += klein;
+    }
+  }
+  s.y += 2 + static_cast<double>(captions) * klein;
+}
+
+}  // namespace
+
+std::vector<std::string> ZeugnisSeite::Texte() const {
+  std::vector<std::string> texte;
+  for (const SeitenElement& e : elemente) {
+    if (e.art == SeitenElement::Art::Text) texte.push_back(e.text);
+    if (e.art == SeitenElement::Art::Markup) texte.push_back(MarkupOhneTags(e.text));
+  }
+  return texte;
+}
+
+std::string MarkupOhneTags(std::string_view text) {
+  std::string plain;
+  for (const CaptionRun& run : ParseCaptionMarkup(text)) plain += run.text;
+  return plain;
+}
+
+std::vector<std::string> UmbrechenText(Canvas& metrics, const Font& font, std::string_view text, double width) {
+  metrics.SetFont(font);
+  std::vector<std::string> lines;
+  for (int p = 0, n = CountFields(text, '\n'); p < n; ++p) {
+    const std::string absatz = GetField(text, '\n', p);
+    std::string line;
+    auto push = [&] {
+      lines.push_back(line);
+      line.clear();
+    };
+    for (int w = 0, words = CountFields(absatz, ' '); w < words; ++w) {
+      std::string word = GetField(absatz, ' ', w);
+      std::string candidate = line.empty() ? word : line + " " + word;
+      if (metrics.TextWidth(candidate) <= width || (line.empty() && word.empty())) {
+        line = std::move(candidate);
+        continue;
+      }
+      if (!line.empty()) push();
+      // A word wider than the line is cut where it must be.
+      while (metrics.TextWidth(word) > width && word.size() > 1) {
+        size_t fit = 1;
+        while (fit < word.size() && metrics.TextWidth(word.substr(0, fit + 1)) <= width) ++fit;
+        line = word.substr(0, fit);
+        push();
+        word.erase(0, fit);
+      }
+      line = std::move(word);
+    }
+    push();
+  }
+  return lines;
+}
+
+std::vector<ZeugnisSeite> LayoutZeugnis(const ZeugnisInhalt& inhalt, Canvas& metrics, const SeitenFormat& format) {
+  Setzer s(metrics, format);
+  s.Absatz(inhalt.titel, kTitel);
+  s.Absatz("Nr. " + inhalt.nummer, kUeberschrift);
+  s.y += 14;
+
+  std::vector<std::pair<std::string, std::vector<std::string>>> bloecke;
+  if (!inhalt.labor.empty()) bloecke.push_back({"Prüfstelle"_cp, inhalt.labor});
+  if (!inhalt.werk.empty()) bloecke.push_back({"Werk", inhalt.werk});
+  if (!inhalt.auftraggeber.empty()) bloecke.push_back({"Auftraggeber", inhalt.auftraggeber});
+  Adressbloecke(s, bloecke);
+
+  s.Ueberschrift("Prüfgrundlage"_cp);
+  s.Absatz(inhalt.vorschrift, kText);
+  if (!inhalt.angaben.empty()) {
+    s.Ueberschrift("Angaben zur Probenahme und Prüfung"_cp);
+    Angaben(s, inhalt.angaben, kFett);
+  }
+
+  s.Ueberschrift("Prüfergebnisse"_cp);
+  if (inhalt.proben.empty())
+    s.Absatz("Diesem "_cp + inhalt.titel + " sind für die Vorschrift keine Labornummern zugeordnet."_cp, kText);
+  for (const ProbenAbschnitt& probe : inhalt.proben) Probe(s, probe);
+
+  s.Ueberschrift("Konformitätsaussage"_cp);
+  s.Absatz(inhalt.konformitaet, kText);
+  s.y += 3;
+  s.Absatz(inhalt.entscheidungsregel, kKlein, s.Links(), s.Breite(), kSchriftGrau);
+  if (!inhalt.pruefgegenstaende.empty()) {
+    s.y += 6;
+    s.Absatz(inhalt.pruefgegenstaende, kFett);
+  }
+  if (!inhalt.beurteilung.empty()) {
+    s.Ueberschrift("Beurteilung und Bemerkungen");
+    Angaben(s, inhalt.beurteilung, kFett);
+  }
+
+  Unterschriften(s, inhalt);
+  s.Abstand(18);
+  const double h = s.Zeilenhoehe(kFett);
+  s.Platz(h);
+  s.Text({s.Links(), s.y, s.Links() + s.Breite(), s.y + h}, "— "_cp + inhalt.ende + " —"_cp, kFett,
+         kAlignHCenter | kAlignTop);
+  s.y += h;
+  return s.Fertig(inhalt);
+}
+
+void PaintZeugnisSeite(Canvas& canvas, const ZeugnisSeite& seite) {
+  for (const SeitenElement& e : seite.elemente) {
+    switch (e.art) {
+      case SeitenElement::Art::Text:
+        canvas.SetFont(e.font);
+        canvas.SetTextColor(e.color);
+        canvas.DrawTextInRect(e.rect, e.text, e.flags);
+        break;
+      case SeitenElement::Art::Markup:
+        canvas.SetTextColor(e.color);
+        DrawMarkup(canvas, e);
+        break;
+      case SeitenElement::Art::Linie:
+        canvas.SetPen(e.color, 0.5);
+        canvas.DrawLine({e.rect.left, e.rect.top}, {e.rect.right, e.rect.bottom});
+        break;
+      case SeitenElement::Art::Flaeche:
+        canvas.FillRect(e.rect, e.color);
+        break;
+    }
+  }
+}

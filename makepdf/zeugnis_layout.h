@@ -1,0 +1,45 @@
+#pragma once
+// The pages of a test report: the content (zeugnis_inhalt.h) flowed onto A4
+// pages in points, measured with the canvas it will be painted on, then
+// painted page by page. Every page carries the title, the report number and
+// "Seite x von y" at its head; the last one ends with the end mark.
+#include <string>
+#include <vector>
+
+#include "common/canvas.h"
+#include "makepdf/zeugnis_inhalt.h"
+
+// What a page shows, in points from its top-left corner.
+struct SeitenElement {
+  enum class Art { Text, Markup, Linie, Flaeche };
+  Art art = Art::Text;
+  RectF rect;        // a line runs from (left, top) to (right, bottom)
+  std::string text;  // Windows-1252; Markup: with "<t>", "<h>", "<n>"
+  Font font;
+  int flags = kAlignLeft | kAlignTop;
+  Color color = kBlack;
+};
+
+struct ZeugnisSeite {
+  std::vector<SeitenElement> elemente;
+  // Every text of the page in drawing order (markup without its tags).
+  std::vector<std::string> Texte() const;
+};
+
+struct SeitenFormat {
+  double breite = 595.28, hoehe = 841.89;  // A4
+  double links = 56, rechts = 42, oben = 40, unten = 40;
+};
+
+// Lays the content out with the canvas's text metrics.
+std::vector<ZeugnisSeite> LayoutZeugnis(const ZeugnisInhalt& inhalt, Canvas& metrics, const SeitenFormat& format = {});
+
+// Paints one laid-out page.
+void PaintZeugnisSeite(Canvas& canvas, const ZeugnisSeite& seite);
+
+// The text of caption markup without its tags ("LA<t>20<n>" -> "LA20").
+std::string MarkupOhneTags(std::string_view text);
+
+// A text broken into lines no wider than the width (at blanks where it can,
+// inside a word where a word alone is too wide); "\n" breaks a line.
+std::vector<std::string> UmbrechenText(Canvas& metrics, const Font& font, std::string_view text, double width);

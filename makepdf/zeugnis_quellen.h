@@ -1,0 +1,44 @@
+#pragma once
+// What the report generator reads for the PDF of one specification of a
+// report: the report file it is given, the plant file named by the report's
+// VERI_ID, the specification catalogue of the installation, the report's
+// laboratory numbers of that specification and the client register. Every
+// file is read with the programs' own readers.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "veri/specs/vorschrift.h"
+#include "veri/specs/zeugn_item.h"
+#include "veri/workspace/labor_nr.h"
+#include "veri/workspace/veri_datei.h"
+
+struct ZeugnisQuellen {
+  ZEUGN_ITEM zeugnis;
+  std::string vorschriftId;
+  VORSCHRIFT vorschrift;  // ID only when the catalogue has no such specification
+  CVeriDatei werk;
+  // The report's laboratory numbers of the specification, in the report's
+  // order; a number the plant no longer has keeps a null record.
+  std::vector<std::string> labornummern;
+  std::vector<std::unique_ptr<CLaborNr>> laborNr;
+  std::vector<std::string> auftraggeberadressen;
+};
+
+// The laboratory numbers of V_<id>_LABNUMMERN ("[23-001][23-002]"), up to
+// the first empty one.
+std::vector<std::string> GetZeugnisLabornummern(const ZEUGN_ITEM& zeugnis, const std::string& vorschriftId);
+
+// Finds the files of the wanted laboratory numbers of the plant: through the
+// plant's laboratory-number index, else by scanning the folder. Only files
+// whose LABORNUMMER line names a wanted number are read whole, and the search
+// ends when all are found, so a plant with thousands of numbers stays quick.
+// Missing numbers stay null.
+std::vector<std::unique_ptr<CLaborNr>> LoadZeugnisLaborNummern(const std::string& dataPath, const std::string& plantId,
+                                                               const std::vector<std::string>& wanted,
+                                                               const VorschriftListe& katalog);
+
+// Reads everything; false with a German reason when the report, its plant or
+// the catalogue cannot be read. `vorschriftId` is Windows-1252.
+bool LoadZeugnisQuellen(const std::string& dataPath, const std::string& systemPath, const std::string& zeugnisDatei,
+                        const std::string& vorschriftId, ZeugnisQuellen& quellen, std::string& fehler);

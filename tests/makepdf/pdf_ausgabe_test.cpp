@@ -1,0 +1,103 @@
+#include "makepdf/ui/pdf_ausgabe.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QProcess>
+#include <filesystem>
+
+#include "tests/makepdf/zeugnis_ordner.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::ReadBytes;
+using testing_support::WriteBytes;
+
+// Runs a program to its end; its standard output.
+QString RunProgram(const QString& program, const QStringList& args, const std::string& folder = {},
+                   int* exitCode = nullptr, QString* errors = nullptr) {
+  QProcess process;
+  if (!folder.empty()) process.setWorkingDirectory(QString::fromStdString(folder));
+  process.start(program, args);
+  EXPECT_TRUE(process.waitForFinished(30000)) << program.toStdString();
+  if (exitCode) *exitCode = process.exitCode();
+  if (errors) *errors = QString::fromUtf8(process.readAllStandardError());
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString PdfText(const std::string& pdf) {
+  return RunProgram("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+}
+
+class PdfAusgabeTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(ordner_.ok) << ordner_.error; }
+  ZeugnisOrdner ordner_;
+};
+
+TEST_F(PdfAusgabeTest, ThePdfShowsTheReportAndItsFirstPageRendersAsAnImage) {
+  ZeugnisQuellen quellen;
+  std::string fehler;
+  ASSERT_TRUE(LoadZeugnisQuellen(ordner_.data, ordner_.install + "/#systemdaten", ordner_.WriteZeugnis(), "0001",
+                                 quellen, fehler))
+      << fehler;
+  std::string pdf;
+  ASSERT_TRUE(RenderZeugnisPdf(BuildZeugnisInhalt(quellen, "20240601"), pdf));
+  ASSERT_EQ(pdf.substr(0, 5), "%PDF-");
+  const std::string path = ordner_.data + "/bericht.pdf";
+  WriteBytes(path, pdf);
+
+  const QString text = PdfText(path);
+  for (const char* expected :
+       {"Prüfbericht", "4711/12-TL/24", "Grube Süd", "Werkslabor, Kiesgrubenweg 1", "Auftraggeber-Nr. 4711",
+        "DIN EN 13043", "Halde 3", "Labornummer 23-002", "2/8 Edelsplitt gebrochen", "DIN EN 1097-2 Abs. 5", "M.-%",
+        "nein", "Konformitätsaussage", "ausschließlich auf die Prüfgegenstände", "Thomas Brandl", "Prüfstellenleitung",
+        "Ergolding, 20.03.2024", "Ende des Prüfberichts", "Seite 1 von"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+
+  // The look: page 1 as a PNG, A4 upright, with ink on it.
+  const std::string png = ordner_.data + "/seite";
+  RunProgram("pdftoppm", {"-png", "-r", "40", "-f", "1", "-l", "1", "-singlefile", QString::fromStdString(path),
+                          QString::fromStdString(png)});
+  QImage image(QString::fromStdString(png + ".png"));
+  ASSERT_FALSE(image.isNull());
+  EXPECT_NEAR(static_cast<double>(image.height()) / image.width(), 297.0 / 210.0, 0.02);
+  int dark = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 128;
+  EXPECT_GT(dark, 500) << "text on the page";
+  // The grey head of the results table.
+  bool grey = false;
+  for (int y = 0; y < image.height() && !grey; ++y)
+    for (int x = 0; x < image.width() && !grey; ++x) grey = image.pixel(x, y) == qRgb(225, 225, 225);
+  EXPECT_TRUE(grey);
+}
+
+TEST_F(PdfAusgabeTest, TheProgramWritesThePdfIntoTheDataFolder) {
+  const std::string generator = GRAVIMO_INSTALL_DIR "/makepdf";
+  const std::string zeugnis = ordner_.WriteZeugnis();
+  int exitCode = -1;
+  QString errors;
+  RunProgram(QString::fromStdString(generator),
+             {QString::fromStdString(zeugnis), "0001", QString::fromUtf8("4711_12-TL_24_Grube_Süd.pdf")}, ordner_.data,
+             &exitCode, &errors);
+  EXPECT_EQ(exitCode, 0) << errors.toStdString();
+  const std::string pdf = ordner_.data + "/4711_12-TL_24_Grube_Süd.pdf";
+  ASSERT_TRUE(fs::exists(pdf));
+  EXPECT_TRUE(PdfText(pdf).contains("4711/12-TL/24"));
+
+  // Failures: told on standard error, no PDF.
+  RunProgram(QString::fromStdString(generator), {QString::fromStdString(zeugnis), "0001"}, ordner_.data, &exitCode);
+  EXPECT_EQ(exitCode, 2) << "the call needs three arguments";
+  RunProgram(QString::fromStdString(generator), {"fehlt.zeugn", "0001", "a.pdf"}, ordner_.data, &exitCode, &errors);
+  EXPECT_EQ(exitCode, 1);
+  EXPECT_TRUE(errors.contains("konnte nicht gelesen werden")) << errors.toStdString();
+  EXPECT_FALSE(fs::exists(ordner_.data + "/a.pdf"));
+  RunProgram(QString::fromStdString(generator), {QString::fromStdString(zeugnis), "0001", "../b.pdf"}, ordner_.data,
+             &exitCode, &errors);
+  EXPECT_EQ(exitCode, 1) << "a name, never a path";
+  EXPECT_FALSE(fs::exists(ordner_.dir / "b.pdf"));
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+#include "makepdf/zeugnis_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "common/recording_canvas.h"
+#include "common/text_literal.h"
+
+namespace {
+
+// A report of `proben` samples with `zeilen` results each.
+ZeugnisInhalt Inhalt(int proben, int zeilen) {
+  ZeugnisInhalt inhalt;
+  inhalt.titel = "Prüfbericht"_cp;
+  inhalt.nummer = "4711/12-TL/24";
+  inhalt.labor = {"Werkslabor, Kiesgrubenweg 1, 84030 Ergolding"};
+  inhalt.werk = {
+      "Grube S\xFC"
+      "d",
+      "84030 Ergolding"};
+  inhalt.auftraggeber = {"Tiefbau Huber GmbH", "Auftraggeber-Nr. 4711"};
+  inhalt.vorschrift = "TL Gestein-StB 04/23 / DIN EN 13043";
+  inhalt.angaben = {{"Datum", "20.03.2024"}, {"Ort der Probenahme", "Halde 3"}};
+  for (int p = 0; p < proben; ++p) {
+    ProbenAbschnitt probe;
+    probe.labornummer = "23-" + std::to_string(100 + p);
+    probe.vorhanden = true;
+    probe.material = "2/8 Edelsplitt";
+    for (int z = 0; z < zeilen; ++z)
+      probe.zeilen.push_back({"Widerstand gegen Zertr\xFCmmerung (Los Angeles-Koeffizient)", "DIN EN 1097-2 Abs. 5",
+                              "M.-%", "18 (LA<t>20<n>)", "LA<t>20<n>", "ja"});
+    probe.aussage = "Die Probe erf\xFCllt die Anforderungen.";
+    inhalt.proben.push_back(std::move(probe));
+  }
+  inhalt.konformitaet =
+      "Die gepr\xFC"
+      "ften Proben erf\xFCllen die Anforderungen.";
+  inhalt.entscheidungsregel = "Entscheidungsregel: gerundet.";
+  inhalt.ortDatum = "Ergolding, 20.03.2024";
+  inhalt.unterschriften = {std::vector<std::string>{"Thomas Brandl", "Laborleitung"}, std::vector<std::string>{}};
+  inhalt.ende = "Ende des Prüfberichts"_cp;
+  return inhalt;
+}
+
+bool Contains(const std::vector<std::string>& texts, const std::string& text) {
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+TEST(ZeugnisLayout, EveryPageCarriesTheNumberAndItsPlaceAndTheLastOneTheEnd) {
+  RecordingCanvas canvas;
+  const SeitenFormat format;
+  for (int proben : {1, 12}) {
+    const auto seiten = LayoutZeugnis(Inhalt(proben, 6), canvas, format);
+    const int n = static_cast<int>(seiten.size());
+    ASSERT_GE(n, 1);
+    if (proben == 12) {
+      EXPECT_GE(n, 3) << "a long report flows onto further pages";
+    }
+    for (int i = 0; i < n; ++i) {
+      const auto texts = seiten[static_cast<size_t>(i)].Texte();
+      EXPECT_TRUE(Contains(texts, "Prüfbericht Nr. 4711/12-TL/24"_cp)) << "page " << i + 1;
+      EXPECT_TRUE(Contains(texts, "Seite " + std::to_string(i + 1) + " von " + std::to_string(n)));
+      EXPECT_EQ(Contains(texts, "— Ende des Prüfberichts —"_cp), i == n - 1);
+      for (const SeitenElement& e : seiten[static_cast<size_t>(i)].elemente) {
+        EXPECT_GE(e.rect.left, format.links - 0.01);
+        EXPECT_LE(e.rect.right, format.breite - format.rechts + 0.01);
+        EXPECT_GE(e.rect.top, format.oben - 0.01);
+        EXPECT_LE(e.rect.bottom, format.hoehe - format.unten + 0.01) << e.text;
+      }
+    }
+    const auto first = seiten[0].Texte();
+    EXPECT_TRUE(Contains(first,
+                         "Pr\xFC"
+                         "fbericht"))
+        << "the title";
+    EXPECT_TRUE(Contains(first,
+                         "Grube S\xFC"
+                         "d"));
+    EXPECT_TRUE(Contains(first, "Labornummer 23-100"));
+    EXPECT_TRUE(Contains(first, "LA20")) << "markup drawn without its tags";
+  }
+}
+
+TEST(ZeugnisLayout, TheTableHeadIsRepeatedOnEveryPageTheTableRunsOnto) {
+  RecordingCanvas canvas;
+  const auto seiten = LayoutZeugnis(Inhalt(1, 80), canvas);
+  ASSERT_GE(seiten.size(), 3u);
+  for (size_t i = 0; i + 1 < seiten.size(); ++i)
+    EXPECT_TRUE(Contains(seiten[i].Texte(),
+                         "Pr\xFC"
+                         "fmerkmal"))
+        << "page " << i + 1;
+}
+
+TEST(ZeugnisLayout, TextsWrapAtBlanksAndLongWordsAreCut) {
+  RecordingCanvas canvas;  // 0.6 x the size per character: 6 pixels at size 10
+  Font font;
+  font.pixelSize = 10;
+  EXPECT_EQ(UmbrechenText(canvas, font, "eins zwei drei", 60), (std::vector<std::string>{"eins zwei", "drei"}));
+  EXPECT_EQ(UmbrechenText(canvas, font, "Zertruemmerung", 30), (std::vector<std::string>{"Zertr", "uemme", "rung"}));
+  EXPECT_EQ(UmbrechenText(canvas, font, "a\nb", 60), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(UmbrechenText(canvas, font, "", 60), std::vector<std::string>{""});
+  EXPECT_EQ(MarkupOhneTags("LA<t>20<n> (F<h>2<n>)"), "LA20 (F2)");
+}
+
+TEST(ZeugnisLayout, PaintingDrawsWhatTheLayoutPlaced) {
+  RecordingCanvas canvas;
+  const auto seiten = LayoutZeugnis(Inhalt(1, 2), canvas);
+  RecordingCanvas painted;
+  PaintZeugnisSeite(painted, seiten[0]);
+  const auto texts = painted.Texts();
+  EXPECT_TRUE(Contains(texts, "4711/12-TL/24") || Contains(texts, "Nr. 4711/12-TL/24"));
+  EXPECT_TRUE(Contains(texts, "LA")) << "markup runs";
+  EXPECT_TRUE(Contains(texts, "20"));
+  EXPECT_FALSE(painted.ItemsOf(DrawnItem::Kind::Line).empty());
+  EXPECT_FALSE(painted.ItemsOf(DrawnItem::Kind::FillRect).empty()) << "the grey table head";
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+#pragma once
+// A demo data folder with one report whose specification 0001 (asphalt
+// aggregates) names three laboratory numbers: 23-002 with judged results
+// (Los Angeles met, frost resistance not met, particle density only
+// determined), 23-006 without results and 99-999, which the plant does not
+// have. The results are judged by the requirement lists and stored the way
+// the result-entry dialogs store them.
+#include <string>
+
+#include "common/record_string.h"
+#include "common/text_literal.h"
+#include "platform/file_io.h"
+#include "tests/veri/workspace/plant_folder.h"
+#include "veri/specs/pruefkriterium.h"
+#include "veri/specs/soll_liste_eine_anford.h"
+#include "veri/specs/zeugn_item.h"
+#include "veri/workspace/labor_nr.h"
+#include "veri/workspace/workspace_files.h"
+
+class ZeugnisOrdner : public PlantFolder {
+ public:
+  static constexpr const char* kVorschrift = "0001";
+
+  // `laborNummern` demo numbers; number 2 (23-002) is a 2/8 chipping.
+  explicit ZeugnisOrdner(int laborNummern = 6, const std::string& werkName =
+                                                   "Grube S\xFC"
+                                                   "d") {
+    ok = AddPlant(kPlantId, werkName, laborNummern, true, &error);
+    if (!ok) return;
+    ok = StoreResult("23-002", 15, "18") && StoreResult("23-002", 36, "1.6") && StoreResult("23-002", 4, "2.65");
+    if (!ok) error = "Ergebnisse nicht speicherbar";
+  }
+
+  // A report of the plant as "Neu" and the settings leave it: the number,
+  // the specification reported, its laboratory numbers, the cover sheet.
+  std::string WriteZeugnis(const std::string& nr = "4711/12-#/24", const std::string& extra = "") const {
+    ZEUGN_ITEM z;
+    z.path = ZeugnisFolder() + "/#2403151010" + std::to_string(10 + geschrieben++) + ".zeugn";
+    z.values = {{"NR", nr},
+                {"TYP", "1"},
+                {"VERI_ID", kPlantId},
+                {"VORSCHRIFTENKUERZEL", "[0001=TL][0002=BE]"},
+                {"ZEITPUNKT_ANGELEGT", "20240315"},
+                {"ZEITPUNKT_GEAENDERT", "20240315"},
+                {"DB_DATUM", "20240320"},
+                {"DB_PROBENAHMEORT", "Halde 3"},
+                {"DB_TEILNEHMER", "K. Weber"},
+                {"V_0001_ZEUGNISODERBEFUND", "1"},
+                {"V_0001_LABNUMMERN", "[23-002][23-006][99-999]"},
+                {"V_0001_DB_BOOL_PRUEFGEGENSTAENDE", "1"},
+                {"V_0001_DB_VERTEILER", "Auftraggeber@1-fach|Werk@1-fach"},
+                {"V_0001_ALLG_ANGABEN",
+                 "1|||||||||||||||||Thomas Brandl / Laborleitung / |Dr. K. Weber / Pr\xFC"
+                 "fstellenleitung / ||"}};
+    for (int i = 0, n = CountFields(extra, '\n'); i < n; ++i) {
+      const std::string line = GetField(extra, '\n', i);
+      if (line.find('=') != std::string::npos) z.values[GetField(line, '=', 0)] = line.substr(line.find('=') + 1);
+    }
+    return z.Save() ? z.path : std::string();
+  }
+
+  // The catalogue of the installation.
+  VorschriftListe Katalog() const {
+    VorschriftListe katalog;
+    LoadVorschriftenFile(katalog, install + "/#systemdaten/#vorschriften");
+    return katalog;
+  }
+
+  bool ok = false;
+  std::string error;
+  // Each report written gets a file of its own.
+  mutable int geschrieben = 0;
+
+ private:
+  // Judges the value against every specification of the number and stores
+  // it as the standard result dialog does.
+  bool StoreResult(const std::string& nummer, int id, const std::string& wert) const {
+    std::vector<std::string> names;
+    if (!ReadLaborNrIndex(LaborNrIndex(), names)) return false;
+    for (const std::string& name : names) {
+      CLaborNr record;
+      const std::string path = LaborNrFolder() + "/" + name;
+      if (!record.Load(path, kPlantId, Katalog()) || record.GetValue("LABORNUMMER") != nummer) continue;
+      CSollListCtrl_eineAnford liste;
+      liste.SetVorschriften(record.GetVorschriften());
+      liste.SetMaterial(record.GetMaterial());
+      liste.LoadPruefkriteriumAnforderungen(id);
+      liste.EvaluateIstwert(wert);
+      const std::string ergebnis = "[1][" + record.GetMaterial()->GetDruckBezeichnung() +
+                                   "{{ERGAENZENDE_BEZ}}|03.2023||" + wert + "][" + wert +
+                                   "][][{{SOLL}}|{{IST}}|{{ERFUELLT}}][]";
+      return record.StoreResult(GetPruefkriteriumResultKey(FindPruefkriterium(id)), ergebnis,
+                                liste.FillNumberedPlatzhalter(ergebnis, ""), liste.GetErfuelltStatus());
+    }
+    return false;
+  }
+};

@@ -1,0 +1,80 @@
+#include "veri/workspace/auftraggeber.h"
+
+#include <algorithm>
+
+#include "common/record_string.h"
+#include "common/text_literal.h"
+#include "platform/cp1252.h"
+#include "platform/file_io.h"
+
+std::string AuftraggeberadressenPfad(const std::string& dataPath) {
+  return dataPath + "/#daten/#auftraggeberadressen";
+}
+
+std::vector<std::string> ParseAuftraggeberadressen(std::string_view text) {
+  std::vector<std::string> adressen;
+  bool started = false;
+  for (const std::string& line : platform::SplitLines(text)) {
+    if (!started) {
+      started = line.starts_with("START");
+      continue;
+    }
+    if (line.starts_with("STOPP")) break;
+    std::string adresse = GetEnclosed(line, '[', ']', 0);
+    if (!adresse.empty()) adressen.push_back(std::move(adresse));
+  }
+  return adressen;
+}
+
+AdressenStatus LoadAuftraggeberadressen(const std::string& path, std::vector<std::string>& adressen) {
+  adressen.clear();
+  std::string text;
+  if (!platform::ReadTextFile(path, text)) return AdressenStatus::NichtLesbar;
+  adressen = ParseAuftraggeberadressen(text);
+  return adressen.empty() ? AdressenStatus::Leer : AdressenStatus::Gelesen;
+}
+
+std::string AuftraggeberadressenFehlerText(AdressenStatus status, const std::string& path) {
+  const std::string datei = "\"" + platform::Utf8ToCp1252(path) + "\"";
+  if (status == AdressenStatus::NichtLesbar)
+    return "Die Auftraggeberadressen "_cp + datei +
+           " konnten nicht gelesen werden.\n\nBitte legen Sie die Auftraggeber im Adressbuch an."_cp;
+  return "Die Auftraggeberadressen "_cp + datei +
+         " enthalten keine Adresse.\n\nBitte legen Sie die Auftraggeber im Adressbuch an."_cp;
+}
+
+std::string AuftraggeberSpaltenText(std::string_view adresse, int column) {
+  std::string text = GetField(adresse, '|', column);
+  if (column == 1) ReplaceAll(text, "{{CR}}", ", ");
+  return text;
+}
+
+void AuftraggeberSortierung::Klick(int column) {
+  absteigend = column == letzteSpalte ? !absteigend : false;
+  letzteSpalte = column;
+}
+
+void SortAuftraggeber(std::vector<std::string>& adressen, int column, bool absteigend) {
+  if (column < 0 || column >= kAuftraggeberSpalten) return;
+  std::stable_sort(adressen.begin(), adressen.end(), [&](const std::string& a, const std::string& b) {
+    int order = CompareNoCase(GetField(a, '|', column), GetField(b, '|', column));
+    return absteigend ? order > 0 : order < 0;
+  });
+}
+
+std::string FormatAuftraggeberAdresse(std::string_view adresse) {
+  std::string text = GetField(adresse, '|', 1) + "\r\n" + GetField(adresse, '|', 2) + "\r\n" +
+                     GetField(adresse, '|', 3) + " " + GetField(adresse, '|', 4) + "\r\n";
+  ReplaceAll(text, "{{CR}}", "\r\n");
+  return text;
+}
+
+std::string AuftraggeberNummer(std::string_view adresse) {
+  return GetField(adresse, '|', 0);
+}
+
+std::string FindAuftraggeberadresse(const std::vector<std::string>& adressen, std::string_view nummer) {
+  auto it = std::find_if(adressen.begin(), adressen.end(),
+                         [&](const std::string& adresse) { return AuftraggeberNummer(adresse) == nummer; });
+  return it == adressen.end() ? std::string() : *it;
+}

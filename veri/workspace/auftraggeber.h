@@ -1,0 +1,56 @@
+#pragma once
+// The client register "#daten/#auftraggeberadressen", kept by `addressbook`
+// and only read here: a line "START", one line per address
+// "[number|name|street|postal code|town|time stamp]" (line breaks inside a
+// field stored as "{{CR}}"), a line "STOPP". An address text is the part
+// between the brackets; plants and reports keep the chosen one as it is.
+#include <string>
+#include <string_view>
+#include <vector>
+
+// "<data>/#daten/#auftraggeberadressen".
+std::string AuftraggeberadressenPfad(const std::string& dataPath);
+
+// The address texts of a register's text: the lines after the first one
+// beginning "START", up to one beginning "STOPP"; lines without a bracketed
+// text are skipped. No "START" line: none.
+std::vector<std::string> ParseAuftraggeberadressen(std::string_view text);
+
+enum class AdressenStatus { Gelesen, NichtLesbar, Leer };
+
+// Reads the register; Leer when it holds no address (also without "START").
+AdressenStatus LoadAuftraggeberadressen(const std::string& path, std::vector<std::string>& adressen);
+
+// What the user is told when the register gives no address to choose.
+std::string AuftraggeberadressenFehlerText(AdressenStatus status, const std::string& path);
+
+// Columns of the client list: 0 "Nr.", 1 "Name", 2 "Strasse", 3 "PLZ",
+// 4 "Ort", 5 "Zeitstempel". The shown text: field c of the address, the
+// name with every "{{CR}}" as ", ".
+inline constexpr int kAuftraggeberSpalten = 6;
+std::string AuftraggeberSpaltenText(std::string_view adresse, int column);
+
+// The sort order of the client list, kept for the whole run of the program:
+// clicking the last clicked column again flips the direction, another column
+// starts ascending.
+struct AuftraggeberSortierung {
+  int letzteSpalte = -1;
+  bool absteigend = false;
+  void Klick(int column);
+};
+
+// Sorts the address texts by field c (unchanged from the text, also for the
+// name), letters compared without regard to case, stable; columns beyond 5
+// compare as equal.
+void SortAuftraggeber(std::vector<std::string>& adressen, int column, bool absteigend);
+
+// The address for display (the new-report dialog): name and street each
+// followed by CR LF, then postal code, blank, town and CR LF; every "{{CR}}"
+// becomes CR LF.
+std::string FormatAuftraggeberAdresse(std::string_view adresse);
+
+// The client number of an address text (field 0).
+std::string AuftraggeberNummer(std::string_view adresse);
+
+// The address text of the client number; empty when the list has none.
+std::string FindAuftraggeberadresse(const std::vector<std::string>& adressen, std::string_view nummer);
