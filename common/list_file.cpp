@@ -13,6 +13,10 @@ bool Contains(const std::vector<std::string>& items, const std::string& text) {
 
 }  // namespace
 
+std::string ListenErweiterbarPfad(const std::string& dataPath) {
+  return dataPath + "/#daten/#listen_erweiterbar";
+}
+
 bool ReadListSection(const std::string& filePath, const std::string& section, std::vector<std::string>& entries) {
   std::vector<std::string> lines;
   if (!platform::ReadTextLines(filePath, lines)) return false;

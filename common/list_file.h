@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+// "<data>/#daten/#listen_erweiterbar", the list file of a data folder.
+std::string ListenErweiterbarPfad(const std::string& dataPath);
+
 // The entries of every block of the section in file order, each text once
 // (letters compared without case). False when the file cannot be read.
 bool ReadListSection(const std::string& filePath, const std::string& section, std::vector<std::string>& entries);

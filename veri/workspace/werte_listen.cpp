@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/messages.h"
 #include "common/numbers.h"
 #include "common/record_string.h"
 #include "common/text_literal.h"
-#include "platform/cp1252.h"
 #include "veri/workspace/veri_datei.h"
+#include "veri/workspace/werk_angaben.h"
 
 namespace {
 
@@ -170,10 +169,5 @@ std::string CWerteNeuModel::BuildEntry() {
 
 bool StoreWerteListe(CVeriDatei& plant, const std::string& key, const std::string& value) {
   plant.values[key] = value;
-  if (plant.Save()) return true;
-  ShowMessage("Die Werksdatei \""_cp + platform::Utf8ToCp1252(plant.path) +
-                  "\" konnte nicht gespeichert werden!\n\n"
-                  "Die Änderung bleibt erhalten und wird mit der nächsten Speicherung der Werksdaten geschrieben."_cp,
-              MsgIcon::Error);
-  return false;
+  return SaveVeriDatei(plant);
 }

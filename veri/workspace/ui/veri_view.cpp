@@ -48,6 +48,7 @@ CVeriView::CVeriView(CVeriApp& app, QWidget* parent) : QWidget(parent), app_(app
 
 void CVeriView::OnInitialUpdate() {
   window()->setWindowTitle("Veri:   " + platform::ToQString(app_.veriDatei.GetValue("NAME")));
+  page0_->ShowVeriDaten();
 }
 
 void CVeriView::OnBeenden() {

@@ -18,7 +18,8 @@ class CVeriView : public QWidget {
  public:
   CVeriView(CVeriApp& app, QWidget* parent = nullptr);
 
-  // Puts the plant's name into the frame's title.
+  // Puts the plant's name into the frame's title and shows the plant's
+  // general data.
   void OnInitialUpdate();
 
   // "Beenden": rewrites the report index, then closes the main window.
