@@ -15,6 +15,7 @@
 #include "tests/veri/workspace/plant_folder.h"
 #include "veri/workspace/ui/auftraggeber_dlg.h"
 #include "veri/workspace/ui/main_frame.h"
+#include "veri/workspace/ui/verteiler_dlg.h"
 #include "veri/workspace/ui/veri_view.h"
 #include "veri/workspace/ui/werk_angaben_dlg.h"
 #include "veri/workspace/ui/werte_listen_dlg.h"
@@ -250,6 +251,31 @@ TEST_F(PlantPageTest, TheChosenClientIsStoredAndShown) {
                         "Pfarrkirchener Str. 40|84307|Eggenfelden|202301091410N"))
       << PlantFile();
   EXPECT_EQ(Shown("1021"), "Nr.: 1003, Betonwerk Rottal, Niederlassung Eggenfelden, 84307 Eggenfelden");
+  EXPECT_TRUE(messages_.Empty());
+}
+
+TEST_F(PlantPageTest, VerteilerEditsThePlantsDefaultTableAndSavesAlsoOnCancel) {
+  OnDialog<CVerteilerDlg>("1020", [](CVerteilerDlg* dialog) {
+    EXPECT_EQ(Text(dialog, CVerteilerDlg::ObenId(0)), "Auftraggeber");
+    EXPECT_EQ(Text(dialog, CVerteilerDlg::UntenId(0)), "1-fach");
+    Type(dialog, CVerteilerDlg::ObenId(1), "");
+    Type(dialog, CVerteilerDlg::ObenId(3), "Labor");
+    Type(dialog, CVerteilerDlg::UntenId(3), "2-fach");
+    Click(dialog, "1");
+  });
+  EXPECT_TRUE(FileHolds("VERTEILER=Auftraggeber@1-fach|Fremd\xFC"
+                        "berwachung@1-fach|Labor@2-fach"))
+      << PlantFile();
+
+  // Cancel keeps the table and still rewrites the file.
+  fs::remove(folder_.PlantPath());
+  OnDialog<CVerteilerDlg>("1020", [](CVerteilerDlg* dialog) {
+    Type(dialog, CVerteilerDlg::ObenId(0), "Anders");
+    Click(dialog, "2");
+  });
+  EXPECT_TRUE(FileHolds("VERTEILER=Auftraggeber@1-fach|Fremd\xFC"
+                        "berwachung@1-fach|Labor@2-fach"))
+      << PlantFile();
   EXPECT_TRUE(messages_.Empty());
 }
 

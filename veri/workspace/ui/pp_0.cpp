@@ -11,6 +11,7 @@
 
 #include "common/ui/dialog_helpers.h"
 #include "veri/workspace/ui/auftraggeber_dlg.h"
+#include "veri/workspace/ui/verteiler_dlg.h"
 #include "veri/workspace/ui/veri_view.h"
 #include "veri/workspace/ui/werk_angaben_dlg.h"
 #include "veri/workspace/ui/werte_listen_dlg.h"
@@ -172,6 +173,8 @@ void CPP_0::OnTexte() {
 }
 
 void CPP_0::OnVerteiler() {
+  CVerteilerDlg dialog(true, app_.veriDatei.GetValue("VERTEILER"), this);
+  if (dialog.exec() == QDialog::Accepted) app_.veriDatei.values["VERTEILER"] = dialog.Tabelle();
   SaveVeriDatei(app_.veriDatei);
 }
 
