@@ -49,17 +49,24 @@ std::vector<std::pair<std::string, std::string>> WerkSeitenFelder(const CVeriDat
 // --- "Angaben ändern" -----------------------------------------------------
 
 // The eleven single-line texts of the dialog, by plant key.
-inline constexpr std::array<const char*, 11> kAenderTextKeys{
-    "NAME",       "PETROGR_TYP",        "HANDELSNAME",           "WBK_BEAUFTRAGTER",
-    "WBK_INTERN", "WBK_INTERN_ADRESSE", "WBK_EXTERN",            "WBK_EXTERN_ADRESSE",
-    "ZERTIFIZIERUNGSSTELLE",            "ZERTIFIZIERUNGSSTELLEN_CODE", "BRECHRUNDRCETC"};
+inline constexpr std::array<const char*, 11> kAenderTextKeys{"NAME",
+                                                             "PETROGR_TYP",
+                                                             "HANDELSNAME",
+                                                             "WBK_BEAUFTRAGTER",
+                                                             "WBK_INTERN",
+                                                             "WBK_INTERN_ADRESSE",
+                                                             "WBK_EXTERN",
+                                                             "WBK_EXTERN_ADRESSE",
+                                                             "ZERTIFIZIERUNGSSTELLE",
+                                                             "ZERTIFIZIERUNGSSTELLEN_CODE",
+                                                             "BRECHRUNDRCETC"};
 
 class CAenderModel {
  public:
   std::array<std::string, kAenderTextKeys.size()> texts;  // in the order of kAenderTextKeys
-  bool rcWerk = false;         // "BOOL_RCWERK" is "1"
-  bool ohneTpGestein = true;   // "BOOL_NOTPGESTEIN" is not "0" (also when missing)
-  std::string umwelt;          // "UMWELTVERTRAEGLICHKEIT_NACH", stored form
+  bool rcWerk = false;                                    // "BOOL_RCWERK" is "1"
+  bool ohneTpGestein = true;                              // "BOOL_NOTPGESTEIN" is not "0" (also when missing)
+  std::string umwelt;                                     // "UMWELTVERTRAEGLICHKEIT_NACH", stored form
 
   std::string& Text(std::string_view key);
   const std::string& Text(std::string_view key) const;

@@ -15,8 +15,8 @@
 #include "tests/veri/workspace/plant_folder.h"
 #include "veri/workspace/ui/auftraggeber_dlg.h"
 #include "veri/workspace/ui/main_frame.h"
-#include "veri/workspace/ui/verteiler_dlg.h"
 #include "veri/workspace/ui/veri_view.h"
+#include "veri/workspace/ui/verteiler_dlg.h"
 #include "veri/workspace/ui/werk_angaben_dlg.h"
 #include "veri/workspace/ui/werte_listen_dlg.h"
 #include "veri/workspace/veri_app.h"
@@ -115,8 +115,9 @@ TEST_F(PlantPageTest, ThePlantAddressIsStoredWithBarsAndShownAsOneLine) {
     Find<QLineEdit>(dialog, "1008")->insert(QString::fromUtf8("Nord|Süd ¥"));
     Click(dialog, "1");
   });
-  EXPECT_TRUE(FileHolds("WERKSADRESSE=Kieswerk|Nord;S\xFC"
-                        "d \xA5|Hauptstr. 1|12345|Musterstadt|"))
+  EXPECT_TRUE(
+      FileHolds("WERKSADRESSE=Kieswerk|Nord;S\xFC"
+                "d \xA5|Hauptstr. 1|12345|Musterstadt|"))
       << PlantFile();
 
   // Cancel changes nothing.
@@ -247,8 +248,9 @@ TEST_F(PlantPageTest, TheChosenClientIsStoredAndShown) {
       if (list->item(row, 0)->text() == "1003") list->selectRow(row);
     Click(dialog, "1");
   });
-  EXPECT_TRUE(FileHolds("AUFTRAGGEBERADRESSE=1003|Betonwerk Rottal{{CR}}Niederlassung Eggenfelden|"
-                        "Pfarrkirchener Str. 40|84307|Eggenfelden|202301091410N"))
+  EXPECT_TRUE(
+      FileHolds("AUFTRAGGEBERADRESSE=1003|Betonwerk Rottal{{CR}}Niederlassung Eggenfelden|"
+                "Pfarrkirchener Str. 40|84307|Eggenfelden|202301091410N"))
       << PlantFile();
   EXPECT_EQ(Shown("1021"), "Nr.: 1003, Betonwerk Rottal, Niederlassung Eggenfelden, 84307 Eggenfelden");
   EXPECT_TRUE(messages_.Empty());
@@ -263,8 +265,9 @@ TEST_F(PlantPageTest, VerteilerEditsThePlantsDefaultTableAndSavesAlsoOnCancel) {
     Type(dialog, CVerteilerDlg::UntenId(3), "2-fach");
     Click(dialog, "1");
   });
-  EXPECT_TRUE(FileHolds("VERTEILER=Auftraggeber@1-fach|Fremd\xFC"
-                        "berwachung@1-fach|Labor@2-fach"))
+  EXPECT_TRUE(
+      FileHolds("VERTEILER=Auftraggeber@1-fach|Fremd\xFC"
+                "berwachung@1-fach|Labor@2-fach"))
       << PlantFile();
 
   // Cancel keeps the table and still rewrites the file.
@@ -273,8 +276,9 @@ TEST_F(PlantPageTest, VerteilerEditsThePlantsDefaultTableAndSavesAlsoOnCancel) {
     Type(dialog, CVerteilerDlg::ObenId(0), "Anders");
     Click(dialog, "2");
   });
-  EXPECT_TRUE(FileHolds("VERTEILER=Auftraggeber@1-fach|Fremd\xFC"
-                        "berwachung@1-fach|Labor@2-fach"))
+  EXPECT_TRUE(
+      FileHolds("VERTEILER=Auftraggeber@1-fach|Fremd\xFC"
+                "berwachung@1-fach|Labor@2-fach"))
       << PlantFile();
   EXPECT_TRUE(messages_.Empty());
 }

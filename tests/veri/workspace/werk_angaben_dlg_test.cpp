@@ -28,8 +28,9 @@ TEST(CRCAnlageDlg, ShowsTheFieldsAndOffersAndExtendsTheSharedHeapList) {
   WriteBytes(list, "WERKDATEN_HALDE_START\r\nZiegelbruch\r\nasphalt\r\nBetonbruch\r\nWERKDATEN_HALDE_STOPP\r\n");
 
   CRCAnlageDlg dialog(dir.str());
-  dialog.value = "Landshut|20240131|Fabrikat|Art|Betreiber|Zeile 1{{CR}}Zeile 2|Betonbruch|Neuhalde||||"
-                 "Hochbau|H1, H2|ja|nein||Bemerkung";
+  dialog.value =
+      "Landshut|20240131|Fabrikat|Art|Betreiber|Zeile 1{{CR}}Zeile 2|Betonbruch|Neuhalde||||"
+      "Hochbau|H1, H2|ja|nein||Bemerkung";
   bool seen = false;
   WhenDialogOpens<CRCAnlageDlg>(
       [](CRCAnlageDlg* open) {

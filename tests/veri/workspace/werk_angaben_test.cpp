@@ -37,8 +37,9 @@ TEST(WerkAngaben, PlantAddressLineClosesTheGapsOfEmptyFields) {
 }
 
 TEST(WerkAngaben, ClientLineShowsNumberNamePostcodeAndTown) {
-  EXPECT_EQ(FormatAuftraggeberZeile("1003|Betonwerk Rottal{{CR}}Eggenfelden|Pfarrkirchener Str. 40|84307|Eggenfelden|t3"),
-            "Nr.: 1003, Betonwerk Rottal, Eggenfelden, 84307 Eggenfelden");
+  EXPECT_EQ(
+      FormatAuftraggeberZeile("1003|Betonwerk Rottal{{CR}}Eggenfelden|Pfarrkirchener Str. 40|84307|Eggenfelden|t3"),
+      "Nr.: 1003, Betonwerk Rottal, Eggenfelden, 84307 Eggenfelden");
   EXPECT_EQ(FormatAuftraggeberZeile(""), "");
 }
 
@@ -126,8 +127,7 @@ TEST(WerkAngaben, RecyclingDataKeepsSeventeenFieldsWhateverIsTyped) {
   felder[5] = "zwei\nZeilen \n";
   felder[16] = "Ende\n";
   const std::string value = JoinRcAnlage(felder);
-  EXPECT_EQ(value,
-            "Ort;mit Strich|f1|f2|f3|f4|zwei{{CR}}Zeilen|f6|f7|f8|f9|f10|f11|f12|f13|f14|f15|Ende");
+  EXPECT_EQ(value, "Ort;mit Strich|f1|f2|f3|f4|zwei{{CR}}Zeilen|f6|f7|f8|f9|f10|f11|f12|f13|f14|f15|Ende");
   const RcAnlageFelder back = SplitRcAnlage(value);
   EXPECT_EQ(back[0], "Ort;mit Strich");
   EXPECT_EQ(back[5], "zwei\nZeilen");

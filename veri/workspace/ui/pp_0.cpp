@@ -11,8 +11,8 @@
 
 #include "common/ui/dialog_helpers.h"
 #include "veri/workspace/ui/auftraggeber_dlg.h"
-#include "veri/workspace/ui/verteiler_dlg.h"
 #include "veri/workspace/ui/veri_view.h"
+#include "veri/workspace/ui/verteiler_dlg.h"
 #include "veri/workspace/ui/werk_angaben_dlg.h"
 #include "veri/workspace/ui/werte_listen_dlg.h"
 #include "veri/workspace/veri_app.h"

@@ -332,10 +332,9 @@ CRCAnlageDlg::CRCAnlageDlg(const std::string& dataPath, QWidget* parent)
   AddRow(top, this, "Betreiber der mobilen Anlage:", MakeEdit(this, "1039"));
   AddRow(top, this, "Beschreibung der Aufbereitung:", MakeMultiLineEdit(this, "1036", 3));
 
-  auto* haldenGroup =
-      new QGroupBox(QString::fromUtf8("Beschreibung der gesammelten / gelagerten Baustoffe "
-                                      "(einschließlich Hochbauschutt)"),
-                    this);
+  auto* haldenGroup = new QGroupBox(QString::fromUtf8("Beschreibung der gesammelten / gelagerten Baustoffe "
+                                                      "(einschließlich Hochbauschutt)"),
+                                    this);
   haldenGroup->setObjectName("groupHalden");
   auto* haldenGrid = new QGridLayout(haldenGroup);
   haldenGrid->setColumnStretch(1, 1);
