@@ -9,6 +9,7 @@
 #include "common/text_literal.h"
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
+#include "veri/specs/zeugnis_einstellungen.h"
 #include "veri/workspace/auftraggeber.h"
 #include "veri/workspace/workspace_files.h"
 
@@ -53,14 +54,7 @@ std::vector<std::string> LaborNrDateien(const std::string& dataPath, const std::
 }  // namespace
 
 std::vector<std::string> GetZeugnisLabornummern(const ZEUGN_ITEM& zeugnis, const std::string& vorschriftId) {
-  const std::string liste = zeugnis.GetValue("V_" + vorschriftId + "_LABNUMMERN");
-  std::vector<std::string> nummern;
-  for (int k = 0;; ++k) {
-    std::string item = GetEnclosed(liste, '[', ']', k);
-    if (item.empty()) break;
-    nummern.push_back(std::move(item));
-  }
-  return nummern;
+  return LabNummernItems(zeugnis.GetValue(EinstellungSchluessel(vorschriftId, "LABNUMMERN")));
 }
 
 std::vector<std::unique_ptr<CLaborNr>> LoadZeugnisLaborNummern(const std::string& dataPath, const std::string& plantId,
