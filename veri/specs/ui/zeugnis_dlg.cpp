@@ -170,8 +170,9 @@ void CZeugnisDlg::EditEinstellungen(int row) {
   const ZeugnisDlgZeile copy = *zeile;
   if (!Einstellungen()(this, app_, zeugnis_, copy)) return;
   liste_->SetWert(row, ZeugnisOderBefund(zeugnis_, copy.id));
-  Save();
+  // Dated before the save, so the file holds the date of the change.
   zeugnis_.values["ZEITPUNKT_GEAENDERT"] = HeutigesDatum();
+  Save();
 }
 
 PdfErgebnis CZeugnisDlg::CreatePdf(int row, bool create) {
