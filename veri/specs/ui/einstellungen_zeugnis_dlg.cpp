@@ -121,7 +121,7 @@ CEinstellungenZeugnisDlg::CEinstellungenZeugnisDlg(CVeriApp& app, const std::str
   bemerkung_ = new QPlainTextEdit(this);
   bemerkung_->setObjectName("1115");
   bemerkung_->setTabChangesFocus(true);
-  bemerkung_->setFixedHeight(60);
+  bemerkung_->setMinimumHeight(60);
   leerseiten_ = new QComboBox(this);
   leerseiten_->setObjectName("1106");
   for (int i = 0; i <= 10; ++i) leerseiten_->addItem(QString::number(i));
@@ -166,6 +166,7 @@ CEinstellungenZeugnisDlg::CEinstellungenZeugnisDlg(CVeriApp& app, const std::str
   deckblatt->addWidget(Label("Prüfbericht-Nr.:", "1066", this), row, 2);
   deckblatt->addWidget(chunNr_, row++, 3);
   deckblatt->addWidget(Label("Bemerkung / Bewertung der chemischen Untersuchung EBV:", "1115", this), row++, 0, 1, 4);
+  deckblatt->setRowStretch(row, 1);
   addWide(bemerkung_);
   deckblatt->addWidget(hwLaender_, row, 0);
   deckblatt->addWidget(boxen_[3], row++, 1, 1, 3);

@@ -65,6 +65,9 @@ const char* LabelId(int box) {
   }
 }
 
+// Boxes 8 to 14 hold the questions on the production control.
+constexpr int kErsteFrage = 8;
+
 // Boxes that only apply with a proof of conformity (box 2 is the edit 1035).
 constexpr std::array<int, 7> kKonformitaetsBoxen{0, 1, 2, 3, 4, 5, 15};
 
@@ -104,9 +107,12 @@ CZeugnisAllgemeineAngabenDlg::CZeugnisAllgemeineAngabenDlg(const std::string& re
   zertifizierer_ = MultiLine("1035", felder[kAllgAngabenFeldZertifizierer], this);
   zertifizierer_->setFixedHeight(48);
 
-  // The answers in the order of their fields, each under its label.
-  auto* grid = new QGridLayout;
-  grid->addWidget(konformitaet_, 0, 0, 1, 2);
+  // Left the certification and production-control fields beside their
+  // labels, right the questions under theirs; both in the order of their
+  // fields.
+  auto* links = new QGridLayout;
+  auto* rechts = new QVBoxLayout;
+  links->addWidget(konformitaet_, 0, 0, 1, 2);
   for (int box = 0; box < kAllgAngabenBoxen; ++box) {
     const auto b = static_cast<size_t>(box);
     QWidget* control = zertifizierer_;
@@ -115,16 +121,29 @@ CZeugnisAllgemeineAngabenDlg::CZeugnisAllgemeineAngabenDlg(const std::string& re
       boxen_[b]->setObjectName(kBoxIds[b]);
       boxen_[b]->Init(store, AllgAngabenSchluessel(box), "");
       boxen_[b]->SetText(felder[static_cast<size_t>(AllgAngabenFeldDerBox(box))]);
-      boxen_[b]->setMinimumWidth(260);
+      boxen_[b]->setMinimumWidth(240);
       control = boxen_[b];
     }
     const QString id = LabelId(box) ? QString(LabelId(box)) : "label " + control->objectName();
+    QLabel* label = Label(QString::fromUtf8(kBoxLabels[b]), id, this);
+    label->setWordWrap(false);
+    if (box >= kErsteFrage && box < kAllgAngabenBoxen - 1) {
+      rechts->addWidget(label);
+      rechts->addWidget(control);
+      continue;
+    }
     // Box 15 (the certificate's date) belongs to the certification fields.
-    const int row = box == 15 ? 6 : box < 5 ? box + 1 : box + 2;
-    grid->addWidget(Label(QString::fromUtf8(kBoxLabels[b]), id, this), row, 0);
-    grid->addWidget(control, row, 1);
+    const int row = box == kAllgAngabenBoxen - 1 ? 6 : box < 5 ? box + 1 : box + 2;
+    links->addWidget(label, row, 0, box == kAllgAngabenOhneBox ? Qt::AlignTop : Qt::Alignment());
+    links->addWidget(control, row, 1);
   }
-  grid->setColumnStretch(1, 1);
+  links->setColumnStretch(1, 1);
+  links->setRowStretch(links->rowCount(), 1);
+  rechts->addStretch();
+  auto* oben = new QHBoxLayout;
+  oben->addLayout(links, 1);
+  oben->addSpacing(16);
+  oben->addLayout(rechts, 1);
 
   beurteilung_ = MultiLine("1094", felder[kAllgAngabenFeldBeurteilung], this);
   bemerkungen_ = MultiLine("1102", felder[kAllgAngabenFeldBemerkungen], this);
@@ -151,10 +170,10 @@ CZeugnisAllgemeineAngabenDlg::CZeugnisAllgemeineAngabenDlg(const std::string& re
   unten->setColumnStretch(3, 1);
 
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(grid);
-  layout->addLayout(unten);
+  layout->addLayout(oben);
+  layout->addLayout(unten, 1);
   layout->addLayout(MakeOkCancelRow(this));
-  resize(900, 760);
+  resize(1240, 760);
 
   UpdateEnable();
   LoadUnterschriftentexte();
