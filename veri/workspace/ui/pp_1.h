@@ -31,8 +31,7 @@ class CPP_1 : public QWidget {
   void DuplicateLaborNr();
 
   // Shows the lab-number dialog modally on the record (`rcWerk`: the plant is
-  // a recycling plant). Set by the lab-number dialog's code; while unset,
-  // "Bearbeiten" opens nothing.
+  // a recycling plant): CLabornrDlg unless a test puts something else here.
   std::function<void(CLaborNr& record, bool rcWerk)> labornrDlg;
 
  private:

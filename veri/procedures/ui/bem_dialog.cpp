@@ -1,0 +1,131 @@
+#include "veri/procedures/ui/bem_dialog.h"
+
+#include <QKeyEvent>
+#include <algorithm>
+#include <QLabel>
+#include <QPushButton>
+
+#include "common/record_string.h"
+#include "common/ui/dialog_helpers.h"
+#include "common/ui/recent_combo_box.h"
+#include "common/ui/small_controls.h"
+#include "platform/qt/text_convert.h"
+#include "veri/specs/ui/soll_list_view.h"
+
+// --- CBemDialog ----------------------------------------------------------------
+
+CBemDialog::CBemDialog(std::unique_ptr<CBemDialogModel> model, int vorlage, QWidget* parent)
+    : QDialog(parent), model_(std::move(model)), vorlage_(vorlage) {
+  setObjectName(QString::number(vorlage));
+  langName_ = new QLabel(this);
+  langName_->setObjectName("1800");
+  bemerkungLabel_ = new QLabel("Bemerkungen (Strg-E bearb.):", this);
+  bemerkungLabel_->setObjectName("1070");
+  bemerkungCombo_ = new CRecentComboBox(this);
+  bemerkungCombo_->setObjectName("1591");
+  bemerkungEdit_ = new MyEdit(this);
+  bemerkungEdit_->setObjectName("8003");
+  bemerkungEdit_->setTabChangesFocus(true);
+  bemerkungEdit_->installEventFilter(this);
+  bemerkungLabel_->setBuddy(bemerkungCombo_);
+
+  okAbbrechen_ = MakeOkCancelRow(this, "OK", &ok_);
+
+  // A remembered remark replaces the remark lines; ";" breaks the line.
+  connect(bemerkungCombo_, qOverload<int>(&QComboBox::activated), this, [this](int index) {
+    const std::string eintrag = platform::ToCp1252(bemerkungCombo_->itemText(index));
+    std::string text;
+    for (const std::string& zeile : CBemDialogModel::EintragAlsZeilen(eintrag)) {
+      if (!text.empty()) text += "\n";
+      text += zeile;
+    }
+    bemerkungEdit_->SetText(text);
+  });
+}
+
+CBemDialog::~CBemDialog() = default;
+
+void CBemDialog::showEvent(QShowEvent* event) {
+  if (!initialised_) {
+    initialised_ = true;
+    OnInitDialog();
+  }
+  QDialog::showEvent(event);
+}
+
+void CBemDialog::OnInitDialog() {
+  const std::string lang = model_->LangName();
+  langName_->setText(platform::ToQString(lang));
+  ok_->setEnabled(!model_->nurLesen);
+  setWindowTitle(platform::ToQString(model_->Title()));
+}
+
+void CBemDialog::BemerkungToControls() {
+  std::string text;
+  const std::vector<std::string> zeilen = model_->GetBemerkungZeilen();
+  for (size_t i = 0; i < zeilen.size(); ++i) {
+    if (i > 0) text += "\n";
+    text += zeilen[i];
+  }
+  // Unchanged lines keep the cursor where it is.
+  if (platform::ToCp1252(bemerkungEdit_->toPlainText()) != text) bemerkungEdit_->SetText(text);
+}
+
+void CBemDialog::BemerkungFromControls() {
+  std::vector<std::string> zeilen;
+  const int count = std::min(bemerkungEdit_->blockCount(), model_->maxBemerkungZeilen);
+  for (int i = 0; i < count; ++i) zeilen.push_back(GetEditLine(bemerkungEdit_, i));
+  model_->SetBemerkungZeilen(zeilen);
+}
+
+bool CBemDialog::eventFilter(QObject* watched, QEvent* event) {
+  // No more lines than the record keeps.
+  if (watched == bemerkungEdit_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
+        bemerkungEdit_->blockCount() >= model_->maxBemerkungZeilen)
+      return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+// --- CPCDlg1 -------------------------------------------------------------------
+
+CPCDlg1::CPCDlg1(std::unique_ptr<CPCDlg1Model> model, int vorlage, QWidget* parent)
+    : CBemDialog(std::move(model), vorlage, parent) {
+  pruefdatum_ = new CMonatComboBox(this);
+  pruefdatum_->setObjectName("1037");
+  pruefkoernung_ = new CRecentComboBox(this);
+  pruefkoernung_->setObjectName("1038");
+  sollListe_ = new CSollListView(PcModel().sollListe, this);
+  sollListe_->setObjectName("5024");
+}
+
+void CPCDlg1::OnInitDialog() {
+  CBemDialog::OnInitDialog();
+  CPCDlg1Model& m = PcModel();
+  m.Load();
+  pruefkoernung_->Init(m.comboboxTexte, m.PruefkoernungKey());
+  bemerkungCombo_->Init(m.comboboxTexte, m.BemerkungKey(),
+                        m.bemerkungVorgaben.empty() ? nullptr : m.bemerkungVorgaben.c_str());
+}
+
+void CPCDlg1::DataToControls() {
+  CPCDlg1Model& m = PcModel();
+  pruefdatum_->SetText(m.pruefdatum);
+  pruefkoernung_->SetText(m.pruefkoernung);
+  BemerkungToControls();
+}
+
+void CPCDlg1::DataFromControls() {
+  CPCDlg1Model& m = PcModel();
+  m.pruefdatum = pruefdatum_->Text();
+  m.pruefkoernung = pruefkoernung_->Text();
+  BemerkungFromControls();
+}
+
+void CPCDlg1::RememberTexts() {
+  pruefkoernung_->RememberText();
+  bemerkungCombo_->SetText(PcModel().BemerkungAlsEintrag());
+  bemerkungCombo_->RememberText();
+}

@@ -1,0 +1,202 @@
+#include "veri/procedures/ui/pcdlg_standard.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/messages.h"
+#include "common/text_literal.h"
+#include "common/ui/focus_out.h"
+#include "common/ui/recent_combo_box.h"
+#include "common/ui/small_controls.h"
+#include "platform/qt/text_convert.h"
+#include "veri/procedures/berechnungsblaetter.h"
+#include "veri/specs/pruefkriterium.h"
+#include "veri/specs/ui/soll_list_view.h"
+
+namespace {
+
+QLabel* Label(QWidget* parent, const char* name, const char* utf8) {
+  auto* label = new QLabel(QString::fromUtf8(utf8), parent);
+  label->setObjectName(name);
+  return label;
+}
+
+QPushButton* Button(QWidget* parent, const char* id, const char* utf8) {
+  auto* button = new QPushButton(QString::fromUtf8(utf8), parent);
+  button->setObjectName(id);
+  button->setAutoDefault(false);
+  return button;
+}
+
+void SetTextIfChanged(QLineEdit* edit, const std::string& text) {
+  const QString q = platform::ToQString(text);
+  if (edit->text() != q) edit->setText(q);
+}
+
+// Until a sheet is part of the program, the user enters its values directly.
+void TellSheetMissing(int pruefkriteriumId) {
+  ShowMessage(NochNichtVerfuegbarText("Das Berechnungsblatt", FindPruefkriterium(pruefkriteriumId).name) +
+                  "\n\nBitte geben Sie die Einzelwerte direkt ein."_cp,
+              MsgIcon::Information);
+}
+
+}  // namespace
+
+C_PCDlg_standard::C_PCDlg_standard(int pruefkriteriumId, int vorlage, QWidget* parent)
+    : CPCDlg1(std::make_unique<C_PCDlg_standardModel>(pruefkriteriumId), vorlage, parent) {
+  static const char* const kWertIds[] = {"1053", "1054", "1055", "1056", "1057"};
+  auto* werte = new QHBoxLayout;
+  for (size_t i = 0; i < einzelwerte_.size(); ++i) {
+    einzelwerte_[i] = new QLineEdit(this);
+    einzelwerte_[i]->setObjectName(kWertIds[i]);
+    einzelwerte_[i]->setMaximumWidth(80);
+    OnFocusOut(einzelwerte_[i], [this] { Recalculate(); });
+    werte->addWidget(einzelwerte_[i]);
+  }
+  mittel_ = Label(this, "1364", "i.M.");
+  werte->addWidget(mittel_);
+  istwert_ = new QLineEdit(this);
+  istwert_->setObjectName("1043");
+  istwert_->setReadOnly(true);
+  istwert_->setMaximumWidth(100);
+  werte->addWidget(istwert_);
+  auto* berechnen = Button(this, "1013", "Berechnen");
+  connect(berechnen, &QPushButton::clicked, this, &C_PCDlg_standard::OnBerechnen);
+  berechnen_ = berechnen;
+  werte->addWidget(berechnen);
+  auto* kleiner = Button(this, "1109", "<");
+  kleiner->setMaximumWidth(30);
+  connect(kleiner, &QPushButton::clicked, this, &C_PCDlg_standard::OnToggleKleiner);
+  kleiner_ = kleiner;
+  werte->addWidget(kleiner);
+  werte->addStretch();
+
+  auto* kopf = new QHBoxLayout;
+  kopf->addWidget(Label(this, "labelEinzelwerte", "Einzelwerte"));
+  kopf->addStretch();
+  kopf->addWidget(Label(this, "labelIstwert", "Istwert"));
+  kopf->addSpacing(200);
+
+  // Particle density and particle shape (ids 20, 28).
+  rohdichte_ = new QLineEdit(this);
+  rohdichte_->setObjectName("1066");
+  kornform_ = new QLineEdit(this);
+  kornform_->setObjectName("1067");
+  auto* kornformBerechnen = Button(this, "1114", "Berechnen");
+  connect(kornformBerechnen, &QPushButton::clicked, this, &C_PCDlg_standard::OnBerechnenKornform);
+  auto* kornformZeile = new QHBoxLayout;
+  kornformZeile->addWidget(Label(this, "1064", "Rohdichte [Mg/m³]:"));
+  kornformZeile->addWidget(rohdichte_);
+  kornformZeile->addWidget(Label(this, "1065", "Kornform [M.-%]:"));
+  kornformZeile->addWidget(kornform_);
+  kornformZeile->addWidget(kornformBerechnen);
+  kornformZeile->addStretch();
+
+  // Control aggregate, test liquid or plant-typical value.
+  zusatzLabel_ = Label(this, "2423", "Prüfflüssigkeit:");
+  zusatz_ = new CRecentComboBox(this);
+  zusatz_->setObjectName("1422");
+  zusatz_->setMinimumWidth(250);
+  auto* zusatzZeile = new QHBoxLayout;
+  zusatzZeile->addWidget(zusatzLabel_);
+  zusatzZeile->addWidget(zusatz_);
+  zusatzZeile->addStretch();
+
+  auto* datum = new QHBoxLayout;
+  datum->addWidget(Label(this, "labelPruefdatum", "Prüfdatum:"));
+  datum->addWidget(pruefdatum_);
+  datum->addSpacing(20);
+  datum->addWidget(Label(this, "labelPruefkoernung", "Prüfkörnung:"));
+  datum->addWidget(pruefkoernung_, 1);
+
+  auto* bemerkungKopf = new QHBoxLayout;
+  bemerkungKopf->addWidget(bemerkungLabel_);
+  bemerkungKopf->addWidget(bemerkungCombo_, 1);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(langName_);
+  layout->addLayout(datum);
+  layout->addLayout(kopf);
+  layout->addLayout(werte);
+  layout->addLayout(kornformZeile);
+  layout->addLayout(zusatzZeile);
+  layout->addWidget(sollListe_, 1);
+  layout->addLayout(bemerkungKopf);
+  bemerkungEdit_->setMaximumHeight(130);
+  layout->addWidget(bemerkungEdit_);
+  layout->addLayout(okAbbrechen_);
+  resize(720, 560);
+}
+
+void C_PCDlg_standard::OnInitDialog() {
+  CPCDlg1::OnInitDialog();
+  C_PCDlg_standardModel& m = Model();
+
+  mittel_->setVisible(m.anzahlEinzelwerte > 1);
+  for (int i = 0; i < C_PCDlg_standardModel::kMaxEinzelwerte; ++i)
+    einzelwerte_[static_cast<size_t>(i)]->setEnabled(i < m.anzahlEinzelwerte);
+  berechnen_->setVisible(m.HatBerechnen());
+  kleiner_->setVisible(m.HatKleinerModus());
+  for (const char* id : {"1064", "1065", "1066", "1067", "1114"})
+    if (QWidget* w = findChild<QWidget*>(id)) w->setVisible(m.HatKornform());
+  zusatzLabel_->setVisible(m.HatZusatz());
+  zusatz_->setVisible(m.HatZusatz());
+  if (m.HatZusatz()) {
+    static_cast<QLabel*>(zusatzLabel_)->setText(platform::ToQString(m.ZusatzCaption()));
+    zusatz_->Init(m.comboboxTexte, m.ZusatzKey());
+  }
+  DataToControls();
+}
+
+void C_PCDlg_standard::DataToControls() {
+  CPCDlg1::DataToControls();
+  C_PCDlg_standardModel& m = Model();
+  for (size_t i = 0; i < einzelwerte_.size(); ++i) SetTextIfChanged(einzelwerte_[i], m.einzelwerte[i]);
+  SetTextIfChanged(istwert_, m.istwert);
+  SetTextIfChanged(rohdichte_, m.rohdichte);
+  SetTextIfChanged(kornform_, m.kornform);
+  if (m.HatZusatz()) zusatz_->SetText(m.zusatzText);
+  static_cast<QPushButton*>(kleiner_)->setText(m.kleinerModus ? "<" : "");
+}
+
+void C_PCDlg_standard::DataFromControls() {
+  CPCDlg1::DataFromControls();
+  C_PCDlg_standardModel& m = Model();
+  for (size_t i = 0; i < einzelwerte_.size(); ++i) m.einzelwerte[i] = platform::ToCp1252(einzelwerte_[i]->text());
+  m.rohdichte = platform::ToCp1252(rohdichte_->text());
+  m.kornform = platform::ToCp1252(kornform_->text());
+  if (m.HatZusatz()) m.zusatzText = zusatz_->Text();
+}
+
+void C_PCDlg_standard::Recalculate() {
+  DataFromControls();
+  Model().Recalculate();
+  DataToControls();
+}
+
+void C_PCDlg_standard::OnToggleKleiner() {
+  DataFromControls();
+  Model().ToggleKleiner();
+  DataToControls();
+}
+
+void C_PCDlg_standard::OnBerechnen() {
+  if (Model().HatBerechnen()) TellSheetMissing(Model().pruefkriteriumId);
+}
+
+void C_PCDlg_standard::OnBerechnenKornform() {
+  if (Model().hatZusatzCombo) TellSheetMissing(Model().pruefkriteriumId);
+}
+
+void C_PCDlg_standard::accept() {
+  if (Model().nurLesen) return;  // shown only: nothing to confirm
+  DataFromControls();
+  Model().BuildRecord();
+  if (Model().HatZusatz()) zusatz_->RememberText();
+  RememberTexts();
+  QDialog::accept();
+}

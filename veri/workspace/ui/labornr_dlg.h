@@ -1,0 +1,97 @@
+#pragma once
+// CLabornrDlg (template 134): the lab-number dialog, titled
+// "[<LABORNUMMER>] <MATERIALBEZEICHNUNG>". Five criterion lists with status
+// tiles; choosing an entry (a click, or the arrow keys) opens the result-entry
+// dialog of its criterion (OpenPruefkriteriumDlg), which stores a confirmed
+// result in the record at once, and the entry's tile takes the new status.
+// A criterion the material does not require (grey) opens only read-only:
+// with Alt held (Ctrl+Alt counts too, for desktops that take Alt+click
+// themselves), or through the lists' context menu "schreibgeschützt öffnen".
+//
+// The buttons on the left open the general data and the property dialogs;
+// "Eingaben sind vollständig" (1142) is saved at once; "Schließen" (1) and Esc
+// write the status strings "STATUS_GEO_V2" and "STATUS_PCFS_V2" when they
+// changed. The logic is CLabornrDlgModel (veri/workspace/labornr_dlg_model.h).
+#include <QDialog>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "veri/workspace/labornr_dlg_model.h"
+#include "veri/workspace/pruefkriterium_dispatch.h"
+
+class CButtonListbox;
+class CButtonST;
+class CComboboxTexte;
+class CLaborNr;
+class QCheckBox;
+class QPushButton;
+class QVBoxLayout;
+
+class CLabornrDlg : public QDialog {
+  Q_OBJECT
+
+ public:
+  // `comboboxTexte`: the plant's remembered entries for the result dialogs
+  // (may be null).
+  CLabornrDlg(CLaborNr& record, bool rcWerk, CComboboxTexte* comboboxTexte, QWidget* parent = nullptr);
+  ~CLabornrDlg() override;
+
+  CLabornrDlgModel& Model() { return model_; }
+  CButtonListbox* Liste(int controlId) const;
+
+  // Opens the result-entry dialog of entry `index` of the list: for editing,
+  // read-only (a criterion not required, with Alt held; or asked for), or not
+  // at all (not required, without Alt). A confirmed result is stored and
+  // saved; the entry then shows its new status.
+  void OpenPruefkriteriumDlg(CButtonListbox* liste, int index, bool altGedrueckt, bool nurLesenVerlangt = false);
+
+  const std::string& GetGeoStatus() const { return model_.GetGeoStatus(); }
+  const std::string& GetPcfsStatus() const { return model_.GetPcfsStatus(); }
+  void RefreshPcfsStatus() { model_.RefreshPcfsStatus(); }
+
+  // "Schließen" and Esc.
+  void accept() override;
+  void reject() override;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+
+ private:
+  // Runs the dialog of the call; true after its OK, with its texts.
+  bool RunPruefDialog(PruefDialogAufruf& aufruf, std::string& ergebnis, std::string& ausgewertet,
+                      std::string& status);
+  QVBoxLayout* CreateListen();
+  void OnEingabeKomplett(bool komplett);
+  void SaveStatusStrings();
+
+  // --- Property buttons ------------------------------------------------------
+  // The general data, the grain-size distribution, the geometric properties
+  // and the remark. A button opens its dialog through its action in
+  // GeoAktionen (labornr_dlg.cpp); a button without one stays disabled,
+  // because its dialog is not part of this version.
+  struct GeoAktion {
+    int controlId;
+    void (CLabornrDlg::*handler)();
+  };
+  static const std::vector<GeoAktion>& GeoAktionen();
+  QVBoxLayout* CreateGeoButtons();
+  bool HasGeoAktion(int controlId) const;
+  // Enables the buttons for the Alt key held or up.
+  void UpdateGeoButtons(bool altGedrueckt);
+  // Recomputes the geometric status and the buttons' status icons.
+  void UpdateGeoStatus();
+  void OnAllgemeines();
+
+  CLabornrDlgModel model_;
+  CComboboxTexte* comboboxTexte_;
+  std::map<int, QPushButton*> geoButtons_;
+  std::map<int, CButtonListbox*> listen_;
+  QCheckBox* eingabeKomplett_;
+  QPushButton* schliessen_;
+};
+
+// Runs the lab-number dialog modally on the record (the list page's
+// "Bearbeiten" and double click).
+void RunLabornrDlg(QWidget* parent, CLaborNr& record, bool rcWerk, CComboboxTexte* comboboxTexte);
