@@ -128,7 +128,7 @@ void C_PCDlg_standardModel::Recalculate() {
     istwert = FormatDouble(StringToDouble(einzelwerte[0]) + 0.499, 0);
 
   // Below the limit of determination the value itself is not reached.
-  std::string beurteilt = istwert;
+  beurteilt = istwert;
   if (kleinerModus && !istwert.empty()) beurteilt = FormatDouble(StringToDouble(istwert) - 0.000001, 6);
   sollListe.EvaluateIstwert(beurteilt);
 }

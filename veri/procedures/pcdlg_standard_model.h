@@ -42,6 +42,9 @@ class C_PCDlg_standardModel : public CPCDlg1Model {
   std::string zusatzText;
   // The dialog has the extra combo (not so C_PCDlg_Std2Klassen).
   bool hatZusatzCombo = true;
+  // The text the requirement list judged last: the actual value, in "<" mode
+  // just below it.
+  std::string beurteilt;
 
   // OnInitDialog: the record's values, the count, the extras; then Recalculate.
   void Load() override;
