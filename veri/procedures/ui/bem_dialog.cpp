@@ -101,6 +101,11 @@ CPCDlg1::CPCDlg1(std::unique_ptr<CPCDlg1Model> model, int vorlage, QWidget* pare
   sollListe_->setObjectName("5024");
 }
 
+CPCDlg1::~CPCDlg1() {
+  // The view of the requirement list goes before the list it shows.
+  delete sollListe_;
+}
+
 void CPCDlg1::OnInitDialog() {
   CBemDialog::OnInitDialog();
   CPCDlg1Model& m = PcModel();

@@ -66,6 +66,7 @@ class CPCDlg1 : public CBemDialog {
 
  public:
   CPCDlg1(std::unique_ptr<CPCDlg1Model> model, int vorlage, QWidget* parent);
+  ~CPCDlg1() override;
 
   CPCDlg1Model& PcModel() { return ModelAs<CPCDlg1Model>(); }
 

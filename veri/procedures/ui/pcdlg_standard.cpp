@@ -54,7 +54,9 @@ C_PCDlg_standard::C_PCDlg_standard(int pruefkriteriumId, int vorlage, QWidget* p
     einzelwerte_[i] = new QLineEdit(this);
     einzelwerte_[i]->setObjectName(kWertIds[i]);
     einzelwerte_[i]->setMaximumWidth(80);
-    OnFocusOut(einzelwerte_[i], [this] { Recalculate(); });
+    OnFocusOut(einzelwerte_[i], [this, lebt = lebt_] {
+      if (*lebt) Recalculate();
+    });
     werte->addWidget(einzelwerte_[i]);
   }
   mittel_ = Label(this, "1364", "i.M.");
@@ -130,6 +132,10 @@ C_PCDlg_standard::C_PCDlg_standard(int pruefkriteriumId, int vorlage, QWidget* p
   layout->addWidget(bemerkungEdit_);
   layout->addLayout(okAbbrechen_);
   resize(720, 560);
+}
+
+C_PCDlg_standard::~C_PCDlg_standard() {
+  *lebt_ = false;
 }
 
 void C_PCDlg_standard::OnInitDialog() {

@@ -5,6 +5,7 @@
 // requirement list (5024); leaving a value field recalculates, and so does OK
 // before it builds the record. The logic is C_PCDlg_standardModel.
 #include <array>
+#include <memory>
 
 #include "veri/procedures/pcdlg_standard_model.h"
 #include "veri/procedures/ui/bem_dialog.h"
@@ -17,6 +18,7 @@ class C_PCDlg_standard : public CPCDlg1 {
  public:
   // The lab-number dialog passes template 145.
   C_PCDlg_standard(int pruefkriteriumId, int vorlage, QWidget* parent);
+  ~C_PCDlg_standard() override;
 
   C_PCDlg_standardModel& Model() { return ModelAs<C_PCDlg_standardModel>(); }
 
@@ -43,4 +45,7 @@ class C_PCDlg_standard : public CPCDlg1 {
   QLineEdit* kornform_;     // 1067
   QWidget* zusatzLabel_;    // 2423
   CRecentComboBox* zusatz_;  // 1422
+  // False once the dialog goes: a value field losing the focus then no
+  // longer recalculates.
+  std::shared_ptr<bool> lebt_ = std::make_shared<bool>(true);
 };
