@@ -110,6 +110,7 @@ C_PCDlg_standard::C_PCDlg_standard(int pruefkriteriumId, int vorlage, QWidget* p
 
   auto* datum = new QHBoxLayout;
   datum->addWidget(Label(this, "labelPruefdatum", "Prüfdatum:"));
+  pruefdatum_->setMinimumWidth(100);
   datum->addWidget(pruefdatum_);
   datum->addSpacing(20);
   datum->addWidget(Label(this, "labelPruefkoernung", "Prüfkörnung:"));
@@ -156,6 +157,7 @@ void C_PCDlg_standard::OnInitDialog() {
     zusatz_->Init(m.comboboxTexte, m.ZusatzKey());
   }
   DataToControls();
+  einzelwerte_[0]->setFocus();
 }
 
 void C_PCDlg_standard::DataToControls() {
