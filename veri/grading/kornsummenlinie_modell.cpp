@@ -1,0 +1,216 @@
+#include "veri/grading/kornsummenlinie_modell.h"
+
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "common/record_string.h"
+#include "common/text_literal.h"
+#include "platform/cp1252.h"
+#include "veri/diagrams/kornsummenlinie_painter.h"
+#include "veri/grading/kornsummenlinie_diagramm.h"
+#include "veri/grading/kornsummenlinie_zeilen.h"
+#include "veri/grading/sts_tabelle.h"
+#include "veri/workspace/labor_nr.h"
+#include "veri/workspace/veri_app.h"
+
+namespace ksl = kornsummenlinie;
+
+void CGeo_KornsummenlinieModel::Init() {
+  if (kennwertAuswahl.empty()) kennwertAuswahl = ksl::LeseVorgabe(dataPath);
+
+  liste.SetMaterial(material);
+  if (vorschriften) liste.SetVorschriften(*vorschriften);
+
+  static const CMaterial kKeinMaterial;
+  const std::vector<std::string> labels = ksl::ZeilenBeschriftungen(material ? *material : kKeinMaterial);
+  rowCount = static_cast<int>(labels.size());
+  zeilen = {};
+  for (int i = 0; i < rowCount; ++i) zeilen[static_cast<size_t>(i)].beschriftung = labels[static_cast<size_t>(i)];
+  zeilen[static_cast<size_t>(rowCount)].beschriftung = "Summe:";
+
+  recordMap.clear();
+  ParseListToMap(record, recordMap);
+  keinUeberkorn = GetMapValue(recordMap, ksl::kNoUeberkorn) == "1";
+  liste.SetKeinUeberkorn(keinUeberkorn);
+  const std::string massen = GetMapValue(recordMap, ksl::kAuswaagen);
+  for (int i = 0; i < kZeilen; ++i) zeilen[static_cast<size_t>(i)].auswaage = GetField(massen, ';', i);
+  trockenmasse.clear();
+  gewaschen.clear();
+
+  analyse.Init(rowCount);
+  vorschriftIndex = -1;
+  vorschriftId.clear();
+  liste.InsertRows("", "");
+  Berechnen();
+
+  // The chart is evaluated for the stored specification only: a chart of
+  // no specification would leave marks of its own.
+  auto gespeichert = recordMap.find(ksl::kGuiVorschrift);
+  if (gespeichert != recordMap.end()) SelectVorschrift(TextToInt(gespeichert->second));
+  if (vorschriftIndex < 0) Auswerten();
+}
+
+std::string CGeo_KornsummenlinieModel::Caption() const {
+  return "Korngrößenverteilung: "_cp + g_strLabNrCaption;
+}
+
+void CGeo_KornsummenlinieModel::Recalculate() {
+  Berechnen();
+  Auswerten();
+}
+
+void CGeo_KornsummenlinieModel::Berechnen() {
+  for (int i = 0; i < rowCount; ++i) {
+    zeilen[static_cast<size_t>(i)].rueckstand.clear();
+    zeilen[static_cast<size_t>(i)].durchgang.clear();
+  }
+  Zeile& summe = zeilen[static_cast<size_t>(rowCount)];
+  summe.auswaage.clear();
+  summe.rueckstand.clear();
+
+  trockenmasse = FormatNumber(trockenmasse, 1, 1.0);
+  for (int i = 0; i < rowCount; ++i) {
+    Zeile& z = zeilen[static_cast<size_t>(i)];
+    z.auswaage = FormatNumber(z.auswaage, 1, 1.0);
+    // Fine fractions (and the pan and oversize, whose labels read 0) are
+    // weighed always: an empty one holds nothing.
+    if (z.auswaage.empty() && StringToDouble(z.beschriftung) < 4) z.auswaage = "0.0";
+  }
+  bool gefuellt = false;
+  for (int i = rowCount - 1; i >= 0; --i) {
+    Zeile& z = zeilen[static_cast<size_t>(i)];
+    if (!z.auswaage.empty())
+      gefuellt = true;
+    else if (gefuellt)
+      z.auswaage = "0.0";
+  }
+
+  std::string massenListe;
+  for (int i = 0; i < rowCount; ++i) massenListe += zeilen[static_cast<size_t>(i)].auswaage + ";";
+  analyse.SetAuswaagen(massenListe, trockenmasse);
+  // The pan is the balance, also when it is negative (more retained than
+  // the dry mass): the user sees why no percentages come.
+  if (rowCount > 0) zeilen[0].auswaage = analyse.Masse(0);
+
+  if (analyse.HatErgebnis()) {
+    std::string massen, prozente, summen, gesamt, prozentSumme, erster;
+    analyse.GetListen(massen, prozente, summen, gesamt, prozentSumme, erster);
+    for (int i = 0; i < rowCount; ++i) {
+      zeilen[static_cast<size_t>(i)].rueckstand = GetField(prozente, ';', i);
+      zeilen[static_cast<size_t>(i)].durchgang = GetField(summen, ';', i);
+    }
+    // The pan's share keeps its decimal in both columns.
+    zeilen[0].rueckstand = zeilen[0].durchgang = erster;
+    summe.auswaage = gesamt;
+    summe.rueckstand = prozentSumme;
+    for (int i = rowCount - 1; i >= 0 && zeilen[static_cast<size_t>(i)].auswaage.empty(); --i) {
+      zeilen[static_cast<size_t>(i)].rueckstand.clear();
+      zeilen[static_cast<size_t>(i)].durchgang.clear();
+    }
+    trockenmasse = gesamt;
+    gewaschen = FormatDouble(TextToDouble(trockenmasse) - TextToDouble(zeilen[0].auswaage), 1);
+  }
+}
+
+std::vector<std::string> CGeo_KornsummenlinieModel::VorschriftTexte() const {
+  std::vector<std::string> texte;
+  if (vorschriften)
+    for (const VORSCHRIFT& v : *vorschriften) texte.push_back(v.FormatBezeichnung());
+  return texte;
+}
+
+void CGeo_KornsummenlinieModel::SelectVorschrift(int index) {
+  const int anzahl = vorschriften ? static_cast<int>(vorschriften->size()) : 0;
+  vorschriftIndex = index >= 0 && index < anzahl ? index : -1;
+  vorschriftId = vorschriftIndex >= 0 ? (*vorschriften)[static_cast<size_t>(vorschriftIndex)].ID : std::string();
+  if (vorschriftIndex >= 0)
+    liste.SetVorschrift(vorschriftId, false);
+  else
+    liste.InsertRows("", "");
+  Auswerten();
+}
+
+void CGeo_KornsummenlinieModel::SetKeinUeberkorn(bool flag) {
+  keinUeberkorn = flag;
+  liste.SetKeinUeberkorn(flag);
+}
+
+bool CGeo_KornsummenlinieModel::IsKennwertGewaehlt(int row) const {
+  return ksl::IstGewaehlt(kennwertAuswahl, CKornKennwerte::GetZeile(row).key);
+}
+
+void CGeo_KornsummenlinieModel::SetKennwertDruck(int row, bool checked) {
+  ksl::SetGewaehlt(kennwertAuswahl, CKornKennwerte::GetZeile(row).key, checked);
+}
+
+bool CGeo_KornsummenlinieModel::AlsStandard() {
+  if (ksl::SchreibeVorgabe(dataPath, kennwertAuswahl)) return true;
+  ShowMessage("Die Vorgabe der Kennwerte für den Druck konnte nicht gespeichert werden:\n"_cp +
+                  platform::Utf8ToCp1252(ksl::VorgabeDatei(dataPath).string()),
+              MsgIcon::Error);
+  return false;
+}
+
+std::vector<KornZeile> CGeo_KornsummenlinieModel::FraktionsZeilen() const {
+  std::vector<KornZeile> fraktionen;
+  for (int i = 0; i < rowCount; ++i) {
+    const Zeile& z = zeilen[static_cast<size_t>(i)];
+    fraktionen.push_back({z.auswaage, z.rueckstand, z.durchgang});
+  }
+  return fraktionen;
+}
+
+void CGeo_KornsummenlinieModel::Auswerten() {
+  chart = CLogDia_generic();
+  static const CMaterial kKeinMaterial;
+  EvaluateAnforderungen(chart, material ? *material : kKeinMaterial, nennkornsiebe, vorschriftId, FraktionsZeilen(),
+                        kurve, liste, editorDreiecke);
+  AddKornsummenlinieAchsentexte(chart);
+  const KENNWERTE k = kennwerte.Fill(kurve);
+  feinanteil = ksl::Kleiner0063Text(k.p0063);
+  dreieckeTexte[vorschriftId] = ksl::DreieckeText(chart.dreiecke);
+}
+
+void CGeo_KornsummenlinieModel::PaintChart(Canvas& canvas, const RectF& rect, double unitsPerMm) const {
+  DrawKornsummenlinie(canvas, chart, rect, unitsPerMm);
+}
+
+ksl::Ergebnis CGeo_KornsummenlinieModel::Ok() {
+  Recalculate();
+
+  std::vector<std::string> massen, prozente, summen;
+  for (const Zeile& z : zeilen) {
+    massen.push_back(z.auswaage);
+    prozente.push_back(z.rueckstand);
+    summen.push_back(z.durchgang);
+  }
+  ksl::SetRecordPaare(recordMap, massen, prozente, summen, vorschriftIndex, keinUeberkorn);
+
+  ksl::Ergebnis ergebnis;
+  ergebnis.record = JoinMapToList(recordMap);
+  ergebnis.kennwerteText = kennwerte.GetAuswahlText(kennwertAuswahl);
+  ergebnis.kennwertAuswahl = kennwertAuswahl;
+  ergebnis.hatDaten = analyse.HatErgebnis();
+  ergebnis.kleiner0063 = feinanteil;
+  ergebnis.dreiecke = dreieckeTexte;
+
+  static const CMaterial kKeinMaterial;
+  const CMaterial& m = material ? *material : kKeinMaterial;
+  std::vector<VSE_DREIECK> dreiecke;
+  VorschriftenUrteil urteil;
+  if (vorschriften && !vorschriften->empty()) {
+    urteil = BewerteVorschriften(*vorschriften, m, nennkornsiebe, FraktionsZeilen(), kurve, liste, dreiecke);
+    vorschriftIndex = static_cast<int>(vorschriften->size()) - 1;
+    vorschriftId = vorschriften->back().ID;
+  }
+  ergebnis.ergebnisse = urteil.ergebnisse;
+  ergebnis.status = ksl::StatusCode(urteil.statusZiffern, keinUeberkorn);
+  ergebnis.stsTabelle = BuildStsTabelle(m.GetSollkurven(vorschriftId), m.GetValue("WERKTYP_KORNZUSAMMENSETZUNG"),
+                                        m.GetValue("SIEBTURM"), GetMapValue(recordMap, ksl::kSumProz));
+  return ergebnis;
+}
+
+bool StoreKornsummenlinie(CLaborNr& record, const kornsummenlinie::Ergebnis& ergebnis) {
+  for (const auto& [key, value] : ksl::WerteInSchreibfolge(ergebnis)) record.SetValue(key, value);
+  record.SetStatus(ksl::kKey, ergebnis.status);
+  return record.Save();
+}
