@@ -12,6 +12,7 @@
 #include "common/messages.h"
 #include "common/record_string.h"
 #include "tests/support/temp_dir.h"
+#include "tests/veri/grading/kornsummenlinie_beispiel.h"
 #include "veri/workspace/labor_helpers.h"
 #include "veri/workspace/labor_nr.h"
 #include "veri/workspace/veri_app.h"
@@ -23,37 +24,13 @@ using testing_support::TempDir;
 using testing_support::WriteBytes;
 namespace ksl = kornsummenlinie;
 
-const std::string kTurm = "0.063 0.125 0.25 0.5 1 2 4 8 16 31.5";
-// Retained on the sieves 0.063 .. 31.5 (rows 1 .. 10; row 10 the oversize).
-const std::vector<std::string> kMassen{"30", "70", "130", "150", "150", "150", "150", "100", "50", "0"};
-
-CMaterial Material() {
-  CMaterial m;
-  m.SetValue("SIEBTURM", kTurm);
-  m.SetValue("KL_D", "2");
-  m.SetValue("GR_D", "16");
-  m.SetValue("KL_D_DURCH_2", "1");
-  m.SetValue("GR_D_MAL_14", "22.4");
-  m.SetValue("GR_D_MAL_2", "31.5");
-  // V1: met (95 % through 16 mm, 2 % fines).
-  m.SetAnforderung("V1", "RELEVANT", "1");
-  m.SetAnforderung("V1", "UEBERK_GR_D", "90-99");
-  m.SetAnforderung("V1", "MAX_FEINANTEILE", "|x|f<t>3|LE_3|[f<t>3@LE_3]");
-  // V2: not met (55 % through 2 mm), with a 0/32 target curve.
-  m.SetAnforderung("V2", "RELEVANT", "1");
-  m.SetAnforderung("V2", "UNTERK_KL_D", "0-35");
-  m.SetAnforderung("V2", "SOLLKURVEN", "[0/32][Kies 0/32][0.063 0|2 30|16 80|31.5 100][0.063 5|2 50|31.5 100][A]");
-  // V3: nothing to judge.
-  m.SetAnforderung("V3", "RELEVANT", "1");
-  return m;
-}
+using kornsummenlinie_beispiel::kMassen;
 
 class KornsummenlinieModell : public ::testing::Test {
  protected:
   void SetUp() override {
-    material = Material();
-    // V2 last: the composition table is built for the last one.
-    vorschriften = {{"V1", "TL 1", "EN 1", "Beton", ""}, {"V3", "TL 3", "", "", ""}, {"V2", "TL 2", "EN 2", "SoB", ""}};
+    material = kornsummenlinie_beispiel::Material();
+    vorschriften = kornsummenlinie_beispiel::Vorschriften();
     g_strLabNrCaption = "[23-001] 0/32 Kies";
   }
   void TearDown() override { g_strLabNrCaption.clear(); }
