@@ -4,6 +4,9 @@
 
 #include "common/record_string.h"
 #include "common/text_literal.h"
+#include "veri/grading/kornsummenlinie_diagramm.h"
+#include "veri/grading/kornsummenlinie_werte.h"
+#include "veri/grading/kornsummenlinie_zeilen.h"
 #include "veri/specs/anforderung_text.h"
 #include "veri/specs/pruefkriterium.h"
 #include "veri/specs/soll_liste_eine_anford.h"
@@ -159,6 +162,34 @@ std::vector<std::string> Unterschrift(const std::string& text) {
 
 }  // namespace
 
+std::optional<Kornverteilung> BuildKornverteilung(const CLaborNr& laborNr, const VORSCHRIFT& vorschrift,
+                                                  const Nennkornsiebe& nennkornsiebe) {
+  namespace ksl = kornsummenlinie;
+  const CMaterial* material = laborNr.GetMaterial();
+  const std::string record = laborNr.GetValue(ksl::kKey);
+  if (!material || GetField(GetListValue(record, ksl::kSumProz), ';', 0).empty()) return std::nullopt;
+
+  const std::vector<std::string> labels = ksl::ZeilenBeschriftungen(*material);
+  const int rowCount = static_cast<int>(labels.size());
+  // The sum row follows the fractions: the dry mass and the sum of the shares.
+  const std::vector<KornZeile> zeilen = ksl::ZeilenAusRecord(record, rowCount + 1);
+  Kornverteilung k;
+  for (int i = 0; i <= rowCount; ++i) {
+    const KornZeile& z = zeilen[static_cast<size_t>(i)];
+    const std::string label = i < rowCount ? labels[static_cast<size_t>(i)] : std::string("Summe");
+    k.zeilen.push_back({label, z.auswaage, z.rueckstand, i < rowCount ? z.durchgang : std::string()});
+  }
+  const std::string kennwerte = laborNr.GetValue(ksl::kKeyKennwerte);
+  for (int i = 0, n = CountFields(kennwerte, '|'); i < n; ++i) {
+    const std::string item = GetField(kennwerte, '|', i);
+    if (!item.empty()) k.kennwerte.push_back({GetField(item, '\xBF', 0), GetField(item, '\xBF', 1)});
+  }
+  if (TrimmedCopy(material->FindAnforderung(vorschrift.ID, "DIAGRAMM_DRUCKEN")) == "1")
+    k.diagramm = std::make_shared<const CLogDia_generic>(KornsummenlinieDiagramm(
+        *material, nennkornsiebe, vorschrift.ID, std::span(zeilen).first(static_cast<size_t>(rowCount))));
+  return k;
+}
+
 std::vector<ErgebnisZeile> BuildErgebnisZeilen(const CLaborNr& laborNr, const VORSCHRIFT& vorschrift) {
   std::vector<ErgebnisZeile> zeilen;
   const CMaterial* material = laborNr.GetMaterial();
@@ -244,6 +275,7 @@ ZeugnisInhalt BuildZeugnisInhalt(const ZeugnisQuellen& q, const std::string& heu
     if (std::string s = TrimmedCopy(laborNr->GetValue("PROBENAHME_STELLE")); !s.empty()) probenahme.push_back(s);
     probe.probenahme = Verbunden(probenahme, ", ");
     probe.zeilen = BuildErgebnisZeilen(*laborNr, q.vorschrift);
+    probe.kornverteilung = BuildKornverteilung(*laborNr, q.vorschrift, q.nennkornsiebe);
     probe.aussage = ProbenAussage(probe.zeilen, kurz);
     std::vector<std::string> monate;
     for (const ErgebnisZeile& zeile : probe.zeilen)

@@ -5,10 +5,14 @@
 // data is not there is left out. Texts are Windows-1252; result and required
 // values may hold the caption tags "<t>", "<h>" and "<n>".
 #include <array>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "makepdf/zeugnis_quellen.h"
+#include "veri/diagrams/logdia_generic.h"
+#include "veri/grading/anforderungen.h"
 
 struct ErgebnisZeile {
   std::string kriterium;  // the property tested
@@ -20,6 +24,23 @@ struct ErgebnisZeile {
   std::string pruefdatum;   // the month of the test ("03.2024"), as entered
 };
 
+// A labelled value; the value may hold line breaks ("\n").
+struct Angabe {
+  std::string name;
+  std::string wert;
+};
+
+// The sieve analysis of a laboratory number: the table of fractions as the
+// grain-size dialog shows it, the characteristic values chosen for the
+// report and the grading chart with the limits of the specification.
+struct Kornverteilung {
+  // Fraction, retained g, retained M.-%, passing M.-%; the sum row last.
+  std::vector<std::array<std::string, 4>> zeilen;
+  std::vector<Angabe> kennwerte;
+  // Null when the material asks for no chart in this specification.
+  std::shared_ptr<const CLogDia_generic> diagramm;
+};
+
 struct ProbenAbschnitt {
   std::string labornummer;
   bool vorhanden = false;  // the plant has the laboratory number
@@ -27,13 +48,8 @@ struct ProbenAbschnitt {
   std::string probenahme;  // date and place of sampling
   std::string pruefdatum;  // the months of its tests
   std::vector<ErgebnisZeile> zeilen;
-  std::string aussage;  // the sample's conformity
-};
-
-// A labelled value; the value may hold line breaks ("\n").
-struct Angabe {
-  std::string name;
-  std::string wert;
+  std::optional<Kornverteilung> kornverteilung;  // only with a sieve analysis
+  std::string aussage;                           // the sample's conformity
 };
 
 struct ZeugnisInhalt {
@@ -56,6 +72,12 @@ struct ZeugnisInhalt {
 
 // `heute` ("%Y%m%d") dates a report whose cover sheet has no date.
 ZeugnisInhalt BuildZeugnisInhalt(const ZeugnisQuellen& quellen, const std::string& heute);
+
+// The sieve analysis of the laboratory number (passing percentages stored),
+// judged against the specification; none without one. The chart is drawn
+// when the material's "DIAGRAMM_DRUCKEN" of the specification is "1".
+std::optional<Kornverteilung> BuildKornverteilung(const CLaborNr& laborNr, const VORSCHRIFT& vorschrift,
+                                                  const Nennkornsiebe& nennkornsiebe);
 
 // The rows of one laboratory number for the specification: every criterion
 // of the catalogue with a result that the material requires for the

@@ -6,6 +6,7 @@
 #include "common/caption_markup.h"
 #include "common/record_string.h"
 #include "common/text_literal.h"
+#include "veri/diagrams/kornsummenlinie_painter.h"
 
 namespace {
 
@@ -127,6 +128,9 @@ class Setzer {
     Add({SeitenElement::Art::Linie, {from.x, from.y, to.x, to.y}, "", {}, 0, color});
   }
   void Flaeche(const RectF& rect, Color color) { Add({SeitenElement::Art::Flaeche, rect, "", {}, 0, color}); }
+  void Diagramm(const RectF& rect, std::shared_ptr<const CLogDia_generic> diagramm) {
+    Add({SeitenElement::Art::Diagramm, rect, "", {}, 0, kBlack, std::move(diagramm)});
+  }
 
   // A paragraph at x with the width, flowing onto further pages line by line.
   void Absatz(std::string_view text, const Font& font, double x, double width, Color color = kBlack) {
@@ -293,6 +297,77 @@ void TabellenZeile(Setzer& s, const std::array<Zelle, 6>& zellen, const std::arr
   s.y += hoehe;
 }
 
+// The sieve analysis: the table of fractions with the chosen
+// characteristic values beside it, then the grading chart.
+void KornverteilungsBlock(Setzer& s, const Kornverteilung& k) {
+  const std::array<std::string, 4> kopf{"Fraktion\n[mm]", "Rückstand\n[g]"_cp, "Rückstand\n[M.-%]"_cp,
+                                         "Durchgang\n[M.-%]"};
+  const std::array<double, 4> breiten{80, 60, 60, 60};
+  const double zeile = s.Zeilenhoehe(kKlein);
+  const double kopfHoehe = 2 * zeile + 2 * kZellRand;
+  const double tabelle = kopfHoehe + static_cast<double>(k.zeilen.size()) * zeile + kZellRand;
+  const double kennwerte = s.Zeilenhoehe(kKleinFett) + static_cast<double>(k.kennwerte.size()) * zeile;
+  const double ueberschrift = s.Zeilenhoehe(kFett) + 3;
+
+  s.Abstand(8);
+  s.Platz(ueberschrift + std::max(tabelle, kennwerte));
+  s.Absatz("Korngrößenverteilung"_cp, kFett);
+  s.y += 3;
+  const double oben = s.y;
+  double tabellenBreite = 0;
+  for (double b : breiten) tabellenBreite += b;
+  s.Flaeche({s.Links(), oben, s.Links() + tabellenBreite, oben + kopfHoehe}, kKopfGrau);
+  double x = s.Links();
+  for (size_t c = 0; c < kopf.size(); ++c) {
+    for (int l = 0; l < 2; ++l)
+      s.Text({x + kZellRand, oben + kZellRand + l * zeile, x + breiten[c] - kZellRand, oben + kZellRand + (l + 1) * zeile},
+             GetField(kopf[c], '\n', l), kKleinFett, c == 0 ? kAlignLeft | kAlignTop : kAlignRight | kAlignTop);
+    x += breiten[c];
+  }
+  double y = oben + kopfHoehe;
+  for (size_t r = 0; r < k.zeilen.size(); ++r) {
+    const bool summe = r + 1 == k.zeilen.size();
+    if (summe) s.Linie({s.Links(), y}, {s.Links() + tabellenBreite, y});
+    x = s.Links();
+    for (size_t c = 0; c < breiten.size(); ++c) {
+      s.Text({x + kZellRand, y, x + breiten[c] - kZellRand, y + zeile}, k.zeilen[r][c], summe ? kKleinFett : kKlein,
+             c == 0 ? kAlignLeft | kAlignTop : kAlignRight | kAlignTop);
+      x += breiten[c];
+    }
+    y += zeile;
+  }
+  s.Linie({s.Links(), y + kZellRand}, {s.Links() + tabellenBreite, y + kZellRand}, kRasterGrau);
+
+  if (!k.kennwerte.empty()) {
+    const double links = s.Links() + tabellenBreite + 30;
+    const double rechts = s.Links() + s.Breite();
+    double yk = oben;
+    const double kh = s.Zeilenhoehe(kKleinFett);
+    s.Text({links, yk, rechts, yk + kh}, "Kennwerte der Körnungslinie"_cp, kKleinFett);
+    yk += kh;
+    for (const Angabe& a : k.kennwerte) {
+      s.Text({links, yk, links + 110, yk + zeile}, a.name, kKlein);
+      s.Text({links + 110, yk, std::min(rechts, links + 200), yk + zeile}, a.wert, kKlein, kAlignRight | kAlignTop);
+      yk += zeile;
+    }
+  }
+  s.y = oben + std::max(tabelle, kennwerte);
+
+  if (!k.diagramm) return;
+  const double hoehe = std::min(250.0, s.Breite() * 0.5);
+  const double legende = s.Zeilenhoehe(kKlein);
+  s.Abstand(8);
+  s.Platz(legende + hoehe + legende);
+  s.Text({s.Links(), s.y, s.Links() + s.Breite(), s.y + legende}, "Durchgang [M.-%]", kKlein, kAlignLeft | kAlignTop,
+         kSchriftGrau);
+  s.y += legende;
+  s.Diagramm({s.Links(), s.y, s.Links() + s.Breite(), s.y + hoehe}, k.diagramm);
+  s.y += hoehe;
+  s.Text({s.Links(), s.y, s.Links() + s.Breite(), s.y + legende}, "Korngröße [mm]"_cp, kKlein,
+         kAlignHCenter | kAlignTop, kSchriftGrau);
+  s.y += legende;
+}
+
 void Probe(Setzer& s, const ProbenAbschnitt& probe) {
   std::array<double, 6> breiten{};
   const auto tabelle = Tabelle();
@@ -331,6 +406,7 @@ void Probe(Setzer& s, const ProbenAbschnitt& probe) {
       TabellenZeile(s, zellen, breiten, kText, false);
     }
   }
+  if (probe.kornverteilung) KornverteilungsBlock(s, *probe.kornverteilung);
   s.y += 4;
   s.Absatz(probe.aussage, kKursiv);
 }
@@ -471,6 +547,9 @@ void PaintZeugnisSeite(Canvas& canvas, const ZeugnisSeite& seite) {
         break;
       case SeitenElement::Art::Flaeche:
         canvas.FillRect(e.rect, e.color);
+        break;
+      case SeitenElement::Art::Diagramm:
+        if (e.diagramm) DrawKornsummenlinie(canvas, *e.diagramm, e.rect, kPunkteProMm);
         break;
     }
   }

@@ -3,21 +3,27 @@
 // pages in points, measured with the canvas it will be painted on, then
 // painted page by page. Every page carries the title, the report number and
 // "Seite x von y" at its head; the last one ends with the end mark.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "common/canvas.h"
 #include "makepdf/zeugnis_inhalt.h"
 
+// Canvas units (points) per millimetre of the page.
+inline constexpr double kPunkteProMm = 72.0 / 25.4;
+
 // What a page shows, in points from its top-left corner.
 struct SeitenElement {
-  enum class Art { Text, Markup, Linie, Flaeche };
+  // Diagramm: the grading chart, painted into the rect.
+  enum class Art { Text, Markup, Linie, Flaeche, Diagramm };
   Art art = Art::Text;
   RectF rect;        // a line runs from (left, top) to (right, bottom)
   std::string text;  // Windows-1252; Markup: with "<t>", "<h>", "<n>"
   Font font;
   int flags = kAlignLeft | kAlignTop;
   Color color = kBlack;
+  std::shared_ptr<const CLogDia_generic> diagramm;
 };
 
 struct ZeugnisSeite {

@@ -119,6 +119,7 @@ bool LoadZeugnisQuellen(const std::string& dataPath, const std::string& systemPa
 
   quellen.labornummern = GetZeugnisLabornummern(quellen.zeugnis, vorschriftId);
   quellen.laborNr = LoadZeugnisLaborNummern(dataPath, plantId, quellen.labornummern, katalog);
+  LoadNennkornsiebe(systemPath + "/#nennkornsiebe", quellen.nennkornsiebe);
   // The client's address is not kept in the report: the register has it.
   LoadAuftraggeberadressen(AuftraggeberadressenPfad(dataPath), quellen.auftraggeberadressen);
   return true;

@@ -4,6 +4,7 @@
 // VERI_ID, the specification catalogue of the installation, the report's
 // laboratory numbers of that specification and the client register. Every
 // file is read with the programs' own readers.
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,9 @@ struct ZeugnisQuellen {
   std::vector<std::string> labornummern;
   std::vector<std::unique_ptr<CLaborNr>> laborNr;
   std::vector<std::string> auftraggeberadressen;
+  // The installation's nominal sieves (key -> size in mm), for the grading
+  // limits at d and D; empty when the file is missing.
+  std::map<std::string, std::string> nennkornsiebe;
 };
 
 // The laboratory numbers of V_<id>_LABNUMMERN ("[23-001][23-002]"), up to

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <filesystem>
 
 #include "tests/makepdf/zeugnis_ordner.h"
@@ -33,20 +34,30 @@ QString PdfText(const std::string& pdf) {
 class PdfAusgabeTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(ordner_.ok) << ordner_.error; }
+
+  // The PDF of a new report's specification 0001, written into the data
+  // folder under the name; empty when it could not be made.
+  std::string WritePdf(const std::string& name) {
+    ZeugnisQuellen quellen;
+    std::string fehler;
+    if (!LoadZeugnisQuellen(ordner_.data, ordner_.install + "/#systemdaten", ordner_.WriteZeugnis(), "0001", quellen,
+                            fehler)) {
+      ADD_FAILURE() << fehler;
+      return {};
+    }
+    std::string pdf;
+    if (!RenderZeugnisPdf(BuildZeugnisInhalt(quellen, "20240601"), pdf) || pdf.substr(0, 5) != "%PDF-") return {};
+    const std::string path = ordner_.data + "/" + name;
+    WriteBytes(path, pdf);
+    return path;
+  }
+
   ZeugnisOrdner ordner_;
 };
 
 TEST_F(PdfAusgabeTest, ThePdfShowsTheReportAndItsFirstPageRendersAsAnImage) {
-  ZeugnisQuellen quellen;
-  std::string fehler;
-  ASSERT_TRUE(LoadZeugnisQuellen(ordner_.data, ordner_.install + "/#systemdaten", ordner_.WriteZeugnis(), "0001",
-                                 quellen, fehler))
-      << fehler;
-  std::string pdf;
-  ASSERT_TRUE(RenderZeugnisPdf(BuildZeugnisInhalt(quellen, "20240601"), pdf));
-  ASSERT_EQ(pdf.substr(0, 5), "%PDF-");
-  const std::string path = ordner_.data + "/bericht.pdf";
-  WriteBytes(path, pdf);
+  const std::string path = WritePdf("bericht.pdf");
+  ASSERT_FALSE(path.empty());
 
   const QString text = PdfText(path);
   for (const char* expected :
@@ -72,6 +83,37 @@ TEST_F(PdfAusgabeTest, ThePdfShowsTheReportAndItsFirstPageRendersAsAnImage) {
   for (int y = 0; y < image.height() && !grey; ++y)
     for (int x = 0; x < image.width() && !grey; ++x) grey = image.pixel(x, y) == qRgb(225, 225, 225);
   EXPECT_TRUE(grey);
+}
+
+TEST_F(PdfAusgabeTest, ASieveAnalysisIsPrintedAsTableAndChart) {
+  ASSERT_TRUE(ordner_.StoreSiebanalyse({"15", "45", "290", "300", "250", "60", "0", "0"}, "#kw_d60#"));
+  const std::string path = WritePdf("sieb.pdf");
+  ASSERT_FALSE(path.empty());
+
+  const QString text = PdfText(path);
+  for (const char* expected : {"Korngrößenverteilung", "Durchgang", "290.0", "29.0", "16 - 22.4*", "1000.0", "d60 [mm]",
+                               "Korngröße [mm]"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+  // The passing column: 39 % through 4 mm and 94 % through 8 mm.
+  EXPECT_TRUE(text.contains(QRegularExpression("2\\s*-\\s*4\\s+290.0\\s+29.0\\s+39\\b"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QRegularExpression("5.6\\s*-\\s*8\\s+250.0\\s+25.0\\s+94\\b"))) << text.toStdString();
+
+  // Some page shows the chart: the blue curve and its dark red points.
+  const std::string png = ordner_.data + "/sieb";
+  RunProgram("pdftoppm", {"-png", "-r", "60", QString::fromStdString(path), QString::fromStdString(png)});
+  int blau = 0, rot = 0;
+  for (const auto& entry : fs::directory_iterator(ordner_.data)) {
+    if (!entry.path().filename().string().starts_with("sieb-")) continue;
+    QImage image(QString::fromStdString(entry.path().string()));
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        blau += c.blue() > 150 && c.red() < 60 && c.green() < 60;
+        rot += c.red() > 150 && c.green() < 60 && c.blue() < 60;
+      }
+  }
+  EXPECT_GT(blau, 50) << "the grading curve";
+  EXPECT_GT(rot, 20) << "the measured points";
 }
 
 TEST_F(PdfAusgabeTest, TheProgramWritesThePdfIntoTheDataFolder) {

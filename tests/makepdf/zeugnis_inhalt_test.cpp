@@ -137,6 +137,36 @@ TEST_F(ZeugnisInhaltTest, ResultsWithoutAStoredJudgementAreJudgedNowAndOthersLef
   EXPECT_EQ(zeilen[1].erfuellt, "ja");
 }
 
+TEST_F(ZeugnisInhaltTest, ASieveAnalysisBringsItsTableCharacteristicValuesAndChart) {
+  ASSERT_TRUE(ordner_.StoreSiebanalyse({"15", "45", "290", "300", "250", "60", "0", "0"}, "#kw_d60#kw_U#"));
+  ZeugnisInhalt inhalt = Inhalt(ordner_.WriteZeugnis());
+  ASSERT_TRUE(inhalt.proben[0].kornverteilung.has_value());
+  const Kornverteilung& k = *inhalt.proben[0].kornverteilung;
+  ASSERT_EQ(k.zeilen.size(), 10u) << "pan, seven fractions, oversize, sum";
+  EXPECT_EQ(k.zeilen[0], (std::array<std::string, 4>{"< 0.063", "40.0", "4.0", "4.0"}));
+  EXPECT_EQ(k.zeilen[3], (std::array<std::string, 4>{"2 - 4", "290.0", "29.0", "39"}));
+  EXPECT_EQ(k.zeilen[8][0], "16 - 22.4*");
+  EXPECT_EQ(k.zeilen[9], (std::array<std::string, 4>{"Summe", "1000.0", "100.0", ""}));
+  ASSERT_EQ(k.kennwerte.size(), 2u);
+  EXPECT_EQ(k.kennwerte[0].name, "U [-]");
+  EXPECT_EQ(k.kennwerte[1].name, "d60 [mm]");
+  // The chart: the measured points and the limits of 0001 (d, D, 1.4 D, 2 D).
+  ASSERT_NE(k.diagramm, nullptr);
+  EXPECT_EQ(k.diagramm->kurvenPunkte.size(), 8u);
+  EXPECT_GE(k.diagramm->dreiecke.size(), 4u);
+  EXPECT_EQ(k.diagramm->xAchsentexte.size(), 11u);
+
+  // A number without a sieve analysis has none.
+  EXPECT_FALSE(inhalt.proben[1].kornverteilung.has_value());
+  // A material that asks for no chart in the specification gets the table only.
+  CLaborNr laborNr(*quellen_.laborNr[0]);
+  laborNr.GetMaterial()->SetAnforderung("0001", "DIAGRAMM_DRUCKEN", "");
+  auto ohneDiagramm = BuildKornverteilung(laborNr, quellen_.vorschrift, quellen_.nennkornsiebe);
+  ASSERT_TRUE(ohneDiagramm.has_value());
+  EXPECT_EQ(ohneDiagramm->diagramm, nullptr);
+  EXPECT_EQ(ohneDiagramm->zeilen.size(), 10u);
+}
+
 TEST_F(ZeugnisInhaltTest, MissingFilesAreToldInGerman) {
   std::string fehler;
   EXPECT_FALSE(LoadZeugnisQuellen(ordner_.data, ordner_.install + "/#systemdaten", ordner_.data + "/fehlt.zeugn",

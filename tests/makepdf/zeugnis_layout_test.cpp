@@ -6,6 +6,7 @@
 
 #include "common/recording_canvas.h"
 #include "common/text_literal.h"
+#include "veri/diagrams/kornsummenlinie_painter.h"
 
 namespace {
 
@@ -115,6 +116,50 @@ TEST(ZeugnisLayout, PaintingDrawsWhatTheLayoutPlaced) {
   EXPECT_TRUE(Contains(texts, "20"));
   EXPECT_FALSE(painted.ItemsOf(DrawnItem::Kind::Line).empty());
   EXPECT_FALSE(painted.ItemsOf(DrawnItem::Kind::FillRect).empty()) << "the grey table head";
+}
+
+TEST(ZeugnisLayout, TheSieveAnalysisKeepsItsTableTogetherAndPaintsItsChart) {
+  ZeugnisInhalt inhalt = Inhalt(1, 2);
+  Kornverteilung k;
+  k.zeilen = {{"< 0.063", "40.0", "4.0", "4.0"}, {"0.063 - 2", "960.0", "96.0", "100"}, {"Summe", "1000.0", "100.0", ""}};
+  k.kennwerte = {{"d60 [mm]", "1.234"}};
+  auto diagramm = std::make_shared<CLogDia_generic>();
+  diagramm->BuildGrid(0.02, 100);
+  diagramm->SetKurve("0.063;2", "4;100");
+  k.diagramm = diagramm;
+  inhalt.proben[0].kornverteilung = k;
+
+  RecordingCanvas canvas;
+  const auto seiten = LayoutZeugnis(inhalt, canvas);
+  const SeitenElement* chart = nullptr;
+  const ZeugnisSeite* seite = nullptr;
+  for (const auto& s : seiten)
+    for (const auto& e : s.elemente)
+      if (e.art == SeitenElement::Art::Diagramm) chart = &e, seite = &s;
+  ASSERT_NE(chart, nullptr);
+  const SeitenFormat format;
+  EXPECT_DOUBLE_EQ(chart->rect.left, format.links);
+  EXPECT_DOUBLE_EQ(chart->rect.right, format.breite - format.rechts);
+  EXPECT_LE(chart->rect.bottom, format.hoehe - format.unten);
+
+  // The table's rows and the characteristic value are on one page.
+  const ZeugnisSeite* tabelle = nullptr;
+  for (const auto& s : seiten)
+    if (Contains(s.Texte(), "0.063 - 2")) tabelle = &s;
+  ASSERT_NE(tabelle, nullptr);
+  for (const char* text : {"Korngr\xF6\xDF" "enverteilung", "< 0.063", "960.0", "100", "Summe", "d60 [mm]", "1.234"})
+    EXPECT_TRUE(Contains(tabelle->Texte(), text)) << text;
+
+  // Painted on the page: the chart's blue curve, 0.5 mm wide in points.
+  RecordingCanvas painted;
+  PaintZeugnisSeite(painted, *seite);
+  int blau = 0;
+  for (const auto& line : painted.ItemsOf(DrawnItem::Kind::Line))
+    if (line.pen == kKornsummenlinieBlau) {
+      ++blau;
+      EXPECT_NEAR(line.penWidth, 0.5 * 72 / 25.4, 1e-9);
+    }
+  EXPECT_EQ(blau, 1);
 }
 
 }  // namespace

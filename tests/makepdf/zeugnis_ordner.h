@@ -11,6 +11,7 @@
 #include "common/text_literal.h"
 #include "platform/file_io.h"
 #include "tests/veri/workspace/plant_folder.h"
+#include "veri/grading/kornsummenlinie_modell.h"
 #include "veri/specs/pruefkriterium.h"
 #include "veri/specs/soll_liste_eine_anford.h"
 #include "veri/specs/zeugn_item.h"
@@ -66,32 +67,55 @@ class ZeugnisOrdner : public PlantFolder {
     return katalog;
   }
 
+  // Enters a sieve analysis of 23-002 (2/8 chipping; masses of the rows
+  // from 0.063 - 1 up, dry mass 1000 g) through the grain-size dialog's
+  // model, judged against 0001 with the given print choice, and stores it.
+  bool StoreSiebanalyse(const std::vector<std::string>& massen, const std::string& auswahl) const {
+    CLaborNr record;
+    if (!FindRecord("23-002", record)) return false;
+    CGeo_KornsummenlinieModel model;
+    model.material = record.GetMaterial();
+    model.vorschriften = &record.GetVorschriften();
+    LoadNennkornsiebe(install + "/#systemdaten/#nennkornsiebe", model.nennkornsiebe);
+    model.dataPath = data;
+    model.kennwertAuswahl = auswahl;
+    model.Init();
+    for (size_t i = 0; i < massen.size(); ++i) model.zeilen[i + 1].auswaage = massen[i];
+    model.trockenmasse = "1000";
+    model.Recalculate();
+    model.SelectVorschrift(0);
+    return StoreKornsummenlinie(record, model.Ok());
+  }
+
   bool ok = false;
   std::string error;
   // Each report written gets a file of its own.
   mutable int geschrieben = 0;
 
  private:
+  bool FindRecord(const std::string& nummer, CLaborNr& record) const {
+    std::vector<std::string> names;
+    if (!ReadLaborNrIndex(LaborNrIndex(), names)) return false;
+    for (const std::string& name : names)
+      if (record.Load(LaborNrFolder() + "/" + name, kPlantId, Katalog()) && record.GetValue("LABORNUMMER") == nummer)
+        return true;
+    return false;
+  }
+
   // Judges the value against every specification of the number and stores
   // it as the standard result dialog does.
   bool StoreResult(const std::string& nummer, int id, const std::string& wert) const {
-    std::vector<std::string> names;
-    if (!ReadLaborNrIndex(LaborNrIndex(), names)) return false;
-    for (const std::string& name : names) {
-      CLaborNr record;
-      const std::string path = LaborNrFolder() + "/" + name;
-      if (!record.Load(path, kPlantId, Katalog()) || record.GetValue("LABORNUMMER") != nummer) continue;
-      CSollListCtrl_eineAnford liste;
-      liste.SetVorschriften(record.GetVorschriften());
-      liste.SetMaterial(record.GetMaterial());
-      liste.LoadPruefkriteriumAnforderungen(id);
-      liste.EvaluateIstwert(wert);
-      const std::string ergebnis = "[1][" + record.GetMaterial()->GetDruckBezeichnung() +
-                                   "{{ERGAENZENDE_BEZ}}|03.2023||" + wert + "][" + wert +
-                                   "][][{{SOLL}}|{{IST}}|{{ERFUELLT}}][]";
-      return record.StoreResult(GetPruefkriteriumResultKey(FindPruefkriterium(id)), ergebnis,
-                                liste.FillNumberedPlatzhalter(ergebnis, ""), liste.GetErfuelltStatus());
-    }
-    return false;
+    CLaborNr record;
+    if (!FindRecord(nummer, record)) return false;
+    CSollListCtrl_eineAnford liste;
+    liste.SetVorschriften(record.GetVorschriften());
+    liste.SetMaterial(record.GetMaterial());
+    liste.LoadPruefkriteriumAnforderungen(id);
+    liste.EvaluateIstwert(wert);
+    const std::string ergebnis = "[1][" + record.GetMaterial()->GetDruckBezeichnung() +
+                                 "{{ERGAENZENDE_BEZ}}|03.2023||" + wert + "][" + wert +
+                                 "][][{{SOLL}}|{{IST}}|{{ERFUELLT}}][]";
+    return record.StoreResult(GetPruefkriteriumResultKey(FindPruefkriterium(id)), ergebnis,
+                              liste.FillNumberedPlatzhalter(ergebnis, ""), liste.GetErfuelltStatus());
   }
 };
