@@ -4,6 +4,7 @@
 
 #include "common/record_string.h"
 #include "common/text_literal.h"
+#include "veri/grading/kennwerte.h"
 #include "veri/grading/kornsummenlinie_diagramm.h"
 #include "veri/grading/kornsummenlinie_werte.h"
 #include "veri/grading/kornsummenlinie_zeilen.h"
@@ -180,7 +181,8 @@ std::optional<Kornverteilung> BuildKornverteilung(const CLaborNr& laborNr, const
     k.zeilen.push_back({label, z.auswaage, z.rueckstand, i < rowCount ? z.durchgang : std::string()});
   }
   const std::string kennwerte = laborNr.GetValue(ksl::kKeyKennwerte);
-  for (int i = 0, n = CountFields(kennwerte, '|'); i < n; ++i) {
+  // At most the eleven rows of the choice.
+  for (int i = 0, n = std::min(CountFields(kennwerte, '|'), kKennwertZeilen); i < n; ++i) {
     const std::string item = GetField(kennwerte, '|', i);
     if (!item.empty()) k.kennwerte.push_back({GetField(item, '\xBF', 0), GetField(item, '\xBF', 1)});
   }
