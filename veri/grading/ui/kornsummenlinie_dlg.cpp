@@ -193,11 +193,9 @@ CGeo_KornsummenlinieDlg::CGeo_KornsummenlinieDlg(QWidget* parent, bool readOnly)
 
 CGeo_KornsummenlinieDlg::~CGeo_KornsummenlinieDlg() {
   // The edits recompute the model when they lose the focus: they go while
-  // the model is still there.
-  for (QLineEdit*& edit : massen_) {
-    delete edit;
-    edit = nullptr;
-  }
+  // the model is still there, and what they lose then is not recomputed.
+  closing_ = true;
+  for (QLineEdit* edit : massen_) delete edit;
   delete trockenmasse_;
 }
 
@@ -252,6 +250,7 @@ void CGeo_KornsummenlinieDlg::ShowModel() {
 }
 
 void CGeo_KornsummenlinieDlg::OnKillFocusAuswaage() {
+  if (closing_) return;
   TakeControls();
   model.Recalculate();
   ShowModel();

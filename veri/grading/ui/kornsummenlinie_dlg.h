@@ -61,6 +61,7 @@ class CGeo_KornsummenlinieDlg : public CDialogLabNr {
   std::array<QLineEdit*, kKennwertZeilen> kennwerte_{};
   QCheckBox* keinUeberkorn_;
   bool initialised_ = false;
+  bool closing_ = false;
 };
 
 // Runs the dialog on the lab number (its material, specifications,
