@@ -27,10 +27,27 @@ constexpr int kBruchflaechigkeit = 1025;
 
 }  // namespace
 
+bool IstKornverteilungGefordert(const CLaborNr& record) {
+  const CMaterial* material = record.GetMaterial();
+  if (!material) return false;
+  if (!TrimmedCopy(material->GetValue("SIEBTURM")).empty()) return true;
+  // The grading items of the catalogue: 205-209 undersize and oversize,
+  // 211-228 intermediate sieves, 230 the chart, 231 target curves, 232-235
+  // coarseness, fineness and fines.
+  auto grading = [](int id) { return (id >= 205 && id <= 209) || (id >= 211 && id <= 228) || (id >= 230 && id <= 235); };
+  for (const VORSCHRIFT& vorschrift : record.GetVorschriften())
+    for (const PRUEFKRITERIUM& kriterium : GetPruefkriterien()) {
+      if (!grading(kriterium.id)) continue;
+      const std::string anforderung = TrimmedCopy(material->FindAnforderung(vorschrift.ID, kriterium.code));
+      if (!anforderung.empty() && anforderung != "0" && !anforderung.starts_with("0|")) return true;
+    }
+  return false;
+}
+
 const std::vector<GeoButton>& GetGeoButtons() {
   static const std::vector<GeoButton> buttons = {
       {1028, "Allgemeines", nullptr, "ALLGEMEINES"},
-      {1029, "Korngrößenverteilung", nullptr, "KORNSUMMENLINIE"},
+      {1029, "Korngrößenverteilung", "KORNSUMMENLINIE", "KORNSUMMENLINIE"},
       {1026, "Fließkoeffizient", "FLIESSKOEFF", "FLIESSKOEFFIZIENT"},
       {1024, "Plattigkeitskennzahl", "KORNFORM_PLATT", "PLATTIGKEITSKENNZAHL"},
       {1023, "Kornform", "KORNFORM_KORNFORM", "KORNFORM"},
@@ -116,6 +133,7 @@ void CLabornrDlgModel::RefreshEintrag(int controlId, int index) {
 // --- Property buttons ----------------------------------------------------------
 
 void CLabornrDlgModel::BuildGeoSeiteIds() {
+  kornverteilungGefordert_ = IstKornverteilungGefordert(record_);
   geoSeiteIds_ = " ";
   const CMaterial* material = record_.GetMaterial();
   for (const VORSCHRIFT& vorschrift : record_.GetVorschriften())
@@ -123,6 +141,7 @@ void CLabornrDlgModel::BuildGeoSeiteIds() {
 }
 
 bool CLabornrDlgModel::IsAskedFor(const std::string& key) const {
+  if (key == "KORNSUMMENLINIE") return kornverteilungGefordert_;
   return geoSeiteIds_.find(" " + key + " ") != std::string::npos;
 }
 

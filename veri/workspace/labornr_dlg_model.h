@@ -19,7 +19,9 @@
 // ones (in table order) are the geometric status string "STATUS_GEO_V2" that
 // the list page draws its tiles from. A geometric property button is enabled
 // when one of the record's specifications asks for its property (the
-// material's "GEOSEITE_IDS"), or while Alt is held.
+// material's "GEOSEITE_IDS"), the grain-size button when the grain-size
+// distribution is asked for (IstKornverteilungGefordert); every one while Alt
+// is held.
 //
 // Closing writes "STATUS_GEO_V2" and "STATUS_PCFS_V2" when either changed.
 #include <optional>
@@ -47,6 +49,12 @@ struct GeoButton {
   const char* freigabeKey;  // asked-for key; null: always enabled
   const char* statusKey;    // null: no status (the remark)
 };
+
+// Whether the grain-size distribution is asked for: the material has a
+// sieve set ("SIEBTURM"), or one of the record's specifications has a
+// grading requirement (limits at d and D, intermediate sieves, target
+// curves, the chart, coarseness and fineness, fines) that is not switched off.
+bool IstKornverteilungGefordert(const CLaborNr& record);
 
 // The nine buttons in the order of the geometric status string (the remark,
 // 1031, last and without status).
@@ -94,6 +102,7 @@ class CLabornrDlgModel {
   // --- Property buttons ---
   // " " + each specification's "GEOSEITE_IDS" + " ".
   const std::string& GeoSeiteIds() const { return geoSeiteIds_; }
+  // A key of "GEOSEITE_IDS"; "KORNSUMMENLINIE" by IstKornverteilungGefordert.
   bool IsAskedFor(const std::string& key) const;
   // Whether the button is enabled with the Alt key held or not.
   bool IsGeoEnabled(int controlId, bool altGedrueckt) const;
@@ -131,6 +140,7 @@ class CLabornrDlgModel {
   bool altMode_ = false;
   std::string caption_;
   std::string geoSeiteIds_;
+  bool kornverteilungGefordert_ = false;
   std::vector<KriteriumListe> listen_;
   std::vector<std::pair<int, int>> geoButtonStatus_;
   std::string geoStatus_;

@@ -24,6 +24,7 @@ class HubModel : public ::testing::Test {
   void SetUp() override {
     auto material = std::make_unique<CMaterial>();
     material->SetValue("GESTEINSKOERNUNG_AUSDRUCK", "0/2 Natursand");
+    material->SetValue("SIEBTURM", "0.063 0.125 0.25 0.5 1 2 4");
     for (const char* id : {"0010", "0012"}) material->SetAnforderung(id, "RELEVANT", "1");
     material->SetAnforderung("0012", "METHYLEN_BLAU", "fg|1||LE_1.5||[@@@@LE_1.5]");
     material->SetAnforderung("0010", "SANDAEQUIVALENT", "fg|1||GE_70||[@@@@GE_70]");
@@ -147,6 +148,31 @@ TEST_F(HubModel, TheGeometricStatusHasADigitPerEnabledButton) {
   EXPECT_FALSE(geo.IsGeoReadOnly("KORNFORM_KORNFORM"));
   geo.UpdateGeoStatus();
   EXPECT_EQ(geo.GetGeoStatus(), "0921") << "holding Alt never changes the string";
+}
+
+TEST_F(HubModel, TheGrainSizeButtonFollowsTheSieveSetAndTheGradingRequirements) {
+  CMaterial& material = *record.GetMaterial();
+  EXPECT_TRUE(IstKornverteilungGefordert(record)) << "a sieve set";
+  material.SetValue("SIEBTURM", "");
+  EXPECT_FALSE(IstKornverteilungGefordert(record));
+  CLabornrDlgModel ohne(record, false);
+  ohne.Open();
+  EXPECT_FALSE(ohne.IsGeoEnabled(1029, false));
+  EXPECT_TRUE(ohne.IsGeoEnabled(1029, true)) << "Alt opens it up";
+  EXPECT_EQ(ohne.GetGeoStatus(), "9") << "general data only";
+  ohne.SetAltMode(true);
+  EXPECT_TRUE(ohne.IsGeoReadOnly("KORNSUMMENLINIE"));
+
+  // A switched-off intermediate sieve asks for nothing; a limit at D does.
+  material.SetAnforderung("0012", "ZWSIEB_A0", "0|2||10|SP|40|1|1");
+  EXPECT_FALSE(IstKornverteilungGefordert(record));
+  material.SetAnforderung("0012", "UEBERK_GR_D", "90-99");
+  EXPECT_TRUE(IstKornverteilungGefordert(record));
+  CLabornrDlgModel mit(record, false);
+  mit.Open();
+  EXPECT_TRUE(mit.IsGeoEnabled(1029, false));
+  mit.SetAltMode(true);
+  EXPECT_FALSE(mit.IsGeoReadOnly("KORNSUMMENLINIE"));
 }
 
 TEST_F(HubModel, StatusIconsAreFramedSquares) {

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -17,9 +19,13 @@
 #include "platform/qt/settings.h"
 #include "platform/qt/text_convert.h"
 #include "tests/support/when_open.h"
+#include "tests/veri/workspace/dialog_driver.h"
 #include "tests/veri/workspace/plant_folder.h"
+#include "veri/grading/ui/kornsummenlinie_dlg.h"
 #include "veri/procedures/ui/pcdlg_standard.h"
+#include "veri/specs/pruefkriterium.h"
 #include "veri/workspace/labnr_liste.h"
+#include "veri/workspace/labor_helpers.h"
 #include "veri/workspace/labor_nr.h"
 #include "veri/workspace/ui/labnr_list_ctrl.h"
 #include "veri/workspace/ui/labor_nr_allgemeines_dlg.h"
@@ -77,6 +83,24 @@ class LabornrDlgTest : public ::testing::Test {
 
   int Status(int listId, int id) { return Liste(listId)->GetItemData(Row(Liste(listId), id)); }
 
+  // The list page's "Bearbeiten" on the record; `inHub` acts in the
+  // lab-number dialog, which "Schließen" then closes.
+  void ThroughTheListPage(CLaborNr& record, const std::function<void(CLabornrDlg*)>& inHub) {
+    CPP_1 page(app_, nullptr);
+    page.resize(1200, 500);
+    page.show();
+    page.List()->SelectRow(page.List()->Model()->RowOf(&record));
+    bool hubSeen = false;
+    WhenShown<CLabornrDlg>(
+        [&](CLabornrDlg* hub) {
+          inHub(hub);
+          QTest::mouseClick(hub->findChild<QPushButton*>("1"), Qt::LeftButton);
+        },
+        &hubSeen);
+    QTest::mouseClick(page.findChild<QPushButton*>("1011"), Qt::LeftButton);
+    EXPECT_TRUE(hubSeen);
+  }
+
   // Checks that nothing opens from the action.
   void ExpectNoDialog(const std::function<void()>& action) {
     bool seen = false;
@@ -112,10 +136,12 @@ TEST_F(LabornrDlgTest, ShowsTheNumberItsCriterionListsAndButtons) {
   EXPECT_EQ(Status(1052, 3), -1) << "not required";
   EXPECT_EQ(Status(1053, 54), 9);
 
-  // The property buttons whose dialogs are not part of this version are shown disabled.
-  EXPECT_TRUE(hub_->findChild<QPushButton*>("1028")->isEnabled());
+  // The general data, the grain-size distribution (the sand has a sieve set)
+  // and the remark are enabled; the geometric properties, which the sand's
+  // specifications do not ask for, are not.
   EXPECT_EQ(hub_->findChild<QPushButton*>("1028")->text(), "Allgemeines");
-  for (const char* id : {"1029", "1026", "1024", "1023", "1025", "1027", "1030", "1031"}) {
+  for (const char* id : {"1028", "1029", "1031"}) EXPECT_TRUE(hub_->findChild<QPushButton*>(id)->isEnabled()) << id;
+  for (const char* id : {"1026", "1024", "1023", "1025", "1027", "1030"}) {
     QPushButton* button = hub_->findChild<QPushButton*>(id);
     ASSERT_NE(button, nullptr) << id;
     EXPECT_FALSE(button->isEnabled()) << id;
@@ -321,33 +347,24 @@ TEST_F(LabornrDlgTest, AllgemeinesOpensTheGeneralData) {
 // standard dialog, OK, "Schließen"; the file holds the result and the page
 // draws the number's tiles.
 TEST_F(LabornrDlgTest, FromTheListPageToTheFile) {
-  CPP_1 page(app_, nullptr);
-  page.resize(1200, 500);
-  page.show();
   CLaborNr& record = Sand();
-  page.List()->SelectRow(page.List()->Model()->RowOf(&record));
   EXPECT_TRUE(labnr_liste::StatusStrips(record).empty()) << "no status strings yet";
 
-  bool hubSeen = false, seen = false;
-  WhenShown<CLabornrDlg>(
-      [&](CLabornrDlg* hub) {
-        EXPECT_EQ(platform::ToCp1252(hub->windowTitle()), "[23-001] 0/2 Sand gewaschen");
-        WhenShown<C_PCDlg_standard>(
-            [&](C_PCDlg_standard* dialog) {
-              auto* wert = dialog->findChild<QLineEdit*>("1053");
-              QTest::keyClicks(wert, "0,8");
-              QTest::mouseClick(dialog->findChild<QPushButton*>("1"), Qt::LeftButton);
-            },
-            &seen);
-        CButtonListbox* liste = hub->Liste(1052);
-        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(0)).center());
-        QCoreApplication::processEvents();
-        EXPECT_EQ(liste->GetItemData(0), 1);
-        QTest::mouseClick(hub->findChild<QPushButton*>("1"), Qt::LeftButton);
-      },
-      &hubSeen);
-  QTest::mouseClick(page.findChild<QPushButton*>("1011"), Qt::LeftButton);
-  ASSERT_TRUE(hubSeen);
+  bool seen = false;
+  ThroughTheListPage(record, [&](CLabornrDlg* hub) {
+    EXPECT_EQ(platform::ToCp1252(hub->windowTitle()), "[23-001] 0/2 Sand gewaschen");
+    WhenShown<C_PCDlg_standard>(
+        [&](C_PCDlg_standard* dialog) {
+          auto* wert = dialog->findChild<QLineEdit*>("1053");
+          QTest::keyClicks(wert, "0,8");
+          QTest::mouseClick(dialog->findChild<QPushButton*>("1"), Qt::LeftButton);
+        },
+        &seen);
+    CButtonListbox* liste = hub->Liste(1052);
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(0)).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(liste->GetItemData(0), 1);
+  });
   ASSERT_TRUE(seen);
 
   const std::string bytes = ReadBytes(record.GetPath());
@@ -357,6 +374,111 @@ TEST_F(LabornrDlgTest, FromTheListPageToTheFile) {
   EXPECT_NE(bytes.find("STATUS_PCFS_V2=199999\r\n"), std::string::npos);
   EXPECT_EQ(labnr_liste::StatusStrips(record), (std::vector<std::string>{"09", "19", "9999"}));
   EXPECT_TRUE(messages_.Empty());
+}
+
+// The grain-size road: the list page's "Bearbeiten", the lab-number
+// dialog, "Korngrößenverteilung", the masses, OK, "Schließen"; the file holds
+// the analysis and the button shows its status.
+TEST_F(LabornrDlgTest, FromTheListPageThroughTheGrainSizeDialogToTheFile) {
+  CLaborNr& record = Sand();
+  bool seen = false;
+  ThroughTheListPage(record, [&](CLabornrDlg* hub) {
+    WhenShown<CGeo_KornsummenlinieDlg>(
+        [&](CGeo_KornsummenlinieDlg* dialog) {
+          // Sieve set 0.063 ... 4 with 5.6 next in the base tower.
+          EXPECT_EQ(dialog->findChild<QLabel*>("4008")->text(), "4 - 5.6*");
+          const char* massen[] = {"30", "70", "200", "300", "250", "100", "30", "0"};
+          for (int i = 0; i < 8; ++i) testing_support::Type(dialog, std::to_string(1001 + i).c_str(), massen[i]);
+          testing_support::Type(dialog, "1025", "1000");
+          EXPECT_EQ(dialog->findChild<QLineEdit*>("1000")->text(), "20.0");
+          EXPECT_EQ(dialog->findChild<QLineEdit*>("3005")->text(), "87");
+          auto* vorschrift = dialog->findChild<QComboBox*>("1030");
+          vorschrift->setCurrentIndex(0);
+          emit vorschrift->activated(0);
+          QTest::mouseClick(dialog->findChild<QPushButton*>("1"), Qt::LeftButton);
+        },
+        &seen);
+    QTest::mouseClick(hub->findChild<QPushButton*>("1029"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(hub->Model().GetGeoButtonStatus(1029), 1) << "the button's icon: met";
+    EXPECT_EQ(hub->GetGeoStatus(), "01");
+  });
+  ASSERT_TRUE(seen);
+
+  const std::string bytes = ReadBytes(record.GetPath());
+  EXPECT_EQ(GetListValue(record.GetValue("KORNSUMMENLINIE"), "SUMPROZ"), "2.0;5;12;32;62;87;97;100;100");
+  EXPECT_NE(bytes.find("KORNSUMMENLINIE=" + record.GetValue("KORNSUMMENLINIE") + "\r\n"), std::string::npos);
+  EXPECT_NE(bytes.find("KORNSUMMENLINIE_HATDATEN=[1]\r\n"), std::string::npos);
+  EXPECT_NE(bytes.find("KORNSUMMENLINIE_KLEINER0063=2.0\r\n"), std::string::npos);
+  EXPECT_NE(bytes.find("KORNSUMMENLINIE_ROT_GRUEN_STATUS=1\r\n"), std::string::npos);
+  EXPECT_NE(bytes.find("0010#UEBERK_GR_D=2@85-99@87@1\r\n"), std::string::npos);
+  EXPECT_NE(bytes.find("STATUS_GEO_V2=01\r\n"), std::string::npos);
+  EXPECT_EQ(labnr_liste::StatusStrips(record).front(), "01");
+  EXPECT_TRUE(messages_.Empty());
+}
+
+// Without a sieve set or grading requirements the grain-size distribution
+// opens only read-only: with Alt held, or through the context menu.
+TEST_F(LabornrDlgTest, AGrainSizeDistributionNotAskedForOpensOnlyReadOnly) {
+  CLaborNr& record = Sand();
+  CMaterial& material = *record.GetMaterial();
+  material.SetValue("SIEBTURM", "");
+  for (const VORSCHRIFT& v : record.GetVorschriften())
+    for (int id = 205; id <= 235; ++id) material.SetAnforderung(v.ID, FindPruefkriterium(id).code, "");
+  Open(record);
+  QPushButton* button = hub_->findChild<QPushButton*>("1029");
+  EXPECT_FALSE(button->isEnabled());
+  EXPECT_EQ(hub_->GetGeoStatus(), "0") << "no digit of a disabled button";
+  const std::string before = ReadBytes(record.GetPath());
+
+  QTest::keyPress(hub_.get(), Qt::Key_Alt, Qt::AltModifier);
+  EXPECT_TRUE(button->isEnabled());
+  int opened = 0;
+  std::function<void(CGeo_KornsummenlinieDlg*)> readOnly = [&](CGeo_KornsummenlinieDlg* dialog) {
+    ++opened;
+    EXPECT_FALSE(dialog->findChild<QPushButton*>("1")->isEnabled());
+    dialog->reject();
+  };
+  bool seen = false;
+  WhenShown<CGeo_KornsummenlinieDlg>(readOnly, &seen);
+  QTest::mouseClick(button, Qt::LeftButton, Qt::AltModifier);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(opened, 1);
+  EXPECT_FALSE(button->isEnabled()) << "set back for the Alt key up";
+
+  bool menuSeen = false;
+  WhenShown<QMenu>(
+      [&](QMenu* menu) {
+        QAction* action = menu->findChild<QAction*>("schreibgeschuetztOeffnen");
+        ASSERT_NE(action, nullptr);
+        menu->close();
+        action->trigger();
+      },
+      &menuSeen);
+  WhenShown<CGeo_KornsummenlinieDlg>(readOnly, &seen);
+  const QPoint pos = button->rect().center();
+  QContextMenuEvent event(QContextMenuEvent::Mouse, pos, button->mapToGlobal(pos));
+  QApplication::sendEvent(button, &event);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(menuSeen);
+  EXPECT_EQ(opened, 2);
+  EXPECT_EQ(ReadBytes(record.GetPath()), before) << "nothing stored";
+  EXPECT_TRUE(messages_.Empty());
+}
+
+TEST_F(LabornrDlgTest, GeometricPropertiesAndTheRemarkAreNotAvailableYet) {
+  Open(Sand());
+  const std::string before = ReadBytes(Sand().GetPath());
+  QTest::keyPress(hub_.get(), Qt::Key_Alt, Qt::AltModifier);
+  QTest::mouseClick(hub_->findChild<QPushButton*>("1023"), Qt::LeftButton, Qt::AltModifier);
+  QTest::mouseClick(hub_->findChild<QPushButton*>("1031"), Qt::LeftButton);
+  ASSERT_EQ(messages_.Messages().size(), 2u);
+  EXPECT_EQ(messages_.Texts()[0],
+            "Der Dialog \"Kornform\" ist in dieser Version noch nicht verfügbar.\n\nEs wurde nichts gespeichert."_cp);
+  EXPECT_EQ(messages_.Texts()[1],
+            "Der Dialog \"Bemerkung\" ist in dieser Version noch nicht verfügbar.\n\nEs wurde nichts gespeichert."_cp);
+  EXPECT_EQ(ReadBytes(Sand().GetPath()), before);
+  EXPECT_FALSE(hub_->findChild<QPushButton*>("1023")->isEnabled());
 }
 
 }  // namespace

@@ -23,7 +23,9 @@
 #include "veri/procedures/ui/pcdlg_standard.h"
 #include "veri/specs/pruefkriterium.h"
 #include "veri/workspace/labor_nr.h"
+#include "veri/grading/ui/kornsummenlinie_dlg.h"
 #include "veri/workspace/ui/labor_nr_allgemeines_dlg.h"
+#include "veri/workspace/veri_app.h"
 
 namespace {
 
@@ -118,13 +120,6 @@ QIcon GeoStatusIcon(int status) {
 
 // --- Property buttons ------------------------------------------------------------
 
-const std::vector<CLabornrDlg::GeoAktion>& CLabornrDlg::GeoAktionen() {
-  static const std::vector<GeoAktion> aktionen = {
-      {1028, &CLabornrDlg::OnAllgemeines},
-  };
-  return aktionen;
-}
-
 QVBoxLayout* CLabornrDlg::CreateGeoButtons() {
   auto* spalte = new QVBoxLayout;
   spalte->setSpacing(4);
@@ -134,8 +129,11 @@ QVBoxLayout* CLabornrDlg::CreateGeoButtons() {
     knopf->setObjectName(QString::number(button.controlId));
     knopf->setAutoDefault(false);
     knopf->setMinimumHeight(28);
-    for (const GeoAktion& aktion : GeoAktionen())
-      if (aktion.controlId == button.controlId) connect(knopf, &QPushButton::clicked, this, aktion.handler);
+    const int id = button.controlId;
+    const char* key = button.freigabeKey;
+    // Enabled without being asked for: Alt opened it up, so it only shows.
+    connect(knopf, &QPushButton::clicked, this, [this, id, key] { OnGeoButton(id, key && !model_.IsAskedFor(key)); });
+    knopf->installEventFilter(this);
     geoButtons_[button.controlId] = knopf;
     spalte->addWidget(knopf);
     if (button.controlId == 1028) {
@@ -150,15 +148,8 @@ QVBoxLayout* CLabornrDlg::CreateGeoButtons() {
   return spalte;
 }
 
-bool CLabornrDlg::HasGeoAktion(int controlId) const {
-  for (const GeoAktion& aktion : GeoAktionen())
-    if (aktion.controlId == controlId) return true;
-  return false;
-}
-
 void CLabornrDlg::UpdateGeoButtons(bool altGedrueckt) {
-  for (const auto& [id, knopf] : geoButtons_)
-    knopf->setEnabled(HasGeoAktion(id) && model_.IsGeoEnabled(id, altGedrueckt));
+  for (const auto& [id, knopf] : geoButtons_) knopf->setEnabled(model_.IsGeoEnabled(id, altGedrueckt));
   model_.SetAltMode(altGedrueckt);
 }
 
@@ -171,9 +162,58 @@ void CLabornrDlg::UpdateGeoStatus() {
   }
 }
 
+void CLabornrDlg::OnGeoButton(int controlId, bool nurLesen) {
+  switch (controlId) {
+    case 1028:
+      OnAllgemeines();
+      break;
+    case 1029:
+      OnKornsummenlinie(nurLesen);
+      break;
+    default:
+      OnNichtVerfuegbar(controlId);
+      break;
+  }
+  // The Alt key may have been let go while the dialog was open.
+  UpdateGeoButtons(false);
+}
+
 void CLabornrDlg::OnAllgemeines() {
   if (EditLaborNrAllgemeines(this, model_.Record(), model_.RcWerk())) UpdateGeoStatus();
-  UpdateGeoButtons(false);
+}
+
+void CLabornrDlg::OnKornsummenlinie(bool nurLesen) {
+  const CVeriApp* app = CVeriApp::Current();
+  const CGravimoApp* basis = CGravimoApp::Current();
+  if (EditKornsummenlinie(this, model_.Record(), app ? app->nennkornsiebe : Nennkornsiebe(),
+                          basis ? basis->dataPath : std::string(), nurLesen))
+    UpdateGeoStatus();
+}
+
+void CLabornrDlg::OnNichtVerfuegbar(int controlId) {
+  for (const GeoButton& button : GetGeoButtons())
+    if (button.controlId == controlId)
+      ShowMessage("Der Dialog \""_cp + platform::ToCp1252(QString::fromUtf8(button.text)) +
+                      "\" ist in dieser Version noch nicht verfügbar.\n\nEs wurde nichts gespeichert."_cp,
+                  MsgIcon::Information);
+}
+
+bool CLabornrDlg::eventFilter(QObject* watched, QEvent* event) {
+  // A disabled button gets its context-menu event but passes it nowhere.
+  if (event->type() != QEvent::ContextMenu) return QDialog::eventFilter(watched, event);
+  for (const auto& [id, knopf] : geoButtons_) {
+    // The general data and the remark have no read-only form.
+    if (knopf != watched || id == 1028 || id == 1031) continue;
+    QMenu menu(this);
+    menu.setObjectName("kontextmenue");
+    QAction* nurLesen = menu.addAction(QString::fromUtf8("schreibgeschützt öffnen"));
+    nurLesen->setObjectName("schreibgeschuetztOeffnen");
+    const int controlId = id;
+    connect(nurLesen, &QAction::triggered, this, [this, controlId] { OnGeoButton(controlId, true); });
+    menu.exec(static_cast<QContextMenuEvent*>(event)->globalPos());
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 // --- The dialog --------------------------------------------------------------------

@@ -8,7 +8,8 @@
 // with Alt held (Ctrl+Alt counts too, for desktops that take Alt+click
 // themselves), or through the lists' context menu "schreibgeschützt öffnen".
 //
-// The buttons on the left open the general data and the property dialogs;
+// The buttons on the left open the general data and the property dialogs
+// ("Korngrößenverteilung": CGeo_KornsummenlinieDlg);
 // "Eingaben sind vollständig" (1142) is saved at once; "Schließen" (1) and Esc
 // write the status strings "STATUS_GEO_V2" and "STATUS_PCFS_V2" when they
 // changed. The logic is CLabornrDlgModel (veri/workspace/labornr_dlg_model.h).
@@ -57,6 +58,9 @@ class CLabornrDlg : public QDialog {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
+  // The context menu of a property button (also of a disabled one):
+  // "schreibgeschützt öffnen".
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // Runs the dialog of the call; true after its OK, with its texts.
@@ -68,21 +72,20 @@ class CLabornrDlg : public QDialog {
 
   // --- Property buttons ------------------------------------------------------
   // The general data, the grain-size distribution, the geometric properties
-  // and the remark. A button opens its dialog through its action in
-  // GeoAktionen (labornr_dlg.cpp); a button without one stays disabled,
-  // because its dialog is not part of this version.
-  struct GeoAktion {
-    int controlId;
-    void (CLabornrDlg::*handler)();
-  };
-  static const std::vector<GeoAktion>& GeoAktionen();
+  // and the remark. A button whose property the specifications do not ask
+  // for is enabled only while Alt is held, and then opens its dialog
+  // read-only; its context menu "schreibgeschützt öffnen" does the same
+  // without Alt. The geometric dialogs and the remark are not part of this
+  // version: their buttons say so and store nothing.
   QVBoxLayout* CreateGeoButtons();
-  bool HasGeoAktion(int controlId) const;
   // Enables the buttons for the Alt key held or up.
   void UpdateGeoButtons(bool altGedrueckt);
   // Recomputes the geometric status and the buttons' status icons.
   void UpdateGeoStatus();
+  void OnGeoButton(int controlId, bool nurLesen);
   void OnAllgemeines();
+  void OnKornsummenlinie(bool nurLesen);
+  void OnNichtVerfuegbar(int controlId);
 
   CLabornrDlgModel model_;
   CComboboxTexte* comboboxTexte_;
