@@ -301,7 +301,7 @@ void TabellenZeile(Setzer& s, const std::array<Zelle, 6>& zellen, const std::arr
 // characteristic values beside it, then the grading chart.
 void KornverteilungsBlock(Setzer& s, const Kornverteilung& k) {
   const std::array<std::string, 4> kopf{"Fraktion\n[mm]", "Rückstand\n[g]"_cp, "Rückstand\n[M.-%]"_cp,
-                                         "Durchgang\n[M.-%]"};
+                                        "Durchgang\n[M.-%]"};
   const std::array<double, 4> breiten{80, 60, 60, 60};
   const double zeile = s.Zeilenhoehe(kKlein);
   const double kopfHoehe = 2 * zeile + 2 * kZellRand;
@@ -320,8 +320,9 @@ void KornverteilungsBlock(Setzer& s, const Kornverteilung& k) {
   double x = s.Links();
   for (size_t c = 0; c < kopf.size(); ++c) {
     for (int l = 0; l < 2; ++l)
-      s.Text({x + kZellRand, oben + kZellRand + l * zeile, x + breiten[c] - kZellRand, oben + kZellRand + (l + 1) * zeile},
-             GetField(kopf[c], '\n', l), kKleinFett, c == 0 ? kAlignLeft | kAlignTop : kAlignRight | kAlignTop);
+      s.Text(
+          {x + kZellRand, oben + kZellRand + l * zeile, x + breiten[c] - kZellRand, oben + kZellRand + (l + 1) * zeile},
+          GetField(kopf[c], '\n', l), kKleinFett, c == 0 ? kAlignLeft | kAlignTop : kAlignRight | kAlignTop);
     x += breiten[c];
   }
   double y = oben + kopfHoehe;

@@ -91,8 +91,8 @@ TEST_F(PdfAusgabeTest, ASieveAnalysisIsPrintedAsTableAndChart) {
   ASSERT_FALSE(path.empty());
 
   const QString text = PdfText(path);
-  for (const char* expected : {"Korngrößenverteilung", "Durchgang", "290.0", "29.0", "16 - 22.4*", "1000.0", "d60 [mm]",
-                               "Korngröße [mm]"})
+  for (const char* expected :
+       {"Korngrößenverteilung", "Durchgang", "290.0", "29.0", "16 - 22.4*", "1000.0", "d60 [mm]", "Korngröße [mm]"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
   // The passing column: 39 % through 4 mm and 94 % through 8 mm.
   EXPECT_TRUE(text.contains(QRegularExpression("2\\s*-\\s*4\\s+290.0\\s+29.0\\s+39\\b"))) << text.toStdString();

@@ -121,7 +121,8 @@ TEST(ZeugnisLayout, PaintingDrawsWhatTheLayoutPlaced) {
 TEST(ZeugnisLayout, TheSieveAnalysisKeepsItsTableTogetherAndPaintsItsChart) {
   ZeugnisInhalt inhalt = Inhalt(1, 2);
   Kornverteilung k;
-  k.zeilen = {{"< 0.063", "40.0", "4.0", "4.0"}, {"0.063 - 2", "960.0", "96.0", "100"}, {"Summe", "1000.0", "100.0", ""}};
+  k.zeilen = {
+      {"< 0.063", "40.0", "4.0", "4.0"}, {"0.063 - 2", "960.0", "96.0", "100"}, {"Summe", "1000.0", "100.0", ""}};
   k.kennwerte = {{"d60 [mm]", "1.234"}};
   auto diagramm = std::make_shared<CLogDia_generic>();
   diagramm->BuildGrid(0.02, 100);
@@ -147,7 +148,9 @@ TEST(ZeugnisLayout, TheSieveAnalysisKeepsItsTableTogetherAndPaintsItsChart) {
   for (const auto& s : seiten)
     if (Contains(s.Texte(), "0.063 - 2")) tabelle = &s;
   ASSERT_NE(tabelle, nullptr);
-  for (const char* text : {"Korngr\xF6\xDF" "enverteilung", "< 0.063", "960.0", "100", "Summe", "d60 [mm]", "1.234"})
+  for (const char* text : {"Korngr\xF6\xDF"
+                           "enverteilung",
+                           "< 0.063", "960.0", "100", "Summe", "d60 [mm]", "1.234"})
     EXPECT_TRUE(Contains(tabelle->Texte(), text)) << text;
 
   // Painted on the page: the chart's blue curve, 0.5 mm wide in points.

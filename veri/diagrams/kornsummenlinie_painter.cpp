@@ -13,14 +13,14 @@ constexpr double kRandRechts = 200;
 constexpr double kRandOben = 100;
 constexpr double kRandUnten = 500;
 
-constexpr double kStrich = 100;           // tick length
-constexpr double kTextBreite = 500;       // half width of an x label's box, width of a y label's box
-constexpr double kPfeilBreite = 100;      // half width of an arrow head
-constexpr double kPfeilLaenge = 160;      // its length
-constexpr double kPfeilKerbe = 130;       // depth of the notch of a filled head
-constexpr double kUmrissKerbe = 110;      // depth of the notch of an outlined head
+constexpr double kStrich = 100;       // tick length
+constexpr double kTextBreite = 500;   // half width of an x label's box, width of a y label's box
+constexpr double kPfeilBreite = 100;  // half width of an arrow head
+constexpr double kPfeilLaenge = 160;  // its length
+constexpr double kPfeilKerbe = 130;   // depth of the notch of a filled head
+constexpr double kUmrissKerbe = 110;  // depth of the notch of an outlined head
 constexpr double kPunktRadius = 100;
-constexpr double kDickeLinie = 50;        // 0.5 mm
+constexpr double kDickeLinie = 50;  // 0.5 mm
 // A cell height of 3.2 mm, as the chart's Arial was always made: an em of 2.8 mm.
 constexpr double kSchriftHoehe = 280;
 

@@ -43,9 +43,9 @@ class KornsummenlinieAbbildung {
 
  private:
   RectF rect_;
-  double scale_;     // canvas units per hundredth of a millimetre
-  double breite_;    // width in hundredths of a millimetre
-  double hoehe_;     // height in hundredths of a millimetre
+  double scale_;   // canvas units per hundredth of a millimetre
+  double breite_;  // width in hundredths of a millimetre
+  double hoehe_;   // height in hundredths of a millimetre
 };
 
 // Paints the whole chart (white background included) into the rectangle.

@@ -34,7 +34,9 @@ bool IstKornverteilungGefordert(const CLaborNr& record) {
   // The grading items of the catalogue: 205-209 undersize and oversize,
   // 211-228 intermediate sieves, 230 the chart, 231 target curves, 232-235
   // coarseness, fineness and fines.
-  auto grading = [](int id) { return (id >= 205 && id <= 209) || (id >= 211 && id <= 228) || (id >= 230 && id <= 235); };
+  auto grading = [](int id) {
+    return (id >= 205 && id <= 209) || (id >= 211 && id <= 228) || (id >= 230 && id <= 235);
+  };
   for (const VORSCHRIFT& vorschrift : record.GetVorschriften())
     for (const PRUEFKRITERIUM& kriterium : GetPruefkriterien()) {
       if (!grading(kriterium.id)) continue;

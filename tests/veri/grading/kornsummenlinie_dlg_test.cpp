@@ -44,7 +44,8 @@ class KornsummenlinieDlg : public ::testing::Test {
   std::string File() const { return ReadBytes(record.GetPath()); }
 
   static void TypeMasses(QWidget* d) {
-    for (size_t i = 0; i < kMassen.size(); ++i) Type(d, std::to_string(1001 + i).c_str(), QString::fromStdString(kMassen[i]));
+    for (size_t i = 0; i < kMassen.size(); ++i)
+      Type(d, std::to_string(1001 + i).c_str(), QString::fromStdString(kMassen[i]));
     Type(d, "1025", "1000");
   }
 
@@ -91,7 +92,9 @@ TEST_F(KornsummenlinieDlg, TypedMassesShowTheirPercentagesAndOkStoresThem) {
   EXPECT_NE(file.find("KORNSUMMENLINIE=" + gespeichert + "\r\n"), std::string::npos) << file;
   EXPECT_EQ(GetListValue(gespeichert, "SUMPROZ"), "2.0;5;12;25;40;55;70;85;95;100;100");
   EXPECT_EQ(GetListValue(gespeichert, "ALT"), "wert");
-  EXPECT_NE(file.find("KORNSUMMENLINIE_KENNWERTE=d60 [mm]\xBF" "2.520\r\n"), std::string::npos);
+  EXPECT_NE(file.find("KORNSUMMENLINIE_KENNWERTE=d60 [mm]\xBF"
+                      "2.520\r\n"),
+            std::string::npos);
   EXPECT_NE(file.find("KORNSUMMENLINIE_KENNWERTAUSWAHL=#kw_d60#\r\n"), std::string::npos);
   EXPECT_NE(file.find("KORNSUMMENLINIE_KLEINER0063=2.0\r\n"), std::string::npos);
   EXPECT_NE(file.find("KORNSUMMENLINIE_ROT_GRUEN_STATUS=2\r\n"), std::string::npos);

@@ -54,7 +54,8 @@ class KornsummenlinieModell : public ::testing::Test {
     model.Recalculate();
   }
 
-  static std::vector<std::string> Column(const CGeo_KornsummenlinieModel& model, std::string CGeo_KornsummenlinieModel::Zeile::*member) {
+  static std::vector<std::string> Column(const CGeo_KornsummenlinieModel& model,
+                                         std::string CGeo_KornsummenlinieModel::Zeile::*member) {
     std::vector<std::string> texts;
     for (const auto& z : model.zeilen) texts.push_back(z.*member);
     return texts;
@@ -84,8 +85,9 @@ TEST_F(KornsummenlinieModell, RowsOfTheSieveSet) {
   EXPECT_FALSE(model.IsMasseEditierbar(11));
   EXPECT_FALSE(model.IsDurchgangSichtbar(11));
   EXPECT_FALSE(model.IsZeileSichtbar(12));
-  EXPECT_EQ(model.Caption(), "Korngr\xF6\xDF"
-                             "enverteilung: [23-001] 0/32 Kies");
+  EXPECT_EQ(model.Caption(),
+            "Korngr\xF6\xDF"
+            "enverteilung: [23-001] 0/32 Kies");
 
   // A base tower with a next larger sieve names the oversize fraction.
   material.SetValue("BASISTURM", "16 31.5 45 63");
@@ -283,7 +285,9 @@ TEST_F(KornsummenlinieModell, PrintChoiceAndItsDefaultFile) {
   EXPECT_EQ(Model("", "#kw_U#").kennwertAuswahl, "#kw_U#");
 
   Enter(model);
-  EXPECT_EQ(model.Ok().kennwerteText, "d10 [mm]\xBF" + model.KennwertText(4) + "|d60 [mm]\xBF" "2.520");
+  EXPECT_EQ(model.Ok().kennwerteText, "d10 [mm]\xBF" + model.KennwertText(4) +
+                                          "|d60 [mm]\xBF"
+                                          "2.520");
 }
 
 TEST_F(KornsummenlinieModell, ADefaultThatCannotBeWrittenIsTold) {

@@ -148,7 +148,8 @@ CGeo_KornsummenlinieDlg::CGeo_KornsummenlinieDlg(QWidget* parent, bool readOnly)
     kennwerte_[row]->setFocusPolicy(Qt::NoFocus);
     kennwerteGitter->addWidget(druck_[row], row, 0);
     kennwerteGitter->addWidget(kennwerte_[row], row, 1);
-    connect(druck_[row], &QCheckBox::clicked, this, [this, row](bool checked) { model.SetKennwertDruck(row, checked); });
+    connect(druck_[row], &QCheckBox::clicked, this,
+            [this, row](bool checked) { model.SetKennwertDruck(row, checked); });
   }
   auto* alsStandard = new QPushButton(QString::fromUtf8("Als Standard übern."), kennwerteBox);
   alsStandard->setObjectName("1114");
