@@ -285,7 +285,7 @@ bool MakeDemoData(const DemoOptions& o, std::string& error) {
       "dbayern GmbH";
   werk.values["WBK_EXTERN_ADRESSE"] =
       "Am Pr\xFC"
-      "ffeld 4{{CR}}80939 M\xFCnchen";
+      "ffeld 4, 80939 M\xFCnchen";
   werk.values["ZERTIFIZIERUNGSSTELLE"] = "Zertifizierungsstelle Gesteinsk\xF6rnungen Bayern";
   werk.values["ZERTIFIZIERUNGSSTELLEN_CODE"] = "0999";
   werk.values["BOOL_RCWERK"] = "0";

@@ -42,6 +42,8 @@ std::optional<QString> TextOf(QWidget* item) {
 bool SetTextOf(QWidget* item, const QString& text) {
   if (auto* edit = qobject_cast<QLineEdit*>(item)) {
     edit->setText(text);
+    // A field the user only reads shows the start of a long text, not its end.
+    if (edit->isReadOnly()) edit->setCursorPosition(0);
   } else if (auto* edit = qobject_cast<QPlainTextEdit*>(item)) {
     edit->setPlainText(text);
   } else if (auto* edit = qobject_cast<QTextEdit*>(item)) {
