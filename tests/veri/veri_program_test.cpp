@@ -13,32 +13,26 @@
 #include <thread>
 
 #include "common/text_literal.h"
+#include "tests/support/program_run.h"
 #include "tests/veri/workspace/plant_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using testing_support::InstallProgramCopy;
 using testing_support::ReadBytes;
+using testing_support::WaitUntil;
 using testing_support::WriteBytes;
 
 class VeriProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder_.AddPlant(PlantFolder::kPlantId, "Kieswerk Nord", 6, true));
-    std::error_code ec;
-    fs::create_hard_link(GRAVIMO_INSTALL_DIR "/veri", Program(), ec);
-    if (ec) fs::copy_file(GRAVIMO_INSTALL_DIR "/veri", Program());
+    InstallProgramCopy(GRAVIMO_INSTALL_DIR "/veri", Program());
     for (const std::string& folder : {Runtime(), Temp(), Config()}) {
       fs::create_directories(folder);
       fs::permissions(folder, fs::perms::owner_all);
-    }
-  }
-
-  void TearDown() override {
-    for (pid_t pid : running_) {
-      kill(pid, SIGKILL);
-      waitpid(pid, nullptr, 0);
     }
   }
 
@@ -51,50 +45,18 @@ class VeriProgramTest : public ::testing::Test {
 
   // Starts the program with these words after its name.
   pid_t Start(const std::vector<std::string>& words) {
-    std::vector<std::string> args = {Program()};
-    args.insert(args.end(), words.begin(), words.end());
-    pid_t pid = fork();
-    if (pid == 0) {
-      if (chdir(folder_.dir.str().c_str()) != 0) _exit(99);
-      setenv("QT_QPA_PLATFORM", "offscreen", 1);
-      setenv("XDG_RUNTIME_DIR", Runtime().c_str(), 1);
-      setenv("XDG_CONFIG_HOME", Config().c_str(), 1);
-      setenv("TMPDIR", Temp().c_str(), 1);
-      setenv("GRAVIMO_MESSAGE_LOG", Log().c_str(), 1);
-      std::vector<char*> argv;
-      for (auto& arg : args) argv.push_back(arg.data());
-      argv.push_back(nullptr);
-      execv(argv[0], argv.data());
-      _exit(98);
-    }
-    running_.push_back(pid);
-    return pid;
+    std::vector<std::string> argv = {Program()};
+    argv.insert(argv.end(), words.begin(), words.end());
+    return runs_.Start(argv, folder_.dir.str(),
+                       {{"QT_QPA_PLATFORM", "offscreen"},
+                        {"XDG_RUNTIME_DIR", Runtime()},
+                        {"XDG_CONFIG_HOME", Config()},
+                        {"TMPDIR", Temp()},
+                        {"GRAVIMO_MESSAGE_LOG", Log()}});
   }
 
-  // The exit code, or -1 when the program did not end in time (or by a signal).
-  int WaitForExit(pid_t pid, std::chrono::milliseconds limit = 20s) {
-    auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
-      int status = 0;
-      if (waitpid(pid, &status, WNOHANG) == pid) {
-        std::erase(running_, pid);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-      }
-      std::this_thread::sleep_for(10ms);
-    }
-    return -1;
-  }
-
-  bool IsRunning(pid_t pid) { return waitpid(pid, nullptr, WNOHANG) == 0; }
-
-  static bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit = 20s) {
-    auto end = std::chrono::steady_clock::now() + limit;
-    while (!condition()) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      std::this_thread::sleep_for(10ms);
-    }
-    return true;
-  }
+  int WaitForExit(pid_t pid, std::chrono::milliseconds limit = 20s) { return runs_.WaitForExit(pid, limit); }
+  bool IsRunning(pid_t pid) const { return runs_.IsRunning(pid); }
 
   // Whether the lock file holds a whole line.
   bool Locked() const {
@@ -114,7 +76,7 @@ class VeriProgramTest : public ::testing::Test {
   }
 
   PlantFolder folder_{"Daten Werk Nord"};
-  std::vector<pid_t> running_;
+  testing_support::ProgramRuns runs_;
 };
 
 // The words the plant selection's command line gives: the path split at its blanks.

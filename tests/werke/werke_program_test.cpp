@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "common/text_literal.h"
+#include "tests/support/program_run.h"
 #include "tests/support/temp_dir.h"
 #include "werke/werke_app.h"
 
@@ -19,7 +20,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using testing_support::InstallProgramCopy;
 using testing_support::ReadBytes;
+using testing_support::WaitUntil;
 using testing_support::WriteBytes;
 
 class WerkeProgramTest : public ::testing::Test {
@@ -28,19 +31,10 @@ class WerkeProgramTest : public ::testing::Test {
     fs::create_directories(Install());
     fs::create_directories(Data());
     WriteBytes(Install() + "/datenpfad.txt", Data() + "\r\n");
-    std::error_code ec;
-    fs::create_hard_link(GRAVIMO_INSTALL_DIR "/werke", Program(), ec);
-    if (ec) fs::copy_file(GRAVIMO_INSTALL_DIR "/werke", Program());
+    InstallProgramCopy(GRAVIMO_INSTALL_DIR "/werke", Program());
     for (const std::string& folder : {Runtime(), Config()}) {
       fs::create_directories(folder);
       fs::permissions(folder, fs::perms::owner_all);
-    }
-  }
-
-  void TearDown() override {
-    for (pid_t pid : running_) {
-      kill(pid, SIGKILL);
-      waitpid(pid, nullptr, 0);
     }
   }
 
@@ -52,46 +46,15 @@ class WerkeProgramTest : public ::testing::Test {
   std::string Log() const { return dir_ / "messages.log"; }
 
   pid_t Start() {
-    pid_t pid = fork();
-    if (pid == 0) {
-      if (chdir(dir_.str().c_str()) != 0) _exit(99);
-      setenv("QT_QPA_PLATFORM", "offscreen", 1);
-      setenv("XDG_RUNTIME_DIR", Runtime().c_str(), 1);
-      setenv("XDG_CONFIG_HOME", Config().c_str(), 1);
-      setenv("GRAVIMO_MESSAGE_LOG", Log().c_str(), 1);
-      std::string program = Program();
-      char* argv[] = {program.data(), nullptr};
-      execv(argv[0], argv);
-      _exit(98);
-    }
-    running_.push_back(pid);
-    return pid;
+    return runs_.Start({Program()}, dir_.str(),
+                       {{"QT_QPA_PLATFORM", "offscreen"},
+                        {"XDG_RUNTIME_DIR", Runtime()},
+                        {"XDG_CONFIG_HOME", Config()},
+                        {"GRAVIMO_MESSAGE_LOG", Log()}});
   }
 
-  // The exit code, or -1 when the program did not end in time (or by a signal).
-  int WaitForExit(pid_t pid, std::chrono::milliseconds limit = 20s) {
-    auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
-      int status = 0;
-      if (waitpid(pid, &status, WNOHANG) == pid) {
-        std::erase(running_, pid);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-      }
-      std::this_thread::sleep_for(10ms);
-    }
-    return -1;
-  }
-
-  bool IsRunning(pid_t pid) { return waitpid(pid, nullptr, WNOHANG) == 0; }
-
-  static bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit = 20s) {
-    auto end = std::chrono::steady_clock::now() + limit;
-    while (!condition()) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      std::this_thread::sleep_for(10ms);
-    }
-    return true;
-  }
+  int WaitForExit(pid_t pid, std::chrono::milliseconds limit = 20s) { return runs_.WaitForExit(pid, limit); }
+  bool IsRunning(pid_t pid) const { return runs_.IsRunning(pid); }
 
   // All folders of the data folder are there: the start is through.
   bool FoldersMade() const {
@@ -101,7 +64,7 @@ class WerkeProgramTest : public ::testing::Test {
   }
 
   testing_support::TempDir dir_;
-  std::vector<pid_t> running_;
+  testing_support::ProgramRuns runs_;
 };
 
 TEST_F(WerkeProgramTest, AnEmptyDataFolderGetsItsFolderTree) {

@@ -1,0 +1,67 @@
+#include "tests/support/program_run.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <thread>
+
+namespace testing_support {
+
+void InstallProgramCopy(const std::string& builtProgram, const std::string& path) {
+  std::error_code ec;
+  std::filesystem::create_hard_link(builtProgram, path, ec);
+  if (ec) std::filesystem::copy_file(builtProgram, path);
+}
+
+bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
+  auto end = std::chrono::steady_clock::now() + limit;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
+}
+
+ProgramRuns::~ProgramRuns() {
+  for (pid_t pid : running_) {
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+  }
+}
+
+pid_t ProgramRuns::Start(const std::vector<std::string>& argv, const std::string& folder,
+                         const std::map<std::string, std::string>& environment) {
+  std::vector<std::string> args = argv;
+  pid_t pid = fork();
+  if (pid == 0) {
+    if (chdir(folder.c_str()) != 0) _exit(99);
+    for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
+    std::vector<char*> pointers;
+    for (auto& arg : args) pointers.push_back(arg.data());
+    pointers.push_back(nullptr);
+    execv(pointers[0], pointers.data());
+    _exit(98);
+  }
+  running_.push_back(pid);
+  return pid;
+}
+
+int ProgramRuns::WaitForExit(pid_t pid, std::chrono::milliseconds limit) {
+  auto end = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < end) {
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) == pid) {
+      std::erase(running_, pid);
+      return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return -1;
+}
+
+bool ProgramRuns::IsRunning(pid_t pid) const { return waitpid(pid, nullptr, WNOHANG) == 0; }
+
+}  // namespace testing_support

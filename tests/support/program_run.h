@@ -1,0 +1,42 @@
+#pragma once
+// Runs installed programs as a user starts them, for process tests: a copy of
+// the program in a test's own installation folder, each run with its own
+// environment (offscreen platform, session, settings, message log).
+#include <sys/types.h>
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+// Links (else copies) build/bin/<name> to the path.
+void InstallProgramCopy(const std::string& builtProgram, const std::string& path);
+
+// Asks the condition every 10 ms until it holds; false when the limit passed.
+bool WaitUntil(const std::function<bool()>& condition,
+               std::chrono::milliseconds limit = std::chrono::seconds(20));
+
+class ProgramRuns {
+ public:
+  ProgramRuns() = default;
+  ~ProgramRuns();  // kills what still runs
+  ProgramRuns(const ProgramRuns&) = delete;
+  ProgramRuns& operator=(const ProgramRuns&) = delete;
+
+  // Starts argv[0] with the arguments in the folder, the variables set.
+  pid_t Start(const std::vector<std::string>& argv, const std::string& folder,
+              const std::map<std::string, std::string>& environment);
+
+  // The exit code, or -1 when the program did not end in time (or ended by a signal).
+  int WaitForExit(pid_t pid, std::chrono::milliseconds limit = std::chrono::seconds(20));
+
+  bool IsRunning(pid_t pid) const;
+
+ private:
+  std::vector<pid_t> running_;
+};
+
+}  // namespace testing_support
