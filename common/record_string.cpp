@@ -190,6 +190,14 @@ std::string ReplaceAllCopy(std::string_view text, std::string_view search, std::
   return copy;
 }
 
+std::string LineBreaksToCrMarker(std::string_view text) {
+  std::string result(text);
+  ReplaceAll(result, "\r\n", "{{CR}}");
+  ReplaceAll(result, "\n", "{{CR}}");
+  ReplaceAll(result, "\r", "{{CR}}");
+  return result;
+}
+
 int ReplaceNoCase(std::string& text, std::string_view search, std::string_view replacement, bool all) {
   if (search.empty()) return 0;
   std::string lowerSearch = ToLowerAscii(search);

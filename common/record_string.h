@@ -52,6 +52,9 @@ bool SetFieldIntList(std::string& text, const std::vector<int>& values, int coun
 // Replaces every occurrence, scanning on after each replacement; returns the count.
 int ReplaceAll(std::string& text, std::string_view search, std::string_view replacement);
 std::string ReplaceAllCopy(std::string_view text, std::string_view search, std::string_view replacement);
+// Every line break (CR LF, LF or CR) as "{{CR}}", the form a line break takes
+// inside a value of a line-based file.
+std::string LineBreaksToCrMarker(std::string_view text);
 int ReplaceNoCase(std::string& text, std::string_view search, std::string_view replacement, bool all);
 void ReplaceAt(std::string& text, int position, int count, std::string_view replacement);
 void DeleteAt(std::string& text, int position, int count);

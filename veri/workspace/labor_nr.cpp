@@ -130,8 +130,9 @@ bool CLaborNr::ParseText(std::string_view text, const std::string& plantId, cons
 std::string CLaborNr::FormatText() const {
   if (!material) return {};
   std::string text;
+  // A line break typed or pasted into a value would end its line.
   for (const auto& [key, value] : values)
-    if (!value.empty()) text += key + "=" + value + "\n";
+    if (!value.empty()) text += key + "=" + LineBreaksToCrMarker(value) + "\n";
   text += "\n\n";
   text += "\nVORSCHRIFTEN_START";
   text += "\n" + FormatVorschriften(vorschriften);

@@ -39,8 +39,9 @@ bool CVeriDatei::Load(const std::string& filePath) {
 
 std::string CVeriDatei::FormatText() const {
   std::string text;
+  // A line break typed or pasted into a value would end its line.
   for (const auto& [key, value] : values)
-    if (!value.empty()) text += key + "=" + value + "\n";
+    if (!value.empty()) text += key + "=" + LineBreaksToCrMarker(value) + "\n";
   return text + "\n\n";
 }
 

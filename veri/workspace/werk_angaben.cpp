@@ -30,10 +30,7 @@ std::string CrMarkerToLines(std::string_view stored) {
 std::string LinesToCrMarker(std::string_view text) {
   std::string result(text);
   TrimRight(result);
-  ReplaceAll(result, "\r\n", kCrMarker);
-  ReplaceAll(result, "\n", kCrMarker);
-  ReplaceAll(result, "\r", kCrMarker);
-  return result;
+  return LineBreaksToCrMarker(result);
 }
 
 std::string CleanFieldText(std::string_view text) {

@@ -108,6 +108,28 @@ TEST(LaborNr, ASavedFileLoadsBackAndSavesByteIdentical) {
   EXPECT_EQ(ReadBytes(dir / "b.labnr"), first);
 }
 
+TEST(LaborNr, ALineBreakPastedIntoAValueNeverBreaksTheFile) {
+  // The sampling point is a single-line edit that takes a pasted line break
+  // as it is; the rest of the text must neither be lost nor become a key
+  // (here one that would hand the number to another plant).
+  TempDir dir;
+  CLaborNr record = Record();
+  record.SetValue("PROBENAHME_STELLE", "Halde 3\r\nVERI_ID=999999999999");
+  record.SetValue("DEKLARATION", "RC 0/45\nMATERIALDEF_START\rX");
+  record.SetPath(dir / "a.labnr");
+  ASSERT_TRUE(record.Save());
+  const std::string file = ReadBytes(dir / "a.labnr");
+  EXPECT_NE(file.find("\r\nPROBENAHME_STELLE=Halde 3{{CR}}VERI_ID=999999999999\r\n"), std::string::npos);
+  EXPECT_NE(file.find("DEKLARATION=RC 0/45{{CR}}MATERIALDEF_START{{CR}}X\r\n"), std::string::npos);
+
+  CLaborNr loaded;
+  ASSERT_TRUE(loaded.Load(dir / "a.labnr", kWerk, {})) << "the number still belongs to its plant";
+  EXPECT_EQ(loaded.GetValue("PROBENAHME_STELLE"), "Halde 3{{CR}}VERI_ID=999999999999");
+  EXPECT_EQ(loaded.GetValue("DEKLARATION"), "RC 0/45{{CR}}MATERIALDEF_START{{CR}}X");
+  ASSERT_NE(loaded.GetMaterial(), nullptr);
+  EXPECT_EQ(loaded.GetMaterial()->GetValues(), record.GetMaterial()->GetValues());
+}
+
 TEST(LaborNr, AFileOfAnotherPlantIsRefused) {
   TempDir dir;
   CLaborNr record = Record();

@@ -83,6 +83,28 @@ TEST(VeriDatei, SaveWritesEveryNonEmptyPairAndKeepsUnknownKeys) {
   EXPECT_EQ(again.values, datei.values);
 }
 
+TEST(VeriDatei, ALineBreakPastedIntoAValueNeverBreaksTheFile) {
+  // A single-line edit takes pasted line breaks as they are: an address
+  // copied from a letter must not lose its further lines, nor turn one of
+  // them into a key of its own.
+  TempDir dir;
+  std::string path = dir / "p.veri";
+  CVeriDatei datei;
+  datei.path = path;
+  datei.values["ID"] = "230517101500";
+  datei.values["NAME"] = "Kieswerk\r\nNord";
+  datei.values["WBK_INTERN_ADRESSE"] = "Labor\nHauptstr. 1\rID=999999999999";
+  ASSERT_TRUE(datei.Save());
+  EXPECT_EQ(ReadBytes(path),
+            "ID=230517101500\r\nNAME=Kieswerk{{CR}}Nord\r\n"
+            "WBK_INTERN_ADRESSE=Labor{{CR}}Hauptstr. 1{{CR}}ID=999999999999\r\n\r\n\r\n");
+  CVeriDatei again;
+  ASSERT_TRUE(again.Load(path));
+  EXPECT_EQ(again.id, "230517101500");
+  EXPECT_EQ(again.values.size(), 3u);
+  EXPECT_EQ(again.GetValue("WBK_INTERN_ADRESSE"), "Labor{{CR}}Hauptstr. 1{{CR}}ID=999999999999");
+}
+
 TEST(VeriDatei, FailuresAreReportedAsFalse) {
   TempDir dir;
   CVeriDatei missing;
