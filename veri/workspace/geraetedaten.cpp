@@ -1,5 +1,6 @@
 #include "veri/workspace/geraetedaten.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <thread>
 
@@ -60,6 +61,10 @@ std::string SanitizeRecordField(std::string_view text) {
   ReplaceAll(clean, "]", ")");
   ReplaceAll(clean, "|", ";");
   ReplaceAll(clean, "@", "");
+  // The file holds one record a line.
+  ReplaceAll(clean, "\r\n", " ");
+  std::replace(clean.begin(), clean.end(), '\n', ' ');
+  std::replace(clean.begin(), clean.end(), '\r', ' ');
   TrimText(clean);
   return clean;
 }

@@ -48,7 +48,7 @@ bool WriteGeraeteDatei(const std::string& path, const std::vector<std::string>& 
 std::string GeraeteDateiSaveErrorText(const std::string& path);
 
 // User text made safe for a field: "[" -> "(", "]" -> ")", "|" -> ";", "@"
-// removed, white space cut at both ends.
+// removed, a line break -> " ", white space cut at both ends.
 std::string SanitizeRecordField(std::string_view text);
 
 // --- Proctor cylinders -----------------------------------------------------

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "common/messages.h"
+#include "common/record_string.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -45,6 +46,24 @@ TEST(Geraetedaten, FieldTextsCannotBreakTheRecord) {
     const char* stored;
   } cases[] = {{"a[b]c|d@e", "a(b)c;de"}, {"  Zylinder 1 \t", "Zylinder 1"}, {"@@", ""}, {"[[|]]", "((;))"}};
   for (const auto& c : cases) EXPECT_EQ(SanitizeRecordField(c.typed), c.stored) << c.typed;
+}
+
+TEST(Geraetedaten, ALineBreakInAFieldCannotBreakTheFile) {
+  // A designation pasted with a line break: the file keeps one record a line,
+  // so the cylinder is read back (and not lost with the rest of its line).
+  EXPECT_EQ(SanitizeRecordField("Zylinder 1\r\nWerk\nNord\r"), "Zylinder 1 Werk Nord");
+  CGD_ProctorZylModel model;
+  model.LoadRecord(kZ1);
+  model.fields[0] = "Zylinder\n1";
+  TempDir dir;
+  std::filesystem::create_directories(dir.path() / "#daten");
+  const std::string path = ProctorGeraeteDateiPath(dir.str());
+  ASSERT_TRUE(WriteGeraeteDatei(path, {model.BuildRecord(), kZ1}));
+  std::vector<std::string> records;
+  ASSERT_TRUE(ReadGeraeteDatei(path, records));
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(GetField(records[0], '|', 1), "Zylinder 1");
+  EXPECT_EQ(records[1], kZ1);
 }
 
 TEST(Geraetedaten, DetailTextsAreTheFormLetterAndTheCylinderData) {
