@@ -71,8 +71,11 @@ bool ReadLaborNrIndex(const std::string& path, std::vector<std::string>& names) 
 }
 
 std::string LaborNrIndexName(const std::string& recordPath) {
-  size_t hash = recordPath.rfind('#');
-  return hash == std::string::npos ? recordPath : recordPath.substr(hash);
+  // The file name ("#<time>.labnr" for every number the program creates). Not
+  // the part from the last "#": a file copied in under another name would be
+  // indexed with its folder and never found again.
+  size_t slash = recordPath.rfind('/');
+  return slash == std::string::npos ? recordPath : recordPath.substr(slash + 1);
 }
 
 bool WriteLaborNrIndex(const std::string& path, const std::vector<std::string>& names) {

@@ -28,7 +28,8 @@ std::string LaborNrIndexPath(const std::string& dataPath, const std::string& pla
 // The names of the index (white space cut at both ends, empty lines skipped);
 // false when it cannot be read.
 bool ReadLaborNrIndex(const std::string& path, std::vector<std::string>& names);
-// The part of a record's path from its last "#" on (the whole path without one).
+// The file name of a record's path: the part after its last "/" (the whole
+// path without one).
 std::string LaborNrIndexName(const std::string& recordPath);
 // False when the index cannot be written.
 bool WriteLaborNrIndex(const std::string& path, const std::vector<std::string>& names);

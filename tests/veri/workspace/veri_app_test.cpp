@@ -227,6 +227,30 @@ TEST_F(VeriAppTest, WithoutIndexOnlyThePlantsOwnNumbersAreLoadedAndTheIndexIsWri
   EXPECT_FALSE(fs::exists(folder_.LaborNrIndex(PlantFolder::kOtherPlantId)));
 }
 
+TEST_F(VeriAppTest, ANumberCopiedInByHandUnderAnyNameIsFoundAgainThroughTheIndex) {
+  // A file copied into the folder by hand need not be named "#<time>.labnr";
+  // the index written at exit must name it so that the next start finds it.
+  std::vector<std::string> names;
+  ASSERT_TRUE(ReadLaborNrIndex(folder_.LaborNrIndex(), names));
+  std::string copied = ReadBytes(folder_.LaborNrFolder() + "/" + names[0]);
+  const std::string nummer = "LABORNUMMER=";
+  const size_t at = copied.find(nummer);
+  ASSERT_NE(at, std::string::npos);
+  copied.insert(at + nummer.size(), "Handkopie-");
+  WriteBytes(folder_.LaborNrFolder() + "/probe_17.labnr", copied);
+  fs::remove(folder_.LaborNrIndex());
+  for (int start = 1; start <= 2; ++start) {
+    CVeriApp app;
+    ASSERT_TRUE(Open(app, folder_.PlantPath()));
+    EXPECT_EQ(app.laborNummern.size(), 7u) << "start " << start;
+    EXPECT_TRUE(std::any_of(app.laborNummern.begin(), app.laborNummern.end(),
+                            [](const auto& r) { return r->GetValue("LABORNUMMER").starts_with("Handkopie-"); }))
+        << "start " << start;
+    app.ExitInstance();
+  }
+  EXPECT_EQ(IndexNames(folder_.LaborNrIndex()).count("probe_17.labnr"), 1u);
+}
+
 TEST_F(VeriAppTest, TheIndexDecidesWhichNumbersBelongToThePlant) {
   std::vector<std::string> names;
   ASSERT_TRUE(ReadLaborNrIndex(folder_.LaborNrIndex(), names));

@@ -61,9 +61,10 @@ TEST(LaborNrIndex, WrittenAndReadBack) {
   EXPECT_EQ(path, dir / "#daten/#labornummern/#230517101500.veriLabnrs");
   std::filesystem::create_directories(dir / "#daten/#labornummern");
   std::vector<std::string> names{LaborNrIndexName(dir / "#daten/#labornummern/#230601080000.labnr"),
-                                 LaborNrIndexName("ohne_raute.labnr")};
+                                 LaborNrIndexName(dir / "#daten/#labornummern/ohne_raute.labnr")};
   EXPECT_EQ(names[0], "#230601080000.labnr");
-  EXPECT_EQ(names[1], "ohne_raute.labnr");
+  EXPECT_EQ(names[1], "ohne_raute.labnr") << "the file name, not the part from the folder's \"#\" on";
+  EXPECT_EQ(LaborNrIndexName("ohne_ordner.labnr"), "ohne_ordner.labnr");
   ASSERT_TRUE(WriteLaborNrIndex(path, names));
   EXPECT_EQ(ReadBytes(path), "v0\r\n#230601080000.labnr\r\nohne_raute.labnr\r\n");
 
