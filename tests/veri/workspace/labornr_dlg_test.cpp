@@ -104,14 +104,17 @@ class LabornrDlgTest : public ::testing::Test {
   // Checks that nothing opens from the action.
   void ExpectNoDialog(const std::function<void()>& action) {
     bool seen = false;
+    bool finished = false;
     WhenShown<C_PCDlg_standard>(
         [&](C_PCDlg_standard* dialog) {
           seen = true;
           dialog->reject();
         },
-        &seen, 5);
+        &seen, 5, &finished);
     action();
-    QTest::qWait(100);
+    // The polling must be over before `seen` goes: a late poll would find the
+    // next test step's dialog and write through a dangling pointer.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return finished; }, 10000));
     EXPECT_FALSE(seen);
   }
 
