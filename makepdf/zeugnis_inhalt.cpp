@@ -232,8 +232,9 @@ ZeugnisInhalt BuildZeugnisInhalt(const ZeugnisQuellen& q, const std::string& heu
   const std::string kurz = Bezeichnung(q.vorschrift, false);
 
   const std::string datum = IstDatum8(z.GetValue("DB_DATUM")) ? z.GetValue("DB_DATUM") : heute;
+  // A line break pasted into a one-line field is stored as "{{CR}}".
   auto angabe = [&](const std::string& name, const std::string& text) {
-    if (!TrimmedCopy(text).empty()) inhalt.angaben.push_back({name, text});
+    if (!TrimmedCopy(text).empty()) inhalt.angaben.push_back({name, ReplaceAllCopy(text, "{{CR}}", "\n")});
   };
   angabe("Datum", FormatDeDatum(datum));
   angabe("Ort der Probenahme", z.GetValue("DB_PROBENAHMEORT"));

@@ -123,6 +123,16 @@ TEST_F(ZeugnisInhaltTest, SettingsAndClientChangeWhatIsPrinted) {
   EXPECT_NE(befund.konformitaet.find("nicht m\xF6glich"), std::string::npos) << "nothing judged";
 }
 
+TEST_F(ZeugnisInhaltTest, ALineBreakKeptInACoverSheetValueIsPrintedAsOne) {
+  // The report file keeps a line break pasted into a one-line field as "{{CR}}".
+  ZeugnisInhalt inhalt =
+      Inhalt(ordner_.WriteZeugnis("4711/12-#/24", "DB_PROBENAHMEORT=Halde 3\rNord\nV_0001_DB_TEILNEHMER=Huber"));
+  ASSERT_GE(inhalt.angaben.size(), 3u);
+  EXPECT_EQ(inhalt.angaben[1].name, "Ort der Probenahme");
+  EXPECT_EQ(inhalt.angaben[1].wert, "Halde 3\nNord");
+  EXPECT_EQ(inhalt.angaben[2].wert, "K. Weber, Huber");
+}
+
 TEST_F(ZeugnisInhaltTest, ResultsWithoutAStoredJudgementAreJudgedNowAndOthersLeftOut) {
   std::string fehler;
   ASSERT_TRUE(LoadZeugnisQuellen(ordner_.data, ordner_.install + "/#systemdaten", ordner_.WriteZeugnis(), "0001",
