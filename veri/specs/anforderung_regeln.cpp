@@ -24,8 +24,12 @@ bool IsExponentForm(std::string_view kriterium) {
   return FoundAfterFirst(kriterium, 'e');
 }
 
+// "lo-hi"; the "-" of a negative value in an operator form ("GE_-5") or of an
+// exponent ("GE_1e-3") makes no range.
 bool IsRange(std::string_view kriterium) {
-  return FoundAfterFirst(kriterium, '-') && !IsExponentForm(kriterium);
+  const size_t dash = kriterium.find('-');
+  return dash != std::string_view::npos && dash > 0 && kriterium.substr(0, dash).find('_') == std::string_view::npos &&
+         !IsExponentForm(kriterium);
 }
 
 std::string CommaToDot(std::string text) {
