@@ -45,6 +45,8 @@ TEST(EvaluateAnforderung, JudgesAtThePrecisionOfTheRequirement) {
       {"GE_1e-3", "0.0011", kErfuellt},  // exponent form: no rounding, no range
       {"GE_1e-3", "0.0009", kNichtErfuellt},
       {"LE_1e-3", "0.00104", kNichtErfuellt},
+      {"LE_1e-3", "0,002", kNichtErfuellt},  // the user's comma here too
+      {"GE_1e-3", "0,0015", kErfuellt},
       {"-5", "3", kNichtErfuellt},  // a leading "-" is no range; no operator either
       {"GE_-5", "10", kErfuellt},   // a negative value of an operator is no range
       {"GE_-5", "-5.4", kErfuellt},
@@ -126,6 +128,8 @@ TEST(Bruchflaechigkeit, PartsAreJudgedAgainstTheirShares) {
   };
   for (const auto& f : faelle) EXPECT_EQ(EvaluateBruchflaechigkeit(f.kriterium, ist), f.verdict) << f.kriterium;
   EXPECT_EQ(EvaluateBruchflaechigkeit("GE_90 GE_50 LE_1", "||||"), kErfuellt) << "empty shares are skipped";
+  EXPECT_EQ(EvaluateBruchflaechigkeit("95.5 - -", "95,5|1|2|3|4"), kErfuellt) << "a share with a comma";
+  EXPECT_EQ(EvaluateBruchflaechigkeit("95 - -", "95,5|1|2|3|4"), kNichtErfuellt);
 }
 
 TEST(Bruchflaechigkeit, CategoryIsTheFirstItemMet) {
