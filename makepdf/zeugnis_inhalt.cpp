@@ -81,8 +81,10 @@ ErgebnisZeile MakeZeile(const PRUEFKRITERIUM& k, const std::string& wert, const 
   if (!wert.empty() && !ist.empty() && ist != wert) zeile.ergebnis += " (" + ist + ")";
   if (zeile.ergebnis.empty()) zeile.ergebnis = Strich();
   const bool beurteilt = urteil.erfuellt == "ja" || urteil.erfuellt == "nein";
+  // A criterion stored as the requirement ("GE_2.5") is printed as the lists
+  // show it (">=2.5").
   zeile.anforderung = beurteilt && !urteil.soll.empty() && urteil.soll != "NURERMITTELN"
-                          ? ReplaceAllCopy(urteil.soll, "{{CR}}", " ")
+                          ? FormatAnforderung(ReplaceAllCopy(urteil.soll, "{{CR}}", " "))
                           : Strich();
   zeile.erfuellt = beurteilt ? urteil.erfuellt : Strich();
   return zeile;
