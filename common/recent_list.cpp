@@ -22,6 +22,7 @@ std::vector<std::string> RecentListItems(std::string_view list) {
 
 std::string CleanRecentEntry(std::string_view text) {
   std::string entry = TrimmedCopy(text);
+  LineBreaksToBlanks(entry);
   ReplaceAll(entry, "|", " ");
   ReplaceBrackets(entry);
   return entry;

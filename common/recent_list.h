@@ -11,8 +11,8 @@
 // empty item (so the box always ends with one empty item).
 std::vector<std::string> RecentListItems(std::string_view list);
 
-// A typed text as it is stored: white space removed at both ends, every "|",
-// "[" and "]" turned into a blank.
+// A typed text as it is stored: white space removed at both ends, every line
+// break, "|", "[" and "]" turned into a blank.
 std::string CleanRecentEntry(std::string_view text);
 
 // The list editor's text: one entry per line, each followed by CR LF.

@@ -198,6 +198,13 @@ std::string LineBreaksToCrMarker(std::string_view text) {
   return result;
 }
 
+void LineBreaksToBlanks(std::string& text) {
+  if (text.find_first_of("\r\n") == std::string::npos) return;
+  ReplaceAll(text, "\r\n", " ");
+  for (char& c : text)
+    if (c == '\r' || c == '\n') c = ' ';
+}
+
 int ReplaceNoCase(std::string& text, std::string_view search, std::string_view replacement, bool all) {
   if (search.empty()) return 0;
   std::string lowerSearch = ToLowerAscii(search);

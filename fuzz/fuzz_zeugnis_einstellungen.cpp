@@ -24,13 +24,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<std::string> texte = ParseUnterschriftentexte(text);
   FUZZ_CHECK(ParseUnterschriftentexte(FormatUnterschriftentexte(texte)) == texte);
   const std::string zeile(text.substr(0, std::min<size_t>(text.size(), 40)));
-  if (zeile.find_first_of("\r\n") == std::string::npos) {
-    const std::string unterschrift = JoinUnterschrift({zeile, zeile, zeile});
-    FUZZ_CHECK(unterschrift.find_first_of("[]") == std::string::npos);
-    FUZZ_CHECK(ParseUnterschriftentexte(FormatUnterschriftentexte({unterschrift})).size() == 1);
-    const std::string einmal = JoinUnterschrift(SplitUnterschrift(unterschrift));
-    FUZZ_CHECK(JoinUnterschrift(SplitUnterschrift(einmal)) == einmal);
-  }
+  const std::string unterschrift = JoinUnterschrift({zeile, zeile, zeile});
+  FUZZ_CHECK(unterschrift.find_first_of("[]\r\n") == std::string::npos);
+  FUZZ_CHECK(ParseUnterschriftentexte(FormatUnterschriftentexte({unterschrift})) ==
+             std::vector<std::string>{unterschrift});
+  const std::string einmal = JoinUnterschrift(SplitUnterschrift(unterschrift));
+  FUZZ_CHECK(JoinUnterschrift(SplitUnterschrift(einmal)) == einmal);
 
   // General data: always 21 fields, stable once written.
   const std::string record = BuildAllgAngaben(LoadAllgAngaben(text, CVeriDatei()));

@@ -81,8 +81,10 @@ ErgebnisZeile MakeZeile(const PRUEFKRITERIUM& k, const std::string& wert, const 
   if (!wert.empty() && !ist.empty() && ist != wert) zeile.ergebnis += " (" + ist + ")";
   if (zeile.ergebnis.empty()) zeile.ergebnis = Strich();
   const bool beurteilt = urteil.erfuellt == "ja" || urteil.erfuellt == "nein";
+  // A criterion stored as the requirement ("GE_2.5") is printed as the lists
+  // show it (">=2.5").
   zeile.anforderung = beurteilt && !urteil.soll.empty() && urteil.soll != "NURERMITTELN"
-                          ? ReplaceAllCopy(urteil.soll, "{{CR}}", " ")
+                          ? FormatAnforderung(ReplaceAllCopy(urteil.soll, "{{CR}}", " "))
                           : Strich();
   zeile.erfuellt = beurteilt ? urteil.erfuellt : Strich();
   return zeile;
@@ -232,8 +234,9 @@ ZeugnisInhalt BuildZeugnisInhalt(const ZeugnisQuellen& q, const std::string& heu
   const std::string kurz = Bezeichnung(q.vorschrift, false);
 
   const std::string datum = IstDatum8(z.GetValue("DB_DATUM")) ? z.GetValue("DB_DATUM") : heute;
+  // A line break pasted into a one-line field is stored as "{{CR}}".
   auto angabe = [&](const std::string& name, const std::string& text) {
-    if (!TrimmedCopy(text).empty()) inhalt.angaben.push_back({name, text});
+    if (!TrimmedCopy(text).empty()) inhalt.angaben.push_back({name, ReplaceAllCopy(text, "{{CR}}", "\n")});
   };
   angabe("Datum", FormatDeDatum(datum));
   angabe("Ort der Probenahme", z.GetValue("DB_PROBENAHMEORT"));

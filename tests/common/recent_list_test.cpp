@@ -20,6 +20,8 @@ TEST(RecentList, ATypedTextIsTrimmedAndLosesSeparatorsAndBrackets) {
   EXPECT_EQ(CleanRecentEntry("  a|b  "), "a b");
   EXPECT_EQ(CleanRecentEntry(" \t "), "");
   EXPECT_EQ(CleanRecentEntry("0/32 [mm]"), "0/32  mm ");
+  // A pasted text keeps its line breaks; the store's file holds one key a line.
+  EXPECT_EQ(CleanRecentEntry("Halde 3\r\nNord\nOst\r"), "Halde 3 Nord Ost");
 }
 
 TEST(RecentList, TheEditorShowsOneEntryPerLine) {

@@ -88,6 +88,9 @@ TEST(RecordString, ReplaceAllScansOnAfterEachReplacement) {
   text = "Kies kIES";
   EXPECT_EQ(ReplaceNoCase(text, "kies", "Sand", true), 2);
   EXPECT_EQ(text, "Sand Sand");
+  text = "a\r\nb\nc\rd\r\n\r\n";
+  LineBreaksToBlanks(text);
+  EXPECT_EQ(text, "a b c d  ") << "CR LF is one break";
 }
 
 TEST(RecordString, InsertDeleteAndFind) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "common/text_literal.h"
@@ -123,6 +124,16 @@ TEST_F(ZeugnisInhaltTest, SettingsAndClientChangeWhatIsPrinted) {
   EXPECT_NE(befund.konformitaet.find("nicht m\xF6glich"), std::string::npos) << "nothing judged";
 }
 
+TEST_F(ZeugnisInhaltTest, ALineBreakKeptInACoverSheetValueIsPrintedAsOne) {
+  // The report file keeps a line break pasted into a one-line field as "{{CR}}".
+  ZeugnisInhalt inhalt =
+      Inhalt(ordner_.WriteZeugnis("4711/12-#/24", "DB_PROBENAHMEORT=Halde 3\rNord\nV_0001_DB_TEILNEHMER=Huber"));
+  ASSERT_GE(inhalt.angaben.size(), 3u);
+  EXPECT_EQ(inhalt.angaben[1].name, "Ort der Probenahme");
+  EXPECT_EQ(inhalt.angaben[1].wert, "Halde 3\nNord");
+  EXPECT_EQ(inhalt.angaben[2].wert, "K. Weber, Huber");
+}
+
 TEST_F(ZeugnisInhaltTest, ResultsWithoutAStoredJudgementAreJudgedNowAndOthersLeftOut) {
   std::string fehler;
   ASSERT_TRUE(LoadZeugnisQuellen(ordner_.data, ordner_.install + "/#systemdaten", ordner_.WriteZeugnis(), "0001",
@@ -135,6 +146,22 @@ TEST_F(ZeugnisInhaltTest, ResultsWithoutAStoredJudgementAreJudgedNowAndOthersLef
   ASSERT_EQ(zeilen.size(), 2u) << "no value for frost, no requirement for methylene blue";
   EXPECT_EQ(zeilen[1].ergebnis, "18 (LA<t>20<n>)");
   EXPECT_EQ(zeilen[1].erfuellt, "ja");
+}
+
+TEST_F(ZeugnisInhaltTest, ARequirementStoredAsACriterionIsPrintedWithItsOperatorSymbol) {
+  std::string fehler;
+  ASSERT_TRUE(LoadZeugnisQuellen(ordner_.data, ordner_.install + "/#systemdaten", ordner_.WriteZeugnis(), "0001",
+                                 quellen_, fehler));
+  CLaborNr laborNr(*quellen_.laborNr[0]);
+  // The particle density of sand names its criterion, not a category.
+  laborNr.GetMaterial()->SetAnforderung("0001", "ROHDICHTE_SAND", "x|y||GE_2.5|");
+  laborNr.SetValue("PC_ROHDICHTE_SAND", "[1][|||][2.61][][{{SOLL}}|{{IST}}|{{ERFUELLT}}][]");
+  const auto zeilen = BuildErgebnisZeilen(laborNr, quellen_.vorschrift);
+  const auto sand = std::find_if(zeilen.begin(), zeilen.end(),
+                                 [](const ErgebnisZeile& z) { return z.ergebnis.starts_with("2.61"); });
+  ASSERT_NE(sand, zeilen.end());
+  EXPECT_EQ(sand->anforderung, ">=2.5");
+  EXPECT_EQ(sand->erfuellt, "ja");
 }
 
 TEST_F(ZeugnisInhaltTest, ASieveAnalysisBringsItsTableCharacteristicValuesAndChart) {

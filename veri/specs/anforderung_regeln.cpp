@@ -24,8 +24,12 @@ bool IsExponentForm(std::string_view kriterium) {
   return FoundAfterFirst(kriterium, 'e');
 }
 
+// "lo-hi"; the "-" of a negative value in an operator form ("GE_-5") or of an
+// exponent ("GE_1e-3") makes no range.
 bool IsRange(std::string_view kriterium) {
-  return FoundAfterFirst(kriterium, '-') && !IsExponentForm(kriterium);
+  const size_t dash = kriterium.find('-');
+  return dash != std::string_view::npos && dash > 0 && kriterium.substr(0, dash).find('_') == std::string_view::npos &&
+         !IsExponentForm(kriterium);
 }
 
 std::string CommaToDot(std::string text) {
@@ -57,7 +61,8 @@ bool CheckRange(std::string_view kriterium, std::string_view istwert) {
 std::optional<bool> CheckOperator(std::string_view kriterium, std::string_view istwert) {
   std::string op = GetField(kriterium, '_', 0);
   std::string v = GetField(kriterium, '_', 1);
-  double x = IsExponentForm(kriterium) ? TextToDouble(istwert) : Rounded(istwert, v);
+  // Unrounded, the value is read as the rounding reads it (a "," too).
+  double x = IsExponentForm(kriterium) ? StringToDouble(istwert) : Rounded(istwert, v);
   double w = TextToDouble(v);
   if (op == "LE") return x <= w + kCompareTolerance;
   if (op == "LT") return x < w - kCompareTolerance;
@@ -159,7 +164,7 @@ int EvaluateBruchflaechigkeit(std::string_view kriterium, std::string_view istRe
 bool CheckBruchflaechigkeitWert(std::string_view teil, std::string_view wert) {
   if (IsRange(teil)) return CheckRange(teil, wert);
   if (FoundAfterFirst(teil, '_')) return CheckOperator(teil, wert).value_or(false);
-  return Tausendstel(TextToDouble(wert)) == Tausendstel(TextToDouble(teil));
+  return Tausendstel(StringToDouble(wert)) == Tausendstel(TextToDouble(teil));
 }
 
 std::string FindBruchflaechigkeitKategorie(std::string_view istRecord, std::string_view kategorien) {

@@ -8,7 +8,8 @@
 // list) and 5 (a second category list). Criterion forms:
 //   "NURERMITTELN"              only determine; "keine Anforderung" anywhere: none
 //   "LE_20", "LT_", "GE_", "GT_", "EQ_"   an operator and a number
-//   "10-20"                     a range (a "-" after the first character)
+//   "10-20"                     a range (a "-" after the first character, no
+//                               operator before it: "GE_-5" is at least -5)
 //   "100"                       grading rows: the passing must be 100
 // Category lists: items "[category@criterion]", the first item whose
 // criterion the value meets wins; "[=IST]" makes the value its own category.

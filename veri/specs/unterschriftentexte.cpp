@@ -46,6 +46,8 @@ void SortUnterschriftentexte(std::vector<std::string>& texte) {
 std::string JoinUnterschrift(const std::array<std::string, 3>& zeilen) {
   std::array<std::string, 3> clean = zeilen;
   for (std::string& line : clean) {
+    // A line break pasted into a line would end the text's line in the file.
+    LineBreaksToBlanks(line);
     ReplaceAll(line, "/", " ");
     ReplaceAll(line, "[", "(");
     ReplaceAll(line, "]", ")");

@@ -30,8 +30,9 @@ bool WriteUnterschriftentexte(const std::string& path, const std::vector<std::st
 // Letters without regard to case, as the lists show them.
 void SortUnterschriftentexte(std::vector<std::string>& texte);
 
-// The text of three lines: "%s / %s / %s". A "/" in a line becomes a blank,
-// "[" and "]" become "(" and ")" (the file's brackets end a text).
+// The text of three lines: "%s / %s / %s". A "/" or a line break in a line
+// becomes a blank, "[" and "]" become "(" and ")" (the file's brackets and
+// line ends end a text).
 std::string JoinUnterschrift(const std::array<std::string, 3>& zeilen);
 // The first three lines of a text, white space cut at both ends.
 std::array<std::string, 3> SplitUnterschrift(std::string_view text);

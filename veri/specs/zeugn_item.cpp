@@ -10,8 +10,10 @@ std::string ZEUGN_ITEM::GetValue(std::string_view key) const {
 
 std::string ZEUGN_ITEM::FormatText() const {
   std::string text;
+  // A line break pasted into a one-line field would end its pair and start a
+  // line of its own (such as "VERI_ID=..."): it is kept as "{{CR}}".
   for (const auto& [key, value] : values)
-    if (!value.empty()) text += key + "=" + value + "\n";
+    if (!value.empty()) text += key + "=" + LineBreaksToCrMarker(value) + "\n";
   return text + "\n\n";
 }
 

@@ -45,7 +45,14 @@ TEST(EvaluateAnforderung, JudgesAtThePrecisionOfTheRequirement) {
       {"GE_1e-3", "0.0011", kErfuellt},  // exponent form: no rounding, no range
       {"GE_1e-3", "0.0009", kNichtErfuellt},
       {"LE_1e-3", "0.00104", kNichtErfuellt},
+      {"LE_1e-3", "0,002", kNichtErfuellt},  // the user's comma here too
+      {"GE_1e-3", "0,0015", kErfuellt},
       {"-5", "3", kNichtErfuellt},  // a leading "-" is no range; no operator either
+      {"GE_-5", "10", kErfuellt},   // a negative value of an operator is no range
+      {"GE_-5", "-5.4", kErfuellt},
+      {"GE_-5", "-5.6", kNichtErfuellt},
+      {"LE_-0.5", "-0.3", kNichtErfuellt},
+      {"LT_-0.5", "-0.6", kErfuellt},
       {"SP_5", "5", kNichtErfuellt},
       {"NURERMITTELN", "17", kErmittelt},
       {"NURERMITTELN  ", "17", kErmittelt},
@@ -89,6 +96,7 @@ TEST(CheckAnforderung, OperatorsAndRanges) {
       {"EQ_20", "20.4", true},   {"EQ_20", "20.5", false},    {"10-20", "9.5", true},   {"10-20", "20.5", false},
       {"10-20.5", "20.5", true}, {"0.5-1", "0.45", true},     {"0.5-1", "0.44", false}, {"XX_20", "20", false},
       {"", "0", false},          {"LE_1e-3", "0.0009", true}, {"LE_20", "", true},      {"GE_20", "", false},
+      {"GT_-2", "4", true},      {"GT_-2", "-3", false},
   };
   for (const auto& f : faelle)
     EXPECT_EQ(CheckAnforderung(f.kriterium, f.istwert), f.met) << f.kriterium << " / " << f.istwert;
@@ -120,6 +128,8 @@ TEST(Bruchflaechigkeit, PartsAreJudgedAgainstTheirShares) {
   };
   for (const auto& f : faelle) EXPECT_EQ(EvaluateBruchflaechigkeit(f.kriterium, ist), f.verdict) << f.kriterium;
   EXPECT_EQ(EvaluateBruchflaechigkeit("GE_90 GE_50 LE_1", "||||"), kErfuellt) << "empty shares are skipped";
+  EXPECT_EQ(EvaluateBruchflaechigkeit("95.5 - -", "95,5|1|2|3|4"), kErfuellt) << "a share with a comma";
+  EXPECT_EQ(EvaluateBruchflaechigkeit("95 - -", "95,5|1|2|3|4"), kNichtErfuellt);
 }
 
 TEST(Bruchflaechigkeit, CategoryIsTheFirstItemMet) {

@@ -39,4 +39,19 @@ TEST(ZeugnItem, SavedWithoutEmptyValuesAndReadBack) {
   EXPECT_EQ(back.values.size(), 2u);
 }
 
+TEST(ZeugnItem, ALineBreakPastedIntoAValueNeitherBreaksTheFileNorAddsAKey) {
+  // A one-line field keeps the line breaks of a pasted text.
+  ZEUGN_ITEM item;
+  item.values = {{"NR", "12/1-#/23"},
+                 {"VERI_ID", "1"},
+                 {"DB_PROBENAHMEORT", "Kiesgrube\r\nVERI_ID=2"},
+                 {"DB_TEILNEHMER", "Meier\nSchulz\rKrause"}};
+  ZEUGN_ITEM back;
+  EXPECT_TRUE(ParseZeugnisText(item.FormatText(), "1", back)) << "the report stays the plant's";
+  EXPECT_EQ(back.values.size(), 4u);
+  EXPECT_EQ(back.GetValue("VERI_ID"), "1");
+  EXPECT_EQ(back.GetValue("DB_PROBENAHMEORT"), "Kiesgrube{{CR}}VERI_ID=2");
+  EXPECT_EQ(back.GetValue("DB_TEILNEHMER"), "Meier{{CR}}Schulz{{CR}}Krause");
+}
+
 }  // namespace

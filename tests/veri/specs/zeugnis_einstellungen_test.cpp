@@ -218,6 +218,17 @@ TEST(Unterschriftentexte, LinesAreJoinedWithoutTheirSeparators) {
   EXPECT_EQ(zeilen[2], "");
 }
 
+TEST(Unterschriftentexte, APastedLineBreakStaysInsideItsText) {
+  // An edit of one line keeps the line breaks of a pasted text.
+  const std::string text = JoinUnterschrift({"Dr. Meier\r\nLaborleitung", "Pr\xFC"
+                                                                           "fstelle\nNord",
+                                             "Kies\rwerk"});
+  EXPECT_EQ(text, "Dr. Meier Laborleitung / Pr\xFC"
+                  "fstelle Nord / Kies werk");
+  EXPECT_EQ(ParseUnterschriftentexte(FormatUnterschriftentexte({text})), std::vector<std::string>{text})
+      << "the file keeps the whole text";
+}
+
 TEST(Unterschriftentexte, TheFileIsReadSortedAndWrittenInListOrder) {
   TempDir dir;
   const std::string path = UnterschriftentextePfad(dir.str());
