@@ -42,15 +42,31 @@ std::string MakeUniqueFileName(const std::string& folder, const std::string& ext
   }
 }
 
-bool WriteUniqueFile(const std::string& text, std::string& path, const std::string& folder,
-                     const std::string& extension) {
+namespace {
+
+// Creates "<folder>/<prefix><timestamp>.<extension>" exclusively; a name taken
+// meanwhile (another computer on the same data folder) waits for the next second.
+bool CreateTimestampedFile(const std::string& text, std::string& path, const std::string& folder,
+                           const std::string& prefix, const std::string& extension) {
   if (!platform::DirectoryExists(folder)) return false;
   for (;;) {
-    path = folder + "/" + GetTimestampName() + "." + extension;
+    path = folder + "/" + prefix + GetTimestampName() + "." + extension;
     if (platform::CreateFileExclusively(path, platform::ToCrLf(text))) return true;
     if (!platform::FileExists(path)) return false;
     WaitForNextSecond();
   }
+}
+
+}  // namespace
+
+bool WriteUniqueFile(const std::string& text, std::string& path, const std::string& folder,
+                     const std::string& extension) {
+  return CreateTimestampedFile(text, path, folder, "", extension);
+}
+
+bool CreateUniqueDataFile(const std::string& text, std::string& path, const std::string& folder,
+                          const std::string& extension) {
+  return CreateTimestampedFile(text, path, folder, "#", extension);
 }
 
 std::string GetBracketValue(std::string_view text, std::string_view key) {

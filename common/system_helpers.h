@@ -23,6 +23,13 @@ std::string MakeUniqueFileName(const std::string& folder, const std::string& ext
 bool WriteUniqueFile(const std::string& text, std::string& path, const std::string& folder,
                      const std::string& extension);
 
+// Writes the text into a new data file "<folder>/#<timestamp>.<extension>",
+// created exclusively, so two computers creating a file of the same second
+// never overwrite each other (the later one takes the next second). False
+// when it cannot be written; path holds the name tried.
+bool CreateUniqueDataFile(const std::string& text, std::string& path, const std::string& folder,
+                          const std::string& extension);
+
 // The value of the first entry "[key=value]" in the text; empty when missing.
 std::string GetBracketValue(std::string_view text, std::string_view key);
 

@@ -55,6 +55,19 @@ TEST(SystemHelpers, WriteUniqueFileWritesTwoFilesInARow) {
   EXPECT_FALSE(WriteUniqueFile("x", c, dir / "missing", "txt"));
 }
 
+TEST(SystemHelpers, ANewDataFileNeverReplacesOneAnotherComputerCreatedInTheSameSecond) {
+  TempDir dir;
+  const std::string taken = dir / ("#" + GetTimestampName() + ".labnr");
+  WriteBytes(taken, "other computer");
+  std::string path;
+  ASSERT_TRUE(CreateUniqueDataFile("mine\n", path, dir.str(), "labnr"));
+  EXPECT_NE(path, taken);
+  EXPECT_EQ(path.rfind(dir.str() + "/#", 0), 0u);
+  EXPECT_EQ(ReadBytes(taken), "other computer");
+  EXPECT_EQ(ReadBytes(path), "mine\r\n");
+  EXPECT_FALSE(CreateUniqueDataFile("x", path, dir / "missing", "labnr"));
+}
+
 TEST(SystemHelpers, EnsureDirectoryCreatesOneLevel) {
   TempDir dir;
   EXPECT_TRUE(EnsureDirectory(dir / "a"));

@@ -1,6 +1,7 @@
 #include "veri/specs/zeugn_item.h"
 
 #include "common/record_string.h"
+#include "common/system_helpers.h"
 #include "platform/file_io.h"
 
 std::string ZEUGN_ITEM::GetValue(std::string_view key) const {
@@ -20,6 +21,10 @@ std::string ZEUGN_ITEM::FormatText() const {
 bool ZEUGN_ITEM::Save() const {
   if (path.empty()) return true;
   return platform::WriteTextFileAtomically(path, FormatText());
+}
+
+bool ZEUGN_ITEM::SaveAsNewFile(const std::string& folder) {
+  return CreateUniqueDataFile(FormatText(), path, folder, "zeugn");
 }
 
 bool ParseZeugnisText(std::string_view text, const std::string& plantId, ZEUGN_ITEM& item) {

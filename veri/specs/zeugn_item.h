@@ -24,6 +24,9 @@ struct ZEUGN_ITEM {
   // Rewrites the file; true without a path (nothing to write). False when the
   // file cannot be written (the old file then stays as it was).
   bool Save() const;
+  // Saves a new report under a fresh "#<time>.zeugn" name in the folder, never
+  // over a file another computer created meanwhile; sets the path.
+  bool SaveAsNewFile(const std::string& folder);
 };
 
 // Reads the pairs of a report's text into the item, for the plant of the id:

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "common/record_string.h"
+#include "common/system_helpers.h"
 #include "common/text_literal.h"
 #include "platform/file_io.h"
 #include "veri/workspace/labor_helpers.h"
@@ -149,6 +150,12 @@ bool CLaborNr::Save() {
   if (!material) return false;  // a record is only ever stored with its material
   PruneEvaluations();
   return platform::WriteTextFileAtomically(path, FormatText());
+}
+
+bool CLaborNr::SaveAsNewFile(const std::string& folder) {
+  if (!material) return false;
+  PruneEvaluations();
+  return CreateUniqueDataFile(FormatText(), path, folder, "labnr");
 }
 
 std::string CLaborNr::SaveErrorText() const {

@@ -39,6 +39,9 @@ class CLaborNr {
   // False when the record has no material (nothing is written) or the file
   // cannot be written (the old file stays); SaveErrorText tells the user why.
   bool Save();
+  // Saves a new number under a fresh "#<time>.labnr" name in the folder,
+  // never over a file another computer created meanwhile; sets the path.
+  bool SaveAsNewFile(const std::string& folder);
   // The file's text as Save writes it (line ends "\n"); empty without material.
   std::string FormatText() const;
   // The German message for a Save that returned false.

@@ -31,7 +31,7 @@ std::string SaveFailedText(const CLaborNr& record, std::string_view consequence)
 // the file cannot be written nothing is created.
 CLaborNr* SaveAndAdd(CVeriApp& app, std::unique_ptr<CLaborNr> record, std::string_view notCreated,
                      std::string& meldung) {
-  if (!record->Save()) {
+  if (!record->SaveAsNewFile(LaborNrFolder(app))) {
     meldung = SaveFailedText(*record, notCreated);
     return nullptr;
   }
@@ -73,7 +73,6 @@ CLaborNr* CreateLaborNr(CVeriApp& app, CLaborNrNeuModel& dialog, std::string& me
   record->SetValue("LABORNUMMER", dialog.nummer);
   record->SetMaterialBezeichnung(dialog.materialText);
   record->SetValue("VERI_ID", app.veriDatei.id);
-  record->SetPath(MakeUniqueFileName(LaborNrFolder(app), "labnr"));
   record->initialSelectionMark = record->selectionMark = -1;
   return SaveAndAdd(app, std::move(record), "Die Labornummer wurde nicht angelegt.", meldung);
 }

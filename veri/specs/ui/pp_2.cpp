@@ -138,10 +138,10 @@ CPP_2::CPP_2(CVeriApp& app, QWidget* parent) : QWidget(parent), app_(app) {
 void CPP_2::OnNeu() {
   CZeugnNeuDlg dialog(app_.dataPath, app_.veriDatei.GetValue("AUFTRAGGEBERADRESSE"), this);
   if (dialog.exec() != QDialog::Accepted) return;
-  auto zeugnis = NewZeugnis(dialog.ZeugnisNummer(), app_.veriDatei.id, app_.vorschriftKuerzel, HeutigesDatum(),
-                            MakeUniqueFileName(app_.dataPath + "/#daten/#zeugnisse", "zeugn"));
+  auto zeugnis =
+      NewZeugnis(dialog.ZeugnisNummer(), app_.veriDatei.id, app_.vorschriftKuerzel, HeutigesDatum(), std::string());
   // A report whose file cannot be written is not shown as created.
-  if (!zeugnis->Save()) {
+  if (!zeugnis->SaveAsNewFile(app_.dataPath + "/#daten/#zeugnisse")) {
     ShowMessage(ZeugnisNichtGespeichertText(*zeugnis), MsgIcon::Error);
     return;
   }
