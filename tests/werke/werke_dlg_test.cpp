@@ -288,6 +288,19 @@ TEST_F(WerkeDlgTest, AHeaderClickSortsTheOtherWayRound) {
   EXPECT_EQ(Cell(0, 4), "10");
 }
 
+TEST_F(WerkeDlgTest, TheListViewGoesBeforeThePlantListItShows) {
+  // A window destroyed while shown is hidden by its base class, and hiding
+  // lays the rows out once more: the plant list must still be there then.
+  AddPlant("#1.veri", "NAME=Kieswerk Nord\r\n");
+  Open();
+  QObject* window = dialog_.get();
+  bool goneWhileThePlantListLived = false;
+  QObject::connect(List(), &QObject::destroyed,
+                   [&] { goneWhileThePlantListLived = qobject_cast<CWerkeDlg*>(window) != nullptr; });
+  dialog_.reset();
+  EXPECT_TRUE(goneWhileThePlantListLived);
+}
+
 TEST_F(WerkeDlgTest, ColumnWidthsAndPlacementAreKept) {
   platform::OpenSettings()->setValue("VeriDialog/Spalteninfo", "5;200;");
   Open();

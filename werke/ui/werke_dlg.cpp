@@ -80,6 +80,12 @@ CWerkeDlg::CWerkeDlg(const CGravimoApp& app, QWidget* parent)
   SetAnsicht();
 }
 
+CWerkeDlg::~CWerkeDlg() {
+  // The base class hides a window that is still shown, and the list lays its
+  // rows out then: it goes while the plant list it shows is still there.
+  delete list_;
+}
+
 QPushButton* CWerkeDlg::AddButton(const char* id, const char* text) {
   auto* button = new QPushButton(QString::fromUtf8(text), this);
   button->setObjectName(id);
