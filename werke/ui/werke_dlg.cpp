@@ -152,11 +152,12 @@ void CWerkeDlg::RenameSelectedWerke(const std::string& question, bool archive) {
   const int row = list_->SelectedRow();
   if (row < 0) return;
   if (ShowMessage(question, MsgIcon::Warning, MsgButtons::YesNoCancel) != MsgAnswer::Yes) return;
+  const std::vector<std::string> selected = list_->SelectedPlants();
   if (archive)
     liste_.Archivieren({row});
   else
     liste_.Loeschen({row});
-  list_->Reload();
+  list_->Reload(selected);
 }
 
 void CWerkeDlg::OnVeriLoeschen() {
@@ -171,8 +172,9 @@ void CWerkeDlg::OnDearchivieren() {
   if (liste_.Ansicht() == WerkeAnsicht::Normal) return;
   const std::vector<int> rows = list_->SelectedRows();
   if (rows.empty()) return;
+  const std::vector<std::string> selected = list_->SelectedPlants();
   liste_.Dearchivieren(rows);
-  list_->Reload();
+  list_->Reload(selected);
 }
 
 void CWerkeDlg::OnRDblClkList() {
