@@ -36,6 +36,29 @@ size_t NumberPrefixLength(std::string_view s) {
   return p;
 }
 
+// Whether a plain decimal number ("digits.digitsE+-digits", no sign) lies
+// below 1: its first significant digit stands after the point, shifted by
+// the exponent.
+bool IsBelowOne(std::string_view number) {
+  size_t e = number.find_first_of("eE");
+  std::string_view mantissa = number.substr(0, e);
+  long long exponent = 0;
+  if (e != std::string_view::npos) {
+    std::string_view digits = number.substr(e + 1);
+    bool negative = !digits.empty() && digits[0] == '-';
+    if (!digits.empty() && (digits[0] == '+' || digits[0] == '-')) digits.remove_prefix(1);
+    for (char c : digits) exponent = std::min(exponent * 10 + (c - '0'), 1000000000LL);
+    if (negative) exponent = -exponent;
+  }
+  size_t point = mantissa.find('.');
+  if (point == std::string_view::npos) point = mantissa.size();
+  size_t first = mantissa.find_first_of("123456789");
+  if (first == std::string_view::npos) return true;  // all zeros
+  long long position =
+      first < point ? static_cast<long long>(point - first) : -static_cast<long long>(first - point) + 1;
+  return position + exponent <= 0;
+}
+
 double ParsePrefix(std::string_view s) {
   size_t length = NumberPrefixLength(s);
   if (length == 0) return 0.0;
@@ -46,7 +69,8 @@ double ParsePrefix(std::string_view s) {
   if (buffer[0] == '.') buffer.insert(buffer.begin(), '0');  // from_chars wants a digit first
   double value = 0.0;
   auto result = std::from_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  if (result.ec == std::errc::result_out_of_range) value = HUGE_VAL;
+  // Out of range is too large or too small to hold: infinity or 0.
+  if (result.ec == std::errc::result_out_of_range) value = IsBelowOne(buffer) ? 0.0 : HUGE_VAL;
   return negative ? -value : value;
 }
 

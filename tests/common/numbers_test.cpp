@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -108,6 +109,17 @@ TEST(Numbers, PlainConversionStopsAtAComma) {
   EXPECT_DOUBLE_EQ(TextToDouble(""), 0.0);
   EXPECT_DOUBLE_EQ(TextToDouble("abc"), 0.0);
   EXPECT_DOUBLE_EQ(TextToDouble("12.5|7"), 12.5);
+}
+
+TEST(Numbers, NumbersBeyondTheRangeOfADoubleGoToZeroOrInfinity) {
+  // Too small to hold: as good as 0, never infinitely large.
+  EXPECT_EQ(StringToDouble("1e-400"), 0.0);
+  EXPECT_EQ(TextToDouble("-2.5e-999"), 0.0);
+  EXPECT_EQ(FormatNumber("1e-400", 2, 1), "0.00");
+  EXPECT_EQ(StringToDouble("0.5e-330"), 0.0);
+  EXPECT_EQ(StringToDouble("1e400"), HUGE_VAL);
+  EXPECT_EQ(StringToDouble("-1e400"), -HUGE_VAL);
+  EXPECT_EQ(StringToDouble("0.001e312"), HUGE_VAL);
 }
 
 TEST(Numbers, ExponentFormRoundsLikeTheFixedForm) {

@@ -288,6 +288,50 @@ TEST_F(WerkeDlgTest, AHeaderClickSortsTheOtherWayRound) {
   EXPECT_EQ(Cell(0, 4), "10");
 }
 
+TEST_F(WerkeDlgTest, TheSelectionStaysWithThePlantNotWithTheRow) {
+  for (const char* name : {"A", "B", "C", "D"})
+    AddPlant(std::string("#") + name + ".veri", std::string("NAME=") + name + "\r\n");
+  Open();
+  auto selectedName = [&] {
+    const int row = List()->SelectedRow();
+    return row < 0 ? std::string("-") : dialog_->Liste().Row(row).record->GetValue("NAME");
+  };
+  List()->SelectRow(0);
+  ASSERT_EQ(selectedName(), "A");
+  QHeaderView* header = List()->header();
+  QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                    QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
+  ASSERT_EQ(Cell(0, 1), "D");
+  EXPECT_EQ(selectedName(), "A") << "sorting keeps the chosen plant";
+
+  // A deleted plant leaves nothing selected: the row that moves up into its
+  // place was never chosen, and the next "Veri löschen" must not find it.
+  List()->SelectRow(1);
+  ASSERT_EQ(selectedName(), "C");
+  messages_.QueueAnswer(MsgAnswer::Yes);
+  Click("1003");
+  ASSERT_TRUE(fs::exists(Plant("#C.veri.DELETED")));
+  EXPECT_EQ(List()->SelectedRows(), std::vector<int>{});
+  List()->SelectRow(2);
+  ASSERT_EQ(selectedName(), "A");
+  messages_.QueueAnswer(MsgAnswer::Yes);
+  Click("1003");
+  EXPECT_EQ(List()->SelectedRows(), std::vector<int>{}) << "the last row went";
+}
+
+TEST_F(WerkeDlgTest, TheListViewGoesBeforeThePlantListItShows) {
+  // A window destroyed while shown is hidden by its base class, and hiding
+  // lays the rows out once more: the plant list must still be there then.
+  AddPlant("#1.veri", "NAME=Kieswerk Nord\r\n");
+  Open();
+  QObject* window = dialog_.get();
+  bool goneWhileThePlantListLived = false;
+  QObject::connect(List(), &QObject::destroyed,
+                   [&] { goneWhileThePlantListLived = qobject_cast<CWerkeDlg*>(window) != nullptr; });
+  dialog_.reset();
+  EXPECT_TRUE(goneWhileThePlantListLived);
+}
+
 TEST_F(WerkeDlgTest, ColumnWidthsAndPlacementAreKept) {
   platform::OpenSettings()->setValue("VeriDialog/Spalteninfo", "5;200;");
   Open();

@@ -80,6 +80,12 @@ CWerkeDlg::CWerkeDlg(const CGravimoApp& app, QWidget* parent)
   SetAnsicht();
 }
 
+CWerkeDlg::~CWerkeDlg() {
+  // The base class hides a window that is still shown, and the list lays its
+  // rows out then: it goes while the plant list it shows is still there.
+  delete list_;
+}
+
 QPushButton* CWerkeDlg::AddButton(const char* id, const char* text) {
   auto* button = new QPushButton(QString::fromUtf8(text), this);
   button->setObjectName(id);
@@ -146,11 +152,12 @@ void CWerkeDlg::RenameSelectedWerke(const std::string& question, bool archive) {
   const int row = list_->SelectedRow();
   if (row < 0) return;
   if (ShowMessage(question, MsgIcon::Warning, MsgButtons::YesNoCancel) != MsgAnswer::Yes) return;
+  const std::vector<std::string> selected = list_->SelectedPlants();
   if (archive)
     liste_.Archivieren({row});
   else
     liste_.Loeschen({row});
-  list_->Reload();
+  list_->Reload(selected);
 }
 
 void CWerkeDlg::OnVeriLoeschen() {
@@ -165,8 +172,9 @@ void CWerkeDlg::OnDearchivieren() {
   if (liste_.Ansicht() == WerkeAnsicht::Normal) return;
   const std::vector<int> rows = list_->SelectedRows();
   if (rows.empty()) return;
+  const std::vector<std::string> selected = list_->SelectedPlants();
   liste_.Dearchivieren(rows);
-  list_->Reload();
+  list_->Reload(selected);
 }
 
 void CWerkeDlg::OnRDblClkList() {

@@ -19,6 +19,7 @@ class CWerkeDlg : public QDialog {
  public:
   // `app` gives the installation and data folders; it outlives the dialog.
   explicit CWerkeDlg(const CGravimoApp& app, QWidget* parent = nullptr);
+  ~CWerkeDlg() override;
 
   CWerkeListe& Liste() { return liste_; }
   CWerkeListCtrl* List() const { return list_; }

@@ -55,14 +55,19 @@ CWerkeListCtrl::CWerkeListCtrl(CWerkeListe& liste, QWidget* parent)
   connect(this, &CPersListCtrl::columnClicked, this, &CWerkeListCtrl::OnColumnClick);
 }
 
-void CWerkeListCtrl::Reload() {
-  std::vector<const CVeriDatei*> selected;
-  for (int row : SelectedRows()) selected.push_back(liste_.Row(row).record.get());
+std::vector<std::string> CWerkeListCtrl::SelectedPlants() const {
+  std::vector<std::string> plants;
+  for (int row : SelectedRows())
+    if (row < liste_.Count()) plants.push_back(liste_.Row(row).record->path);
+  return plants;
+}
+
+void CWerkeListCtrl::Reload(const std::vector<std::string>& keepSelected) {
   model_->Reset();
   bool first = true;
-  for (const CVeriDatei* record : selected) {
-    const int row = liste_.FindRow(record);
-    if (row < 0) continue;
+  for (int row = 0; row < liste_.Count(); ++row) {
+    if (std::find(keepSelected.begin(), keepSelected.end(), liste_.Row(row).record->path) == keepSelected.end())
+      continue;
     const QModelIndex index = SortModel()->index(ViewRow(row), 0);
     if (first) {
       setCurrentIndex(index);
@@ -99,8 +104,9 @@ void CWerkeListCtrl::SelectRow(int row) {
 }
 
 void CWerkeListCtrl::OnColumnClick(int column) {
+  const std::vector<std::string> selected = SelectedPlants();
   liste_.OnColumnClick(column);
-  Reload();
+  Reload(selected);
   header()->setSortIndicatorShown(true);
   header()->setSortIndicator(column, liste_.sortFlags[column] ? Qt::AscendingOrder : Qt::DescendingOrder);
 }

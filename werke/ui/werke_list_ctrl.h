@@ -4,6 +4,7 @@
 // column's direction), and opens the data-file viewer on the selected plant
 // file with Ctrl+X.
 #include <QAbstractTableModel>
+#include <string>
 #include <vector>
 
 #include "common/ui/pers_list_ctrl.h"
@@ -36,9 +37,12 @@ class CWerkeListCtrl : public CPersListCtrl {
   // Default widths of the seven columns.
   static constexpr int kDefaultWidths[] = {20, 130, 180, 140, 50, 130, 130};
 
-  // Shows the rows anew after the list changed; plants that were selected
-  // stay selected.
-  void Reload();
+  // The plant files of the selected rows. Taken before the list changes:
+  // afterwards the view's rows no longer match the list's.
+  std::vector<std::string> SelectedPlants() const;
+  // Shows the rows anew after the list changed; the plants given (from
+  // SelectedPlants before the change) that are still listed are selected.
+  void Reload(const std::vector<std::string>& keepSelected = {});
   // Shows one row's texts anew.
   void UpdateRow(int row);
 
