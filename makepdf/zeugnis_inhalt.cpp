@@ -23,6 +23,11 @@ std::string Strich() {
   return "–"_cp;
 }
 
+// A one-line value that a pasted line break stored with "{{CR}}".
+std::string EineZeile(const std::string& text) {
+  return TrimmedCopy(ReplaceAllCopy(text, "{{CR}}", " "));
+}
+
 // Lines of a stored multi-line text ("{{CR}}"), empty ones left out.
 std::vector<std::string> Zeilen(const std::string& text) {
   std::string lines = ReplaceAllCopy(text, "{{CR}}", "\n");
@@ -124,7 +129,7 @@ std::vector<std::string> AuftraggeberZeilen(const ZeugnisQuellen& q) {
 }
 
 std::vector<std::string> WerkZeilen(const CVeriDatei& werk) {
-  std::vector<std::string> lines{werk.GetValue("NAME")};
+  std::vector<std::string> lines{EineZeile(werk.GetValue("NAME"))};
   const std::string adresse = werk.GetValue("WERKSADRESSE");
   const std::string name = TrimmedCopy(GetField(adresse, '|', 0));
   if (!name.empty() && name != lines[0]) lines.push_back(name);
@@ -138,7 +143,7 @@ std::vector<std::string> WerkZeilen(const CVeriDatei& werk) {
 std::vector<std::string> LaborZeilen(const CVeriDatei& werk) {
   std::vector<std::string> lines = Zeilen(werk.GetValue("WBK_INTERN_ADRESSE"));
   if (lines.empty()) return lines;
-  if (std::string leitung = TrimmedCopy(werk.GetValue("WBK_INTERN")); !leitung.empty())
+  if (std::string leitung = EineZeile(werk.GetValue("WBK_INTERN")); !leitung.empty())
     lines.push_back("Verantwortlich: "_cp + leitung);
   return lines;
 }
@@ -274,10 +279,10 @@ ZeugnisInhalt BuildZeugnisInhalt(const ZeugnisQuellen& q, const std::string& heu
       continue;
     }
     probe.vorhanden = true;
-    probe.material = laborNr->GetValue("MATERIALBEZEICHNUNG");
+    probe.material = EineZeile(laborNr->GetValue("MATERIALBEZEICHNUNG"));
     std::vector<std::string> probenahme;
     if (std::string d = laborNr->GetValue("PROBENAHME_DATUM"); !d.empty()) probenahme.push_back(FormatDeDatum(d));
-    if (std::string s = TrimmedCopy(laborNr->GetValue("PROBENAHME_STELLE")); !s.empty()) probenahme.push_back(s);
+    if (std::string s = EineZeile(laborNr->GetValue("PROBENAHME_STELLE")); !s.empty()) probenahme.push_back(s);
     probe.probenahme = Verbunden(probenahme, ", ");
     probe.zeilen = BuildErgebnisZeilen(*laborNr, q.vorschrift);
     probe.kornverteilung = BuildKornverteilung(*laborNr, q.vorschrift, q.nennkornsiebe);

@@ -134,6 +134,20 @@ TEST_F(ZeugnisInhaltTest, ALineBreakKeptInACoverSheetValueIsPrintedAsOne) {
   EXPECT_EQ(inhalt.angaben[2].wert, "K. Weber, Huber");
 }
 
+TEST_F(ZeugnisInhaltTest, ALineBreakKeptInAOneLineValueOfThePlantOrASampleIsPrintedAsABlank) {
+  Inhalt(ordner_.WriteZeugnis());
+  quellen_.werk.values["NAME"] = "Kieswerk{{CR}}Nord";
+  ASSERT_NE(quellen_.laborNr[0], nullptr);
+  quellen_.laborNr[0]->SetValue("MATERIALBEZEICHNUNG", "0/2{{CR}}Sand");
+  quellen_.laborNr[0]->SetValue("PROBENAHME_STELLE", "Halde 3{{CR}}Nord");
+  ZeugnisInhalt inhalt = BuildZeugnisInhalt(quellen_, "20240601");
+  ASSERT_FALSE(inhalt.werk.empty());
+  EXPECT_EQ(inhalt.werk[0], "Kieswerk Nord");
+  ASSERT_FALSE(inhalt.proben.empty());
+  EXPECT_EQ(inhalt.proben[0].material, "0/2 Sand");
+  EXPECT_NE(inhalt.proben[0].probenahme.find("Halde 3 Nord"), std::string::npos) << inhalt.proben[0].probenahme;
+}
+
 TEST_F(ZeugnisInhaltTest, ResultsWithoutAStoredJudgementAreJudgedNowAndOthersLeftOut) {
   std::string fehler;
   ASSERT_TRUE(LoadZeugnisQuellen(ordner_.data, ordner_.install + "/#systemdaten", ordner_.WriteZeugnis(), "0001",
