@@ -1,5 +1,6 @@
 #include "common/ui/program_start.h"
 
+#include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
@@ -31,8 +32,10 @@ namespace {
 int g_quitPipe[2] = {-1, -1};
 
 void OnQuitSignal(int) {
+  const int savedErrno = errno;  // the interrupted code may be reading errno
   char byte = 1;
   [[maybe_unused]] ssize_t n = ::write(g_quitPipe[1], &byte, 1);
+  errno = savedErrno;
 }
 
 }  // namespace
