@@ -198,6 +198,19 @@ std::string LineBreaksToCrMarker(std::string_view text) {
   return result;
 }
 
+std::string CleanRecordText(std::string_view text) {
+  std::string clean(text);
+  for (char& c : clean) {
+    if (c == '[')
+      c = '(';
+    else if (c == ']')
+      c = ')';
+    else if (c == '|')
+      c = ';';
+  }
+  return clean;
+}
+
 void LineBreaksToBlanks(std::string& text) {
   if (text.find_first_of("\r\n") == std::string::npos) return;
   ReplaceAll(text, "\r\n", " ");

@@ -55,6 +55,9 @@ std::string ReplaceAllCopy(std::string_view text, std::string_view search, std::
 // Every line break (CR LF, LF or CR) as "{{CR}}", the form a line break takes
 // inside a value of a line-based file.
 std::string LineBreaksToCrMarker(std::string_view text);
+// User text for a field of a bracketed "|" record: "[" -> "(", "]" -> ")",
+// "|" -> ";", so it cannot break the record it goes into.
+std::string CleanRecordText(std::string_view text);
 // Every CR LF, CR and LF becomes one blank: a text typed or pasted into a
 // one-line field that goes where a line end would end a record.
 void LineBreaksToBlanks(std::string& text);

@@ -41,7 +41,7 @@ void CBemDialogModel::SetBemerkungZeilen(const std::vector<std::string>& zeilen)
   const int count = std::min(static_cast<int>(zeilen.size()), maxBemerkungZeilen);
   for (int i = 0; i < count; ++i) {
     if (i > 0) bemerkung += '|';
-    bemerkung += CleanErgebnisText(zeilen[static_cast<size_t>(i)]);
+    bemerkung += CleanRecordText(zeilen[static_cast<size_t>(i)]);
   }
 }
 
@@ -72,11 +72,11 @@ void CPCDlg1Model::Load() {
 
 void CPCDlg1Model::BuildResultRecord(bool hatWert, const std::string& werte, const std::string& ergebnisText,
                                      const std::string* tail) {
-  const std::string bezeichnung = material ? CleanErgebnisText(material->GetDruckBezeichnung()) : std::string();
+  const std::string bezeichnung = material ? CleanRecordText(material->GetDruckBezeichnung()) : std::string();
   ergebnis = hatWert ? "[1]" : "[0]";
   ergebnis += "[" + bezeichnung + "{{ERGAENZENDE_BEZ}}";
-  ergebnis += "|" + CleanErgebnisText(pruefdatum);
-  ergebnis += "|" + CleanErgebnisText(pruefkoernung);
+  ergebnis += "|" + CleanRecordText(pruefdatum);
+  ergebnis += "|" + CleanRecordText(pruefkoernung);
   ergebnis += "|" + werte;
   TrimRight(ergebnis);
   ergebnis += "][" + ergebnisText;

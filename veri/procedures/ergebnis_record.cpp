@@ -10,16 +10,6 @@ std::string GetErgebnisFeld(std::string_view ergebnis, int gruppe, int feld) {
   return GetField(GetErgebnisGruppe(ergebnis, gruppe), '|', feld);
 }
 
-std::string CleanErgebnisText(std::string_view text) {
-  std::string clean(text);
-  for (char& c : clean) {
-    if (c == '[') c = '(';
-    else if (c == ']') c = ')';
-    else if (c == '|') c = ';';
-  }
-  return clean;
-}
-
 std::string CombineErfuelltStatus(std::string_view codes) {
   for (char code : {'2', '1', '0'})
     if (codes.find(code) != std::string_view::npos) return std::string(1, code);

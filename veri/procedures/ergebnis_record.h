@@ -11,7 +11,7 @@
 //   4  "{{SOLL}}|{{IST}}|{{ERFUELLT}}"
 //   5… the dialog's own groups
 // Text typed by the user never holds "[", "]" or "|" in the record: they are
-// stored as "(", ")" and ";" (CleanErgebnisText).
+// stored as "(", ")" and ";" (CleanRecordText).
 //
 // Descriptor line (FormatPruefkriteriumZeile): ten "|" fields: plus mark,
 // standard, id, record key "PC_<code>", name, usage, single values
@@ -26,7 +26,6 @@ std::string GetErgebnisGruppe(std::string_view ergebnis, int gruppe);
 std::string GetErgebnisFeld(std::string_view ergebnis, int gruppe, int feld);
 
 // User text made safe for a result record: "[" -> "(", "]" -> ")", "|" -> ";".
-std::string CleanErgebnisText(std::string_view text);
 
 // Joins outcome codes given as one text: "2" when one is "2", else "1" when
 // one is "1", else "0" when one is "0", else "9" (also for an empty text).

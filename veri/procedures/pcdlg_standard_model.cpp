@@ -144,10 +144,10 @@ void C_PCDlg_standardModel::BuildRecord() {
 
   std::string tail = "[]";
   if (HatKornform()) {
-    tail = "[" + CleanErgebnisText(rohdichte) + "|" + CleanErgebnisText(kornform) + "]";
+    tail = "[" + CleanRecordText(rohdichte) + "|" + CleanRecordText(kornform) + "]";
     std::replace(tail.begin(), tail.end(), ',', '.');
   } else if (HatZusatz()) {
-    tail = "[" + CleanErgebnisText(zusatzText) + "]";
+    tail = "[" + CleanRecordText(zusatzText) + "]";
   } else if (HatKleinerModus()) {
     tail = kleinerModus ? "[_KLEINER_]" : "[_NULL_]";
   }
@@ -155,7 +155,7 @@ void C_PCDlg_standardModel::BuildRecord() {
   std::string werte;
   for (int i = 0; i < kMaxEinzelwerte; ++i) {
     if (i > 0) werte += ' ';
-    werte += CleanErgebnisText(einzelwerte[static_cast<size_t>(i)]);
+    werte += CleanRecordText(einzelwerte[static_cast<size_t>(i)]);
   }
   BuildResultRecord(!istwert.empty(), werte, istwert, &tail);
 }

@@ -30,17 +30,9 @@ AllgAngabenFelder LoadAllgAngaben(std::string_view record, const CVeriDatei& wer
   return felder;
 }
 
-std::string CleanRecordField(std::string_view text) {
-  std::string field(text);
-  ReplaceAll(field, "|", ";");
-  ReplaceAll(field, "[", "(");
-  ReplaceAll(field, "]", ")");
-  return field;
-}
-
 std::string BuildAllgAngaben(const AllgAngabenFelder& felder) {
   std::string record;
-  for (size_t i = 0; i < felder.size(); ++i) record += (i ? "|" : "") + CleanRecordField(felder[i]);
+  for (size_t i = 0; i < felder.size(); ++i) record += (i ? "|" : "") + CleanRecordText(felder[i]);
   return record;
 }
 

@@ -40,12 +40,11 @@ std::string AllgAngabenSchluessel(int box);
 // its code and the persons responsible for the production control.
 AllgAngabenFelder LoadAllgAngaben(std::string_view record, const CVeriDatei& werk);
 
-// The record: every field cleaned (CleanRecordField), joined with "|".
+// The record: every field cleaned (CleanRecordText), joined with "|".
 std::string BuildAllgAngaben(const AllgAngabenFelder& felder);
 
 // A text as a field of a "|" record: "|" becomes ";", "[" and "]" become
 // "(" and ")".
-std::string CleanRecordField(std::string_view text);
 
 // Selects a stored signature text in a list of texts: the text itself, else
 // the first item that begins with it (letters without regard to case); a text

@@ -1,6 +1,5 @@
 #include "veri/workspace/geraetedaten.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <thread>
 
@@ -56,15 +55,9 @@ std::string GeraeteDateiSaveErrorText(const std::string& path) {
 }
 
 std::string SanitizeRecordField(std::string_view text) {
-  std::string clean(text);
-  ReplaceAll(clean, "[", "(");
-  ReplaceAll(clean, "]", ")");
-  ReplaceAll(clean, "|", ";");
+  std::string clean = CleanRecordText(text);
   ReplaceAll(clean, "@", "");
-  // The file holds one record a line.
-  ReplaceAll(clean, "\r\n", " ");
-  std::replace(clean.begin(), clean.end(), '\n', ' ');
-  std::replace(clean.begin(), clean.end(), '\r', ' ');
+  LineBreaksToBlanks(clean);  // the file holds one record a line
   TrimText(clean);
   return clean;
 }

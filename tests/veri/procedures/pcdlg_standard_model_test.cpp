@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/record_string.h"
+
 #include "common/combobox_texte.h"
 #include "common/text_literal.h"
 #include "veri/procedures/berechnungsblaetter.h"
@@ -290,7 +292,7 @@ TEST(ErgebnisRecord, GroupsAndFieldsOfARecord) {
   EXPECT_EQ(GetErgebnisFeld(record, 1, 3), "1.0 2.0");
   EXPECT_EQ(GetErgebnisFeld(record, 1, 4), "");
   EXPECT_EQ(GetErgebnisGruppe(record, 7), "");
-  EXPECT_EQ(CleanErgebnisText("[a|b]"), "(a;b)");
+  EXPECT_EQ(CleanRecordText("[a|b]"), "(a;b)");
   EXPECT_EQ(GetWerteAnzahl("3, 1 "), 3);
   EXPECT_EQ(GetWerteDezimalCode("3, 1 "), " 1 ");
   EXPECT_EQ(GetWerteDezimalCode("5"), "");
