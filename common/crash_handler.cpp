@@ -43,12 +43,18 @@ void WriteNumber(int fd, unsigned long value, int base) {
 
 const char* SignalName(int signal) {
   switch (signal) {
-    case SIGSEGV: return "SIGSEGV (Speicherzugriffsfehler)";
-    case SIGFPE: return "SIGFPE (Rechenfehler)";
-    case SIGILL: return "SIGILL (ungueltiger Befehl)";
-    case SIGBUS: return "SIGBUS (Busfehler)";
-    case SIGABRT: return "SIGABRT (Programmabbruch)";
-    default: return "Signal";
+    case SIGSEGV:
+      return "SIGSEGV (Speicherzugriffsfehler)";
+    case SIGFPE:
+      return "SIGFPE (Rechenfehler)";
+    case SIGILL:
+      return "SIGILL (ungueltiger Befehl)";
+    case SIGBUS:
+      return "SIGBUS (Busfehler)";
+    case SIGABRT:
+      return "SIGABRT (Programmabbruch)";
+    default:
+      return "Signal";
   }
 }
 
@@ -88,7 +94,9 @@ void OnFatalSignal(int signal, siginfo_t* info, void*) {
   ReportAndExit(SignalName(signal), signal, info ? info->si_addr : nullptr);
 }
 
-void OnNewFailure() { ReportAndExit("Speicheranforderung fehlgeschlagen", 0, nullptr); }
+void OnNewFailure() {
+  ReportAndExit("Speicheranforderung fehlgeschlagen", 0, nullptr);
+}
 
 void OnTerminate() {
   const char* reason = "unbehandelte Ausnahme";
@@ -158,8 +166,10 @@ bool CCrashHandler::IsCrashReportRun(int argc, char** argv, std::string& dumpFil
 }
 
 std::string CCrashHandler::MessageText(const std::string& currentDirectory, const std::string& dumpFileName) {
-  return std::string("Terminate programm please send exeption info to \"") + kSupportContact + "\"\nFilename: " +
-         currentDirectory + "/" + dumpFileName;
+  return std::string("Terminate programm please send exeption info to \"") + kSupportContact +
+         "\"\nFilename: " + currentDirectory + "/" + dumpFileName;
 }
 
-void CCrashHandler::Fail(const char* reason) { ReportAndExit(reason, 0, nullptr); }
+void CCrashHandler::Fail(const char* reason) {
+  ReportAndExit(reason, 0, nullptr);
+}

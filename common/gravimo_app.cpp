@@ -7,13 +7,17 @@ namespace {
 CGravimoApp* g_currentApp = nullptr;
 }
 
-CGravimoApp::CGravimoApp() { g_currentApp = this; }
+CGravimoApp::CGravimoApp() {
+  g_currentApp = this;
+}
 
 CGravimoApp::~CGravimoApp() {
   if (g_currentApp == this) g_currentApp = nullptr;
 }
 
-CGravimoApp* CGravimoApp::Current() { return g_currentApp; }
+CGravimoApp* CGravimoApp::Current() {
+  return g_currentApp;
+}
 
 bool GetProgramFolder(std::string& folder) {
   auto programFolder = platform::ProgramFolder();

@@ -12,10 +12,14 @@ MessageHandler& Handler() {
 
 const char* AnswerName(MsgAnswer answer) {
   switch (answer) {
-    case MsgAnswer::Ok: return "OK";
-    case MsgAnswer::Cancel: return "Abbrechen";
-    case MsgAnswer::Yes: return "Ja";
-    case MsgAnswer::No: return "Nein";
+    case MsgAnswer::Ok:
+      return "OK";
+    case MsgAnswer::Cancel:
+      return "Abbrechen";
+    case MsgAnswer::Yes:
+      return "Ja";
+    case MsgAnswer::No:
+      return "Nein";
   }
   return "";
 }
@@ -24,10 +28,14 @@ const char* AnswerName(MsgAnswer answer) {
 
 MsgAnswer DefaultAnswer(MsgButtons buttons) {
   switch (buttons) {
-    case MsgButtons::Ok: return MsgAnswer::Ok;
-    case MsgButtons::OkCancel: return MsgAnswer::Ok;
-    case MsgButtons::YesNo: return MsgAnswer::No;
-    case MsgButtons::YesNoCancel: return MsgAnswer::Cancel;
+    case MsgButtons::Ok:
+      return MsgAnswer::Ok;
+    case MsgButtons::OkCancel:
+      return MsgAnswer::Ok;
+    case MsgButtons::YesNo:
+      return MsgAnswer::No;
+    case MsgButtons::YesNoCancel:
+      return MsgAnswer::Cancel;
   }
   return MsgAnswer::Ok;
 }
@@ -74,7 +82,9 @@ MessageCapture::MessageCapture() {
   });
 }
 
-MessageCapture::~MessageCapture() { SetMessageHandler(std::move(previous_)); }
+MessageCapture::~MessageCapture() {
+  SetMessageHandler(std::move(previous_));
+}
 
 std::vector<std::string> MessageCapture::Texts() const {
   std::vector<std::string> texts;

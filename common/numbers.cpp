@@ -10,8 +10,12 @@
 
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // Length of the longest prefix of s that is a number: optional sign, digits,
 // one ".", digits, an optional exponent. 0 when no digit fits.
@@ -180,9 +184,13 @@ std::string FormatNumber(std::string_view text, int decimals, double factor) {
   return formatted;
 }
 
-std::string RoundText(std::string_view text, int decimals) { return FormatNumber(text, decimals, 1.0); }
+std::string RoundText(std::string_view text, int decimals) {
+  return FormatNumber(text, decimals, 1.0);
+}
 
-void RoundNumericString(std::string& text, int decimals) { text = RoundText(text, decimals); }
+void RoundNumericString(std::string& text, int decimals) {
+  text = RoundText(text, decimals);
+}
 
 double RoundInputValue(std::string& text, int decimals) {
   TrimText(text);
@@ -246,7 +254,9 @@ double RoundOneDecimal(double value) {
   return static_cast<int>(y) / 10.0;
 }
 
-void RoundOneDecimalInPlace(double& value) { value = RoundOneDecimal(value); }
+void RoundOneDecimalInPlace(double& value) {
+  value = RoundOneDecimal(value);
+}
 
 std::string SeparatorsToDot(std::string_view text) {
   std::string copy(text);

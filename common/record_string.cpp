@@ -6,10 +6,16 @@
 
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool IsSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
 
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char LowerAscii(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+char UpperAscii(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 // Splits at non-overlapping separators from the left.
 std::vector<std::string_view> Split(std::string_view text, std::string_view sep) {
@@ -57,17 +63,24 @@ std::string GetToken(std::string_view text, std::string_view sep, int n) {
   for (int k = 0;; ++k) {
     if (start > text.size()) return {};
     size_t pos = text.find(sep, start);
-    if (k == n) return std::string(text.substr(start, pos == std::string_view::npos ? std::string_view::npos : pos - start));
+    if (k == n)
+      return std::string(text.substr(start, pos == std::string_view::npos ? std::string_view::npos : pos - start));
     if (pos == std::string_view::npos) return {};
     start = pos + sep.size();
   }
 }
 
-std::string GetField(std::string_view text, char sep, int n) { return GetToken(text, std::string_view(&sep, 1), n); }
+std::string GetField(std::string_view text, char sep, int n) {
+  return GetToken(text, std::string_view(&sep, 1), n);
+}
 
-int CountFields(std::string_view text, std::string_view sep) { return 1 + CountOccurrences(text, sep); }
+int CountFields(std::string_view text, std::string_view sep) {
+  return 1 + CountOccurrences(text, sep);
+}
 
-int CountFields(std::string_view text, char sep) { return CountFields(text, std::string_view(&sep, 1)); }
+int CountFields(std::string_view text, char sep) {
+  return CountFields(text, std::string_view(&sep, 1));
+}
 
 std::string GetEnclosedText(std::string_view text, std::string_view open, std::string_view close, int n) {
   if (n < 0 || open.empty() || close.empty()) return {};
@@ -84,7 +97,9 @@ std::string GetEnclosed(std::string_view text, char open, char close, int n) {
   return GetEnclosedText(text, std::string_view(&open, 1), std::string_view(&close, 1), n);
 }
 
-std::string GetSubField(std::string_view text, int i, int j) { return GetField(GetField(text, '|', i), '@', j); }
+std::string GetSubField(std::string_view text, int i, int j) {
+  return GetField(GetField(text, '|', i), '@', j);
+}
 
 std::string GetFieldList(std::string_view text, std::vector<std::string>& out, int count, int i) {
   std::string field = GetField(text, '|', i);
@@ -100,7 +115,9 @@ std::string GetFieldIntList(std::string_view text, std::vector<int>& out, int co
   return std::string(text);
 }
 
-void GetFirstSubValue(std::string_view text, std::string& out) { out = GetSubField(text, 1, 0); }
+void GetFirstSubValue(std::string_view text, std::string& out) {
+  out = GetSubField(text, 1, 0);
+}
 
 int TextToInt(std::string_view text) {
   size_t p = 0;
@@ -153,7 +170,9 @@ bool SetSubField(std::string& text, std::string_view value, int i, int j) {
   return SetField(text, '|', i, field);
 }
 
-bool SetSubFieldInt(std::string& text, int number, int j) { return SetSubField(text, std::to_string(number), 2, j); }
+bool SetSubFieldInt(std::string& text, int number, int j) {
+  return SetSubField(text, std::to_string(number), 2, j);
+}
 
 bool SetFieldList(std::string& text, const std::vector<std::string>& values, int count, int i) {
   return SetField(text, '|', i, JoinFields(values, std::max(count, 0), '@'));
@@ -253,7 +272,9 @@ void InsertAt(std::string& text, int position, std::string_view insert) {
   }
 }
 
-void InsertAt(std::string& text, int position, char insert) { InsertAt(text, position, std::string_view(&insert, 1)); }
+void InsertAt(std::string& text, int position, char insert) {
+  InsertAt(text, position, std::string_view(&insert, 1));
+}
 
 void ReplaceAt(std::string& text, int position, int count, std::string_view replacement) {
   DeleteAt(text, position, count);
@@ -266,7 +287,9 @@ int FindFrom(std::string_view text, std::string_view search, int start) {
   return pos == std::string_view::npos ? -1 : static_cast<int>(pos);
 }
 
-int FindChar(std::string_view text, char c, int start) { return FindFrom(text, std::string_view(&c, 1), start); }
+int FindChar(std::string_view text, char c, int start) {
+  return FindFrom(text, std::string_view(&c, 1), start);
+}
 
 int FindNoCase(std::string_view text, std::string_view search, int start) {
   return FindFrom(ToLowerAscii(text), ToLowerAscii(search), start);
@@ -289,7 +312,8 @@ int ReverseFind(std::string_view text, std::string_view search) {
 int ReverseFindNoCase(std::string_view text, std::string_view search, int start) {
   if (text.empty() || search.empty() || start < -1) return -1;
   std::string lowerText = ToLowerAscii(text);
-  size_t from = (start == -1 || start >= static_cast<int>(text.size())) ? std::string::npos : static_cast<size_t>(start);
+  size_t from =
+      (start == -1 || start >= static_cast<int>(text.size())) ? std::string::npos : static_cast<size_t>(start);
   size_t pos = lowerText.rfind(ToLowerAscii(search), from);
   return pos == std::string::npos ? -1 : static_cast<int>(pos);
 }

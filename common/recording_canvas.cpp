@@ -1,8 +1,9 @@
 #include "common/recording_canvas.h"
 
 DrawnItem RecordingCanvas::Make(DrawnItem::Kind kind) const {
-  DrawnItem item{kind, {}, {}, 0, state_.pen, state_.hasPen, state_.brush, state_.hasBrush, state_.penWidth,
-                 state_.penStyle, state_.font};
+  DrawnItem item{
+      kind,       {}, {}, 0, state_.pen, state_.hasPen, state_.brush, state_.hasBrush, state_.penWidth, state_.penStyle,
+      state_.font};
   return item;
 }
 

@@ -13,7 +13,7 @@ struct DrawnItem {
   std::vector<PointF> points;  // line ends, polyline points, or rect corners (top-left, bottom-right)
   std::string text;
   int flags = 0;
-  Color pen;            // pen colour (text colour for texts, fill colour for FillRect)
+  Color pen;  // pen colour (text colour for texts, fill colour for FillRect)
   bool hasPen = true;
   Color brush;
   bool hasBrush = false;

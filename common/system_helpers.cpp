@@ -8,9 +8,13 @@
 #include "platform/file_io.h"
 #include "platform/system_info.h"
 
-std::string GetUserNameText() { return platform::UserName(); }
+std::string GetUserNameText() {
+  return platform::UserName();
+}
 
-std::string GetComputerNameText() { return platform::ComputerName(); }
+std::string GetComputerNameText() {
+  return platform::ComputerName();
+}
 
 std::string FormatLocalNow(const char* format) {
   std::time_t now = std::time(nullptr);
@@ -21,7 +25,9 @@ std::string FormatLocalNow(const char* format) {
   return buffer;
 }
 
-std::string GetTimestampName() { return FormatLocalNow("%y%m%d%H%M%S"); }
+std::string GetTimestampName() {
+  return FormatLocalNow("%y%m%d%H%M%S");
+}
 
 namespace {
 
@@ -86,7 +92,9 @@ bool ReadBracketValueFromFile(const std::string& key, const std::string& path, s
   return true;
 }
 
-bool EnsureDirectory(const std::string& folder) { return platform::EnsureFolder(folder); }
+bool EnsureDirectory(const std::string& folder) {
+  return platform::EnsureFolder(folder);
+}
 
 bool StringLess(const std::string& a, const std::string& b) {
   return std::string_view(a).compare(std::string_view(b)) < 0;  // bytes compared as unsigned

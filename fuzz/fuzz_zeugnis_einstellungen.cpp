@@ -13,8 +13,8 @@
 #include "veri/specs/unterschriftentexte.h"
 #include "veri/specs/zeugnis_allg_angaben.h"
 #include "veri/specs/zeugnis_einstellungen.h"
-#include "veri/workspace/verteiler.h"
 #include "veri/workspace/veri_datei.h"
+#include "veri/workspace/verteiler.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view text(reinterpret_cast<const char*>(data), size);

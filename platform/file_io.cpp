@@ -187,7 +187,9 @@ bool DirectoryExists(const fs::path& path) {
   return fs::is_directory(path, ec);
 }
 
-bool RemoveFile(const fs::path& path) { return ::unlink(path.c_str()) == 0; }
+bool RemoveFile(const fs::path& path) {
+  return ::unlink(path.c_str()) == 0;
+}
 
 bool EnsureFolder(const fs::path& path) {
   if (DirectoryExists(path)) return true;

@@ -11,11 +11,16 @@ namespace {
 
 QMessageBox::Icon ToQtIcon(MsgIcon icon) {
   switch (icon) {
-    case MsgIcon::None: return QMessageBox::NoIcon;
-    case MsgIcon::Information: return QMessageBox::Information;
-    case MsgIcon::Warning: return QMessageBox::Warning;
-    case MsgIcon::Error: return QMessageBox::Critical;
-    case MsgIcon::Question: return QMessageBox::Question;
+    case MsgIcon::None:
+      return QMessageBox::NoIcon;
+    case MsgIcon::Information:
+      return QMessageBox::Information;
+    case MsgIcon::Warning:
+      return QMessageBox::Warning;
+    case MsgIcon::Error:
+      return QMessageBox::Critical;
+    case MsgIcon::Question:
+      return QMessageBox::Question;
   }
   return QMessageBox::NoIcon;
 }
@@ -29,7 +34,9 @@ MsgAnswer ShowBox(const Message& message) {
   QPushButton* yes = nullptr;
   QPushButton* no = nullptr;
   switch (message.buttons) {
-    case MsgButtons::Ok: ok = box.addButton("OK", QMessageBox::AcceptRole); break;
+    case MsgButtons::Ok:
+      ok = box.addButton("OK", QMessageBox::AcceptRole);
+      break;
     case MsgButtons::OkCancel:
       ok = box.addButton("OK", QMessageBox::AcceptRole);
       cancel = box.addButton("Abbrechen", QMessageBox::RejectRole);
@@ -44,9 +51,12 @@ MsgAnswer ShowBox(const Message& message) {
       cancel = box.addButton("Abbrechen", QMessageBox::RejectRole);
       break;
   }
-  if (cancel) box.setEscapeButton(cancel);
-  else if (no) box.setEscapeButton(no);
-  else box.setEscapeButton(ok);
+  if (cancel)
+    box.setEscapeButton(cancel);
+  else if (no)
+    box.setEscapeButton(no);
+  else
+    box.setEscapeButton(ok);
   box.exec();
   QAbstractButton* clicked = box.clickedButton();
   if (clicked == yes) return MsgAnswer::Yes;

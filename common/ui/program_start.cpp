@@ -63,4 +63,6 @@ platform::SingleInstanceGuard& InstanceGuard(const char* programId) {
   return *guard;
 }
 
-bool IsAnotherInstanceRunning(const char* programId) { return InstanceGuard(programId).IsAnotherInstanceRunning(); }
+bool IsAnotherInstanceRunning(const char* programId) {
+  return InstanceGuard(programId).IsAnotherInstanceRunning();
+}

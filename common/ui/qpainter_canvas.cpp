@@ -9,7 +9,9 @@
 
 namespace {
 
-QRectF ToQRect(const RectF& r) { return QRectF(QPointF(r.left, r.top), QPointF(r.right, r.bottom)); }
+QRectF ToQRect(const RectF& r) {
+  return QRectF(QPointF(r.left, r.top), QPointF(r.right, r.bottom));
+}
 
 QPolygonF ToPolygon(const std::vector<PointF>& points) {
   QPolygonF polygon;
@@ -19,10 +21,14 @@ QPolygonF ToPolygon(const std::vector<PointF>& points) {
 
 Qt::PenStyle ToQtStyle(PenStyle style) {
   switch (style) {
-    case PenStyle::Solid: return Qt::SolidLine;
-    case PenStyle::Dash: return Qt::DashLine;
-    case PenStyle::Dot: return Qt::DotLine;
-    case PenStyle::DashDot: return Qt::DashDotLine;
+    case PenStyle::Solid:
+      return Qt::SolidLine;
+    case PenStyle::Dash:
+      return Qt::DashLine;
+    case PenStyle::Dot:
+      return Qt::DotLine;
+    case PenStyle::DashDot:
+      return Qt::DashDotLine;
   }
   return Qt::SolidLine;
 }
@@ -79,20 +85,38 @@ void QPainterCanvas::SetPen(Color color, double width, PenStyle style) {
   painter_.setPen(pen);
 }
 
-void QPainterCanvas::SetNoPen() { painter_.setPen(Qt::NoPen); }
-void QPainterCanvas::SetBrush(Color color) { painter_.setBrush(ToQColor(color)); }
-void QPainterCanvas::SetNoBrush() { painter_.setBrush(Qt::NoBrush); }
+void QPainterCanvas::SetNoPen() {
+  painter_.setPen(Qt::NoPen);
+}
+void QPainterCanvas::SetBrush(Color color) {
+  painter_.setBrush(ToQColor(color));
+}
+void QPainterCanvas::SetNoBrush() {
+  painter_.setBrush(Qt::NoBrush);
+}
 void QPainterCanvas::SetFont(const Font& font) {
   painter_.setFont(ToQFont(font));
   symbolFont_ = font.family == kSymbolFontFamily;
 }
 
-void QPainterCanvas::DrawLine(PointF from, PointF to) { painter_.drawLine(QPointF(from.x, from.y), QPointF(to.x, to.y)); }
-void QPainterCanvas::DrawPolyline(const std::vector<PointF>& points) { painter_.drawPolyline(ToPolygon(points)); }
-void QPainterCanvas::DrawPolygon(const std::vector<PointF>& points) { painter_.drawPolygon(ToPolygon(points)); }
-void QPainterCanvas::DrawRect(const RectF& rect) { painter_.drawRect(ToQRect(rect)); }
-void QPainterCanvas::DrawEllipse(const RectF& rect) { painter_.drawEllipse(ToQRect(rect)); }
-void QPainterCanvas::FillRect(const RectF& rect, Color color) { painter_.fillRect(ToQRect(rect), ToQColor(color)); }
+void QPainterCanvas::DrawLine(PointF from, PointF to) {
+  painter_.drawLine(QPointF(from.x, from.y), QPointF(to.x, to.y));
+}
+void QPainterCanvas::DrawPolyline(const std::vector<PointF>& points) {
+  painter_.drawPolyline(ToPolygon(points));
+}
+void QPainterCanvas::DrawPolygon(const std::vector<PointF>& points) {
+  painter_.drawPolygon(ToPolygon(points));
+}
+void QPainterCanvas::DrawRect(const RectF& rect) {
+  painter_.drawRect(ToQRect(rect));
+}
+void QPainterCanvas::DrawEllipse(const RectF& rect) {
+  painter_.drawEllipse(ToQRect(rect));
+}
+void QPainterCanvas::FillRect(const RectF& rect, Color color) {
+  painter_.fillRect(ToQRect(rect), ToQColor(color));
+}
 
 void QPainterCanvas::DrawText(PointF topLeft, std::string_view text) {
   QPen old = painter_.pen();
@@ -115,8 +139,12 @@ double QPainterCanvas::TextWidth(std::string_view text) {
   return QFontMetricsF(painter_.font()).horizontalAdvance(Shown(text));
 }
 
-double QPainterCanvas::LineHeight() { return QFontMetricsF(painter_.font()).height(); }
-double QPainterCanvas::Ascent() { return QFontMetricsF(painter_.font()).ascent(); }
+double QPainterCanvas::LineHeight() {
+  return QFontMetricsF(painter_.font()).height();
+}
+double QPainterCanvas::Ascent() {
+  return QFontMetricsF(painter_.font()).ascent();
+}
 
 void QPainterCanvas::Save() {
   painter_.save();
@@ -136,4 +164,6 @@ void QPainterCanvas::Restore() {
   }
 }
 
-void QPainterCanvas::ClipTo(const RectF& rect) { painter_.setClipRect(ToQRect(rect), Qt::IntersectClip); }
+void QPainterCanvas::ClipTo(const RectF& rect) {
+  painter_.setClipRect(ToQRect(rect), Qt::IntersectClip);
+}

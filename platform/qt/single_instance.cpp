@@ -45,7 +45,9 @@ std::string SingleInstanceGuard::SessionName() {
   return "console";
 }
 
-std::string SingleInstanceGuard::GuardName() const { return programId_ + "-" + SessionName(); }
+std::string SingleInstanceGuard::GuardName() const {
+  return programId_ + "-" + SessionName();
+}
 
 bool SingleInstanceGuard::IsAnotherInstanceRunning() {
   if (lockFd_ >= 0) return false;

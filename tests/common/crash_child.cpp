@@ -1,6 +1,8 @@
 // Stand-in program for the crash tests: installs the handlers like the
 // programs do and then fails the way its first argument names, or waits for
 // SIGTERM ("wait") and records its orderly exit.
+#include <QApplication>
+#include <QTimer>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -8,9 +10,6 @@
 #include <new>
 #include <stdexcept>
 #include <vector>
-
-#include <QApplication>
-#include <QTimer>
 
 #include "common/crash_handler.h"
 #include "common/ui/program_start.h"

@@ -12,8 +12,9 @@ using testing_support::WriteBytes;
 
 TEST(ListFile, ReadsEveryBlockOfTheSectionOnceWithoutCase) {
   TempDir dir;
-  WriteBytes(dir / "l", "X_START  \r\nKies\r\n\r\nSand\r\nX_STOPP\r\nY_START\r\nFels\r\nY_STOPP\r\n"
-                        "X_START_ALT\r\nAlt\r\nX_STOPP\r\nX_START\r\nKIES\r\nSplitt\r\nX_STOPP\r\n");
+  WriteBytes(dir / "l",
+             "X_START  \r\nKies\r\n\r\nSand\r\nX_STOPP\r\nY_START\r\nFels\r\nY_STOPP\r\n"
+             "X_START_ALT\r\nAlt\r\nX_STOPP\r\nX_START\r\nKIES\r\nSplitt\r\nX_STOPP\r\n");
   std::vector<std::string> entries;
   ASSERT_TRUE(ReadListSection(dir / "l", "X", entries));
   EXPECT_EQ(entries, (std::vector<std::string>{"Kies", "Sand", "Splitt"}));

@@ -14,7 +14,9 @@ using testing_support::ReadBytes;
 using testing_support::TempDir;
 using testing_support::WriteBytes;
 
-std::string OwnLine() { return CLock::WriteEntries(CLock::OwnEntries()); }
+std::string OwnLine() {
+  return CLock::WriteEntries(CLock::OwnEntries());
+}
 
 TEST(Lock, AnAbsentLockIsCreatedWithTheOwnEntries) {
   TempDir dir;

@@ -31,7 +31,9 @@ TEST(Messages, CapturesNestAndRestoreTheOuterHandler) {
 }
 
 TEST(Messages, LiteralsBecomeWindows1252) {
-  EXPECT_EQ("Prüfbericht ÄÖÜß €"_cp, "Pr\xFC" "fbericht \xC4\xD6\xDC\xDF \x80");
+  EXPECT_EQ("Prüfbericht ÄÖÜß €"_cp,
+            "Pr\xFC"
+            "fbericht \xC4\xD6\xDC\xDF \x80");
   EXPECT_EQ("¿"_cp, "\xBF");
 }
 

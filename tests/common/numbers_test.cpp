@@ -16,10 +16,9 @@ struct FormatCase {
 };
 
 const FormatCase kFormatCases[] = {
-    {"2.5", 0, 1, "3"},       {"-2.5", 0, 1, "-3"},        {"0.125", 2, 1, "0.13"},
-    {"1.005", 2, 1, "1.01"},  {"-0.001", 2, 1, "0.00"},    {"-0.001", 0, 1, "-0"},
-    {"-0.00000000001", 2, 1, "0.00"}, {"   ", 1, 1, ""},    {"abc", 1, 1, "0.0"},
-    {"12,5", 1, 0.1, "1.3"},  {"1234.5", 0, 1, "1235"},    {"99.95", 1, 1, "100.0"},
+    {"2.5", 0, 1, "3"},       {"-2.5", 0, 1, "-3"},        {"0.125", 2, 1, "0.13"},          {"1.005", 2, 1, "1.01"},
+    {"-0.001", 2, 1, "0.00"}, {"-0.001", 0, 1, "-0"},      {"-0.00000000001", 2, 1, "0.00"}, {"   ", 1, 1, ""},
+    {"abc", 1, 1, "0.0"},     {"12,5", 1, 0.1, "1.3"},     {"1234.5", 0, 1, "1235"},         {"99.95", 1, 1, "100.0"},
     {"0.0449", 1, 1, "0.0"},  {"3.14159", 4, 1, "3.1416"}, {"-0.0004", 3, 1, "0.000"},
 };
 
@@ -30,9 +29,12 @@ struct RoundInputCase {
 };
 
 const RoundInputCase kRoundInputCases[] = {
-    {"99.994", kAutomaticDecimals, "99.99"},  {"100", kAutomaticDecimals, "100.0"},
-    {"5999.99", kAutomaticDecimals, "6000.0"}, {"6000", kAutomaticDecimals, "6000"},
-    {"-5", kAutomaticDecimals, "-5.00"},      {" 2,45 ", 1, "2.5"},
+    {"99.994", kAutomaticDecimals, "99.99"},
+    {"100", kAutomaticDecimals, "100.0"},
+    {"5999.99", kAutomaticDecimals, "6000.0"},
+    {"6000", kAutomaticDecimals, "6000"},
+    {"-5", kAutomaticDecimals, "-5.00"},
+    {" 2,45 ", 1, "2.5"},
     {"", 2, ""},
 };
 
@@ -61,7 +63,9 @@ void ExpectAllCases() {
   EXPECT_EQ(FormatDouble(123456789.0, 3), "123456789.000");
 }
 
-TEST(Numbers, FormattingAndParsingFollowTheRules) { ExpectAllCases(); }
+TEST(Numbers, FormattingAndParsingFollowTheRules) {
+  ExpectAllCases();
+}
 
 TEST(Numbers, AGermanLocaleChangesNothing) {
   const char* german = std::setlocale(LC_ALL, "de_DE.UTF-8");
@@ -129,10 +133,12 @@ TEST(Numbers, ExponentFormRoundsLikeTheFixedForm) {
     const char* expected;
   };
   const Case cases[] = {
-      {0.00032, 3, "3.200e-04"},   {0.0116 * 0.0625, 3, "7.250e-04"}, {0.00072505, 3, "7.251e-04"},
-      {0.000725049, 3, "7.250e-04"}, {0.0, 3, "0.000e+00"},          {123456.0, 2, "1.23e+05"},
-      {9.9995, 3, "1.000e+01"},    {-0.0015, 1, "-1.5e-03"},         {-0.00155, 1, "-1.6e-03"},
-      {2.5, 0, "3e+00"},           {1e-120, 2, "1.00e-120"},          {6.25e-4, 2, "6.25e-04"},
+      {0.00032, 3, "3.200e-04"},    {0.0116 * 0.0625, 3, "7.250e-04"},
+      {0.00072505, 3, "7.251e-04"}, {0.000725049, 3, "7.250e-04"},
+      {0.0, 3, "0.000e+00"},        {123456.0, 2, "1.23e+05"},
+      {9.9995, 3, "1.000e+01"},     {-0.0015, 1, "-1.5e-03"},
+      {-0.00155, 1, "-1.6e-03"},    {2.5, 0, "3e+00"},
+      {1e-120, 2, "1.00e-120"},     {6.25e-4, 2, "6.25e-04"},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatExponent(c.value, c.decimals), c.expected) << c.value;
 }

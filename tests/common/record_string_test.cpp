@@ -39,7 +39,9 @@ TEST(RecordString, GetEnclosedFindsNestedAndUnclosedItems) {
   EXPECT_EQ(GetEnclosed("[a[b]c]", '[', ']', 0), "a[b");
   EXPECT_EQ(GetEnclosed("[a[b]c]", '[', ']', 1), "b");
   EXPECT_EQ(GetEnclosed("[a]", '[', ']', -1), "");
-  const std::string wrapped = "<\xBF<0001\xBF" "LA<t>20<n>>\xBF><\xBF<0002\xBFSZ>\xBF>";
+  const std::string wrapped =
+      "<\xBF<0001\xBF"
+      "LA<t>20<n>>\xBF><\xBF<0002\xBFSZ>\xBF>";
   EXPECT_EQ(GetEnclosedText(wrapped, "<\xBF<", ">\xBF>", 1), "0002\xBFSZ");
 }
 

@@ -171,8 +171,8 @@ TEST_F(ZeugnisInhaltTest, ARequirementStoredAsACriterionIsPrintedWithItsOperator
   laborNr.GetMaterial()->SetAnforderung("0001", "ROHDICHTE_SAND", "x|y||GE_2.5|");
   laborNr.SetValue("PC_ROHDICHTE_SAND", "[1][|||][2.61][][{{SOLL}}|{{IST}}|{{ERFUELLT}}][]");
   const auto zeilen = BuildErgebnisZeilen(laborNr, quellen_.vorschrift);
-  const auto sand = std::find_if(zeilen.begin(), zeilen.end(),
-                                 [](const ErgebnisZeile& z) { return z.ergebnis.starts_with("2.61"); });
+  const auto sand =
+      std::find_if(zeilen.begin(), zeilen.end(), [](const ErgebnisZeile& z) { return z.ergebnis.starts_with("2.61"); });
   ASSERT_NE(sand, zeilen.end());
   EXPECT_EQ(sand->anforderung, ">=2.5");
   EXPECT_EQ(sand->erfuellt, "ja");

@@ -17,8 +17,8 @@ const std::string kRecorder = std::string(GRAVIMO_TEST_DIR) + "/record_args";
 TEST(Process, ArgumentsReachTheProgramUnchanged) {
   TempDir dir;
   qputenv("GRAVIMO_RECORD_ARGS", QByteArray::fromStdString(dir / "args.txt"));
-  auto outcome = platform::RunAndWait({kRecorder, "/data/Kies werk/#1.veri", "a\"b", "$HOME;rm -rf x", ""},
-                                      dir.str(), std::chrono::seconds(10));
+  auto outcome = platform::RunAndWait({kRecorder, "/data/Kies werk/#1.veri", "a\"b", "$HOME;rm -rf x", ""}, dir.str(),
+                                      std::chrono::seconds(10));
   EXPECT_EQ(outcome.result, platform::RunResult::Finished);
   EXPECT_EQ(outcome.exitCode, 0);
   EXPECT_EQ(ReadBytes(dir / "args.txt"), "/data/Kies werk/#1.veri\na\"b\n$HOME;rm -rf x\n\n--\n");
@@ -44,7 +44,8 @@ TEST(Process, WaitingEndsAtTheTimeLimitOrWhenCancelled) {
   auto timedOut = platform::RunAndWait({"/bin/sleep", "10"}, {}, std::chrono::milliseconds(200));
   EXPECT_EQ(timedOut.result, platform::RunResult::TimedOut);
   int asked = 0;
-  auto cancelled = platform::RunAndWait({"/bin/sleep", "10"}, {}, std::chrono::seconds(30), [&] { return ++asked > 3; });
+  auto cancelled =
+      platform::RunAndWait({"/bin/sleep", "10"}, {}, std::chrono::seconds(30), [&] { return ++asked > 3; });
   EXPECT_EQ(cancelled.result, platform::RunResult::Cancelled);
 }
 

@@ -11,8 +11,12 @@ TEST(TextConvert, EveryByteSurvivesTheRoundTripThroughQString) {
 }
 
 TEST(TextConvert, ShowsWindows1252AsTheUserReadsIt) {
-  EXPECT_EQ(platform::ToQString("Pr\xFC" "fbericht \x80 \xBF"), QString::fromUtf8("Prüfbericht € ¿"));
-  EXPECT_EQ(platform::ToCp1252(QString::fromUtf8("Größe ≤ 5")), "Gr\xF6\xDF" "e ? 5");
+  EXPECT_EQ(platform::ToQString("Pr\xFC"
+                                "fbericht \x80 \xBF"),
+            QString::fromUtf8("Prüfbericht € ¿"));
+  EXPECT_EQ(platform::ToCp1252(QString::fromUtf8("Größe ≤ 5")),
+            "Gr\xF6\xDF"
+            "e ? 5");
 }
 
 }  // namespace

@@ -62,6 +62,8 @@ int ProgramRuns::WaitForExit(pid_t pid, std::chrono::milliseconds limit) {
   return -1;
 }
 
-bool ProgramRuns::IsRunning(pid_t pid) const { return waitpid(pid, nullptr, WNOHANG) == 0; }
+bool ProgramRuns::IsRunning(pid_t pid) const {
+  return waitpid(pid, nullptr, WNOHANG) == 0;
+}
 
 }  // namespace testing_support

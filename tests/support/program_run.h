@@ -16,8 +16,7 @@ namespace testing_support {
 void InstallProgramCopy(const std::string& builtProgram, const std::string& path);
 
 // Asks the condition every 10 ms until it holds; false when the limit passed.
-bool WaitUntil(const std::function<bool()>& condition,
-               std::chrono::milliseconds limit = std::chrono::seconds(20));
+bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit = std::chrono::seconds(20));
 
 class ProgramRuns {
  public:

@@ -44,7 +44,11 @@ const std::string& CSollListCtrl_eineVorsch::GetStandardKeys() {
 const std::string& CSollListCtrl_eineVorsch::GetStandardLabels() {
   // Escapes, not _cp: clang 14 crashes on a user literal in a static initializer.
   static const std::string labels = [] {
-    std::string text = "Unterkorn bei d/2|Unterkorn bei d|\xDC" "berkorn bei D|\xDC" "berkorn bei 1.4D|\xDC" "berkorn bei 2D|";
+    std::string text =
+        "Unterkorn bei d/2|Unterkorn bei d|\xDC"
+        "berkorn bei D|\xDC"
+        "berkorn bei 1.4D|\xDC"
+        "berkorn bei 2D|";
     for (int i = 0; i < 6; ++i) text += "Zwischensieb|";
     for (int i = 0; i < 6; ++i) text += "Werktypische Toleranz|";
     for (int i = 0; i < 6; ++i) text += "Differenz der Siebdurchg\xE4nge|";

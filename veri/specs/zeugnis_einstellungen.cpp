@@ -57,8 +57,7 @@ void StoreZeugnisEinstellungen(ZEUGN_ITEM& zeugnis, const std::string& vorschrif
   auto set = [&](std::string_view suffix, const std::string& value) {
     zeugnis.values[EinstellungSchluessel(vorschriftId, suffix)] = value;
   };
-  if (zeugnis.GetValue(EinstellungSchluessel(vorschriftId, "ZEUGNISODERBEFUND")).empty())
-    set("ZEUGNISNUMMER", nummer);
+  if (zeugnis.GetValue(EinstellungSchluessel(vorschriftId, "ZEUGNISODERBEFUND")).empty()) set("ZEUGNISNUMMER", nummer);
   set("ZEUGNISODERBEFUND", std::to_string(e.wahl));
   set("DB_ART_GUETEUEBERWACHUNG", e.artGueteueberwachung);
   set("DB_BOOL_ERSTPRUEFUNG", BoolToText(e.erstpruefungBool));

@@ -11,7 +11,9 @@
 #include "veri/specs/anforderung_text.h"
 #include "veri/workspace/labor_helpers.h"
 
-std::string HeutigesDatum() { return FormatLocalNow("%Y%m%d"); }
+std::string HeutigesDatum() {
+  return FormatLocalNow("%Y%m%d");
+}
 
 namespace {
 

@@ -18,8 +18,10 @@ struct ListenWechsel {
 };
 
 const ListenWechsel kListen[] = {
-    {0, 1052, "Physikalische Anforderungen"}, {39, 1056, "Physikalische Anforderungen"},
-    {53, 1053, "Chemische Anforderungen"},    {73, 1054, "Füller-Anforderungen"},
+    {0, 1052, "Physikalische Anforderungen"},
+    {39, 1056, "Physikalische Anforderungen"},
+    {53, 1053, "Chemische Anforderungen"},
+    {73, 1054, "Füller-Anforderungen"},
     {93, 1055, "Sandqualität"},
 };
 

@@ -56,12 +56,12 @@ struct PruefDialogAufruf {
   // In the dialog's order: "_BERECHNUNG", "_BERECHNUNG1", ...
   std::vector<BerechnungsSatz> berechnungen;
   // Extras of single dialogs.
-  int partnerId = 0;             // la_sz: the partial criterion (id - 1)
-  int zweiteKlasseId = 0;        // Std2Klassen: 13
-  std::string feinanteile;       // frost dialogs: "?datum?|" + KORNSUMMENLINIE_KLEINER0063
-  std::string auswaagen;         // alkali 63: "AUSWAAGEN" of "KORNSUMMENLINIE"
-  bool petrographie = false;     // alkali 64
-  bool einzelReihe = false;      // schuettelabrieb: true for 82 and 99
+  int partnerId = 0;          // la_sz: the partial criterion (id - 1)
+  int zweiteKlasseId = 0;     // Std2Klassen: 13
+  std::string feinanteile;    // frost dialogs: "?datum?|" + KORNSUMMENLINIE_KLEINER0063
+  std::string auswaagen;      // alkali 63: "AUSWAAGEN" of "KORNSUMMENLINIE"
+  bool petrographie = false;  // alkali 64
+  bool einzelReihe = false;   // schuettelabrieb: true for 82 and 99
 
   // The calculation record of the key, or null.
   BerechnungsSatz* Berechnung(const std::string& key);
@@ -79,5 +79,4 @@ bool IsLaSzPruefkriterium(int pruefkriteriumId);
 // evaluations and the status, and saves. On a failed write the record stays
 // as it was and `fehler` holds the German message.
 bool StorePruefErgebnis(CLaborNr& record, const PruefDialogAufruf& aufruf, const std::string& ergebnis,
-                        const std::string& ergebnisAusgewertet, const std::string& erfuelltStatus,
-                        std::string& fehler);
+                        const std::string& ergebnisAusgewertet, const std::string& erfuelltStatus, std::string& fehler);

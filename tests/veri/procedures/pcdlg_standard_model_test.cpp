@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/record_string.h"
-
 #include "common/combobox_texte.h"
+#include "common/record_string.h"
 #include "common/text_literal.h"
 #include "veri/procedures/berechnungsblaetter.h"
 #include "veri/procedures/ergebnis_record.h"
@@ -281,8 +280,8 @@ TEST(Berechnungsblaetter, BerechnenIsShownForExactlyTheIdsWithASheet) {
 }
 
 TEST(ErgebnisRecord, OutcomeCodesCombine) {
-  const std::pair<const char*, const char*> faelle[] = {
-      {"12", "2"}, {"21", "2"}, {"09", "0"}, {"99", "9"}, {"", "9"}, {"19", "1"}, {"0", "0"}};
+  const std::pair<const char*, const char*> faelle[] = {{"12", "2"}, {"21", "2"}, {"09", "0"}, {"99", "9"},
+                                                        {"", "9"},   {"19", "1"}, {"0", "0"}};
   for (const auto& [codes, ergebnis] : faelle) EXPECT_EQ(CombineErfuelltStatus(codes), ergebnis) << codes;
 }
 

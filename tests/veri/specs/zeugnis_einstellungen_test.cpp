@@ -1,3 +1,5 @@
+#include "veri/specs/zeugnis_einstellungen.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,7 +11,6 @@
 #include "tests/support/temp_dir.h"
 #include "veri/specs/unterschriftentexte.h"
 #include "veri/specs/zeugnis_allg_angaben.h"
-#include "veri/specs/zeugnis_einstellungen.h"
 #include "veri/workspace/labor_nr.h"
 #include "veri/workspace/veri_datei.h"
 
@@ -150,8 +151,9 @@ TEST(ZeugnisAllgAngaben, TheRecordHasExactly21CleanedFields) {
   felder[1] = "System 2+";
   felder[3] = "Stelle A{{CR}}Stadt";
   felder[5] = "Nr. 12|13 [alt]";
-  felder[17] = "Laborleitung / Pr\xFC"
-               "fstelle / ";
+  felder[17] =
+      "Laborleitung / Pr\xFC"
+      "fstelle / ";
   felder[20] = "Ende";
   const std::string record = BuildAllgAngaben(felder);
   EXPECT_EQ(CountFields(record, '|'), kAllgAngabenFelder);
@@ -200,8 +202,9 @@ TEST(ZeugnisAllgAngaben, AStoredSignatureTextIsSelectedOrPutAtTheTop) {
 }
 
 TEST(Unterschriftentexte, LinesAreJoinedWithoutTheirSeparators) {
-  EXPECT_EQ(JoinUnterschrift({"Laborleitung", "Pr\xFC"
-                                              "fstelle",
+  EXPECT_EQ(JoinUnterschrift({"Laborleitung",
+                              "Pr\xFC"
+                              "fstelle",
                               ""}),
             "Laborleitung / Pr\xFC"
             "fstelle / ");
@@ -210,21 +213,25 @@ TEST(Unterschriftentexte, LinesAreJoinedWithoutTheirSeparators) {
                               "Abt. [3]", ""}),
             "Pr\xFC"
             "fstelle Labor / Abt. (3) / ");
-  const auto zeilen = SplitUnterschrift("Laborleitung / Pr\xFC"
-                                        "fstelle / ");
+  const auto zeilen = SplitUnterschrift(
+      "Laborleitung / Pr\xFC"
+      "fstelle / ");
   EXPECT_EQ(zeilen[0], "Laborleitung");
-  EXPECT_EQ(zeilen[1], "Pr\xFC"
-                       "fstelle");
+  EXPECT_EQ(zeilen[1],
+            "Pr\xFC"
+            "fstelle");
   EXPECT_EQ(zeilen[2], "");
 }
 
 TEST(Unterschriftentexte, APastedLineBreakStaysInsideItsText) {
   // An edit of one line keeps the line breaks of a pasted text.
-  const std::string text = JoinUnterschrift({"Dr. Meier\r\nLaborleitung", "Pr\xFC"
-                                                                           "fstelle\nNord",
+  const std::string text = JoinUnterschrift({"Dr. Meier\r\nLaborleitung",
+                                             "Pr\xFC"
+                                             "fstelle\nNord",
                                              "Kies\rwerk"});
-  EXPECT_EQ(text, "Dr. Meier Laborleitung / Pr\xFC"
-                  "fstelle Nord / Kies werk");
+  EXPECT_EQ(text,
+            "Dr. Meier Laborleitung / Pr\xFC"
+            "fstelle Nord / Kies werk");
   EXPECT_EQ(ParseUnterschriftentexte(FormatUnterschriftentexte({text})), std::vector<std::string>{text})
       << "the file keeps the whole text";
 }

@@ -97,8 +97,8 @@ TEST_F(EinstellungenTest, OkWithPruefberichtMakesTheRowGreenAndSavesTheSettingsW
   const std::string datei = ReadBytes(zeugnis.path);
   for (const std::string& line : std::vector<std::string>{
            "V_0003_ZEUGNISODERBEFUND=1", "V_0003_ZEUGNISNUMMER=4711/12-3/24", "V_0003_DB_LAGA_DATUM=12.03.2024",
-        "V_0003_DB_ZEITRAUMUEBERW=2023/2024", "V_0003_DB_BOOL_NODRTPGESTEIN=1", "V_0003_ANZ_ANLAGEN=0",
-        "V_0003_DB_VERTEILER=" + app_.veriDatei.GetValue("VERTEILER"), "ZEITPUNKT_GEAENDERT=" + HeutigesDatum()})
+           "V_0003_DB_ZEITRAUMUEBERW=2023/2024", "V_0003_DB_BOOL_NODRTPGESTEIN=1", "V_0003_ANZ_ANLAGEN=0",
+           "V_0003_DB_VERTEILER=" + app_.veriDatei.GetValue("VERTEILER"), "ZEITPUNKT_GEAENDERT=" + HeutigesDatum()})
     EXPECT_NE(datei.find(line + "\r\n"), std::string::npos) << line;
   EXPECT_EQ(app_.comboboxTexte.Lookup("DECKBLATT_ZEITRAUMUEBERW_0003"), "2023/2024");
 }
@@ -182,8 +182,9 @@ TEST_F(EinstellungenTest, LabNumbersAreChosenAndOrdered) {
 
 TEST_F(EinstellungenTest, GeneralDataStartFromThePlantAndAreStoredAs21CleanedFields) {
   Open();
-  WriteBytes(SignaturFile(), "[Pr\xFC"
-                             "fer / Labor / ]\r\n[Leitung / Werk / ]\r\n");
+  WriteBytes(SignaturFile(),
+             "[Pr\xFC"
+             "fer / Labor / ]\r\n[Leitung / Werk / ]\r\n");
   CZeugnisAllgemeineAngabenDlg dialog("", app_.veriDatei, &app_.comboboxTexte, app_.dataPath);
   dialog.show();
   EXPECT_EQ(Find<CRecentComboBox>(&dialog, "1080")->Text(), app_.veriDatei.GetValue("ZERTIFIZIERUNGSSTELLEN_CODE"));
@@ -218,8 +219,9 @@ TEST_F(EinstellungenTest, GeneralDataStartFromThePlantAndAreStoredAs21CleanedFie
   EXPECT_EQ(GetField(record, '|', 2), app_.veriDatei.GetValue("ZERTIFIZIERUNGSSTELLEN_CODE"));
   EXPECT_EQ(GetField(record, '|', 9), "ja;teils (siehe Anlage)");
   EXPECT_EQ(GetField(record, '|', 16), "Erf\xFCllt.{{CR}}Ohne Befund");
-  EXPECT_EQ(GetField(record, '|', 17), "Pr\xFC"
-                                       "fer / Labor / ");
+  EXPECT_EQ(GetField(record, '|', 17),
+            "Pr\xFC"
+            "fer / Labor / ");
   EXPECT_EQ(GetField(record, '|', 18), "") << "nothing chosen on the right";
   EXPECT_NE(app_.comboboxTexte.Lookup("ALLGEMEINE_ANGABEN_08").find("ja teils"), std::string::npos);
 }
@@ -227,8 +229,7 @@ TEST_F(EinstellungenTest, GeneralDataStartFromThePlantAndAreStoredAs21CleanedFie
 TEST_F(EinstellungenTest, SignatureTextsAreKeptInTheSharedFileAndChosenAgainAfterEditing) {
   Open();
   WriteBytes(SignaturFile(), "[Leitung / Werk / ]\r\n");
-  const std::string record =
-      "1|||||||||||||||||Alt / Vergangen / |Leitung / Werk / ||";
+  const std::string record = "1|||||||||||||||||Alt / Vergangen / |Leitung / Werk / ||";
   CZeugnisAllgemeineAngabenDlg dialog(record, app_.veriDatei, &app_.comboboxTexte, app_.dataPath);
   dialog.show();
   auto* links = Find<QComboBox>(&dialog, "1110");
@@ -255,15 +256,17 @@ TEST_F(EinstellungenTest, SignatureTextsAreKeptInTheSharedFileAndChosenAgainAfte
   Click(&dialog, "1018");
   ASSERT_TRUE(seen);
   EXPECT_TRUE(edited);
-  EXPECT_EQ(ReadBytes(SignaturFile()), "[Laborleitung / Pr\xFC"
-                                       "fstelle / ]\r\n[Leitung / Werk / ]\r\n");
+  EXPECT_EQ(ReadBytes(SignaturFile()),
+            "[Laborleitung / Pr\xFC"
+            "fstelle / ]\r\n[Leitung / Werk / ]\r\n");
   EXPECT_EQ(links->currentText(), "Alt / Vergangen / ") << "the choices stay";
   EXPECT_EQ(rechts->currentText(), "Leitung / Werk / ");
   EXPECT_EQ(rechts->count(), 2);
   rechts->setCurrentIndex(rechts->findText(QString::fromUtf8("Laborleitung / Prüfstelle / ")));
   Click(&dialog, "1");
-  EXPECT_EQ(GetField(dialog.Record(), '|', 18), "Laborleitung / Pr\xFC"
-                                                "fstelle / ");
+  EXPECT_EQ(GetField(dialog.Record(), '|', 18),
+            "Laborleitung / Pr\xFC"
+            "fstelle / ");
   EXPECT_TRUE(messages_.Empty());
 }
 
@@ -320,8 +323,9 @@ TEST_F(EinstellungenTest, TheSignatureListAsksBeforeDeletingAndNeverReplacesAnUn
 TEST_F(EinstellungenTest, ThePdfShowsTheChosenLabNumbersInTheirOrderAndTheSignatureTexts) {
   Open();
   DesktopStandIn desktop;
-  WriteBytes(SignaturFile(), "[Dr. A. Muster / Laborleitung / ]\r\n[B. Beispiel / Pr\xFC"
-                             "fer / Werkslabor]\r\n");
+  WriteBytes(SignaturFile(),
+             "[Dr. A. Muster / Laborleitung / ]\r\n[B. Beispiel / Pr\xFC"
+             "fer / Werkslabor]\r\n");
   ZEUGN_ITEM& zeugnis = Zeugnis("4711/12-#/24", "V_0001_ALLG_ANGABEN=");
   CZeugnisDlg dialog(app_, zeugnis);
   dialog.show();

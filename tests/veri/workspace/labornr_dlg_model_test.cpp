@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/recording_canvas.h"
 #include "common/record_string.h"
+#include "common/recording_canvas.h"
 #include "common/text_literal.h"
 #include "tests/support/temp_dir.h"
 #include "veri/workspace/labor_nr.h"
@@ -42,7 +42,8 @@ class HubModel : public ::testing::Test {
     std::vector<int> ids;
     for (const KriteriumListe& liste : model.Listen())
       if (liste.controlId == controlId)
-        for (const KriteriumEintrag& eintrag : liste.eintraege) ids.push_back(TextToInt(GetField(eintrag.zeile, '|', 2)));
+        for (const KriteriumEintrag& eintrag : liste.eintraege)
+          ids.push_back(TextToInt(GetField(eintrag.zeile, '|', 2)));
     return ids;
   }
 
@@ -63,8 +64,8 @@ TEST_F(HubModel, TheFiveListsHoldTheStatusOrderWithoutPartialCriteria) {
   std::vector<int> listen;
   for (const KriteriumListe& liste : model.Listen()) listen.push_back(liste.controlId);
   EXPECT_EQ(listen, (std::vector<int>{1052, 1056, 1053, 1054, 1055})) << "in the order they are filled";
-  EXPECT_EQ(Ids(model, 1052), (std::vector<int>{2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 14, 15, 17, 19, 20, 22,
-                                                24, 25, 27, 28, 30, 31, 32, 33, 34, 35, 36, 37}));
+  EXPECT_EQ(Ids(model, 1052), (std::vector<int>{2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 14, 15, 17, 19,
+                                                20, 22, 24, 25, 27, 28, 30, 31, 32, 33, 34, 35, 36, 37}));
   EXPECT_EQ(Ids(model, 1056), (std::vector<int>{39, 46, 50, 41, 51}));
   std::vector<int> chemisch, fueller, sand;
   for (int id = 53; id <= 71; ++id) chemisch.push_back(id);
@@ -102,8 +103,9 @@ TEST_F(HubModel, AnEntryOpensForEditingReadOnlyOrNotAtAll) {
     bool alt, nurLesen;
     O erwartet;
   };
-  const Fall faelle[] = {{-1, false, false, O::Nichts}, {-1, true, false, O::NurLesen}, {9, false, false, O::Bearbeiten},
-                         {9, true, false, O::Bearbeiten}, {1, false, true, O::NurLesen}, {-1, false, true, O::NurLesen}};
+  const Fall faelle[] = {{-1, false, false, O::Nichts},    {-1, true, false, O::NurLesen},
+                         {9, false, false, O::Bearbeiten}, {9, true, false, O::Bearbeiten},
+                         {1, false, true, O::NurLesen},    {-1, false, true, O::NurLesen}};
   for (const Fall& f : faelle)
     EXPECT_EQ(CLabornrDlgModel::Entscheide(f.status, f.alt, f.nurLesen), f.erwartet)
         << f.status << " " << f.alt << " " << f.nurLesen;
@@ -177,7 +179,7 @@ TEST_F(HubModel, TheGrainSizeButtonFollowsTheSieveSetAndTheGradingRequirements) 
 
 TEST_F(HubModel, StatusIconsAreFramedSquares) {
   EXPECT_FALSE(GeoStatusIconFarben(-1));
-  const std::pair<int, Color> innen[] = {{0, {0, 0, 128}}, {1, {0, 255, 0}}, {2, {255, 0, 0}},
+  const std::pair<int, Color> innen[] = {{0, {0, 0, 128}}, {1, {0, 255, 0}},   {2, {255, 0, 0}},
                                          {3, kWhite},      {4, {255, 153, 0}}, {9, kWhite}};
   for (const auto& [status, farbe] : innen) EXPECT_EQ(GeoStatusIconFarben(status)->innen, farbe) << status;
   EXPECT_EQ(GeoStatusIconFarben(0)->rahmen, kBlack);
@@ -258,17 +260,28 @@ TEST(PruefkriteriumDispatch, EachIdOpensTheDialogOfItsRow) {
     int vorlage;
   };
   using K = PruefDialogKlasse;
-  const Fall faelle[] = {{51, K::Affinitaet, 171},        {10, K::Proctor, 174},
-                         {11, K::Cbr, 184},               {7, K::DreiRohWasser, 181},
-                         {8, K::DreiRohWasser, 181},      {91, K::ABeachafFueller, 5004},
-                         {82, K::Schuettelabrieb, 182},   {98, K::Schuettelabrieb, 182},
-                         {46, K::Widerstandfrost, 172},   {50, K::Widerstandfrost, 172},
-                         {41, K::WiderstandfrostSts, 207}, {77, K::StabiIndexfueller, 5027},
-                         {60, K::JaNein, 176},            {97, K::JaNein, 176},
-                         {63, K::Alkali, 177},            {64, K::Alkali, 177},
-                         {17, K::LaSz, 170},              {30, K::LaSz, 170},
-                         {12, K::Std2Klassen, 5042},      {2, K::Standard, 145},
-                         {16, K::Standard, 145},          {100, K::Standard, 145}};
+  const Fall faelle[] = {{51, K::Affinitaet, 171},
+                         {10, K::Proctor, 174},
+                         {11, K::Cbr, 184},
+                         {7, K::DreiRohWasser, 181},
+                         {8, K::DreiRohWasser, 181},
+                         {91, K::ABeachafFueller, 5004},
+                         {82, K::Schuettelabrieb, 182},
+                         {98, K::Schuettelabrieb, 182},
+                         {46, K::Widerstandfrost, 172},
+                         {50, K::Widerstandfrost, 172},
+                         {41, K::WiderstandfrostSts, 207},
+                         {77, K::StabiIndexfueller, 5027},
+                         {60, K::JaNein, 176},
+                         {97, K::JaNein, 176},
+                         {63, K::Alkali, 177},
+                         {64, K::Alkali, 177},
+                         {17, K::LaSz, 170},
+                         {30, K::LaSz, 170},
+                         {12, K::Std2Klassen, 5042},
+                         {2, K::Standard, 145},
+                         {16, K::Standard, 145},
+                         {100, K::Standard, 145}};
   CLaborNr record;
   for (const Fall& f : faelle) {
     PruefDialogAufruf a = MakePruefDialogAufruf(record, Zeile(f.id), false);
@@ -287,7 +300,10 @@ TEST(PruefkriteriumDispatch, TheCallCarriesTheRecordsAndExtrasOfItsRow) {
   record.SetValue("PC_SPLITTSCHLAG_BERECHNUNG", "[a]");
   record.SetValue("PC_SPLITTSCHLAG_BERECHNUNG_KORNFORM", "[k]");
   record.SetValue("KORNSUMMENLINIE_KLEINER0063", "3.2");
-  record.SetValue("KORNSUMMENLINIE", "AUSWAAGEN\xBF" "120@80|X\xBF" "1");
+  record.SetValue("KORNSUMMENLINIE",
+                  "AUSWAAGEN\xBF"
+                  "120@80|X\xBF"
+                  "1");
   record.SetValue("PC_PROCTOR_DATA", "{d}");
 
   PruefDialogAufruf standard = MakePruefDialogAufruf(record, Zeile(20), true);
@@ -327,7 +343,10 @@ TEST_F(HubModel, AConfirmedResultIsStoredWithItsRecordsByTheirRule) {
   PruefDialogAufruf mb = MakePruefDialogAufruf(record, Zeile(2), false);
   mb.berechnungen[0].wert = "";  // the dialog made none: the stored one stays
   std::string fehler;
-  ASSERT_TRUE(StorePruefErgebnis(record, mb, "[1][x|||1.2][1.2]", "<\xBF<0012\xBF" "erfuellt>\xBF>", "1", fehler));
+  ASSERT_TRUE(StorePruefErgebnis(record, mb, "[1][x|||1.2][1.2]",
+                                 "<\xBF<0012\xBF"
+                                 "erfuellt>\xBF>",
+                                 "1", fehler));
   std::string bytes = ReadBytes(record.GetPath());
   EXPECT_NE(bytes.find("PC_METHYLEN_BLAU=[1][x|||1.2][1.2]\r\n"), std::string::npos);
   EXPECT_NE(bytes.find("PC_METHYLEN_BLAU_ROT_GRUEN_STATUS=1\r\n"), std::string::npos);

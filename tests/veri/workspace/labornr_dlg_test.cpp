@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLabel>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -176,7 +176,8 @@ TEST_F(LabornrDlgTest, ConfirmingCriterion2StoresItAndReopeningShowsTheSameValue
                        "[{{SOLL}}|{{IST}}|{{ERFUELLT}}][]\r\n"),
             std::string::npos);
   EXPECT_NE(bytes.find("PC_METHYLEN_BLAU_ROT_GRUEN_STATUS=1\r\n"), std::string::npos);
-  EXPECT_NE(bytes.find("0012#PC_METHYLEN_BLAU=[1][0/2 Natursand"), std::string::npos) << "the evaluation per specification";
+  EXPECT_NE(bytes.find("0012#PC_METHYLEN_BLAU=[1][0/2 Natursand"), std::string::npos)
+      << "the evaluation per specification";
   EXPECT_EQ(bytes.find("PC_METHYLEN_BLAU_BERECHNUNG"), std::string::npos) << "no calculation record";
   hub_->reject();
 

@@ -42,9 +42,10 @@ TEST(VerteilerDlg, OkStoresTheFilledColumnsAndCancelKeepsTheText) {
   dialog.show();
   Click(&dialog, "1");
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
-  EXPECT_EQ(dialog.Tabelle(), "Auftraggeber@1-fach|Pr\xFC"
-                              "fstelleS\xFC"
-                              "d@1fach|Akte@");
+  EXPECT_EQ(dialog.Tabelle(),
+            "Auftraggeber@1-fach|Pr\xFC"
+            "fstelleS\xFC"
+            "d@1fach|Akte@");
   CVerteilerDlg wieder(false, dialog.Tabelle());
   EXPECT_EQ(Text(&wieder, "1054"), QString::fromUtf8("PrüfstelleSüd"));
   EXPECT_EQ(Text(&wieder, "1060"), "Akte");

@@ -1,9 +1,9 @@
 #include "veri/procedures/ui/bem_dialog.h"
 
 #include <QKeyEvent>
-#include <algorithm>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "common/record_string.h"
 #include "common/ui/dialog_helpers.h"
@@ -82,8 +82,7 @@ bool CBemDialog::eventFilter(QObject* watched, QEvent* event) {
   // No more lines than the record keeps.
   if (watched == bemerkungEdit_ && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
-        bemerkungEdit_->blockCount() >= model_->maxBemerkungZeilen)
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && bemerkungEdit_->blockCount() >= model_->maxBemerkungZeilen)
       return true;
   }
   return QDialog::eventFilter(watched, event);

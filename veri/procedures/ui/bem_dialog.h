@@ -47,11 +47,11 @@ class CBemDialog : public QDialog {
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
-  QLabel* langName_;          // 1800
-  QLabel* bemerkungLabel_;    // 1070
+  QLabel* langName_;                 // 1800
+  QLabel* bemerkungLabel_;           // 1070
   CRecentComboBox* bemerkungCombo_;  // 1591
-  MyEdit* bemerkungEdit_;     // 8003
-  QPushButton* ok_;           // 1
+  MyEdit* bemerkungEdit_;            // 8003
+  QPushButton* ok_;                  // 1
   // OK and "Abbrechen" (2), for the dialog's layout.
   QHBoxLayout* okAbbrechen_;
 
@@ -80,7 +80,7 @@ class CPCDlg1 : public CBemDialog {
   // the dialog has built its record).
   void RememberTexts();
 
-  CMonatComboBox* pruefdatum_;       // 1037
-  CRecentComboBox* pruefkoernung_;   // 1038
-  CSollListView* sollListe_;         // 5024
+  CMonatComboBox* pruefdatum_;      // 1037
+  CRecentComboBox* pruefkoernung_;  // 1038
+  CSollListView* sollListe_;        // 5024
 };

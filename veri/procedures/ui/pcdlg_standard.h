@@ -37,14 +37,14 @@ class C_PCDlg_standard : public CPCDlg1 {
   void OnBerechnenKornform();
 
   std::array<QLineEdit*, C_PCDlg_standardModel::kMaxEinzelwerte> einzelwerte_;  // 1053-1057
-  QLineEdit* istwert_;      // 1043
-  QWidget* mittel_;         // 1364 "i.M."
-  QWidget* berechnen_;      // 1013
-  QWidget* kleiner_;        // 1109
-  QLineEdit* rohdichte_;    // 1066
-  QLineEdit* kornform_;     // 1067
-  QWidget* zusatzLabel_;    // 2423
-  CRecentComboBox* zusatz_;  // 1422
+  QLineEdit* istwert_;                                                          // 1043
+  QWidget* mittel_;                                                             // 1364 "i.M."
+  QWidget* berechnen_;                                                          // 1013
+  QWidget* kleiner_;                                                            // 1109
+  QLineEdit* rohdichte_;                                                        // 1066
+  QLineEdit* kornform_;                                                         // 1067
+  QWidget* zusatzLabel_;                                                        // 2423
+  CRecentComboBox* zusatz_;                                                     // 1422
   // False once the dialog goes: a value field losing the focus then no
   // longer recalculates.
   std::shared_ptr<bool> lebt_ = std::make_shared<bool>(true);

@@ -21,9 +21,9 @@
 
 namespace {
 
-constexpr std::array<const char*, kAllgAngabenBoxen> kBoxIds{
-    "1079", "1080", nullptr, "1082", "1083", "1084", "1085", "1086",
-    "1087", "1088", "1089", "1090", "1091", "1092", "1093", "1486"};
+constexpr std::array<const char*, kAllgAngabenBoxen> kBoxIds{"1079", "1080", nullptr, "1082", "1083", "1084",
+                                                             "1085", "1086", "1087",  "1088", "1089", "1090",
+                                                             "1091", "1092", "1093",  "1486"};
 
 // The labels of the boxes, field 3's edit in place of box 2.
 constexpr std::array<const char*, kAllgAngabenBoxen> kBoxLabels{

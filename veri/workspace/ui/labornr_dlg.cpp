@@ -19,11 +19,11 @@
 #include "common/ui/button_st.h"
 #include "common/ui/qpainter_canvas.h"
 #include "platform/qt/text_convert.h"
+#include "veri/grading/ui/kornsummenlinie_dlg.h"
 #include "veri/procedures/berechnungsblaetter.h"
 #include "veri/procedures/ui/pcdlg_standard.h"
 #include "veri/specs/pruefkriterium.h"
 #include "veri/workspace/labor_nr.h"
-#include "veri/grading/ui/kornsummenlinie_dlg.h"
 #include "veri/workspace/ui/labor_nr_allgemeines_dlg.h"
 #include "veri/workspace/veri_app.h"
 
@@ -81,8 +81,7 @@ class CKriteriumListe : public CButtonListbox {
   }
 
   void contextMenuEvent(QContextMenuEvent* event) override {
-    const int index =
-        event->reason() == QContextMenuEvent::Keyboard ? currentRow() : indexAt(event->pos()).row();
+    const int index = event->reason() == QContextMenuEvent::Keyboard ? currentRow() : indexAt(event->pos()).row();
     if (index < 0) return;
     QMenu menu(this);
     menu.setObjectName("kontextmenue");
@@ -308,8 +307,7 @@ void CLabornrDlg::keyReleaseEvent(QKeyEvent* event) {
 
 // --- Criterion dispatch ----------------------------------------------------------
 
-void CLabornrDlg::OpenPruefkriteriumDlg(CButtonListbox* liste, int index, bool altGedrueckt,
-                                        bool nurLesenVerlangt) {
+void CLabornrDlg::OpenPruefkriteriumDlg(CButtonListbox* liste, int index, bool altGedrueckt, bool nurLesenVerlangt) {
   if (!liste || index < 0 || index >= liste->GetCount()) return;
   const KriteriumOeffnen wie = CLabornrDlgModel::Entscheide(liste->GetItemData(index), altGedrueckt, nurLesenVerlangt);
   if (wie == KriteriumOeffnen::Nichts) return;
@@ -320,8 +318,7 @@ void CLabornrDlg::OpenPruefkriteriumDlg(CButtonListbox* liste, int index, bool a
   std::string ergebnis, ausgewertet, status;
   if (RunPruefDialog(aufruf, ergebnis, ausgewertet, status)) {
     std::string fehler;
-    if (!StorePruefErgebnis(record, aufruf, ergebnis, ausgewertet, status, fehler))
-      ShowMessage(fehler, MsgIcon::Error);
+    if (!StorePruefErgebnis(record, aufruf, ergebnis, ausgewertet, status, fehler)) ShowMessage(fehler, MsgIcon::Error);
   }
 
   if (nurLesen) {

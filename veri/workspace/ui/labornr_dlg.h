@@ -64,8 +64,7 @@ class CLabornrDlg : public QDialog {
 
  private:
   // Runs the dialog of the call; true after its OK, with its texts.
-  bool RunPruefDialog(PruefDialogAufruf& aufruf, std::string& ergebnis, std::string& ausgewertet,
-                      std::string& status);
+  bool RunPruefDialog(PruefDialogAufruf& aufruf, std::string& ergebnis, std::string& ausgewertet, std::string& status);
   QVBoxLayout* CreateListen();
   void OnEingabeKomplett(bool komplett);
   void SaveStatusStrings();

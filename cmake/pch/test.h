@@ -1,0 +1,4 @@
+// GoogleTest for the headless tests.
+#include <gtest/gtest.h>
+
+#include "std.h"
