@@ -6,6 +6,8 @@
 #include "common/text_literal.h"
 #include "veri/specs/pruefkriterium.h"
 #include "veri/workspace/labor_nr.h"
+#include "veri/workspace/labor_nr_aendern.h"
+#include "veri/workspace/pruefkriterium_dispatch.h"
 #include "veri/workspace/veri_app.h"
 
 namespace {
@@ -89,7 +91,7 @@ void PaintGeoStatusIcon(Canvas& canvas, const GeoIconFarben& farben) {
 CLabornrDlgModel::CLabornrDlgModel(CLaborNr& record, bool rcWerk) : record_(record), rcWerk_(rcWerk) {}
 
 void CLabornrDlgModel::Open() {
-  caption_ = "[" + record_.GetValue("LABORNUMMER") + "] " + record_.GetValue("MATERIALBEZEICHNUNG");
+  caption_ = FormatLaborNrCaption(record_);
   g_strLabNrCaption = caption_;
   BuildGeoSeiteIds();
   altMode_ = false;
@@ -192,13 +194,8 @@ int CLabornrDlgModel::GetGeoButtonStatus(int controlId) const {
 // --- Completeness mark and closing ---------------------------------------------
 
 bool CLabornrDlgModel::SetEingabeKomplett(bool komplett, std::string& fehler) {
-  CLaborNr changed(record_);
-  changed.SetValue("BOOL_EINGABE_KOMPLETT", komplett ? "1" : "0");
-  if (!changed.Save()) {
-    fehler = changed.SaveErrorText();
-    return false;
-  }
-  record_ = changed;
+  auto mark = [komplett](CLaborNr& r) { r.SetValue("BOOL_EINGABE_KOMPLETT", komplett ? "1" : "0"); };
+  if (!SaveLaborNrChange(record_, mark, &fehler)) return false;
   eingabeKomplett_ = komplett;
   return true;
 }
@@ -210,14 +207,11 @@ void CLabornrDlgModel::RefreshPcfsStatus() {
 bool CLabornrDlgModel::SaveStatusStrings(std::string& fehler) {
   RefreshPcfsStatus();
   if (geoStatus_ == gespeicherterGeoStatus_ && pcfsStatus_ == gespeicherterPcfsStatus_) return true;
-  CLaborNr changed(record_);
-  changed.SetValue("STATUS_GEO_V2", geoStatus_);
-  changed.SetValue("STATUS_PCFS_V2", pcfsStatus_);
-  if (!changed.Save()) {
-    fehler = changed.SaveErrorText();
-    return false;
-  }
-  record_ = changed;
+  auto strings = [this](CLaborNr& r) {
+    r.SetValue("STATUS_GEO_V2", geoStatus_);
+    r.SetValue("STATUS_PCFS_V2", pcfsStatus_);
+  };
+  if (!SaveLaborNrChange(record_, strings, &fehler)) return false;
   gespeicherterGeoStatus_ = geoStatus_;
   gespeicherterPcfsStatus_ = pcfsStatus_;
   return true;

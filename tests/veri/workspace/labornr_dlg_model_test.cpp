@@ -343,10 +343,11 @@ TEST_F(HubModel, AConfirmedResultIsStoredWithItsRecordsByTheirRule) {
   PruefDialogAufruf mb = MakePruefDialogAufruf(record, Zeile(2), false);
   mb.berechnungen[0].wert = "";  // the dialog made none: the stored one stays
   std::string fehler;
-  ASSERT_TRUE(StorePruefErgebnis(record, mb, "[1][x|||1.2][1.2]",
+  const PruefErgebnis bestaetigt{"[1][x|||1.2][1.2]",
                                  "<\xBF<0012\xBF"
                                  "erfuellt>\xBF>",
-                                 "1", fehler));
+                                 "1", mb.berechnungen};
+  ASSERT_TRUE(StorePruefErgebnis(record, mb, bestaetigt, &fehler));
   std::string bytes = ReadBytes(record.GetPath());
   EXPECT_NE(bytes.find("PC_METHYLEN_BLAU=[1][x|||1.2][1.2]\r\n"), std::string::npos);
   EXPECT_NE(bytes.find("PC_METHYLEN_BLAU_ROT_GRUEN_STATUS=1\r\n"), std::string::npos);
@@ -355,7 +356,7 @@ TEST_F(HubModel, AConfirmedResultIsStoredWithItsRecordsByTheirRule) {
 
   PruefDialogAufruf frost = MakePruefDialogAufruf(record, Zeile(46), false);
   frost.berechnungen[1].wert = "";  // always stored: the empty one drops the old
-  ASSERT_TRUE(StorePruefErgebnis(record, frost, "[0]", "", "9", fehler));
+  ASSERT_TRUE(StorePruefErgebnis(record, frost, {"[0]", "", "9", frost.berechnungen}, &fehler));
   EXPECT_EQ(ReadBytes(record.GetPath()).find("PC_WIDERSTAND_FROST_RC_BERECHNUNG2"), std::string::npos);
 }
 
@@ -364,7 +365,7 @@ TEST_F(HubModel, AResultThatCannotBeWrittenLeavesTheRecordAsItWas) {
   WriteBytes(dir / "fehlt", "kein Ordner");
   PruefDialogAufruf mb = MakePruefDialogAufruf(record, Zeile(2), false);
   std::string fehler;
-  EXPECT_FALSE(StorePruefErgebnis(record, mb, "[1]", "", "1", fehler));
+  EXPECT_FALSE(StorePruefErgebnis(record, mb, {"[1]", "", "1", {}}, &fehler));
   EXPECT_NE(fehler.find("24-017"), std::string::npos) << fehler;
   EXPECT_EQ(record.GetValue("PC_METHYLEN_BLAU"), "");
   EXPECT_EQ(record.GetStatus("PC_METHYLEN_BLAU"), 9);

@@ -13,13 +13,11 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-#include "common/messages.h"
 #include "common/ui/dialog_helpers.h"
 #include "common/ui/focus_out.h"
 #include "common/ui/qpainter_canvas.h"
 #include "platform/qt/text_convert.h"
 #include "veri/specs/ui/soll_list_view.h"
-#include "veri/workspace/labor_nr.h"
 
 // Control 1028: the grading chart, painted from the model's last evaluation.
 // A click with Shift and Alt is meant for the grading-curve editor, which
@@ -71,7 +69,8 @@ void SetText(QLineEdit* edit, const std::string& text) {
 
 }  // namespace
 
-CGeo_KornsummenlinieDlg::CGeo_KornsummenlinieDlg(QWidget* parent, bool readOnly) : CDialogLabNr(0, readOnly, parent) {
+CGeo_KornsummenlinieDlg::CGeo_KornsummenlinieDlg(const PruefDialogAufruf& aufruf, QWidget* parent)
+    : CDialogLabNr(0, aufruf, parent) {
   setObjectName("161");
   setWindowTitle(QString::fromUtf8("Korngrößenverteilung"));
 
@@ -99,14 +98,14 @@ CGeo_KornsummenlinieDlg::CGeo_KornsummenlinieDlg(QWidget* parent, bool readOnly)
     tabelle->addWidget(massen_[i], i + 1, 1);
     tabelle->addWidget(rueckstaende_[i], i + 1, 2);
     tabelle->addWidget(durchgaenge_[i], i + 1, 3);
-    OnFocusOut(massen_[i], [this] { OnKillFocusAuswaage(); });
+    OnFocusOut(massen_[i], HandlerContext(), [this] { OnKillFocusAuswaage(); });
   }
   // The pan is never typed: it is what passed the smallest sieve.
   massen_[0]->setFocusPolicy(Qt::ClickFocus);
 
   trockenmasse_ = ZahlenFeld(this, "1025", 64);
   trockenmasse_->setValidator(masse);
-  OnFocusOut(trockenmasse_, [this] { OnKillFocusAuswaage(); });
+  OnFocusOut(trockenmasse_, HandlerContext(), [this] { OnKillFocusAuswaage(); });
   gewaschen_ = ZahlenFeld(this, "1026", 64);
   gewaschen_->setReadOnly(true);
   gewaschen_->setFocusPolicy(Qt::NoFocus);
@@ -192,13 +191,7 @@ CGeo_KornsummenlinieDlg::CGeo_KornsummenlinieDlg(QWidget* parent, bool readOnly)
   });
 }
 
-CGeo_KornsummenlinieDlg::~CGeo_KornsummenlinieDlg() {
-  // The edits recompute the model when they lose the focus: they go while
-  // the model is still there, and what they lose then is not recomputed.
-  closing_ = true;
-  for (QLineEdit* edit : massen_) delete edit;
-  delete trockenmasse_;
-}
+CGeo_KornsummenlinieDlg::~CGeo_KornsummenlinieDlg() = default;
 
 void CGeo_KornsummenlinieDlg::showEvent(QShowEvent* event) {
   if (!initialised_) OnInitDialog();
@@ -207,7 +200,7 @@ void CGeo_KornsummenlinieDlg::showEvent(QShowEvent* event) {
 
 void CGeo_KornsummenlinieDlg::OnInitDialog() {
   initialised_ = true;
-  model.Init();
+  model.LoadFrom(Aufruf());
   InitDialogLabNr();
   setWindowTitle(platform::ToQString(model.Caption()));
 
@@ -251,7 +244,6 @@ void CGeo_KornsummenlinieDlg::ShowModel() {
 }
 
 void CGeo_KornsummenlinieDlg::OnKillFocusAuswaage() {
-  if (closing_) return;
   TakeControls();
   model.Recalculate();
   ShowModel();
@@ -260,25 +252,6 @@ void CGeo_KornsummenlinieDlg::OnKillFocusAuswaage() {
 void CGeo_KornsummenlinieDlg::accept() {
   if (IsReadOnly()) return;
   TakeControls();
-  ergebnis = model.Ok();
+  model.StoreTo(ergebnis_);
   CDialogLabNr::accept();
-}
-
-bool EditKornsummenlinie(QWidget* parent, CLaborNr& record, const Nennkornsiebe& nennkornsiebe,
-                         const std::string& dataPath, bool readOnly) {
-  CGeo_KornsummenlinieDlg dialog(parent, readOnly);
-  dialog.model.material = record.GetMaterial();
-  dialog.model.vorschriften = &record.GetVorschriften();
-  dialog.model.nennkornsiebe = nennkornsiebe;
-  dialog.model.dataPath = dataPath;
-  dialog.model.record = record.GetValue(kornsummenlinie::kKey);
-  dialog.model.kennwertAuswahl = record.GetValue(kornsummenlinie::kKeyKennwertAuswahl);
-  if (dialog.exec() != QDialog::Accepted) return false;
-  CLaborNr changed(record);
-  if (!StoreKornsummenlinie(changed, dialog.ergebnis)) {
-    ShowMessage(changed.SaveErrorText(), MsgIcon::Error);
-    return false;
-  }
-  record = changed;
-  return true;
 }

@@ -46,17 +46,15 @@ void TellSheetMissing(int pruefkriteriumId) {
 
 }  // namespace
 
-C_PCDlg_standard::C_PCDlg_standard(int pruefkriteriumId, int vorlage, QWidget* parent)
-    : CPCDlg1(std::make_unique<C_PCDlg_standardModel>(pruefkriteriumId), vorlage, parent) {
+C_PCDlg_standard::C_PCDlg_standard(const PruefDialogAufruf& aufruf, QWidget* parent)
+    : CPCDlg1(aufruf, std::make_unique<C_PCDlg_standardModel>(aufruf.pruefkriteriumId), parent) {
   static const char* const kWertIds[] = {"1053", "1054", "1055", "1056", "1057"};
   auto* werte = new QHBoxLayout;
   for (size_t i = 0; i < einzelwerte_.size(); ++i) {
     einzelwerte_[i] = new QLineEdit(this);
     einzelwerte_[i]->setObjectName(kWertIds[i]);
     einzelwerte_[i]->setMaximumWidth(80);
-    OnFocusOut(einzelwerte_[i], [this, lebt = lebt_] {
-      if (*lebt) Recalculate();
-    });
+    OnFocusOut(einzelwerte_[i], HandlerContext(), [this] { Recalculate(); });
     werte->addWidget(einzelwerte_[i]);
   }
   mittel_ = Label(this, "1364", "i.M.");
@@ -135,9 +133,7 @@ C_PCDlg_standard::C_PCDlg_standard(int pruefkriteriumId, int vorlage, QWidget* p
   resize(720, 560);
 }
 
-C_PCDlg_standard::~C_PCDlg_standard() {
-  *lebt_ = false;
-}
+C_PCDlg_standard::~C_PCDlg_standard() = default;
 
 void C_PCDlg_standard::OnInitDialog() {
   CPCDlg1::OnInitDialog();
@@ -200,11 +196,7 @@ void C_PCDlg_standard::OnBerechnenKornform() {
   if (Model().hatZusatzCombo) TellSheetMissing(Model().pruefkriteriumId);
 }
 
-void C_PCDlg_standard::accept() {
-  if (Model().nurLesen) return;  // shown only: nothing to confirm
-  DataFromControls();
-  Model().BuildRecord();
+void C_PCDlg_standard::RememberTexts() {
   if (Model().HatZusatz()) zusatz_->RememberText();
-  RememberTexts();
-  QDialog::accept();
+  CPCDlg1::RememberTexts();
 }

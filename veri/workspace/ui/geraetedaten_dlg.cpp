@@ -267,7 +267,7 @@ constexpr ZylField kZylFields[10] = {
 }  // namespace
 
 CGD_ProctorZylDlg::CGD_ProctorZylDlg(const std::string& recordText, QWidget* parent)
-    : QDialog(parent), record(recordText) {
+    : CModelDialog(parent), record(recordText) {
   setObjectName("CGD_ProctorZylDlg");
   setWindowTitle("  Proctor");
   auto* grid = new QGridLayout;
@@ -302,44 +302,44 @@ CGD_ProctorZylDlg::CGD_ProctorZylDlg(const std::string& recordText, QWidget* par
   layout->addLayout(grid);
   layout->addLayout(buttons);
 
-  model_.LoadRecord(record);
+  model.LoadRecord(record);
   UpdateData(false);
 
   connect(form_, &QComboBox::activated, this, [this] { OnFormChanged(); });
   // d1, h1 and the drop height are rounded when they are left.
-  for (int k : {1, 2, 3}) OnFocusOut(edits_[static_cast<size_t>(k)], [this] { OnRound(); });
+  for (int k : {1, 2, 3}) OnFocusOut(edits_[static_cast<size_t>(k)], HandlerContext(), [this] { OnRound(); });
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void CGD_ProctorZylDlg::UpdateData(bool fromControls) {
   if (fromControls) {
-    for (size_t k = 0; k < edits_.size(); ++k) model_.fields[k] = platform::ToCp1252(edits_[k]->text());
-    model_.formIndex = form_->currentIndex();
+    for (size_t k = 0; k < edits_.size(); ++k) model.fields[k] = platform::ToCp1252(edits_[k]->text());
+    model.formIndex = form_->currentIndex();
     return;
   }
   for (size_t k = 0; k < edits_.size(); ++k) {
-    QString text = platform::ToQString(model_.fields[k]);
+    QString text = platform::ToQString(model.fields[k]);
     if (edits_[k]->text() != text) edits_[k]->setText(text);
   }
-  form_->setCurrentIndex(model_.formIndex >= 0 && model_.formIndex < form_->count() ? model_.formIndex : -1);
+  form_->setCurrentIndex(model.formIndex >= 0 && model.formIndex < form_->count() ? model.formIndex : -1);
 }
 
 void CGD_ProctorZylDlg::OnFormChanged() {
   UpdateData(true);
-  model_.ApplyFormDefaults(model_.formIndex);
+  model.ApplyFormDefaults(model.formIndex);
   UpdateData(false);
 }
 
 void CGD_ProctorZylDlg::OnRound() {
   UpdateData(true);
-  model_.RoundFields();
+  model.RoundFields();
   UpdateData(false);
 }
 
 void CGD_ProctorZylDlg::accept() {
   UpdateData(true);
-  record = model_.BuildRecord();
+  record = model.BuildRecord();
   QDialog::accept();
 }
 

@@ -7,10 +7,10 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "common/messages.h"
 #include "common/ui/dialog_helpers.h"
 #include "platform/qt/text_convert.h"
 #include "veri/workspace/labor_nr.h"
+#include "veri/workspace/labor_nr_aendern.h"
 #include "veri/workspace/veri_app.h"
 
 CLaborNrAllgemeinesDlg::CLaborNrAllgemeinesDlg(QWidget* parent) : QDialog(parent) {
@@ -86,12 +86,5 @@ bool EditLaborNrAllgemeines(QWidget* parent, CLaborNr& record, bool rcWerk) {
   CLaborNrAllgemeinesDlg dialog(parent);
   dialog.model.LoadFrom(record, rcWerk);
   if (dialog.exec() != QDialog::Accepted) return false;
-  CLaborNr changed(record);
-  dialog.model.StoreTo(changed);
-  if (!changed.Save()) {
-    ShowMessage(changed.SaveErrorText(), MsgIcon::Error);
-    return false;
-  }
-  record = changed;
-  return true;
+  return SaveLaborNrChange(record, [&dialog](CLaborNr& r) { dialog.model.StoreTo(r); });
 }

@@ -21,10 +21,10 @@
 #include "platform/qt/text_convert.h"
 #include "veri/grading/ui/kornsummenlinie_dlg.h"
 #include "veri/procedures/berechnungsblaetter.h"
-#include "veri/procedures/ui/pcdlg_standard.h"
 #include "veri/specs/pruefkriterium.h"
 #include "veri/workspace/labor_nr.h"
 #include "veri/workspace/ui/labor_nr_allgemeines_dlg.h"
+#include "veri/workspace/ui/pruef_dialoge.h"
 #include "veri/workspace/veri_app.h"
 
 namespace {
@@ -181,12 +181,19 @@ void CLabornrDlg::OnAllgemeines() {
   if (EditLaborNrAllgemeines(this, model_.Record(), model_.RcWerk())) UpdateGeoStatus();
 }
 
+WerkUmfeld CLabornrDlg::Umfeld() const {
+  WerkUmfeld werk;
+  werk.comboboxTexte = comboboxTexte_;
+  if (const CGravimoApp* basis = CGravimoApp::Current()) werk.dataPath = basis->dataPath;
+  if (const CVeriApp* app = CVeriApp::Current()) werk.nennkornsiebe = app->nennkornsiebe;
+  return werk;
+}
+
 void CLabornrDlg::OnKornsummenlinie(bool nurLesen) {
-  const CVeriApp* app = CVeriApp::Current();
-  const CGravimoApp* basis = CGravimoApp::Current();
-  if (EditKornsummenlinie(this, model_.Record(), app ? app->nennkornsiebe : Nennkornsiebe(),
-                          basis ? basis->dataPath : std::string(), nurLesen))
-    UpdateGeoStatus();
+  CLaborNr& record = model_.Record();
+  const PruefDialogAufruf aufruf = MakeKornsummenlinieAufruf(record, nurLesen, Umfeld());
+  if (auto ergebnis = RunModelDialog<CGeo_KornsummenlinieDlg>(aufruf, this))
+    if (StoreKornsummenlinie(record, *ergebnis)) UpdateGeoStatus();
 }
 
 void CLabornrDlg::OnNichtVerfuegbar(int controlId) {
@@ -314,11 +321,13 @@ void CLabornrDlg::OpenPruefkriteriumDlg(CButtonListbox* liste, int index, bool a
   const bool nurLesen = wie == KriteriumOeffnen::NurLesen;
 
   CLaborNr& record = model_.Record();
-  PruefDialogAufruf aufruf = MakePruefDialogAufruf(record, liste->GetText(index), nurLesen);
-  std::string ergebnis, ausgewertet, status;
-  if (RunPruefDialog(aufruf, ergebnis, ausgewertet, status)) {
-    std::string fehler;
-    if (!StorePruefErgebnis(record, aufruf, ergebnis, ausgewertet, status, fehler)) ShowMessage(fehler, MsgIcon::Error);
+  const PruefDialogAufruf aufruf = MakePruefDialogAufruf(record, liste->GetText(index), nurLesen, Umfeld());
+  if (PruefDialogLauf lauf = FindPruefDialogLauf(aufruf.klasse)) {
+    if (std::optional<PruefErgebnis> ergebnis = lauf(aufruf, this)) StorePruefErgebnis(record, aufruf, *ergebnis);
+  } else {
+    ShowMessage(NochNichtVerfuegbarText("Die Eingabemaske", FindPruefkriterium(aufruf.pruefkriteriumId).name) +
+                    "\n\nEs wurde nichts gespeichert."_cp,
+                MsgIcon::Information);
   }
 
   if (nurLesen) {
@@ -330,38 +339,6 @@ void CLabornrDlg::OpenPruefkriteriumDlg(CButtonListbox* liste, int index, bool a
   model_.RefreshEintrag(controlId, index);
   liste->SetItemData(index, model_.Liste(controlId)->eintraege[static_cast<size_t>(index)].status);
   liste->viewport()->update();
-}
-
-bool CLabornrDlg::RunPruefDialog(PruefDialogAufruf& aufruf, std::string& ergebnis, std::string& ausgewertet,
-                                 std::string& status) {
-  CLaborNr& record = model_.Record();
-  if (aufruf.klasse != PruefDialogKlasse::Standard) {
-    ShowMessage(NochNichtVerfuegbarText("Die Eingabemaske", FindPruefkriterium(aufruf.pruefkriteriumId).name) +
-                    "\n\nEs wurde nichts gespeichert."_cp,
-                MsgIcon::Information);
-    return false;
-  }
-
-  C_PCDlg_standard dialog(aufruf.pruefkriteriumId, aufruf.vorlage, this);
-  C_PCDlg_standardModel& m = dialog.Model();
-  m.pruefkriteriumZeile = aufruf.zeile;
-  m.nurLesen = aufruf.nurLesen;
-  m.ergebnis = aufruf.ergebnis;
-  m.material = record.GetMaterial();
-  m.laborVorschriften = &record.GetVorschriften();
-  m.comboboxTexte = comboboxTexte_;
-  BerechnungsSatz* berechnung = aufruf.Berechnung(aufruf.key + "_BERECHNUNG");
-  BerechnungsSatz* kornform = aufruf.Berechnung(aufruf.key + "_BERECHNUNG_KORNFORM");
-  if (berechnung) m.berechnung = berechnung->wert;
-  if (kornform) m.kornformBerechnung = kornform->wert;
-
-  if (dialog.exec() != QDialog::Accepted) return false;
-  if (berechnung) berechnung->wert = m.berechnung;
-  if (kornform) kornform->wert = m.kornformBerechnung;
-  ergebnis = m.ergebnis;
-  ausgewertet = m.ergebnisAusgewertet;
-  status = m.erfuelltStatus;
-  return true;
 }
 
 // --- Completeness mark and closing ---------------------------------------------------

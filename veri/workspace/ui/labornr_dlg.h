@@ -63,8 +63,8 @@ class CLabornrDlg : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // Runs the dialog of the call; true after its OK, with its texts.
-  bool RunPruefDialog(PruefDialogAufruf& aufruf, std::string& ergebnis, std::string& ausgewertet, std::string& status);
+  // What the plant gives the dialogs opened from here.
+  WerkUmfeld Umfeld() const;
   QVBoxLayout* CreateListen();
   void OnEingabeKomplett(bool komplett);
   void SaveStatusStrings();

@@ -373,7 +373,7 @@ CRCAnlageDlg::CRCAnlageDlg(const std::string& dataPath, QWidget* parent)
   layout->addLayout(MakeOkCancelRow(this));
 
   // The date is shown again as it is kept once it is left.
-  OnFocusOut(datum, [this] {
+  OnFocusOut(datum, HandlerContext(), [this] {
     TakeFelder();
     ShowFelder();
   });

@@ -54,7 +54,7 @@ bool EditSchlagWerte(CVeriDatei& plant, QWidget* parent) {
 
 CWerteNeuDlg::CWerteNeuDlg(const WerteArt& art, const char* name, const char* title, const char* valuesLabel,
                            QWidget* parent)
-    : QDialog(parent), model_(art) {
+    : CModelDialog(parent, art) {
   setObjectName(name);
   setWindowTitle(QString::fromUtf8(title));
 
@@ -107,7 +107,7 @@ CWerteNeuDlg::CWerteNeuDlg(const WerteArt& art, const char* name, const char* ti
   layout->addLayout(buttons);
 
   for (QLineEdit* edit : values_) {
-    OnFocusOut(edit, [this] { OnChange(); });
+    OnFocusOut(edit, HandlerContext(), [this] { OnChange(); });
     // OK follows the typing, so the entry can be confirmed right after the last value.
     connect(edit, &QLineEdit::textChanged, this, [this] { EnableOk(); });
   }
@@ -118,31 +118,31 @@ CWerteNeuDlg::CWerteNeuDlg(const WerteArt& art, const char* name, const char* ti
 }
 
 void CWerteNeuDlg::TakeControls() {
-  for (size_t k = 0; k < values_.size(); ++k) model_.values[k] = platform::ToCp1252(values_[k]->text());
-  model_.year = platform::ToCp1252(year_->currentText());
-  model_.month = month_->currentIndex() + 1;
+  for (size_t k = 0; k < values_.size(); ++k) model.values[k] = platform::ToCp1252(values_[k]->text());
+  model.year = platform::ToCp1252(year_->currentText());
+  model.month = month_->currentIndex() + 1;
 }
 
 void CWerteNeuDlg::OnChange() {
   TakeControls();
-  model_.Recalculate();
+  model.Recalculate();
   for (size_t k = 0; k < values_.size(); ++k) {
-    QString text = platform::ToQString(model_.values[k]);
+    QString text = platform::ToQString(model.values[k]);
     if (values_[k]->text() != text) values_[k]->setText(text);
   }
-  mean_->setText(platform::ToQString(model_.mean));
+  mean_->setText(platform::ToQString(model.mean));
   EnableOk();
 }
 
 void CWerteNeuDlg::EnableOk() {
   TakeControls();
-  ok_->setEnabled(model_.CanConfirm());
+  ok_->setEnabled(model.CanConfirm());
 }
 
 void CWerteNeuDlg::accept() {
   TakeControls();
-  if (!model_.CanConfirm()) return;
-  entry = model_.BuildEntry();
+  if (!model.CanConfirm()) return;
+  entry = model.BuildEntry();
   QDialog::accept();
 }
 
