@@ -22,7 +22,7 @@ void CBemDialogModel::LoadFrom(const PruefDialogAufruf& aufruf) {
 void CBemDialogModel::TakeAufruf(const PruefDialogAufruf& aufruf) {
   pruefkriteriumZeile = aufruf.zeile;
   nurLesen = aufruf.nurLesen;
-  comboboxTexte = aufruf.werk.comboboxTexte;
+  werk = aufruf.werk;
 }
 
 std::string CBemDialogModel::RecordKey() const {

@@ -21,7 +21,6 @@
 #include "veri/specs/vorschrift.h"
 #include "veri/workspace/pruef_dialog_aufruf.h"
 
-class CComboboxTexte;
 class CMaterial;
 
 class CBemDialogModel {
@@ -48,8 +47,8 @@ class CBemDialogModel {
   // From the call.
   std::string pruefkriteriumZeile;
   bool nurLesen = false;
-  // The plant's remembered entries (the application's store); may be null.
-  CComboboxTexte* comboboxTexte = nullptr;
+  // What the plant gives (remembered entries, data folder).
+  WerkUmfeld werk;
 
   // Field 3 of the descriptor line: "PC_" + code.
   std::string RecordKey() const;

@@ -8,5 +8,4 @@
 
 class CLaborNr;
 
-bool SaveLaborNrChange(CLaborNr& record, const std::function<void(CLaborNr&)>& change,
-                       std::string* fehler = nullptr);
+bool SaveLaborNrChange(CLaborNr& record, const std::function<void(CLaborNr&)>& change, std::string* fehler = nullptr);

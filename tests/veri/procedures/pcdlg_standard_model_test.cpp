@@ -9,6 +9,8 @@
 #include "veri/procedures/ergebnis_record.h"
 #include "veri/specs/material.h"
 #include "veri/specs/pruefkriterium.h"
+#include "veri/workspace/labor_nr.h"
+#include "veri/workspace/pruefkriterium_dispatch.h"
 
 namespace {
 
@@ -277,6 +279,87 @@ TEST(Berechnungsblaetter, BerechnenIsShownForExactlyTheIdsWithASheet) {
   EXPECT_EQ(FindBerechnungsblatt(39)->modus, 2);
   EXPECT_EQ(FindBerechnungsblatt(36)->modus, 3);
   EXPECT_EQ(FindBerechnungsblatt(6)->ergebnisFelder, (std::vector<int>{1451, 1452, 1453, 1454}));
+}
+
+// The lab-number dialog's call in, one result out: the stored values and
+// calculation records come back as they went in.
+TEST_F(StandardModel, TheCallGoesInAndTheResultComesOut) {
+  CLaborNr record;
+  material.SetAnforderung("V1", FindPruefkriterium(20).code, "fg|1||LE_30||[@@@@LE_30]");
+  record.SetMaterial(std::make_unique<CMaterial>(material), vorschriften);
+  record.GetVorschriften() = vorschriften;
+  record.SetValue("PC_SPLITTSCHLAG", "[1][x|05.2024|0/2|20.0 22.0 24.0][22.0][][][2.65|12.5]");
+  record.SetValue("PC_SPLITTSCHLAG_BERECHNUNG", "[b]");
+  record.SetValue("PC_SPLITTSCHLAG_BERECHNUNG_KORNFORM", "[k]");
+  const PruefDialogAufruf aufruf =
+      MakePruefDialogAufruf(record, FormatPruefkriteriumZeile(FindPruefkriterium(20)), false);
+
+  C_PCDlg_standardModel m(20);
+  m.LoadFrom(aufruf);
+  EXPECT_EQ(m.pruefdatum, "05.2024");
+  EXPECT_EQ(m.einzelwerte[1], "22.00");
+  EXPECT_EQ(m.rohdichte, "2.65");
+  EXPECT_EQ(m.berechnung, "[b]");
+  EXPECT_EQ(m.kornformBerechnung, "[k]");
+  EXPECT_EQ(m.sollListe.GetRowCount(), 1) << "V1 requires it";
+
+  m.einzelwerte[2] = "30";
+  PruefErgebnis ergebnis;
+  m.StoreTo(ergebnis);
+  EXPECT_EQ(GetErgebnisGruppe(ergebnis.ergebnis, 2), "24.0");
+  EXPECT_EQ(ergebnis.erfuelltStatus, "1");
+  EXPECT_EQ(ergebnis.ausgewertet.substr(0, 7), "<\xBF<V1\xBF[");
+  ASSERT_EQ(ergebnis.berechnungen.size(), 2u);
+  EXPECT_EQ(ergebnis.berechnungen[0].key, "PC_SPLITTSCHLAG_BERECHNUNG");
+  EXPECT_EQ(ergebnis.berechnungen[0].wert, "[b]");
+  EXPECT_EQ(ergebnis.berechnungen[1].wert, "[k]");
+}
+
+// "Berechnen": the sheet gets the dialog's record, and its OK gives the
+// record back always and its result cells only when the row's condition
+// holds.
+TEST_F(StandardModel, ASheetHandsBackItsRecordAndByItsConditionItsCells) {
+  struct Fall {
+    int id;
+    std::map<int, std::string> zellen;
+    bool meldetWerte;
+    std::vector<const char*> werte;  // single values afterwards
+    const char* kornform;
+  };
+  const Fall faelle[] = {
+      // Los Angeles: the result cell, when it is not empty.
+      {2, {{1035, "12,5"}}, false, {"12.5"}, ""},
+      {2, {{1035, ""}}, false, {"1.0"}, ""},
+      // Ballast impact: three values and the particle shape, when "Kornform:" is given.
+      {28, {{1148, "20"}, {1413, "21"}, {1433, "22"}, {1165, "7.5"}}, false, {"20.0", "21.0", "22.0"}, "7.5"},
+      {28, {{1148, "20"}, {1413, "21"}, {1433, "22"}}, false, {"1.0", "", ""}, ""},
+      // Void content: by the sheet's mean.
+      {75, {{1450, "30"}, {1451, "31"}, {1452, "32"}, {1043, "31"}}, false, {"30.0", "31.0", "32.0"}, ""},
+      // Weighing sheet: only when it reports results.
+      {36, {{1146, "1.0"}, {1412, "2.0"}, {1432, "3.0"}}, false, {"1.0", "", ""}, ""},
+      {36, {{1146, "1.0"}, {1412, "2.0"}, {1432, "3.0"}}, true, {"1.0", "2.0", "3.0"}, ""},
+  };
+  for (const Fall& fall : faelle) {
+    C_PCDlg_standardModel& m = Open(fall.id);
+    m.berechnung = "[alt]";
+    Type({"1"});
+    const Berechnungsblatt& blatt = *FindBerechnungsblatt(fall.id);
+    const BlattAufruf aufruf = m.MakeBlattAufruf(blatt, "Titel");
+    EXPECT_EQ(aufruf.berechnung, "[alt]");
+    EXPECT_EQ(aufruf.blatt, &blatt);
+    m.TakeBlatt(blatt, {"[neu]", fall.zellen, fall.meldetWerte});
+    EXPECT_EQ(m.berechnung, "[neu]") << fall.id;
+    for (size_t i = 0; i < fall.werte.size(); ++i) EXPECT_EQ(m.einzelwerte[i], fall.werte[i]) << fall.id << " " << i;
+    EXPECT_EQ(m.kornform, fall.kornform) << fall.id;
+  }
+
+  // The particle-shape sheet: its own record, its share as the particle shape.
+  C_PCDlg_standardModel& m = Open(20);
+  m.kornformBerechnung = "[k]";
+  EXPECT_EQ(m.MakeBlattAufruf(KornformBerechnungsblatt(), "").berechnung, "[k]");
+  m.TakeKornformBlatt({"[k2]", {{1240, "9.5"}}, false});
+  EXPECT_EQ(m.kornformBerechnung, "[k2]");
+  EXPECT_EQ(m.kornform, "9.5");
 }
 
 TEST(ErgebnisRecord, OutcomeCodesCombine) {

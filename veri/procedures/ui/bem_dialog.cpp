@@ -121,8 +121,8 @@ CPCDlg1::~CPCDlg1() = default;
 void CPCDlg1::OnInitDialog() {
   CBemDialog::OnInitDialog();
   CPCDlg1Model& m = PcModel();
-  pruefkoernung_->Init(m.comboboxTexte, m.PruefkoernungKey());
-  bemerkungCombo_->Init(m.comboboxTexte, m.BemerkungKey(),
+  pruefkoernung_->Init(m.werk.comboboxTexte, m.PruefkoernungKey());
+  bemerkungCombo_->Init(m.werk.comboboxTexte, m.BemerkungKey(),
                         m.bemerkungVorgaben.empty() ? nullptr : m.bemerkungVorgaben.c_str());
 }
 

@@ -14,6 +14,7 @@
 #include "common/ui/small_controls.h"
 #include "platform/qt/text_convert.h"
 #include "veri/procedures/berechnungsblaetter.h"
+#include "veri/procedures/ui/berechnungsblatt_dialoge.h"
 #include "veri/specs/pruefkriterium.h"
 #include "veri/specs/ui/soll_list_view.h"
 
@@ -150,7 +151,7 @@ void C_PCDlg_standard::OnInitDialog() {
   zusatz_->setVisible(m.HatZusatz());
   if (m.HatZusatz()) {
     static_cast<QLabel*>(zusatzLabel_)->setText(platform::ToQString(m.ZusatzCaption()));
-    zusatz_->Init(m.comboboxTexte, m.ZusatzKey());
+    zusatz_->Init(m.werk.comboboxTexte, m.ZusatzKey());
   }
   DataToControls();
   einzelwerte_[0]->setFocus();
@@ -189,11 +190,30 @@ void C_PCDlg_standard::OnToggleKleiner() {
 }
 
 void C_PCDlg_standard::OnBerechnen() {
-  if (Model().HatBerechnen()) TellSheetMissing(Model().pruefkriteriumId);
+  if (const Berechnungsblatt* blatt = FindBerechnungsblatt(Model().pruefkriteriumId)) OpenBlatt(*blatt);
 }
 
 void C_PCDlg_standard::OnBerechnenKornform() {
-  if (Model().hatZusatzCombo) TellSheetMissing(Model().pruefkriteriumId);
+  if (Model().hatZusatzCombo) OpenBlatt(KornformBerechnungsblatt());
+}
+
+void C_PCDlg_standard::OpenBlatt(const Berechnungsblatt& blatt) {
+  const BlattLauf lauf = FindBlattLauf(blatt);
+  if (!lauf) {
+    TellSheetMissing(Model().pruefkriteriumId);
+    return;
+  }
+  DataFromControls();
+  // The particle-shape sheet keeps its own title.
+  const bool kornform = &blatt == &KornformBerechnungsblatt();
+  const BlattAufruf aufruf = Model().MakeBlattAufruf(blatt, kornform ? "" : platform::ToCp1252(windowTitle()));
+  const std::optional<BlattErgebnis> ergebnis = lauf(aufruf, this);
+  if (!ergebnis) return;
+  if (kornform)
+    Model().TakeKornformBlatt(*ergebnis);
+  else
+    Model().TakeBlatt(blatt, *ergebnis);
+  DataToControls();
 }
 
 void C_PCDlg_standard::RememberTexts() {
