@@ -18,7 +18,8 @@
 #include <utility>
 
 // A dialog whose handlers reach its controls; the base of CModelDialog, and
-// of a dialog without a model class.
+// of a dialog without a model class. It also starts the dialog once, when it
+// is first shown (OnInitDialog), after the caller has set it up.
 class CContextDialog : public QDialog {
  public:
   explicit CContextDialog(QWidget* parent) : QDialog(parent) {}
@@ -27,8 +28,20 @@ class CContextDialog : public QDialog {
   // The context of the handlers that reach the dialog's controls.
   QObject* HandlerContext() { return &handlerContext_; }
 
+  // Runs once, when the dialog is first shown.
+  virtual void OnInitDialog() {}
+
+  void showEvent(QShowEvent* event) override {
+    if (!initialised_) {
+      initialised_ = true;
+      OnInitDialog();
+    }
+    QDialog::showEvent(event);
+  }
+
  private:
   QObject handlerContext_;
+  bool initialised_ = false;
 };
 
 template <typename Model>

@@ -193,13 +193,7 @@ CGeo_KornsummenlinieDlg::CGeo_KornsummenlinieDlg(const PruefDialogAufruf& aufruf
 
 CGeo_KornsummenlinieDlg::~CGeo_KornsummenlinieDlg() = default;
 
-void CGeo_KornsummenlinieDlg::showEvent(QShowEvent* event) {
-  if (!initialised_) OnInitDialog();
-  QDialog::showEvent(event);
-}
-
 void CGeo_KornsummenlinieDlg::OnInitDialog() {
-  initialised_ = true;
   model.LoadFrom(Aufruf());
   InitDialogLabNr();
   setWindowTitle(platform::ToQString(model.Caption()));

@@ -33,12 +33,11 @@ class CGeo_KornsummenlinieDlg : public CDialogLabNr<CGeo_KornsummenlinieModel> {
   void accept() override;
 
  protected:
-  void showEvent(QShowEvent* event) override;
+  void OnInitDialog() override;
 
  private:
   class Chart;
 
-  void OnInitDialog();
   // Control texts into the model.
   void TakeControls();
   // The model into the controls; the chart is repainted.
@@ -58,5 +57,4 @@ class CGeo_KornsummenlinieDlg : public CDialogLabNr<CGeo_KornsummenlinieModel> {
   std::array<QLineEdit*, kKennwertZeilen> kennwerte_{};
   QCheckBox* keinUeberkorn_;
   kornsummenlinie::Ergebnis ergebnis_;
-  bool initialised_ = false;
 };

@@ -45,14 +45,6 @@ CBemDialog::CBemDialog(const PruefDialogAufruf& aufruf, std::unique_ptr<CBemDial
 
 CBemDialog::~CBemDialog() = default;
 
-void CBemDialog::showEvent(QShowEvent* event) {
-  if (!initialised_) {
-    initialised_ = true;
-    OnInitDialog();
-  }
-  QDialog::showEvent(event);
-}
-
 void CBemDialog::OnInitDialog() {
   model->LoadFrom(aufruf_);
   langName_->setText(platform::ToQString(model->LangName()));

@@ -52,9 +52,8 @@ class CBemDialog : public CModelDialog<std::unique_ptr<CBemDialogModel>> {
   }
   const PruefDialogAufruf& Aufruf() const { return aufruf_; }
 
-  // Runs once, when the dialog is first shown: loads the model from the call
-  // and sets long name, OK and title.
-  virtual void OnInitDialog();
+  // Loads the model from the call and sets long name, OK and title.
+  void OnInitDialog() override;
   // Model and controls; the dialog classes add theirs after the base's.
   virtual void DataToControls();
   virtual void DataFromControls();
@@ -64,7 +63,6 @@ class CBemDialog : public CModelDialog<std::unique_ptr<CBemDialogModel>> {
   void BemerkungToControls();
   void BemerkungFromControls();
 
-  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   QLabel* langName_;                 // 1800
@@ -78,7 +76,6 @@ class CBemDialog : public CModelDialog<std::unique_ptr<CBemDialogModel>> {
  private:
   PruefDialogAufruf aufruf_;
   PruefErgebnis ergebnis_;
-  bool initialised_ = false;
 };
 
 class CPCDlg1 : public CBemDialog {

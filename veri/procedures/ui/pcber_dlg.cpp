@@ -12,14 +12,6 @@ CPCBerDlg::CPCBerDlg(const BlattAufruf& aufruf, std::unique_ptr<CBerechnungsblat
 
 CPCBerDlg::~CPCBerDlg() = default;
 
-void CPCBerDlg::showEvent(QShowEvent* event) {
-  if (!initialised_) {
-    initialised_ = true;
-    OnInitDialog();
-  }
-  QDialog::showEvent(event);
-}
-
 void CPCBerDlg::OnInitDialog() {
   model->LoadFrom(aufruf_);
   if (!aufruf_.titel.empty()) setWindowTitle(platform::ToQString(aufruf_.titel));

@@ -33,18 +33,14 @@ class CPCBerDlg : public CModelDialog<std::unique_ptr<CBerechnungsblattModel>> {
   }
   const BlattAufruf& Aufruf() const { return aufruf_; }
 
-  // Runs once, when the sheet is first shown: loads the model, sets the
-  // title and OK, then DataToControls.
-  virtual void OnInitDialog();
+  // Loads the model, sets the title and OK, then DataToControls.
+  void OnInitDialog() override;
   virtual void DataToControls() {}
   virtual void DataFromControls() {}
-
-  void showEvent(QShowEvent* event) override;
 
  private:
   BlattAufruf aufruf_;
   BlattErgebnis ergebnis_;
-  bool initialised_ = false;
 };
 
 // Runs the sheet class (made from (call, parent)) modally: its result after

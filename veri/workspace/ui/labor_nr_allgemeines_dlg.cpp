@@ -13,7 +13,7 @@
 #include "veri/workspace/labor_nr_aendern.h"
 #include "veri/workspace/veri_app.h"
 
-CLaborNrAllgemeinesDlg::CLaborNrAllgemeinesDlg(QWidget* parent) : QDialog(parent) {
+CLaborNrAllgemeinesDlg::CLaborNrAllgemeinesDlg(QWidget* parent) : CModelDialog(parent) {
   setObjectName("167");
   setWindowTitle("Allgemeine Angaben");
 
@@ -55,13 +55,7 @@ CLaborNrAllgemeinesDlg::CLaborNrAllgemeinesDlg(QWidget* parent) : QDialog(parent
   layout->addLayout(MakeOkCancelRow(this));
 }
 
-void CLaborNrAllgemeinesDlg::showEvent(QShowEvent* event) {
-  if (!initialised_) OnInitDialog();
-  QDialog::showEvent(event);
-}
-
 void CLaborNrAllgemeinesDlg::OnInitDialog() {
-  initialised_ = true;
   setWindowTitle("Allgemeine Angaben :  " + platform::ToQString(g_strLabNrCaption));
   const Datum& d = model.probenahmeDatum;
   datum_->setDate(QDate(d.jahr, d.monat, d.tag));

@@ -60,14 +60,6 @@ std::string EditText(const QPlainTextEdit* edit) {
 
 }  // namespace
 
-void CWerkDlg::showEvent(QShowEvent* event) {
-  if (!initialised_) {
-    initialised_ = true;
-    OnInitDialog();
-  }
-  QDialog::showEvent(event);
-}
-
 // --- "Angaben ändern" -----------------------------------------------------
 
 namespace {

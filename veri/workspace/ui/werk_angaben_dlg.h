@@ -31,11 +31,7 @@ class CWerkDlg : public CContextDialog {
 
  protected:
   using CContextDialog::CContextDialog;
-  void showEvent(QShowEvent* event) override;
-  virtual void OnInitDialog() = 0;
-
- private:
-  bool initialised_ = false;
+  void OnInitDialog() override = 0;
 };
 
 class CAenderDlg : public CWerkDlg {
