@@ -56,17 +56,6 @@ QLineEdit* ZahlenFeld(QWidget* parent, const QString& id, int breite) {
   return edit;
 }
 
-QLabel* Beschriftung(QWidget* parent, const QString& id, const char* text) {
-  auto* label = new QLabel(QString::fromUtf8(text), parent);
-  label->setObjectName(id);
-  return label;
-}
-
-void SetText(QLineEdit* edit, const std::string& text) {
-  const QString neu = platform::ToQString(text);
-  if (edit->text() != neu) edit->setText(neu);
-}
-
 }  // namespace
 
 CGeo_KornsummenlinieDlg::CGeo_KornsummenlinieDlg(const PruefDialogAufruf& aufruf, QWidget* parent)
@@ -80,9 +69,9 @@ CGeo_KornsummenlinieDlg::CGeo_KornsummenlinieDlg(const PruefDialogAufruf& aufruf
   auto* tabelle = new QGridLayout;
   tabelle->setVerticalSpacing(1);
   tabelle->setHorizontalSpacing(4);
-  tabelle->addWidget(Beschriftung(this, "kopfMasse", "Rückst.\n[g]"), 0, 1, Qt::AlignHCenter | Qt::AlignBottom);
-  tabelle->addWidget(Beschriftung(this, "kopfRueckstand", "Rückst.\n[M.-%]"), 0, 2, Qt::AlignHCenter | Qt::AlignBottom);
-  tabelle->addWidget(Beschriftung(this, "kopfDurchgang", "Durchg.\n[M.-%]"), 0, 3, Qt::AlignHCenter | Qt::AlignBottom);
+  tabelle->addWidget(MakeLabel(this, "kopfMasse", "Rückst.\n[g]"), 0, 1, Qt::AlignHCenter | Qt::AlignBottom);
+  tabelle->addWidget(MakeLabel(this, "kopfRueckstand", "Rückst.\n[M.-%]"), 0, 2, Qt::AlignHCenter | Qt::AlignBottom);
+  tabelle->addWidget(MakeLabel(this, "kopfDurchgang", "Durchg.\n[M.-%]"), 0, 3, Qt::AlignHCenter | Qt::AlignBottom);
   for (int i = 0; i < CGeo_KornsummenlinieModel::kZeilen; ++i) {
     labels_[i] = new QLabel(this);
     labels_[i]->setObjectName(QString::number(4000 + i));
@@ -110,11 +99,11 @@ CGeo_KornsummenlinieDlg::CGeo_KornsummenlinieDlg(const PruefDialogAufruf& aufruf
   gewaschen_->setReadOnly(true);
   gewaschen_->setFocusPolicy(Qt::NoFocus);
   auto* proben = new QGridLayout;
-  proben->addWidget(Beschriftung(this, "labelTrocken", "getr. Probe\n[g]"), 0, 0);
+  proben->addWidget(MakeLabel(this, "labelTrocken", "getr. Probe\n[g]"), 0, 0);
   proben->addWidget(trockenmasse_, 0, 1);
-  proben->addWidget(Beschriftung(this, "labelGewaschen", "getr.\ngewasch.\nProbe [g]"), 1, 0);
+  proben->addWidget(MakeLabel(this, "labelGewaschen", "getr.\ngewasch.\nProbe [g]"), 1, 0);
   proben->addWidget(gewaschen_, 1, 1);
-  proben->addWidget(Beschriftung(this, "legendeBasisturm", "*\naus Basisturm"), 2, 1);
+  proben->addWidget(MakeLabel(this, "legendeBasisturm", "*\naus Basisturm"), 2, 1);
   proben->setColumnStretch(2, 1);
 
   auto* links = new QVBoxLayout;
@@ -126,7 +115,7 @@ CGeo_KornsummenlinieDlg::CGeo_KornsummenlinieDlg(const PruefDialogAufruf& aufruf
   vorschrift_ = new QComboBox(this);
   vorschrift_->setObjectName("1030");
   vorschrift_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  auto* vorschriftLabel = Beschriftung(this, "labelVorschrift", "Vorschrift:");
+  auto* vorschriftLabel = MakeLabel(this, "labelVorschrift", "Vorschrift:");
   vorschriftLabel->setBuddy(vorschrift_);
   auto* vorschriftZeile = new QHBoxLayout;
   vorschriftZeile->addWidget(vorschriftLabel);
@@ -226,14 +215,14 @@ void CGeo_KornsummenlinieDlg::ShowModel() {
   for (int i = 0; i < CGeo_KornsummenlinieModel::kZeilen; ++i) {
     const CGeo_KornsummenlinieModel::Zeile& z = model.zeilen[i];
     labels_[i]->setText(platform::ToQString(z.beschriftung));
-    SetText(massen_[i], z.auswaage);
-    SetText(rueckstaende_[i], z.rueckstand);
-    SetText(durchgaenge_[i], z.durchgang);
+    SetTextIfChanged(massen_[i], z.auswaage);
+    SetTextIfChanged(rueckstaende_[i], z.rueckstand);
+    SetTextIfChanged(durchgaenge_[i], z.durchgang);
   }
-  SetText(trockenmasse_, model.trockenmasse);
-  SetText(gewaschen_, model.gewaschen);
+  SetTextIfChanged(trockenmasse_, model.trockenmasse);
+  SetTextIfChanged(gewaschen_, model.gewaschen);
   vorschrift_->setCurrentIndex(model.GetVorschriftIndex());
-  for (int row = 0; row < kKennwertZeilen; ++row) SetText(kennwerte_[row], model.KennwertText(row));
+  for (int row = 0; row < kKennwertZeilen; ++row) SetTextIfChanged(kennwerte_[row], model.KennwertText(row));
   chart_->update();
 }
 

@@ -9,6 +9,7 @@
 
 #include "common/messages.h"
 #include "common/text_literal.h"
+#include "common/ui/dialog_helpers.h"
 #include "common/ui/focus_out.h"
 #include "common/ui/recent_combo_box.h"
 #include "common/ui/small_controls.h"
@@ -19,24 +20,6 @@
 #include "veri/specs/ui/soll_list_view.h"
 
 namespace {
-
-QLabel* Label(QWidget* parent, const char* name, const char* utf8) {
-  auto* label = new QLabel(QString::fromUtf8(utf8), parent);
-  label->setObjectName(name);
-  return label;
-}
-
-QPushButton* Button(QWidget* parent, const char* id, const char* utf8) {
-  auto* button = new QPushButton(QString::fromUtf8(utf8), parent);
-  button->setObjectName(id);
-  button->setAutoDefault(false);
-  return button;
-}
-
-void SetTextIfChanged(QLineEdit* edit, const std::string& text) {
-  const QString q = platform::ToQString(text);
-  if (edit->text() != q) edit->setText(q);
-}
 
 // Until a sheet is part of the program, the user enters its values directly.
 void TellSheetMissing(int pruefkriteriumId) {
@@ -58,18 +41,18 @@ C_PCDlg_standard::C_PCDlg_standard(const PruefDialogAufruf& aufruf, QWidget* par
     OnFocusOut(einzelwerte_[i], HandlerContext(), [this] { Recalculate(); });
     werte->addWidget(einzelwerte_[i]);
   }
-  mittel_ = Label(this, "1364", "i.M.");
+  mittel_ = MakeLabel(this, "1364", "i.M.");
   werte->addWidget(mittel_);
   istwert_ = new QLineEdit(this);
   istwert_->setObjectName("1043");
   istwert_->setReadOnly(true);
   istwert_->setMaximumWidth(100);
   werte->addWidget(istwert_);
-  auto* berechnen = Button(this, "1013", "Berechnen");
+  auto* berechnen = MakeButton(this, "1013", "Berechnen");
   connect(berechnen, &QPushButton::clicked, this, &C_PCDlg_standard::OnBerechnen);
   berechnen_ = berechnen;
   werte->addWidget(berechnen);
-  auto* kleiner = Button(this, "1109", "<");
+  auto* kleiner = MakeButton(this, "1109", "<");
   kleiner->setMaximumWidth(30);
   connect(kleiner, &QPushButton::clicked, this, &C_PCDlg_standard::OnToggleKleiner);
   kleiner_ = kleiner;
@@ -77,9 +60,9 @@ C_PCDlg_standard::C_PCDlg_standard(const PruefDialogAufruf& aufruf, QWidget* par
   werte->addStretch();
 
   auto* kopf = new QHBoxLayout;
-  kopf->addWidget(Label(this, "labelEinzelwerte", "Einzelwerte"));
+  kopf->addWidget(MakeLabel(this, "labelEinzelwerte", "Einzelwerte"));
   kopf->addStretch();
-  kopf->addWidget(Label(this, "labelIstwert", "Istwert"));
+  kopf->addWidget(MakeLabel(this, "labelIstwert", "Istwert"));
   kopf->addSpacing(200);
 
   // Particle density and particle shape (ids 20, 28).
@@ -87,18 +70,18 @@ C_PCDlg_standard::C_PCDlg_standard(const PruefDialogAufruf& aufruf, QWidget* par
   rohdichte_->setObjectName("1066");
   kornform_ = new QLineEdit(this);
   kornform_->setObjectName("1067");
-  auto* kornformBerechnen = Button(this, "1114", "Berechnen");
+  auto* kornformBerechnen = MakeButton(this, "1114", "Berechnen");
   connect(kornformBerechnen, &QPushButton::clicked, this, &C_PCDlg_standard::OnBerechnenKornform);
   auto* kornformZeile = new QHBoxLayout;
-  kornformZeile->addWidget(Label(this, "1064", "Rohdichte [Mg/m³]:"));
+  kornformZeile->addWidget(MakeLabel(this, "1064", "Rohdichte [Mg/m³]:"));
   kornformZeile->addWidget(rohdichte_);
-  kornformZeile->addWidget(Label(this, "1065", "Kornform [M.-%]:"));
+  kornformZeile->addWidget(MakeLabel(this, "1065", "Kornform [M.-%]:"));
   kornformZeile->addWidget(kornform_);
   kornformZeile->addWidget(kornformBerechnen);
   kornformZeile->addStretch();
 
   // Control aggregate, test liquid or plant-typical value.
-  zusatzLabel_ = Label(this, "2423", "Prüfflüssigkeit:");
+  zusatzLabel_ = MakeLabel(this, "2423", "Prüfflüssigkeit:");
   zusatz_ = new CRecentComboBox(this);
   zusatz_->setObjectName("1422");
   zusatz_->setMinimumWidth(250);
@@ -108,11 +91,11 @@ C_PCDlg_standard::C_PCDlg_standard(const PruefDialogAufruf& aufruf, QWidget* par
   zusatzZeile->addStretch();
 
   auto* datum = new QHBoxLayout;
-  datum->addWidget(Label(this, "labelPruefdatum", "Prüfdatum:"));
+  datum->addWidget(MakeLabel(this, "labelPruefdatum", "Prüfdatum:"));
   pruefdatum_->setMinimumWidth(100);
   datum->addWidget(pruefdatum_);
   datum->addSpacing(20);
-  datum->addWidget(Label(this, "labelPruefkoernung", "Prüfkörnung:"));
+  datum->addWidget(MakeLabel(this, "labelPruefkoernung", "Prüfkörnung:"));
   datum->addWidget(pruefkoernung_, 1);
 
   auto* bemerkungKopf = new QHBoxLayout;

@@ -23,12 +23,6 @@
 
 namespace {
 
-QLabel* MakeLabel(QWidget* parent, const QString& name, const char* text) {
-  auto* label = new QLabel(QString::fromUtf8(text), parent);
-  label->setObjectName(name);
-  return label;
-}
-
 QLineEdit* MakeEdit(QWidget* parent, const char* id) {
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(id);

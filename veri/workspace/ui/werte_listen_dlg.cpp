@@ -34,12 +34,6 @@ QLineEdit* ReadOnlyCentredEdit(QWidget* parent, const char* id) {
   return edit;
 }
 
-QLabel* Label(QWidget* parent, const char* name, const char* text) {
-  auto* label = new QLabel(QString::fromUtf8(text), parent);
-  label->setObjectName(name);
-  return label;
-}
-
 }  // namespace
 
 bool EditPsvWerte(CVeriDatei& plant, QWidget* parent) {
@@ -69,7 +63,7 @@ CWerteNeuDlg::CWerteNeuDlg(const WerteArt& art, const char* name, const char* ti
   year_->setCurrentIndex(-1);
 
   auto* valuesRow = new QHBoxLayout;
-  valuesRow->addWidget(Label(this, "labelWerte", valuesLabel));
+  valuesRow->addWidget(MakeLabel(this, "labelWerte", valuesLabel));
   for (int k = 0; k < art.valueCount; ++k) {
     auto* edit = new QLineEdit(this);
     edit->setObjectName(QString::number(1039 + k));
@@ -77,29 +71,21 @@ CWerteNeuDlg::CWerteNeuDlg(const WerteArt& art, const char* name, const char* ti
     values_.push_back(edit);
     valuesRow->addWidget(edit);
   }
-  valuesRow->addWidget(Label(this, "labelMittel", "i.M."));
+  valuesRow->addWidget(MakeLabel(this, "labelMittel", "i.M."));
   mean_ = ReadOnlyCentredEdit(this, "1043");
   mean_->setMaximumWidth(70);
   valuesRow->addWidget(mean_);
 
   auto* dateRow = new QHBoxLayout;
-  dateRow->addWidget(Label(this, "labelMonat", "Monat:"));
+  dateRow->addWidget(MakeLabel(this, "labelMonat", "Monat:"));
   dateRow->addWidget(month_);
   dateRow->addSpacing(20);
-  dateRow->addWidget(Label(this, "labelJahr", "Jahr:"));
+  dateRow->addWidget(MakeLabel(this, "labelJahr", "Jahr:"));
   dateRow->addWidget(year_);
   dateRow->addStretch();
 
-  ok_ = new QPushButton("OK", this);
-  ok_->setObjectName("1");
-  ok_->setDefault(true);
+  QHBoxLayout* buttons = MakeOkCancelRow(this, "OK", &ok_);
   ok_->setEnabled(false);
-  auto* cancel = new QPushButton("Abbrechen", this);
-  cancel->setObjectName("2");
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok_);
-  buttons->addWidget(cancel);
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(dateRow);
@@ -113,8 +99,6 @@ CWerteNeuDlg::CWerteNeuDlg(const WerteArt& art, const char* name, const char* ti
   }
   connect(month_, &QComboBox::currentIndexChanged, this, [this] { OnChange(); });
   connect(year_, &QComboBox::currentIndexChanged, this, [this] { OnChange(); });
-  connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void CWerteNeuDlg::TakeControls() {
@@ -218,9 +202,9 @@ CPsvDlg::CPsvDlg(const std::string& storedValue, QWidget* parent)
   top->addWidget(delete_);
   top->addStretch();
   auto* notes = new QVBoxLayout;
-  notes->addWidget(Label(this, "labelMarkiert", "mit * markierte Einträge erscheinen im Prüfbericht"));
+  notes->addWidget(MakeLabel(this, "labelMarkiert", "mit * markierte Einträge erscheinen im Prüfbericht"));
   auto* meanRow = new QHBoxLayout;
-  meanRow->addWidget(Label(this, "labelMittel", "Mittelwert der Mittelwerte der markierten Einträge:"));
+  meanRow->addWidget(MakeLabel(this, "labelMittel", "Mittelwert der Mittelwerte der markierten Einträge:"));
   meanRow->addWidget(meanOfMeans_);
   meanRow->addStretch();
   notes->addLayout(meanRow);
