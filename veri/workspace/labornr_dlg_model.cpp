@@ -54,15 +54,43 @@ const std::vector<GeoButton>& GetGeoButtons() {
   static const std::vector<GeoButton> buttons = {
       {1028, "Allgemeines", nullptr, "ALLGEMEINES"},
       {1029, "Korngrößenverteilung", "KORNSUMMENLINIE", "KORNSUMMENLINIE"},
-      {1026, "Fließkoeffizient", "FLIESSKOEFF", "FLIESSKOEFFIZIENT"},
-      {1024, "Plattigkeitskennzahl", "KORNFORM_PLATT", "PLATTIGKEITSKENNZAHL"},
-      {1023, "Kornform", "KORNFORM_KORNFORM", "KORNFORM"},
-      {1025, "Bruchflächigkeit", "BRUCHFLAECHIGKEIT", "BRUCHFLAECHIGKEIT"},
-      {1027, "Muschelschalengehalt", "MUSCHELSCHALENGEHALT", "MUSCHELSCHALENGEHALT"},
-      {1030, "Stoffl. Zusammensetzung", "STOFFL_ZUSAMMENSETZUNG", "STOFFL_ZUSAMMENSETZUNG"},
-      {1031, "Bemerkung", nullptr, nullptr},
+      {1026, "Fließkoeffizient", "FLIESSKOEFF", "FLIESSKOEFFIZIENT", "FLIESSKOEFFIZIENT"},
+      {1024,
+       "Plattigkeitskennzahl",
+       "KORNFORM_PLATT",
+       "PLATTIGKEITSKENNZAHL",
+       "PLATTIGKEITSKENNZAHL",
+       {"PLATTIGKEITSKENNZAHL_B", "PLATTIGKEITSKENNZAHL_B_BOOL"}},
+      {1023, "Kornform", "KORNFORM_KORNFORM", "KORNFORM", "KORNFORM", {"KORNFORM_B", "KORNFORM_B_BOOL"}},
+      {1025,
+       "Bruchflächigkeit",
+       "BRUCHFLAECHIGKEIT",
+       "BRUCHFLAECHIGKEIT",
+       "BRUCHFLAECHIGKEIT",
+       {"BRUCHFLAECHIGKEIT_B", "BRUCHFLAECHIGKEIT_B_BOOL"}},
+      {1027,
+       "Muschelschalengehalt",
+       "MUSCHELSCHALENGEHALT",
+       "MUSCHELSCHALENGEHALT",
+       "MUSCHELSCHALENGEHALT",
+       {"MUSCHELSCHALENGEHALT_BERECHNUNG"}},
+      {1030, "Stoffl. Zusammensetzung", "STOFFL_ZUSAMMENSETZUNG", "STOFFL_ZUSAMMENSETZUNG", "STOFFL_ZUSAMMENSETZUNG"},
+      {1031, "Bemerkung", nullptr, nullptr, "GEO_BEMERKUNG"},
   };
   return buttons;
+}
+
+const GeoButton* FindGeoButton(int controlId) {
+  for (const GeoButton& button : GetGeoButtons())
+    if (button.controlId == controlId) return &button;
+  return nullptr;
+}
+
+PruefDialogAufruf MakeGeoDialogAufruf(const CLaborNr& record, const GeoButton& button, bool nurLesen,
+                                      const WerkUmfeld& werk) {
+  PruefDialogAufruf aufruf = MakeLaborDialogAufruf(record, button.wertKey ? button.wertKey : "", nurLesen, werk);
+  for (const char* key : button.berechnungen) aufruf.berechnungen.push_back({key, record.GetValue(key), true});
+  return aufruf;
 }
 
 std::optional<GeoIconFarben> GeoStatusIconFarben(int status) {
@@ -152,9 +180,8 @@ bool CLabornrDlgModel::IsAskedFor(const std::string& key) const {
 }
 
 bool CLabornrDlgModel::IsGeoEnabled(int controlId, bool altGedrueckt) const {
-  for (const GeoButton& button : GetGeoButtons())
-    if (button.controlId == controlId) return !button.freigabeKey || altGedrueckt || IsAskedFor(button.freigabeKey);
-  return false;
+  const GeoButton* button = FindGeoButton(controlId);
+  return button && (!button->freigabeKey || altGedrueckt || IsAskedFor(button->freigabeKey));
 }
 
 bool CLabornrDlgModel::IsGeoReadOnly(const std::string& key) const {

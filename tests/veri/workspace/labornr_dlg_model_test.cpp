@@ -360,6 +360,39 @@ TEST_F(HubModel, AConfirmedResultIsStoredWithItsRecordsByTheirRule) {
   EXPECT_EQ(ReadBytes(record.GetPath()).find("PC_WIDERSTAND_FROST_RC_BERECHNUNG2"), std::string::npos);
 }
 
+// A property button's dialog gets its value and records, and its result is
+// stored like a criterion's: the records always, the evaluations, the status.
+TEST_F(HubModel, APropertyDialogGetsItsValueAndRecordsAndItsResultIsStored) {
+  record.SetValue("KORNFORM", "12@{{SOLL}}@{{IST}}@{{ERFUELLT}}@05.2024");
+  record.SetValue("KORNFORM_B", "1;2;3;");
+  record.SetValue("KORNFORM_B_BOOL", "1");
+  PruefDialogAufruf kornform = MakeGeoDialogAufruf(record, *FindGeoButton(1023), true, {});
+  EXPECT_EQ(kornform.key, "KORNFORM");
+  EXPECT_EQ(kornform.ergebnis, "12@{{SOLL}}@{{IST}}@{{ERFUELLT}}@05.2024");
+  EXPECT_TRUE(kornform.nurLesen);
+  EXPECT_EQ(kornform.caption, "[24-017] 0/2 Sand gewaschen");
+  EXPECT_EQ(kornform.material, record.GetMaterial());
+  EXPECT_EQ(kornform.BerechnungsWert("KORNFORM_B"), "1;2;3;");
+  EXPECT_EQ(kornform.BerechnungsWert("KORNFORM_B_BOOL"), "1");
+  EXPECT_TRUE(MakeGeoDialogAufruf(record, *FindGeoButton(1026), false, {}).berechnungen.empty());
+  EXPECT_EQ(MakeGeoDialogAufruf(record, *FindGeoButton(1027), false, {}).berechnungen.at(0).key,
+            "MUSCHELSCHALENGEHALT_BERECHNUNG");
+  EXPECT_EQ(MakeGeoDialogAufruf(record, *FindGeoButton(1031), false, {}).key, "GEO_BEMERKUNG");
+
+  PruefErgebnis ergebnis{"14@ja@SI15@ja@05.2024",
+                         "<\xBF<0010\xBF"
+                         "14@SI20@SI15@ja@05.2024>\xBF>",
+                         "1",
+                         {{"KORNFORM_B", "", true}, {"KORNFORM_B_BOOL", "0", true}}};
+  ASSERT_TRUE(StorePruefErgebnis(record, kornform, ergebnis));
+  const std::string bytes = ReadBytes(record.GetPath());
+  EXPECT_NE(bytes.find("KORNFORM=14@ja@SI15@ja@05.2024\r\n"), std::string::npos);
+  EXPECT_NE(bytes.find("KORNFORM_B_BOOL=0\r\n"), std::string::npos);
+  EXPECT_EQ(bytes.find("KORNFORM_B="), std::string::npos) << "an empty record is stored too: gone";
+  EXPECT_NE(bytes.find("0010#KORNFORM=14@SI20@SI15@ja@05.2024\r\n"), std::string::npos);
+  EXPECT_EQ(record.GetStatus("KORNFORM"), 1);
+}
+
 TEST_F(HubModel, AResultThatCannotBeWrittenLeavesTheRecordAsItWas) {
   record.SetPath(dir / "fehlt/x.labnr");
   WriteBytes(dir / "fehlt", "kein Ordner");

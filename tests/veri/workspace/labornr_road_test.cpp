@@ -9,9 +9,8 @@
 namespace {
 
 TEST_F(LabornrRoad, AConfirmedResultReachesTheFileACancelledOneDoesNot) {
-  ASSERT_TRUE(EnterResult<C_PCDlg_standard>(Sand(), 2, [](C_PCDlg_standard* d) {
-    testing_support::Type(d, "1053", "0,8");
-  }));
+  ASSERT_TRUE(
+      EnterResult<C_PCDlg_standard>(Sand(), 2, [](C_PCDlg_standard* d) { testing_support::Type(d, "1053", "0,8"); }));
   EXPECT_EQ(FileValue(Sand(), "PC_METHYLEN_BLAU"),
             "[1][0/2 Natursand{{ERGAENZENDE_BEZ}}|||0.8][0.8][][{{SOLL}}|{{IST}}|{{ERFUELLT}}][]");
   EXPECT_EQ(FileValue(Sand(), "PC_METHYLEN_BLAU_ROT_GRUEN_STATUS"), "1");
@@ -27,9 +26,8 @@ TEST_F(LabornrRoad, AConfirmedResultReachesTheFileACancelledOneDoesNot) {
 // A criterion the number does not require opens for editing once required.
 TEST_F(LabornrRoad, ACriterionMadeRequiredOpensForEditing) {
   Require(Sand(), {3}, "fg|1||LE_1.5||[@@@@LE_1.5]");
-  ASSERT_TRUE(EnterResult<C_PCDlg_standard>(Sand(), 3, [](C_PCDlg_standard* d) {
-    testing_support::Type(d, "1053", "1");
-  }));
+  ASSERT_TRUE(
+      EnterResult<C_PCDlg_standard>(Sand(), 3, [](C_PCDlg_standard* d) { testing_support::Type(d, "1053", "1"); }));
   EXPECT_EQ(FileValue(Sand(), "PC_SANDAEQUIVALENT_ROT_GRUEN_STATUS"), "1");
 }
 

@@ -170,7 +170,7 @@ void CLabornrDlg::OnGeoButton(int controlId, bool nurLesen) {
       OnKornsummenlinie(nurLesen);
       break;
     default:
-      OnNichtVerfuegbar(controlId);
+      OnGeoDialog(controlId, nurLesen);
       break;
   }
   // The Alt key may have been let go while the dialog was open.
@@ -196,12 +196,20 @@ void CLabornrDlg::OnKornsummenlinie(bool nurLesen) {
     if (StoreKornsummenlinie(record, *ergebnis)) UpdateGeoStatus();
 }
 
-void CLabornrDlg::OnNichtVerfuegbar(int controlId) {
-  for (const GeoButton& button : GetGeoButtons())
-    if (button.controlId == controlId)
-      ShowMessage("Der Dialog \""_cp + platform::ToCp1252(QString::fromUtf8(button.text)) +
-                      "\" ist in dieser Version noch nicht verfügbar.\n\nEs wurde nichts gespeichert."_cp,
-                  MsgIcon::Information);
+void CLabornrDlg::OnGeoDialog(int controlId, bool nurLesen) {
+  const GeoButton* button = FindGeoButton(controlId);
+  if (!button) return;
+  const PruefDialogLauf lauf = FindGeoDialogLauf(controlId);
+  if (!lauf) {
+    ShowMessage("Der Dialog \""_cp + platform::ToCp1252(QString::fromUtf8(button->text)) +
+                    "\" ist in dieser Version noch nicht verfügbar.\n\nEs wurde nichts gespeichert."_cp,
+                MsgIcon::Information);
+    return;
+  }
+  CLaborNr& record = model_.Record();
+  const PruefDialogAufruf aufruf = MakeGeoDialogAufruf(record, *button, nurLesen, Umfeld());
+  if (std::optional<PruefErgebnis> ergebnis = lauf(aufruf, this))
+    if (StorePruefErgebnis(record, aufruf, *ergebnis)) UpdateGeoStatus();
 }
 
 bool CLabornrDlg::eventFilter(QObject* watched, QEvent* event) {

@@ -84,7 +84,10 @@ class CLabornrDlg : public QDialog {
   void OnGeoButton(int controlId, bool nurLesen);
   void OnAllgemeines();
   void OnKornsummenlinie(bool nurLesen);
-  void OnNichtVerfuegbar(int controlId);
+  // The geometric properties and the remark: their dialog from the table
+  // (veri/workspace/ui/pruef_dialoge.h), or the message that it is not part
+  // of this version yet.
+  void OnGeoDialog(int controlId, bool nurLesen);
 
   CLabornrDlgModel model_;
   CComboboxTexte* comboboxTexte_;
