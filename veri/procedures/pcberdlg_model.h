@@ -16,6 +16,8 @@
 // control ids, into its own values (berechnungsblatt_aufruf.h).
 // Sheets show no messages and refuse no input: a text that is no number
 // counts as 0, a result that cannot be computed stays empty.
+// Every sheet has this model as its base, also those whose form derives from
+// a plain dialog or from CWwDialog: those bases hold no logic of their own.
 //
 // Adding a sheet:
 //   1. Its model in veri/procedures/<name>_blatt.h/.cpp, derived from
