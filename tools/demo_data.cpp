@@ -1,9 +1,11 @@
 #include "tools/demo_data.h"
 
 #include <ctime>
+#include <iterator>
 #include <memory>
 #include <vector>
 
+#include "addressbook/adress_register.h"
 #include "common/text_literal.h"
 #include "platform/file_io.h"
 #include "veri/specs/material.h"
@@ -323,9 +325,9 @@ bool MakeDemoData(const DemoOptions& o, std::string& error) {
     return Fail(error, "Materialliste nicht schreibbar");
 
   // Shared files of the data folder; an existing one is kept.
-  std::string adressen = "START\n";
-  for (const char* line : kAdressen) adressen += std::string(line) + "\n";
-  if (!WriteIfMissing(daten + "/#auftraggeberadressen", adressen + "STOPP\n", error)) return false;
+  const std::string adressen =
+      FormatAdressRegister(std::vector<std::string>(std::begin(kAdressen), std::end(kAdressen)));
+  if (!WriteIfMissing(AuftraggeberadressenPfad(o.dataPath), adressen, error)) return false;
   std::string kuerzel;
   for (const VORSCHRIFT& v : katalog) kuerzel += v.ID + "=" + Kuerzel(v.ID) + "\n";
   if (!WriteIfMissing(daten + "/#vorschriftenkuerzel", kuerzel, error)) return false;
