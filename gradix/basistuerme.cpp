@@ -25,9 +25,12 @@ std::vector<BASISTURM> ParseBasistuerme(std::string_view text) {
     if (equals == std::string::npos) continue;
     std::string key = line.substr(0, equals);
     std::string value = line.substr(equals + 1);
-    if (key == "BEZEICHUNG") turm.bezeichnung = value;
-    else if (key == "SIEBE") turm.siebe = value;
-    else if (key == "BEMERKUNG") turm.bemerkung = value;
+    if (key == "BEZEICHUNG")
+      turm.bezeichnung = value;
+    else if (key == "SIEBE")
+      turm.siebe = value;
+    else if (key == "BEMERKUNG")
+      turm.bemerkung = value;
   }
   return tuerme;
 }

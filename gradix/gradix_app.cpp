@@ -7,7 +7,9 @@
 #include "platform/file_io.h"
 #include "veri/workspace/workspace_files.h"
 
-bool CGradixApp::LoadBasistuerme() { return ::LoadBasistuerme(SystemDatei(kBasistuermeDatei), basistuerme); }
+bool CGradixApp::LoadBasistuerme() {
+  return ::LoadBasistuerme(SystemDatei(kBasistuermeDatei), basistuerme);
+}
 
 bool CGradixApp::LoadNennkornsiebe() {
   if (!::LoadNennkornsiebe(SystemDatei("#nennkornsiebe"), nennkornsiebe)) return false;
@@ -16,7 +18,9 @@ bool CGradixApp::LoadNennkornsiebe() {
   return true;
 }
 
-bool CGradixApp::LoadVorschriften() { return LoadVorschriftenFile(vorschriften, SystemDatei(kVorschriftenDatei)); }
+bool CGradixApp::LoadVorschriften() {
+  return LoadVorschriftenFile(vorschriften, SystemDatei(kVorschriftenDatei));
+}
 
 bool CGradixApp::LoadKategorieDatenbank() {
   const std::string entwickler = SystemDatei(kEntwicklerKategorieDatenbank);
@@ -32,8 +36,8 @@ bool CGradixApp::LoadKategorieDatenbank() {
 }
 
 void CGradixApp::FillMaterialgruppen() {
-  materialgruppen = {{"ng", "natürliche GK"_cp}, {"fg", "feine GK"}, {"gg", "grobe GK"}, {"kg", "Korngemisch"},
-                     {"moe", "Mörtel"_cp},       {"sob", "SOB"},      {"pfl", "Pflaster"}, {"hos", "HOS"}};
+  materialgruppen = {{"ng", "natürliche GK"_cp}, {"fg", "feine GK"}, {"gg", "grobe GK"},  {"kg", "Korngemisch"},
+                     {"moe", "Mörtel"_cp},       {"sob", "SOB"},     {"pfl", "Pflaster"}, {"hos", "HOS"}};
 }
 
 bool CGradixApp::LoadReferenzdaten(std::string& datei) {

@@ -20,9 +20,9 @@ class CGradixApp : public CGravimoApp {
   VorschriftListe vorschriften;        // "#vorschriften"
   std::vector<BASISTURM> basistuerme;  // "#basistuerme"
   std::map<std::string, std::string> spaltenbreiten;
-  std::string veriId;    // the plant the program works for
-  std::string veriName;  // and its name
-  std::vector<std::string> kategorieZeilen;             // the category database
+  std::string veriId;                                  // the plant the program works for
+  std::string veriName;                                // and its name
+  std::vector<std::string> kategorieZeilen;            // the category database
   std::map<std::string, std::string> materialgruppen;  // group code -> label
   CComboboxTexte comboboxTexte;
 

@@ -43,7 +43,8 @@ KategorieAuswahl FindKategorieAuswahl(const std::vector<std::string>& zeilen, st
     size_t bang = kopf.find('!');
     std::string gruppe = bang == std::string::npos ? std::string() : kopf.substr(bang + 1);
     if (!gruppe.empty()) auswahl.gruppen.push_back(gruppe);
-    for (const std::string& entry : Entries(GetField(zeile, kSep, 1))) auswahl.kategorien.push_back(gruppe + "|" + entry);
+    for (const std::string& entry : Entries(GetField(zeile, kSep, 1)))
+      auswahl.kategorien.push_back(gruppe + "|" + entry);
     for (const std::string& entry : Entries(GetField(zeile, kSep, 2)))
       auswahl.anforderungen.push_back(gruppe + "|" + entry);
   }

@@ -41,7 +41,9 @@ bool LoadUnterUeberPraefixe(const std::string& path, std::vector<std::string>& p
   return LoadWith(path, praefixe, ParseUnterUeberPraefixe);
 }
 
-std::vector<std::string> ParseZwischensiebKategorien(std::string_view text) { return SectionEntries(text); }
+std::vector<std::string> ParseZwischensiebKategorien(std::string_view text) {
+  return SectionEntries(text);
+}
 
 bool LoadZwischensiebKategorien(const std::string& path, std::vector<std::string>& kategorien) {
   return LoadWith(path, kategorien, ParseZwischensiebKategorien);

@@ -81,8 +81,10 @@ std::string BerechneSiebturm(std::string_view basisturm, const Siebkennwerte& w,
   size_t p = t.find(" " + oben + " ");
   size_t ende = t.find(' ', p == std::string::npos ? 0 : p + 1);
   std::string turm;
-  if (alleOberhalb) turm = t.substr(start);
-  else if (ende != std::string::npos && ende > start) turm = t.substr(start, ende - start);
+  if (alleOberhalb)
+    turm = t.substr(start);
+  else if (ende != std::string::npos && ende > start)
+    turm = t.substr(start, ende - start);
   TrimText(turm);
   if (turm.find("0.063 ") == std::string::npos) turm = "0.063 " + turm;
   if (turm.find("0.02 ") == std::string::npos && basisturm.find("0.02") != std::string_view::npos)

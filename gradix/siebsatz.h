@@ -32,12 +32,12 @@ NennkornAuswahl NennkornAuswahlFuer(std::string_view basisturm,
 // a sieve is empty when none lies near enough (d/2 and D/d when d is "0").
 struct Siebkennwerte {
   std::string d, D;
-  std::string dHalbe;      // d/2, KL_D_DURCH_2
-  std::string DMal14;      // 1.4 D, GR_D_MAL_14
-  std::string DMal2;       // 2 D, GR_D_MAL_2
-  std::string DDurch14;    // D/1.4, GR_D_DURCH_14
-  std::string DHalbe;      // D/2, GR_D_DURCH_2
-  std::string DDurchKlD;   // the sieve nearest to the ratio D/d, GR_D_DURCH_KL_D
+  std::string dHalbe;     // d/2, KL_D_DURCH_2
+  std::string DMal14;     // 1.4 D, GR_D_MAL_14
+  std::string DMal2;      // 2 D, GR_D_MAL_2
+  std::string DDurch14;   // D/1.4, GR_D_DURCH_14
+  std::string DHalbe;     // D/2, GR_D_DURCH_2
+  std::string DDurchKlD;  // the sieve nearest to the ratio D/d, GR_D_DURCH_KL_D
 };
 Siebkennwerte BerechneSiebkennwerte(std::string_view basisturm, std::string_view d, std::string_view D);
 

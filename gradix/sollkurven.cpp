@@ -30,9 +30,13 @@ bool LoadSollkurven(const std::string& path, std::vector<std::string>& records) 
   return true;
 }
 
-std::string SollkurveKorngroesse(std::string_view record) { return GetEnclosed(record, '[', ']', 0); }
+std::string SollkurveKorngroesse(std::string_view record) {
+  return GetEnclosed(record, '[', ']', 0);
+}
 
-std::string SollkurveName(std::string_view record) { return GetEnclosed(record, '[', ']', 1); }
+std::string SollkurveName(std::string_view record) {
+  return GetEnclosed(record, '[', ']', 1);
+}
 
 bool IsMdvSollkurve(std::string_view record) {
   std::string kind = GetEnclosed(record, '[', ']', 4);
@@ -42,6 +46,7 @@ bool IsMdvSollkurve(std::string_view record) {
 std::vector<std::string> FilterSollkurven(const std::vector<std::string>& records, std::string_view korngroessen) {
   std::vector<std::string> offered;
   for (const std::string& record : records)
-    if (record.size() >= 9 && record.front() == '[' && SollkurveKorngroesse(record) == korngroessen) offered.push_back(record);
+    if (record.size() >= 9 && record.front() == '[' && SollkurveKorngroesse(record) == korngroessen)
+      offered.push_back(record);
   return offered;
 }

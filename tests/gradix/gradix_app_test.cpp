@@ -14,9 +14,7 @@ using testing_support::WriteBytes;
 
 // A copy of the shipped reference data as the installation's "#systemdaten".
 struct Installation {
-  Installation() {
-    fs::copy(std::string(GRAVIMO_SOURCE_DIR) + "/systemdaten", app.systemPath = dir / "#systemdaten");
-  }
+  Installation() { fs::copy(std::string(GRAVIMO_SOURCE_DIR) + "/systemdaten", app.systemPath = dir / "#systemdaten"); }
   TempDir dir;
   CGradixApp app;
 };

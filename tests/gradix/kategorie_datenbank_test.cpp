@@ -70,7 +70,9 @@ Liste Shipped() {
   return zeilen;
 }
 
-std::string Kopf(const std::string& zeile) { return GetField(zeile, '\xBF', 0); }
+std::string Kopf(const std::string& zeile) {
+  return GetField(zeile, '\xBF', 0);
+}
 
 // Property and group of a "#soll_"/"#ist_" head.
 std::pair<std::string, std::string> EigenschaftUndGruppe(std::string kopf) {
@@ -124,8 +126,8 @@ TEST(KategorieDatenbank, ShippedChoicesOfTheMainProperties) {
   EXPECT_EQ(FindKategorieAuswahl(zeilen, "max_feinanteile").gruppen, (Liste{"gg", "fg", "ng", "kg", "sob"}));
   // Placeholders fill like any other entry.
   std::string record;
-  ASSERT_TRUE(MakeKategorieWahl(zeilen, "max_feinanteile", "gg", "0002", "f<t>XXX<n>|LE_XXX", true, {"5", "", ""},
-                                record));
+  ASSERT_TRUE(
+      MakeKategorieWahl(zeilen, "max_feinanteile", "gg", "0002", "f<t>XXX<n>|LE_XXX", true, {"5", "", ""}, record));
   EXPECT_EQ(record, "gg|0|f<t>5<n>|LE_5|[f<t>1,5<n>@LE_1.5][f<t>4<n>@LE_4]|[5@@@f<t>XXX<n>@LE_XXX]");
 }
 
@@ -161,7 +163,7 @@ TEST(KategorieDatenbank, ShippedReachableCategoriesAreOrderedForTheJudging) {
       std::string grenze = GetField(kriterium, '_', 1);
       ASSERT_TRUE(IsNumberText(grenze)) << kriterium;
       std::string erreicht = eigenschaft.ends_with("feinanteile") ? FindFeinanteileKategorie(mitAt, grenze)
-                                                                   : FindIstKategorie(grenze, mitAt);
+                                                                  : FindIstKategorie(grenze, mitAt);
       EXPECT_EQ(erreicht, item) << "value " << grenze;
     }
   }

@@ -22,9 +22,9 @@ TEST(Siebsatz, NearestSieve) {
     double wert;
     const char* sieb;
   };
-  for (const Fall& f : {Fall{"0.063 0.125 0.25", 0.1, "0.125"}, Fall{"0.25 0.5 1", 0.75, "0.5"},
-                        Fall{"", 1, ""}, Fall{" 0.25 0.5", 0.5, ""}, Fall{"0.25  0.5", 0.5, "0.25"},
-                        Fall{"1 2", 2000, ""}, Fall{"31.5 45", 32, "31.5"}}) {
+  for (const Fall& f : {Fall{"0.063 0.125 0.25", 0.1, "0.125"}, Fall{"0.25 0.5 1", 0.75, "0.5"}, Fall{"", 1, ""},
+                        Fall{" 0.25 0.5", 0.5, ""}, Fall{"0.25  0.5", 0.5, "0.25"}, Fall{"1 2", 2000, ""},
+                        Fall{"31.5 45", 32, "31.5"}}) {
     EXPECT_EQ(FindNaechstesSieb(f.liste, f.wert), f.sieb) << "'" << f.liste << "' " << f.wert;
   }
 }

@@ -34,8 +34,8 @@ TEST(Sollkurven, RecordsJoinTheirLines) {
 
 // A material is offered the records written for its whole "d/D" text.
 TEST(Sollkurven, OfferedByTheWholeSizeCode) {
-  const Liste records = {"[0/32][A][][][]", "[0/325][B][][][]", "[0/8][C][][][]", "[16/32][D][][][]", "[0/8]",
-                         "x[0/32][E][][]"};
+  const Liste records = {"[0/32][A][][][]", "[0/325][B][][][]", "[0/8][C][][][]", "[16/32][D][][][]",
+                         "[0/8]",           "x[0/32][E][][]"};
   EXPECT_EQ(FilterSollkurven(records, "0/32"), Liste{records[0]});
   EXPECT_EQ(FilterSollkurven(records, "0/8"), Liste{records[2]}) << "a record shorter than nine characters is none";
   EXPECT_EQ(FilterSollkurven(records, "16/32"), Liste{records[3]});
