@@ -20,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       for (const std::string& eintrag : *liste) {
         std::string record;
         std::string text = KategorieEintragText(eigenschaft, eintrag);
-        if (MakeKategorieWahl(zeilen, eigenschaft, GetField(eintrag, '|', 0), "0001", text, liste == &auswahl.kategorien,
-                              {"1", "2", "3"}, record))
+        if (MakeKategorieWahl(zeilen, eigenschaft, GetField(eintrag, '|', 0), "0001", text,
+                              liste == &auswahl.kategorien, {"1", "2", "3"}, record))
           FUZZ_CHECK(!record.empty() && record.back() == ']');
       }
     }
