@@ -12,9 +12,14 @@ namespace fs = std::filesystem;
 using testing_support::TempDir;
 using testing_support::WriteBytes;
 
+const std::string kShipped = std::string(GRAVIMO_SOURCE_DIR) + "/systemdaten";
+
 // A copy of the shipped reference data as the installation's "#systemdaten".
 struct Installation {
-  Installation() { fs::copy(std::string(GRAVIMO_SOURCE_DIR) + "/systemdaten", app.systemPath = dir / "#systemdaten"); }
+  Installation() {
+    app.systemPath = dir / "#systemdaten";
+    fs::copy(kShipped, app.systemPath);
+  }
   TempDir dir;
   CGradixApp app;
 };
