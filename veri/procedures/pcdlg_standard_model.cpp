@@ -103,31 +103,6 @@ void C_PCDlg_standardModel::StoreTo(PruefErgebnis& e) {
   e.berechnungen = {{BerechnungKey(), berechnung}, {KornformBerechnungKey(), kornformBerechnung}};
 }
 
-BlattAufruf C_PCDlg_standardModel::MakeBlattAufruf(const Berechnungsblatt& blatt, const std::string& titel) const {
-  BlattAufruf aufruf;
-  aufruf.blatt = &blatt;
-  aufruf.pruefkriteriumId = pruefkriteriumId;
-  aufruf.berechnung = &blatt == &KornformBerechnungsblatt() ? kornformBerechnung : berechnung;
-  aufruf.titel = titel;
-  aufruf.nurLesen = nurLesen;
-  aufruf.werk = werk;
-  return aufruf;
-}
-
-void C_PCDlg_standardModel::TakeBlatt(const Berechnungsblatt& blatt, const BlattErgebnis& ergebnis) {
-  berechnung = ergebnis.berechnung;
-  if (!IsUebernahme(blatt, ergebnis)) return;
-  for (size_t i = 0; i < blatt.ergebnisFelder.size() && i < einzelwerte.size(); ++i)
-    einzelwerte[i] = ergebnis.Zelle(blatt.ergebnisFelder[i]);
-  if (blatt.bedingung == UebernahmeBedingung::KornformNichtLeer) kornform = ergebnis.Zelle(kBlattKornform);
-  Recalculate();
-}
-
-void C_PCDlg_standardModel::TakeKornformBlatt(const BlattErgebnis& ergebnis) {
-  kornformBerechnung = ergebnis.berechnung;
-  kornform = ergebnis.Zelle(kBlattSchlechtGeformt);
-}
-
 void C_PCDlg_standardModel::Load() {
   if (pruefkriteriumId == kWasserempfindlichkeit) bemerkungVorgaben = WasserempfindlichkeitBemerkungen();
   CPCDlg1Model::Load();

@@ -16,7 +16,6 @@
 #include <string>
 
 #include "veri/procedures/bem_dialog_model.h"
-#include "veri/procedures/berechnungsblatt_modell.h"
 
 class C_PCDlg_standardModel : public CPCDlg1Model {
  public:
@@ -59,18 +58,6 @@ class C_PCDlg_standardModel : public CPCDlg1Model {
   // OK: recalculates and builds the record (ergebnis, ergebnisAusgewertet,
   // erfuelltStatus).
   void BuildRecord();
-
-  // "Berechnen": the call of the sheet of the table row (the criterion's
-  // sheet, or the particle-shape sheet with its own record); `titel` is the
-  // dialog's window title.
-  BlattAufruf MakeBlattAufruf(const Berechnungsblatt& blatt, const std::string& titel) const;
-  // After the criterion's sheet's OK: its calculation record, and when the
-  // row's condition holds its result cells as single values 1, 2, ... (and
-  // for id 28 "Kornform:" as the particle shape); then Recalculate.
-  void TakeBlatt(const Berechnungsblatt& blatt, const BlattErgebnis& ergebnis);
-  // After the particle-shape sheet's OK: its record, and its share of badly
-  // shaped grains (1240) as the particle shape; no recalculation.
-  void TakeKornformBlatt(const BlattErgebnis& ergebnis);
 
   // The keys of the two calculation records.
   std::string BerechnungKey() const;

@@ -40,16 +40,7 @@ class KornsummenlinieDlg : public ::testing::Test {
   }
   void TearDown() override { g_strLabNrCaption.clear(); }
 
-  // The dialog on the record, as the lab-number dialog runs it; true when
-  // it was confirmed and stored.
-  bool Edit(bool readOnly = false) {
-    WerkUmfeld werk;
-    werk.dataPath = dir.str();
-    werk.nennkornsiebe = nennkornsiebe;
-    const PruefDialogAufruf aufruf = MakeKornsummenlinieAufruf(record, readOnly, werk);
-    std::optional<kornsummenlinie::Ergebnis> ergebnis = RunModelDialog<CGeo_KornsummenlinieDlg>(aufruf, nullptr);
-    return ergebnis && StoreKornsummenlinie(record, *ergebnis);
-  }
+  bool Edit(bool readOnly = false) { return EditKornsummenlinie(nullptr, record, nennkornsiebe, dir.str(), readOnly); }
   std::string File() const { return ReadBytes(record.GetPath()); }
 
   static void TypeMasses(QWidget* d) {

@@ -1,94 +1,89 @@
-// The base of the calculation sheets: a sheet made from its call shows the
-// record, takes the opener's title, and hands back record and result cells
-// on OK only.
+// The base of the calculation sheets' views: a sheet shows its model's cells
+// by their control ids (computed ones read-only), recalculates when an input
+// is left, takes the opener's title, and puts the inputs into the model on
+// OK only.
 #include "veri/procedures/ui/pcber_dlg.h"
 
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/record_string.h"
+#include "common/numbers.h"
 #include "common/ui/dialog_helpers.h"
-#include "platform/qt/text_convert.h"
 #include "tests/veri/workspace/dialog_driver.h"
+#include "veri/procedures/berechnungsblatt_aufruf.h"
 
 namespace {
 
 using namespace testing_support;
 
-// A sheet of one reading whose record is the reading followed by ";".
-class EinWertModel : public CBerechnungsblattModel {
+// A sheet of one reading (1033) and its double (1035); the record is
+// "[reading]".
+class DoppelModel : public CPCBerDlgModel {
  public:
-  void LoadFrom(const BlattAufruf& aufruf) override { wert = GetField(aufruf.berechnung, ';', 0); }
-  void StoreTo(BlattErgebnis& ergebnis) override {
-    ergebnis.berechnung = wert + ";";
-    ergebnis.zellen[1035] = wert;
+  DoppelModel() : CPCBerDlgModel(BlattArt::LASplittSchotter, 2) {
+    AddZelle(1033, ablesung, true);
+    AddZelle(1035, doppelt, false);
   }
-  std::string wert;
-};
-
-class EinWertBlatt : public CPCBerDlg {
- public:
-  EinWertBlatt(const BlattAufruf& aufruf, QWidget* parent)
-      : CPCBerDlg(aufruf, std::make_unique<EinWertModel>(), 189, parent) {
-    edit_ = new QLineEdit(this);
-    edit_->setObjectName("1035");
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(edit_);
-    layout->addLayout(MakeOkCancelRow(this));
+  void Recalculate() override {
+    doppelt = ablesung.empty() ? std::string() : FormatDouble(2 * StringToDouble(ablesung), 1);
   }
+  std::string ablesung, doppelt;
 
  protected:
-  void DataToControls() override { edit_->setText(platform::ToQString(ModelAs<EinWertModel>().wert)); }
-  void DataFromControls() override { ModelAs<EinWertModel>().wert = platform::ToCp1252(edit_->text()); }
-
- private:
-  QLineEdit* edit_;
+  void ReadRecord(std::string_view berechnung) override { ablesung = RecordFeld(berechnung, 0, 0); }
+  std::string BuildRecord() const override { return "[" + ablesung + "]"; }
 };
 
-BlattAufruf Aufruf(bool nurLesen = false) {
-  BlattAufruf aufruf;
-  aufruf.berechnung = "4.5;";
-  aufruf.titel = "Methylenblau-Wert DIN EN 933-9  [g/kg]";
-  aufruf.nurLesen = nurLesen;
-  return aufruf;
-}
+class DoppelBlatt : public CPCBerDlg {
+ public:
+  DoppelBlatt(CPCBerDlgModel& blatt, QWidget* parent) : CPCBerDlg(blatt, 189, parent) {
+    auto* layout = new QVBoxLayout(this);
+    for (const char* id : {"1033", "1035"}) {
+      auto* edit = new QLineEdit(this);
+      edit->setObjectName(id);
+      layout->addWidget(edit);
+    }
+    layout->addLayout(MakeOkCancelRow(this));
+  }
+};
 
-TEST(BerechnungsblattBase, OkHandsBackTheRecordAndTheResultCells) {
+TEST(BerechnungsblattView, ShowsTheCellsRecalculatesAndOkPutsTheInputsIn) {
+  DoppelModel blatt;
+  blatt.titel = "Methylenblau-Wert DIN EN 933-9  [g/kg]";
+  std::string berechnung = "[4.5]";
   bool seen = false;
   WhenDialogOpens<QDialog>(
       [](QDialog* d) {
         EXPECT_EQ(d->objectName(), "189");
         EXPECT_EQ(d->windowTitle(), "Methylenblau-Wert DIN EN 933-9  [g/kg]");
-        EXPECT_EQ(Text(d, "1035"), "4.5");
-        Type(d, "1035", "5.0");
+        EXPECT_EQ(Text(d, "1033"), "4.5");
+        EXPECT_EQ(Text(d, "1035"), "9.0");
+        EXPECT_TRUE(Find<QLineEdit>(d, "1035")->isReadOnly());
+        Type(d, "1033", "5");
+        EXPECT_EQ(Text(d, "1035"), "10.0") << "leaving the input recalculates";
+        Find<QLineEdit>(d, "1033")->setText("6");  // confirmed with OK right away
         Click(d, "1");
       },
       &seen);
-  const std::optional<BlattErgebnis> ergebnis = RunBerechnungsblatt<EinWertBlatt>(Aufruf(), nullptr);
-  ASSERT_TRUE(seen);
-  ASSERT_TRUE(ergebnis);
-  EXPECT_EQ(ergebnis->berechnung, "5.0;");
-  EXPECT_EQ(ergebnis->Zelle(1035), "5.0");
-  EXPECT_EQ(ergebnis->Zelle(1043), "");
+  EXPECT_TRUE(
+      RunBerechnungsblatt(blatt, berechnung, [](CPCBerDlgModel& b) { return StarteBlatt<DoppelBlatt>(b, nullptr); }));
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(berechnung, "[6]");
+  EXPECT_EQ(blatt.Zelle(1035), "12.0");
 }
 
-TEST(BerechnungsblattBase, CancelAndReadOnlyHandBackNothing) {
+TEST(BerechnungsblattView, CancelLeavesTheRecord) {
+  DoppelModel blatt;
+  std::string berechnung = "[4.5]";
   WhenDialogOpens<QDialog>([](QDialog* d) {
-    Type(d, "1035", "5.0");
+    Type(d, "1033", "5");
     Click(d, "2");
   });
-  EXPECT_FALSE(RunBerechnungsblatt<EinWertBlatt>(Aufruf(), nullptr));
-
-  WhenDialogOpens<QDialog>([](QDialog* d) {
-    EXPECT_FALSE(Find<QPushButton>(d, "1")->isEnabled());
-    d->accept();
-    EXPECT_TRUE(d->isVisible()) << "a read-only sheet is not confirmed";
-    Click(d, "2");
-  });
-  EXPECT_FALSE(RunBerechnungsblatt<EinWertBlatt>(Aufruf(true), nullptr));
+  EXPECT_FALSE(
+      RunBerechnungsblatt(blatt, berechnung, [](CPCBerDlgModel& b) { return StarteBlatt<DoppelBlatt>(b, nullptr); }));
+  EXPECT_EQ(berechnung, "[4.5]");
 }
 
 }  // namespace

@@ -315,53 +315,6 @@ TEST_F(StandardModel, TheCallGoesInAndTheResultComesOut) {
   EXPECT_EQ(ergebnis.berechnungen[1].wert, "[k]");
 }
 
-// "Berechnen": the sheet gets the dialog's record, and its OK gives the
-// record back always and its result cells only when the row's condition
-// holds.
-TEST_F(StandardModel, ASheetHandsBackItsRecordAndByItsConditionItsCells) {
-  struct Fall {
-    int id;
-    std::map<int, std::string> zellen;
-    bool meldetWerte;
-    std::vector<const char*> werte;  // single values afterwards
-    const char* kornform;
-  };
-  const Fall faelle[] = {
-      // Los Angeles: the result cell, when it is not empty.
-      {2, {{1035, "12,5"}}, false, {"12.5"}, ""},
-      {2, {{1035, ""}}, false, {"1.0"}, ""},
-      // Ballast impact: three values and the particle shape, when "Kornform:" is given.
-      {28, {{1148, "20"}, {1413, "21"}, {1433, "22"}, {1165, "7.5"}}, false, {"20.0", "21.0", "22.0"}, "7.5"},
-      {28, {{1148, "20"}, {1413, "21"}, {1433, "22"}}, false, {"1.0", "", ""}, ""},
-      // Void content: by the sheet's mean.
-      {75, {{1450, "30"}, {1451, "31"}, {1452, "32"}, {1043, "31"}}, false, {"30.0", "31.0", "32.0"}, ""},
-      // Weighing sheet: only when it reports results.
-      {36, {{1146, "1.0"}, {1412, "2.0"}, {1432, "3.0"}}, false, {"1.0", "", ""}, ""},
-      {36, {{1146, "1.0"}, {1412, "2.0"}, {1432, "3.0"}}, true, {"1.0", "2.0", "3.0"}, ""},
-  };
-  for (const Fall& fall : faelle) {
-    C_PCDlg_standardModel& m = Open(fall.id);
-    m.berechnung = "[alt]";
-    Type({"1"});
-    const Berechnungsblatt& blatt = *FindBerechnungsblatt(fall.id);
-    const BlattAufruf aufruf = m.MakeBlattAufruf(blatt, "Titel");
-    EXPECT_EQ(aufruf.berechnung, "[alt]");
-    EXPECT_EQ(aufruf.blatt, &blatt);
-    m.TakeBlatt(blatt, {"[neu]", fall.zellen, fall.meldetWerte});
-    EXPECT_EQ(m.berechnung, "[neu]") << fall.id;
-    for (size_t i = 0; i < fall.werte.size(); ++i) EXPECT_EQ(m.einzelwerte[i], fall.werte[i]) << fall.id << " " << i;
-    EXPECT_EQ(m.kornform, fall.kornform) << fall.id;
-  }
-
-  // The particle-shape sheet: its own record, its share as the particle shape.
-  C_PCDlg_standardModel& m = Open(20);
-  m.kornformBerechnung = "[k]";
-  EXPECT_EQ(m.MakeBlattAufruf(KornformBerechnungsblatt(), "").berechnung, "[k]");
-  m.TakeKornformBlatt({"[k2]", {{1240, "9.5"}}, false});
-  EXPECT_EQ(m.kornformBerechnung, "[k2]");
-  EXPECT_EQ(m.kornform, "9.5");
-}
-
 TEST(ErgebnisRecord, OutcomeCodesCombine) {
   const std::pair<const char*, const char*> faelle[] = {{"12", "2"}, {"21", "2"}, {"09", "0"}, {"99", "9"},
                                                         {"", "9"},   {"19", "1"}, {"0", "0"}};

@@ -238,3 +238,13 @@ void CGeo_KornsummenlinieDlg::accept() {
   model.StoreTo(ergebnis_);
   CDialogLabNr::accept();
 }
+
+bool EditKornsummenlinie(QWidget* parent, CLaborNr& record, const Nennkornsiebe& nennkornsiebe,
+                         const std::string& dataPath, bool readOnly) {
+  WerkUmfeld werk;
+  werk.nennkornsiebe = nennkornsiebe;
+  werk.dataPath = dataPath;
+  const PruefDialogAufruf aufruf = MakeKornsummenlinieAufruf(record, readOnly, werk);
+  const std::optional<kornsummenlinie::Ergebnis> ergebnis = RunModelDialog<CGeo_KornsummenlinieDlg>(aufruf, parent);
+  return ergebnis && StoreKornsummenlinie(record, *ergebnis);
+}

@@ -14,6 +14,7 @@
 #include "veri/grading/kornsummenlinie_modell.h"
 #include "veri/grading/ui/dialog_labnr.h"
 
+class CLaborNr;
 class CSollListView;
 class QCheckBox;
 class QComboBox;
@@ -58,3 +59,10 @@ class CGeo_KornsummenlinieDlg : public CDialogLabNr<CGeo_KornsummenlinieModel> {
   QCheckBox* keinUeberkorn_;
   kornsummenlinie::Ergebnis ergebnis_;
 };
+
+// The button "Korngrößenverteilung" of the lab-number dialog: the dialog on
+// the lab number's call (MakeKornsummenlinieAufruf), its result stored
+// (StoreKornsummenlinie: a failed write is told and leaves the lab number as
+// it was). True when the user confirmed and the lab number was saved.
+bool EditKornsummenlinie(QWidget* parent, CLaborNr& record, const Nennkornsiebe& nennkornsiebe,
+                         const std::string& dataPath, bool readOnly);

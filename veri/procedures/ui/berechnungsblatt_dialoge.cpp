@@ -1,23 +1,36 @@
 #include "veri/procedures/ui/berechnungsblatt_dialoge.h"
 
-#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "common/messages.h"
+#include "common/text_literal.h"
+#include "veri/procedures/berechnungsblaetter.h"
+#include "veri/procedures/pcberdlg_model.h"
 #include "veri/procedures/ui/pcber_dlg.h"
+#include "veri/specs/pruefkriterium.h"
 
 namespace {
 
-// Sheet class -> its run, e.g. {"C_PC_B_Schuettdichte", RunBerechnungsblatt<C_PC_B_Schuettdichte>}.
-const std::vector<std::pair<std::string_view, BlattLauf>>& Blaetter() {
-  static const std::vector<std::pair<std::string_view, BlattLauf>> blaetter = {};
-  return blaetter;
+using BlattView = bool (*)(CPCBerDlgModel& blatt, QWidget* parent);
+
+// Sheet kind -> its view, e.g. {BlattArt::LASplittSchotter, StarteBlatt<C_B_PCDlg_LASplittSchotter>}.
+const std::vector<std::pair<BlattArt, BlattView>>& BlattViews() {
+  static const std::vector<std::pair<BlattArt, BlattView>> views = {};
+  return views;
 }
 
 }  // namespace
 
-BlattLauf FindBlattLauf(const Berechnungsblatt& blatt) {
-  for (const auto& [klasse, lauf] : Blaetter())
-    if (klasse == blatt.klasse) return lauf;
-  return nullptr;
+bool StarteBerechnungsblatt(CPCBerDlgModel& blatt, QWidget* parent) {
+  for (const auto& [art, starte] : BlattViews())
+    if (art == blatt.art) return starte(blatt, parent);
+  TellBerechnungsblattMissing(blatt.pruefkriteriumId);
+  return false;
+}
+
+void TellBerechnungsblattMissing(int pruefkriteriumId) {
+  ShowMessage(NochNichtVerfuegbarText("Das Berechnungsblatt", FindPruefkriterium(pruefkriteriumId).name) +
+                  "\n\nBitte geben Sie die Einzelwerte direkt ein."_cp,
+              MsgIcon::Information);
 }

@@ -1,15 +1,16 @@
 #pragma once
-// The calculation sheets a result dialog can open, by the sheet class of the
-// table row (veri/procedures/berechnungsblaetter.h). Each sheet adds one
-// entry to the table in berechnungsblatt_dialoge.cpp.
-#include <optional>
-
-#include "veri/procedures/berechnungsblatt_modell.h"
-
+// The views of the calculation sheets, by the sheet kind of the table row
+// (veri/procedures/berechnungsblaetter.h): the starter that a result dialog
+// hands to the opening of a sheet (berechnungsblatt_aufruf.h). Each sheet's
+// view adds one entry to the table in berechnungsblatt_dialoge.cpp.
+class CPCBerDlgModel;
 class QWidget;
 
-// Runs a sheet on the call modally: its result after OK, none after cancel.
-using BlattLauf = std::optional<BlattErgebnis> (*)(const BlattAufruf& aufruf, QWidget* parent);
+// Shows the sheet's view modally on its model; true after OK. A sheet whose
+// view is not part of the program yet is told (TellBerechnungsblattMissing)
+// and counts as cancelled.
+bool StarteBerechnungsblatt(CPCBerDlgModel& blatt, QWidget* parent);
 
-// The sheet of the row; null while it is not part of the program.
-BlattLauf FindBlattLauf(const Berechnungsblatt& blatt);
+// The sheet of the criterion is not part of this version: the user enters
+// the single values directly.
+void TellBerechnungsblattMissing(int pruefkriteriumId);

@@ -1,27 +1,50 @@
 #include "veri/procedures/ui/pcber_dlg.h"
 
-#include <QPushButton>
+#include <QLineEdit>
 
+#include "common/ui/dialog_helpers.h"
+#include "common/ui/focus_out.h"
 #include "platform/qt/text_convert.h"
 
-CPCBerDlg::CPCBerDlg(const BlattAufruf& aufruf, std::unique_ptr<CBerechnungsblattModel> model, int vorlage,
-                     QWidget* parent)
-    : CModelDialog(parent, std::move(model)), aufruf_(aufruf) {
+CPCBerDlg::CPCBerDlg(CPCBerDlgModel& blatt, int vorlage, QWidget* parent) : CContextDialog(parent), blatt_(blatt) {
   setObjectName(QString::number(vorlage));
 }
 
 CPCBerDlg::~CPCBerDlg() = default;
 
 void CPCBerDlg::OnInitDialog() {
-  model->LoadFrom(aufruf_);
-  if (!aufruf_.titel.empty()) setWindowTitle(platform::ToQString(aufruf_.titel));
-  if (auto* ok = findChild<QPushButton*>("1")) ok->setEnabled(!aufruf_.nurLesen);
+  if (!blatt_.titel.empty()) setWindowTitle(platform::ToQString(blatt_.titel));
+  for (const BlattZelle& zelle : blatt_.Zellen()) {
+    auto* edit = findChild<QLineEdit*>(QString::number(zelle.id));
+    if (!edit) continue;
+    if (zelle.eingabe) {
+      OnFocusOut(edit, HandlerContext(), [this] { Recalculate(); });
+    } else {
+      edit->setReadOnly(true);
+      edit->setFocusPolicy(Qt::NoFocus);
+    }
+  }
+  DataToControls();
+}
+
+void CPCBerDlg::DataToControls() {
+  for (const BlattZelle& zelle : blatt_.Zellen())
+    SetDlgItemTextIfChanged(this, std::to_string(zelle.id).c_str(), *zelle.text);
+}
+
+void CPCBerDlg::DataFromControls() {
+  for (const BlattZelle& zelle : blatt_.Zellen())
+    if (zelle.eingabe && findChild<QWidget*>(QString::number(zelle.id)))
+      blatt_.SetZelle(zelle.id, GetDlgItemText(this, std::to_string(zelle.id).c_str()));
+}
+
+void CPCBerDlg::Recalculate() {
+  DataFromControls();
+  blatt_.Recalculate();
   DataToControls();
 }
 
 void CPCBerDlg::accept() {
-  if (aufruf_.nurLesen) return;
   DataFromControls();
-  model->StoreTo(ergebnis_);
   QDialog::accept();
 }

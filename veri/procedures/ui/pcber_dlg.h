@@ -1,51 +1,49 @@
 #pragma once
-// CPCBerDlg: the base of the calculation sheets. A sheet is made from the
-// result dialog's call (BlattAufruf) and its model
-// (veri/procedures/berechnungsblatt_modell.h), which lives in the base
-// (CModelDialog) and so outlives the widgets. When first shown the sheet
-// loads the model and takes the opener's title (when the call has one); OK
-// (not in read-only mode) takes the controls into the model
-// (DataFromControls) and lets the model build the result: Ergebnis() is what
-// the result dialog takes back. RunBerechnungsblatt runs a sheet class.
+// CPCBerDlg: the base of the calculation sheets' views. A sheet's model
+// (CPCBerDlgModel, veri/procedures/pcberdlg_model.h) belongs to the result
+// dialog that opens it and outlives the view. The view names its controls by
+// the model's cell ids and lays them out; the base binds them: when first
+// shown it takes the model's title and shows every cell (computed cells
+// read-only), an input that loses the focus recalculates, and OK puts the
+// inputs into the model. StarteBlatt<Sheet> runs a sheet class as the
+// starter of the result dialog's "Berechnen" (berechnungsblatt_dialoge.h).
 #include <QDialog>
-#include <memory>
-#include <optional>
 
 #include "common/ui/model_dialog.h"
-#include "veri/procedures/berechnungsblatt_modell.h"
+#include "veri/procedures/pcberdlg_model.h"
 
-class CPCBerDlg : public CModelDialog<std::unique_ptr<CBerechnungsblattModel>> {
+class CPCBerDlg : public CContextDialog {
   Q_OBJECT
 
  public:
-  CPCBerDlg(const BlattAufruf& aufruf, std::unique_ptr<CBerechnungsblattModel> model, int vorlage, QWidget* parent);
+  CPCBerDlg(CPCBerDlgModel& blatt, int vorlage, QWidget* parent);
   ~CPCBerDlg() override;
 
-  // After OK: the record and the result cells.
-  const BlattErgebnis& Ergebnis() const { return ergebnis_; }
-
+  // The inputs into the model, then the dialog closes with OK.
   void accept() override;
 
  protected:
   template <typename M>
   M& ModelAs() {
-    return static_cast<M&>(*model);
+    return static_cast<M&>(blatt_);
   }
-  const BlattAufruf& Aufruf() const { return aufruf_; }
+  CPCBerDlgModel& Blatt() { return blatt_; }
 
-  // Loads the model, sets the title and OK, then DataToControls.
+  // The title, the cells, and the inputs' recalculation when they are left.
   void OnInitDialog() override;
-  virtual void DataToControls() {}
-  virtual void DataFromControls() {}
+  // Every cell into its control; the inputs into the model.
+  void DataToControls();
+  void DataFromControls();
+  // An input was left: the inputs in, the model recalculated, the cells out.
+  void Recalculate();
 
  private:
-  BlattAufruf aufruf_;
-  BlattErgebnis ergebnis_;
+  CPCBerDlgModel& blatt_;
 };
 
-// Runs the sheet class (made from (call, parent)) modally: its result after
-// OK, none after cancel.
+// Shows the sheet class, made from (model, parent), modally; true after OK.
 template <typename Sheet>
-std::optional<BlattErgebnis> RunBerechnungsblatt(const BlattAufruf& aufruf, QWidget* parent) {
-  return RunModelDialog<Sheet>(aufruf, parent);
+bool StarteBlatt(CPCBerDlgModel& blatt, QWidget* parent) {
+  Sheet dialog(blatt, parent);
+  return dialog.exec() == QDialog::Accepted;
 }

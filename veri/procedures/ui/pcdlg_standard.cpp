@@ -15,20 +15,12 @@
 #include "common/ui/small_controls.h"
 #include "platform/qt/text_convert.h"
 #include "veri/procedures/berechnungsblaetter.h"
+#include "veri/procedures/berechnungsblatt_aufruf.h"
 #include "veri/procedures/ui/berechnungsblatt_dialoge.h"
 #include "veri/specs/pruefkriterium.h"
 #include "veri/specs/ui/soll_list_view.h"
 
-namespace {
-
-// Until a sheet is part of the program, the user enters its values directly.
-void TellSheetMissing(int pruefkriteriumId) {
-  ShowMessage(NochNichtVerfuegbarText("Das Berechnungsblatt", FindPruefkriterium(pruefkriteriumId).name) +
-                  "\n\nBitte geben Sie die Einzelwerte direkt ein."_cp,
-              MsgIcon::Information);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 C_PCDlg_standard::C_PCDlg_standard(const PruefDialogAufruf& aufruf, QWidget* parent)
     : CPCDlg1(aufruf, std::make_unique<C_PCDlg_standardModel>(aufruf.pruefkriteriumId), parent) {
@@ -173,30 +165,19 @@ void C_PCDlg_standard::OnToggleKleiner() {
 }
 
 void C_PCDlg_standard::OnBerechnen() {
-  if (const Berechnungsblatt* blatt = FindBerechnungsblatt(Model().pruefkriteriumId)) OpenBlatt(*blatt);
+  OpenBlatt(false);
 }
 
 void C_PCDlg_standard::OnBerechnenKornform() {
-  if (Model().hatZusatzCombo) OpenBlatt(KornformBerechnungsblatt());
+  OpenBlatt(true);
 }
 
-void C_PCDlg_standard::OpenBlatt(const Berechnungsblatt& blatt) {
-  const BlattLauf lauf = FindBlattLauf(blatt);
-  if (!lauf) {
-    TellSheetMissing(Model().pruefkriteriumId);
-    return;
-  }
+void C_PCDlg_standard::OpenBlatt(bool kornform) {
   DataFromControls();
-  // The particle-shape sheet keeps its own title.
-  const bool kornform = &blatt == &KornformBerechnungsblatt();
-  const BlattAufruf aufruf = Model().MakeBlattAufruf(blatt, kornform ? "" : platform::ToCp1252(windowTitle()));
-  const std::optional<BlattErgebnis> ergebnis = lauf(aufruf, this);
-  if (!ergebnis) return;
-  if (kornform)
-    Model().TakeKornformBlatt(*ergebnis);
-  else
-    Model().TakeBlatt(blatt, *ergebnis);
-  DataToControls();
+  const BlattStarter starter = [this](CPCBerDlgModel& blatt) { return StarteBerechnungsblatt(blatt, this); };
+  const BlattAufruf aufruf = kornform ? ::OnBerechnenKornform(Model(), starter) : ::OnBerechnen(Model(), starter);
+  if (aufruf == BlattAufruf::NichtVerfuegbar) TellBerechnungsblattMissing(Model().pruefkriteriumId);
+  if (aufruf == BlattAufruf::Bestaetigt) DataToControls();
 }
 
 void C_PCDlg_standard::RememberTexts() {

@@ -34,9 +34,9 @@ class C_PCDlg_standard : public CPCDlg1 {
   void OnToggleKleiner();
   void OnBerechnen();
   void OnBerechnenKornform();
-  // Runs the sheet of the row and hands its result to the model; tells the
-  // user when the sheet is not part of the program yet.
-  void OpenBlatt(const Berechnungsblatt& blatt);
+  // The criterion's sheet, or the particle-shape sheet, through its view;
+  // tells the user when the sheet is not part of the program yet.
+  void OpenBlatt(bool kornform);
 
   std::array<QLineEdit*, C_PCDlg_standardModel::kMaxEinzelwerte> einzelwerte_;  // 1053-1057
   QLineEdit* istwert_;                                                          // 1043

@@ -190,10 +190,8 @@ WerkUmfeld CLabornrDlg::Umfeld() const {
 }
 
 void CLabornrDlg::OnKornsummenlinie(bool nurLesen) {
-  CLaborNr& record = model_.Record();
-  const PruefDialogAufruf aufruf = MakeKornsummenlinieAufruf(record, nurLesen, Umfeld());
-  if (auto ergebnis = RunModelDialog<CGeo_KornsummenlinieDlg>(aufruf, this))
-    if (StoreKornsummenlinie(record, *ergebnis)) UpdateGeoStatus();
+  const WerkUmfeld werk = Umfeld();
+  if (EditKornsummenlinie(this, model_.Record(), werk.nennkornsiebe, werk.dataPath, nurLesen)) UpdateGeoStatus();
 }
 
 void CLabornrDlg::OnGeoDialog(int controlId, bool nurLesen) {
