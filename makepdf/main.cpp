@@ -18,7 +18,7 @@
 #include "makepdf/zeugnis_quellen.h"
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
-#include "veri/specs/zeugnis_liste.h"
+#include "veri/reports/zeugnis_liste.h"
 
 namespace {
 

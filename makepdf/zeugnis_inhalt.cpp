@@ -4,17 +4,17 @@
 
 #include "common/record_string.h"
 #include "common/text_literal.h"
+#include "common/value_list.h"
 #include "veri/grading/kennwerte.h"
 #include "veri/grading/kornsummenlinie_diagramm.h"
 #include "veri/grading/kornsummenlinie_werte.h"
 #include "veri/grading/kornsummenlinie_zeilen.h"
+#include "veri/reports/zeugnis_liste.h"
+#include "veri/reports/zeugnis_neu.h"
 #include "veri/specs/anforderung_text.h"
 #include "veri/specs/pruefkriterium.h"
 #include "veri/specs/soll_liste_eine_anford.h"
-#include "veri/specs/zeugnis_liste.h"
-#include "veri/specs/zeugnis_neu.h"
 #include "veri/workspace/auftraggeber.h"
-#include "veri/workspace/labor_helpers.h"
 
 namespace {
 

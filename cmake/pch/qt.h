@@ -1,5 +1,7 @@
-// Qt headers of the windows and dialogs.
+// Qt headers of the windows and dialogs, after the standard headers.
+// clang-format off
 #include "std.h"
+// clang-format on
 
 #include <QApplication>
 #include <QCheckBox>

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "common/canvas.h"
+#include "common/value_list.h"
 #include "veri/diagrams/logdia_generic.h"
 #include "veri/grading/anforderungen.h"
 #include "veri/grading/kennwerte.h"
@@ -25,7 +26,6 @@
 #include "veri/grading/siebanalyse.h"
 #include "veri/grading/siebkurve.h"
 #include "veri/specs/soll_liste_eine_vorsch.h"
-#include "veri/workspace/labor_helpers.h"
 
 class CLaborNr;
 

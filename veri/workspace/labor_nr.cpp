@@ -5,8 +5,8 @@
 #include "common/record_string.h"
 #include "common/system_helpers.h"
 #include "common/text_literal.h"
+#include "common/value_list.h"
 #include "platform/file_io.h"
-#include "veri/workspace/labor_helpers.h"
 
 namespace {
 

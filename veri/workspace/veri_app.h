@@ -27,9 +27,9 @@
 #include "common/gravimo_app.h"
 #include "common/lock_file.h"
 #include "veri/specs/vorschrift.h"
-#include "veri/specs/zeugn_item.h"
 #include "veri/workspace/labor_nr.h"
 #include "veri/workspace/veri_datei.h"
+#include "veri/workspace/zeugn_item.h"
 
 class CVeriApp : public CGravimoApp {
  public:

@@ -14,11 +14,11 @@
 
 #include "common/messages.h"
 #include "common/ui/qpainter_canvas.h"
+#include "common/value_list.h"
 #include "tests/support/temp_dir.h"
 #include "tests/veri/grading/kornsummenlinie_beispiel.h"
 #include "tests/veri/workspace/dialog_driver.h"
 #include "veri/diagrams/kornsummenlinie_painter.h"
-#include "veri/workspace/labor_helpers.h"
 #include "veri/workspace/labor_nr.h"
 #include "veri/workspace/veri_app.h"
 

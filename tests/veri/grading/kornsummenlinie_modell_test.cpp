@@ -11,9 +11,9 @@
 
 #include "common/messages.h"
 #include "common/record_string.h"
+#include "common/value_list.h"
 #include "tests/support/temp_dir.h"
 #include "tests/veri/grading/kornsummenlinie_beispiel.h"
-#include "veri/workspace/labor_helpers.h"
 #include "veri/workspace/labor_nr.h"
 #include "veri/workspace/veri_app.h"
 
