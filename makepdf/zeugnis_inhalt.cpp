@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/cr_marker.h"
 #include "common/record_string.h"
 #include "common/text_literal.h"
 #include "common/value_list.h"
@@ -25,12 +26,12 @@ std::string Strich() {
 
 // A one-line value that a pasted line break stored with "{{CR}}".
 std::string EineZeile(const std::string& text) {
-  return TrimmedCopy(ReplaceAllCopy(text, "{{CR}}", " "));
+  return TrimmedCopy(DecodeCrMarker(text, " "));
 }
 
 // Lines of a stored multi-line text ("{{CR}}"), empty ones left out.
 std::vector<std::string> Zeilen(const std::string& text) {
-  std::string lines = ReplaceAllCopy(text, "{{CR}}", "\n");
+  std::string lines = DecodeCrMarker(text);
   std::vector<std::string> result;
   for (int i = 0, n = CountFields(lines, '\n'); i < n; ++i) {
     std::string line = TrimmedCopy(GetField(lines, '\n', i));
@@ -89,7 +90,7 @@ ErgebnisZeile MakeZeile(const PRUEFKRITERIUM& k, const std::string& wert, const 
   // A criterion stored as the requirement ("GE_2.5") is printed as the lists
   // show it (">=2.5").
   zeile.anforderung = beurteilt && !urteil.soll.empty() && urteil.soll != "NURERMITTELN"
-                          ? FormatAnforderung(ReplaceAllCopy(urteil.soll, "{{CR}}", " "))
+                          ? FormatAnforderung(DecodeCrMarker(urteil.soll, " "))
                           : Strich();
   zeile.erfuellt = beurteilt ? urteil.erfuellt : Strich();
   return zeile;
@@ -241,7 +242,7 @@ ZeugnisInhalt BuildZeugnisInhalt(const ZeugnisQuellen& q, const std::string& heu
   const std::string datum = IstDatum8(z.GetValue("DB_DATUM")) ? z.GetValue("DB_DATUM") : heute;
   // A line break pasted into a one-line field is stored as "{{CR}}".
   auto angabe = [&](const std::string& name, const std::string& text) {
-    if (!TrimmedCopy(text).empty()) inhalt.angaben.push_back({name, ReplaceAllCopy(text, "{{CR}}", "\n")});
+    if (!TrimmedCopy(text).empty()) inhalt.angaben.push_back({name, DecodeCrMarker(text)});
   };
   angabe("Datum", FormatDeDatum(datum));
   angabe("Ort der Probenahme", z.GetValue("DB_PROBENAHMEORT"));

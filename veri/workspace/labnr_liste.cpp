@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/cr_marker.h"
 #include "common/record_string.h"
 #include "veri/workspace/labor_nr.h"
 
@@ -65,7 +66,7 @@ std::string ZeilenText(const CLaborNr& record, int column) {
     case 4:
       return record.GetValue("BOOL_EINGABE_KOMPLETT") == "1" ? "OK" : "";
     case 5:
-      return ReplaceAllCopy(record.GetValue("GEO_BEMERKUNG"), "{{CR}}", " ");
+      return DecodeCrMarker(record.GetValue("GEO_BEMERKUNG"), " ");
     default:
       return {};
   }

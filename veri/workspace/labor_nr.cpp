@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "common/key_value_file.h"
 #include "common/record_string.h"
 #include "common/system_helpers.h"
 #include "common/text_literal.h"
@@ -94,11 +95,8 @@ bool CLaborNr::ParseText(std::string_view text, const std::string& plantId, cons
       materialLines.push_back(std::move(line));
     } else if (inVorschriften) {
       vorschriftenText += line + "\n";
-    } else {
-      TrimRight(line);
-      size_t equals = line.find('=');
-      if (equals == std::string::npos || equals + 1 == line.size()) continue;
-      SetValue(std::string_view(line).substr(0, equals), std::string_view(line).substr(equals + 1));
+    } else if (auto pair = ParseKeyValueLine(line); pair && !pair->value.empty()) {
+      SetValue(pair->key, pair->value);
     }
   }
 
@@ -130,11 +128,7 @@ bool CLaborNr::ParseText(std::string_view text, const std::string& plantId, cons
 
 std::string CLaborNr::FormatText() const {
   if (!material) return {};
-  std::string text;
-  // A line break typed or pasted into a value would end its line.
-  for (const auto& [key, value] : values)
-    if (!value.empty()) text += key + "=" + LineBreaksToCrMarker(value) + "\n";
-  text += "\n\n";
+  std::string text = FormatKeyValueText(values);
   text += "\nVORSCHRIFTEN_START";
   text += "\n" + FormatVorschriften(vorschriften);
   text += "\nVORSCHRIFTEN_STOPP";

@@ -1,6 +1,6 @@
 #include "veri/workspace/zeugn_item.h"
 
-#include "common/record_string.h"
+#include "common/key_value_file.h"
 #include "common/system_helpers.h"
 #include "platform/file_io.h"
 
@@ -10,12 +10,7 @@ std::string ZEUGN_ITEM::GetValue(std::string_view key) const {
 }
 
 std::string ZEUGN_ITEM::FormatText() const {
-  std::string text;
-  // A line break pasted into a one-line field would end its pair and start a
-  // line of its own (such as "VERI_ID=..."): it is kept as "{{CR}}".
-  for (const auto& [key, value] : values)
-    if (!value.empty()) text += key + "=" + LineBreaksToCrMarker(value) + "\n";
-  return text + "\n\n";
+  return FormatKeyValueText(values);
 }
 
 bool ZEUGN_ITEM::Save() const {
@@ -29,18 +24,14 @@ bool ZEUGN_ITEM::SaveAsNewFile(const std::string& folder) {
 
 bool ParseZeugnisText(std::string_view text, const std::string& plantId, ZEUGN_ITEM& item) {
   bool ownPlant = false;
-  for (std::string& line : platform::SplitLines(text)) {
-    if (!line.empty() && line[0] == ';') continue;
-    TrimRight(line);
-    size_t equals = line.find('=');
-    if (equals == std::string::npos) continue;
-    std::string value = line.substr(equals + 1);
-    line.resize(equals);
-    if (line == "VERI_ID") {
-      if (value != plantId) return false;
+  for (const std::string& line : platform::SplitLines(text)) {
+    auto pair = ParseKeyValueLine(line);
+    if (!pair) continue;
+    if (pair->key == "VERI_ID") {
+      if (pair->value != plantId) return false;
       ownPlant = true;
     }
-    item.values.insert_or_assign(std::move(line), std::move(value));
+    item.values.insert_or_assign(std::move(pair->key), std::move(pair->value));
   }
   return ownPlant;
 }

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/cr_marker.h"
 #include "common/record_string.h"
 #include "common/ui/dialog_helpers.h"
 #include "common/ui/recent_combo_box.h"
@@ -222,7 +223,7 @@ CEinstellungenZeugnisDlg::CEinstellungenZeugnisDlg(CVeriApp& app, const std::str
 void CEinstellungenZeugnisDlg::FillControls() {
   wahl_->button(e_.wahl)->setChecked(true);
   art_->setCurrentIndex(FindGueteueberwachung(e_.artGueteueberwachung));
-  bemerkung_->setPlainText(platform::ToQString(ReplaceAllCopy(e_.bemerkung, "{{CR}}", "\n")));
+  bemerkung_->setPlainText(platform::ToQString(DecodeCrMarker(e_.bemerkung)));
   leerseiten_->setCurrentIndex(e_.leerseiten);
 }
 

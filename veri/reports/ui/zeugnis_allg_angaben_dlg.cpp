@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/cr_marker.h"
 #include "common/record_string.h"
 #include "common/ui/dialog_helpers.h"
 #include "common/ui/recent_combo_box.h"
@@ -81,7 +82,7 @@ QLabel* Label(const QString& text, const QString& id, QWidget* parent) {
 QPlainTextEdit* MultiLine(const char* id, const std::string& stored, QWidget* parent) {
   auto* edit = new QPlainTextEdit(parent);
   edit->setObjectName(id);
-  edit->setPlainText(platform::ToQString(ReplaceAllCopy(stored, "{{CR}}", "\n")));
+  edit->setPlainText(platform::ToQString(DecodeCrMarker(stored)));
   edit->setTabChangesFocus(true);
   return edit;
 }
