@@ -1,8 +1,5 @@
 #include "veri/reports/zeugnis_liste.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "common/record_string.h"
 #include "common/system_helpers.h"
 #include "common/text_literal.h"
@@ -86,9 +83,7 @@ std::string ZeugnisLoeschenFrage(const ZEUGN_ITEM& zeugnis) {
 
 bool MoveZeugnisToDeleted(const ZEUGN_ITEM& zeugnis) {
   if (zeugnis.path.empty() || !platform::FileExists(zeugnis.path)) return true;
-  std::error_code ec;
-  std::filesystem::rename(zeugnis.path, zeugnis.path + ".DELETED", ec);
-  return !ec;
+  return platform::RenameReplacing(zeugnis.path, zeugnis.path + ".DELETED");
 }
 
 std::string ZeugnisNichtGespeichertText(const ZEUGN_ITEM& zeugnis) {

@@ -1,7 +1,6 @@
 #include "veri/reports/zeugnis_pdf.h"
 
 #include <filesystem>
-#include <system_error>
 
 #include "common/messages.h"
 #include "common/record_string.h"
@@ -20,11 +19,7 @@ void WriteMakePdfSh(const std::string& dataPath, const std::vector<std::string>&
   // Only for running the call by hand: a file that cannot be written is
   // skipped. Line ends are LF, as the shell wants them.
   const std::filesystem::path path = dataPath + "/makepdf.sh";
-  if (!platform::WriteFileAtomically(path, MakePdfShText(aufruf))) return;
-  using std::filesystem::perms;
-  std::error_code ec;
-  std::filesystem::permissions(path, perms::owner_exec | perms::group_exec | perms::others_exec,
-                               std::filesystem::perm_options::add, ec);
+  if (platform::WriteFileAtomically(path, MakePdfShText(aufruf))) platform::MakeExecutable(path);
 }
 
 }  // namespace
@@ -70,9 +65,7 @@ PdfErgebnis CZeugnisPdfErzeugung::CreateZeugnisPdf(const std::string& vorschrift
                     MsgIcon::None, MsgButtons::YesNo) != MsgAnswer::Yes)
       return PdfErgebnis::NichtUeberschrieben;
 
-    std::error_code ec;
-    std::filesystem::remove(pdf, ec);
-    if (ec) {
+    if (!platform::RemoveFileIfPresent(pdf)) {
       ShowMessage("Die PDF-Datei "_cp + name +
                       " konnte nicht erstellt werden.\nVermutlich ist eine vorherige Version in einem PDF-Reader "
                       "geladen.\nSchließen Sie diesen bitte und versuchen Sie es nochmal."_cp,

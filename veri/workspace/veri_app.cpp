@@ -257,8 +257,7 @@ bool CVeriApp::DeleteLaborNr(const CLaborNr* record) {
       std::find_if(laborNummern.begin(), laborNummern.end(), [record](const auto& p) { return p.get() == record; });
   if (it != laborNummern.end()) {
     laborNrPfade.erase((*it)->GetValue("LABORNUMMER"));
-    std::error_code ec;
-    std::filesystem::rename((*it)->GetPath(), (*it)->GetPath() + ".DELETED", ec);
+    platform::RenameReplacing((*it)->GetPath(), (*it)->GetPath() + ".DELETED");
     laborNummern.erase(it);
   }
   return SaveLaborNrIndex();
