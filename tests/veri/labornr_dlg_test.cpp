@@ -58,7 +58,7 @@ class LabornrDlgTest : public ::testing::Test {
   CLaborNr& Frostschutz() { return *app_.laborNummern[3]; }
 
   CLabornrDlg& Open(CLaborNr& record) {
-    hub_ = std::make_unique<CLabornrDlg>(record, false, &app_.comboboxTexte);
+    hub_ = std::make_unique<CLabornrDlg>(record, false, app_);
     hub_->show();
     QApplication::setActiveWindow(hub_.get());
     EXPECT_TRUE(QTest::qWaitForWindowActive(hub_.get()));
@@ -134,7 +134,6 @@ TEST_F(LabornrDlgTest, ShowsTheNumberItsCriterionListsAndButtons) {
   Open(Sand());
   EXPECT_EQ(hub_->objectName(), "134");
   EXPECT_EQ(platform::ToCp1252(hub_->windowTitle()), "[23-001] 0/2 Sand gewaschen");
-  EXPECT_EQ(g_strLabNrCaption, "[23-001] 0/2 Sand gewaschen");
   const std::pair<int, int> counts[] = {{1052, 29}, {1056, 5}, {1053, 19}, {1054, 19}, {1055, 8}};
   for (const auto& [id, count] : counts) EXPECT_EQ(Liste(id)->GetCount(), count) << id;
   for (int teil : {16, 18, 21, 23, 26, 29}) EXPECT_EQ(Row(Liste(1052), teil), -1) << teil;

@@ -10,7 +10,6 @@
 #include "veri/grading/kornsummenlinie_zeilen.h"
 #include "veri/grading/sts_tabelle.h"
 #include "veri/workspace/labor_nr.h"
-#include "veri/workspace/veri_app.h"
 
 namespace ksl = kornsummenlinie;
 
@@ -50,7 +49,7 @@ void CGeo_KornsummenlinieModel::Init() {
 }
 
 std::string CGeo_KornsummenlinieModel::Caption() const {
-  return "Korngrößenverteilung: "_cp + g_strLabNrCaption;
+  return "Korngrößenverteilung: "_cp + laborNrCaption;
 }
 
 void CGeo_KornsummenlinieModel::Recalculate() {

@@ -45,7 +45,8 @@ class CGeo_KornsummenlinieModel {
   const CMaterial* material = nullptr;
   const VorschriftListe* vorschriften = nullptr;
   Nennkornsiebe nennkornsiebe;
-  std::string dataPath;  // the data folder, for the default print choice
+  std::string dataPath;        // the data folder, for the default print choice
+  std::string laborNrCaption;  // the lab-number dialog's caption, for the title
   // In and out: the lab number's "KORNSUMMENLINIE" and
   // "KORNSUMMENLINIE_KENNWERTAUSWAHL".
   std::string record;

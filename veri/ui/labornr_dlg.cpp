@@ -178,14 +178,11 @@ void CLabornrDlg::OnGeoButton(int controlId, bool nurLesen) {
 }
 
 void CLabornrDlg::OnAllgemeines() {
-  if (EditLaborNrAllgemeines(this, model_.Record(), model_.RcWerk())) UpdateGeoStatus();
+  if (EditLaborNrAllgemeines(this, model_.Record(), model_.RcWerk(), model_.Caption())) UpdateGeoStatus();
 }
 
 void CLabornrDlg::OnKornsummenlinie(bool nurLesen) {
-  const CVeriApp* app = CVeriApp::Current();
-  const CGravimoApp* basis = CGravimoApp::Current();
-  if (EditKornsummenlinie(this, model_.Record(), app ? app->nennkornsiebe : Nennkornsiebe(),
-                          basis ? basis->dataPath : std::string(), nurLesen))
+  if (EditKornsummenlinie(this, model_.Record(), app_.nennkornsiebe, app_.dataPath, model_.Caption(), nurLesen))
     UpdateGeoStatus();
 }
 
@@ -217,8 +214,8 @@ bool CLabornrDlg::eventFilter(QObject* watched, QEvent* event) {
 
 // --- The dialog --------------------------------------------------------------------
 
-CLabornrDlg::CLabornrDlg(CLaborNr& record, bool rcWerk, CComboboxTexte* comboboxTexte, QWidget* parent)
-    : QDialog(parent), model_(record, rcWerk), comboboxTexte_(comboboxTexte) {
+CLabornrDlg::CLabornrDlg(CLaborNr& record, bool rcWerk, CVeriApp& app, QWidget* parent)
+    : QDialog(parent), model_(record, rcWerk), app_(app) {
   setObjectName("134");
   // No close box: the dialog ends with "Schließen" or Esc.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -349,7 +346,7 @@ bool CLabornrDlg::RunPruefDialog(PruefDialogAufruf& aufruf, std::string& ergebni
   m.ergebnis = aufruf.ergebnis;
   m.material = record.GetMaterial();
   m.laborVorschriften = &record.GetVorschriften();
-  m.comboboxTexte = comboboxTexte_;
+  m.comboboxTexte = &app_.comboboxTexte;
   BerechnungsSatz* berechnung = aufruf.Berechnung(aufruf.key + "_BERECHNUNG");
   BerechnungsSatz* kornform = aufruf.Berechnung(aufruf.key + "_BERECHNUNG_KORNFORM");
   if (berechnung) m.berechnung = berechnung->wert;
@@ -390,7 +387,7 @@ void CLabornrDlg::reject() {
   QDialog::reject();
 }
 
-void RunLabornrDlg(QWidget* parent, CLaborNr& record, bool rcWerk, CComboboxTexte* comboboxTexte) {
-  CLabornrDlg dialog(record, rcWerk, comboboxTexte, parent);
+void RunLabornrDlg(QWidget* parent, CLaborNr& record, bool rcWerk, CVeriApp& app) {
+  CLabornrDlg dialog(record, rcWerk, app, parent);
   dialog.exec();
 }

@@ -23,8 +23,8 @@
 
 class CButtonListbox;
 class CButtonST;
-class CComboboxTexte;
 class CLaborNr;
+class CVeriApp;
 class QCheckBox;
 class QPushButton;
 class QVBoxLayout;
@@ -33,9 +33,10 @@ class CLabornrDlg : public QDialog {
   Q_OBJECT
 
  public:
-  // `comboboxTexte`: the plant's remembered entries for the result dialogs
+  // `app`: the plant workspace (the remembered entries of the result dialogs,
+  // the nominal sieves, the data folder); it outlives the dialog.
   // (may be null).
-  CLabornrDlg(CLaborNr& record, bool rcWerk, CComboboxTexte* comboboxTexte, QWidget* parent = nullptr);
+  CLabornrDlg(CLaborNr& record, bool rcWerk, CVeriApp& app, QWidget* parent = nullptr);
   ~CLabornrDlg() override;
 
   CLabornrDlgModel& Model() { return model_; }
@@ -87,7 +88,7 @@ class CLabornrDlg : public QDialog {
   void OnNichtVerfuegbar(int controlId);
 
   CLabornrDlgModel model_;
-  CComboboxTexte* comboboxTexte_;
+  CVeriApp& app_;
   std::map<int, QPushButton*> geoButtons_;
   std::map<int, CButtonListbox*> listen_;
   QCheckBox* eingabeKomplett_;
@@ -96,4 +97,4 @@ class CLabornrDlg : public QDialog {
 
 // Runs the lab-number dialog modally on the record (the list page's
 // "Bearbeiten" and double click).
-void RunLabornrDlg(QWidget* parent, CLaborNr& record, bool rcWerk, CComboboxTexte* comboboxTexte);
+void RunLabornrDlg(QWidget* parent, CLaborNr& record, bool rcWerk, CVeriApp& app);

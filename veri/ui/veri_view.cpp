@@ -23,9 +23,7 @@ CVeriView::CVeriView(CVeriApp& app, QWidget* parent) : QWidget(parent), app_(app
   tabs_->setObjectName("1000");
   page0_ = new CPP_0(app, this);
   page1_ = new CPP_1(app, this);
-  page1_->labornrDlg = [this](CLaborNr& record, bool rcWerk) {
-    RunLabornrDlg(page1_, record, rcWerk, &app_.comboboxTexte);
-  };
+  page1_->labornrDlg = [this](CLaborNr& record, bool rcWerk) { RunLabornrDlg(page1_, record, rcWerk, app_); };
   page2_ = new CPP_2(app, this);
   tabs_->addTab(page0_, "  Allg. Daten  ");
   tabs_->addTab(page1_, "  Labornummern  ");

@@ -11,9 +11,6 @@ namespace labnr_liste {
 
 namespace {
 
-// One offset per column for the whole process, shared by every list.
-std::array<int, kSpalten> g_sortOffsets{};
-
 // The items of a selection text, in order.
 std::vector<std::string> AuswahlItems(std::string_view auswahl) {
   std::vector<std::string> items;
@@ -88,15 +85,11 @@ std::optional<std::string> SortSchluessel(const CLaborNr& record, int column) {
   }
 }
 
-int NextSortInfo(int column) {
+int Sortierung::Klick(int column) {
   if (column < 0 || column >= kSpalten) return -1;
-  int& offset = g_sortOffsets[column];
+  int& offset = offsets[static_cast<size_t>(column)];
   offset = offset == 0 ? 100 : 0;
   return column + offset;
-}
-
-void ResetSortOffsets() {
-  g_sortOffsets.fill(0);
 }
 
 int SortColumn(int sortInfo) {

@@ -223,11 +223,11 @@ void CLaborNr::SetMaterialBezeichnung(std::string_view text) {
 
 // --- Material and specifications -------------------------------------------------
 
-bool CLaborNr::SetMaterial(std::unique_ptr<CMaterial> newMaterial) {
+bool CLaborNr::SetMaterialFromSystemData(std::unique_ptr<CMaterial> newMaterial, const std::string& systemPath) {
   if (!newMaterial) return false;
   // A catalogue that cannot be read has been reported; the list then keeps
   // what it had and is only reduced to the new material's specifications.
-  LoadVorschriften(vorschriften, kVorschriftenDatei);
+  LoadVorschriftenKatalog(vorschriften, systemPath);
   return SetMaterial(std::move(newMaterial), VorschriftListe(vorschriften));
 }
 

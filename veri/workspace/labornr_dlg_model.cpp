@@ -90,7 +90,6 @@ CLabornrDlgModel::CLabornrDlgModel(CLaborNr& record, bool rcWerk) : record_(reco
 
 void CLabornrDlgModel::Open() {
   caption_ = "[" + record_.GetValue("LABORNUMMER") + "] " + record_.GetValue("MATERIALBEZEICHNUNG");
-  g_strLabNrCaption = caption_;
   BuildGeoSeiteIds();
   altMode_ = false;
   FillListen();

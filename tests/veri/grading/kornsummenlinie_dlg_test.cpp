@@ -36,11 +36,11 @@ class KornsummenlinieDlg : public ::testing::Test {
     record.SetValue("KORNSUMMENLINIE", "ALT\xBFwert");
     record.SetPath(dir / "#230101000000.labnr");
     ASSERT_TRUE(record.Save());
-    g_strLabNrCaption = "[23-001] Kies";
   }
-  void TearDown() override { g_strLabNrCaption.clear(); }
 
-  bool Edit(bool readOnly = false) { return EditKornsummenlinie(nullptr, record, nennkornsiebe, dir.str(), readOnly); }
+  bool Edit(bool readOnly = false) {
+    return EditKornsummenlinie(nullptr, record, nennkornsiebe, dir.str(), "[23-001] Kies", readOnly);
+  }
   std::string File() const { return ReadBytes(record.GetPath()); }
 
   static void TypeMasses(QWidget* d) {

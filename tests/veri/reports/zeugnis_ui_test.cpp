@@ -43,7 +43,8 @@ using testing_support::WhenShown;
 using testing_support::WriteBytes;
 
 TEST_F(ZeugnisUiTest, TheNewReportDialogComposesTheNumberFromClientNumberAndYear) {
-  CZeugnNeuDlg dialog(ordner_.data,
+  AuftraggeberSortierung sortierung;
+  CZeugnNeuDlg dialog(ordner_.data, sortierung,
                       "4711|Grube S\xFC"
                       "d GmbH|Weg 1|12345|Ort|t",
                       nullptr, 2024);

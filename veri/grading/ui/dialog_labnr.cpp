@@ -8,14 +8,14 @@
 CDialogLabNr::CDialogLabNr(int testId, bool readOnly, QWidget* parent)
     : QDialog(parent), testId_(testId), readOnly_(readOnly) {}
 
-void CDialogLabNr::InitDialogLabNr() {
+void CDialogLabNr::InitDialogLabNr(const std::string& laborNrCaption) {
   if (readOnly_) {
     if (auto* ok = findChild<QPushButton*>("1")) {
       ok->setEnabled(false);
       ok->setDefault(false);
     }
   }
-  if (testId_ > 0) setWindowTitle(platform::ToQString(FormatDialogLabNrTitel(testId_)));
+  if (testId_ > 0) setWindowTitle(platform::ToQString(FormatDialogLabNrTitel(testId_, laborNrCaption)));
 }
 
 void CDialogLabNr::accept() {

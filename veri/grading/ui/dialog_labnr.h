@@ -5,6 +5,7 @@
 // Enter does not confirm it), and a dialog of a test id above 0 carries the
 // test's title with the lab number's caption.
 #include <QDialog>
+#include <string>
 
 class QPushButton;
 
@@ -20,8 +21,9 @@ class CDialogLabNr : public QDialog {
   void accept() override;
 
  protected:
-  // The derived dialog's start calls it once its OK button ("1") exists.
-  void InitDialogLabNr();
+  // The derived dialog's start calls it once its OK button ("1") exists,
+  // with the lab-number dialog's caption for the title.
+  void InitDialogLabNr(const std::string& laborNrCaption);
 
  private:
   int testId_;

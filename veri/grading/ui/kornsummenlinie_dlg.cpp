@@ -208,7 +208,7 @@ void CGeo_KornsummenlinieDlg::showEvent(QShowEvent* event) {
 void CGeo_KornsummenlinieDlg::OnInitDialog() {
   initialised_ = true;
   model.Init();
-  InitDialogLabNr();
+  InitDialogLabNr(model.laborNrCaption);
   setWindowTitle(platform::ToQString(model.Caption()));
 
   for (const std::string& text : model.VorschriftTexte()) vorschrift_->addItem(platform::ToQString(text));
@@ -265,12 +265,13 @@ void CGeo_KornsummenlinieDlg::accept() {
 }
 
 bool EditKornsummenlinie(QWidget* parent, CLaborNr& record, const Nennkornsiebe& nennkornsiebe,
-                         const std::string& dataPath, bool readOnly) {
+                         const std::string& dataPath, const std::string& laborNrCaption, bool readOnly) {
   CGeo_KornsummenlinieDlg dialog(parent, readOnly);
   dialog.model.material = record.GetMaterial();
   dialog.model.vorschriften = &record.GetVorschriften();
   dialog.model.nennkornsiebe = nennkornsiebe;
   dialog.model.dataPath = dataPath;
+  dialog.model.laborNrCaption = laborNrCaption;
   dialog.model.record = record.GetValue(kornsummenlinie::kKey);
   dialog.model.kennwertAuswahl = record.GetValue(kornsummenlinie::kKeyKennwertAuswahl);
   if (dialog.exec() != QDialog::Accepted) return false;

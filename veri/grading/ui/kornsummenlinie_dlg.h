@@ -70,4 +70,4 @@ class CGeo_KornsummenlinieDlg : public CDialogLabNr {
 // write is told to the user and leaves the lab number as it was. True when
 // the user confirmed and the lab number was saved.
 bool EditKornsummenlinie(QWidget* parent, CLaborNr& record, const Nennkornsiebe& nennkornsiebe,
-                         const std::string& dataPath, bool readOnly);
+                         const std::string& dataPath, const std::string& laborNrCaption, bool readOnly);

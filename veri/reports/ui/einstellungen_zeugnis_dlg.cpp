@@ -262,7 +262,7 @@ void CEinstellungenZeugnisDlg::OnRunter() {
 }
 
 void CEinstellungenZeugnisDlg::OnAuswaehlen() {
-  CLabNrAuswahlDlg dialog(app_.laborNummern, this);
+  CLabNrAuswahlDlg dialog(app_.laborNummern, app_.laborNrSortierung, this);
   dialog.auswahl = e_.labNummern;
   if (dialog.exec() != QDialog::Accepted) return;
   e_.labNummern = dialog.auswahl;

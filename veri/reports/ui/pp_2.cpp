@@ -33,9 +33,6 @@ std::vector<ListColumn> Spalten() {
           {"verwendete Vorschriften", 200}};
 }
 
-// The sort turn of each column, for the whole run of the program.
-ZeugnisSortierung g_sortierung;
-
 }  // namespace
 
 CZeugnListCtrl::CZeugnListCtrl(QWidget* parent) : QTreeWidget(parent) {
@@ -73,7 +70,7 @@ ZEUGN_ITEM* CZeugnListCtrl::SelectedZeugnis() const {
 }
 
 void CZeugnListCtrl::OnColumnClick(int column) {
-  const int parameter = g_sortierung.Klick(column);
+  const int parameter = sortierung_.Klick(column);
   QTreeWidgetItem* current = currentItem();
   std::vector<QTreeWidgetItem*> items;
   while (topLevelItemCount() > 0) items.push_back(takeTopLevelItem(0));
@@ -136,7 +133,7 @@ CPP_2::CPP_2(CVeriApp& app, QWidget* parent) : QWidget(parent), app_(app) {
 }
 
 void CPP_2::OnNeu() {
-  CZeugnNeuDlg dialog(app_.dataPath, app_.veriDatei.GetValue("AUFTRAGGEBERADRESSE"), this);
+  CZeugnNeuDlg dialog(app_.dataPath, app_.auftraggeberSortierung, app_.veriDatei.GetValue("AUFTRAGGEBERADRESSE"), this);
   if (dialog.exec() != QDialog::Accepted) return;
   auto zeugnis =
       NewZeugnis(dialog.ZeugnisNummer(), app_.veriDatei.id, app_.vorschriftKuerzel, HeutigesDatum(), std::string());
@@ -180,7 +177,7 @@ void CPP_2::OnLoeschen() {
 
 void CPP_2::OnAlleErzeugen() {
   VorschriftListe katalog;
-  if (!LoadVorschriften(katalog, kVorschriftenDatei)) return;
+  if (!LoadVorschriftenKatalog(katalog, app_.systemPath)) return;
   const CZeugnisPdfErzeugung erzeugung = MakePdfErzeugung(app_, this);
   for (int row = 0; row < list_->topLevelItemCount(); ++row) {
     const ZEUGN_ITEM* zeugnis = CZeugnListCtrl::Zeugnis(list_->topLevelItem(row));

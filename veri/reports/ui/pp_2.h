@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 #include <QWidget>
 
+#include "veri/reports/zeugnis_liste.h"
 #include "veri/workspace/zeugn_item.h"
 
 class CVeriApp;
@@ -33,6 +34,11 @@ class CZeugnListCtrl : public QTreeWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  // The sort turn of each column; the list lives as long as the report page,
+  // for the whole run of the program.
+  ZeugnisSortierung sortierung_;
 };
 
 class CPP_2 : public QWidget {

@@ -124,7 +124,7 @@ CZeugnisDlg::CZeugnisDlg(CVeriApp& app, ZEUGN_ITEM& zeugnis, QWidget* parent)
   resize(880, 440);
 
   // An unreadable catalogue is told by the reader; the list stays empty.
-  katalogGelesen_ = LoadVorschriften(vorschriften_, kVorschriftenDatei);
+  katalogGelesen_ = LoadVorschriftenKatalog(vorschriften_, app_.systemPath);
   if (!katalogGelesen_) return;
   setWindowTitle(QString::fromUtf8("Prüfbericht- / Befund-Nr.: ") + platform::ToQString(zeugnis_.GetValue("NR")));
   FillRows();

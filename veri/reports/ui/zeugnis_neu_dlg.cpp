@@ -48,9 +48,12 @@ QDate ToQDate(const std::string& datum) {
 
 }  // namespace
 
-CZeugnNeuDlg::CZeugnNeuDlg(const std::string& dataPath, const std::string& auftraggeberAdresse, QWidget* parent,
-                           int jahr)
-    : QDialog(parent), dataPath_(dataPath), model_(auftraggeberAdresse, jahr > 0 ? jahr : CurrentLocalYear()) {
+CZeugnNeuDlg::CZeugnNeuDlg(const std::string& dataPath, AuftraggeberSortierung& auftraggeberSortierung,
+                           const std::string& auftraggeberAdresse, QWidget* parent, int jahr)
+    : QDialog(parent),
+      dataPath_(dataPath),
+      auftraggeberSortierung_(auftraggeberSortierung),
+      model_(auftraggeberAdresse, jahr > 0 ? jahr : CurrentLocalYear()) {
   setObjectName("CZeugnNeuDlg");
   setWindowTitle(QString::fromUtf8("Neuer Prüfbericht"));
   const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -118,7 +121,7 @@ void CZeugnNeuDlg::UpdateNummer() {
 
 void CZeugnNeuDlg::OnAuswaehlen() {
   UpdateNummer();
-  CAuftraggeberDlg auswahl(dataPath_, this);
+  CAuftraggeberDlg auswahl(dataPath_, auftraggeberSortierung_, this);
   if (auswahl.exec() != QDialog::Accepted) return;
   model_.SetAuftraggeber(auswahl.result);
   FillControls();

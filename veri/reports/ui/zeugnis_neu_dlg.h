@@ -9,6 +9,7 @@
 #include <string>
 
 #include "veri/reports/zeugnis_neu.h"
+#include "veri/workspace/auftraggeber.h"
 
 class CComboboxTexte;
 class CRecentComboBox;
@@ -22,9 +23,10 @@ class CZeugnNeuDlg : public QDialog {
   Q_OBJECT
  public:
   // The client starts as the plant's (its AUFTRAGGEBERADRESSE); the client
-  // selection reads the register of the data folder.
-  CZeugnNeuDlg(const std::string& dataPath, const std::string& auftraggeberAdresse, QWidget* parent = nullptr,
-               int jahr = 0);
+  // selection reads the register of the data folder and sorts with the
+  // run's sort order of the client selection.
+  CZeugnNeuDlg(const std::string& dataPath, AuftraggeberSortierung& auftraggeberSortierung,
+               const std::string& auftraggeberAdresse, QWidget* parent = nullptr, int jahr = 0);
 
   // The composed report number (after Accepted: not empty).
   std::string ZeugnisNummer() const { return model_.zeugnisNummer; }
@@ -40,6 +42,7 @@ class CZeugnNeuDlg : public QDialog {
   void FillControls();
 
   std::string dataPath_;
+  AuftraggeberSortierung& auftraggeberSortierung_;
   CZeugnNeu model_;
   QLineEdit* auftraggeberNummer_;
   CRestrictEdit* nummer_;

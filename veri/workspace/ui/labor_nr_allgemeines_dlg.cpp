@@ -11,7 +11,6 @@
 #include "common/ui/dialog_helpers.h"
 #include "platform/qt/text_convert.h"
 #include "veri/workspace/labor_nr.h"
-#include "veri/workspace/veri_app.h"
 
 CLaborNrAllgemeinesDlg::CLaborNrAllgemeinesDlg(QWidget* parent) : QDialog(parent) {
   setObjectName("167");
@@ -62,7 +61,7 @@ void CLaborNrAllgemeinesDlg::showEvent(QShowEvent* event) {
 
 void CLaborNrAllgemeinesDlg::OnInitDialog() {
   initialised_ = true;
-  setWindowTitle("Allgemeine Angaben :  " + platform::ToQString(g_strLabNrCaption));
+  setWindowTitle("Allgemeine Angaben :  " + platform::ToQString(model.laborNrCaption));
   const Datum& d = model.probenahmeDatum;
   datum_->setDate(QDate(d.jahr, d.monat, d.tag));
   stelle_->setText(platform::ToQString(model.probenahmeStelle));
@@ -82,9 +81,10 @@ void CLaborNrAllgemeinesDlg::accept() {
   QDialog::accept();
 }
 
-bool EditLaborNrAllgemeines(QWidget* parent, CLaborNr& record, bool rcWerk) {
+bool EditLaborNrAllgemeines(QWidget* parent, CLaborNr& record, bool rcWerk, const std::string& laborNrCaption) {
   CLaborNrAllgemeinesDlg dialog(parent);
   dialog.model.LoadFrom(record, rcWerk);
+  dialog.model.laborNrCaption = laborNrCaption;
   if (dialog.exec() != QDialog::Accepted) return false;
   CLaborNr changed(record);
   dialog.model.StoreTo(changed);

@@ -4,6 +4,7 @@
 // lab-number dialog; EditLaborNrAllgemeines runs it on a record and stores
 // what the user confirmed.
 #include <QDialog>
+#include <string>
 
 #include "veri/workspace/labor_nr_allgemeines.h"
 
@@ -40,5 +41,6 @@ class CLaborNrAllgemeinesDlg : public QDialog {
 
 // Runs the dialog on the record; on OK stores the entries and saves the
 // record (a failed write is told to the user and leaves the record as it
-// was). True when the user confirmed and the record was saved.
-bool EditLaborNrAllgemeines(QWidget* parent, CLaborNr& record, bool rcWerk);
+// was). True when the user confirmed and the record was saved. The title
+// ends with the lab-number dialog's caption.
+bool EditLaborNrAllgemeines(QWidget* parent, CLaborNr& record, bool rcWerk, const std::string& laborNrCaption);

@@ -151,7 +151,7 @@ void CPP_0::OnAendern() {
 }
 
 void CPP_0::OnAuftraggeber() {
-  CAuftraggeberDlg dialog(app_.dataPath, this);
+  CAuftraggeberDlg dialog(app_.dataPath, app_.auftraggeberSortierung, this);
   if (dialog.exec() != QDialog::Accepted) return;
   app_.veriDatei.values["AUFTRAGGEBERADRESSE"] = dialog.result;
   Changed();

@@ -43,7 +43,7 @@ CPP_1::CPP_1(CVeriApp& app, QWidget* parent) : QWidget(parent), app_(app) {
   }
   row->addStretch();
 
-  list_ = new CLabNrListCtrl(this);
+  list_ = new CLabNrListCtrl(app_.laborNrSortierung, this);
   connect(list_, &QAbstractItemView::doubleClicked, this, [this] { OpenLaborNr(); });
 
   auto* layout = new QVBoxLayout(this);
@@ -78,7 +78,7 @@ void CPP_1::NewOrUpdateLaborNr(bool neu) {
   std::string meldung;
   if (neu) {
     if (CLaborNr* created = CreateLaborNr(app_, dialog.model, meldung)) ShowNewRecord(created, selectedRow);
-  } else if (ChangeLaborNrMaterial(*record, dialog.model, meldung)) {
+  } else if (ChangeLaborNrMaterial(*record, dialog.model, app_.systemPath, meldung)) {
     list_->UpdateRow(selectedRow);
   }
   ReportFailedWrite(meldung);
