@@ -75,6 +75,9 @@ class Canvas {
 
   // Text whose box has its top-left corner at the point.
   virtual void DrawText(PointF topLeft, std::string_view text) = 0;
+  // The same text turned about that corner by the angle in degrees,
+  // counter-clockwise as seen (90 reads upwards).
+  virtual void DrawTurnedText(PointF topLeft, std::string_view text, double degrees) = 0;
   virtual void DrawTextInRect(const RectF& rect, std::string_view text, int flags) = 0;
 
   // Metrics of the current font.

@@ -1,8 +1,4 @@
-// Qt headers of the windows and dialogs, after the standard headers.
-// clang-format off
-#include "std.h"
-// clang-format on
-
+// Qt headers of the windows and dialogs.
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,3 +25,5 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <QWidget>
+
+#include "std.h"

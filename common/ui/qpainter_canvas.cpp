@@ -126,6 +126,14 @@ void QPainterCanvas::DrawText(PointF topLeft, std::string_view text) {
   painter_.setPen(old);
 }
 
+void QPainterCanvas::DrawTurnedText(PointF topLeft, std::string_view text, double degrees) {
+  painter_.save();
+  painter_.translate(topLeft.x, topLeft.y);
+  painter_.rotate(-degrees);  // Qt turns clockwise on a y axis pointing down
+  DrawText({0, 0}, text);
+  painter_.restore();
+}
+
 void QPainterCanvas::DrawTextInRect(const RectF& rect, std::string_view text, int flags) {
   QPen old = painter_.pen();
   painter_.setPen(ToQColor(textColor_));
