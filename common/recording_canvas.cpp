@@ -64,6 +64,11 @@ void RecordingCanvas::DrawText(PointF topLeft, std::string_view text) {
   items_.push_back(item);
 }
 
+void RecordingCanvas::DrawTextTurned(PointF topLeft, std::string_view text, double degrees) {
+  DrawText(topLeft, text);
+  items_.back().angle = degrees;
+}
+
 void RecordingCanvas::DrawTextInRect(const RectF& rect, std::string_view text, int flags) {
   auto item = Make(DrawnItem::Kind::TextInRect);
   item.points = {{rect.left, rect.top}, {rect.right, rect.bottom}};

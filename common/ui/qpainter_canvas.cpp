@@ -126,6 +126,15 @@ void QPainterCanvas::DrawText(PointF topLeft, std::string_view text) {
   painter_.setPen(old);
 }
 
+void QPainterCanvas::DrawTextTurned(PointF topLeft, std::string_view text, double degrees) {
+  painter_.save();
+  painter_.translate(topLeft.x, topLeft.y);
+  painter_.rotate(degrees);
+  painter_.setPen(ToQColor(textColor_));
+  painter_.drawText(QPointF(0, QFontMetricsF(painter_.font()).ascent()), Shown(text));
+  painter_.restore();
+}
+
 void QPainterCanvas::DrawTextInRect(const RectF& rect, std::string_view text, int flags) {
   QPen old = painter_.pen();
   painter_.setPen(ToQColor(textColor_));
