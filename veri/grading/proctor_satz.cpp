@@ -1,7 +1,6 @@
 #include "veri/grading/proctor_satz.h"
 
-#include <algorithm>
-#include <vector>
+#include <utility>
 
 #include "common/record_string.h"
 
@@ -17,24 +16,28 @@ std::string Escaped(std::string_view text, bool textIsList) {
   return out;
 }
 
-std::vector<std::string> Split(const std::string& text, char sep) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  for (;;) {
-    const size_t pos = text.find(sep, start);
-    parts.push_back(text.substr(start, pos == std::string::npos ? std::string::npos : pos - start));
-    if (pos == std::string::npos) return parts;
-    start = pos + 1;
+// Start and length of each block's text when the record has its written
+// form: exactly 20 blocks one after another, nothing outside them and no
+// brace inside.
+bool WrittenForm(const std::string& record, std::array<std::pair<size_t, size_t>, kProctorBloecke>& bloecke) {
+  size_t block = 0;
+  bool offen = false;
+  for (size_t i = 0; i < record.size(); ++i) {
+    const char c = record[i];
+    if (c == '{') {
+      if (offen || block == bloecke.size()) return false;
+      offen = true;
+      bloecke[block].first = i + 1;
+    } else if (c == '}') {
+      if (!offen) return false;
+      offen = false;
+      bloecke[block].second = i - bloecke[block].first;
+      ++block;
+    } else if (!offen) {
+      return false;
+    }
   }
-}
-
-std::string Join(const std::vector<std::string>& parts, char sep) {
-  std::string text;
-  for (size_t i = 0; i < parts.size(); ++i) {
-    if (i > 0) text += sep;
-    text += parts[i];
-  }
-  return text;
+  return !offen && block == bloecke.size();
 }
 
 }  // namespace
@@ -64,6 +67,15 @@ std::array<std::string, kProctorBloecke> CRecordEditor::Bloecke() const {
 }
 
 void CRecordEditor::ReplaceBlock(int block, const std::string& inhalt) {
+  // A record in its written form only needs the block replaced.
+  std::array<std::pair<size_t, size_t>, kProctorBloecke> stellen;
+  if (WrittenForm(record_, stellen)) {
+    const auto [anfang, laenge] = stellen[static_cast<size_t>(block)];
+    if (record_.compare(anfang, laenge, inhalt) == 0) return;
+    record_.replace(anfang, laenge, inhalt);
+    geaendert = true;
+    return;
+  }
   std::array<std::string, kProctorBloecke> bloecke = Bloecke();
   bloecke[static_cast<size_t>(block)] = inhalt;
   std::string neu;
@@ -76,23 +88,19 @@ void CRecordEditor::ReplaceBlock(int block, const std::string& inhalt) {
 void CRecordEditor::SetValue(int block, int field, std::string_view text, bool textIsList) {
   if (!Gueltig(block, field)) return;
   if ((block == 2 || block == 5) && GetValue(block, field) == text) return;
-  std::vector<std::string> felder = Split(Block(block), '|');
-  felder.resize(std::max(felder.size(), static_cast<size_t>(field) + 1));
-  felder[static_cast<size_t>(field)] = Escaped(text, textIsList);
-  ReplaceBlock(block, Join(felder, '|'));
+  std::string inhalt = Block(block);
+  SetField(inhalt, '|', field, Escaped(text, textIsList));
+  ReplaceBlock(block, inhalt);
 }
 
 void CRecordEditor::SetSubValue(int block, int field, int sub, std::string_view text) {
   if (!Gueltig(block, field) || sub < 0) return;
   if (block == 2 && GetSubValue(block, field, sub) == text) return;
-  std::vector<std::string> felder = Split(Block(block), '|');
-  felder.resize(std::max(felder.size(), static_cast<size_t>(field) + 1));
-  std::vector<std::string> werte = Split(felder[static_cast<size_t>(field)], '@');
-  werte.resize(std::max(werte.size(), static_cast<size_t>(sub) + 1));
-  werte[static_cast<size_t>(sub)] = Escaped(text, false);
-  std::string liste = Join(werte, '@');
+  std::string inhalt = Block(block);
+  std::string liste = GetField(inhalt, '|', field);
+  SetField(liste, '@', sub, Escaped(text, false));
   // Empty values at the end drop out.
   while (!liste.empty() && liste.back() == '@') liste.pop_back();
-  felder[static_cast<size_t>(field)] = liste;
-  ReplaceBlock(block, Join(felder, '|'));
+  SetField(inhalt, '|', field, liste);
+  ReplaceBlock(block, inhalt);
 }
