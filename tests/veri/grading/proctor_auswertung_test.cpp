@@ -198,6 +198,20 @@ TEST(RecalcProctor, TwoPointsGiveNoCurve) {
   EXPECT_EQ(a.m.ergebnis.rhoProctorOhne, 0);
 }
 
+// Without points the diagram keeps nothing of an earlier evaluation.
+TEST(RecalcProctor, NoPointsLeaveNoDiagramData) {
+  Auswertung a{FuenfPunkte()};
+  a.Run();
+  ASSERT_TRUE(a.g.datenDa);
+  for (ProctorSpalte& s : a.m.spalten) s.w.clear();
+  a.Run();
+  EXPECT_FALSE(a.g.datenDa);
+  for (const std::string* liste :
+       {&a.g.xTicksAuto, &a.g.xTicksManuell, &a.g.punkteW, &a.g.punkteRhoOhne, &a.g.saettigungRho})
+    EXPECT_EQ(*liste, "");
+  EXPECT_EQ(a.g.dichten[kStufe100], "");
+}
+
 // Two columns at the same water content still give a curve and an optimum.
 TEST(RecalcProctor, EqualWaterContentsStillGiveACurve) {
   Auswertung a{FuenfPunkte()};

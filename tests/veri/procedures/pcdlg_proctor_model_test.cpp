@@ -139,6 +139,24 @@ TEST_F(ProctorModel, TheRecordAndItsJudgement) {
   EXPECT_NE(model.ergebnisAusgewertet.find("<\xBF<V1\xBF"), std::string::npos);
 }
 
+// A Proctor test left with "Abbrechen" hands nothing back.
+TEST_F(ProctorModel, ACancelledProctorTestChangesNothing) {
+  record.SetValue("PC_PROCTOR_DATA", "{}{}{|||||||||||A}");
+  record.SetValue("PC_PROCTOR_DIA", "alt|");
+  Open("[1][x|||7.3 7.0 2.12 2.15][][][]");
+  CProctor2Model versuch = model.ProctorVersuch();
+  versuch.ChooseCylinder("999|Z1|100|120|300|2500|3|25|20||4000||||1");
+  versuch.messwerte.spalten[0].delta = "0.5";
+  versuch.Recalculate();
+  EXPECT_EQ(model.proctorDaten, "{}{}{|||||||||||A}");
+  EXPECT_EQ(model.proctorGrafik, "alt|");
+  EXPECT_EQ(model.proctorWerte[C_PCDlg_proctorModel::kWasserOhne], "7.3");
+  model.BuildRecord();
+  model.StoreTo(aufruf);
+  EXPECT_EQ(aufruf.Berechnung(kProctorDatenKey)->wert, "{}{}{|||||||||||A}");
+  EXPECT_EQ(aufruf.Berechnung(kProctorGrafikKey)->wert, "alt|");
+}
+
 // OK hands the Proctor values to the lab number together with the result;
 // the lab-number file holds them.
 TEST_F(ProctorModel, StoredWithTheResultInTheLabNumber) {
