@@ -230,6 +230,12 @@ std::string CleanRecordText(std::string_view text) {
   return clean;
 }
 
+std::string CleanRecordText(std::string_view text, char trenner) {
+  std::string clean = CleanRecordText(text);
+  std::replace(clean.begin(), clean.end(), trenner, ',');
+  return clean;
+}
+
 void LineBreaksToBlanks(std::string& text) {
   if (text.find_first_of("\r\n") == std::string::npos) return;
   ReplaceAll(text, "\r\n", " ");

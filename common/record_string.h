@@ -58,6 +58,9 @@ std::string LineBreaksToCrMarker(std::string_view text);
 // User text for a field of a bracketed "|" record: "[" -> "(", "]" -> ")",
 // "|" -> ";", so it cannot break the record it goes into.
 std::string CleanRecordText(std::string_view text);
+// The same for a field of a record whose fields are separated by `trenner`
+// (the ";" records of the calculation sheets): that separator becomes ",".
+std::string CleanRecordText(std::string_view text, char trenner);
 // Every CR LF, CR and LF becomes one blank: a text typed or pasted into a
 // one-line field that goes where a line end would end a record.
 void LineBreaksToBlanks(std::string& text);

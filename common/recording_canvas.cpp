@@ -64,9 +64,9 @@ void RecordingCanvas::DrawText(PointF topLeft, std::string_view text) {
   items_.push_back(item);
 }
 
-void RecordingCanvas::DrawTextTurned(PointF topLeft, std::string_view text, double degrees) {
+void RecordingCanvas::DrawTurnedText(PointF topLeft, std::string_view text, double degrees) {
   DrawText(topLeft, text);
-  items_.back().angle = degrees;
+  items_.back().degrees = degrees;
 }
 
 void RecordingCanvas::DrawTextInRect(const RectF& rect, std::string_view text, int flags) {

@@ -20,7 +20,7 @@ struct DrawnItem {
   double penWidth = 1.0;
   PenStyle penStyle = PenStyle::Solid;
   Font font;
-  double angle = 0;  // texts: degrees turned clockwise
+  double degrees = 0;  // a turned text's angle
 };
 
 class RecordingCanvas : public Canvas {
@@ -39,8 +39,8 @@ class RecordingCanvas : public Canvas {
   void DrawEllipse(const RectF& rect) override;
   void FillRect(const RectF& rect, Color color) override;
   void DrawText(PointF topLeft, std::string_view text) override;
+  void DrawTurnedText(PointF topLeft, std::string_view text, double degrees) override;
   void DrawTextInRect(const RectF& rect, std::string_view text, int flags) override;
-  void DrawTextTurned(PointF topLeft, std::string_view text, double degrees) override;
 
   double TextWidth(std::string_view text) override;
   double LineHeight() override { return state_.font.pixelSize * 1.2; }

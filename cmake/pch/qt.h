@@ -1,6 +1,4 @@
 // Qt headers of the windows and dialogs.
-#include "std.h"
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,3 +25,5 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <QWidget>
+
+#include "std.h"

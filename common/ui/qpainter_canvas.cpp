@@ -126,12 +126,11 @@ void QPainterCanvas::DrawText(PointF topLeft, std::string_view text) {
   painter_.setPen(old);
 }
 
-void QPainterCanvas::DrawTextTurned(PointF topLeft, std::string_view text, double degrees) {
+void QPainterCanvas::DrawTurnedText(PointF topLeft, std::string_view text, double degrees) {
   painter_.save();
   painter_.translate(topLeft.x, topLeft.y);
-  painter_.rotate(degrees);
-  painter_.setPen(ToQColor(textColor_));
-  painter_.drawText(QPointF(0, QFontMetricsF(painter_.font()).ascent()), Shown(text));
+  painter_.rotate(-degrees);  // Qt turns clockwise on a y axis pointing down
+  DrawText({0, 0}, text);
   painter_.restore();
 }
 

@@ -22,8 +22,8 @@ class QPainterCanvas : public Canvas {
   void DrawEllipse(const RectF& rect) override;
   void FillRect(const RectF& rect, Color color) override;
   void DrawText(PointF topLeft, std::string_view text) override;
+  void DrawTurnedText(PointF topLeft, std::string_view text, double degrees) override;
   void DrawTextInRect(const RectF& rect, std::string_view text, int flags) override;
-  void DrawTextTurned(PointF topLeft, std::string_view text, double degrees) override;
 
   double TextWidth(std::string_view text) override;
   double LineHeight() override;

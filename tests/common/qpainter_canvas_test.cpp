@@ -21,28 +21,27 @@ TEST(QPainterCanvas, DrawsWhatItIsAsked) {
   EXPECT_EQ(image.pixelColor(30, 15), QColor(255, 255, 255));
 }
 
-// A turned text runs down from its corner: ink below the corner, none to its right.
-TEST(QPainterCanvas, TurnedTextReadsDownwards) {
-  QImage image(60, 60, QImage::Format_RGB32);
+TEST(QPainterCanvas, TurnsTextAboutItsTopLeftCorner) {
+  QImage image(100, 100, QImage::Format_RGB32);
   image.fill(Qt::white);
   {
     QPainter painter(&image);
     QPainterCanvas canvas(painter);
     Font font;
-    font.pixelSize = 12;
+    font.pixelSize = 20;
     canvas.SetFont(font);
-    canvas.SetTextColor(kBlack);
-    canvas.DrawTextTurned({30, 2}, "MMMM", 90);
+    canvas.DrawTurnedText({30, 90}, "MMMM", 90);
   }
-  auto inkIn = [&image](int left, int top, int right, int bottom) {
-    int ink = 0;
-    for (int y = top; y < bottom; ++y)
-      for (int x = left; x < right; ++x) ink += qGray(image.pixel(x, y)) < 128;
-    return ink;
+  // Reading upwards: the glyphs lie right of the corner and above it.
+  auto dunkel = [&](int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x) n += qGray(image.pixel(x, y)) < 128;
+    return n;
   };
-  EXPECT_GT(inkIn(16, 4, 30, 40), 0);  // left of the corner's x, below it
-  EXPECT_EQ(inkIn(32, 0, 60, 60), 0);  // nothing right of the corner
-  EXPECT_EQ(inkIn(0, 50, 60, 60), 0);  // four letters end well above the bottom
+  EXPECT_GT(dunkel(31, 40, 55, 89), 50);
+  EXPECT_EQ(dunkel(0, 0, 28, 99), 0);
+  EXPECT_EQ(dunkel(0, 92, 99, 99), 0) << "not where the unturned text would be";
 }
 
 }  // namespace

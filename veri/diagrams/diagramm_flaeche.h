@@ -1,11 +1,10 @@
 #pragma once
 // The drawing surface of the soil-test diagrams (Proctor, grain size, plate
 // load, consistency limits, dynamic probing). The painters work in logical
-// units of 0.01 mm with the y axis pointing up, so a frame's top is
-// numerically greater than its bottom; the surface maps those units onto a
-// canvas (pixels on screen, points in a PDF) and keeps the drawing state of
-// a device context: the selected pen and font, the text alignment and the
-// current position.
+// units of 0.01 mm with the y axis pointing up (LogischeFlaeche), so a
+// frame's top is numerically greater than its bottom; the surface keeps the
+// drawing state of a device context on it: the selected pen and font, the
+// text alignment and the current position.
 //
 // Every coordinate is truncated toward zero to whole units when it is drawn.
 // A coordinate that is not finite (or lies beyond any sheet of paper) cannot
@@ -16,6 +15,7 @@
 #include <vector>
 
 #include "common/canvas.h"
+#include "veri/diagrams/logische_flaeche.h"
 
 // A pen in logical units; a width of 0 or 1 draws the thinnest line.
 struct DiagrammStift {
@@ -46,9 +46,7 @@ inline constexpr int kTextGrundlinieMitte = 30;
 
 class DiagrammFlaeche {
  public:
-  // Logical (0, 0) lies at `ursprung` on the canvas; `canvasProEinheit` is
-  // canvas units per logical unit (pixels per 0.01 mm on screen).
-  DiagrammFlaeche(Canvas& canvas, PointF ursprung, double canvasProEinheit);
+  explicit DiagrammFlaeche(const LogischeFlaeche& flaeche);
 
   void SelectPen(const DiagrammStift& stift);
   void SelectFont(const DiagrammSchrift& schrift);
@@ -69,9 +67,7 @@ class DiagrammFlaeche {
   bool ToCanvas(double x, double y, PointF& out) const;
 
  private:
-  Canvas& canvas_;
-  PointF ursprung_;
-  double massstab_;
+  LogischeFlaeche f_;
   DiagrammStift stift_;
   DiagrammSchrift schrift_;
   int ausrichtung_ = kTextGrundlinieLinks;

@@ -124,7 +124,7 @@ void PaintProctorGrafik(Canvas& canvas, const RectF& feld, double canvasProMm, c
   canvas.Save();
   canvas.ClipTo(feld);
   canvas.SetTextColor(kBlack);
-  DiagrammFlaeche dc(canvas, {feld.left, feld.top}, canvasProEinheit);
+  DiagrammFlaeche dc(LogischeFlaeche{canvas, canvasProEinheit, {feld.left, feld.top}});
   dc.SelectPen({});
   dc.Rectangle(0, 0, breite, -hoehe, kWhite);
   if (datenDa) {

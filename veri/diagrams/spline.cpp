@@ -177,41 +177,45 @@ void ClipPointToRect(double xMin, double xMax, double yMin, double yMax, double&
   x = (yc - y1) * g + x1;
 }
 
+bool ClipSegmentToRect(double xMin, double xMax, double yMin, double yMax, double& x1, double& y1, double& x2,
+                       double& y2) {
+  // The segment as x1 + t dx, y1 + t dy for t in 0 .. 1, narrowed at each of
+  // the four borders (Liang-Barsky): vertical and horizontal segments and
+  // segments between corner regions need no cases of their own.
+  if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return false;
+  const double dx = x2 - x1, dy = y2 - y1;
+  double t0 = 0.0, t1 = 1.0;
+  auto narrow = [&](double p, double q) {
+    if (p == 0) return q >= 0;  // parallel to this border: inside or not at all
+    const double t = q / p;
+    if (p < 0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
+    return true;
+  };
+  if (!narrow(-dx, x1 - xMin) || !narrow(dx, xMax - x1) || !narrow(-dy, y1 - yMin) || !narrow(dy, yMax - y1))
+    return false;
+  if (!(t0 < t1)) return false;
+  const double sx = x1, sy = y1;
+  if (t1 < 1) x2 = sx + t1 * dx, y2 = sy + t1 * dy;
+  if (t0 > 0) x1 = sx + t0 * dx, y1 = sy + t0 * dy;
+  return true;
+}
+
 void ClipPolylineToRect(double xMin, double xMax, double yMin, double yMax, const std::vector<double>& X,
                         const std::vector<double>& Y, int maxPoints, std::vector<double>& startX,
                         std::vector<double>& startY, std::vector<double>& endX, std::vector<double>& endY, int& count) {
   int n = std::max(0, UsablePoints(X, Y, maxPoints));
-  std::vector<int> codes(static_cast<size_t>(n));
-  for (int i = 0; i < n; ++i) {
-    double px = X[static_cast<size_t>(i)], py = Y[static_cast<size_t>(i)];
-    codes[static_cast<size_t>(i)] = (xMin <= px && px <= xMax ? 1 : 0) + (yMin <= py && py <= yMax ? 2 : 0);
-  }
   for (auto* out : {&startX, &startY, &endX, &endY}) out->resize(static_cast<size_t>(n) + 2, 0.0);
   count = 0;
-  auto keep = [&](double sx, double sy, double ex, double ey) {
-    ++count;
-    size_t k = static_cast<size_t>(count);
-    startX[k] = sx, startY[k] = sy, endX[k] = ex, endY[k] = ey;
-  };
   for (int j = 0; j + 1 < n; ++j) {
     size_t a = static_cast<size_t>(j), b = a + 1;
-    int from = codes[a], to = codes[b];
     double x1 = X[a], y1 = Y[a], x2 = X[b], y2 = Y[b];
-    double cx = 0, cy = 0;
-    if (from == 3 && to == 3) {
-      keep(X[a], Y[a], X[b], Y[b]);
-    } else if (from == 3) {
-      ClipPointToRect(xMin, xMax, yMin, yMax, x1, x2, y1, y2, cx, cy);
-      keep(X[a], Y[a], cx, cy);
-    } else if (to == 3) {
-      ClipPointToRect(xMin, xMax, yMin, yMax, x1, x2, y1, y2, cx, cy);
-      keep(cx, cy, X[b], Y[b]);
-    } else if ((from == 1 && to == 2) || (from == 2 && to == 1) || (from == to && from != 0 && n == 2)) {
-      ClipPointToRect(xMin, xMax, yMin, yMax, x1, x2, y1, y2, cx, cy);
-      double ox = 0, oy = 0;
-      ClipPointToRect(xMin, xMax, yMin, yMax, cx, x2, cy, y2, ox, oy);
-      keep(cx, cy, ox, oy);
-    }
+    if (!ClipSegmentToRect(xMin, xMax, yMin, yMax, x1, y1, x2, y2)) continue;
+    ++count;
+    size_t k = static_cast<size_t>(count);
+    startX[k] = x1, startY[k] = y1, endX[k] = x2, endY[k] = y2;
   }
 }
 

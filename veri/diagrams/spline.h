@@ -35,10 +35,18 @@ void SampleGradingSpline(const std::vector<double>& X, const std::vector<double>
 void ClipPointToRect(double xMin, double xMax, double yMin, double yMax, double& x1, double x2, double& y1, double y2,
                      double& x, double& y);
 
+// The part of the segment from (x1, y1) to (x2, y2) inside the closed
+// rectangle, clipped at both ends: false when nothing of it lies inside (a
+// segment that only touches a corner counts as outside, one with an infinite
+// or undefined coordinate too). An end inside the rectangle is kept exactly.
+bool ClipSegmentToRect(double xMin, double xMax, double yMin, double yMax, double& x1, double& y1, double& x2,
+                       double& y2);
+
 // The visible segments of the polyline (its first maxPoints points) inside
 // the rectangle: segment k (1 to count) runs from (startX[k], startY[k]) to
-// (endX[k], endY[k]); index 0 stays empty. The outputs are resized to the
-// number of points + 2.
+// (endX[k], endY[k]); index 0 stays empty. Every segment is clipped at both
+// ends, whatever side of the rectangle its points lie on. The outputs are
+// resized to the number of points + 2.
 void ClipPolylineToRect(double xMin, double xMax, double yMin, double yMax, const std::vector<double>& X,
                         const std::vector<double>& Y, int maxPoints, std::vector<double>& startX,
                         std::vector<double>& startY, std::vector<double>& endX, std::vector<double>& endY, int& count);

@@ -6,30 +6,56 @@
 // result cells into its single values and recalculates. Cancel changes
 // nothing.
 //
-// This table names every sheet; a sheet is run by the view only when it has
-// been built (veri/procedures/ui), otherwise the user is told that its form
-// is not available yet.
+// This table names every sheet; a sheet is run only when its model has been
+// built (MakeBerechnungsblattModel, berechnungsblatt_aufruf.h), otherwise the
+// user is told that its form is not available yet.
 #include <string>
 #include <vector>
 
-// When the sheet's results are copied into the single values.
-enum class UebernahmeBedingung {
-  Immer,              // always
-  ErgebnisNichtLeer,  // the first result cell is not empty
-  MittelNichtLeer,    // the sheet's mean (1043) is not empty
-  KornformNichtLeer,  // "Kornform:" (1165) is not empty
-  BlattMeldetWerte,   // the sheet reports results
+// Which sheet model (and view) a row opens.
+enum class BlattArt {
+  Schlagversuch,           // CSchlagversuchDlg: impact test on chippings
+  LASplittSchotter,        // Los Angeles coefficient and methylene blue
+  Schotterschlag,          // impact test on ballast
+  Hohlraumgehalt,          // void content
+  RingKugel,               // ring and ball
+  FuellerWassergehalt,     // water content of filler
+  EinwaageRueckwaage,      // weighing and back-weighing
+  GrobeOrgVerunr,          // coarse organic impurities
+  Polieren,                // polished-stone value
+  DreiRohWasser,           // particle density and water absorption
+  Schuettdichte,           // bulk density
+  FuellerWasserloes,       // water solubility of filler
+  RohdichteFueller,        // particle density of filler
+  WasserempfFueller,       // water sensitivity of filler
+  RohdichteStandard,       // particle density
+  Verschleiss,             // wear
+  WasseraufnVerwitterung,  // water absorption as a weathering test
+  Glueverlust,             // loss on ignition
+  Kornform,                // particle shape ("Berechnen" beside "Kornform")
 };
 
 struct Berechnungsblatt {
   std::vector<int> ids;
+  BlattArt art;
   const char* klasse;  // the sheet's class
   int vorlage;         // its template
   // Control ids of the sheet whose texts become single values 1, 2, ...
   std::vector<int> ergebnisFelder;
-  UebernahmeBedingung bedingung;
-  // Mode handed to the sheet (0: none).
+  // The values are taken only when the sheet's control of this id is not
+  // empty; 0: always.
+  int bedingungsFeld = 0;
+  // Rows of the weighing sheet (0: none).
   int modus = 0;
+  // Put in front of the result dialog's title to make the sheet's title.
+  const char* titelVorsatz = "";
+  // The sheet's control whose text goes into "Kornform" (1067) when it is
+  // not empty; 0: none.
+  int kornformFeld = 0;
+  // Key of the calculation record: the record key followed by this.
+  const char* berechnungSuffix = "_BERECHNUNG";
+  // Opened without a parent: keeps its own title.
+  bool eigenerTitel = false;
 };
 
 // The sheet of the criterion; null for a criterion without one.

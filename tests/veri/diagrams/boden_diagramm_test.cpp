@@ -16,7 +16,7 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 TEST(DiagrammFlaeche, MapsTruncatedLogicalUnitsWithTheYAxisUp) {
   RecordingCanvas canvas;
-  DiagrammFlaeche dc(canvas, {10, 20}, 0.5);
+  DiagrammFlaeche dc({canvas, 0.5, {10, 20}});
   dc.SelectPen({kBlack, 20, PenStyle::Solid});
   dc.Line(100.7, -40.2, -3.9, 7.9);
   const auto lines = canvas.ItemsOf(Kind::Line);
@@ -32,7 +32,7 @@ TEST(DiagrammFlaeche, MapsTruncatedLogicalUnitsWithTheYAxisUp) {
 // that is not finite is dropped, and so is a line from such a point.
 TEST(DiagrammFlaeche, DropsCoordinatesThatAreNotFinite) {
   RecordingCanvas canvas;
-  DiagrammFlaeche dc(canvas, {0, 0}, 1);
+  DiagrammFlaeche dc({canvas, 1, {0, 0}});
   dc.Line(kNaN, 0, 10, 10);
   dc.Line(0, 0, std::numeric_limits<double>::infinity(), 10);
   dc.Line(0, 0, 1e300, 10);
@@ -48,33 +48,35 @@ TEST(DiagrammFlaeche, DropsCoordinatesThatAreNotFinite) {
 
 TEST(DiagrammFlaeche, TextAlignmentCodes) {
   RecordingCanvas canvas;  // a character is 0.6 em wide, a line 1.2 em high
-  DiagrammFlaeche dc(canvas, {0, 0}, 1);
-  dc.SelectFont({"Tahoma", 300, false});  // a cell of 300: an em of 250
+  DiagrammFlaeche dc({canvas, 1, {0, 0}});
+  dc.SelectFont({"Tahoma", 400, false});  // a cell of 400: an em of 350
   struct Fall {
     int code;
     PointF topLeft;
   };
-  // "ab" is 300 wide; the ascent is 250, the line 300.
-  for (const Fall& fall : {Fall{kTextGrundlinieRechts, {700, 1750}}, Fall{kTextGrundlinieMitte, {850, 1750}},
-                           Fall{kTextGrundlinieLinks, {1000, 1750}}, Fall{kTextUntenLinks, {1000, 1700}}}) {
+  // "ab" is 420 wide; the ascent is 350, the line 420.
+  for (const Fall& fall : {Fall{kTextGrundlinieRechts, {580, 1650}}, Fall{kTextGrundlinieMitte, {790, 1650}},
+                           Fall{kTextGrundlinieLinks, {1000, 1650}}, Fall{kTextUntenLinks, {1000, 1580}}}) {
     canvas.Clear();
     dc.SetTextAlign(fall.code);
     dc.TextOut(1000, -2000, "ab");
     ASSERT_EQ(canvas.Items().size(), 1u) << fall.code;
-    EXPECT_EQ(canvas.Items()[0].points[0], fall.topLeft) << fall.code;
-    EXPECT_EQ(canvas.Items()[0].angle, 0);
+    EXPECT_NEAR(canvas.Items()[0].points[0].x, fall.topLeft.x, 1e-6) << fall.code;
+    EXPECT_NEAR(canvas.Items()[0].points[0].y, fall.topLeft.y, 1e-6) << fall.code;
+    EXPECT_EQ(canvas.Items()[0].degrees, 0);
   }
   // The vertical title reads downwards; its bottom-left corner is the point.
   canvas.Clear();
-  DrawTitelSenkrecht(dc, {"Tahoma", 300, true}, -900, -2800, "ab");
+  DrawTitelSenkrecht(dc, {"Tahoma", 400, true}, -900, -2800, "ab");
   ASSERT_EQ(canvas.Items().size(), 1u);
-  EXPECT_EQ(canvas.Items()[0].points[0], (PointF{-600, 2800}));
-  EXPECT_EQ(canvas.Items()[0].angle, 90);
+  EXPECT_NEAR(canvas.Items()[0].points[0].x, -480, 1e-6);
+  EXPECT_NEAR(canvas.Items()[0].points[0].y, 2800, 1e-6);
+  EXPECT_EQ(canvas.Items()[0].degrees, -90);
 }
 
 TEST(BodenDiagramm, TriangleMarker) {
   RecordingCanvas canvas;
-  DiagrammFlaeche dc(canvas, {0, 0}, 1);
+  DiagrammFlaeche dc({canvas, 1, {0, 0}});
   const DiagrammStift stift{Color{1, 2, 3}, 20, PenStyle::Solid};
   dc.SelectPen(stift);
   DrawDreieck(dc, true, 1000, -2000, false);
@@ -95,7 +97,7 @@ TEST(BodenDiagramm, TriangleMarker) {
 
 TEST(BodenDiagramm, VocabularyPositions) {
   RecordingCanvas canvas;
-  DiagrammFlaeche dc(canvas, {0, 0}, 1);
+  DiagrammFlaeche dc({canvas, 1, {0, 0}});
   const DiagrammRahmen rc{1000, -500, 9000, -6000};
   DrawRahmen(dc, rc);
   DrawTickUnten(dc, rc, 2000);

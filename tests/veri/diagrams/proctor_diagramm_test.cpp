@@ -25,7 +25,7 @@ class ProctorPainter : public ::testing::Test {
  protected:
   void Draw(const std::string& text) {
     canvas.Clear();
-    DiagrammFlaeche dc(canvas, {0, 0}, 1);
+    DiagrammFlaeche dc({canvas, 1, {0, 0}});
     DrawProctorDiagram(dc, text, kRc, achsTexte, {kBlack, 20, PenStyle::Solid}, {kGrau, 1, PenStyle::Dot},
                        {"Tahoma", 300, false}, {"Tahoma", 300, true}, 1);
   }
@@ -106,9 +106,9 @@ TEST_F(ProctorPainter, AxesTicksGridAndTitles) {
   const auto texts = canvas.ItemsOf(Kind::Text);
   ASSERT_EQ(texts.size(), 2u + 5u + 6u);
   EXPECT_EQ(texts[0].text, "Wassergehalt [ M.-% ]");
-  EXPECT_EQ(texts[0].angle, 0);
+  EXPECT_EQ(texts[0].degrees, 0);
   EXPECT_EQ(texts[1].text, "Trockendichte [ Mg/m³ ]"_cp);
-  EXPECT_EQ(texts[1].angle, 90);
+  EXPECT_EQ(texts[1].degrees, -90);
   EXPECT_EQ(texts[2].text, "10");
   EXPECT_EQ(texts[6].text, "18");
   EXPECT_EQ(texts[7].text, "2.05");  // the last value at the top

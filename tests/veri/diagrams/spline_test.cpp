@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -96,15 +97,59 @@ TEST(ClipPolylineToRect, APeakAboveTheRectangleIsCutAtTheUpperBorder) {
   EXPECT_DOUBLE_EQ(r.ey[2], 5);
 }
 
-TEST(ClipPolylineToRect, ALineAcrossTheWholeRectangleOnlyAsATwoPointPolyline) {
+TEST(ClipPolylineToRect, ALineAcrossTheWholeRectangleIsClippedAtBothEnds) {
   ClipResult r = Clip({3, 7}, {-5, 15});
   ASSERT_EQ(r.count, 1);
   EXPECT_NEAR(r.sx[1], 4, 1e-9);
   EXPECT_DOUBLE_EQ(r.sy[1], 0);
   EXPECT_NEAR(r.ex[1], 6, 1e-9);
   EXPECT_DOUBLE_EQ(r.ey[1], 10);
-  EXPECT_EQ(Clip({3, 7, 8}, {-5, 15, 20}).count, 0) << "inside a longer polyline the pair is dropped";
-  EXPECT_EQ(Clip({-5, 20}, {-5, 20}).count, 0) << "both ends outside both ranges";
+  ClipResult longer = Clip({3, 7, 8}, {-5, 15, 20});
+  ASSERT_EQ(longer.count, 1) << "inside a longer polyline the crossing is kept too";
+  EXPECT_NEAR(longer.sx[1], 4, 1e-9);
+  EXPECT_NEAR(longer.ey[1], 10, 1e-9);
+}
+
+// Every pair of point positions (inside, beside in x, beside in y, in a
+// corner region) on the rectangle 0 .. 10 x 0 .. 10.
+struct SegmentCase {
+  const char* what;
+  double x1, y1, x2, y2;
+  bool visible;
+  double cx1, cy1, cx2, cy2;
+};
+
+TEST(ClipSegmentToRect, ClipsEveryKindOfSegmentAtBothEnds) {
+  const SegmentCase cases[] = {
+      {"inside", 2, 3, 8, 9, true, 2, 3, 8, 9},
+      {"inside to a corner region", 5, 5, 15, 15, true, 5, 5, 10, 10},
+      {"below to above", 3, -5, 7, 15, true, 4, 0, 6, 10},
+      {"corner region to corner region", -5, -5, 20, 20, true, 0, 0, 10, 10},
+      {"corner region to below", -4, 12, 6, -8, true, 0, 4, 2, 0},
+      {"corner region to beside", -5, -5, 15, 5, true, 5, 0, 10, 2.5},
+      {"above to beside, crossing", 5, 12, 12, 5, true, 7, 10, 10, 7},
+      {"above to beside, passing the corner", 5, 16, 16, 5, false, 0, 0, 0, 0},
+      {"touching only the corner", 5, 15, 15, 5, false, 0, 0, 0, 0},
+      {"vertical through", 5, -5, 5, 15, true, 5, 0, 5, 10},
+      {"horizontal through", -5, 5, 15, 5, true, 0, 5, 10, 5},
+      {"vertical beside", 12, -5, 12, 15, false, 0, 0, 0, 0},
+      {"on the lower border", 0, 0, 10, 0, true, 0, 0, 10, 0},
+      {"both in the same corner region", -5, -5, -1, -2, false, 0, 0, 0, 0},
+      {"an infinite end", -INFINITY, 5, 5, 5, false, 0, 0, 0, 0},
+  };
+  for (const SegmentCase& c : cases) {
+    double x1 = c.x1, y1 = c.y1, x2 = c.x2, y2 = c.y2;
+    ASSERT_EQ(ClipSegmentToRect(0, 10, 0, 10, x1, y1, x2, y2), c.visible) << c.what;
+    ClipResult polyline = Clip({c.x1, c.x2}, {c.y1, c.y2});
+    ASSERT_EQ(polyline.count, c.visible ? 1 : 0) << c.what;
+    if (!c.visible) continue;
+    EXPECT_NEAR(x1, c.cx1, 1e-9) << c.what;
+    EXPECT_NEAR(y1, c.cy1, 1e-9) << c.what;
+    EXPECT_NEAR(x2, c.cx2, 1e-9) << c.what;
+    EXPECT_NEAR(y2, c.cy2, 1e-9) << c.what;
+    EXPECT_EQ(polyline.sx[1], x1) << c.what;
+    EXPECT_EQ(polyline.ey[1], y2) << c.what;
+  }
 }
 
 TEST(ClipPolylineToRect, VerticalAndHorizontalLinesAtZeroMeetTheBorder) {

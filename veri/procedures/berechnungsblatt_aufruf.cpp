@@ -1,0 +1,74 @@
+#include "veri/procedures/berechnungsblatt_aufruf.h"
+
+#include "veri/procedures/einwaage_rueckwaage_blatt.h"
+#include "veri/procedures/kornform_blatt.h"
+#include "veri/procedures/la_blatt.h"
+#include "veri/procedures/pcdlg_standard_model.h"
+#include "veri/procedures/polieren_blatt.h"
+#include "veri/procedures/schlagversuch_blatt.h"
+#include "veri/procedures/schotterschlag_blatt.h"
+
+std::unique_ptr<CPCBerDlgModel> MakeBerechnungsblattModel(const Berechnungsblatt& blatt, int id) {
+  switch (blatt.art) {
+    case BlattArt::Schlagversuch:
+      return std::make_unique<CSchlagversuchDlgModel>(id);
+    case BlattArt::LASplittSchotter:
+      return std::make_unique<C_B_PCDlg_LASplittSchotterModel>(id);
+    case BlattArt::Schotterschlag:
+      return std::make_unique<C_B_PCDlg_SchotterschlagModel>(id);
+    case BlattArt::EinwaageRueckwaage: {
+      auto model = std::make_unique<C_B_PCDlg_EinwaageRueckwaageModel>(id);
+      model->zeilenAnzahl = blatt.modus;
+      return model;
+    }
+    case BlattArt::Polieren:
+      return std::make_unique<C_B_PCDlg_PolierenModel>(id);
+    case BlattArt::Kornform:
+      return std::make_unique<C_B_PCDlg_KornformModel>(id);
+    default:
+      return nullptr;  // a sheet of a later version
+  }
+}
+
+bool RunBerechnungsblatt(CPCBerDlgModel& blatt, std::string& berechnung, const BlattStarter& starten) {
+  blatt.LoadFrom(berechnung);
+  if (!starten(blatt)) return false;
+  blatt.StoreTo(berechnung);
+  return true;
+}
+
+namespace {
+
+// The row's sheet on the dialog's record of the row's kind; after OK the
+// values and "Kornform" as the row says.
+BlattAufruf RunStandardBlatt(C_PCDlg_standardModel& dialog, const Berechnungsblatt& zeile, std::string& berechnung,
+                             const BlattStarter& starten) {
+  std::unique_ptr<CPCBerDlgModel> blatt = MakeBerechnungsblattModel(zeile, dialog.pruefkriteriumId);
+  if (!blatt) return BlattAufruf::NichtVerfuegbar;
+  if (!zeile.eigenerTitel) blatt->titel = zeile.titelVorsatz + dialog.Title();
+  if (!RunBerechnungsblatt(*blatt, berechnung, starten)) return BlattAufruf::Abgebrochen;
+
+  if (zeile.kornformFeld != 0 && !blatt->Zelle(zeile.kornformFeld).empty())
+    dialog.kornform = blatt->Zelle(zeile.kornformFeld);
+  const bool werte =
+      !zeile.ergebnisFelder.empty() && (zeile.bedingungsFeld == 0 || !blatt->Zelle(zeile.bedingungsFeld).empty());
+  if (werte) {
+    for (size_t i = 0; i < zeile.ergebnisFelder.size() && i < dialog.einzelwerte.size(); ++i)
+      dialog.einzelwerte[i] = blatt->Zelle(zeile.ergebnisFelder[i]);
+    dialog.Recalculate();
+  }
+  return BlattAufruf::Bestaetigt;
+}
+
+}  // namespace
+
+BlattAufruf OnBerechnen(C_PCDlg_standardModel& dialog, const BlattStarter& starten) {
+  const Berechnungsblatt* zeile = FindBerechnungsblatt(dialog.pruefkriteriumId);
+  if (!zeile) return BlattAufruf::KeinBlatt;
+  return RunStandardBlatt(dialog, *zeile, dialog.berechnung, starten);
+}
+
+BlattAufruf OnBerechnenKornform(C_PCDlg_standardModel& dialog, const BlattStarter& starten) {
+  if (!dialog.hatZusatzCombo || !dialog.HatKornform()) return BlattAufruf::KeinBlatt;
+  return RunStandardBlatt(dialog, KornformBerechnungsblatt(), dialog.kornformBerechnung, starten);
+}

@@ -1,0 +1,86 @@
+#pragma once
+// The model of a calculation sheet: a modal form that takes the raw readings
+// of a test (masses, readings per trial) and computes values from them. Its
+// readings live between visits in one text, the calculation record, which the
+// opening result dialog keeps and the lab number stores under the record key
+// followed by "_BERECHNUNG" (or a variant, berechnungsblaetter.h).
+//
+// Every sheet, whatever dialog opens it, keeps this contract:
+//   LoadFrom(record)  the readings from the record, then Recalculate
+//   Recalculate()     every derived cell from the inputs (the view runs it
+//                     when an input loses the focus)
+//   StoreTo(record)   OK: recalculates first, so a value confirmed with Enter
+//                     counts, then writes the record
+// Cancel calls nothing: the opener keeps its values and its record. After OK
+// the opener takes the record back and copies result cells, named by their
+// control ids, into its own values (berechnungsblatt_aufruf.h).
+// Sheets show no messages and refuse no input: a text that is no number
+// counts as 0, a result that cannot be computed stays empty.
+// Every sheet has this model as its base, also those whose form derives from
+// a plain dialog or from CWwDialog: those bases hold no logic of their own.
+//
+// Adding a sheet:
+//   1. Its model in veri/procedures/<name>_blatt.h/.cpp, derived from
+//      CPCBerDlgModel: the cells as std::string members, each registered in
+//      the constructor with its control id (AddZelle); ReadRecord,
+//      Recalculate and BuildRecord. Numbers go through common/numbers.h,
+//      free texts into the record through CleanRecordText.
+//   2. One case in MakeBerechnungsblattModel (berechnungsblatt_aufruf.cpp).
+//      The sheet's row of the dispatch table (berechnungsblaetter.cpp)
+//      already names its kind, the cells the opener takes and when.
+//   3. A table test of its figures (tests/veri/procedures/).
+//   4. Its view: the controls named by the cells' control ids, bound through
+//      Zellen(), and one case in the view's sheet starter.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "veri/procedures/berechnungsblaetter.h"
+
+// One cell of a sheet: its control id and its text; inputs are typed, the
+// other cells are computed and shown read-only.
+struct BlattZelle {
+  int id;
+  std::string* text;
+  bool eingabe;
+};
+
+class CPCBerDlgModel {
+ public:
+  CPCBerDlgModel(BlattArt art, int pruefkriteriumId);
+  virtual ~CPCBerDlgModel();
+  // The cells point into the model.
+  CPCBerDlgModel(const CPCBerDlgModel&) = delete;
+  CPCBerDlgModel& operator=(const CPCBerDlgModel&) = delete;
+
+  const BlattArt art;
+  const int pruefkriteriumId;
+  // The window title; the opener sets it (the result dialog's title, for
+  // the sheets it opens as their parent).
+  std::string titel;
+
+  void LoadFrom(std::string_view berechnung);
+  virtual void Recalculate() = 0;
+  void StoreTo(std::string& berechnung);
+
+  // Every cell in control order of the template.
+  const std::vector<BlattZelle>& Zellen() const { return zellen; }
+  // The text of the cell; empty for an id the sheet does not have.
+  const std::string& Zelle(int id) const;
+  // Sets a cell as typed (the view and tests); an unknown id is ignored.
+  void SetZelle(int id, std::string_view text);
+
+ protected:
+  void AddZelle(int id, std::string& text, bool eingabe);
+  // The inputs from the record; missing fields read as empty.
+  virtual void ReadRecord(std::string_view berechnung) = 0;
+  // The record from the cells as they stand.
+  virtual std::string BuildRecord() const = 0;
+
+  // Field `feld` (";") of group `gruppe` ("[...]") of a record; empty when
+  // either is missing.
+  static std::string RecordFeld(std::string_view berechnung, int gruppe, int feld);
+
+ private:
+  std::vector<BlattZelle> zellen;
+};
