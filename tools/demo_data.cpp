@@ -1,10 +1,14 @@
 #include "tools/demo_data.h"
 
 #include <ctime>
+#include <iterator>
 #include <memory>
 #include <vector>
 
+#include "addressbook/adress_register.h"
+#include "common/record_string.h"
 #include "common/text_literal.h"
+#include "gradix/kategorie_datenbank.h"
 #include "platform/file_io.h"
 #include "veri/specs/material.h"
 #include "veri/specs/material_auswahl.h"
@@ -56,25 +60,31 @@ std::string Stamp(std::time_t seconds) {
   return FormatTime(seconds, "%y%m%d%H%M%S");
 }
 
-// A category choice record: the required category, its criterion and the
-// categories an actual value can reach, strictest first.
-std::string Kategorie(const std::string& group, const std::string& category, const std::string& criterion,
-                      const std::string& categories) {
-  return group + "|0|" + category + "|" + criterion + "|" + categories + "|[@@@" + category + "@" + criterion + "]";
-}
+// The category choices of the demo materials, made from the shipped category
+// database as the material editor makes them, so that the materials carry
+// the categories a user would choose there.
+struct Kategorien {
+  std::vector<std::string> zeilen;
+  std::string fehler;  // the first entry the database does not offer
 
-// A requirement choice record without a category.
-std::string Anforderung(const std::string& group, const std::string& criterion) {
-  return group + "|1||" + criterion + "||[@@@@" + criterion + "]";
-}
+  // The record of an entry of the property's choices ("category|criterion",
+  // "|requirement" with its placeholder values).
+  std::string Wahl(const std::string& id, const std::string& eigenschaft, const std::string& gruppe,
+                   const std::string& eintrag, const Platzhalter& werte = {}) {
+    KategorieAuswahl auswahl = FindKategorieAuswahl(zeilen, eigenschaft);
+    for (bool kategorie : {true, false}) {
+      for (const std::string& e : kategorie ? auswahl.kategorien : auswahl.anforderungen) {
+        if (GetField(e, '|', 0) != gruppe || KategorieEintragText(eigenschaft, e) != eintrag) continue;
+        std::string record;
+        if (MakeKategorieWahl(zeilen, eigenschaft, gruppe, id, eintrag, kategorie, werte, record)) return record;
+      }
+    }
+    if (fehler.empty()) fehler = eigenschaft + " " + gruppe + " " + eintrag;
+    return {};
+  }
+};
 
-const std::string kNurErmitteln = "||NURERMITTELN|NURERMITTELN|";
-
-const std::string kLaKategorien =
-    "[LA<t>15<n>@LE_15][LA<t>20<n>@LE_20][LA<t>25<n>@LE_25][LA<t>30<n>@LE_30][LA<t>35<n>@LE_35]"
-    "[LA<t>40<n>@LE_40][LA<t>50<n>@LE_50]";
-const std::string kFrostKategorien = "[F<t>1<n>@LE_1][F<t>2<n>@LE_2][F<t>4<n>@LE_4]";
-const std::string kSulfatKategorien = "[AS<t>0,2<n>@LE_0.2][AS<t>0,8<n>@LE_0.8]";
+const std::string kNurErmitteln = kNurErmittelnWahl;
 
 struct Korngroessen {
   const char* d;
@@ -121,77 +131,68 @@ void SetGrading(CMaterial& m, const std::string& id, const std::string& kategori
   m.SetAnforderung(id, "DIAGRAMM_DRUCKEN", "1");
 }
 
-std::unique_ptr<CMaterial> Sand(const std::string& plantId) {
+std::unique_ptr<CMaterial> Sand(const std::string& plantId, Kategorien& k) {
   auto m = NewMaterial(plantId, "Sand gewaschen", {"0", "2", "", "2.8", "4", "1.4", "1", ""}, "0/2 Natursand",
                        "0.063 0.125 0.25 0.5 1 2 2.8 4", "Quarz- und Kalksteinsand (Flusssand)");
   for (const std::string& id : {kBeton, kMoertel}) {
     SetGrading(*m, id, "G<t>F<n>|85", "100", "95-100", "85-99", "", "");
-    m->SetAnforderung(id, "MAX_FEINANTEILE",
-                      Kategorie("fg", "f<t>3<n>", "LE_3", "[f<t>3<n>@LE_3][f<t>10<n>@LE_10][f<t>16<n>@LE_16]"));
-    m->SetAnforderung(id, "SAEURELOESLICHES_SULFAT", Kategorie("fg", "AS<t>0,8<n>", "LE_0.8", kSulfatKategorien));
-    m->SetAnforderung(id, "WASSERLOESLICHES_CHLORID", Anforderung("fg", "LE_0.04"));
-    m->SetAnforderung(id, "GESAMTSCHWEFEL", Anforderung("fg", "LE_1"));
+    m->SetAnforderung(id, "MAX_FEINANTEILE", k.Wahl(id, "max_feinanteile", "fg", "f<t>3<n>|LE_3"));
+    m->SetAnforderung(id, "SAEURELOESLICHES_SULFAT", k.Wahl(id, "saeureloeslichessulfat", "", "AS<t>0,8<n>|LE_0.8"));
+    m->SetAnforderung(id, "WASSERLOESLICHES_CHLORID", k.Wahl(id, "wasserloeslicheschlorid", "", "|LE_XXX", {"0.04"}));
+    m->SetAnforderung(id, "GESAMTSCHWEFEL", k.Wahl(id, "gesamtschwefel", "", "|LE_XXX", {"1"}));
   }
   m->SetAnforderung(kBeton, "GROBFEIN", "1");
   m->SetAnforderung(kBeton, "GROBE_ORG_VERUNR",
                     "fg|0|m<t>LPC<n>0.25|*** augenscheinlich ***||[@@@m<t>LPC<n>0.25@*** augenscheinlich ***]");
   m->SetAnforderung(kBeton, "ROHDICHTE_STANDARD", kNurErmitteln);
-  m->SetAnforderung(kMoertel, "METHYLEN_BLAU", Anforderung("fg", "LE_1.5"));
+  m->SetAnforderung(kMoertel, "METHYLEN_BLAU", k.Wahl(kMoertel, "methylenblau", "", "|LE_XXX", {"1.5"}));
   return m;
 }
 
-std::unique_ptr<CMaterial> Splitt(const std::string& plantId, const Korngroessen& k, const std::string& siebturm) {
-  std::string name = std::string(k.d) + "/" + k.D;
-  auto m = NewMaterial(plantId, "Edelsplitt gebrochen", k, name + " Edelsplitt", siebturm,
+std::unique_ptr<CMaterial> Splitt(const std::string& plantId, const Korngroessen& kg, const std::string& siebturm,
+                                  Kategorien& k) {
+  std::string name = std::string(kg.d) + "/" + kg.D;
+  auto m = NewMaterial(plantId, "Edelsplitt gebrochen", kg, name + " Edelsplitt", siebturm,
                        "Kies, gebrochen (Quarzit, Kalkstein)");
 
   SetGrading(*m, kAsphalt, "G<t>C<n>|90/10", "100", "98-100", "90-99", "0-10", "0-2");
-  m->SetAnforderung(
-      kAsphalt, "MAX_FEINANTEILE",
-      Kategorie("gg", "f<t>1<n>", "LE_1", "[f<t>0,5<n>@LE_0.5][f<t>1<n>@LE_1][f<t>2<n>@LE_2][f<t>4<n>@LE_4]"));
-  m->SetAnforderung(kAsphalt, "LA_SPLITT", Kategorie("gg", "LA<t>20<n>", "LE_20", kLaKategorien));
-  m->SetAnforderung(kAsphalt, "FROST", Kategorie("gg", "F<t>1<n>", "LE_1", kFrostKategorien));
-  m->SetAnforderung(kAsphalt, "POLIEREN",
-                    Kategorie("gg", "PSV<t>50<n>", "GE_50",
-                              "[PSV<t>68<n>@GE_68][PSV<t>62<n>@GE_62][PSV<t>56<n>@GE_56][PSV<t>50<n>@GE_50]"
-                              "[PSV<t>44<n>@GE_44]"));
-  m->SetAnforderung(kAsphalt, "KORNFORM_KAT",
-                    Kategorie("gg", "SI<t>20<n>", "LE_20", "[SI<t>15<n>@LE_15][SI<t>20<n>@LE_20][SI<t>40<n>@LE_40]"));
-  m->SetAnforderung(kAsphalt, "PLATTIGKEIT_KAT",
-                    Kategorie("gg", "FI<t>20<n>", "LE_20", "[FI<t>15<n>@LE_15][FI<t>20<n>@LE_20][FI<t>35<n>@LE_35]"));
+  m->SetAnforderung(kAsphalt, "MAX_FEINANTEILE", k.Wahl(kAsphalt, "max_feinanteile", "gg", "f<t>1<n>|LE_1"));
+  m->SetAnforderung(kAsphalt, "LA_SPLITT", k.Wahl(kAsphalt, "losangelessplitt", "", "LA<t>20<n>|LE_20"));
+  m->SetAnforderung(kAsphalt, "FROST", k.Wahl(kAsphalt, "frostversuch", "", "F<t>1<n>|LE_1"));
+  m->SetAnforderung(kAsphalt, "POLIEREN", k.Wahl(kAsphalt, "psv", "", "PSV<t>50<n>|GE_50"));
+  m->SetAnforderung(kAsphalt, "KORNFORM_KAT", k.Wahl(kAsphalt, "kornformkennzahl", "", "SI<t>20<n>|LE_20"));
+  m->SetAnforderung(kAsphalt, "PLATTIGKEIT_KAT", k.Wahl(kAsphalt, "plattigkeitskennzahl", "", "FI<t>20<n>|LE_20"));
   m->SetAnforderung(kAsphalt, "BRUCHFLAECHIGKEIT_KAT",
-                    "gg|0|C<t>90/1<n>|GE_90 - LE_1|[C<t>100/0<n>@100@-@0][C<t>95/1<n>@GE_95@-@LE_1]"
-                    "[C<t>90/1<n>@GE_90@-@LE_1][C<t>50/10<n>@GE_50@-@LE_10]|[@@@C<t>90/1<n>@GE_90@-@LE_1]");
+                    k.Wahl(kAsphalt, "bruchflaechigkeit", "", "C<t>90/1<n>|GE_90 - LE_1"));
   m->SetAnforderung(kAsphalt, "ROHDICHTE_STANDARD", kNurErmitteln);
   m->SetAnforderung(kAsphalt, "WASSERAUFNAHME", kNurErmitteln);
   m->SetAnforderung(kAsphalt, "GEOSEITE_IDS", "KORNFORM_KORNFORM KORNFORM_PLATT BRUCHFLAECHIGKEIT");
 
   SetGrading(*m, kStrassenbeton, "G<t>C<n>|85/20", "100", "98-100", "85-99", "0-20", "0-5");
   m->SetAnforderung(kStrassenbeton, "MAX_FEINANTEILE",
-                    Kategorie("gg", "f<t>1,5<n>", "LE_1.5", "[f<t>1,5<n>@LE_1.5][f<t>4<n>@LE_4]"));
-  m->SetAnforderung(kStrassenbeton, "LA_SPLITT", Kategorie("gg", "LA<t>35<n>", "LE_35", kLaKategorien));
+                    k.Wahl(kStrassenbeton, "max_feinanteile", "gg", "f<t>1,5<n>|LE_1.5"));
+  m->SetAnforderung(kStrassenbeton, "LA_SPLITT", k.Wahl(kStrassenbeton, "losangelessplitt", "", "LA<t>35<n>|LE_35"));
   m->SetAnforderung(kStrassenbeton, "MAGNESIUMSULFAT",
-                    Kategorie("gg", "MS<t>18<n>", "LE_18", "[MS<t>18<n>@LE_18][MS<t>25<n>@LE_25][MS<t>35<n>@LE_35]"));
+                    k.Wahl(kStrassenbeton, "magesiumsulfat", "", "MS<t>18<n>|LE_18"));
   m->SetAnforderung(kStrassenbeton, "SAEURELOESLICHES_SULFAT",
-                    Kategorie("gg", "AS<t>0,8<n>", "LE_0.8", kSulfatKategorien));
-  m->SetAnforderung(kStrassenbeton, "WASSERLOESLICHES_CHLORID", Anforderung("gg", "LE_0.04"));
-  m->SetAnforderung(kStrassenbeton, "KORNFORM_KAT",
-                    Kategorie("gg", "SI<t>40<n>", "LE_40", "[SI<t>15<n>@LE_15][SI<t>20<n>@LE_20][SI<t>40<n>@LE_40]"));
+                    k.Wahl(kStrassenbeton, "saeureloeslichessulfat", "", "AS<t>0,8<n>|LE_0.8"));
+  m->SetAnforderung(kStrassenbeton, "WASSERLOESLICHES_CHLORID",
+                    k.Wahl(kStrassenbeton, "wasserloeslicheschlorid", "", "|LE_XXX", {"0.04"}));
+  m->SetAnforderung(kStrassenbeton, "KORNFORM_KAT", k.Wahl(kStrassenbeton, "kornformkennzahl", "", "SI<t>40<n>|LE_40"));
   m->SetAnforderung(kStrassenbeton, "GEOSEITE_IDS", "KORNFORM_KORNFORM");
   return m;
 }
 
-std::unique_ptr<CMaterial> Frostschutz(const std::string& plantId) {
+std::unique_ptr<CMaterial> Frostschutz(const std::string& plantId, Kategorien& k) {
   auto m =
       NewMaterial(plantId, "Frostschutzgemisch", {"0", "32", "", "45", "63", "22.4", "16", ""},
                   "0/32 Frostschutzgemisch", "0.063 0.5 2 5.6 11.2 16 22.4 31.5 45 63", "Kies, teilweise gebrochen");
   SetGrading(*m, kFrostschutz, "O<t>C<n>|90", "100", "100", "90-99", "", "");
   m->SetAnforderung(kFrostschutz, "ZWSIEB_A0", "1|2||15|SP|45|1");
   m->SetAnforderung(kFrostschutz, "ZWSIEB_A1", "1|11.2||40|SP|75|1");
-  m->SetAnforderung(kFrostschutz, "MAX_FEINANTEILE",
-                    Kategorie("kg", "UF<t>5<n>", "LE_5", "[UF<t>3<n>@LE_3][UF<t>5<n>@LE_5][UF<t>7<n>@LE_7]"));
-  m->SetAnforderung(kFrostschutz, "LA_SPLITT", Kategorie("kg", "LA<t>40<n>", "LE_40", kLaKategorien));
-  m->SetAnforderung(kFrostschutz, "FROST", Kategorie("kg", "F<t>4<n>", "LE_4", kFrostKategorien));
+  m->SetAnforderung(kFrostschutz, "MAX_FEINANTEILE", k.Wahl(kFrostschutz, "max_feinanteile", "sob", "UF<t>5<n>|LE_5"));
+  m->SetAnforderung(kFrostschutz, "LA_SPLITT", k.Wahl(kFrostschutz, "losangelessplitt", "", "LA<t>40<n>|LE_40"));
+  m->SetAnforderung(kFrostschutz, "FROST", k.Wahl(kFrostschutz, "frostversuch", "", "F<t>4<n>|LE_4"));
   m->SetAnforderung(kFrostschutz, "PROCTOR", kNurErmitteln);
   m->SetAnforderung(kFrostschutz, "WASSERDU", kNurErmitteln);
   m->SetAnforderung(kFrostschutz, "ANW_MOEGLICHKEITEN", "Frostschutzschicht nach ZTV SoB-StB"_cp);
@@ -258,6 +259,9 @@ bool MakeDemoData(const DemoOptions& o, std::string& error) {
   std::string katalogPath = o.systemPath + "/" + kVorschriftenDatei;
   if (!platform::ReadTextFile(katalogPath, text)) return Fail(error, "Vorschriftenkatalog fehlt: " + katalogPath);
   ParseVorschriften(katalog, text);
+  Kategorien kategorien;
+  const std::string datenbank = o.systemPath + "/" + kKategorieDatenbank;
+  if (!LoadKategorieZeilen(datenbank, kategorien.zeilen)) return Fail(error, "Kategoriedatenbank fehlt: " + datenbank);
 
   const std::time_t start = StartTime(o.plantId);
   const std::string daten = o.dataPath + "/#daten";
@@ -302,11 +306,13 @@ bool MakeDemoData(const DemoOptions& o, std::string& error) {
 
   // Materials, the plant's material list and the order file.
   std::vector<std::unique_ptr<CMaterial>> materials;
-  materials.push_back(Sand(o.plantId));
-  materials.push_back(Splitt(o.plantId, {"2", "8", "1", "11.2", "16", "5.6", "4", "4"}, "0.063 1 2 4 5.6 8 11.2 16"));
+  materials.push_back(Sand(o.plantId, kategorien));
   materials.push_back(
-      Splitt(o.plantId, {"8", "16", "4", "22.4", "31.5", "11.2", "8", "2"}, "0.063 4 5.6 8 11.2 16 22.4 31.5"));
-  materials.push_back(Frostschutz(o.plantId));
+      Splitt(o.plantId, {"2", "8", "1", "11.2", "16", "5.6", "4", "4"}, "0.063 1 2 4 5.6 8 11.2 16", kategorien));
+  materials.push_back(Splitt(o.plantId, {"8", "16", "4", "22.4", "31.5", "11.2", "8", "2"},
+                             "0.063 4 5.6 8 11.2 16 22.4 31.5", kategorien));
+  materials.push_back(Frostschutz(o.plantId, kategorien));
+  if (!kategorien.fehler.empty()) return Fail(error, "Die Kategoriedatenbank bietet nicht an: " + kategorien.fehler);
   std::string liste = "v0\n";
   std::string reihenfolge;
   for (size_t i = 0; i < materials.size(); ++i) {
@@ -323,9 +329,9 @@ bool MakeDemoData(const DemoOptions& o, std::string& error) {
     return Fail(error, "Materialliste nicht schreibbar");
 
   // Shared files of the data folder; an existing one is kept.
-  std::string adressen = "START\n";
-  for (const char* line : kAdressen) adressen += std::string(line) + "\n";
-  if (!WriteIfMissing(daten + "/#auftraggeberadressen", adressen + "STOPP\n", error)) return false;
+  const std::string adressen =
+      FormatAdressRegister(std::vector<std::string>(std::begin(kAdressen), std::end(kAdressen)));
+  if (!WriteIfMissing(AuftraggeberadressenPfad(o.dataPath), adressen, error)) return false;
   std::string kuerzel;
   for (const VORSCHRIFT& v : katalog) kuerzel += v.ID + "=" + Kuerzel(v.ID) + "\n";
   if (!WriteIfMissing(daten + "/#vorschriftenkuerzel", kuerzel, error)) return false;

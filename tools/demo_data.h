@@ -10,7 +10,7 @@
 
 struct DemoOptions {
   std::string dataPath;    // the data folder (created when missing)
-  std::string systemPath;  // "#systemdaten" holding "#vorschriften"
+  std::string systemPath;  // "#systemdaten" holding "#vorschriften" and "#katsanfs"
   std::string plantId = "230103080000";
   std::string plantName = "Kieswerk Nord";  // Windows-1252
   int laborNummern = 6;

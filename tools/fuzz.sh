@@ -11,7 +11,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds="${FUZZ_SECONDS:-30}"
-targets=(${FUZZ_TARGETS:-fuzz_veri_datei fuzz_labor_nr fuzz_material fuzz_vorschriften fuzz_nennkornsiebe fuzz_labor_helpers fuzz_geraetedaten fuzz_werte_listen fuzz_auftraggeber fuzz_zeugnis_inhalt fuzz_zeugnis_einstellungen fuzz_achs_texte fuzz_druck_tabelle fuzz_proctor_satz})
+# Every fuzz/fuzz_<reader>.cpp is a target; its seeds are in fuzz/seeds/<reader>/.
+default_targets=$(cd fuzz && ls fuzz_*.cpp | sed 's/\.cpp$//' | xargs)
+targets=(${FUZZ_TARGETS:-$default_targets})
 build=build-fuzz
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \

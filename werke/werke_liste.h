@@ -35,11 +35,6 @@ void UpdateWerkeZeile(WerkeZeile& row);
 // Keys are compared without regard to case; equal keys give 0.
 int CompareWerkeItems(const WerkeZeile& a, const WerkeZeile& b, int sortParam);
 
-// Windows-1252 letters in upper case (umlauts and accented letters too).
-std::string ToUpperCp1252(std::string_view text);
-// Byte order of the texts with every letter in lower case: <0, 0, >0.
-int CompareNoCaseCp1252(std::string_view a, std::string_view b);
-
 // The start of `veri` on a plant: its program file in the installation
 // folder and the plant file's full path as the one argument.
 std::vector<std::string> VeriStartArguments(const std::string& installPath, const std::string& plantPath);

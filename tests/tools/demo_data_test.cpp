@@ -181,4 +181,31 @@ TEST(DemoData, AMissingCatalogueIsReported) {
   EXPECT_NE(error.find("#vorschriften"), std::string::npos);
 }
 
+// The materials carry the categories the shipped category database offers,
+// with the categories a result can reach under each specification.
+TEST(DemoData, CategoriesAreThoseOfTheCategoryDatabase) {
+  TempDir dir;
+  std::string error;
+  ASSERT_TRUE(MakeDemoData(Options(dir, 0), error)) << error;
+  std::vector<CMaterial> materials = LoadVeriMaterialien(dir.str(), "230103080000");
+  ASSERT_EQ(materials.size(), 4u);
+  const CMaterial& splitt = materials[1];
+  EXPECT_EQ(splitt.FindAnforderung("0002", "MAX_FEINANTEILE"),
+            "gg|0|f<t>1,5<n>|LE_1.5|[f<t>1,5<n>@LE_1.5][f<t>4<n>@LE_4]|[@@@f<t>1,5<n>@LE_1.5]");
+  EXPECT_EQ(GetField(splitt.FindAnforderung("0001", "BRUCHFLAECHIGKEIT_KAT"), '|', 3), "GE_90 - LE_1");
+  EXPECT_EQ(materials[0].FindAnforderung("0010", "WASSERLOESLICHES_CHLORID"), "|1||LE_0.04||[0.04@@@@LE_XXX]");
+  EXPECT_EQ(GetField(materials[3].FindAnforderung("0004", "MAX_FEINANTEILE"), '|', 2), "UF<t>5<n>");
+}
+
+TEST(DemoData, AMissingCategoryDatabaseIsReported) {
+  TempDir system;
+  std::filesystem::copy_file(kSystem + "/#vorschriften", system / "#vorschriften");
+  TempDir dir;
+  DemoOptions options = Options(dir);
+  options.systemPath = system.str();
+  std::string error;
+  EXPECT_FALSE(MakeDemoData(options, error));
+  EXPECT_NE(error.find("#katsanfs"), std::string::npos) << error;
+}
+
 }  // namespace

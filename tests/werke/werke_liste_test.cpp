@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <regex>
 
+#include "common/case_folding.h"
 #include "common/messages.h"
 #include "common/text_literal.h"
 #include "tests/support/temp_dir.h"

@@ -7,20 +7,10 @@
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
 
-std::string AuftraggeberadressenPfad(const std::string& dataPath) {
-  return dataPath + "/#daten/#auftraggeberadressen";
-}
-
 std::vector<std::string> ParseAuftraggeberadressen(std::string_view text) {
   std::vector<std::string> adressen;
-  bool started = false;
-  for (const std::string& line : platform::SplitLines(text)) {
-    if (!started) {
-      started = line.starts_with("START");
-      continue;
-    }
-    if (line.starts_with("STOPP")) break;
-    std::string adresse = GetEnclosed(line, '[', ']', 0);
+  for (const std::string& line : AdressRegisterZeilen(text)) {
+    std::string adresse = AdressText(line);
     if (!adresse.empty()) adressen.push_back(std::move(adresse));
   }
   return adressen;

@@ -1,18 +1,16 @@
 #pragma once
 // The client register "#daten/#auftraggeberadressen", kept by `addressbook`
-// and only read here: a line "START", one line per address
-// "[number|name|street|postal code|town|time stamp]" (line breaks inside a
-// field stored as "{{CR}}"), a line "STOPP". An address text is the part
-// between the brackets; plants and reports keep the chosen one as it is.
+// and only read here, through its reader (addressbook/adress_register.h). An
+// address text is the part of a record line between the brackets
+// ("number|name|street|postal code|town|time stamp"); plants and reports keep
+// the chosen one as it is.
 #include <string>
 #include <string_view>
 #include <vector>
 
-// "<data>/#daten/#auftraggeberadressen".
-std::string AuftraggeberadressenPfad(const std::string& dataPath);
+#include "addressbook/adress_register.h"
 
-// The address texts of a register's text: the lines after the first one
-// beginning "START", up to one beginning "STOPP"; lines without a bracketed
+// The address texts of a register's record lines; lines without a bracketed
 // text are skipped. No "START" line: none.
 std::vector<std::string> ParseAuftraggeberadressen(std::string_view text);
 

@@ -1,0 +1,95 @@
+#pragma once
+// The document of `addressbook`: every record of the client register in file
+// order (new ones at the end), read once at start and written back whole.
+//
+// A record deleted in this run stays in the list, flagged and invisible, and is
+// left out of every write. The register is written only when something
+// changed, first to the copy "#auftraggeberadressen~" and then over the
+// register itself, each crash-safe; the copy stays as the backup of the last
+// write. A register that could not be read, or that is no register (no
+// "START" line), is never written: the document is then read-only.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "addressbook/adress_register.h"
+
+enum class RegisterStatus {
+  Gelesen,
+  NichtLesbar,   // the file cannot be opened or read
+  KeinRegister,  // the file holds no "START" line
+};
+
+enum class SpeicherStatus {
+  Gespeichert,
+  Unveraendert,           // nothing changed: nothing written
+  NurLesen,               // the register was not read: it is never written
+  KopieNichtGeschrieben,  // the "~" copy could not be written; the register is as it was
+  NichtErsetzt,           // the copy is written, the register could not be replaced
+};
+
+inline bool IsSaved(SpeicherStatus status) {
+  return status == SpeicherStatus::Gespeichert || status == SpeicherStatus::Unveraendert;
+}
+
+class CAddressbookDoc {
+ public:
+  // The register of the data folder: sets the path and reads it.
+  RegisterStatus OnNewDocument(const std::string& dataPath);
+  // Reads the register at the path; anything held before is dropped.
+  RegisterStatus LoadAdressen();
+  void SetPath(std::string path) { path_ = std::move(path); }
+  const std::string& GetPath() const { return path_; }
+
+  RegisterStatus GetStatus() const { return status_; }
+  bool IsReadOnly() const { return status_ != RegisterStatus::Gelesen; }
+  bool IsModified() const { return modified_; }
+
+  // Every record in file order, deleted ones too (IsDeleted).
+  const std::vector<std::unique_ptr<CAdresse>>& GetAdressen() const { return adressen_; }
+
+  // A new record of the line at the end.
+  CAdresse& AddAdresse(std::string_view line);
+  // Gives the record a new line (its fields follow).
+  void ChangeAdresse(CAdresse& adresse, std::string_view line);
+  // Flags the record deleted; it goes at the next write.
+  void DeleteAdresse(CAdresse& adresse);
+
+  // True when no record that is not deleted has the number; both sides
+  // without white space at their ends, compared as they are (case-sensitive).
+  bool IsNrFrei(std::string_view nr) const;
+  // The highest number of the records that are not deleted, plus 1 ("%d");
+  // "1" for an empty register. A number counts by its leading digits (an
+  // optional sign first); one without digits counts 0.
+  std::string NeueNummer() const;
+
+  // Writes the register when something changed. On a failure the changes
+  // stay and count as unsaved, so a later save writes them.
+  SpeicherStatus SaveAdressen();
+
+  void DeleteContents();
+
+ private:
+  std::string path_;
+  std::vector<std::unique_ptr<CAdresse>> adressen_;
+  RegisterStatus status_ = RegisterStatus::NichtLesbar;
+  bool modified_ = false;
+};
+
+// True when "<data>/#daten/<name>" exists and is not empty. Otherwise, when
+// "<name>~" there exists and is not empty, it is copied over the file (crash-
+// safe) and the copy's success is returned; otherwise false.
+bool EnsureDatenFile(const std::string& dataPath, const std::string& name);
+
+// --- Messages -----------------------------------------------------------------
+
+// The register and its copy are both missing or empty.
+std::string AdressenFehlenText();
+// The register was found but not read (NichtLesbar, KeinRegister); it is left
+// as it is.
+std::string RegisterFehlerText(RegisterStatus status, const std::string& path);
+// A save that failed (KopieNichtGeschrieben, NichtErsetzt, NurLesen).
+std::string SpeicherFehlerText(SpeicherStatus status, const std::string& path);
+// The number of a new address is taken.
+std::string NummerVergebenText();

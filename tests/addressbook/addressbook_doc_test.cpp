@@ -1,0 +1,196 @@
+#include "addressbook/addressbook_doc.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "common/text_literal.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::ReadBytes;
+using testing_support::TempDir;
+using testing_support::WriteBytes;
+
+// A register as an installation may hold it: text around the markers, an
+// empty line, a line without brackets, white space inside the fields.
+const std::string kRecords =
+    "[3|Tiefbau Huber GmbH|Industriestra\xDF"
+    "e 12|84034|Landshut|202301050815N]\r\n"
+    "[ 7 |Betonwerk Rottal{{CR}}Niederlassung Eggenfelden |Pfarrkirchener Str. 40|84307|Eggenfelden|"
+    "202301091410C]\r\n"
+    "\r\n"
+    "ohne Klammern\r\n"
+    "[12|Asphalt Isartal|Am Kieswerk 3|84137|Vilsbiburg|202301050822N]\r\n";
+const std::string kRegister = "Adressen der Korvelt GmbH\r\nSTART\r\n" + kRecords + "STOPP\r\n[99|nach dem Ende]\r\n";
+
+class AddressbookDocTest : public testing::Test {
+ protected:
+  std::string Path() const { return dir_ / "#daten/#auftraggeberadressen"; }
+  RegisterStatus Open(const std::string& bytes) {
+    WriteBytes(Path(), bytes);
+    return doc_.OnNewDocument(dir_.str());
+  }
+  CAdresse& Record(const std::string& nr) {
+    for (const auto& a : doc_.GetAdressen())
+      if (a->GetNr() == nr) return *a;
+    throw std::runtime_error("no record " + nr);
+  }
+
+  TempDir dir_;
+  CAddressbookDoc doc_;
+};
+
+TEST_F(AddressbookDocTest, ReadsEveryLineBetweenTheMarkersAndWritesItBackUnchanged) {
+  ASSERT_EQ(Open(kRegister), RegisterStatus::Gelesen);
+  EXPECT_FALSE(doc_.IsReadOnly());
+  ASSERT_EQ(doc_.GetAdressen().size(), 5u);
+  EXPECT_EQ(doc_.GetAdressen()[1]->GetNr(), "7");
+  EXPECT_EQ(doc_.GetAdressen()[1]->GetName(), "Betonwerk Rottal{{CR}}Niederlassung Eggenfelden");
+  EXPECT_EQ(doc_.GetAdressen()[2]->GetLine(), "");
+  EXPECT_EQ(doc_.GetAdressen()[3]->GetNr(), "");
+
+  // Nothing changed: nothing written, the text around the markers stays.
+  EXPECT_EQ(doc_.SaveAdressen(), SpeicherStatus::Unveraendert);
+  EXPECT_EQ(ReadBytes(Path()), kRegister);
+  EXPECT_FALSE(fs::exists(Path() + "~"));
+
+  // A change writes the register: the records as they were read (white space
+  // and all), the new one at the end; the text around the markers is gone.
+  doc_.AddAdresse("[13|Neu|||]");
+  EXPECT_TRUE(doc_.IsModified());
+  EXPECT_EQ(doc_.SaveAdressen(), SpeicherStatus::Gespeichert);
+  EXPECT_FALSE(doc_.IsModified());
+  const std::string written = "START\r\n" + kRecords + "[13|Neu|||]\r\nSTOPP\r\n";
+  EXPECT_EQ(ReadBytes(Path()), written);
+  EXPECT_EQ(ReadBytes(Path() + "~"), written) << "the copy is the backup of the last write";
+  EXPECT_EQ(doc_.SaveAdressen(), SpeicherStatus::Unveraendert);
+
+  // A deleted record stays listed (flagged) until the end and leaves the file
+  // at the next write.
+  doc_.DeleteAdresse(Record("7"));
+  EXPECT_EQ(doc_.GetAdressen().size(), 6u);
+  EXPECT_EQ(doc_.SaveAdressen(), SpeicherStatus::Gespeichert);
+  CAddressbookDoc again;
+  ASSERT_EQ(again.OnNewDocument(dir_.str()), RegisterStatus::Gelesen);
+  ASSERT_EQ(again.GetAdressen().size(), 5u);
+  EXPECT_EQ(again.GetAdressen()[1]->GetLine(), "");
+  EXPECT_EQ(ReadBytes(Path() + "~"), ReadBytes(Path()));
+}
+
+TEST_F(AddressbookDocTest, NumberProposalAndNumberCheck) {
+  ASSERT_EQ(Open("START\r\n[3|a]\r\n[ 7 |b]\r\n[12|c]\r\n[007|d]\r\n[x|e]\r\nSTOPP\r\n"), RegisterStatus::Gelesen);
+  EXPECT_EQ(doc_.NeueNummer(), "13");
+  EXPECT_FALSE(doc_.IsNrFrei("7")) << "\" 7 \" holds it";
+  EXPECT_FALSE(doc_.IsNrFrei(" 12\t"));
+  EXPECT_FALSE(doc_.IsNrFrei("007"));
+  EXPECT_TRUE(doc_.IsNrFrei("07")) << "numbers compare as text";
+  EXPECT_TRUE(doc_.IsNrFrei("8"));
+  EXPECT_TRUE(doc_.IsNrFrei("")) << "no record has an empty number";
+
+  doc_.DeleteAdresse(Record("12"));
+  EXPECT_EQ(doc_.NeueNummer(), "8") << "a deleted record no longer counts";
+  EXPECT_TRUE(doc_.IsNrFrei("12"));
+
+  doc_.AddAdresse("[|leer]");
+  EXPECT_FALSE(doc_.IsNrFrei(" "));
+
+  ASSERT_EQ(Open("START\r\nSTOPP\r\n"), RegisterStatus::Gelesen);
+  EXPECT_EQ(doc_.NeueNummer(), "1");
+  ASSERT_EQ(Open("START\r\n[2147483647|gross]\r\n[-5|negativ]\r\nSTOPP\r\n"), RegisterStatus::Gelesen);
+  EXPECT_EQ(doc_.NeueNummer(), "2147483648");
+}
+
+// A register that was not read is never written: no "START/STOPP" over a
+// file the program does not understand, nothing created where none was.
+TEST_F(AddressbookDocTest, ARegisterNotReadIsNeverWritten) {
+  struct Case {
+    const char* what;
+    bool exists;
+    std::string bytes;
+    RegisterStatus status;
+  };
+  const Case cases[] = {
+      {"missing", false, "", RegisterStatus::NichtLesbar},
+      {"no START line", true, "[1|Huber]\r\n[2|Maier]\r\nSTOPP\r\n", RegisterStatus::KeinRegister},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(dir_ / "#daten");
+    if (c.exists) WriteBytes(Path(), c.bytes);
+    ASSERT_EQ(doc_.OnNewDocument(dir_.str()), c.status) << c.what;
+    EXPECT_TRUE(doc_.IsReadOnly()) << c.what;
+    EXPECT_FALSE(RegisterFehlerText(c.status, Path()).empty()) << c.what;
+    doc_.AddAdresse("[5|neu]");
+    EXPECT_EQ(doc_.SaveAdressen(), SpeicherStatus::NurLesen) << c.what;
+    EXPECT_EQ(fs::exists(Path()), c.exists) << c.what;
+    EXPECT_EQ(ReadBytes(Path()), c.bytes) << c.what;
+    EXPECT_FALSE(fs::exists(Path() + "~")) << c.what;
+  }
+  EXPECT_EQ(RegisterFehlerText(RegisterStatus::KeinRegister, "/d/#daten/#auftraggeberadressen"),
+            "FEHLER:\nDie Datei \"/d/#daten/#auftraggeberadressen\" enthält keine Adressliste "
+            "(die Zeile \"START\" fehlt)!\nSie wird nicht verändert."_cp);
+}
+
+TEST_F(AddressbookDocTest, AFailedWriteIsReportedAndTheChangeStaysUnsaved) {
+  ASSERT_EQ(Open(kRegister), RegisterStatus::Gelesen);
+  doc_.AddAdresse("[13|Neu]");
+
+  // The copy cannot be written: the register is as it was.
+  fs::create_directories(Path() + "~");
+  EXPECT_EQ(doc_.SaveAdressen(), SpeicherStatus::KopieNichtGeschrieben);
+  EXPECT_FALSE(IsSaved(SpeicherStatus::KopieNichtGeschrieben));
+  EXPECT_EQ(ReadBytes(Path()), kRegister);
+  EXPECT_TRUE(doc_.IsModified());
+  EXPECT_NE(SpeicherFehlerText(SpeicherStatus::KopieNichtGeschrieben, Path()).find("nicht gespeichert"),
+            std::string::npos);
+  fs::remove(Path() + "~");
+
+  // The register cannot be replaced: the copy holds the new state.
+  fs::remove(Path());
+  fs::create_directories(Path());
+  EXPECT_EQ(doc_.SaveAdressen(), SpeicherStatus::NichtErsetzt);
+  EXPECT_TRUE(doc_.IsModified());
+  EXPECT_NE(ReadBytes(Path() + "~").find("[13|Neu]"), std::string::npos);
+  EXPECT_NE(SpeicherFehlerText(SpeicherStatus::NichtErsetzt, Path()).find("~"), std::string::npos);
+
+  // Once the way is free the next save writes the change.
+  fs::remove(Path());
+  EXPECT_EQ(doc_.SaveAdressen(), SpeicherStatus::Gespeichert);
+  EXPECT_NE(ReadBytes(Path()).find("[13|Neu]"), std::string::npos);
+  EXPECT_TRUE(IsSaved(SpeicherStatus::Unveraendert));
+}
+
+TEST(EnsureDatenFile, RestoresAnEmptyOrMissingRegisterFromANonEmptyCopy) {
+  struct Case {
+    const char* what;
+    const char* file;  // nullptr: missing
+    const char* copy;
+    bool ok;
+    const char* after;  // the file afterwards; nullptr: missing
+  };
+  const Case cases[] = {
+      {"register there", "START\r\n", "alt", true, "START\r\n"},
+      {"register missing", nullptr, "START\r\n[1|a]\r\n", true, "START\r\n[1|a]\r\n"},
+      {"register empty", "", "START\r\n", true, "START\r\n"},
+      {"both missing", nullptr, nullptr, false, nullptr},
+      {"copy empty", nullptr, "", false, nullptr},
+      {"both empty", "", "", false, ""},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    const std::string path = dir / "#daten/#auftraggeberadressen";
+    fs::create_directories(dir / "#daten");
+    if (c.file) WriteBytes(path, c.file);
+    if (c.copy) WriteBytes(path + "~", c.copy);
+    EXPECT_EQ(EnsureDatenFile(dir.str(), "#auftraggeberadressen"), c.ok) << c.what;
+    EXPECT_EQ(fs::exists(path), c.after != nullptr) << c.what;
+    if (c.after) {
+      EXPECT_EQ(ReadBytes(path), c.after) << c.what;
+    }
+  }
+  EXPECT_EQ(AdressenFehlenText(), "FEHLER:\nDie Datei #auftraggeberadressen konnte nicht geöffnet werden!"_cp);
+}
+
+}  // namespace
