@@ -12,7 +12,6 @@
 #include "veri/workspace/labor_nr.h"
 #include "veri/workspace/labor_nr_aendern.h"
 #include "veri/workspace/pruefkriterium_dispatch.h"
-#include "veri/workspace/veri_app.h"
 
 namespace ksl = kornsummenlinie;
 
@@ -21,6 +20,7 @@ void CGeo_KornsummenlinieModel::LoadFrom(const PruefDialogAufruf& aufruf) {
   vorschriften = aufruf.vorschriften;
   nennkornsiebe = aufruf.werk.nennkornsiebe;
   dataPath = aufruf.werk.dataPath;
+  laborNrCaption = aufruf.caption;
   record = aufruf.ergebnis;
   kennwertAuswahl = aufruf.BerechnungsWert(ksl::kKeyKennwertAuswahl);
   Init();
@@ -66,7 +66,7 @@ void CGeo_KornsummenlinieModel::Init() {
 }
 
 std::string CGeo_KornsummenlinieModel::Caption() const {
-  return "Korngrößenverteilung: "_cp + g_strLabNrCaption;
+  return "Korngrößenverteilung: "_cp + laborNrCaption;
 }
 
 void CGeo_KornsummenlinieModel::Recalculate() {

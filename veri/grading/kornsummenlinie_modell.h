@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "common/canvas.h"
+#include "common/value_list.h"
 #include "veri/diagrams/logdia_generic.h"
 #include "veri/grading/anforderungen.h"
 #include "veri/grading/kennwerte.h"
@@ -26,7 +27,6 @@
 #include "veri/grading/siebanalyse.h"
 #include "veri/grading/siebkurve.h"
 #include "veri/specs/soll_liste_eine_vorsch.h"
-#include "veri/workspace/labor_helpers.h"
 #include "veri/workspace/pruef_dialog_aufruf.h"
 
 class CLaborNr;
@@ -53,7 +53,8 @@ class CGeo_KornsummenlinieModel {
   const CMaterial* material = nullptr;
   const VorschriftListe* vorschriften = nullptr;
   Nennkornsiebe nennkornsiebe;
-  std::string dataPath;  // the data folder, for the default print choice
+  std::string dataPath;        // the data folder, for the default print choice
+  std::string laborNrCaption;  // the lab-number dialog's caption, for the title
   // In and out: the lab number's "KORNSUMMENLINIE" and
   // "KORNSUMMENLINIE_KENNWERTAUSWAHL".
   std::string record;

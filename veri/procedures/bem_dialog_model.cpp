@@ -6,7 +6,6 @@
 #include "veri/procedures/ergebnis_record.h"
 #include "veri/specs/material.h"
 #include "veri/specs/pruefkriterium.h"
-#include "veri/workspace/labor_helpers.h"
 
 // --- CBemDialogModel ---------------------------------------------------------
 

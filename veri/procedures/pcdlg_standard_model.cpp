@@ -8,7 +8,6 @@
 #include "common/text_literal.h"
 #include "veri/procedures/berechnungsblaetter.h"
 #include "veri/procedures/ergebnis_record.h"
-#include "veri/workspace/labor_helpers.h"
 
 namespace {
 

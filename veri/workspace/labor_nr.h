@@ -64,11 +64,12 @@ class CLaborNr {
   // begins with "[1]", else 9.
   int GetStatus(std::string_view key) const;
 
-  // Takes the material and rebuilds the specification list: the catalogue
-  // "#vorschriften" of the system data (or the given catalogue) reduced to the
-  // material's relevant specifications. False for no material (nothing changes).
-  bool SetMaterial(std::unique_ptr<CMaterial> newMaterial);
+  // Takes the material and rebuilds the specification list: the given
+  // catalogue (or the catalogue "#vorschriften" read from the system-data
+  // folder) reduced to the material's relevant specifications. False for no
+  // material (nothing changes).
   bool SetMaterial(std::unique_ptr<CMaterial> newMaterial, const VorschriftListe& katalog);
+  bool SetMaterialFromSystemData(std::unique_ptr<CMaterial> newMaterial, const std::string& systemPath);
   // Sets "MATERIALBEZEICHNUNG" and "MATERIALBEZEICHNUNG_NUR_ZUSATZ" (the part
   // after the first blank when that is not the first character).
   void SetMaterialBezeichnung(std::string_view text);

@@ -70,7 +70,7 @@ std::string CLaborNrNeuModel::CheckOk(const std::map<std::string, std::string>& 
 CLaborNr* CreateLaborNr(CVeriApp& app, CLaborNrNeuModel& dialog, std::string& meldung) {
   meldung.clear();
   auto record = std::make_unique<CLaborNr>();
-  record->SetMaterial(std::move(dialog.material));
+  record->SetMaterialFromSystemData(std::move(dialog.material), app.systemPath);
   record->SetValue("LABORNUMMER", dialog.nummer);
   record->SetMaterialBezeichnung(dialog.materialText);
   record->SetValue("VERI_ID", app.veriDatei.id);
@@ -78,11 +78,12 @@ CLaborNr* CreateLaborNr(CVeriApp& app, CLaborNrNeuModel& dialog, std::string& me
   return SaveAndAdd(app, std::move(record), "Die Labornummer wurde nicht angelegt.", meldung);
 }
 
-bool ChangeLaborNrMaterial(CLaborNr& record, CLaborNrNeuModel& dialog, std::string& meldung) {
+bool ChangeLaborNrMaterial(CLaborNr& record, CLaborNrNeuModel& dialog, const std::string& systemPath,
+                           std::string& meldung) {
   meldung.clear();
   // The record keeps its material unless the file takes the new one.
-  auto change = [&dialog](CLaborNr& changed) {
-    if (dialog.material) changed.SetMaterial(std::move(dialog.material));
+  auto change = [&dialog, &systemPath](CLaborNr& changed) {
+    if (dialog.material) changed.SetMaterialFromSystemData(std::move(dialog.material), systemPath);
     changed.SetValue("LABORNUMMER", dialog.nummer);
     changed.SetMaterialBezeichnung(dialog.materialText);
     changed.initialSelectionMark = changed.selectionMark = -1;

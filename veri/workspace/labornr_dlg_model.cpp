@@ -120,7 +120,6 @@ CLabornrDlgModel::CLabornrDlgModel(CLaborNr& record, bool rcWerk) : record_(reco
 
 void CLabornrDlgModel::Open() {
   caption_ = FormatLaborNrCaption(record_);
-  g_strLabNrCaption = caption_;
   BuildGeoSeiteIds();
   altMode_ = false;
   FillListen();

@@ -90,14 +90,14 @@ class CLabornrDlgModel {
  public:
   CLabornrDlgModel(CLaborNr& record, bool rcWerk);
 
-  // OnInitDialog: the caption (also into g_strLabNrCaption), the geometric
-  // key list, the criterion lists, the geometric status, the completeness
+  // OnInitDialog: the caption, the geometric key list, the criterion lists, the geometric status, the completeness
   // mark and the stored status strings.
   void Open();
 
   CLaborNr& Record() { return record_; }
   bool RcWerk() const { return rcWerk_; }
-  // "[<LABORNUMMER>] <MATERIALBEZEICHNUNG>".
+  // "[<LABORNUMMER>] <MATERIALBEZEICHNUNG>"; the dialogs opened from the
+  // lab-number dialog get it for their titles.
   const std::string& Caption() const { return caption_; }
 
   // The five lists in the order they are filled: 1052, 1056, 1053, 1054, 1055.

@@ -2,7 +2,7 @@
 // Which result-entry dialog a test criterion opens, and what passes between
 // the lab-number record and that dialog. The lab-number dialog
 // (CLabornrDlg) builds a call from the chosen entry's descriptor line, runs
-// the dialog of the call's class (veri/workspace/ui/pruef_dialoge.h) and,
+// the dialog of the call's class (veri/ui/pruef_dialoge.h) and,
 // after OK, stores the dialog's result through StorePruefErgebnis.
 //
 // Criterion ids and dialog classes:

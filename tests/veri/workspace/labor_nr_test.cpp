@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "common/gravimo_app.h"
 #include "common/messages.h"
 #include "common/record_string.h"
 #include "tests/support/temp_dir.h"
@@ -420,15 +419,13 @@ TEST(LaborNr, SetMaterialRebuildsTheSpecificationsFromTheSystemData) {
              "VORSCHRIFT_START\r\nID=0001\r\nNAT_BEZ=TL Gestein-StB\r\nVORSCHRIFT_STOPP\r\n"
              "VORSCHRIFT_START\r\nID=0002\r\nNAT_BEZ=TL SoB-StB\r\nVORSCHRIFT_STOPP\r\n"
              "VORSCHRIFT_START\r\nID=0003\r\nNAT_BEZ=TL Pflaster-StB\r\nVORSCHRIFT_STOPP\r\n");
-  CGravimoApp app;
-  app.systemPath = dir.str();
   CLaborNr record = Record();
   record.SetValue("0001#PC_FROST", "bleibt bis zum Speichern");
   auto material = std::make_unique<CMaterial>();
   material->SetAnforderung("0003", "RELEVANT", "1");
   material->SetAnforderung("0001", "RELEVANT", "1");
   CMaterial* raw = material.get();
-  ASSERT_TRUE(record.SetMaterial(std::move(material)));
+  ASSERT_TRUE(record.SetMaterialFromSystemData(std::move(material), dir.str()));
   EXPECT_EQ(record.GetMaterial(), raw);
   ASSERT_EQ(record.GetVorschriften().size(), 2u);
   EXPECT_EQ(record.GetVorschriften()[0].NAT_BEZ, "TL Gestein-StB");

@@ -115,12 +115,10 @@ TEST_F(HubModel, TheCaptionNamesNumberAndMaterial) {
   CLabornrDlgModel model(record, false);
   model.Open();
   EXPECT_EQ(model.Caption(), "[24-017] 0/2 Sand gewaschen");
-  EXPECT_EQ(g_strLabNrCaption, model.Caption());
   CLaborNr leer;
   CLabornrDlgModel ohne(leer, false);
   ohne.Open();
   EXPECT_EQ(ohne.Caption(), "[] ");
-  g_strLabNrCaption.clear();
 }
 
 TEST_F(HubModel, TheGeometricStatusHasADigitPerEnabledButton) {

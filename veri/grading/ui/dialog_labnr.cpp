@@ -5,12 +5,12 @@
 #include "platform/qt/text_convert.h"
 #include "veri/grading/dialog_labnr_titel.h"
 
-void InitDialogLabNr(QDialog* dialog, int testId, bool readOnly) {
+void InitDialogLabNr(QDialog* dialog, int testId, bool readOnly, const std::string& laborNrCaption) {
   if (readOnly) {
     if (auto* ok = dialog->findChild<QPushButton*>("1")) {
       ok->setEnabled(false);
       ok->setDefault(false);
     }
   }
-  if (testId > 0) dialog->setWindowTitle(platform::ToQString(FormatDialogLabNrTitel(testId)));
+  if (testId > 0) dialog->setWindowTitle(platform::ToQString(FormatDialogLabNrTitel(testId, laborNrCaption)));
 }

@@ -7,12 +7,14 @@
 // confirm it), and a dialog of a test id above 0 carries the test's title
 // with the lab number's caption.
 #include <QDialog>
+#include <string>
 
 #include "common/ui/model_dialog.h"
 #include "veri/workspace/pruef_dialog_aufruf.h"
 
-// The read-only mode and the title of a dialog whose OK button is "1".
-void InitDialogLabNr(QDialog* dialog, int testId, bool readOnly);
+// The read-only mode and the title (with the lab-number dialog's caption) of
+// a dialog whose OK button is "1".
+void InitDialogLabNr(QDialog* dialog, int testId, bool readOnly, const std::string& laborNrCaption);
 
 template <typename Model>
 class CDialogLabNr : public CModelDialog<Model> {
@@ -30,7 +32,7 @@ class CDialogLabNr : public CModelDialog<Model> {
  protected:
   const PruefDialogAufruf& Aufruf() const { return aufruf_; }
   // The derived dialog's start calls it once its OK button ("1") exists.
-  void InitDialogLabNr() { ::InitDialogLabNr(this, testId_, IsReadOnly()); }
+  void InitDialogLabNr() { ::InitDialogLabNr(this, testId_, IsReadOnly(), aufruf_.caption); }
 
  private:
   int testId_;

@@ -240,11 +240,12 @@ void CGeo_KornsummenlinieDlg::accept() {
 }
 
 bool EditKornsummenlinie(QWidget* parent, CLaborNr& record, const Nennkornsiebe& nennkornsiebe,
-                         const std::string& dataPath, bool readOnly) {
+                         const std::string& dataPath, const std::string& laborNrCaption, bool readOnly) {
   WerkUmfeld werk;
   werk.nennkornsiebe = nennkornsiebe;
   werk.dataPath = dataPath;
-  const PruefDialogAufruf aufruf = MakeKornsummenlinieAufruf(record, readOnly, werk);
+  PruefDialogAufruf aufruf = MakeKornsummenlinieAufruf(record, readOnly, werk);
+  aufruf.caption = laborNrCaption;
   const std::optional<kornsummenlinie::Ergebnis> ergebnis = RunModelDialog<CGeo_KornsummenlinieDlg>(aufruf, parent);
   return ergebnis && StoreKornsummenlinie(record, *ergebnis);
 }

@@ -65,4 +65,4 @@ class CGeo_KornsummenlinieDlg : public CDialogLabNr<CGeo_KornsummenlinieModel> {
 // (StoreKornsummenlinie: a failed write is told and leaves the lab number as
 // it was). True when the user confirmed and the lab number was saved.
 bool EditKornsummenlinie(QWidget* parent, CLaborNr& record, const Nennkornsiebe& nennkornsiebe,
-                         const std::string& dataPath, bool readOnly);
+                         const std::string& dataPath, const std::string& laborNrCaption, bool readOnly);

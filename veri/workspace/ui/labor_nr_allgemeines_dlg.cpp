@@ -11,7 +11,6 @@
 #include "platform/qt/text_convert.h"
 #include "veri/workspace/labor_nr.h"
 #include "veri/workspace/labor_nr_aendern.h"
-#include "veri/workspace/veri_app.h"
 
 CLaborNrAllgemeinesDlg::CLaborNrAllgemeinesDlg(QWidget* parent) : CModelDialog(parent) {
   setObjectName("167");
@@ -56,7 +55,7 @@ CLaborNrAllgemeinesDlg::CLaborNrAllgemeinesDlg(QWidget* parent) : CModelDialog(p
 }
 
 void CLaborNrAllgemeinesDlg::OnInitDialog() {
-  setWindowTitle("Allgemeine Angaben :  " + platform::ToQString(g_strLabNrCaption));
+  setWindowTitle("Allgemeine Angaben :  " + platform::ToQString(model.laborNrCaption));
   const Datum& d = model.probenahmeDatum;
   datum_->setDate(QDate(d.jahr, d.monat, d.tag));
   stelle_->setText(platform::ToQString(model.probenahmeStelle));
@@ -76,9 +75,10 @@ void CLaborNrAllgemeinesDlg::accept() {
   QDialog::accept();
 }
 
-bool EditLaborNrAllgemeines(QWidget* parent, CLaborNr& record, bool rcWerk) {
+bool EditLaborNrAllgemeines(QWidget* parent, CLaborNr& record, bool rcWerk, const std::string& laborNrCaption) {
   CLaborNrAllgemeinesDlg dialog(parent);
   dialog.model.LoadFrom(record, rcWerk);
+  dialog.model.laborNrCaption = laborNrCaption;
   if (dialog.exec() != QDialog::Accepted) return false;
   return SaveLaborNrChange(record, [&dialog](CLaborNr& r) { dialog.model.StoreTo(r); });
 }

@@ -4,6 +4,7 @@
 // lab-number dialog; EditLaborNrAllgemeines runs it on a record and stores
 // what the user confirmed.
 #include <QDialog>
+#include <string>
 
 #include "common/ui/model_dialog.h"
 #include "veri/workspace/labor_nr_allgemeines.h"
@@ -37,5 +38,6 @@ class CLaborNrAllgemeinesDlg : public CModelDialog<CLaborNrAllgemeinesModel> {
 
 // Runs the dialog on the record; on OK stores the entries and saves the
 // record (a failed write is told to the user and leaves the record as it
-// was). True when the user confirmed and the record was saved.
-bool EditLaborNrAllgemeines(QWidget* parent, CLaborNr& record, bool rcWerk);
+// was). True when the user confirmed and the record was saved. The title
+// ends with the lab-number dialog's caption.
+bool EditLaborNrAllgemeines(QWidget* parent, CLaborNr& record, bool rcWerk, const std::string& laborNrCaption);

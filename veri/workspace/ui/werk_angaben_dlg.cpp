@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/cr_marker.h"
 #include "common/list_file.h"
 #include "common/record_string.h"
 #include "common/ui/dialog_helpers.h"
@@ -127,7 +128,7 @@ void CAenderDlg::OnInitDialog() {
   material_->SetText(model.Text("BRECHRUNDRCETC"));
   ohneTpGestein_->setChecked(model.ohneTpGestein);
   rcWerk_->setCurrentIndex(model.rcWerk ? 1 : 0);
-  umwelt_->setPlainText(platform::ToQString(CrMarkerToLines(model.umwelt)));
+  umwelt_->setPlainText(platform::ToQString(DecodeCrMarker(model.umwelt)));
   OnRcWerkChanged();
 }
 
@@ -230,7 +231,7 @@ void CTexteDlg::OnInitDialog() {
 }
 
 void CTexteDlg::ShowCurrent() {
-  edit_->setPlainText(platform::ToQString(CrMarkerToLines(texte[static_cast<size_t>(current_)])));
+  edit_->setPlainText(platform::ToQString(DecodeCrMarker(texte[static_cast<size_t>(current_)])));
 }
 
 void CTexteDlg::OnTabChanged(int index) {
@@ -260,7 +261,7 @@ CProdGangDlg::CProdGangDlg(QWidget* parent) : CWerkDlg(parent) {
 }
 
 void CProdGangDlg::OnInitDialog() {
-  edit_->setPlainText(platform::ToQString(CrMarkerToLines(text)));
+  edit_->setPlainText(platform::ToQString(DecodeCrMarker(text)));
 }
 
 void CProdGangDlg::accept() {
