@@ -20,10 +20,10 @@ class C_B_PCDlg_GrobeOrgVerunrModel : public CPCBerDlgModel {
  public:
   explicit C_B_PCDlg_GrobeOrgVerunrModel(int pruefkriteriumId);
 
-  std::string einwaage;     // 1147
-  std::string bestandteile; // 1145
-  std::string einzelwert;   // 1146
-  std::string istwert;      // 1148, what the opener takes
+  std::string einwaage;      // 1147
+  std::string bestandteile;  // 1145
+  std::string einzelwert;    // 1146
+  std::string istwert;       // 1148, what the opener takes
 
   void Recalculate() override;
 

@@ -33,7 +33,6 @@ class C_PC_B_SchuettdichteModel : public CTabellenBlattModel {
 
   explicit C_PC_B_SchuettdichteModel(int pruefkriteriumId);
 
-
   void Recalculate() override;
 };
 

@@ -46,10 +46,10 @@ class C_B_PCDlg_GlueverlustModel : public CPCBerDlgModel {
  public:
   explicit C_B_PCDlg_GlueverlustModel(int pruefkriteriumId = 0);
 
-  std::string behaelter;     // 1147
-  std::string vorGluehen;    // 1410
-  std::string nachGluehen;   // 1430
-  std::string glueverlust;   // 1450, what the opener takes
+  std::string behaelter;    // 1147
+  std::string vorGluehen;   // 1410
+  std::string nachGluehen;  // 1430
+  std::string glueverlust;  // 1450, what the opener takes
 
   void Recalculate() override;
 
@@ -67,10 +67,10 @@ class C_B_PCDlg_HohlraumgehaltModel : public CPCBerDlgModel {
   explicit C_B_PCDlg_HohlraumgehaltModel(int pruefkriteriumId = 0);
 
   struct Versuch {
-    std::string hoehe;            // 1147 1145 1146
-    std::string masse;            // 1410 1411 1412
-    std::string rohdichte;        // 1430 typed; 1431 1432 copies of trial 1
-    std::string hohlraumgehalt;   // 1450 1451 1452, what the opener takes
+    std::string hoehe;           // 1147 1145 1146
+    std::string masse;           // 1410 1411 1412
+    std::string rohdichte;       // 1430 typed; 1431 1432 copies of trial 1
+    std::string hohlraumgehalt;  // 1450 1451 1452, what the opener takes
   };
   std::array<Versuch, kVersuche> versuche;
   std::string mittelwert;  // 1043, the opener's condition

@@ -32,9 +32,9 @@ C3RohWasserBlattModel::C3RohWasserBlattModel(BlattArt art, int pruefkriteriumId,
     if (korbverfahren)
       AddZeile(kProben + p, ids, {kPyknometerWasser, kPyknometerWasserProbe, kOberflaechentrocken});
     else
-      AddZeile(kProben + p, ids,
-               {kNummer, kEichgewicht, kPyknometerProbe, kPyknometerWasser, kPyknometerWasserProbe,
-                kOberflaechentrocken});
+      AddZeile(
+          kProben + p, ids,
+          {kNummer, kEichgewicht, kPyknometerProbe, kPyknometerWasser, kPyknometerWasserProbe, kOberflaechentrocken});
   }
 }
 

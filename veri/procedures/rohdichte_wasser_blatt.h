@@ -31,7 +31,7 @@ class C3RohWasserBlattModel : public CTabellenBlattModel {
   static constexpr size_t kEichgewicht = 1;
   static constexpr size_t kPyknometerProbe = 2;
   static constexpr size_t kTrocken = 3;
-  static constexpr size_t kPyknometerWasser = 4;  // basket: the dry mass
+  static constexpr size_t kPyknometerWasser = 4;       // basket: the dry mass
   static constexpr size_t kPyknometerWasserProbe = 5;  // basket: under water
   static constexpr size_t kOberflaechentrocken = 6;
   static constexpr size_t kRd = 7;

@@ -71,8 +71,7 @@ void C_PC_B_Fueller_WasserloesModel::Recalculate() {
     if (m <= 0 || m1 <= 0 || m2 <= 0) continue;
     const double rueckwaage = m2 - m;
     FormatNonNegativeOrEmpty(rueckwaage, 4, zeile[kRueckwaage]);
-    const double loeslichkeit =
-        FormatNonNegativeOrEmpty(100 * (m1 - rueckwaage) / m1, 2, zeile[kWasserloeslichkeit]);
+    const double loeslichkeit = FormatNonNegativeOrEmpty(100 * (m1 - rueckwaage) / m1, 2, zeile[kWasserloeslichkeit]);
     // Only a shown solubility counts.
     if (zeile[kWasserloeslichkeit].empty()) continue;
     summe += loeslichkeit;

@@ -40,8 +40,16 @@ TEST(DichteWasserBlaetter, FiguresOfEverySheetAndOkRecalculatesFirst) {
       {"pycnometer",
        Neu<CPcDlg_B_3RohWasserModel>(7),
        {{1415, "P|7"}, {1435, "50"}, {1499, "300,00"}, {1419, "700"}, {1459, "855"}, {1473, "252.5"}},
-       {{1435, "50.00"}, {1455, "250.00"}, {1477, "2.56"}, {1491, "2.63"}, {1495, "2.59"},
-        {1411, "250.00"}, {1431, "252.50"}, {1451, "1.0"}, {1478, ""}, {1452, ""}},
+       {{1435, "50.00"},
+        {1455, "250.00"},
+        {1477, "2.56"},
+        {1491, "2.63"},
+        {1495, "2.59"},
+        {1411, "250.00"},
+        {1431, "252.50"},
+        {1451, "1.0"},
+        {1478, ""},
+        {1452, ""}},
        "250.00@252.50@1.0@|@@@|@@@|@@@|"
        "P;7@50.00@300.00@250.00@700.00@855.00@252.50@2.56@2.63@2.59@|@@@@@@@@@@|@@@@@@@@@@|@@@@@@@@@@|"},
       {"basket",
@@ -58,8 +66,7 @@ TEST(DichteWasserBlaetter, FiguresOfEverySheetAndOkRecalculatesFirst) {
       {"filler density",
        Neu<C_PC_B_RohdichteFuellerModel>(88),
        {{1033, "A1"}, {1034, "30"}, {1035, "40"}, {1037, "86"}, {1039, "50"}},
-       {{1036, "10.0000"}, {1040, "46.0000"}, {1038, "46.1384"}, {1041, "3.8616"}, {1042, "2.5896"},
-        {1493, "2.59"}},
+       {{1036, "10.0000"}, {1040, "46.0000"}, {1038, "46.1384"}, {1041, "3.8616"}, {1042, "2.5896"}, {1493, "2.59"}},
        "A1@30.0000@40.0000@10.0000@86.0000@50.0000@46.0000@46.1384@3.8616@2.5896@|@@@@@@@@@@|@@@@@@@@@@|"},
       {"standard density",
        Neu<C_PC_B_Rohdichte_StandardModel>(4),
@@ -106,11 +113,7 @@ TEST(DichteWasserBlaetter, FiguresOfEverySheetAndOkRecalculatesFirst) {
        {{1147, "500"}, {1145, "0.37"}},
        {{1147, "500.0"}, {1146, "0.074"}, {1148, "0.07"}},
        "500.0;0.37;0.074;0.07;"},
-      {"shell content",
-       Neu<C_B_PCDlg_MuschelgehaltModel>(),
-       {{1147, "600"}, {1145, "49"}},
-       {{1146, "8"}},
-       "600;49;8;"},
+      {"shell content", Neu<C_B_PCDlg_MuschelgehaltModel>(), {{1147, "600"}, {1145, "49"}}, {{1146, "8"}}, "600;49;8;"},
       {"ring and ball",
        Neu<C_B_PCDlg_RingKugelModel>(76),
        {{1147, "52"}, {1145, "52,5"}, {1410, "60.5"}, {1411, "61.4"}},
@@ -137,10 +140,8 @@ TEST(DichteWasserBlaetter, EmptyRecordForms) {
     const char* leer;
   };
   const Fall faelle[] = {
-      {"pycnometer", Neu<CPcDlg_B_3RohWasserModel>(5),
-       "@@@|@@@|@@@|@@@|@@@@@@@@@@|@@@@@@@@@@|@@@@@@@@@@|@@@@@@@@@@|"},
-      {"basket", Neu<CPcDlg_B_3RohWassKorbModel>(8),
-       "@@@|@@@|@@@|@@@|@@@@@@@@@@|@@@@@@@@@@|@@@@@@@@@@|@@@@@@@@@@|"},
+      {"pycnometer", Neu<CPcDlg_B_3RohWasserModel>(5), "@@@|@@@|@@@|@@@|@@@@@@@@@@|@@@@@@@@@@|@@@@@@@@@@|@@@@@@@@@@|"},
+      {"basket", Neu<CPcDlg_B_3RohWassKorbModel>(8), "@@@|@@@|@@@|@@@|@@@@@@@@@@|@@@@@@@@@@|@@@@@@@@@@|@@@@@@@@@@|"},
       {"bulk density", Neu<C_PC_B_SchuettdichteModel>(9), "@@@@@|@@@@@|@@@@@|"},
       {"filler density", Neu<C_PC_B_RohdichteFuellerModel>(100), "@@@@@@@@@@|@@@@@@@@@@|@@@@@@@@@@|"},
       {"standard density", Neu<C_PC_B_Rohdichte_StandardModel>(4), "@@@@@@|@@@@@@|"},
@@ -167,9 +168,16 @@ TEST(DichteWasserBlaetter, EmptyRecordForms) {
 TEST(RohdichteWasserBlatt, SpecimensAreIndependentAndShowWhatTheirWeighingsGive) {
   CPcDlg_B_3RohWasserModel blatt(7);
   // Specimen II: only the pycnometer weighings, no surface-dry mass.
-  TippenUndOk(blatt, {{1436, "50"}, {1483, "300"}, {1430, "700"}, {1470, "855"},
+  TippenUndOk(blatt, {{1436, "50"},
+                      {1483, "300"},
+                      {1430, "700"},
+                      {1470, "855"},
                       // Specimen III: a surface-dry mass below the displaced water.
-                      {1437, "50"}, {1484, "300"}, {1439, "700"}, {1471, "855"}, {1475, "150"}});
+                      {1437, "50"},
+                      {1484, "300"},
+                      {1439, "700"},
+                      {1471, "855"},
+                      {1475, "150"}});
   EXPECT_EQ(blatt.Zelle(1456), "250.00");
   EXPECT_EQ(blatt.Zelle(1492), "2.63") << "a needs no surface-dry mass";
   EXPECT_EQ(blatt.Zelle(1478), "");
@@ -213,8 +221,9 @@ TEST(DichteBlaetter, OnlyShownDensitiesCountAndAZeroDenominatorGivesNoValue) {
   // Filler density: filling II has m2 below m1, so no dry mass and a density
   // of 0, which is not shown.
   C_PC_B_RohdichteFuellerModel fueller(88);
-  TippenUndOk(fueller, {{1034, "30"}, {1035, "40"}, {1037, "86"}, {1039, "50"},
-                        {1411, "40"}, {1412, "30"}, {1414, "76"}, {1415, "50"}});
+  TippenUndOk(
+      fueller,
+      {{1034, "30"}, {1035, "40"}, {1037, "86"}, {1039, "50"}, {1411, "40"}, {1412, "30"}, {1414, "76"}, {1415, "50"}});
   EXPECT_EQ(fueller.Zelle(1419), "");
   EXPECT_EQ(fueller.mittelwert, "2.59") << "the hidden density of II is not in the mean";
 
@@ -226,8 +235,16 @@ TEST(DichteBlaetter, OnlyShownDensitiesCountAndAZeroDenominatorGivesNoValue) {
 
   // Standard density: V - (M3 - M2) / water density = 50 - 50 / 1 = 0.
   C_PC_B_Rohdichte_StandardModel standard(4);
-  TippenUndOk(standard, {{1033, "30"}, {1034, "40"}, {1035, "90"}, {1036, "50"}, {1037, "1"},
-                         {1040, "30"}, {1038, "40"}, {1041, "86"}, {1042, "50"}, {1410, "0.997"}});
+  TippenUndOk(standard, {{1033, "30"},
+                         {1034, "40"},
+                         {1035, "90"},
+                         {1036, "50"},
+                         {1037, "1"},
+                         {1040, "30"},
+                         {1038, "40"},
+                         {1041, "86"},
+                         {1042, "50"},
+                         {1410, "0.997"}});
   EXPECT_EQ(standard.Zelle(1039), "") << "no inf";
   EXPECT_EQ(standard.Zelle(1411), "2.590");
   EXPECT_EQ(standard.mittelwert, "2.59");
@@ -247,8 +264,9 @@ TEST(DichteBlaetter, OnlyShownDensitiesCountAndAZeroDenominatorGivesNoValue) {
 TEST(WasserBlaetter, ZeroIsAResultAndOnlyShownResultsCount) {
   // Water absorption: equal masses are 0 %, counted; M1 below M is no value.
   C_PC_B_Wasseraufn_VerwitterungModel aufnahme(35);
-  TippenUndOk(aufnahme, {{1033, "500"}, {1034, "506"}, {1040, "500"}, {1038, "500"}, {1410, "500"}, {1411, "490"},
-                         {1416, "500"}});
+  TippenUndOk(
+      aufnahme,
+      {{1033, "500"}, {1034, "506"}, {1040, "500"}, {1038, "500"}, {1410, "500"}, {1411, "490"}, {1416, "500"}});
   EXPECT_EQ(aufnahme.Zelle(1041), "0.00");
   EXPECT_EQ(aufnahme.Zelle(1042), "0.0");
   EXPECT_EQ(aufnahme.Zelle(1412), "");
@@ -331,8 +349,8 @@ TEST(FuellerBlaetter, WaterContentNeedsTheDishAndLossOnIgnitionALoss) {
 
 TEST(FuellerBlaetter, VoidContentMeanNeedsAllThreeTrials) {
   C_B_PCDlg_HohlraumgehaltModel blatt(75);
-  const Eingaben drei = {{1147, "50"}, {1145, "50"}, {1146, "50"}, {1410, "17.7"},
-                         {1411, "17.7"}, {1412, "70"},   {1430, "2.65"}};
+  const Eingaben drei = {{1147, "50"},   {1145, "50"}, {1146, "50"},  {1410, "17.7"},
+                         {1411, "17.7"}, {1412, "70"}, {1430, "2.65"}};
   TippenUndOk(blatt, drei);
   EXPECT_EQ(blatt.Zelle(1452), "-4.3") << "a mass above the full cylinder's gives a negative value";
   EXPECT_EQ(blatt.mittelwert, "47.6");
@@ -359,7 +377,10 @@ TEST(AnteilBlaetter, SharesAndTheirRounding) {
     const char *einzelwert, *istwert;
   };
   const Fall organisch[] = {
-      {"500", "0.37", "0.074", "0.07"}, {"0", "0.37", "", ""}, {"500", "", "", ""}, {"250,04", "1", "0.400", "0.40"},
+      {"500", "0.37", "0.074", "0.07"},
+      {"0", "0.37", "", ""},
+      {"500", "", "", ""},
+      {"250,04", "1", "0.400", "0.40"},
   };
   for (const Fall& fall : organisch) {
     C_B_PCDlg_GrobeOrgVerunrModel blatt(62);
@@ -368,8 +389,8 @@ TEST(AnteilBlaetter, SharesAndTheirRounding) {
     EXPECT_EQ(blatt.Zelle(1148), fall.istwert) << fall.einwaage;
   }
   const Fall muschel[] = {
-      {"600", "49", "8", ""}, {"600", "53", "9", ""}, {"600", "12.5", "2", ""}, {"100", "12.4", "12", ""},
-      {"0", "5", "", ""},
+      {"600", "49", "8", ""},    {"600", "53", "9", ""}, {"600", "12.5", "2", ""},
+      {"100", "12.4", "12", ""}, {"0", "5", "", ""},
   };
   for (const Fall& fall : muschel) {
     C_B_PCDlg_MuschelgehaltModel blatt;
@@ -415,8 +436,8 @@ TEST(RingKugel, TheIncreaseIsTheNearestHalfDegreeAlsoBelowZero) {
     const char *bitumen, *mischung, *erhoehung;
   };
   const Fall faelle[] = {
-      {"52.3", "61.0", "8.5"},  {"52.3", "61.1", "9.0"},  {"52.25", "61.00", "9.0"},  // a quarter goes up
-      {"52.3", "61.04", "8.5"}, {"50.0", "50.0", "0.0"},  {"52.3", "51.0", "-1.5"},   // -1.3
+      {"52.3", "61.0", "8.5"},  {"52.3", "61.1", "9.0"},   {"52.25", "61.00", "9.0"},  // a quarter goes up
+      {"52.3", "61.04", "8.5"}, {"50.0", "50.0", "0.0"},   {"52.3", "51.0", "-1.5"},   // -1.3
       {"52.0", "50.9", "-1.0"}, {"52.0", "50.75", "-1.0"}, {"", "61.0", ""},          {"52.3", "", ""},
   };
   for (const Fall& fall : faelle)

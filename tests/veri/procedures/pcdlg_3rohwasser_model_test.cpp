@@ -92,8 +92,7 @@ TEST_F(DreiRohWasser, ATextThatIsNoNumberIsKeptAndNotCounted) {
   EXPECT_EQ(model->mittelwerte[0], "2.60") << "not (2.60 + 0.00) / 2";
   EXPECT_EQ(model->mittelwerte[1], "") << "a row of texts has no mean";
   EXPECT_FALSE(model->alleMittelwerte);
-  EXPECT_EQ(GetField(GetEnclosed(model->ergebnis, '[', ']', 1), '|', 3),
-            "2.60;abc;;;k.A.;;;;2.65;;;;1.0;x,y;;;")
+  EXPECT_EQ(GetField(GetEnclosed(model->ergebnis, '[', ']', 1), '|', 3), "2.60;abc;;;k.A.;;;;2.65;;;;1.0;x,y;;;")
       << "a typed text cannot break the value list";
 }
 
@@ -128,9 +127,9 @@ TEST_F(DreiRohWasser, TheSheetsOkTakesOnlyTheResultsItHas) {
 
   // Specimen II weighed completely, specimen III without its surface-dry
   // mass (a, no rd, ssd or water absorption); I and IV not at all.
-  const std::map<int, std::string> eingaben = {{1436, "50"}, {1483, "300"}, {1430, "700"}, {1470, "855"},
-                                               {1474, "252.5"}, {1437, "50"}, {1484, "300"}, {1439, "700"},
-                                               {1471, "855"}};
+  const std::map<int, std::string> eingaben = {{1436, "50"},  {1483, "300"},   {1430, "700"},
+                                               {1470, "855"}, {1474, "252.5"}, {1437, "50"},
+                                               {1484, "300"}, {1439, "700"},   {1471, "855"}};
   EXPECT_EQ(model->Berechnen(Starter(eingaben, true)), BlattAufruf::Bestaetigt);
   EXPECT_EQ(model->werte[0], (std::array<std::string, 4>{"2.50", "2.56", "2.52", "2.53"}));
   EXPECT_EQ(model->werte[1], (std::array<std::string, 4>{"", "2.63", "2.63", ""}));
