@@ -33,6 +33,10 @@ enum class BlattArt {
   WasseraufnVerwitterung,  // water absorption as a weathering test
   Glueverlust,             // loss on ignition
   Kornform,                // particle shape ("Berechnen" beside "Kornform")
+  // Opened by result dialogs of their own, not through this table:
+  Frost,       // mass losses by freezing and thawing
+  AlkaliEin,   // alkali-sensitive constituents, summary values typed
+  AlkaliRech,  // alkali-sensitive constituents, evaluated from weighings
 };
 
 struct Berechnungsblatt {
