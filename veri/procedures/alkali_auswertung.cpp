@@ -14,11 +14,12 @@ constexpr double kGrenzeIIO = 2.000001;
 constexpr double kGrenzeIIOF = 2.00001;
 
 constexpr int kKlein[] = {kG_PE, kFlintVolumen, kFlintDichte, kG_NE, kG_NV};
-constexpr int kGross[] = {kG_PE, kW_PU_g, kW_PF_g, kW_PO_g, kG_FE, kG_FL, kG_FW, kFlintVolumen, kFlintDichte, kG_NE, kG_NV};
+constexpr int kGross[] = {kG_PE, kW_PU_g,       kW_PF_g,      kW_PO_g, kG_FE, kG_FL,
+                          kG_FW, kFlintVolumen, kFlintDichte, kG_NE,   kG_NV};
 
 // Rows computed by the evaluation; emptied before each class is evaluated.
-constexpr int kBerechnet[] = {kG_PE, kW_PU, kW_PF, kW_PO, kFlintVolumen, kFlintDichte,
-                              kReaktFlint, kW_O4_g, kW_O4, kW_NW, kReaktFlint2, kW_50F};
+constexpr int kBerechnet[] = {kG_PE,       kW_PU,   kW_PF, kW_PO, kFlintVolumen, kFlintDichte,
+                              kReaktFlint, kW_O4_g, kW_O4, kW_NW, kReaktFlint2,  kW_50F};
 
 // Masses are shown with 2 decimals below 100 g, else 1.
 bool IstMasse(int zeile) {

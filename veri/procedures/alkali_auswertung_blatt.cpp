@@ -33,10 +33,10 @@ struct EingabePlatz {
   int feld, subWert, zeile, ersteKlasse, klassen;
 };
 constexpr EingabePlatz kEingabePlaetze[] = {
-    {0, 0, kG_PE, 2, 3},         {0, 3, kW_PU, 2, 3},       {0, 6, kW_PF, 2, 3},    {0, 9, kW_PO, 2, 3},
-    {1, 0, kG_NE, 0, 5},         {1, 5, kG_NV, 0, 5},       {1, 10, kW_O4, 0, 2},   {1, 12, kW_O4_g, 2, 3},
-    {1, 15, kG_NW, 2, 3},        {1, 18, kW_NW, 2, 3},      {1, 21, kFlintDichte, 2, 3},
-    {1, 24, kReaktFlint2, 2, 3}, {1, 27, kW_50F, 2, 3},
+    {0, 0, kG_PE, 2, 3},   {0, 3, kW_PU, 2, 3},  {0, 6, kW_PF, 2, 3},         {0, 9, kW_PO, 2, 3},
+    {1, 0, kG_NE, 0, 5},   {1, 5, kG_NV, 0, 5},  {1, 10, kW_O4, 0, 2},        {1, 12, kW_O4_g, 2, 3},
+    {1, 15, kG_NW, 2, 3},  {1, 18, kW_NW, 2, 3}, {1, 21, kFlintDichte, 2, 3}, {1, 24, kReaktFlint2, 2, 3},
+    {1, 27, kW_50F, 2, 3},
 };
 constexpr int kKlassenFeld = 2;
 
@@ -117,8 +117,7 @@ void CPcDlg_B_AlkaliRechModel::ReadRecord(std::string_view auswertungText) {
     return it == werte.end() ? std::string() : it->second;
   };
   for (int k = 0; k < kAlkaliKlassen; ++k)
-    for (int z = 0; z < kAlkaliZeilen; ++z)
-      daten.zellen[static_cast<size_t>(k)][static_cast<size_t>(z)] = wert(k, z);
+    for (int z = 0; z < kAlkaliZeilen; ++z) daten.zellen[static_cast<size_t>(k)][static_cast<size_t>(z)] = wert(k, z);
   for (int m = 0; m < kAlkaliMarken; ++m) daten.klassenMarken[static_cast<size_t>(m)] = wert(kMarkenIndex, m);
 }
 

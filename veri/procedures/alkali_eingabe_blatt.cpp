@@ -53,7 +53,8 @@ void Lies(std::string_view record, int feld, std::array<int, N>& werte) {
 
 CPcDlg_B_AlkaliEinModel::CPcDlg_B_AlkaliEinModel(int pruefkriteriumId)
     : CPCBerDlgModel(BlattArt::AlkaliEin, pruefkriteriumId) {
-  for (int i = 0; i < kPetrographieWerte; ++i) AddZelle(PetrographieId(i), petrographieWerte[static_cast<size_t>(i)], true);
+  for (int i = 0; i < kPetrographieWerte; ++i)
+    AddZelle(PetrographieId(i), petrographieWerte[static_cast<size_t>(i)], true);
   for (int i = 0; i < kNaohWerte; ++i) AddZelle(NaohId(i), naohWerte[static_cast<size_t>(i)], true);
 }
 

@@ -192,7 +192,9 @@ TEST(AlkaliRechBlatt, ControlIdsAndExchangeCells) {
   EXPECT_FALSE(CPcDlg_B_AlkaliRechModel::IstEingabe(k1_2, kW_PU_g));
   EXPECT_TRUE(CPcDlg_B_AlkaliRechModel::IstEingabe(k8_16, kG_NW));
   EXPECT_FALSE(CPcDlg_B_AlkaliRechModel::IstEingabe(k8_16, kG_PE));
-  EXPECT_EQ(blatt.titel, "Alkaliempfindliche Bestandteile         Pr\xFC" "f-Nr.: ");
+  EXPECT_EQ(blatt.titel,
+            "Alkaliempfindliche Bestandteile         Pr\xFC"
+            "f-Nr.: ");
 }
 
 TEST(AlkaliRechBlatt, SpreadsheetRow) {
@@ -282,9 +284,9 @@ TEST(AlkaliRechBlatt, WritesOnlyCellsThatHoldDataIntoTheInputRecord) {
   GetFieldIntList(eingabe, klassen, 10, 2);
   GetFieldIntList(eingabe, einstufung, 5, 3);
   EXPECT_EQ(petro, (std::vector<std::string>{"100.0", "", "", "80.0", "", "", "15.0", "", "", "5.0", "", ""}));
-  EXPECT_EQ(naoh, (std::vector<std::string>{"200.0", "", "5.00", "", "", "195.0", "", "4.90", "", "", "2.5", "",
-                                            "0.10", "", "", "2.00", "", "", "2.0", "", "", "2174", "", "", "9.9",
-                                            "", "", "10.4", "", ""}));
+  EXPECT_EQ(naoh, (std::vector<std::string>{"200.0", "",     "5.00", "", "",    "195.0", "", "4.90", "",    "",
+                                            "2.5",   "",     "0.10", "", "",    "2.00",  "", "",     "2.0", "",
+                                            "",      "2174", "",     "", "9.9", "",      "", "10.4", "",    ""}));
   EXPECT_EQ(naoh[0], "200.0") << "typed value 7 replaced by data";
   EXPECT_EQ(klassen, (std::vector<int>{3, 0, 1, 0, 0, 3, 0, 2, 0, 0}));
   EXPECT_EQ(einstufung, (std::vector<int>{1, 0, 0, 0, 0})) << "the check marks are the input sheet's";
@@ -304,7 +306,7 @@ TEST(AlkaliEinBlatt, ValuesAreRoundedByTheirRow) {
     const char *eingabe, *gezeigt;
   };
   const Fall faelle[] = {
-      {1451, "12,345", "12.35"},   // mass: 2 decimals below 100
+      {1451, "12,345", "12.35"},    // mass: 2 decimals below 100
       {1451, "1234.56", "1234.6"},  // 1 up to 6000
       {1475, "7000.4", "7000"},     // none above
       {1452, " 33,333 ", "33.3"},   // share
@@ -344,8 +346,8 @@ TEST(AlkaliEinBlatt, Record) {
   blatt.klassenWahl[9] = 3;
   blatt.einstufungEI[4] = 1;
   blatt.StoreTo(record);
-  EXPECT_EQ(record, "1.00@2.00" + std::string(10, '@') + "|3.00" + std::string(29, '@') +
-                        "12.3|2@1@0@0@0@0@0@0@0@3|0@0@0@0@1");
+  EXPECT_EQ(record,
+            "1.00@2.00" + std::string(10, '@') + "|3.00" + std::string(29, '@') + "12.3|2@1@0@0@0@0@0@0@0@3|0@0@0@0@1");
 
   std::set<int> ids;
   for (const BlattZelle& zelle : blatt.Zellen()) ids.insert(zelle.id);
