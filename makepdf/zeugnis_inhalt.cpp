@@ -4,10 +4,13 @@
 
 #include "common/record_string.h"
 #include "common/text_literal.h"
+#include "makepdf/zeugnis_eigenschaften.h"
 #include "veri/grading/kennwerte.h"
 #include "veri/grading/kornsummenlinie_diagramm.h"
 #include "veri/grading/kornsummenlinie_werte.h"
 #include "veri/grading/kornsummenlinie_zeilen.h"
+#include "veri/grading/siebanforderungen.h"
+#include "veri/grading/sts_tabelle.h"
 #include "veri/specs/anforderung_text.h"
 #include "veri/specs/pruefkriterium.h"
 #include "veri/specs/soll_liste_eine_anford.h"
@@ -56,15 +59,15 @@ std::string Bezeichnung(const VORSCHRIFT& v, bool lang) {
 
 // The judgement of one result against the specification: required value,
 // reached value or category, verdict.
-struct Urteil {
+struct Bewertung {
   std::string soll, ist, erfuellt;
 };
 
-Urteil UrteilAus(std::string_view felder) {
+Bewertung BewertungAus(std::string_view felder) {
   return {GetField(felder, '|', 0), GetField(felder, '|', 1), GetField(felder, '|', 2)};
 }
 
-Urteil JudgeNow(const CLaborNr& laborNr, const VORSCHRIFT& vorschrift, int id, const std::string& istwert) {
+Bewertung JudgeNow(const CLaborNr& laborNr, const VORSCHRIFT& vorschrift, int id, const std::string& istwert) {
   CSollListCtrl_eineAnford liste;
   liste.SetVorschriften({vorschrift});
   liste.SetMaterial(laborNr.GetMaterial());
@@ -73,10 +76,10 @@ Urteil JudgeNow(const CLaborNr& laborNr, const VORSCHRIFT& vorschrift, int id, c
   const std::string item =
       GetEnclosedText(liste.FillNumberedPlatzhalter("{{SOLL}}|{{IST}}|{{ERFUELLT}}", ""), "<\xBF<", ">\xBF>", 0);
   const size_t separator = item.find('\xBF');
-  return separator == std::string::npos ? Urteil{} : UrteilAus(item.substr(separator + 1));
+  return separator == std::string::npos ? Bewertung{} : BewertungAus(item.substr(separator + 1));
 }
 
-ErgebnisZeile MakeZeile(const PRUEFKRITERIUM& k, const std::string& wert, const Urteil& urteil) {
+ErgebnisZeile MakeZeile(const PRUEFKRITERIUM& k, const std::string& wert, const Bewertung& urteil) {
   ErgebnisZeile zeile;
   zeile.kriterium = k.longName.empty() ? k.name : k.longName;
   zeile.norm = k.standard;
@@ -93,20 +96,6 @@ ErgebnisZeile MakeZeile(const PRUEFKRITERIUM& k, const std::string& wert, const 
                           : Strich();
   zeile.erfuellt = beurteilt ? urteil.erfuellt : Strich();
   return zeile;
-}
-
-std::string ProbenAussage(const std::vector<ErgebnisZeile>& zeilen, const std::string& vorschrift) {
-  bool ja = false, nein = false;
-  for (const ErgebnisZeile& z : zeilen) {
-    ja = ja || z.erfuellt == "ja";
-    nein = nein || z.erfuellt == "nein";
-  }
-  if (nein)
-    return "Die Probe erfüllt die Anforderungen der "_cp + vorschrift +
-           " in den mit „nein“ gekennzeichneten Eigenschaften nicht."_cp;
-  if (ja) return "Die Probe erfüllt die Anforderungen der "_cp + vorschrift + " in allen geprüften Eigenschaften."_cp;
-  if (!zeilen.empty()) return "Für die Probe wurden nur Werte ohne Anforderung ermittelt."_cp;
-  return "Für die Probe liegen zu dieser Vorschrift keine Prüfergebnisse vor."_cp;
 }
 
 std::vector<std::string> AdressZeilen(const std::string& adresse) {
@@ -161,6 +150,47 @@ std::string VerteilerText(const std::string& verteiler) {
   return Verbunden(parts, ", ");
 }
 
+// The verdict of a grading requirement in the words of the report.
+std::string ErfuelltText(const SiebAnforderung& a) {
+  if (!a.urteil) return Strich();
+  switch (*a.urteil) {
+    case Urteil::Erfuellt:
+      return a.keinUeberkorn ? "erfüllt (kein Überkorn vorh.)"_cp : "erfüllt"_cp;
+    case Urteil::NichtErfuellt:
+      return "nicht erfüllt"_cp;
+    default:
+      return "ermittelt";
+  }
+}
+
+// One grid row: the label, then the ";" list's positions, as many as the head has.
+std::vector<std::string> RasterZeile(const std::string& label, const std::string& werte, size_t positionen) {
+  std::vector<std::string> zeile{label};
+  for (size_t i = 0; i < positionen; ++i) zeile.push_back(GetField(werte, ';', static_cast<int>(i)));
+  return zeile;
+}
+
+std::optional<Zusammensetzung> ZusammensetzungAus(const std::string& tabelle) {
+  const std::string typ = ReplaceAllCopy(GetStsTabellenWert(tabelle, "TYP"), "_", "/");
+  if (typ.empty()) return std::nullopt;
+  auto wert = [&](const char* name) { return GetStsTabellenWert(tabelle, name); };
+  Zusammensetzung z;
+  z.titel = "Werkstypische Kornzusammensetzung "_cp + typ;
+  if (const std::string material = TrimmedCopy(wert("MATERIAL")); !material.empty()) z.titel += " (" + material + ")";
+  const size_t siebe = static_cast<size_t>(CountFields(wert("T1_SIEBE"), ';'));
+  z.siebe = {RasterZeile("Sieb [mm]", wert("T1_SIEBE"), siebe),
+             RasterZeile("Bereich der Werksangabe [M.-%]", wert("T1_SDV"), siebe),
+             RasterZeile("Werksangabe [M.-%]", wert("T1_WT_SIEBLINIE"), siebe),
+             RasterZeile("Toleranz \xB1 [M.-%]", wert("T1_TOLERANZ"), siebe),
+             RasterZeile("Werkstypischer Bereich [M.-%]", wert("T1_WT_TOLERANZ"), siebe),
+             RasterZeile("Istwert [M.-%]", wert("T1_IST_WERT"), siebe)};
+  const size_t paare = static_cast<size_t>(CountFields(wert("T2_SIEBE"), ';'));
+  z.paare = {RasterZeile("Siebpaar [mm]", wert("T2_SIEBE"), paare),
+             RasterZeile("Differenz der Siebdurchgänge, Anforderung [M.-%]"_cp, wert("T2_SOLL_DIFF"), paare),
+             RasterZeile("Differenz der Siebdurchgänge, Istwert [M.-%]"_cp, wert("T2_IST_DIFF"), paare)};
+  return z;
+}
+
 std::vector<std::string> Unterschrift(const std::string& text) {
   std::vector<std::string> lines;
   for (int i = 0; i < 3; ++i)
@@ -182,6 +212,7 @@ std::optional<Kornverteilung> BuildKornverteilung(const CLaborNr& laborNr, const
   // The sum row follows the fractions: the dry mass and the sum of the shares.
   const std::vector<KornZeile> zeilen = ksl::ZeilenAusRecord(record, rowCount + 1);
   Kornverteilung k;
+  k.norm = material->GetKornverteilungsNorm();
   for (int i = 0; i <= rowCount; ++i) {
     const KornZeile& z = zeilen[static_cast<size_t>(i)];
     const std::string label = i < rowCount ? labels[static_cast<size_t>(i)] : std::string("Summe");
@@ -193,9 +224,18 @@ std::optional<Kornverteilung> BuildKornverteilung(const CLaborNr& laborNr, const
     const std::string item = GetField(kennwerte, '|', i);
     if (!item.empty()) k.kennwerte.push_back({GetField(item, '\xBF', 0), GetField(item, '\xBF', 1)});
   }
+  const auto fraktionen = std::span(zeilen).first(static_cast<size_t>(rowCount));
+  const std::vector<SiebAnforderung> anforderungen = BuildSiebAnforderungen(
+      *material, nennkornsiebe, vorschrift.ID, fraktionen, GetListValue(record, ksl::kNoUeberkorn) == "1");
+  k.urteil = SiebAnforderungsUrteil(anforderungen);
+  for (const SiebAnforderung& a : anforderungen)
+    if (a.drucken || a.urteil == Urteil::NichtErfuellt)
+      k.anforderungen.push_back({a.art, a.sieb.empty() ? Strich() : a.sieb, a.anforderung,
+                                 a.istwert.empty() ? Strich() : a.istwert, ErfuelltText(a)});
+  k.zusammensetzung = ZusammensetzungAus(laborNr.GetValue(ksl::kKeyStsTabelle));
   if (TrimmedCopy(material->FindAnforderung(vorschrift.ID, "DIAGRAMM_DRUCKEN")) == "1")
-    k.diagramm = std::make_shared<const CLogDia_generic>(KornsummenlinieDiagramm(
-        *material, nennkornsiebe, vorschrift.ID, std::span(zeilen).first(static_cast<size_t>(rowCount))));
+    k.diagramm = std::make_shared<const CLogDia_generic>(
+        KornsummenlinieDiagramm(*material, nennkornsiebe, vorschrift.ID, fraktionen));
   return k;
 }
 
@@ -203,9 +243,7 @@ std::vector<ErgebnisZeile> BuildErgebnisZeilen(const CLaborNr& laborNr, const VO
   std::vector<ErgebnisZeile> zeilen;
   const CMaterial* material = laborNr.GetMaterial();
   for (const PRUEFKRITERIUM& eintrag : GetPruefkriterien()) {
-    // Heading rows, and the material's grading and geometry items, are no
-    // results of their own.
-    if (eintrag.kindMark != '*' || eintrag.code.empty() || eintrag.id > 200) continue;
+    if (!IstErgebnisKriterium(eintrag)) continue;
     const PRUEFKRITERIUM& k = FindPruefkriterium(eintrag.id);
     const std::string key = GetPruefkriteriumResultKey(k);
     const std::string ergebnis = laborNr.GetValue(key);
@@ -214,10 +252,11 @@ std::vector<ErgebnisZeile> BuildErgebnisZeilen(const CLaborNr& laborNr, const VO
     const bool gefordert = material && !material->FindAnforderung(vorschrift.ID, k.code).empty();
     if (bewertet.empty() && !gefordert) continue;
     const std::string wert = TrimmedCopy(GetEnclosed(ergebnis, '[', ']', 2));
-    const Urteil urteil =
-        bewertet.empty() ? JudgeNow(laborNr, vorschrift, k.id, wert) : UrteilAus(GetEnclosed(bewertet, '[', ']', 4));
+    const Bewertung urteil =
+        bewertet.empty() ? JudgeNow(laborNr, vorschrift, k.id, wert) : BewertungAus(GetEnclosed(bewertet, '[', ']', 4));
     zeilen.push_back(MakeZeile(k, wert, urteil));
     zeilen.back().pruefdatum = TrimmedCopy(GetField(GetEnclosed(ergebnis, '[', ']', 1), '|', 1));
+    zeilen.back().schluessel = key;
   }
   return zeilen;
 }
@@ -243,7 +282,8 @@ ZeugnisInhalt BuildZeugnisInhalt(const ZeugnisQuellen& q, const std::string& heu
   auto angabe = [&](const std::string& name, const std::string& text) {
     if (!TrimmedCopy(text).empty()) inhalt.angaben.push_back({name, ReplaceAllCopy(text, "{{CR}}", "\n")});
   };
-  angabe("Datum", FormatDeDatum(datum));
+  // The sampling date stands with each sample; this is the report's own.
+  angabe("Datum des "_cp + (befund ? "Befunds"_cp : "Prüfberichts"_cp), FormatDeDatum(datum));
   angabe("Ort der Probenahme", z.GetValue("DB_PROBENAHMEORT"));
   std::vector<std::string> teilnehmer;
   for (const std::string& t : {TrimmedCopy(z.GetValue("DB_TEILNEHMER")), wert("DB_TEILNEHMER")})
@@ -268,7 +308,7 @@ ZeugnisInhalt BuildZeugnisInhalt(const ZeugnisQuellen& q, const std::string& heu
   if (wert("ANZ_ANLAGEN") != "0") angabe("Anlagen", wert("ANZ_ANLAGEN"));
   angabe("Verteiler", VerteilerText(wert("DB_VERTEILER")));
 
-  bool ja = false, nein = false;
+  std::vector<BeurteilteEigenschaft> alle;
   for (size_t i = 0; i < q.labornummern.size(); ++i) {
     ProbenAbschnitt probe;
     probe.labornummer = q.labornummern[i];
@@ -284,30 +324,20 @@ ZeugnisInhalt BuildZeugnisInhalt(const ZeugnisQuellen& q, const std::string& heu
     if (std::string d = laborNr->GetValue("PROBENAHME_DATUM"); !d.empty()) probenahme.push_back(FormatDeDatum(d));
     if (std::string s = EineZeile(laborNr->GetValue("PROBENAHME_STELLE")); !s.empty()) probenahme.push_back(s);
     probe.probenahme = Verbunden(probenahme, ", ");
+    probe.bemerkung = Verbunden(Zeilen(laborNr->GetValue("GEO_BEMERKUNG")), "\n");
     probe.zeilen = BuildErgebnisZeilen(*laborNr, q.vorschrift);
     probe.kornverteilung = BuildKornverteilung(*laborNr, q.vorschrift, q.nennkornsiebe);
-    probe.aussage = ProbenAussage(probe.zeilen, kurz);
+    probe.eigenschaften = ProbenEigenschaften(*laborNr, q.vorschrift, q.nennkornsiebe, probe);
+    probe.aussage = BeurteileKonformitaet(probe.eigenschaften, kurz).text;
+    alle.insert(alle.end(), probe.eigenschaften.begin(), probe.eigenschaften.end());
     std::vector<std::string> monate;
     for (const ErgebnisZeile& zeile : probe.zeilen)
       if (!zeile.pruefdatum.empty() && std::find(monate.begin(), monate.end(), zeile.pruefdatum) == monate.end())
         monate.push_back(zeile.pruefdatum);
     probe.pruefdatum = Verbunden(monate, ", ");
-    for (const ErgebnisZeile& zeile : probe.zeilen) {
-      ja = ja || zeile.erfuellt == "ja";
-      nein = nein || zeile.erfuellt == "nein";
-    }
     inhalt.proben.push_back(std::move(probe));
   }
-
-  if (nein)
-    inhalt.konformitaet = "Die geprüften Proben erfüllen die Anforderungen der "_cp + kurz +
-                          " nicht in allen geprüften Eigenschaften."_cp;
-  else if (ja)
-    inhalt.konformitaet =
-        "Die geprüften Proben erfüllen die Anforderungen der "_cp + kurz + " in allen geprüften Eigenschaften."_cp;
-  else
-    inhalt.konformitaet =
-        "Eine Aussage zur Konformität mit der "_cp + kurz + " ist mangels beurteilter Prüfergebnisse nicht möglich."_cp;
+  inhalt.konformitaet = BeurteileKonformitaet(alle, kurz).text;
   inhalt.entscheidungsregel =
       "Entscheidungsregel: Jedes Ergebnis wird auf die Stellen der Anforderung gerundet und ohne "
       "Berücksichtigung der Messunsicherheit mit ihr verglichen."_cp;

@@ -13,6 +13,7 @@
 #include "makepdf/zeugnis_quellen.h"
 #include "veri/diagrams/logdia_generic.h"
 #include "veri/grading/anforderungen.h"
+#include "veri/specs/konformitaet.h"
 
 struct ErgebnisZeile {
   std::string kriterium;  // the property tested
@@ -22,6 +23,7 @@ struct ErgebnisZeile {
   std::string anforderung;  // the required value or category; a dash when only determined
   std::string erfuellt;     // "ja", "nein" or a dash
   std::string pruefdatum;   // the month of the test ("03.2024"), as entered
+  std::string schluessel;   // the laboratory number's key of the result ("PC_LA_SPLITT")
 };
 
 // A labelled value; the value may hold line breaks ("\n").
@@ -30,13 +32,38 @@ struct Angabe {
   std::string wert;
 };
 
+// A grading requirement of the specification as the grain-size dialog shows
+// it: kind ("Unterkorn bei d"), sieve in mm, requirement, actual value (both
+// may hold caption tags) and the verdict ("erfüllt", "nicht erfüllt",
+// "ermittelt" or a dash).
+struct SiebAnforderungsZeile {
+  std::string art, sieb, anforderung, istwert, erfuellt;
+};
+
+// The plant-type composition table stored by the grain-size dialog: two
+// grids whose first row is the head and whose rows begin with their label.
+struct Zusammensetzung {
+  std::string titel;
+  std::vector<std::vector<std::string>> siebe;  // per sieve
+  std::vector<std::vector<std::string>> paare;  // per pair of sieves
+};
+
 // The sieve analysis of a laboratory number: the table of fractions as the
 // grain-size dialog shows it, the characteristic values chosen for the
-// report and the grading chart with the limits of the specification.
+// report, the grading requirements with their verdicts, the composition
+// table and the grading chart with the limits of the specification.
 struct Kornverteilung {
+  std::string norm;  // the standard of the analysis ("DIN EN 933-1")
   // Fraction, retained g, retained M.-%, passing M.-%; the sum row last.
   std::vector<std::array<std::string, 4>> zeilen;
   std::vector<Angabe> kennwerte;
+  // The requirements the report prints (an intermediate sieve only when its
+  // record asks for it, or when it is not met).
+  std::vector<SiebAnforderungsZeile> anforderungen;
+  // The grading as a whole, from every requirement; none when no
+  // requirement of the specification has a value.
+  std::optional<Urteil> urteil;
+  std::optional<Zusammensetzung> zusammensetzung;
   // Null when the material asks for no chart in this specification.
   std::shared_ptr<const CLogDia_generic> diagramm;
 };
@@ -47,9 +74,12 @@ struct ProbenAbschnitt {
   std::string material;
   std::string probenahme;  // date and place of sampling
   std::string pruefdatum;  // the months of its tests
+  std::string bemerkung;   // the sample's remark (its condition), lines "\n"
   std::vector<ErgebnisZeile> zeilen;
   std::optional<Kornverteilung> kornverteilung;  // only with a sieve analysis
-  std::string aussage;                           // the sample's conformity
+  // Everything judged (or required and missing) that the statements count.
+  std::vector<BeurteilteEigenschaft> eigenschaften;
+  std::string aussage;  // the sample's conformity
 };
 
 struct ZeugnisInhalt {
@@ -61,7 +91,7 @@ struct ZeugnisInhalt {
   std::string vorschrift;       // the specification the report refers to
   std::vector<Angabe> angaben;  // date, sampling, monitoring, enclosures, distribution
   std::vector<ProbenAbschnitt> proben;
-  std::string konformitaet;  // the statement of conformity
+  std::string konformitaet;  // the statement of conformity of every sample
   std::string entscheidungsregel;
   std::string pruefgegenstaende;  // only where the settings ask for it
   std::vector<Angabe> beurteilung;
@@ -74,8 +104,9 @@ struct ZeugnisInhalt {
 ZeugnisInhalt BuildZeugnisInhalt(const ZeugnisQuellen& quellen, const std::string& heute);
 
 // The sieve analysis of the laboratory number (passing percentages stored),
-// judged against the specification; none without one. The chart is drawn
-// when the material's "DIAGRAMM_DRUCKEN" of the specification is "1".
+// judged against the specification as the grain-size dialog judges it; none
+// without one. The chart is drawn when the material's "DIAGRAMM_DRUCKEN" of
+// the specification is "1".
 std::optional<Kornverteilung> BuildKornverteilung(const CLaborNr& laborNr, const VORSCHRIFT& vorschrift,
                                                   const Nennkornsiebe& nennkornsiebe);
 

@@ -68,22 +68,29 @@ void DrawMarkup(Canvas& canvas, const SeitenElement& e) {
   }
 }
 
-// The table of results: property, standard, unit, result, requirement, verdict.
+// A table: the columns' shares of the body width and whether a column's
+// cells may hold sub- and superscripts.
 struct Spalte {
   std::string kopf;
-  double anteil;  // share of the body width
+  double anteil;
+  bool markup = false;
 };
-// Result and requirement may hold sub- and superscripts.
-constexpr bool kMarkupSpalte[6] = {false, false, false, true, true, false};
+
+// The table of results: property, standard, unit, result, requirement, verdict.
 // Built where it is used: user literals stay out of static initializers
 // (clang 14 crashes on them).
-std::array<Spalte, 6> Tabelle() {
-  return {{{"Prüfmerkmal"_cp, 0.29},
-           {"Prüfnorm"_cp, 0.21},
-           {"Einheit", 0.09},
-           {"Ergebnis", 0.16},
-           {"Anforderung", 0.15},
-           {"erfüllt"_cp, 0.10}}};
+std::vector<Spalte> ErgebnisTabelle() {
+  return {{"Prüfmerkmal"_cp, 0.29}, {"Prüfnorm"_cp, 0.21},       {"Einheit", 0.09},
+          {"Ergebnis", 0.16, true}, {"Anforderung", 0.15, true}, {"erfüllt"_cp, 0.10}};
+}
+
+// The grading requirements, in the words of the grain-size dialog.
+std::vector<Spalte> SiebAnforderungsTabelle() {
+  return {{"Anforderungsart", 0.28},
+          {"Sieb [mm]", 0.12},
+          {"Anforderung", 0.20, true},
+          {"Istwert", 0.18, true},
+          {"erfüllt"_cp, 0.22}};
 }
 
 class Setzer {
@@ -130,6 +137,9 @@ class Setzer {
   void Flaeche(const RectF& rect, Color color) { Add({SeitenElement::Art::Flaeche, rect, "", {}, 0, color}); }
   void Diagramm(const RectF& rect, std::shared_ptr<const CLogDia_generic> diagramm) {
     Add({SeitenElement::Art::Diagramm, rect, "", {}, 0, kBlack, std::move(diagramm)});
+  }
+  void Legende(const RectF& rect, std::shared_ptr<const CLogDia_generic> diagramm) {
+    Add({SeitenElement::Art::Legende, rect, "", kKlein, 0, kSchriftGrau, std::move(diagramm)});
   }
 
   // A paragraph at x with the width, flowing onto further pages line by line.
@@ -254,29 +264,47 @@ struct Zelle {
   bool markup = false;
 };
 
-std::array<Zelle, 6> Zellen(Setzer& s, const std::array<std::string, 6>& texte, const std::array<double, 6>& breiten,
-                            const Font& font, bool kopf) {
-  std::array<Zelle, 6> zellen;
-  for (size_t c = 0; c < texte.size(); ++c) {
-    const double inner = breiten[c] - 2 * kZellRand;
+// The columns laid onto a width.
+struct TabellenForm {
+  std::vector<Spalte> spalten;
+  std::vector<double> breiten;
+};
+
+TabellenForm Form(std::vector<Spalte> spalten, double breite) {
+  TabellenForm form{std::move(spalten), {}};
+  for (const Spalte& spalte : form.spalten) form.breiten.push_back(breite * spalte.anteil);
+  return form;
+}
+
+std::vector<Zelle> Zellen(Setzer& s, const std::vector<std::string>& texte, const TabellenForm& form, const Font& font,
+                          bool kopf) {
+  std::vector<Zelle> zellen(form.spalten.size());
+  for (size_t c = 0; c < zellen.size() && c < texte.size(); ++c) {
+    const double inner = form.breiten[c] - 2 * kZellRand;
+    const bool markup = !kopf && form.spalten[c].markup;
     // Markup stays on one line when it fits; else it wraps as plain text.
-    if (!kopf && kMarkupSpalte[c] && s.MarkupBreite(font, texte[c]) <= inner) {
+    if (markup && s.MarkupBreite(font, texte[c]) <= inner) {
       zellen[c] = {{texte[c]}, true};
     } else {
-      zellen[c].zeilen = s.Umbruch(font, kMarkupSpalte[c] ? MarkupOhneTags(texte[c]) : texte[c], inner);
+      zellen[c].zeilen = s.Umbruch(font, markup ? MarkupOhneTags(texte[c]) : texte[c], inner);
     }
   }
   return zellen;
 }
 
-double ZeilenHoehe(Setzer& s, const std::array<Zelle, 6>& zellen, const Font& font) {
+std::vector<Zelle> KopfZellen(Setzer& s, const TabellenForm& form) {
+  std::vector<std::string> texte;
+  for (const Spalte& spalte : form.spalten) texte.push_back(spalte.kopf);
+  return Zellen(s, texte, form, kKleinFett, true);
+}
+
+double ZeilenHoehe(Setzer& s, const std::vector<Zelle>& zellen, const Font& font) {
   size_t lines = 1;
   for (const Zelle& z : zellen) lines = std::max(lines, z.zeilen.size());
   return static_cast<double>(lines) * s.Zeilenhoehe(font) + 2 * kZellRand;
 }
 
-void TabellenZeile(Setzer& s, const std::array<Zelle, 6>& zellen, const std::array<double, 6>& breiten,
-                   const Font& font, bool kopf) {
+void TabellenZeile(Setzer& s, const std::vector<Zelle>& zellen, const TabellenForm& form, const Font& font, bool kopf) {
   const double hoehe = ZeilenHoehe(s, zellen, font);
   const double zeile = s.Zeilenhoehe(font);
   if (kopf) s.Flaeche({s.Links(), s.y, s.Links() + s.Breite(), s.y + hoehe}, kKopfGrau);
@@ -284,21 +312,62 @@ void TabellenZeile(Setzer& s, const std::array<Zelle, 6>& zellen, const std::arr
   for (size_t c = 0; c < zellen.size(); ++c) {
     double y = s.y + kZellRand;
     for (const std::string& line : zellen[c].zeilen) {
-      const RectF rect{x + kZellRand, y, x + breiten[c] - kZellRand, y + zeile};
+      const RectF rect{x + kZellRand, y, x + form.breiten[c] - kZellRand, y + zeile};
       if (zellen[c].markup)
         s.Markup(rect, line, font);
       else
         s.Text(rect, line, font);
       y += zeile;
     }
-    x += breiten[c];
+    x += form.breiten[c];
   }
   s.Linie({s.Links(), s.y + hoehe}, {s.Links() + s.Breite(), s.y + hoehe}, kopf ? kBlack : kRasterGrau);
   s.y += hoehe;
 }
 
+// The rows under the head; a row that does not fit goes onto a new page,
+// which repeats the head. The head and the first row are placed by the caller.
+void TabellenZeilen(Setzer& s, const TabellenForm& form, const std::vector<std::vector<Zelle>>& zeilen,
+                    const Font& font) {
+  const auto kopf = KopfZellen(s, form);
+  for (const auto& zellen : zeilen) {
+    const double hoehe = ZeilenHoehe(s, zellen, font);
+    if (s.y + hoehe > s.Unten()) {
+      s.NeueSeite();
+      TabellenZeile(s, kopf, form, kKleinFett, true);
+    }
+    TabellenZeile(s, zellen, form, font, false);
+  }
+}
+
+// A table under a small heading; heading, head and first row stay together.
+void Tabelle(Setzer& s, const std::string& titel, const TabellenForm& form,
+             const std::vector<std::vector<std::string>>& texte) {
+  if (texte.empty()) return;
+  std::vector<std::vector<Zelle>> zeilen;
+  for (const auto& zeile : texte) zeilen.push_back(Zellen(s, zeile, form, kKlein, false));
+  const auto kopf = KopfZellen(s, form);
+  s.Abstand(8);
+  s.Platz(s.Zeilenhoehe(kFett) + 3 + ZeilenHoehe(s, kopf, kKleinFett) + ZeilenHoehe(s, zeilen.front(), kKlein));
+  s.Absatz(titel, kFett);
+  s.y += 3;
+  TabellenZeile(s, kopf, form, kKleinFett, true);
+  TabellenZeilen(s, form, zeilen, kKlein);
+}
+
+// A grid whose first row is its head and whose rows begin with their label:
+// the label column takes a third of the width, the values share the rest.
+void Raster(Setzer& s, const std::string& titel, const std::vector<std::vector<std::string>>& raster) {
+  if (raster.empty() || raster.front().size() < 2) return;
+  std::vector<Spalte> spalten{{raster.front().front(), 0.34}};
+  const double anteil = 0.66 / static_cast<double>(raster.front().size() - 1);
+  for (size_t c = 1; c < raster.front().size(); ++c) spalten.push_back({raster.front()[c], anteil});
+  Tabelle(s, titel, Form(std::move(spalten), s.Breite()), {raster.begin() + 1, raster.end()});
+}
+
 // The sieve analysis: the table of fractions with the chosen
-// characteristic values beside it, then the grading chart.
+// characteristic values beside it, the grading requirements with their
+// verdicts, the composition table, then the grading chart and its legend.
 void KornverteilungsBlock(Setzer& s, const Kornverteilung& k) {
   const std::array<std::string, 4> kopf{"Fraktion\n[mm]", "Rückstand\n[g]"_cp, "Rückstand\n[M.-%]"_cp,
                                         "Durchgang\n[M.-%]"};
@@ -311,7 +380,7 @@ void KornverteilungsBlock(Setzer& s, const Kornverteilung& k) {
 
   s.Abstand(8);
   s.Platz(ueberschrift + std::max(tabelle, kennwerte));
-  s.Absatz("Korngrößenverteilung"_cp, kFett);
+  s.Absatz("Korngrößenverteilung"_cp + (k.norm.empty() ? "" : " nach " + k.norm), kFett);
   s.y += 3;
   const double oben = s.y;
   double tabellenBreite = 0;
@@ -354,11 +423,22 @@ void KornverteilungsBlock(Setzer& s, const Kornverteilung& k) {
   }
   s.y = oben + std::max(tabelle, kennwerte);
 
+  std::vector<std::vector<std::string>> anforderungen;
+  for (const SiebAnforderungsZeile& a : k.anforderungen)
+    anforderungen.push_back({a.art, a.sieb, a.anforderung, a.istwert, a.erfuellt});
+  Tabelle(s, "Anforderungen an die Korngrößenverteilung"_cp, Form(SiebAnforderungsTabelle(), s.Breite()),
+          anforderungen);
+  if (k.zusammensetzung) {
+    Raster(s, k.zusammensetzung->titel, k.zusammensetzung->siebe);
+    Raster(s, k.zusammensetzung->titel + " – Differenzen der Siebdurchgänge"_cp, k.zusammensetzung->paare);
+  }
+
   if (!k.diagramm) return;
   const double hoehe = std::min(250.0, s.Breite() * 0.5);
   const double legende = s.Zeilenhoehe(kKlein);
+  const double zeichen = 2 * legende;  // the legend of the marks, up to two lines
   s.Abstand(8);
-  s.Platz(legende + hoehe + legende);
+  s.Platz(legende + hoehe + legende + zeichen);
   s.Text({s.Links(), s.y, s.Links() + s.Breite(), s.y + legende}, "Durchgang [M.-%]", kKlein, kAlignLeft | kAlignTop,
          kSchriftGrau);
   s.y += legende;
@@ -367,28 +447,29 @@ void KornverteilungsBlock(Setzer& s, const Kornverteilung& k) {
   s.Text({s.Links(), s.y, s.Links() + s.Breite(), s.y + legende}, "Korngröße [mm]"_cp, kKlein,
          kAlignHCenter | kAlignTop, kSchriftGrau);
   s.y += legende;
+  s.Legende({s.Links(), s.y, s.Links() + s.Breite(), s.y + zeichen}, k.diagramm);
+  s.y += zeichen;
 }
 
 void Probe(Setzer& s, const ProbenAbschnitt& probe) {
-  std::array<double, 6> breiten{};
-  const auto tabelle = Tabelle();
-  for (size_t c = 0; c < breiten.size(); ++c) breiten[c] = s.Breite() * tabelle[c].anteil;
-  std::array<std::string, 6> kopfTexte;
-  for (size_t c = 0; c < kopfTexte.size(); ++c) kopfTexte[c] = tabelle[c].kopf;
-  const auto kopf = Zellen(s, kopfTexte, breiten, kKleinFett, true);
+  const TabellenForm form = Form(ErgebnisTabelle(), s.Breite());
+  const auto kopf = KopfZellen(s, form);
 
   std::vector<Angabe> kennung;
   if (!probe.material.empty()) kennung.push_back({"Material", probe.material});
   if (!probe.probenahme.empty()) kennung.push_back({"Probenahme", probe.probenahme});
+  if (!probe.bemerkung.empty()) kennung.push_back({"Bemerkung zur Probe", probe.bemerkung});
   if (!probe.pruefdatum.empty()) kennung.push_back({"Prüfdatum"_cp, probe.pruefdatum});
 
-  std::vector<std::array<Zelle, 6>> zeilen;
+  std::vector<std::vector<Zelle>> zeilen;
   for (const ErgebnisZeile& z : probe.zeilen)
     zeilen.push_back(
-        Zellen(s, {z.kriterium, z.norm, z.einheit, z.ergebnis, z.anforderung, z.erfuellt}, breiten, kText, false));
+        Zellen(s, {z.kriterium, z.norm, z.einheit, z.ergebnis, z.anforderung, z.erfuellt}, form, kText, false));
 
   // Heading, identification, table head and the first row stay together.
-  double zusammen = s.Zeilenhoehe(kUeberschrift) + 10 + static_cast<double>(kennung.size()) * s.Zeilenhoehe(kText);
+  double zusammen = s.Zeilenhoehe(kUeberschrift) + 10;
+  for (const Angabe& a : kennung)
+    zusammen += static_cast<double>(std::max<size_t>(1, CountFields(a.wert, '\n'))) * s.Zeilenhoehe(kText) + 2;
   if (!zeilen.empty()) zusammen += ZeilenHoehe(s, kopf, kKleinFett) + ZeilenHoehe(s, zeilen.front(), kText);
   s.Abstand(10);
   s.Platz(zusammen);
@@ -397,15 +478,8 @@ void Probe(Setzer& s, const ProbenAbschnitt& probe) {
   Angaben(s, kennung, kFett);
   if (!zeilen.empty()) {
     s.y += 4;
-    TabellenZeile(s, kopf, breiten, kKleinFett, true);
-    for (const auto& zellen : zeilen) {
-      const double hoehe = ZeilenHoehe(s, zellen, kText);
-      if (s.y + hoehe > s.Unten()) {
-        s.NeueSeite();
-        TabellenZeile(s, kopf, breiten, kKleinFett, true);
-      }
-      TabellenZeile(s, zellen, breiten, kText, false);
-    }
+    TabellenZeile(s, kopf, form, kKleinFett, true);
+    TabellenZeilen(s, form, zeilen, kText);
   }
   if (probe.kornverteilung) KornverteilungsBlock(s, *probe.kornverteilung);
   s.y += 4;
@@ -551,6 +625,13 @@ void PaintZeugnisSeite(Canvas& canvas, const ZeugnisSeite& seite) {
         break;
       case SeitenElement::Art::Diagramm:
         if (e.diagramm) DrawKornsummenlinie(canvas, *e.diagramm, e.rect, kPunkteProMm);
+        break;
+      case SeitenElement::Art::Legende:
+        if (e.diagramm) {
+          canvas.SetFont(e.font);
+          canvas.SetTextColor(e.color);
+          DrawKornsummenlinieLegende(canvas, *e.diagramm, e.rect, kPunkteProMm);
+        }
         break;
     }
   }

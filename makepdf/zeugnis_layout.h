@@ -15,8 +15,9 @@ inline constexpr double kPunkteProMm = 72.0 / 25.4;
 
 // What a page shows, in points from its top-left corner.
 struct SeitenElement {
-  // Diagramm: the grading chart, painted into the rect.
-  enum class Art { Text, Markup, Linie, Flaeche, Diagramm };
+  // Diagramm: the grading chart, painted into the rect; Legende: the legend
+  // of its marks, in the element's font and colour.
+  enum class Art { Text, Markup, Linie, Flaeche, Diagramm, Legende };
   Art art = Art::Text;
   RectF rect;        // a line runs from (left, top) to (right, bottom)
   std::string text;  // Windows-1252; Markup: with "<t>", "<h>", "<n>"

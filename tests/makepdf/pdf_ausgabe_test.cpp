@@ -8,12 +8,15 @@
 #include <filesystem>
 
 #include "tests/makepdf/zeugnis_ordner.h"
+#include "tests/veri/workspace/dialog_driver.h"
+#include "veri/grading/ui/kornsummenlinie_dlg.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using testing_support::ReadBytes;
 using testing_support::WriteBytes;
+using namespace testing_support;
 
 // Runs a program to its end; its standard output.
 QString RunProgram(const QString& program, const QStringList& args, const std::string& folder = {},
@@ -114,6 +117,65 @@ TEST_F(PdfAusgabeTest, ASieveAnalysisIsPrintedAsTableAndChart) {
   }
   EXPECT_GT(blau, 50) << "the grading curve";
   EXPECT_GT(rot, 20) << "the measured points";
+}
+
+TEST_F(PdfAusgabeTest, AFailingGradingIsPrintedWithItsRequirementsAndNoStatementOfConformity) {
+  // 31 % through d/2 = 1 mm (0-2 required), 82 % through d = 2 mm (0-10),
+  // 100 % through D = 8 mm (90-99); beside it Los Angeles, met, and the
+  // density, determined; the sample arrived wet.
+  ASSERT_TRUE(ordner_.StoreSiebanalyse({"300", "510", "100", "50", "30", "0", "0", "0"}, ""));
+  CLaborNr record;
+  ASSERT_TRUE(ordner_.FindRecord("23-002", record));
+  record.RemoveValue("PC_FROST");
+  record.RemoveValue("0001#PC_FROST");
+  record.SetValue("GEO_BEMERKUNG", "feucht angeliefert");
+  ASSERT_TRUE(record.Save());
+  ASSERT_EQ(record.GetValue("KORNSUMMENLINIE_ROT_GRUEN_STATUS"), "2");
+  const std::string path = WritePdf("nicht_erfuellt.pdf");
+  ASSERT_FALSE(path.empty());
+
+  const QString text = PdfText(path);
+  EXPECT_FALSE(text.contains(QString::fromUtf8("erfüllt die Anforderungen"))) << text.toStdString();
+  for (const char* expected :
+       {"Korngrößenverteilung nach DIN EN 933-1", "Anforderungen an die Korngrößenverteilung",
+        "Bemerkung zur Probe:", "feucht angeliefert", "Datum des Prüfberichts:", "Nicht erfüllt: Korngrößenverteilung.",
+        "Sieblinie (Messwerte)", "untere Grenze", "obere Grenze"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+  // The failing sieves with their requirement, actual value and verdict.
+  for (const char* row :
+       {"Unterkorn bei d/2\\s+1\\s+0-2\\s+31\\s+nicht erfüllt", "Unterkorn bei d\\s+2\\s+0-10\\s+82\\s+nicht erfüllt",
+        "Überkorn bei D\\s+8\\s+90-99\\s+100\\s+nicht erfüllt", "Überkorn bei 2D\\s+16\\s+100\\s+100\\s+erfüllt"})
+    EXPECT_TRUE(text.contains(QRegularExpression(QString::fromUtf8(row)))) << row << "\n" << text.toStdString();
+}
+
+TEST_F(PdfAusgabeTest, TheGrainSizeDialogAndThePdfShowTheSamePassing) {
+  // 63 g in each of the three finest fractions of 2000 g: 9.45 % passes
+  // 2 mm. Three shares of 3.15 %, each shown as 3.2, must not add up to 10.
+  CLaborNr record;
+  ASSERT_TRUE(ordner_.FindRecord("23-002", record));
+  Nennkornsiebe nennkornsiebe;
+  LoadNennkornsiebe(ordner_.install + "/#systemdaten/#nennkornsiebe", nennkornsiebe);
+  bool seen = false;
+  WhenDialogOpens<CGeo_KornsummenlinieDlg>(
+      [](CGeo_KornsummenlinieDlg* d) {
+        Type(d, "1001", "63");
+        Type(d, "1002", "63");
+        Type(d, "1003", "1811");
+        Type(d, "1025", "2000");
+        EXPECT_EQ(Text(d, "1000"), "63.0");
+        EXPECT_EQ(Text(d, "2002"), "3.2");
+        EXPECT_EQ(Text(d, "3001"), "6");
+        EXPECT_EQ(Text(d, "3002"), "9");
+        EXPECT_EQ(Text(d, "3003"), "100");
+        Click(d, "1");
+      },
+      &seen);
+  ASSERT_TRUE(EditKornsummenlinie(nullptr, record, nennkornsiebe, ordner_.data, false));
+  ASSERT_TRUE(seen);
+
+  const QString text = PdfText(WritePdf("durchgang.pdf"));
+  EXPECT_TRUE(text.contains(QRegularExpression("0.063\\s*-\\s*1\\s+63.0\\s+3.2\\s+6\\b"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QRegularExpression("1\\s*-\\s*2\\s+63.0\\s+3.2\\s+9\\b"))) << text.toStdString();
 }
 
 TEST_F(PdfAusgabeTest, TheProgramWritesThePdfIntoTheDataFolder) {

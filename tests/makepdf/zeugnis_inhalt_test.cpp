@@ -7,6 +7,7 @@
 
 #include "common/text_literal.h"
 #include "tests/makepdf/zeugnis_ordner.h"
+#include "veri/grading/sts_tabelle.h"
 
 namespace {
 
@@ -206,6 +207,149 @@ TEST_F(ZeugnisInhaltTest, ASieveAnalysisBringsItsTableCharacteristicValuesAndCha
   ASSERT_TRUE(ohneDiagramm.has_value());
   EXPECT_EQ(ohneDiagramm->diagramm, nullptr);
   EXPECT_EQ(ohneDiagramm->zeilen.size(), 10u);
+}
+
+bool Contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+// Leaves the laboratory number with its sieve analysis as its only result.
+void RemoveResults(CLaborNr& laborNr) {
+  const auto values = laborNr.GetValues();
+  for (const auto& [key, value] : values)
+    if (key.starts_with("PC_") || key.starts_with("0001#PC_")) laborNr.RemoveValue(key);
+}
+
+TEST_F(ZeugnisInhaltTest, AFailingGradingMakesTheSampleNotConformingAndShowsItsRequirements) {
+  // 31 % through d/2 = 1 mm (0-2 required), 82 % through d = 2 mm (0-10) and
+  // 100 % through D = 8 mm (90-99): the grading fails three limits.
+  ASSERT_TRUE(ordner_.StoreSiebanalyse({"300", "510", "100", "50", "30", "0", "0", "0"}, ""));
+  Inhalt(ordner_.WriteZeugnis());
+  // Beside it only Los Angeles, which is met, and the density, determined.
+  CLaborNr& laborNr = *quellen_.laborNr[0];
+  laborNr.RemoveValue("PC_FROST");
+  laborNr.RemoveValue("0001#PC_FROST");
+  const ZeugnisInhalt inhalt = BuildZeugnisInhalt(quellen_, "20240601");
+
+  const ProbenAbschnitt& probe = inhalt.proben[0];
+  ASSERT_TRUE(probe.kornverteilung.has_value());
+  const Kornverteilung& k = *probe.kornverteilung;
+  EXPECT_EQ(k.norm, "DIN EN 933-1");
+  EXPECT_EQ(k.urteil, Urteil::NichtErfuellt);
+  const std::vector<std::array<std::string, 5>> erwartet{
+      {"Unterkorn bei d/2", "1", "0-2", "31", "nicht erf\xFCllt"},
+      {"Unterkorn bei d", "2", "0-10", "82", "nicht erf\xFCllt"},
+      {"\xDC"
+       "berkorn bei D",
+       "8", "90-99", "100", "nicht erf\xFCllt"},
+      {"\xDC"
+       "berkorn bei 1.4D",
+       "11.2", "98-100", "100", "erf\xFCllt"},
+      {"\xDC"
+       "berkorn bei 2D",
+       "16", "100", "100", "erf\xFCllt"},
+      {"max. Feinanteile <= 0.063", "0.063", "f<t>1<n>   <=1", "1.0 (f<t>1<n>)", "erf\xFCllt"},
+  };
+  ASSERT_EQ(k.anforderungen.size(), erwartet.size());
+  for (size_t i = 0; i < erwartet.size(); ++i) {
+    const SiebAnforderungsZeile& a = k.anforderungen[i];
+    EXPECT_EQ((std::array<std::string, 5>{a.art, a.sieb, a.anforderung, a.istwert, a.erfuellt}), erwartet[i]) << i;
+  }
+
+  EXPECT_TRUE(Contains(probe.aussage,
+                       "entspricht nicht in allen gepr\xFC"
+                       "ften Eigenschaften"))
+      << probe.aussage;
+  EXPECT_TRUE(Contains(probe.aussage,
+                       "Nicht erf\xFCllt: Korngr\xF6\xDF"
+                       "enverteilung."))
+      << probe.aussage;
+  for (const std::string& text : {probe.aussage, inhalt.konformitaet})
+    EXPECT_FALSE(Contains(text, "erf\xFCllt die Anforderungen")) << text;
+}
+
+TEST_F(ZeugnisInhaltTest, AGradingAloneGivesAStatementAboutTheGrading) {
+  // Everything within the limits of 0001: 1.5 % through d/2, 6.5 % through
+  // d, 94.5 % through D, 0.5 % fines.
+  ASSERT_TRUE(ordner_.StoreSiebanalyse({"10", "50", "300", "300", "280", "55", "0", "0"}, ""));
+  Inhalt(ordner_.WriteZeugnis());
+  RemoveResults(*quellen_.laborNr[0]);
+  const ZeugnisInhalt inhalt = BuildZeugnisInhalt(quellen_, "20240601");
+  const ProbenAbschnitt& probe = inhalt.proben[0];
+  ASSERT_TRUE(probe.kornverteilung.has_value());
+  EXPECT_EQ(probe.kornverteilung->urteil, Urteil::Erfuellt);
+  EXPECT_TRUE(probe.zeilen.empty());
+  EXPECT_TRUE(Contains(probe.aussage, "Die Probe mit der Labornummer 23-002 erf\xFCllt die Anforderungen"))
+      << probe.aussage;
+  EXPECT_TRUE(Contains(probe.aussage,
+                       "Beurteilte Eigenschaften: Korngr\xF6\xDF"
+                       "enverteilung."))
+      << probe.aussage;
+  EXPECT_EQ(inhalt.konformitaet.substr(0, 50), probe.aussage.substr(0, 50)) << "the report speaks of 23-002 alone";
+}
+
+TEST_F(ZeugnisInhaltTest, TheStatementSpeaksOfSamplesWithResultsAndNamesRequiredTestsWithoutOne) {
+  const ZeugnisInhalt inhalt = Inhalt(ordner_.WriteZeugnis());
+  // 23-002 has results, 23-006 none, 99-999 is not in the plant.
+  EXPECT_TRUE(Contains(inhalt.konformitaet, "Die Probe mit der Labornummer 23-002 entspricht nicht"))
+      << inhalt.konformitaet;
+  EXPECT_FALSE(Contains(inhalt.konformitaet, "23-006")) << inhalt.konformitaet;
+  EXPECT_FALSE(Contains(inhalt.konformitaet, "99-999")) << inhalt.konformitaet;
+  // Its material asks for a grading, the polished-stone value and the water
+  // absorption, none of them entered.
+  for (const char* name : {"Noch ohne Pr\xFC"
+                           "fergebnis",
+                           "Korngr\xF6\xDF"
+                           "enverteilung",
+                           "Widerstand gegen Polieren", "Wasseraufnahme"})
+    EXPECT_TRUE(Contains(inhalt.konformitaet, name)) << name << "\n" << inhalt.konformitaet;
+  EXPECT_TRUE(Contains(inhalt.proben[0].aussage, "Widerstand gegen Polieren")) << inhalt.proben[0].aussage;
+  EXPECT_TRUE(Contains(inhalt.proben[1].aussage,
+                       "keine Pr\xFC"
+                       "fergebnisse"))
+      << inhalt.proben[1].aussage;
+  const auto& eigenschaften = inhalt.proben[0].eigenschaften;
+  const auto la = std::find_if(eigenschaften.begin(), eigenschaften.end(),
+                               [](const BeurteilteEigenschaft& e) { return e.quelle == "PC_LA_SPLITT"; });
+  ASSERT_NE(la, eigenschaften.end());
+  EXPECT_EQ(la->urteil, Urteil::Erfuellt);
+  EXPECT_EQ(la->probe, "23-002");
+}
+
+TEST_F(ZeugnisInhaltTest, TheReportNamesItsDateTheSamplesRemarkAndTheGradingsStandard) {
+  ASSERT_TRUE(ordner_.StoreSiebanalyse({"10", "50", "300", "300", "280", "55", "0", "0"}, ""));
+  Inhalt(ordner_.WriteZeugnis());
+  quellen_.laborNr[0]->SetValue("GEO_BEMERKUNG", "feucht angeliefert{{CR}}in Folie verpackt");
+  const ZeugnisInhalt inhalt = BuildZeugnisInhalt(quellen_, "20240601");
+  EXPECT_EQ(inhalt.angaben[0].name,
+            "Datum des Pr\xFC"
+            "fberichts");
+  EXPECT_EQ(inhalt.proben[0].bemerkung, "feucht angeliefert\nin Folie verpackt");
+  EXPECT_EQ(inhalt.proben[0].kornverteilung->norm, "DIN EN 933-1");
+  quellen_.laborNr[0]->GetMaterial()->SetValue("KGV_DIN", "DIN EN 933-10");
+  EXPECT_EQ(BuildZeugnisInhalt(quellen_, "20240601").proben[0].kornverteilung->norm, "DIN EN 933-10");
+}
+
+TEST_F(ZeugnisInhaltTest, TheCompositionTableIsPrintedWhereTheLaboratoryNumberHasOne) {
+  ASSERT_TRUE(ordner_.StoreSiebanalyse({"10", "50", "300", "300", "280", "55", "0", "0"}, ""));
+  Inhalt(ordner_.WriteZeugnis());
+  CLaborNr& laborNr = *quellen_.laborNr[0];
+  EXPECT_FALSE(BuildKornverteilung(laborNr, quellen_.vorschrift, quellen_.nennkornsiebe)->zusammensetzung)
+      << "the 2/8 chipping has none";
+  laborNr.SetValue("STS_TABELLE", BuildStsTabelle("[0/32][STS 0/32 TL SoB][][][allg]", "0.5 12|1 20|2 30|4 45",
+                                                  "0.063 0.5 1 2 4 8 16 31.5", "2.0;12;20;30;45;62;85;100;100"));
+  const auto k = BuildKornverteilung(laborNr, quellen_.vorschrift, quellen_.nennkornsiebe);
+  ASSERT_TRUE(k->zusammensetzung.has_value());
+  const Zusammensetzung& z = *k->zusammensetzung;
+  EXPECT_EQ(z.titel, "Werkstypische Kornzusammensetzung 0/32 (STS 0/32)");
+  ASSERT_EQ(z.siebe.size(), 6u);
+  EXPECT_EQ(z.siebe[0], (std::vector<std::string>{"Sieb [mm]", "0,5", "1", "2", "4", "8", "16"}));
+  EXPECT_EQ(z.siebe[2], (std::vector<std::string>{"Werksangabe [M.-%]", "12", "20", "30", "45", "", ""}));
+  EXPECT_EQ(z.siebe[4][1], "7-17");
+  EXPECT_EQ(z.siebe[5], (std::vector<std::string>{"Istwert [M.-%]", "12", "20", "30", "45", "62", "85"}));
+  ASSERT_EQ(z.paare.size(), 3u);
+  EXPECT_EQ(z.paare[0], (std::vector<std::string>{"Siebpaar [mm]", "1/2", "2/4", "4/8", "8/16"}));
+  EXPECT_EQ(z.paare[2].back(), "23");
 }
 
 TEST_F(ZeugnisInhaltTest, MissingFilesAreToldInGerman) {

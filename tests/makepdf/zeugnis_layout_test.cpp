@@ -153,16 +153,54 @@ TEST(ZeugnisLayout, TheSieveAnalysisKeepsItsTableTogetherAndPaintsItsChart) {
                            "< 0.063", "960.0", "100", "Summe", "d60 [mm]", "1.234"})
     EXPECT_TRUE(Contains(tabelle->Texte(), text)) << text;
 
-  // Painted on the page: the chart's blue curve, 0.5 mm wide in points.
+  // Painted on the page: the chart's blue curve, 0.5 mm wide in points, and
+  // below the chart its legend, which shows the curve's line too.
   RecordingCanvas painted;
   PaintZeugnisSeite(painted, *seite);
-  int blau = 0;
+  int blau = 0, blauInDerLegende = 0;
   for (const auto& line : painted.ItemsOf(DrawnItem::Kind::Line))
     if (line.pen == kKornsummenlinieBlau) {
-      ++blau;
       EXPECT_NEAR(line.penWidth, 0.5 * 72 / 25.4, 1e-9);
+      (line.points[0].y < chart->rect.bottom ? blau : blauInDerLegende)++;
     }
   EXPECT_EQ(blau, 1);
+  EXPECT_EQ(blauInDerLegende, 1);
+  const auto texte = painted.Texts();
+  EXPECT_NE(std::find(texte.begin(), texte.end(), "Sieblinie (Messwerte)"), texte.end());
+}
+
+TEST(ZeugnisLayout, TheGradingRequirementsAndTheCompositionTableAreTablesUnderTheFractions) {
+  ZeugnisInhalt inhalt = Inhalt(1, 0);
+  Kornverteilung k;
+  k.norm = "DIN EN 933-1";
+  k.zeilen = {
+      {"< 0.063", "10.0", "1.0", "1.0"}, {"0.063 - 2", "990.0", "99.0", "100"}, {"Summe", "1000.0", "100.0", ""}};
+  k.anforderungen = {{"Unterkorn bei d", "2", "0-10", "82", "nicht erf\xFCllt"},
+                     {"max. Feinanteile <= 0.063", "0.063", "f<t>1<n>   <=1", "1.0 (f<t>1<n>)", "erf\xFCllt"}};
+  k.zusammensetzung = Zusammensetzung{"Werkstypische Kornzusammensetzung 0/32",
+                                      {{"Sieb [mm]", "0,5", "1"}, {"Istwert [M.-%]", "12", "20"}},
+                                      {{"Siebpaar [mm]", "1/2"}, {"Ist", "10"}}};
+  inhalt.proben[0].bemerkung = "feucht angeliefert";
+  inhalt.proben[0].kornverteilung = k;
+
+  RecordingCanvas canvas;
+  std::vector<std::string> texte;
+  for (const auto& seite : LayoutZeugnis(inhalt, canvas))
+    for (const std::string& text : seite.Texte()) texte.push_back(text);
+  const auto at = [&](const std::string& text) { return std::find(texte.begin(), texte.end(), text) - texte.begin(); };
+  for (const char* text : {"Korngr\xF6\xDF"
+                           "enverteilung nach DIN EN 933-1",
+                           "Anforderungen an die Korngr\xF6\xDF"
+                           "enverteilung",
+                           "Unterkorn bei d", "0-10", "82",
+                           "nicht erf\xFC"
+                           "llt",
+                           "f1   <=1", "1.0 (f1)", "Werkstypische Kornzusammensetzung 0/32", "0,5", "Istwert [M.-%]",
+                           "1/2", "Bemerkung zur Probe:", "feucht angeliefert"})
+    EXPECT_TRUE(Contains(texte, text)) << text;
+  // In this order: fractions, requirements, composition.
+  EXPECT_LT(at("Summe"), at("Unterkorn bei d"));
+  EXPECT_LT(at("Unterkorn bei d"), at("Werkstypische Kornzusammensetzung 0/32"));
 }
 
 }  // namespace

@@ -68,9 +68,10 @@ class ZeugnisOrdner : public PlantFolder {
   }
 
   // Enters a sieve analysis of 23-002 (2/8 chipping; masses of the rows
-  // from 0.063 - 1 up, dry mass 1000 g) through the grain-size dialog's
-  // model, judged against 0001 with the given print choice, and stores it.
-  bool StoreSiebanalyse(const std::vector<std::string>& massen, const std::string& auswahl) const {
+  // from 0.063 - 1 up, the dry mass) through the grain-size dialog's model,
+  // judged against 0001 with the given print choice, and stores it.
+  bool StoreSiebanalyse(const std::vector<std::string>& massen, const std::string& auswahl,
+                        const std::string& trockenmasse = "1000") const {
     CLaborNr record;
     if (!FindRecord("23-002", record)) return false;
     CGeo_KornsummenlinieModel model;
@@ -81,18 +82,13 @@ class ZeugnisOrdner : public PlantFolder {
     model.kennwertAuswahl = auswahl;
     model.Init();
     for (size_t i = 0; i < massen.size(); ++i) model.zeilen[i + 1].auswaage = massen[i];
-    model.trockenmasse = "1000";
+    model.trockenmasse = trockenmasse;
     model.Recalculate();
     model.SelectVorschrift(0);
     return StoreKornsummenlinie(record, model.Ok());
   }
 
-  bool ok = false;
-  std::string error;
-  // Each report written gets a file of its own.
-  mutable int geschrieben = 0;
-
- private:
+  // The record of a laboratory number of the plant, as its file holds it.
   bool FindRecord(const std::string& nummer, CLaborNr& record) const {
     std::vector<std::string> names;
     if (!ReadLaborNrIndex(LaborNrIndex(), names)) return false;
@@ -102,6 +98,12 @@ class ZeugnisOrdner : public PlantFolder {
     return false;
   }
 
+  bool ok = false;
+  std::string error;
+  // Each report written gets a file of its own.
+  mutable int geschrieben = 0;
+
+ private:
   // Judges the value against every specification of the number and stores
   // it as the standard result dialog does.
   bool StoreResult(const std::string& nummer, int id, const std::string& wert) const {

@@ -1,5 +1,6 @@
 #include "veri/diagrams/kornsummenlinie_painter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -33,6 +34,17 @@ std::vector<PointF> Pfeil(const KornsummenlinieAbbildung& a, PointF p, bool unte
   const double n = richtung * a.Laenge(kerbe);
   const double w = a.Laenge(kPfeilBreite);
   return {p, {p.x + w, p.y + d}, {p.x, p.y + n}, {p.x - w, p.y + d}};
+}
+
+// A requirement mark: filled, or as an outline; in the current pen and brush.
+void DrawMarke(Canvas& canvas, const KornsummenlinieAbbildung& a, PointF p, bool untereGrenze, bool umriss) {
+  if (!umriss) {
+    canvas.DrawPolygon(Pfeil(a, p, untereGrenze, kPfeilKerbe));
+    return;
+  }
+  std::vector<PointF> linie = Pfeil(a, p, untereGrenze, kUmrissKerbe);
+  linie.push_back(p);
+  canvas.DrawPolyline(linie);
 }
 
 }  // namespace
@@ -79,12 +91,31 @@ void DrawKornsummenlinie(Canvas& canvas, const CLogDia_generic& model, const Rec
                           t.text, kAlignHCenter | kAlignTop);
   }
   const double achseLinks = a.X(0);
+  struct Beschriftung {
+    RectF box;
+    std::string text;
+    int flags;
+  };
+  std::vector<Beschriftung> breiteTexte;  // drawn without the chart's clip
   for (const LDG_ACHSENTEXT& t : model.yAchsentexte) {
     const double y = a.Y(t.position);
     canvas.DrawLine({achseLinks, y}, {achseLinks - a.Laenge(kStrich), y});
-    canvas.DrawTextInRect({achseLinks - a.Laenge(kTextBreite), y - a.Laenge(kTextBreite),
-                           achseLinks - a.Laenge(kStrich), y + a.Laenge(kTextBreite)},
-                          t.text, kAlignRight | kAlignVCenter);
+    // A label centred on its line, unless the line lies so near the top
+    // (100 %) that the label would be cut: then it hangs from the top. A
+    // label wider than the margin ("100") reaches out to the left of the
+    // chart: the report has room there.
+    const double halbeZeile = canvas.LineHeight() / 2;
+    const bool oben = y - halbeZeile < rect.top;
+    const RectF box = oben ? RectF{achseLinks - a.Laenge(kTextBreite), rect.top, achseLinks - a.Laenge(kStrich),
+                                   rect.top + 2 * halbeZeile}
+                           : RectF{achseLinks - a.Laenge(kTextBreite), y - a.Laenge(kTextBreite),
+                                   achseLinks - a.Laenge(kStrich), y + a.Laenge(kTextBreite)};
+    const int flags = kAlignRight | (oben ? kAlignTop : kAlignVCenter);
+    const double breite = canvas.TextWidth(t.text);
+    if (breite > box.Width())
+      breiteTexte.push_back({{box.right - breite - a.Laenge(10), box.top, box.right, box.bottom}, t.text, flags});
+    else
+      canvas.DrawTextInRect(box, t.text, flags);
   }
 
   canvas.SetPen(kBlack, 0);
@@ -93,16 +124,7 @@ void DrawKornsummenlinie(Canvas& canvas, const CLogDia_generic& model, const Rec
     canvas.DrawPolygon(Pfeil(a, a.Punkt(m.x, m.y), m.kind != 0, kPfeilKerbe));
 
   canvas.SetBrush(kBlack);
-  for (const LDG_DREIECK& m : model.dreiecke) {
-    const PointF p = a.Punkt(m.x, m.y);
-    if (m.outline == 0) {
-      canvas.DrawPolygon(Pfeil(a, p, m.kind != 0, kPfeilKerbe));
-    } else {
-      std::vector<PointF> umriss = Pfeil(a, p, m.kind != 0, kUmrissKerbe);
-      umriss.push_back(p);
-      canvas.DrawPolyline(umriss);
-    }
-  }
+  for (const LDG_DREIECK& m : model.dreiecke) DrawMarke(canvas, a, a.Punkt(m.x, m.y), m.kind != 0, m.outline != 0);
 
   canvas.SetPen(kBlack, a.Laenge(kDickeLinie));
   for (const LDG_LINIE& l : model.grenzLinien) canvas.DrawLine(a.Punkt(l.x1, l.y1), a.Punkt(l.x2, l.y2));
@@ -117,4 +139,68 @@ void DrawKornsummenlinie(Canvas& canvas, const CLogDia_generic& model, const Rec
     canvas.DrawEllipse({m.x - r, m.y - r, m.x + r, m.y + r});
   }
   canvas.Restore();
+  if (breiteTexte.empty()) return;
+  canvas.Save();
+  canvas.SetFont(schrift);
+  canvas.SetTextColor(kKornsummenlinieGrau);
+  for (const Beschriftung& b : breiteTexte) canvas.DrawTextInRect(b.box, b.text, b.flags);
+  canvas.Restore();
+}
+
+void DrawKornsummenlinieLegende(Canvas& canvas, const CLogDia_generic& model, const RectF& rect, double unitsPerMm) {
+  const KornsummenlinieAbbildung a(rect, unitsPerMm);
+  // A line holds its text and a mark of 1.6 mm.
+  const double zeile = std::max(canvas.LineHeight(), a.Laenge(kPfeilLaenge + kPunktRadius));
+  const double symbol = a.Laenge(600);  // 6 mm
+  double x = rect.left;
+  double y = rect.top;
+  // One entry: its symbol drawn around the centre of the symbol's box, then
+  // its text; an entry that does not fit the line starts the next one.
+  auto eintrag = [&](std::string_view text, const auto& zeichne) {
+    const double breite = symbol + a.Laenge(150) + canvas.TextWidth(text);
+    if (x > rect.left && x + breite > rect.right) {
+      x = rect.left;
+      y += zeile;
+    }
+    canvas.Save();
+    zeichne(PointF{x + symbol / 2, y + zeile / 2});
+    canvas.Restore();
+    canvas.DrawText({x + symbol + a.Laenge(150), y}, text);
+    x += breite + a.Laenge(500);
+  };
+
+  if (!model.kurvenPunkte.empty())
+    eintrag("Sieblinie (Messwerte)", [&](PointF m) {
+      canvas.SetPen(kKornsummenlinieBlau, a.Laenge(kDickeLinie));
+      canvas.DrawLine({m.x - symbol / 2, m.y}, {m.x + symbol / 2, m.y});
+      canvas.SetPen(kKornsummenlinieRot, 0);
+      canvas.SetBrush(kKornsummenlinieRot);
+      const double r = a.Laenge(kPunktRadius);
+      canvas.DrawEllipse({m.x - r, m.y - r, m.x + r, m.y + r});
+    });
+  if (!model.grenzLinien.empty())
+    eintrag("Sollsieblinie", [&](PointF m) {
+      canvas.SetPen(kBlack, a.Laenge(kDickeLinie));
+      canvas.DrawLine({m.x - symbol / 2, m.y}, {m.x + symbol / 2, m.y});
+    });
+  if (!model.mdvDreiecke.empty())
+    eintrag("angegebene Sieblinie (SDV)", [&](PointF m) {
+      canvas.SetPen(kBlack, 0);
+      canvas.SetBrush(kKornsummenlinieCyan);
+      canvas.DrawPolygon(Pfeil(a, {m.x, m.y - a.Laenge(kPfeilLaenge) / 2}, true, kPfeilKerbe));
+    });
+  // Lower limits point up from below the point, upper ones down from above;
+  // the filled form stands for both forms where the chart has a filled one.
+  for (const bool untere : {true, false}) {
+    bool gefuellt = false, umriss = false;
+    for (const LDG_DREIECK& d : model.dreiecke)
+      if ((d.kind != 0) == untere) (d.outline == 0 ? gefuellt : umriss) = true;
+    if (!gefuellt && !umriss) continue;
+    eintrag(untere ? "untere Grenze" : "obere Grenze", [&](PointF m) {
+      canvas.SetPen(kBlack, 0);
+      canvas.SetBrush(kBlack);
+      const double h = a.Laenge(kPfeilLaenge) / 2;
+      DrawMarke(canvas, a, {m.x, untere ? m.y - h : m.y + h}, untere, !gefuellt);
+    });
+  }
 }

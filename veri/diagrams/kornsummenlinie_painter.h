@@ -50,3 +50,9 @@ class KornsummenlinieAbbildung {
 
 // Paints the whole chart (white background included) into the rectangle.
 void DrawKornsummenlinie(Canvas& canvas, const CLogDia_generic& model, const RectF& rect, double unitsPerMm);
+
+// The legend of what the chart shows, entry after entry from the rectangle's
+// top-left corner, wrapping onto further lines: the measured curve with its
+// points, target curves, declared values, lower and upper limits (only the
+// kinds the model holds). Texts in the canvas's current font and colour.
+void DrawKornsummenlinieLegende(Canvas& canvas, const CLogDia_generic& model, const RectF& rect, double unitsPerMm);

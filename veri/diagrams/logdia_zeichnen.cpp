@@ -18,8 +18,6 @@ constexpr int kRechtsOben = 2;
 constexpr int kMitteOben = 6;
 constexpr int kMitteUnten = 14;
 constexpr int kMitteGrundlinie = 30;
-constexpr int kRechts = 2, kMitte = 6;
-constexpr int kUnten = 8, kGrundlinie = 24;
 
 constexpr int kHorizontal = 1;    // escapement above the chart's angle
 constexpr int kAbwaerts = 2701;   // the same for a text running downwards
@@ -61,24 +59,7 @@ void CLogDia::Text(const LogischeFlaeche& f, int x, int y, std::string_view text
   Canvas& canvas = f.canvas;
   canvas.Save();
   canvas.SetFont(f.Schrift(schrift, hoehe));
-  const double grad = (layout_.winkel + escapement) / 10.0;
-  const double bogen = grad * 3.1415926535 / 180.0;
-  // The text's own directions on the canvas: along its line and down its glyphs.
-  const PointF entlang{std::cos(bogen), -std::sin(bogen)};
-  const PointF abwaerts{std::sin(bogen), std::cos(bogen)};
-  double vor = 0;
-  if ((ausrichtung & kMitte) == kMitte)
-    vor = -canvas.TextWidth(text) / 2;
-  else if ((ausrichtung & kMitte) == kRechts)
-    vor = -canvas.TextWidth(text);
-  double ab = 0;
-  if ((ausrichtung & kGrundlinie) == kGrundlinie)
-    ab = -canvas.Ascent();
-  else if ((ausrichtung & kGrundlinie) == kUnten)
-    ab = -canvas.LineHeight();
-  const PointF bezug = f.ZuCanvas(RotatePoint(x, y));
-  canvas.DrawTurnedText({bezug.x + vor * entlang.x + ab * abwaerts.x, bezug.y + vor * entlang.y + ab * abwaerts.y},
-                        text, grad);
+  DrawAlignedText(canvas, f.ZuCanvas(RotatePoint(x, y)), text, (layout_.winkel + escapement) / 10.0, ausrichtung);
   canvas.Restore();
 }
 

@@ -17,6 +17,26 @@ LogPunkt LogischeFlaeche::ZuLogisch(PointF p) const {
           static_cast<int>(std::lround((ursprung.y - p.y) / massstab)) + fensterY};
 }
 
+void DrawAlignedText(Canvas& canvas, PointF bezug, std::string_view text, double grad, int ausrichtung) {
+  constexpr int kRechts = 2, kMitte = 6, kUnten = 8, kGrundlinie = 24;
+  const double bogen = grad * 3.1415926535 / 180.0;
+  // The text's own directions on the canvas: along its line and down its glyphs.
+  const PointF entlang{std::cos(bogen), -std::sin(bogen)};
+  const PointF abwaerts{std::sin(bogen), std::cos(bogen)};
+  double vor = 0;
+  if ((ausrichtung & kMitte) == kMitte)
+    vor = -canvas.TextWidth(text) / 2;
+  else if ((ausrichtung & kMitte) == kRechts)
+    vor = -canvas.TextWidth(text);
+  double ab = 0;
+  if ((ausrichtung & kGrundlinie) == kGrundlinie)
+    ab = -canvas.Ascent();
+  else if ((ausrichtung & kGrundlinie) == kUnten)
+    ab = -canvas.LineHeight();
+  canvas.DrawTurnedText({bezug.x + vor * entlang.x + ab * abwaerts.x, bezug.y + vor * entlang.y + ab * abwaerts.y},
+                        text, grad);
+}
+
 Font LogischeFlaeche::Schrift(std::string_view face, int hoehe) const {
   Font font;
   font.family = std::string(face);

@@ -31,3 +31,9 @@ struct LogischeFlaeche {
   // A font whose character cell is `hoehe` logical units high.
   Font Schrift(std::string_view face, int hoehe) const;
 };
+
+// A text placed as Windows aligns it: `ausrichtung` combines the horizontal
+// part (0 left, 2 right, 6 centre) and the vertical part (0 top, 8 bottom,
+// 24 baseline) of the point `bezug` (canvas position) on the text, which is
+// turned counter-clockwise by `grad` degrees about it. The canvas's font.
+void DrawAlignedText(Canvas& canvas, PointF bezug, std::string_view text, double grad, int ausrichtung);

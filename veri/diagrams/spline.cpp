@@ -100,6 +100,17 @@ void SampleCubicSpline(const std::vector<double>& X, const std::vector<double>& 
   }
 }
 
+void SeparateEqualKnots(std::vector<double>& X, int n, double minStep) {
+  n = std::min(n, static_cast<int>(X.size()));
+  double gegebenVorher = n > 0 ? X[0] : 0.0;
+  for (int j = 1; j < n; ++j) {
+    double& x = X[static_cast<size_t>(j)];
+    const double gegeben = x;
+    if (x <= X[static_cast<size_t>(j) - 1] && gegeben >= gegebenVorher) x = X[static_cast<size_t>(j) - 1] + minStep;
+    gegebenVorher = gegeben;
+  }
+}
+
 void SampleGradingSpline(const std::vector<double>& X, const std::vector<double>& Y, int n, int count,
                          std::vector<double>& outX, std::vector<double>& outY) {
   if (count < 0) return;

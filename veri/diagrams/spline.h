@@ -15,6 +15,13 @@
 void SampleCubicSpline(const std::vector<double>& X, const std::vector<double>& Y, int n, int count,
                        std::vector<double>& outX, std::vector<double>& outY);
 
+// Knots that repeat an abscissa made strictly increasing: of the first n
+// abscissae, one that is not above its (possibly raised) predecessor although
+// the given values did not fall there becomes the predecessor + minStep. A
+// spline through equal abscissae would divide by zero and fold back; falling
+// abscissae (unsorted points) are left as they are.
+void SeparateEqualKnots(std::vector<double>& X, int n, double minStep);
+
 // The same for a grading curve: extra knots where the curve is flat, samples
 // from X[0] to the extrapolated knot, and a sampled curve that never falls.
 // Entry n of X and Y (the caller's padding, else (0, 0)) is read once.

@@ -64,6 +64,12 @@ std::string TrimBlanksAndDashes(std::string_view text) {
 
 }  // namespace
 
+std::string BereichsSiebgroesse(std::string_view key, const CMaterial& material, const Nennkornsiebe& nennkornsiebe) {
+  for (const BereichsAnforderung& bereich : kBereiche)
+    if (key == bereich.key) return GroesseText(bereich, material, nennkornsiebe);
+  return {};
+}
+
 void AddBereichDreiecke(std::string_view text, std::vector<VSE_DREIECK>& dreiecke, CLogDia_generic& model,
                         std::string_view size) {
   const std::string bereich = TrimBlanksAndDashes(text);

@@ -40,6 +40,11 @@ struct KornZeile {
 // The workspace's nominal sieves: key as materials write sizes -> size in mm.
 using Nennkornsiebe = std::map<std::string, std::string>;
 
+// The size in mm at which a range requirement row (UNTERK_..., UEBERK_...)
+// is judged: the material's value, made a size through the nominal sieves
+// for d and D; empty for other keys and for a key the sieves do not know.
+std::string BereichsSiebgroesse(std::string_view key, const CMaterial& material, const Nennkornsiebe& nennkornsiebe);
+
 // Fills the fresh model, refills the curve and the marks, and puts every
 // actual value into the list (which must show the specification already:
 // SetVorschrift). A value that the curve does not reach is put in empty;

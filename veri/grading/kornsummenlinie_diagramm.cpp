@@ -27,5 +27,8 @@ CLogDia_generic KornsummenlinieDiagramm(const CMaterial& material, const Nennkor
   CLogDia_generic model;
   EvaluateAnforderungen(model, material, nennkornsiebe, vorschriftId, zeilen, kurve, liste, dreiecke);
   AddKornsummenlinieAchsentexte(model);
+  // On paper the 0 and 100 % lines are labelled too.
+  model.AddYAchsentext(0, "0");
+  model.AddYAchsentext(100, "100");
   return model;
 }

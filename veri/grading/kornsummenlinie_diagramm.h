@@ -14,7 +14,8 @@
 void AddKornsummenlinieAchsentexte(CLogDia_generic& model);
 
 // The chart of the rows (fraction rows, the oversize row last) judged
-// against the specification, with its labels; for a chart that is only
-// shown (the report), with a list and curve of its own.
+// against the specification, with its labels (the 0 and 100 % lines
+// labelled too); for a chart that is only shown (the report), with a list
+// and curve of its own.
 CLogDia_generic KornsummenlinieDiagramm(const CMaterial& material, const Nennkornsiebe& nennkornsiebe,
                                         std::string_view vorschriftId, std::span<const KornZeile> zeilen);

@@ -88,10 +88,18 @@ void Siebanalyse::Compute() {
   for (size_t i = 0; i < n; ++i) sum += TextToDouble(percentCells[i]);
   sumOfPercentages = FormatDouble(sum, percentDecimals);
 
-  double running = 0.0;
+  // The passing at each sieve is the share of the dry mass that went through
+  // it, taken from the masses and rounded once: a running sum of the rounded
+  // shares would carry their rounding from sieve to sieve (three shares of
+  // 3.15 % shown as 3.2 would make 9.45 % passing read 10). The masses are
+  // counted in units of their last decimal, so that the sum is exact and a
+  // passing of exactly 12.5 % rounds as 12.5.
+  const double unit = std::pow(10.0, massDecimals);
+  const double totalUnits = std::round(totalValue * unit);
+  double passedUnits = 0.0;
   for (size_t i = 0; i < n; ++i) {
-    running += TextToDouble(percentCells[i]);
-    cumulativeCells[i] = FormatDouble(std::fabs(running), cumulativeDecimals);
+    passedUnits += std::round(TextToDouble(massCells[i]) * unit);
+    cumulativeCells[i] = FormatDouble(std::fabs(passedUnits * 100.0 / totalUnits), cumulativeDecimals);
   }
 }
 

@@ -6,8 +6,10 @@
 //
 // Entries stand in list order from fine to coarse; entry 0 (the material
 // finer than the smallest sieve) is never taken from the input but is the
-// balance: the total minus all other masses. The running sum of the
-// percentages in list order is thus the passing percentage at each sieve.
+// balance: the total minus all other masses. The cumulative percentage of an
+// entry is the passing at its sieve: the masses of the entries up to it as a
+// percentage of the total, rounded only for display (the shares are rounded
+// and corrected to add up to 100 on their own).
 #include <array>
 #include <string>
 #include <string_view>

@@ -134,3 +134,12 @@ std::string BuildStsTabelle(std::string_view sollkurven, std::string_view werkty
          eintrag("T1_IST_WERT", IstDurchgaenge(korntyp->t1Siebe, sieveSet, passing)) +
          eintrag("T2_IST_DIFF", IstDifferenzen(korntyp->t2Siebe, sieveSet, passing));
 }
+
+std::string GetStsTabellenWert(std::string_view tabelle, std::string_view name) {
+  for (int i = 0, n = CountFields(tabelle, '\xBF'); i < n; ++i) {
+    const std::string eintrag = GetField(tabelle, '\xBF', i);
+    if (eintrag.size() > name.size() && eintrag.starts_with(name) && eintrag[name.size()] == ';')
+      return eintrag.substr(name.size() + 1);
+  }
+  return {};
+}

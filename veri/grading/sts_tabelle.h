@@ -26,3 +26,7 @@ std::string IstDifferenzen(std::string_view pairs, std::string_view sieveSet, st
 // "SIEBTURM" and passing the "SUMPROZ" list of the sieve analysis.
 std::string BuildStsTabelle(std::string_view sollkurven, std::string_view werktyp, std::string_view sieveSet,
                             std::string_view passing);
+
+// The value of the table's entry of the name ("T1_SIEBE" gives
+// "0,5;1;2;4;8;16"); empty when the table has none.
+std::string GetStsTabellenWert(std::string_view tabelle, std::string_view name);

@@ -1,6 +1,7 @@
 #include "veri/specs/material.h"
 
 #include "common/record_string.h"
+#include "common/text_literal.h"
 #include "platform/file_io.h"
 
 namespace {
@@ -157,6 +158,12 @@ std::string CMaterial::GetDruckBezeichnungMitErgaenzung(std::string_view vorschr
 
 std::string CMaterial::GetSollkurven(std::string_view vorschriftId) const {
   return FindAnforderung(vorschriftId, "SOLLKURVEN");
+}
+
+std::string CMaterial::GetKornverteilungsNorm() const {
+  const std::string norm = TrimmedCopy(GetValue("KGV_DIN"));
+  if (!norm.empty()) return norm;
+  return GetValue("BEZEICHNUNG").starts_with("Füller"_cp) ? "DIN EN 933-10" : "DIN EN 933-1";
 }
 
 std::string CMaterial::GetBasisturm() const {

@@ -75,6 +75,9 @@ class CMaterial {
   // when that is empty).
   std::string GetDruckBezeichnungMitErgaenzung(std::string_view vorschriftId) const;
   std::string GetSollkurven(std::string_view vorschriftId) const;
+  // The standard of the grain-size analysis: KGV_DIN, else "DIN EN 933-10"
+  // for a filler (BEZEICHNUNG beginning "Füller"), else "DIN EN 933-1".
+  std::string GetKornverteilungsNorm() const;
   std::string GetBasisturm() const;
   // BASISTURM split at every blank: the token following the first token that
   // equals the sieve text (every token is compared); empty when none does,

@@ -64,6 +64,9 @@ class CSollListCtrl_eineVorsch : public CSollListe {
   std::string GetLabel(const std::string& key) const;
   // The row of the key; -1 when none has it.
   int FindRow(std::string_view key) const;
+  // A row not met whose passing is 100 while the sample has no oversize: it
+  // counts as met in the outcome and is drawn orange.
+  bool IsKeinUeberkornRow(int row) const;
 
   std::optional<Color> GetRowColor(int row) const override;
 
@@ -73,8 +76,6 @@ class CSollListCtrl_eineVorsch : public CSollListe {
  private:
   // Judges the row by its requirement and value (verdict, fines category).
   void EvaluateRow(int row);
-  // A row not met whose passing is 100 while the sample has no oversize.
-  bool IsKeinUeberkornRow(int row) const;
   void DrawSollCell(Canvas& canvas, const std::string& key, const std::string& text, const RectF& rect) const;
 
   bool keinUeberkorn = true;

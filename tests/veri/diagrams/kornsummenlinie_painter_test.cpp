@@ -126,6 +126,59 @@ TEST_F(KornsummenliniePainter, CurveTargetLinesAndPoints) {
   EXPECT_EQ(blue[0].points[0].x, (dots[0].points[0].x + dots[0].points[1].x) / 2);
 }
 
+TEST(KornsummenliniePainterRand, TheLabelOfThe100PercentLineHangsFromTheTopInsteadOfBeingCut) {
+  CLogDia_generic model;
+  model.BuildGrid(0.02, 100);
+  model.AddYAchsentext(0, "0");
+  model.AddYAchsentext(100, "100");
+  RecordingCanvas canvas;
+  DrawKornsummenlinie(canvas, model, kRect, kProMm);
+  const auto texts = canvas.ItemsOf(Kind::TextInRect);
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0].text, "0");
+  EXPECT_EQ(texts[0].flags, kAlignRight | kAlignVCenter) << "0 % lies 5 mm above the bottom: centred";
+  EXPECT_EQ(texts[1].text, "100");
+  EXPECT_EQ(texts[1].flags, kAlignRight | kAlignTop);
+  EXPECT_DOUBLE_EQ(texts[1].points[0].y, kRect.top);
+  EXPECT_DOUBLE_EQ(texts[1].points[1].x, 60) << "1 mm left of the axis";
+  // A label wider than the margin keeps its whole width, out to the left.
+  canvas.SetFont(texts[1].font);
+  EXPECT_GE(texts[1].points[1].x - texts[1].points[0].x, canvas.TextWidth("100"));
+}
+
+TEST_F(KornsummenliniePainter, TheLegendNamesWhatTheChartShows) {
+  RecordingCanvas legende;
+  const RectF rect{20, 500, 1820, 560};  // 180 mm, the width of a page's body
+  DrawKornsummenlinieLegende(legende, model, rect, kProMm);
+  EXPECT_EQ(legende.Texts(), (std::vector<std::string>{"Sieblinie (Messwerte)", "Sollsieblinie",
+                                                       "angegebene Sieblinie (SDV)", "untere Grenze", "obere Grenze"}));
+  // Each symbol as the chart draws it: the curve's line and point, the
+  // target line, the cyan declared value, the filled lower limit pointing
+  // up, the upper limit (outlined only in this chart) pointing down.
+  ASSERT_EQ(legende.ItemsOf(Kind::Ellipse).size(), 1u);
+  EXPECT_EQ(legende.ItemsOf(Kind::Ellipse)[0].brush, kKornsummenlinieRot);
+  const auto polygons = legende.ItemsOf(Kind::Polygon);
+  ASSERT_EQ(polygons.size(), 2u);
+  EXPECT_EQ(polygons[0].brush, kKornsummenlinieCyan);
+  EXPECT_EQ(polygons[1].brush, kBlack);
+  EXPECT_LT(polygons[1].points[0].y, polygons[1].points[1].y) << "the lower limit's tip is on top";
+  const auto outlines = legende.ItemsOf(Kind::Polyline);
+  ASSERT_EQ(outlines.size(), 1u);
+  EXPECT_GT(outlines[0].points[0].y, outlines[0].points[1].y) << "the upper limit's tip is below";
+  for (const DrawnItem& item : legende.Items())
+    for (const PointF& p : item.points) {
+      EXPECT_GE(p.x, rect.left);
+      EXPECT_LE(p.x, rect.right);
+      EXPECT_GE(p.y, rect.top);
+      EXPECT_LE(p.y, rect.bottom);
+    }
+
+  // A chart with nothing to name has no legend.
+  RecordingCanvas leer;
+  DrawKornsummenlinieLegende(leer, CLogDia_generic(), rect, kProMm);
+  EXPECT_TRUE(leer.Items().empty());
+}
+
 TEST(KornsummenliniePainterLeer, AnEmptyModelDrawsNoMarksOrCurves) {
   RecordingCanvas canvas;
   CLogDia_generic model;

@@ -184,4 +184,23 @@ TEST(FitQuadratic, ExactParabola) {
   EXPECT_NEAR(a2, 1, 1e-12);
 }
 
+// Equal abscissae move apart so a spline through them never divides by zero
+// or folds back; unsorted points stay as they are.
+TEST(SeparateEqualKnots, RepeatedAbscissaeBecomeIncreasing) {
+  struct Fall {
+    std::vector<double> x;
+    int n;
+    std::vector<double> erwartet;
+  };
+  for (const Fall& fall :
+       {Fall{{12, 12, 12, 15}, 4, {12, 12.02, 12.04, 15}}, Fall{{10, 10, 10, 10.03}, 4, {10, 10.02, 10.04, 10.06}},
+        Fall{{10, 10.01, 11}, 3, {10, 10.01, 11}}, Fall{{15, 7, 9, 9}, 4, {15, 7, 9, 9.02}},
+        Fall{{5, 5, 5}, 2, {5, 5.02, 5}}, Fall{{5, 5}, 7, {5, 5.02}}}) {
+    std::vector<double> x = fall.x;
+    SeparateEqualKnots(x, fall.n, 0.02);
+    ASSERT_EQ(x.size(), fall.erwartet.size());
+    for (size_t i = 0; i < x.size(); ++i) EXPECT_NEAR(x[i], fall.erwartet[i], 1e-12) << i;
+  }
+}
+
 }  // namespace

@@ -41,6 +41,11 @@ TEST(StsTabelle, TableForTheGradingType0_32) {
             "T1_WT_TOLERANZ;7-17;15-25;23-37;37-53;54-70;77-93\xBF"
             "T1_IST_WERT;12;20;30;45;62;85\xBF"
             "T2_IST_DIFF;10;15;17;23\xBF");
+  EXPECT_EQ(GetStsTabellenWert(table, "T1_SIEBE"), "0,5;1;2;4;8;16");
+  EXPECT_EQ(GetStsTabellenWert(table, "T1_SDV"), "10-30;14-35;23-40;30-52;43-60;63-77");
+  EXPECT_EQ(GetStsTabellenWert(table, "T2_IST_DIFF"), "10;15;17;23");
+  EXPECT_EQ(GetStsTabellenWert(table, "T1"), "") << "whole names only";
+  EXPECT_EQ(GetStsTabellenWert("", "TYP"), "");
 }
 
 TEST(StsTabelle, OtherTypesAndNoTargetCurve) {

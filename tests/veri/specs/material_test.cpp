@@ -149,6 +149,25 @@ TEST(Material, DruckBezeichnung) {
   EXPECT_EQ(m.FormatKorngroessen(), "2/8");
 }
 
+TEST(Material, KornverteilungsNorm) {
+  struct Case {
+    const char* kgvDin;
+    const char* bezeichnung;
+    const char* norm;
+  };
+  const Case cases[] = {
+      {"DIN EN 933-10", "Kies", "DIN EN 933-10"},   {" DIN EN 933-1 ", "F\xFCller", "DIN EN 933-1"},
+      {"", "F\xFCller Kalkstein", "DIN EN 933-10"}, {"", "F\xFClle", "DIN EN 933-1"},
+      {"", "Edelsplitt", "DIN EN 933-1"},
+  };
+  for (const Case& c : cases) {
+    CMaterial m;
+    m.SetValue("KGV_DIN", c.kgvDin);
+    m.SetValue("BEZEICHNUNG", c.bezeichnung);
+    EXPECT_EQ(m.GetKornverteilungsNorm(), c.norm) << c.kgvDin << "/" << c.bezeichnung;
+  }
+}
+
 TEST(Material, FindBasisturmValue) {
   struct Case {
     std::string turm, sieve, value;

@@ -1,0 +1,82 @@
+#include "veri/diagrams/diagramm_flaeche.h"
+
+#include <cmath>
+
+namespace {
+
+// Logical units beyond a kilometre are no drawing but a failed computation.
+constexpr double kGroessteKoordinate = 1e8;
+
+bool Zeichenbar(double v) {
+  return std::isfinite(v) && std::fabs(v) <= kGroessteKoordinate;
+}
+
+}  // namespace
+
+DiagrammFlaeche::DiagrammFlaeche(const LogischeFlaeche& flaeche) : f_(flaeche) {}
+
+bool DiagrammFlaeche::ToCanvas(double x, double y, PointF& out) const {
+  if (!Zeichenbar(x) || !Zeichenbar(y)) return false;
+  out = f_.ZuCanvas(std::trunc(x), std::trunc(y));
+  return true;
+}
+
+void DiagrammFlaeche::SelectPen(const DiagrammStift& stift) {
+  stift_ = stift;
+  // Like a device context, widths of 0 and 1 draw one device pixel.
+  f_.canvas.SetPen(stift.farbe, stift.breite <= 1 ? 0.0 : f_.Laenge(stift.breite), stift.stil);
+}
+
+void DiagrammFlaeche::SelectFont(const DiagrammSchrift& schrift) {
+  schrift_ = schrift;
+  f_.canvas.SetFont(f_.Schrift(schrift.name, schrift.hoehe));
+}
+
+void DiagrammFlaeche::MoveTo(double x, double y) {
+  positionGueltig_ = ToCanvas(x, y, position_);
+}
+
+void DiagrammFlaeche::LineTo(double x, double y) {
+  PointF ziel;
+  if (!ToCanvas(x, y, ziel)) {
+    positionGueltig_ = false;
+    return;
+  }
+  if (positionGueltig_) f_.canvas.DrawLine(position_, ziel);
+  position_ = ziel;
+  positionGueltig_ = true;
+}
+
+void DiagrammFlaeche::Line(double x1, double y1, double x2, double y2) {
+  MoveTo(x1, y1);
+  LineTo(x2, y2);
+}
+
+void DiagrammFlaeche::TextOut(double x, double y, std::string_view text) {
+  PointF bezug;
+  if (text.empty() || !ToCanvas(x, y, bezug)) return;
+  // A turned font reads downwards: turned clockwise by a right angle.
+  DrawAlignedText(f_.canvas, bezug, text, schrift_.senkrecht ? -90 : 0, ausrichtung_);
+}
+
+void DiagrammFlaeche::FillPolygon(const std::vector<PointF>& punkte, Color farbe) {
+  std::vector<PointF> aufCanvas;
+  for (const PointF& p : punkte) {
+    PointF q;
+    if (!ToCanvas(p.x, p.y, q)) return;
+    aufCanvas.push_back(q);
+  }
+  f_.canvas.SetPen(farbe, 0);
+  f_.canvas.SetBrush(farbe);
+  f_.canvas.DrawPolygon(aufCanvas);
+  f_.canvas.SetNoBrush();
+  SelectPen(stift_);
+}
+
+void DiagrammFlaeche::Rectangle(double left, double top, double right, double bottom, Color fuellung) {
+  PointF a, b;
+  if (!ToCanvas(left, top, a) || !ToCanvas(right, bottom, b)) return;
+  f_.canvas.SetBrush(fuellung);
+  f_.canvas.DrawRect({a.x, a.y, b.x, b.y});
+  f_.canvas.SetNoBrush();
+}

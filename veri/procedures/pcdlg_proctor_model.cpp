@@ -1,0 +1,97 @@
+#include "veri/procedures/pcdlg_proctor_model.h"
+
+#include "common/numbers.h"
+#include "common/record_string.h"
+#include "veri/procedures/ergebnis_record.h"
+#include "veri/workspace/labor_nr.h"
+#include "veri/workspace/pruefkriterium_dispatch.h"
+
+namespace {
+
+constexpr int kProctorPruefkriterium = 10;
+constexpr int kDiagrammFelder = 8;
+
+const std::string* Wert(const PruefDialogAufruf& aufruf, const std::string& key) {
+  for (const BerechnungsSatz& satz : aufruf.berechnungen)
+    if (satz.key == key) return &satz.wert;
+  return nullptr;
+}
+
+}  // namespace
+
+std::string ProctorGrafikFuerLaborNr(const std::string& diagrammText) {
+  std::string text;
+  for (int k = 0; k < kDiagrammFelder; ++k) text += ReplaceAllCopy(GetField(diagrammText, '|', k), "@", " ") + "|";
+  return text;
+}
+
+C_PCDlg_proctorModel::C_PCDlg_proctorModel() : CPCDlg1Model(kProctorPruefkriterium) {}
+
+void C_PCDlg_proctorModel::LoadFrom(const PruefDialogAufruf& aufruf, const CLaborNr& record) {
+  pruefkriteriumZeile = aufruf.zeile;
+  nurLesen = aufruf.nurLesen;
+  ergebnis = aufruf.ergebnis;
+  material = record.GetMaterial();
+  laborVorschriften = &record.GetVorschriften();
+  const std::string* daten = Wert(aufruf, kProctorDatenKey);
+  const std::string* grafik = Wert(aufruf, kProctorGrafikKey);
+  proctorDaten = daten ? *daten : std::string();
+  proctorGrafik = grafik ? *grafik : std::string();
+  Load();
+}
+
+void C_PCDlg_proctorModel::Load() {
+  CPCDlg1Model::Load();
+  const std::string werte = GetErgebnisFeld(ergebnis, 1, 3);
+  for (int i = 0; i < 4; ++i) proctorWerte[static_cast<size_t>(i)] = GetField(werte, ' ', i);
+  diagrammDrucken = GetErgebnisGruppe(ergebnis, 5) == "1";
+  Recalculate();
+}
+
+void C_PCDlg_proctorModel::Recalculate() {
+  for (int i = 0; i < 4; ++i) {
+    std::string& wert = proctorWerte[static_cast<size_t>(i)];
+    wert = FormatNumber(wert, i == kDichteOhne || i == kDichteGes ? 2 : 1, 1.0);
+  }
+  sollListe.EvaluateIstwert(proctorWerte[kDichteGes]);
+}
+
+CProctor2Model C_PCDlg_proctorModel::ProctorVersuch() const {
+  CProctor2Model versuch;
+  versuch.nurLesen = nurLesen;
+  versuch.pruefkriteriumZeile = pruefkriteriumZeile;
+  versuch.LoadFrom(proctorDaten, proctorGrafik);
+  return versuch;
+}
+
+void C_PCDlg_proctorModel::TakeProctorVersuch(const std::string& daten, const std::string& diagrammText) {
+  proctorDaten = daten;
+  proctorGrafik = ProctorGrafikFuerLaborNr(diagrammText);
+  const CRecordEditor satz(daten);
+  proctorWerte[kWasserOhne] = satz.GetValue(3, 4);
+  proctorWerte[kDichteOhne] = satz.GetValue(3, 5);
+  proctorWerte[kWasserGes] = satz.GetValue(3, 6);
+  proctorWerte[kDichteGes] = satz.GetValue(3, 7);
+  // Without oversize correction the whole sample is the sample without oversize.
+  if (proctorWerte[kWasserGes].empty()) proctorWerte[kWasserGes] = proctorWerte[kWasserOhne];
+  if (proctorWerte[kDichteGes].empty()) proctorWerte[kDichteGes] = proctorWerte[kDichteOhne];
+  Recalculate();
+}
+
+void C_PCDlg_proctorModel::BuildRecord() {
+  Recalculate();
+  bool alle = true;
+  std::string werte;
+  for (size_t i = 0; i < proctorWerte.size(); ++i) {
+    if (i > 0) werte += ' ';
+    werte += CleanRecordText(proctorWerte[i]);
+    alle = alle && !proctorWerte[i].empty();
+  }
+  const std::string tail = diagrammDrucken ? "[1]" : "[0]";
+  BuildResultRecord(alle, werte, proctorWerte[kWasserGes] + "|" + proctorWerte[kDichteGes], &tail);
+}
+
+void C_PCDlg_proctorModel::StoreTo(PruefDialogAufruf& aufruf) const {
+  if (BerechnungsSatz* daten = aufruf.Berechnung(kProctorDatenKey)) daten->wert = proctorDaten;
+  if (BerechnungsSatz* grafik = aufruf.Berechnung(kProctorGrafikKey)) grafik->wert = proctorGrafik;
+}

@@ -1,0 +1,66 @@
+#pragma once
+// The model of the Proctor result dialog C_PCDlg_proctor (criterion 10,
+// "Optimaler Wassergehalt und Trockendichte (Proctor)"): the optimum water
+// content and the Proctor dry density, each without oversize particles
+// ("ohne") and for the whole sample ("ges"), typed in or taken from the
+// Proctor test ("Berechnung"). The dry density of the whole sample is the
+// actual value the requirement list judges.
+//
+// Result record: group 1 holds the four values (water content ohne, ges,
+// dry density ohne, ges) joined by blanks, group 2 "w ges|rho ges", group 5
+// "1" when the diagram is printed. Beside it the dialog keeps the lab
+// number's "PC_PROCTOR_DATA" (the Proctor block record) and "PC_PROCTOR_DIA"
+// (the diagram text, "@" written as blanks).
+#include <array>
+#include <string>
+
+#include "veri/grading/proctor_modell.h"
+#include "veri/procedures/bem_dialog_model.h"
+
+class CLaborNr;
+struct PruefDialogAufruf;
+
+inline constexpr const char* kProctorDatenKey = "PC_PROCTOR_DATA";
+inline constexpr const char* kProctorGrafikKey = "PC_PROCTOR_DIA";
+
+class C_PCDlg_proctorModel : public CPCDlg1Model {
+ public:
+  // The four values in the order of the record.
+  enum ProctorWert { kWasserOhne, kWasserGes, kDichteOhne, kDichteGes };
+
+  C_PCDlg_proctorModel();
+
+  std::array<std::string, 4> proctorWerte;  // edits 1007, 1009, 1008, 1010
+  std::string proctorDaten;
+  std::string proctorGrafik;
+  bool diagrammDrucken = false;  // "Proctor Diagramm Drucken ?"
+
+  // From the lab-number dialog's call: descriptor line, read-only mode, the
+  // stored result, the Proctor record and diagram text; material and
+  // specifications from the lab number. Then as the dialog opens (Load).
+  void LoadFrom(const PruefDialogAufruf& aufruf, const CLaborNr& record);
+  // The values, print flag and requirement list from the stored result,
+  // then Recalculate.
+  void Load() override;
+  // Water contents to 1 decimal, dry densities to 2 (empty stays empty);
+  // the requirement list judges the dry density of the whole sample.
+  void Recalculate();
+
+  // "Berechnung": the Proctor test on this dialog's record, read-only when
+  // the dialog is.
+  CProctor2Model ProctorVersuch() const;
+  // After the Proctor test's OK: its record and diagram text, the four
+  // values from its results (whole sample = without oversize when the test
+  // had no correction), then Recalculate.
+  void TakeProctorVersuch(const std::string& daten, const std::string& diagrammText);
+
+  // OK: recalculates (a value confirmed with Enter counts too), then builds
+  // ergebnis, ergebnisAusgewertet and erfuelltStatus.
+  void BuildRecord();
+  // The Proctor record and diagram text into the call, for the lab number.
+  void StoreTo(PruefDialogAufruf& aufruf) const;
+};
+
+// The diagram text as the lab number keeps it: each of the eight fields with
+// its "@" written as blanks and followed by "|".
+std::string ProctorGrafikFuerLaborNr(const std::string& diagrammText);
