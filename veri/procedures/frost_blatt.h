@@ -22,11 +22,11 @@ class C_B_PCDlg_FrostBerech2Model : public CPCBerDlgModel {
   explicit C_B_PCDlg_FrostBerech2Model(int pruefkriteriumId = 0);
 
   struct Probe {
-    std::string einwaage;       // a [g]: 1145, 1411, 1431
-    std::string ueber4;         // b [g], "> 4.0": 1146, 1412, 1432
-    std::string zwischen;       // c [g], "0,71 - 4.0": 1148, 1413, 1433
-    std::string unter071;       // x [g], "0.063 - 071": 1374, 1414, 1434
-    std::string verlustUnter4;  // [M.-%]: 1375, 1415, 1435
+    std::string einwaage;         // a [g]: 1145, 1411, 1431
+    std::string ueber4;           // b [g], "> 4.0": 1146, 1412, 1432
+    std::string zwischen;         // c [g], "0,71 - 4.0": 1148, 1413, 1433
+    std::string unter071;         // x [g], "0.063 - 071": 1374, 1414, 1434
+    std::string verlustUnter4;    // [M.-%]: 1375, 1415, 1435
     std::string verlustUnter071;  // [M.-%]: 1376, 1416, 1436
   };
   std::array<Probe, kProben> proben;

@@ -109,8 +109,8 @@ BlattAufruf CWiderstandFrostModel::RunFrostBlatt(std::string& berechnung, const 
   return BlattAufruf::Bestaetigt;
 }
 
-BlattAufruf CWiderstandFrostModel::RunEinwaageBlatt(std::string& berechnung, const std::string& beschreibung,
-                                                    int zeile, const BlattStarter& starten) {
+BlattAufruf CWiderstandFrostModel::RunEinwaageBlatt(std::string& berechnung, const std::string& beschreibung, int zeile,
+                                                    const BlattStarter& starten) {
   C_B_PCDlg_EinwaageRueckwaageModel blatt(pruefkriteriumId);
   blatt.zeilenAnzahl = kWerteJeZeile;
   blatt.beschreibung = beschreibung;
@@ -131,7 +131,8 @@ C_PCDlg_widerstandfrostModel::C_PCDlg_widerstandfrostModel(int pruefkriteriumId)
 std::vector<NummerierteSollListe> C_PCDlg_widerstandfrostModel::Listen() const {
   std::vector<NummerierteSollListe> liste;
   for (int n = 0; n < kMaxListen; ++n)
-    if (IstZeileAktiv(n) || n == kMaxListen - 1) liste.push_back({&sollListen[static_cast<size_t>(n)], std::to_string(n)});
+    if (IstZeileAktiv(n) || n == kMaxListen - 1)
+      liste.push_back({&sollListen[static_cast<size_t>(n)], std::to_string(n)});
   return liste;
 }
 

@@ -114,7 +114,7 @@ class FrostModel : public ::testing::Test {
     return model;
   }
   C_PCDlg_widerstandfrostModel& Frost(int id = 46, const std::string& ergebnis = "",
-                                       const std::string& fein = "?datum?|2,5") {
+                                      const std::string& fein = "?datum?|2,5") {
     return Open<C_PCDlg_widerstandfrostModel>(id, ergebnis, fein);
   }
 
@@ -138,8 +138,9 @@ TEST_F(FrostModel, RowMeanIsTheMeanOfTheGivenValues) {
     const char *mittel, *aGezeigt;
   };
   const Fall faelle[] = {
-      {"1.0", "2.0", "", "1.5", "1.0"},   {"1", "2", "3", "2.0", "1.0"}, {"0", "0,0", "", "0.0", "0.0"},
-      {"", "", "", "", ""},               {"1,25", "", "", "1.3", "1.3"}, {"", "", "0,04", "0.0", ""},
+      {"1.0", "2.0", "", "1.5", "1.0"},  {"1", "2", "3", "2.0", "1.0"},
+      {"0", "0,0", "", "0.0", "0.0"},    {"", "", "", "", ""},
+      {"1,25", "", "", "1.3", "1.3"},    {"", "", "0,04", "0.0", ""},
       {"-1,25", "", "", "-1.3", "-1.3"},
   };
   C_PCDlg_widerstandfrostModel& model = Frost();
@@ -181,7 +182,8 @@ TEST_F(FrostModel, RecordAndReadBack) {
   model.pruefkoernung2 = "0/4 [Gemisch]";
   model.pruefFluessigkeit = "Wasser|NaCl";
   model.SetBemerkungZeilen({"Probe 1", "Probe 2"});
-  for (const auto& [i, wert] : std::map<int, const char*>{{0, "1,0"}, {1, "2"}, {3, ".5"}, {4, "0.5"}, {5, "0,5"}, {6, "1"}})
+  for (const auto& [i, wert] :
+       std::map<int, const char*>{{0, "1,0"}, {1, "2"}, {3, ".5"}, {4, "0.5"}, {5, "0,5"}, {6, "1"}})
     model.einzelwerte[static_cast<size_t>(i)] = wert;  // confirmed with Enter: OK takes them in
   model.BuildRecord();
   EXPECT_EQ(model.ergebnis,
@@ -195,8 +197,7 @@ TEST_F(FrostModel, RecordAndReadBack) {
   // Read back: a value stored as "-" is empty again, not 0.0.
   const std::string gespeichert = model.ergebnis;
   C_PCDlg_widerstandfrostModel& wieder = Frost(46, gespeichert);
-  EXPECT_EQ(wieder.einzelwerte,
-            (std::array<std::string, 9>{"1.0", "2.0", "", "0.5", "0.5", "0.5", "1.0", "", ""}));
+  EXPECT_EQ(wieder.einzelwerte, (std::array<std::string, 9>{"1.0", "2.0", "", "0.5", "0.5", "0.5", "1.0", "", ""}));
   EXPECT_EQ(wieder.mittelwerte, (std::array<std::string, 3>{"1.5", "0.5", "1.0"}));
   EXPECT_EQ(wieder.pruefkoernung2, "0/4 (Gemisch)");
   EXPECT_EQ(wieder.pruefFluessigkeit, "Wasser;NaCl");
@@ -208,7 +209,7 @@ TEST_F(FrostModel, RecordAndReadBack) {
 }
 
 TEST_F(FrostModel, EveryListJudgesItsRowAndTheOutcomeJoinsThem) {
-  Anforderung("V1", 42, "a|1|F4|LE_2||");    // row 1: 1.5 met
+  Anforderung("V1", 42, "a|1|F4|LE_2||");     // row 1: 1.5 met
   Anforderung("V2", 44, "c|1|F63|LE_0,5||");  // row 3: 1.0 not met
   Anforderung("V2", 45, "d|1|S63|LE_5||");    // sum 3.5 met
   C_PCDlg_widerstandfrostModel& model = Frost();
@@ -325,15 +326,23 @@ TEST_F(FrostModel, StsTwoRowsAndTwoLists) {
   EXPECT_EQ(model.erfuelltStatus, "1");
 
   // The frost sheet's losses go into both rows.
-  EXPECT_EQ(model.Berechnung(Tippe({{1145, "500"}, {1146, "450"}, {1148, "30"}, {1411, "500"}, {1412, "460"},
-                                    {1413, "30"}, {1431, "500"}, {1432, "470"}, {1433, "20"}})),
+  EXPECT_EQ(model.Berechnung(Tippe({{1145, "500"},
+                                    {1146, "450"},
+                                    {1148, "30"},
+                                    {1411, "500"},
+                                    {1412, "460"},
+                                    {1413, "30"},
+                                    {1431, "500"},
+                                    {1432, "470"},
+                                    {1433, "20"}})),
             BlattAufruf::Bestaetigt);
   EXPECT_EQ(model.einzelwerte, (std::array<std::string, 9>{"10.0", "8.0", "6.0", "4.0", "2.0", "2.0", "", "", ""}));
   model.BuildRecord();
   EXPECT_EQ(GetErgebnisGruppe(model.ergebnis, 0), "1");
   EXPECT_EQ(GetErgebnisGruppe(model.ergebnis, 2), "8.0|2.7");
   EXPECT_EQ(model.erfuelltStatus, "2");  // 8.0 above 2
-  EXPECT_EQ(model.berechnung, "500.0;450.0;30.0;20.0;10.0;4.0;500.0;460.0;30.0;10.0;8.0;2.0;500.0;470.0;20.0;10.0;6.0;2.0;");
+  EXPECT_EQ(model.berechnung,
+            "500.0;450.0;30.0;20.0;10.0;4.0;500.0;460.0;30.0;10.0;8.0;2.0;500.0;470.0;20.0;10.0;6.0;2.0;");
 }
 
 }  // namespace
