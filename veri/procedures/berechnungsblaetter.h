@@ -36,6 +36,9 @@ enum class BlattArt {
   // Sheets that other dialogs open, outside this table.
   DreiRohWassKorb,  // particle density and water absorption, wire basket
   Muschelgehalt,    // shell content
+  Frost,            // mass losses by freezing and thawing
+  AlkaliEin,        // alkali-sensitive constituents, summary values typed
+  AlkaliRech,       // alkali-sensitive constituents, evaluated from weighings
 };
 
 struct Berechnungsblatt {
