@@ -1,5 +1,6 @@
 #include "veri/procedures/pcdlg_alkali_model.h"
 
+#include "common/cr_marker.h"
 #include "common/numbers.h"
 #include "common/record_string.h"
 #include "veri/procedures/alkali_auswertung_blatt.h"
@@ -53,7 +54,7 @@ std::string C_PCDlg_alkaliModel::AnmerkungenText() const {
 }
 
 void C_PCDlg_alkaliModel::SetAnmerkungenText(const std::string& text) {
-  anmerkungen = CleanRecordText(LineBreaksToCrMarker(TrimmedCopy(text)));
+  anmerkungen = CleanRecordText(EncodeCrMarker(TrimmedCopy(text)));
 }
 
 BlattAufruf C_PCDlg_alkaliModel::WerteEintragen(const BlattStarter& starten) {
