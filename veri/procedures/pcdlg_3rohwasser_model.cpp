@@ -9,6 +9,17 @@
 
 C_PCDlg_3rohwasserModel::C_PCDlg_3rohwasserModel(int pruefkriteriumId) : CPCDlg1Model(pruefkriteriumId) {}
 
+void C_PCDlg_3rohwasserModel::TakeAufruf(const PruefDialogAufruf& aufruf) {
+  CPCDlg1Model::TakeAufruf(aufruf);
+  berechnung = aufruf.BerechnungsWert(RecordKey() + "_BERECHNUNG");
+}
+
+void C_PCDlg_3rohwasserModel::StoreTo(PruefErgebnis& e) {
+  BuildRecord();
+  CPCDlg1Model::StoreTo(e);
+  e.berechnungen = {{RecordKey() + "_BERECHNUNG", berechnung}};
+}
+
 void C_PCDlg_3rohwasserModel::Load() {
   CPCDlg1Model::Load();
   const std::string liste = GetErgebnisFeld(ergebnis, 1, 3);

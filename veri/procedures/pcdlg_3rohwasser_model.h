@@ -52,10 +52,16 @@ class C_PCDlg_3rohwasserModel : public CPCDlg1Model {
   // OK: recalculates and builds ergebnis, ergebnisAusgewertet and
   // erfuelltStatus.
   void BuildRecord();
+  // BuildRecord, the base's result, and the calculation record.
+  void StoreTo(PruefErgebnis& ergebnis) override;
   // "Berechnen" (1051): the criterion's sheet on `berechnung`; after OK the
   // record and the sheet's results, then Recalculate.
   BlattAufruf Berechnen(const BlattStarter& starten);
   // The sheet's results (rd, a, ssd, water absorption of each specimen);
   // a value the sheet has no result for keeps its text.
   void TakeBlatt(const C3RohWasserBlattModel& blatt);
+
+ protected:
+  // The base's part of the call, then the calculation record.
+  void TakeAufruf(const PruefDialogAufruf& aufruf) override;
 };

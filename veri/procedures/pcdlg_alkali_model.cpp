@@ -23,6 +23,17 @@ int LiesModus(const std::string& gruppe) {
 
 C_PCDlg_alkaliModel::C_PCDlg_alkaliModel(int pruefkriteriumId) : CPCDlg1Model(pruefkriteriumId) {}
 
+void C_PCDlg_alkaliModel::TakeAufruf(const PruefDialogAufruf& aufruf) {
+  CPCDlg1Model::TakeAufruf(aufruf);
+  auswaagen = aufruf.auswaagen;
+  petrographie = aufruf.petrographie;
+}
+
+void C_PCDlg_alkaliModel::StoreTo(PruefErgebnis& e) {
+  BuildRecord();
+  CPCDlg1Model::StoreTo(e);
+}
+
 void C_PCDlg_alkaliModel::Load() {
   CPCDlg1Model::Load();
   anmerkungen = GetErgebnisFeld(ergebnis, 1, 3);

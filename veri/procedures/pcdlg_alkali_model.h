@@ -55,6 +55,8 @@ class C_PCDlg_alkaliModel : public CPCDlg1Model {
   void Recalculate();
   // OK: recalculates and builds the record.
   void BuildRecord();
+  // BuildRecord and the base's result.
+  void StoreTo(PruefErgebnis& ergebnis) override;
 
   // The notes as typed (line breaks CR LF) and back.
   std::string AnmerkungenText() const;
@@ -76,6 +78,10 @@ class C_PCDlg_alkaliModel : public CPCDlg1Model {
   // after OK it also writes its results into the input record and the mode
   // is 3.
   BlattAufruf WerteBerechnen(const BlattStarter& starten);
+
+ protected:
+  // The base's part of the call, then the weighings (63) and the mode (64).
+  void TakeAufruf(const PruefDialogAufruf& aufruf) override;
 
  private:
   bool HatErgebnis() const;

@@ -12,6 +12,24 @@
 CWiderstandFrostModel::CWiderstandFrostModel(int pruefkriteriumId, int zeilen, int listen)
     : CBemDialogModel(pruefkriteriumId), zeilen(zeilen), listen(listen) {}
 
+void CWiderstandFrostModel::TakeAufruf(const PruefDialogAufruf& aufruf) {
+  CBemDialogModel::TakeAufruf(aufruf);
+  ergebnis = aufruf.ergebnis;
+  feinanteilSiebung = aufruf.feinanteile;
+  material = aufruf.material;
+  laborVorschriften = aufruf.vorschriften;
+  for (const auto& [key, wert] : Berechnungen()) *wert = aufruf.BerechnungsWert(key);
+}
+
+void CWiderstandFrostModel::StoreTo(PruefErgebnis& e) {
+  BuildRecord();
+  e.ergebnis = ergebnis;
+  e.ausgewertet = ergebnisAusgewertet;
+  e.erfuelltStatus = erfuelltStatus;
+  e.berechnungen.clear();
+  for (const auto& [key, wert] : Berechnungen()) e.berechnungen.push_back({key, *wert});
+}
+
 void CWiderstandFrostModel::Load() {
   pruefdatum = GetErgebnisFeld(ergebnis, 1, 1);
   pruefkoernung = GetErgebnisFeld(ergebnis, 1, 2);
@@ -162,6 +180,10 @@ std::string C_PCDlg_widerstandfrostModel::ErgebnisGruppe() const {
   return CWiderstandFrostModel::ErgebnisGruppe() + "|" + summeFeinanteil;
 }
 
+std::vector<std::pair<std::string, std::string*>> C_PCDlg_widerstandfrostModel::Berechnungen() {
+  return {{RecordKey() + "_BERECHNUNG1", &berechnung1}, {RecordKey() + "_BERECHNUNG2", &berechnung2}};
+}
+
 void C_PCDlg_widerstandfrostModel::Recalculate() {
   RecalculateZeilen();
   // The share of the sieve analysis plus that of the frost test: only when
@@ -196,6 +218,10 @@ std::vector<NummerierteSollListe> C_PCDlg_widerstandfrostStsModel::Listen() cons
 void C_PCDlg_widerstandfrostStsModel::LoadListen() {
   LoadListe(0, "WIDERST_FROST_RC_STS_4", 40);
   LoadListe(1, "WIDERST_FROST_RC_STS_71", 41);
+}
+
+std::vector<std::pair<std::string, std::string*>> C_PCDlg_widerstandfrostStsModel::Berechnungen() {
+  return {{RecordKey() + "_BERECHNUNG", &berechnung}};
 }
 
 void C_PCDlg_widerstandfrostStsModel::Recalculate() {

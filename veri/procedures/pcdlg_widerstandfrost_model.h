@@ -24,6 +24,7 @@
 // group 5 the test liquid.
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "veri/procedures/bem_dialog_model.h"
@@ -76,16 +77,26 @@ class CWiderstandFrostModel : public CBemDialogModel {
   static int ListenId(int liste) { return 1113 + liste; }
 
   // OnInitDialog: texts and values from `ergebnis`, the lists; Recalculate.
-  virtual void Load();
+  void Load() override;
   // Formats the values, computes the means (and the sum) and judges them.
   virtual void Recalculate() = 0;
   // OK: recalculates and builds ergebnis, ergebnisAusgewertet and
   // erfuelltStatus.
   void BuildRecord();
+  // BuildRecord, the record, evaluated text and outcome code, and the
+  // calculation records (Berechnungen).
+  void StoreTo(PruefErgebnis& ergebnis) override;
 
  protected:
   // `listen`: the numbered placeholders the record carries (0 to listen - 1).
   CWiderstandFrostModel(int pruefkriteriumId, int zeilen, int listen);
+
+  // The base's part of the call, the stored result, the fines value,
+  // material and specifications, and the calculation records.
+  void TakeAufruf(const PruefDialogAufruf& aufruf) override;
+  // The calculation records of the dialog with their keys; the call's
+  // values go into them, the result takes them back.
+  virtual std::vector<std::pair<std::string, std::string*>> Berechnungen() = 0;
 
   // The lists in use with their numbers.
   virtual std::vector<NummerierteSollListe> Listen() const = 0;
@@ -156,6 +167,7 @@ class C_PCDlg_widerstandfrostModel : public CWiderstandFrostModel {
   void LoadListen() override;
   std::string ZweiteKoernung() const override;
   void LoadZweiteKoernung() override;
+  std::vector<std::pair<std::string, std::string*>> Berechnungen() override;
   std::string ErgebnisGruppe() const override;
   bool HatErgebnis() const override { return !summeFeinanteil.empty(); }
 
@@ -180,4 +192,5 @@ class C_PCDlg_widerstandfrostStsModel : public CWiderstandFrostModel {
   std::vector<NummerierteSollListe> Listen() const override;
   void LoadListen() override;
   bool HatErgebnis() const override { return !mittelwerte[0].empty() && !mittelwerte[1].empty(); }
+  std::vector<std::pair<std::string, std::string*>> Berechnungen() override;
 };
