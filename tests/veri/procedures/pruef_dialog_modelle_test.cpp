@@ -36,7 +36,9 @@ TEST(PruefDialogModelle, TheCallsRecordsGoInAndComeBackUnderTheirKeys) {
   CLaborNr record;
   record.SetMaterial(std::make_unique<CMaterial>(), {});
   record.SetValue("KORNSUMMENLINIE_KLEINER0063", "3.2");
-  record.SetValue("KORNSUMMENLINIE", "AUSWAAGEN\xBF" "120@80");
+  record.SetValue("KORNSUMMENLINIE",
+                  "AUSWAAGEN\xBF"
+                  "120@80");
   for (const Fall& fall : faelle) {
     const std::string zeile = FormatPruefkriteriumZeile(FindPruefkriterium(fall.id));
     // Every record of the call holds a text of its own.
