@@ -14,8 +14,7 @@ C_B_PCDlg_FuellerWassergehalt::C_B_PCDlg_FuellerWassergehalt(CPCBerDlgModel& bla
   raster.Abschliessen();
 }
 
-C_B_PCDlg_Glueverlust::C_B_PCDlg_Glueverlust(CPCBerDlgModel& blatt, QWidget* parent)
-    : CPCBerDlg(blatt, 5041, parent) {
+C_B_PCDlg_Glueverlust::C_B_PCDlg_Glueverlust(CPCBerDlgModel& blatt, QWidget* parent) : CPCBerDlg(blatt, 5041, parent) {
   BlattRaster raster(this, blatt);
   raster.SetAusrichtung(Qt::AlignRight);
   auto zeile = [&raster](int z, const char* text, int id, const char* einheit) {

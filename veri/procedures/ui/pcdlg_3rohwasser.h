@@ -36,6 +36,6 @@ class C_PCDlg_3rohwasser : public CPCDlg1 {
   void Recalculate();
   void OnBerechnen();
 
-  std::array<Zeile, C_PCDlg_3rohwasserModel::kZeilen> werte_;                 // 1115-1130
-  std::array<QLineEdit*, C_PCDlg_3rohwasserModel::kZeilen> mittelwerte_;      // 2300-2303
+  std::array<Zeile, C_PCDlg_3rohwasserModel::kZeilen> werte_;             // 1115-1130
+  std::array<QLineEdit*, C_PCDlg_3rohwasserModel::kZeilen> mittelwerte_;  // 2300-2303
 };

@@ -64,8 +64,7 @@ CPcDlg_B_3RohWasser::CPcDlg_B_3RohWasser(CPCBerDlgModel& blatt, QWidget* parent)
   BaueBlatt(this, blatt, kDichte, 10);
 }
 
-CPcDlg_B_3RohWassKorb::CPcDlg_B_3RohWassKorb(CPCBerDlgModel& blatt, QWidget* parent)
-    : CPCBerDlg(blatt, 5032, parent) {
+CPcDlg_B_3RohWassKorb::CPcDlg_B_3RohWassKorb(CPCBerDlgModel& blatt, QWidget* parent) : CPCBerDlg(blatt, 5032, parent) {
   static const Zeile kDichte[] = {
       {"Gewicht trockene Probe", "[g]", {1419, 1430, 1439, 1450}},
       {"Gewicht unter Wasser (Volumen)", "[g]", {1459, 1470, 1471, 1472}},
