@@ -177,8 +177,8 @@ TEST(BlattAnsichten, EverySheetShowsItsCellsComputesWhatIsTypedAndGivesItsRecord
         },
         &seen);
     std::string berechnung;
-    EXPECT_TRUE(RunBerechnungsblatt(
-        *blatt, berechnung, [](CPCBerDlgModel& b) { return StarteBerechnungsblatt(b, nullptr); }));
+    EXPECT_TRUE(
+        RunBerechnungsblatt(*blatt, berechnung, [](CPCBerDlgModel& b) { return StarteBerechnungsblatt(b, nullptr); }));
     EXPECT_TRUE(seen);
     EXPECT_EQ(berechnung, fall.record);
 
@@ -190,8 +190,8 @@ TEST(BlattAnsichten, EverySheetShowsItsCellsComputesWhatIsTypedAndGivesItsRecord
       Type(d, std::to_string(fall.eingaben.begin()->first).c_str(), "1");
       Click(d, "2");
     });
-    EXPECT_FALSE(RunBerechnungsblatt(
-        *wieder, berechnung, [](CPCBerDlgModel& b) { return StarteBerechnungsblatt(b, nullptr); }));
+    EXPECT_FALSE(
+        RunBerechnungsblatt(*wieder, berechnung, [](CPCBerDlgModel& b) { return StarteBerechnungsblatt(b, nullptr); }));
     EXPECT_EQ(berechnung, fall.record);
   }
 }
