@@ -8,17 +8,20 @@
 #include <functional>
 #include <memory>
 
+#include "platform/qt/text_convert.h"
 #include "tests/veri/procedures/blatt_eingabe.h"
 #include "tests/veri/workspace/dialog_driver.h"
 #include "veri/procedures/anteil_blaetter.h"
 #include "veri/procedures/berechnungsblatt_aufruf.h"
 #include "veri/procedures/dichte_blaetter.h"
 #include "veri/procedures/fueller_blaetter.h"
+#include "veri/procedures/pcdlg_standard_model.h"
 #include "veri/procedures/ring_kugel_blatt.h"
 #include "veri/procedures/rohdichte_wasser_blatt.h"
 #include "veri/procedures/ui/berechnungsblatt_dialoge.h"
 #include "veri/procedures/ui/pcber_dlg.h"
 #include "veri/procedures/wasser_blaetter.h"
+#include "veri/specs/pruefkriterium.h"
 
 namespace {
 
@@ -193,6 +196,35 @@ TEST(BlattAnsichten, EverySheetShowsItsCellsComputesWhatIsTypedAndGivesItsRecord
     EXPECT_FALSE(
         RunBerechnungsblatt(*wieder, berechnung, [](CPCBerDlgModel& b) { return StarteBerechnungsblatt(b, nullptr); }));
     EXPECT_EQ(berechnung, fall.record);
+  }
+}
+
+// "Berechnen" of the standard dialog opens a form for every criterion with
+// one of these sheets, titled like the dialog unless the form has a title of
+// its own.
+TEST(BlattAnsichten, EveryCriterionOfTheseSheetsOpensItsForm) {
+  for (int id : {4, 5, 6, 9, 33, 35, 62, 67, 74, 75, 76, 78, 79, 88, 89, 94, 95, 96, 100}) {
+    SCOPED_TRACE(id);
+    PruefDialogAufruf aufruf;
+    aufruf.pruefkriteriumId = id;
+    aufruf.vorlage = 145;
+    aufruf.zeile = FormatPruefkriteriumZeile(FindPruefkriterium(id));
+    C_PCDlg_standardModel dialog(id);
+    dialog.LoadFrom(aufruf);
+    const int vorlage = FindBerechnungsblatt(id)->vorlage;
+    bool seen = false;
+    WhenDialogOpens<CPCBerDlg>(
+        [&](CPCBerDlg* d) {
+          EXPECT_EQ(d->objectName(), Id(vorlage));
+          if (vorlage != 191 && vorlage != 192 && vorlage != 5041)
+            EXPECT_EQ(d->windowTitle(), platform::ToQString(dialog.Title()));
+          Click(d, "1");
+        },
+        &seen);
+    EXPECT_EQ(OnBerechnen(dialog, [](CPCBerDlgModel& b) { return StarteBerechnungsblatt(b, nullptr); }),
+              BlattAufruf::Bestaetigt);
+    EXPECT_TRUE(seen);
+    EXPECT_FALSE(dialog.berechnung.empty()) << "the empty record of the sheet";
   }
 }
 

@@ -27,6 +27,15 @@ void SetZellenBreite(QLineEdit* edit) {
   edit->setFixedWidth(metrics.horizontalAdvance(QString(kZiffern, QLatin1Char('0'))) + metrics.height());
 }
 
+void SetNurAnzeige(QLineEdit* edit) {
+  edit->setReadOnly(true);
+  edit->setFocusPolicy(Qt::NoFocus);
+  // Grey like the dialog, as a computed field is shown.
+  QPalette palette = edit->palette();
+  palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+  edit->setPalette(palette);
+}
+
 BlattRaster::BlattRaster(QDialog* dialog, const CPCBerDlgModel& blatt)
     : dialog_(dialog), blatt_(blatt), grid_(new QGridLayout) {}
 
@@ -46,11 +55,8 @@ QLineEdit* BlattRaster::Zelle(int zeile, int spalte, int id) {
   edit->setObjectName(id != 0 ? QString::number(id) : QStringLiteral("ohneZelle"));
   edit->setAlignment(ausrichtung_);
   SetZellenBreite(edit);
-  if (id == 0 || !IstEingabe(blatt_, id)) {
-    edit->setReadOnly(true);
-    edit->setFocusPolicy(Qt::NoFocus);
-  }
-  grid_->addWidget(edit, zeile, spalte);
+  if (id == 0 || !IstEingabe(blatt_, id)) SetNurAnzeige(edit);
+  grid_->addWidget(edit, zeile, spalte, Qt::AlignHCenter);
   return edit;
 }
 

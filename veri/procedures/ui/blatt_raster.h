@@ -20,6 +20,10 @@ class QLineEdit;
 // Makes the edit as wide as the font needs for a reading ("1000.0000").
 void SetZellenBreite(QLineEdit* edit);
 
+// A field that shows a computed value: read-only, out of the tab order and
+// grey like the dialog.
+void SetNurAnzeige(QLineEdit* edit);
+
 class BlattRaster {
  public:
   BlattRaster(QDialog* dialog, const CPCBerDlgModel& blatt);

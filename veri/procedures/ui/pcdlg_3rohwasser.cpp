@@ -48,8 +48,7 @@ C_PCDlg_3rohwasser::C_PCDlg_3rohwasser(const PruefDialogAufruf& aufruf, QWidget*
     tabelle->addWidget(MakeLabel(this, text.mittelLabelId, "i.M."), z + 1, M::kProben + 1);
     auto* mittel = new QLineEdit(this);
     mittel->setObjectName(QString::number(2300 + z));
-    mittel->setReadOnly(true);
-    mittel->setFocusPolicy(Qt::NoFocus);
+    SetNurAnzeige(mittel);
     SetZellenBreite(mittel);
     tabelle->addWidget(mittel, z + 1, M::kProben + 2);
     mittelwerte_[static_cast<size_t>(z)] = mittel;
@@ -64,6 +63,7 @@ C_PCDlg_3rohwasser::C_PCDlg_3rohwasser(const PruefDialogAufruf& aufruf, QWidget*
 
   auto* datum = new QHBoxLayout;
   datum->addWidget(MakeLabel(this, "labelPruefdatum", "Prüfdatum:"));
+  pruefdatum_->setMinimumContentsLength(8);  // "MM.JJJJ"
   datum->addWidget(pruefdatum_);
   datum->addSpacing(fontMetrics().averageCharWidth() * 3);
   datum->addWidget(MakeLabel(this, "1069", "Prüfkörnung:"));
