@@ -1,5 +1,6 @@
 #include "veri/diagrams/diagramm_flaeche.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -100,6 +101,7 @@ void DiagrammFlaeche::DrawBox(double left, double top, double right, double bott
   PointF a, b;
   if (!ToCanvas(left, top, a) || !ToCanvas(right, bottom, b)) return;
   f_.canvas.SetBrush(fuellung);
-  (f_.canvas.*zeichnen)({a.x, a.y, b.x, b.y});
+  // Either pair of opposite corners gives the same box.
+  (f_.canvas.*zeichnen)({std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)});
   f_.canvas.SetNoBrush();
 }

@@ -75,7 +75,8 @@ class DiagrammFlaeche {
   bool ToCanvas(const std::vector<PointF>& punkte, std::vector<PointF>& out) const;
 
  private:
-  // A shape in the box of two corners, outlined with the pen and filled.
+  // A shape in the box of two opposite corners, outlined with the pen and
+  // filled.
   void DrawBox(double left, double top, double right, double bottom, Color fuellung,
                void (Canvas::*zeichnen)(const RectF&));
 
