@@ -49,7 +49,10 @@ void DrawFraktionsband(DiagrammFlaeche& dc, const DiagrammRahmen& rc, const Line
   const std::string fein = "Fein", mittel = "Mittel", grob = "Grob";
   const BandZeile zeilen[] = {
       {{0.001, 0.06, 200}, {"Schlämmkorn"_cp, "Siebkorn"}, t, t - 325},
-      {{0.001, 0.002, 0.06, 2, 63, 200}, {"Ton", "Schluffkorn", "Sandkorn", "Kieskorn", "Steine"}, zeile2, zeile3 + 108},
+      {{0.001, 0.002, 0.06, 2, 63, 200},
+       {"Ton", "Schluffkorn", "Sandkorn", "Kieskorn", "Steine"},
+       zeile2,
+       zeile3 + 108},
       {{0.001, 0.002, 0.006, 0.02, 0.06, 0.2, 0.6, 2, 6.3, 20, 63},
        {"", fein, mittel, grob, fein, mittel, grob, fein, mittel, grob},
        zeile3,
@@ -138,8 +141,7 @@ void DrawKornkurve(DiagrammFlaeche& dc, const LineareSkala& skala, Kurve k) {
 void DrawKurvenMarken(DiagrammFlaeche& dc, const LineareSkala& skala, const Kurve& k, int art, double h) {
   for (size_t i = 0; i < k.x.size(); ++i)
     if (skala.Enthaelt(k.x[i], k.y[i]))
-      DrawMarker(dc, art, std::trunc(skala.X(k.x[i]) + kMarkeVersatz), std::trunc(skala.Y(k.y[i]) - kMarkeVersatz),
-                 h);
+      DrawMarker(dc, art, std::trunc(skala.X(k.x[i]) + kMarkeVersatz), std::trunc(skala.Y(k.y[i]) - kMarkeVersatz), h);
 }
 
 // The line at 15 % of curve `art` when its group of field 9 starts with "1".
@@ -211,7 +213,8 @@ void DrawKornverteilungDiagramm(DiagrammFlaeche& dc, const std::string& text, Di
   dc.SelectPen(framePen);
   DrawRahmen(dc, plot);
   if (!gueltig) return;
-  DrawTitelWaagerecht(dc, textFont, plot.right, plot.bottom - 900, axisTexts.LookupAxisText(kAchsTextKornverteilung, 0));
+  DrawTitelWaagerecht(dc, textFont, plot.right, plot.bottom - 900,
+                      axisTexts.LookupAxisText(kAchsTextKornverteilung, 0));
   DrawTitelSenkrecht(dc, verticalFont, plot.left - 900, plot.top - 2500,
                      axisTexts.LookupAxisText(kAchsTextKornverteilung, 1));
 

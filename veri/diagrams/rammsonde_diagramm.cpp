@@ -41,12 +41,14 @@ void DrawBalkendiagramm(DiagrammFlaeche& dc, const CDruckDaten& d, const Diagram
 
   // Evenly spaced blow-count ticks along the top edge.
   std::vector<double> xt;
-  for (int j = 0; j < n0; ++j) xt.push_back(std::trunc(rc.left + j * static_cast<double>(rc.right - rc.left) / (n0 - 1)));
+  for (int j = 0; j < n0; ++j)
+    xt.push_back(std::trunc(rc.left + j * static_cast<double>(rc.right - rc.left) / (n0 - 1)));
   DrawAchsen(dc, rahmen, textFont, {xt, d.Texte(0), {}, {}, true});
 
   // Depth ticks at every boundary, long ones at every tenth; the labels.
   const auto tiefe = [&](int grenze) { return rc.top - grenze * a.u; };
-  for (int i = 0; i <= a.schichten; ++i) DrawTickLinks(dc, xt.front(), tiefe(i), i % 10 == 0 ? kLangerTick : kTickLaenge);
+  for (int i = 0; i <= a.schichten; ++i)
+    DrawTickLinks(dc, xt.front(), tiefe(i), i % 10 == 0 ? kLangerTick : kTickLaenge);
   bool ok = true;
   dc.SetTextAlign(kTextGrundlinieRechts);
   for (int i = 0; i <= a.schichten; i += a.labelSchritt)

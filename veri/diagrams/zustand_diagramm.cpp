@@ -1,6 +1,7 @@
 #include "veri/diagrams/zustand_diagramm.h"
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "common/numbers.h"
@@ -13,6 +14,7 @@ namespace {
 constexpr double kKreuzMesspunkt = 50;
 constexpr double kKleinsteSchlagzahl = 0.01;  // a blow count of 0 on the log scale
 constexpr int kBereichsHoehe = 350;           // the range marks below the Ic strip
+constexpr int kIcSkalenWerte = 11;
 
 double LogSchlaege(double n) {
   return std::log10(n == 0 ? kKleinsteSchlagzahl : n);
@@ -23,18 +25,28 @@ std::string MitProzent(std::string text, bool omitPercent) {
   return text;
 }
 
-// The horizontal scale of a strip from its first to its last value (the
-// vertical range is of no use in a strip).
-LineareSkala StreifenSkala(const DiagrammRahmen& rc, double s0, double sl) {
-  return LineareSkala(rc, s0, sl, 0, 1);
-}
-
-// The truncated positions of the values on a strip; 0 on the left edge when
-// `nullLinks`.
-std::vector<double> StreifenPositionen(const LineareSkala& skala, const std::vector<double>& werte, bool nullLinks) {
+// A strip: its scale values along the bottom edge, from the first to the
+// last (the vertical range is of no use), and their truncated positions.
+struct Streifen {
+  std::vector<double> werte;
+  LineareSkala skala;
   std::vector<double> positionen;
-  for (double v : werte) positionen.push_back(nullLinks && v == 0 ? skala.rc.left : std::trunc(skala.X(v)));
-  return positionen;
+};
+
+// Frame and title of a strip whose scale is field `feld`, its value 0 on
+// the left edge when `nullLinks`. Nothing (the frame only) when the scale
+// has fewer than `mindestens` values or no range.
+std::optional<Streifen> DrawStreifen(DiagrammFlaeche& dc, const CDruckDaten& d, int feld, int mindestens,
+                                     bool nullLinks, const DiagrammRahmen& rc, const DiagrammStift& framePen,
+                                     const DiagrammSchrift& textFont, const std::string& titel) {
+  const int n = d.AnzahlFelder(feld);
+  Streifen s{d.Zahlen(feld, n), LineareSkala(rc, d.Zahl(feld, 0), d.Zahl(feld, n - 1), 0, 1), {}};
+  dc.SelectPen(framePen);
+  DrawRahmen(dc, rc);
+  if (n < mindestens || !s.skala.Gueltig()) return std::nullopt;
+  DrawTitelWaagerecht(dc, textFont, rc.right, rc.bottom - 800, titel);
+  for (double v : s.werte) s.positionen.push_back(nullLinks && v == 0 ? rc.left : std::trunc(s.skala.X(v)));
+  return s;
 }
 
 double Halbiert(double a, double b) {
@@ -93,19 +105,15 @@ void DrawZustandWp(DiagrammFlaeche& dc, const std::string& text, DiagrammRahmen 
                    const DiagrammStift& framePen, const DiagrammStift&, const DiagrammSchrift& textFont,
                    const DiagrammSchrift&, bool omitPercent) {
   const CDruckDaten d(text);
-  const int nt = d.AnzahlFelder(7);
-  const std::vector<double> ticks = d.Zahlen(7, nt);
-  const LineareSkala skala = StreifenSkala(rc, ticks.front(), ticks.back());
-
-  dc.SelectPen(framePen);
-  DrawRahmen(dc, rc);
-  if (nt < 2 || !skala.Gueltig()) return;
-  DrawTitelWaagerecht(dc, textFont, rc.right, rc.bottom - 800, axisTexts.LookupAxisText(kAchsTextAusrollgrenze, 0));
+  const auto streifen =
+      DrawStreifen(dc, d, 7, 2, true, rc, framePen, textFont, axisTexts.LookupAxisText(kAchsTextAusrollgrenze, 0));
+  if (!streifen) return;
+  const LineareSkala& skala = streifen->skala;
+  const std::vector<double>& xp = streifen->positionen;
 
   // Labelled in fractions; the last tick carries no label.
-  const std::vector<double> xp = StreifenPositionen(skala, ticks, true);
   std::vector<std::string> texte;
-  for (size_t i = 0; i + 1 < ticks.size(); ++i) texte.push_back(FormatDouble(ticks[i] / 100, 1));
+  for (size_t i = 0; i + 1 < xp.size(); ++i) texte.push_back(FormatDouble(streifen->werte[i] / 100, 1));
   DrawAchsen(dc, rc, textFont, {xp, texte, {}, {}});
 
   // The limits are fractions, the scale runs in %.
@@ -133,18 +141,14 @@ void DrawZustandIc(DiagrammFlaeche& dc, const std::string& text, DiagrammRahmen 
                    const DiagrammStift& framePen, const DiagrammStift&, const DiagrammSchrift& textFont,
                    const DiagrammSchrift&, bool omitPercent) {
   const CDruckDaten d(text);
-  const int nc = d.AnzahlFelder(12);
-  const std::vector<double> werte = d.Zahlen(12, nc);
-  const LineareSkala skala = StreifenSkala(rc, werte.front(), werte.back());
-
-  dc.SelectPen(framePen);
-  DrawRahmen(dc, rc);
-  if (nc < 11 || !skala.Gueltig()) return;
-  DrawTitelWaagerecht(dc, textFont, rc.right, rc.bottom - 800, axisTexts.LookupAxisText(kAchsTextKonsistenz, 0));
+  const auto streifen = DrawStreifen(dc, d, 12, kIcSkalenWerte, false, rc, framePen, textFont,
+                                     axisTexts.LookupAxisText(kAchsTextKonsistenz, 0));
+  if (!streifen) return;
+  const LineareSkala& skala = streifen->skala;
+  const std::vector<double>& xp = streifen->positionen;
 
   // Only the inner range limits are labelled; the label of 8 stands a little
   // to the right.
-  const std::vector<double> xp = StreifenPositionen(skala, werte, false);
   const std::vector<std::string> texte = d.Texte(12);
   DrawAchsen(dc, rc, textFont, {xp, {}, {}, {}});
   dc.SetTextAlign(kTextGrundlinieMitte);

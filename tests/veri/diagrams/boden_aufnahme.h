@@ -60,8 +60,8 @@ class BodenAufnahme {
   std::vector<PointF> Kreuze(double h) const {
     std::vector<PointF> mitten;
     for (const LogLinie& l : Linien())
-      if (std::fabs(std::fabs(l.bis.x - l.von.x) - 2 * h) < 0.5 && std::fabs(std::fabs(l.bis.y - l.von.y) - 2 * h) < 0.5 &&
-          (l.bis.x - l.von.x) * (l.bis.y - l.von.y) < 0)
+      if (std::fabs(std::fabs(l.bis.x - l.von.x) - 2 * h) < 0.5 &&
+          std::fabs(std::fabs(l.bis.y - l.von.y) - 2 * h) < 0.5 && (l.bis.x - l.von.x) * (l.bis.y - l.von.y) < 0)
         mitten.push_back({(l.von.x + l.bis.x) / 2, (l.von.y + l.bis.y) / 2});
     return mitten;
   }
