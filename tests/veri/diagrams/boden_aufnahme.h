@@ -37,6 +37,15 @@ class BodenAufnahme {
  public:
   DiagrammFlaeche Flaeche() { return DiagrammFlaeche({canvas, 1, {0, 0}}); }
 
+  // Draws the painter afresh with the standard pens and fonts and its own
+  // last parameters.
+  template <typename Painter, typename... Letzte>
+  void Zeichne(Painter painter, const DiagrammRahmen& rc, const std::string& text, Letzte... letzte) {
+    canvas.Clear();
+    DiagrammFlaeche dc = Flaeche();
+    painter(dc, text, rc, achsTexte, kRahmenStift, kGitterStift, kTextSchrift, kSenkrechtSchrift, letzte...);
+  }
+
   static PointF Logisch(PointF p) { return {p.x, -p.y}; }
 
   std::vector<LogLinie> Linien() const {

@@ -16,17 +16,8 @@ const DiagrammRahmen kBinderRc{1500, -500, 11500, -10500};
 
 class Ev2Diagramme : public ::testing::Test, protected BodenAufnahme {
  protected:
-  void Ev2(const std::string& text) {
-    canvas.Clear();
-    DiagrammFlaeche dc = Flaeche();
-    DrawEv2SollDiagramm(dc, text, kEv2Rc, achsTexte, kRahmenStift, kGitterStift, kTextSchrift, kSenkrechtSchrift);
-  }
-  void Binder(const std::string& text) {
-    canvas.Clear();
-    DiagrammFlaeche dc = Flaeche();
-    DrawBindemittelDiagramm(dc, text, kBinderRc, achsTexte, kRahmenStift, kGitterStift, kTextSchrift,
-                            kSenkrechtSchrift);
-  }
+  void Ev2(const std::string& text) { Zeichne(DrawEv2SollDiagramm, kEv2Rc, text); }
+  void Binder(const std::string& text) { Zeichne(DrawBindemittelDiagramm, kBinderRc, text); }
 };
 
 TEST_F(Ev2Diagramme, FixedAxesGridAndTheSevenCurves) {

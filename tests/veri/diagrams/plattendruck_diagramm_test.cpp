@@ -16,11 +16,7 @@ const std::string kSkalen = "0@10@20@30@40@50|0@1@2@3@4";
 
 class Plattendruck : public ::testing::Test, protected BodenAufnahme {
  protected:
-  void Draw(const std::string& text) {
-    canvas.Clear();
-    DiagrammFlaeche dc = Flaeche();
-    DrawPlattendruckDiagramm(dc, text, kRc, achsTexte, kRahmenStift, kGitterStift, kTextSchrift, kSenkrechtSchrift);
-  }
+  void Draw(const std::string& text) { Zeichne(DrawPlattendruckDiagramm, kRc, text); }
   // Black lines after frame and ticks that are no cross: the parabolas.
   std::vector<LogLinie> Kurven(size_t ticks) const {
     std::vector<LogLinie> kurven;
@@ -91,8 +87,8 @@ TEST_F(Plattendruck, ListsWithParabolasAndThePolyline) {
   Draw(kSkalen + "|10@20@30|0.5@1.0@1.5|||20@30@40|1@2@3.5");
   EXPECT_EQ(Kreuze(70).size(), 6u);
   kurve = Kurven(11);
-  const size_t anfaenge = static_cast<size_t>(
-      std::count_if(kurve.begin(), kurve.end(), [](const LogLinie& l) { return l.von.x == 1500; }));
+  const size_t anfaenge =
+      static_cast<size_t>(std::count_if(kurve.begin(), kurve.end(), [](const LogLinie& l) { return l.von.x == 1500; }));
   EXPECT_EQ(anfaenge, 2u);
 
   // The third list: straight pieces with the grid pen, crosses but on its

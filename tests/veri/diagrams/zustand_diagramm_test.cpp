@@ -29,13 +29,9 @@ const DiagrammRahmen kStreifenRc{1500, -1000, 11500, -2500};
 
 class Zustand : public ::testing::Test, protected BodenAufnahme {
  protected:
-  using Painter = void (*)(DiagrammFlaeche&, const std::string&, DiagrammRahmen, const CAchsTexte&,
-                           const DiagrammStift&, const DiagrammStift&, const DiagrammSchrift&, const DiagrammSchrift&,
-                           bool);
+  template <typename Painter>
   void Draw(Painter painter, const DiagrammRahmen& rc, const std::string& text, bool omitPercent = false) {
-    canvas.Clear();
-    DiagrammFlaeche dc = Flaeche();
-    painter(dc, text, rc, achsTexte, kRahmenStift, kGitterStift, kTextSchrift, kSenkrechtSchrift, omitPercent);
+    Zeichne(painter, rc, text, omitPercent);
   }
   // Print values with the given fields set.
   static std::string Text(std::initializer_list<std::pair<int, std::string>> felder) {
