@@ -30,9 +30,10 @@ void DrawKreuze(DiagrammFlaeche& dc, const LineareSkala& skala, const Liste& lis
 }
 
 // The least-squares parabola through the list, from 0 to the list's last x,
-// cut at the frame. Fewer than three distinct x give no parabola.
+// cut at the frame. Fewer than three points fix no parabola (nor do three
+// on one vertical: the fit gives no number and nothing is drawn).
 void DrawParabel(DiagrammFlaeche& dc, const LineareSkala& skala, const Liste& liste) {
-  if (liste.Anzahl() < 1) return;
+  if (liste.Anzahl() < 3) return;
   double a0 = 0, a1 = 0, a2 = 0;
   FitQuadratic(liste.x, liste.y, liste.Anzahl(), a0, a1, a2);
   const double xLetzter = liste.x.back();

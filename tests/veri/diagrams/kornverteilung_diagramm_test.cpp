@@ -86,8 +86,7 @@ TEST_F(Kornverteilung, FractionBandAboveThePlot) {
   EXPECT_TRUE(HatLinie({X(2), -2213}, {X(2), -3080}));        // sand and gravel
   EXPECT_TRUE(HatLinie({X(6.3), -2646}, {X(6.3), -3080}));
   EXPECT_TRUE(HatLinie({2000, -3300}, {14000, -3300}));  // the plot's top edge
-  EXPECT_EQ(TextBei("Schlämmkorn"_cp, kTextGrundlinieMitte),
-            (PointF{2000 + std::trunc((X(0.06) - 2000) / 2), -2105}));
+  EXPECT_EQ(TextBei("Schlämmkorn"_cp, kTextGrundlinieMitte), (PointF{2000 + std::trunc((X(0.06) - 2000) / 2), -2105}));
   EXPECT_EQ(TextBei("Kieskorn", kTextGrundlinieMitte), (PointF{X(2) + std::trunc((X(63) - X(2)) / 2), -2538}));
   EXPECT_EQ(TextBei("Grob", kTextGrundlinieMitte), (PointF{X(20) + std::trunc((X(63) - X(20)) / 2), -2972}));
   // The twelve fraction limits as ticks, whatever field 0 holds.
@@ -153,8 +152,8 @@ TEST_F(Kornverteilung, CurvesNeverFall) {
 // Repeated or falling grain sizes are left out, and so is a size of 0.
 TEST_F(Kornverteilung, OnlyRisingGrainSizesAreUsed) {
   Draw(Text({{2, "0.1@0.1@1@0.5@0@10"}, {3, "5@6@30@20@25@80"}}));
-  EXPECT_EQ(Kreise(80), (std::vector<PointF>{{X(0.1) + 15, Y(5) - 15}, {X(1) + 15, Y(30) - 15},
-                                             {X(10) + 15, Y(80) - 15}}));
+  EXPECT_EQ(Kreise(80),
+            (std::vector<PointF>{{X(0.1) + 15, Y(5) - 15}, {X(1) + 15, Y(30) - 15}, {X(10) + 15, Y(80) - 15}}));
   EXPECT_GT(Kurve(12).size(), 100u);
   // Two points: marks, no curve.
   Draw(Text({{2, "0.1@1"}, {3, "5@30"}}));
