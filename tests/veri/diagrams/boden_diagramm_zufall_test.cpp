@@ -25,9 +25,9 @@ class Zufall {
   int Zahl(int bis) { return std::uniform_int_distribution<int>(0, bis)(gen_); }
 
   std::string Wert() {
-    static const char* const kBesondere[] = {"",     "0",     "-0",  "1",   "-1",    "1e308", "-1e308", "1e-320",
-                                             "abc",  "0,5",   "nan", "inf", "(",     ")",     "),(",    "1@",
-                                             "(1@2", "0.001", "25",  "100", "1e9",   "-1e9",  " 1",     "\xBF"};
+    static const char* const kBesondere[] = {"",     "0",     "-0",  "1",   "-1",  "1e308", "-1e308", "1e-320",
+                                             "abc",  "0,5",   "nan", "inf", "(",   ")",     "),(",    "1@",
+                                             "(1@2", "0.001", "25",  "100", "1e9", "-1e9",  " 1",     "\xBF"};
     if (Zahl(3) == 0) return kBesondere[Zahl(static_cast<int>(std::size(kBesondere)) - 1)];
     const double v = std::uniform_real_distribution<double>(-50, 200)(gen_);
     return std::to_string(Zahl(2) == 0 ? std::round(v) : v);
