@@ -1,11 +1,11 @@
 #include "addressbook/adress_dialoge.h"
 
 #include "addressbook/addressbook_doc.h"
+#include "common/cr_marker.h"
 #include "common/record_string.h"
 
 AdressFelder AdressFelderVon(const CAdresse& adresse) {
-  return {adresse.GetNr(), ReplaceAllCopy(adresse.GetName(), "{{CR}}", "\n"), adresse.GetStrasse(), adresse.GetPLZ(),
-          adresse.GetOrt()};
+  return {adresse.GetNr(), DecodeCrMarker(adresse.GetName()), adresse.GetStrasse(), adresse.GetPLZ(), adresse.GetOrt()};
 }
 
 std::string AdressFeldText(std::string_view text) {
@@ -16,7 +16,7 @@ std::string AdressFeldText(std::string_view text) {
 }
 
 std::string AdressNameText(std::string_view lines) {
-  return LineBreaksToCrMarker(TrimmedCopy(CleanRecordText(lines)));
+  return EncodeCrMarker(TrimmedCopy(CleanRecordText(lines)));
 }
 
 std::string AdressZeile(const AdressFelder& felder, std::string_view zeitstempel) {

@@ -5,17 +5,18 @@
 
 #include "addressbook/addressbook_doc.h"
 #include "common/case_folding.h"
+#include "common/cr_marker.h"
 #include "common/record_string.h"
 #include "common/text_literal.h"
 
 std::string AdressSpaltenText(const CAdresse& adresse, int column) {
-  if (column == 1) return ReplaceAllCopy(adresse.GetName(), "{{CR}}", ", ");
+  if (column == 1) return DecodeCrMarker(adresse.GetName(), ", ");
   return adresse.GetFeld(column);
 }
 
 std::string AdressVorschau(const CAdresse& adresse) {
-  return "Nr.:  " + adresse.GetNr() + "\n" + ReplaceAllCopy(adresse.GetName(), "{{CR}}", "\n") + "\n" +
-         adresse.GetStrasse() + "\n\n" + adresse.GetPLZ() + "  " + adresse.GetOrt();
+  return "Nr.:  " + adresse.GetNr() + "\n" + DecodeCrMarker(adresse.GetName()) + "\n" + adresse.GetStrasse() + "\n\n" +
+         adresse.GetPLZ() + "  " + adresse.GetOrt();
 }
 
 std::string AdressSortKey(const CAdresse& adresse, int sortParam) {

@@ -1,5 +1,6 @@
 #include "addressbook/adress_register.h"
 
+#include "common/cr_marker.h"
 #include "common/record_string.h"
 #include "common/system_helpers.h"
 #include "platform/file_io.h"
@@ -26,7 +27,7 @@ std::vector<std::string> AdressRegisterZeilen(std::string_view text, bool* hasSt
 
 std::string FormatAdressRegister(const std::vector<std::string>& zeilen) {
   std::string text = "START\n";
-  for (const std::string& zeile : zeilen) text += LineBreaksToCrMarker(zeile) + "\n";
+  for (const std::string& zeile : zeilen) text += EncodeCrMarker(zeile) + "\n";
   return text + "STOPP\n";
 }
 

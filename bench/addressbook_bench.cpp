@@ -3,7 +3,6 @@
 // ways and saving one change, each the median of five runs in milliseconds.
 // Run: addressbook_bench [addresses]   (default: 10000)
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -16,6 +15,7 @@
 #include "addressbook/addressbook_doc.h"
 #include "addressbook/adress_liste.h"
 #include "platform/file_io.h"
+#include "platform/system_info.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ double MedianMs(const std::function<void()>& step) {
 // A register of `count` addresses in a new data folder, written by the
 // document itself; numbers in shuffled order, names in mixed case.
 std::string MakeDataFolder(int count) {
-  const fs::path data = fs::temp_directory_path() / ("addressbook_bench_" + std::to_string(getpid()));
+  const fs::path data = fs::temp_directory_path() / ("addressbook_bench_" + std::to_string(platform::ProcessId()));
   fs::create_directories(data / "#daten");
   const std::string path = (data / "#daten/#auftraggeberadressen").string();
   platform::WriteTextFileAtomically(path, "START\nSTOPP\n");

@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
     if (list->Model()->rowCount() != count) result = 1;
 
     // The selection dialog with every 100th number checked.
-    CLabNrAuswahlDlg auswahl(app.laborNummern, &page);
+    CLabNrAuswahlDlg auswahl(app.laborNummern, app.laborNrSortierung, &page);
     for (size_t i = 0; i < app.laborNummern.size(); i += 100)
       auswahl.auswahl += "[" + app.laborNummern[i]->GetValue("LABORNUMMER") + "]";
     auswahl.show();

@@ -106,9 +106,9 @@ void Measure(const std::string& root, int numbers) {
   size_t loadedThroughIndex = plant.loaded;
 
   const std::string kept = plant.index + ".kept";
-  fs::rename(plant.index, kept);
+  platform::RenameReplacing(plant.index, kept);
   double scanMs = OpenMs(plant);
-  fs::rename(kept, plant.index);
+  platform::RenameReplacing(kept, plant.index);
 
   std::printf(
       "%6d lab numbers (%5.1f MB): reading the files %7.1f ms, opening the plant through the index %7.1f ms "

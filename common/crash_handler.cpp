@@ -1,101 +1,15 @@
 #include "common/crash_handler.h"
 
-#include <execinfo.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <unistd.h>
-
 #include <cstring>
 #include <exception>
 #include <new>
 
-extern char** environ;
+#include "platform/crash_dump.h"
 
 namespace {
 
-// Everything the handlers need is prepared at installation: after a crash
-// nothing may allocate.
-char g_dumpFileName[256] = "Crashdump.dmp";
-char g_programFile[4096] = {};
-char g_alternateStack[64 * 1024];
-bool g_installed = false;
-
-void WriteText(int fd, const char* text) {
-  size_t length = std::strlen(text);
-  while (length > 0) {
-    ssize_t n = ::write(fd, text, length);
-    if (n <= 0) return;
-    text += n;
-    length -= static_cast<size_t>(n);
-  }
-}
-
-void WriteNumber(int fd, unsigned long value, int base) {
-  char digits[32];
-  int i = sizeof digits;
-  digits[--i] = '\0';
-  do {
-    digits[--i] = "0123456789abcdef"[value % static_cast<unsigned long>(base)];
-    value /= static_cast<unsigned long>(base);
-  } while (value != 0 && i > 0);
-  WriteText(fd, digits + i);
-}
-
-const char* SignalName(int signal) {
-  switch (signal) {
-    case SIGSEGV:
-      return "SIGSEGV (Speicherzugriffsfehler)";
-    case SIGFPE:
-      return "SIGFPE (Rechenfehler)";
-    case SIGILL:
-      return "SIGILL (ungueltiger Befehl)";
-    case SIGBUS:
-      return "SIGBUS (Busfehler)";
-    case SIGABRT:
-      return "SIGABRT (Programmabbruch)";
-    default:
-      return "Signal";
-  }
-}
-
-// Writes the dump; false when the file cannot be created.
-bool WriteCrashDump(const char* reason, int signal, const void* address) {
-  int fd = ::open(g_dumpFileName, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  WriteText(fd, "Gravimo crash dump\nprogram: ");
-  WriteText(fd, g_programFile);
-  WriteText(fd, "\nprocess: ");
-  WriteNumber(fd, static_cast<unsigned long>(::getpid()), 10);
-  WriteText(fd, "\nreason: ");
-  WriteText(fd, reason);
-  if (signal != 0) {
-    WriteText(fd, "\nsignal: ");
-    WriteNumber(fd, static_cast<unsigned long>(signal), 10);
-    WriteText(fd, "\naddress: 0x");
-    WriteNumber(fd, reinterpret_cast<unsigned long>(address), 16);
-  }
-  WriteText(fd, "\nbacktrace:\n");
-  void* frames[64];
-  int count = backtrace(frames, 64);
-  backtrace_symbols_fd(frames, count, fd);
-  ::close(fd);
-  return true;
-}
-
-[[noreturn]] void ReportAndExit(const char* reason, int signal, const void* address) {
-  if (WriteCrashDump(reason, signal, address) && g_programFile[0] != '\0') {
-    char* argv[] = {g_programFile, const_cast<char*>(CCrashHandler::kReportArgument), g_dumpFileName, nullptr};
-    ::execve(g_programFile, argv, environ);
-  }
-  ::_exit(1);
-}
-
-void OnFatalSignal(int signal, siginfo_t* info, void*) {
-  ReportAndExit(SignalName(signal), signal, info ? info->si_addr : nullptr);
-}
-
 void OnNewFailure() {
-  ReportAndExit("Speicheranforderung fehlgeschlagen", 0, nullptr);
+  platform::WriteCrashDumpAndReport("Speicheranforderung fehlgeschlagen");
 }
 
 void OnTerminate() {
@@ -110,53 +24,28 @@ void OnTerminate() {
     } catch (...) {
     }
   }
-  ReportAndExit(reason, 0, nullptr);
-}
-
-void InstallSignal(int signal) {
-  struct sigaction action {};
-  action.sa_sigaction = OnFatalSignal;
-  action.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_RESETHAND;
-  sigemptyset(&action.sa_mask);
-  sigaction(signal, &action, nullptr);
-}
-
-void PrepareOnce() {
-  if (g_installed) return;
-  g_installed = true;
-  ssize_t n = ::readlink("/proc/self/exe", g_programFile, sizeof g_programFile - 1);
-  g_programFile[n > 0 ? n : 0] = '\0';
-  // The first backtrace loads its library; it must not happen after a crash.
-  void* frames[2];
-  backtrace(frames, 2);
-  stack_t stack{};
-  stack.ss_sp = g_alternateStack;
-  stack.ss_size = sizeof g_alternateStack;
-  sigaltstack(&stack, nullptr);  // a stack overflow still gets its dump
+  platform::WriteCrashDumpAndReport(reason);
 }
 
 }  // namespace
 
 CCrashHandler::CCrashHandler(const char* dumpFileName) {
-  std::strncpy(g_dumpFileName, dumpFileName, sizeof g_dumpFileName - 1);
-  PrepareOnce();
+  platform::SetCrashDumpFileName(dumpFileName);
+  platform::PrepareCrashDump(kReportArgument);
 }
 
 CCrashHandler::~CCrashHandler() = default;
 
 void CCrashHandler::SetProcessExceptionHandlers() {
-  PrepareOnce();
+  platform::PrepareCrashDump(kReportArgument);
   std::set_new_handler(OnNewFailure);
-  InstallSignal(SIGABRT);
+  platform::CatchFatalSignals(platform::FatalSignals::Abort);
 }
 
 void CCrashHandler::SetThreadExceptionHandlers() {
-  PrepareOnce();
+  platform::PrepareCrashDump(kReportArgument);
   std::set_terminate(OnTerminate);
-  InstallSignal(SIGFPE);
-  InstallSignal(SIGILL);
-  InstallSignal(SIGSEGV);
-  InstallSignal(SIGBUS);
+  platform::CatchFatalSignals(platform::FatalSignals::Faults);
 }
 
 bool CCrashHandler::IsCrashReportRun(int argc, char** argv, std::string& dumpFileName) {
@@ -171,5 +60,5 @@ std::string CCrashHandler::MessageText(const std::string& currentDirectory, cons
 }
 
 void CCrashHandler::Fail(const char* reason) {
-  ReportAndExit(reason, 0, nullptr);
+  platform::WriteCrashDumpAndReport(reason);
 }

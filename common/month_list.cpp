@@ -1,7 +1,8 @@
 #include "common/month_list.h"
 
 #include <cstdio>
-#include <ctime>
+
+#include "platform/clock.h"
 
 std::vector<std::string> MonthEntries(int year) {
   std::vector<std::string> entries{""};
@@ -15,8 +16,5 @@ std::vector<std::string> MonthEntries(int year) {
 }
 
 int CurrentLocalYear() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return local.tm_year + 1900;
+  return platform::LocalTime(platform::Now()).tm_year + 1900;
 }

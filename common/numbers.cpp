@@ -1,6 +1,7 @@
 #include "common/numbers.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -203,16 +204,20 @@ double RoundInputValue(std::string& text, int decimals) {
 }
 
 double FormatPositiveOrEmpty(double value, int decimals, std::string& out) {
-  out = value > 0 ? FormatDouble(value, decimals) : std::string();
+  out = value > 0 && std::isfinite(value) ? FormatDouble(value, decimals) : std::string();
+  return StringToDouble(out);
+}
+
+double FormatNonNegativeOrEmpty(double value, int decimals, std::string& out) {
+  // + 0.0 turns a negative zero into zero.
+  out = value >= 0 && std::isfinite(value) ? FormatDouble(value + 0.0, decimals) : std::string();
   return StringToDouble(out);
 }
 
 double MeanOrEmpty(double sum, int count, int decimals, std::string& out) {
   out.clear();
   if (count <= 0) return 0.0;
-  double mean = sum / count;
-  if (mean > 0) out = FormatDouble(mean, decimals);
-  return StringToDouble(out);
+  return FormatPositiveOrEmpty(sum / count, decimals, out);
 }
 
 namespace {
@@ -263,4 +268,61 @@ std::string SeparatorsToDot(std::string_view text) {
   for (char& c : copy)
     if (c == ',' || c == ':' || c == ';') c = '.';
   return copy;
+}
+
+namespace {
+
+// printf's "%g" (precision 6), without the locale.
+std::string FormatGeneral(double x) {
+  char buffer[64];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::general, 6);
+  return std::string(buffer, result.ptr);
+}
+
+// "%.*E": the system's exponent form in capitals.
+std::string FormatExponentUpper(double x, int precision) {
+  std::string text = FormatExponent(x, precision);
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+int DecimalsAfterLastPoint(std::string_view text) {
+  size_t point = text.rfind('.');
+  return point == std::string_view::npos ? 0 : static_cast<int>(text.size() - point - 1);
+}
+
+}  // namespace
+
+std::string FormatWithDecimalsOf(std::string_view value, std::string_view reference) {
+  std::string ref(reference);
+  TrimRight(ref);
+  return FormatNumber(value, DecimalsAfterLastPoint(ref), 1.0);
+}
+
+void FormatByDecimalsCode(std::string& text, std::string_view code) {
+  TrimText(text);
+  if (text.empty()) return;
+  std::replace(text.begin(), text.end(), ',', '.');
+  double x = StringToDouble(text);
+  std::string c = TrimmedCopy(code);
+  if (!c.empty() && c[0] == 'g') {
+    text = FormatGeneral(x);
+  } else if (!c.empty() && c[0] == 'e') {
+    int precision = c.size() > 1 ? c[1] - '0' : 6;
+    if (precision < 0) precision = 6;  // a negative precision counts as none
+    text = FormatExponentUpper(x, precision);
+    ReplaceAll(text, "0E-", "E-");
+    ReplaceAll(text, "E-0", "E-");
+    ReplaceAll(text, "0E+", "E+");
+    ReplaceAll(text, "E+0", "E+");
+  } else {
+    text = FormatNumber(text, std::max(0, TextToInt(c)), 1.0);
+  }
+}
+
+std::string NormalizeDecimalText(std::string_view text) {
+  std::string t = TrimmedCopy(text);
+  if (t.empty()) return {};
+  std::replace(t.begin(), t.end(), ',', '.');
+  return FormatDouble(StringToDouble(t), DecimalsAfterLastPoint(t));
 }

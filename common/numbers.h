@@ -47,8 +47,12 @@ void RoundNumericString(std::string& text, int decimals);
 // new value. An empty text stays empty and gives 0.0.
 double RoundInputValue(std::string& text, int decimals);
 
-// out = the value formatted when it is above 0, else empty; returns the value of out.
+// out = the value formatted when it is above 0, else empty; returns the value
+// of out. A value that is not finite (a division by zero) is no value.
 double FormatPositiveOrEmpty(double value, int decimals, std::string& out);
+// The same for a value that may be 0: out is empty only for a negative or
+// non-finite value ("0.0", never "-0.0").
+double FormatNonNegativeOrEmpty(double value, int decimals, std::string& out);
 // out = sum / count formatted when count > 0 and the mean > 0, else empty.
 double MeanOrEmpty(double sum, int count, int decimals, std::string& out);
 
@@ -66,3 +70,20 @@ void RoundOneDecimalInPlace(double& value);
 
 // A copy with every ",", ":" and ";" replaced by ".".
 std::string SeparatorsToDot(std::string_view text);
+
+// --- Decimals taken from elsewhere -------------------------------------------
+
+// The value rounded (half away from zero) to as many decimals as the reference
+// has characters after its last "." (trailing white space not counted).
+// An empty value gives an empty text.
+std::string FormatWithDecimalsOf(std::string_view value, std::string_view reference);
+
+// Rewrites the number text by a decimals code: "g" shortest form, "e" or "e"
+// and one digit exponent form ("2.5E+3"), otherwise the code's leading integer
+// as the number of decimals. An empty text stays empty; text without a number
+// reads as 0.
+void FormatByDecimalsCode(std::string& text, std::string_view code);
+
+// The number with as many decimals as the text is written with ("," read as
+// "."): " 1,50 " gives "1.50".
+std::string NormalizeDecimalText(std::string_view text);

@@ -209,14 +209,6 @@ std::string ReplaceAllCopy(std::string_view text, std::string_view search, std::
   return copy;
 }
 
-std::string LineBreaksToCrMarker(std::string_view text) {
-  std::string result(text);
-  ReplaceAll(result, "\r\n", "{{CR}}");
-  ReplaceAll(result, "\n", "{{CR}}");
-  ReplaceAll(result, "\r", "{{CR}}");
-  return result;
-}
-
 std::string CleanRecordText(std::string_view text) {
   std::string clean(text);
   for (char& c : clean) {

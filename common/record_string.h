@@ -52,9 +52,6 @@ bool SetFieldIntList(std::string& text, const std::vector<int>& values, int coun
 // Replaces every occurrence, scanning on after each replacement; returns the count.
 int ReplaceAll(std::string& text, std::string_view search, std::string_view replacement);
 std::string ReplaceAllCopy(std::string_view text, std::string_view search, std::string_view replacement);
-// Every line break (CR LF, LF or CR) as "{{CR}}", the form a line break takes
-// inside a value of a line-based file.
-std::string LineBreaksToCrMarker(std::string_view text);
 // User text for a field of a bracketed "|" record: "[" -> "(", "]" -> ")",
 // "|" -> ";", so it cannot break the record it goes into.
 std::string CleanRecordText(std::string_view text);

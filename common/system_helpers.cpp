@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/file_io.h"
 #include "platform/system_info.h"
 
@@ -17,9 +18,7 @@ std::string GetComputerNameText() {
 }
 
 std::string FormatLocalNow(const char* format) {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
+  const std::tm local = platform::LocalTime(platform::Now());
   char buffer[64];
   if (std::strftime(buffer, sizeof buffer, format, &local) == 0) return {};
   return buffer;

@@ -11,6 +11,7 @@
 #include "addressbook/adress_dialoge.h"
 #include "addressbook/adress_liste.h"
 #include "addressbook/adress_register.h"
+#include "common/cr_marker.h"
 #include "common/record_string.h"
 #include "fuzz/fuzz_check.h"
 
@@ -20,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text = FormatAdressRegister(zeilen);
   const std::vector<std::string> gelesen = AdressRegisterZeilen(text);
   FUZZ_CHECK(gelesen.size() == zeilen.size());
-  for (size_t i = 0; i < zeilen.size(); ++i) FUZZ_CHECK(gelesen[i] == LineBreaksToCrMarker(zeilen[i]));
+  for (size_t i = 0; i < zeilen.size(); ++i) FUZZ_CHECK(gelesen[i] == EncodeCrMarker(zeilen[i]));
   FUZZ_CHECK(FormatAdressRegister(gelesen) == text);
 
   for (const std::string& zeile : gelesen) {

@@ -1,11 +1,15 @@
-// The laboratory text helpers and the "#vorschriftenkuerzel" reader on
-// arbitrary bytes: the input is split at its first NUL byte into two texts.
+// The laboratory text helpers (decimals, value lists, criterion titles,
+// report numbers) and the "#vorschriftenkuerzel" reader on arbitrary bytes: the input is split at its first NUL byte
+// into two texts.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "veri/workspace/labor_helpers.h"
+#include "common/numbers.h"
+#include "common/value_list.h"
+#include "veri/reports/zeugnis_liste.h"
+#include "veri/specs/pruefkriterium.h"
 #include "veri/workspace/workspace_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

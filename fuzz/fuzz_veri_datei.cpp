@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/cr_marker.h"
 #include "common/record_string.h"
 #include "fuzz/fuzz_check.h"
 #include "veri/workspace/veri_datei.h"
@@ -17,6 +18,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CVeriDatei again;
   again.ParseText(written);
   FUZZ_CHECK(again.FormatText() == written);
-  FUZZ_CHECK(again.id == LineBreaksToCrMarker(datei.id));
+  FUZZ_CHECK(again.id == EncodeCrMarker(datei.id));
   return 0;
 }

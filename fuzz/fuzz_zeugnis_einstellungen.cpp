@@ -10,9 +10,9 @@
 
 #include "common/record_string.h"
 #include "fuzz/fuzz_check.h"
-#include "veri/specs/unterschriftentexte.h"
-#include "veri/specs/zeugnis_allg_angaben.h"
-#include "veri/specs/zeugnis_einstellungen.h"
+#include "veri/reports/unterschriftentexte.h"
+#include "veri/reports/zeugnis_allg_angaben.h"
+#include "veri/reports/zeugnis_einstellungen.h"
 #include "veri/workspace/veri_datei.h"
 #include "veri/workspace/verteiler.h"
 

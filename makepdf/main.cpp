@@ -9,7 +9,6 @@
 // written. The PDF appears whole or not at all.
 #include <QGuiApplication>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
 #include "common/gravimo_app.h"
@@ -18,7 +17,8 @@
 #include "makepdf/zeugnis_quellen.h"
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
-#include "veri/specs/zeugnis_liste.h"
+#include "platform/system_info.h"
+#include "veri/reports/zeugnis_liste.h"
 
 namespace {
 
@@ -45,8 +45,7 @@ int main(int argc, char** argv) {
 
   std::string programFolder;
   if (!GetProgramFolder(programFolder)) return Fehler("Der Programmordner ist unbekannt.");
-  std::error_code ec;
-  const std::string dataPath = std::filesystem::current_path(ec).string();
+  const std::string dataPath = platform::CurrentDirectory();
 
   // No window is shown: the offscreen platform needs no display. Qt's own
   // options are never taken from the arguments.

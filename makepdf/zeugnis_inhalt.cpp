@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "common/cr_marker.h"
 #include "common/record_string.h"
 #include "common/text_literal.h"
+#include "common/value_list.h"
 #include "makepdf/zeugnis_eigenschaften.h"
 #include "veri/grading/kennwerte.h"
 #include "veri/grading/kornsummenlinie_diagramm.h"
@@ -11,13 +13,12 @@
 #include "veri/grading/kornsummenlinie_zeilen.h"
 #include "veri/grading/siebanforderungen.h"
 #include "veri/grading/sts_tabelle.h"
+#include "veri/reports/zeugnis_liste.h"
+#include "veri/reports/zeugnis_neu.h"
 #include "veri/specs/anforderung_text.h"
 #include "veri/specs/pruefkriterium.h"
 #include "veri/specs/soll_liste_eine_anford.h"
-#include "veri/specs/zeugnis_liste.h"
-#include "veri/specs/zeugnis_neu.h"
 #include "veri/workspace/auftraggeber.h"
-#include "veri/workspace/labor_helpers.h"
 
 namespace {
 
@@ -28,12 +29,12 @@ std::string Strich() {
 
 // A one-line value that a pasted line break stored with "{{CR}}".
 std::string EineZeile(const std::string& text) {
-  return TrimmedCopy(ReplaceAllCopy(text, "{{CR}}", " "));
+  return TrimmedCopy(DecodeCrMarker(text, " "));
 }
 
 // Lines of a stored multi-line text ("{{CR}}"), empty ones left out.
 std::vector<std::string> Zeilen(const std::string& text) {
-  std::string lines = ReplaceAllCopy(text, "{{CR}}", "\n");
+  std::string lines = DecodeCrMarker(text);
   std::vector<std::string> result;
   for (int i = 0, n = CountFields(lines, '\n'); i < n; ++i) {
     std::string line = TrimmedCopy(GetField(lines, '\n', i));
@@ -92,7 +93,7 @@ ErgebnisZeile MakeZeile(const PRUEFKRITERIUM& k, const std::string& wert, const 
   // A criterion stored as the requirement ("GE_2.5") is printed as the lists
   // show it (">=2.5").
   zeile.anforderung = beurteilt && !urteil.soll.empty() && urteil.soll != "NURERMITTELN"
-                          ? FormatAnforderung(ReplaceAllCopy(urteil.soll, "{{CR}}", " "))
+                          ? FormatAnforderung(DecodeCrMarker(urteil.soll, " "))
                           : Strich();
   zeile.erfuellt = beurteilt ? urteil.erfuellt : Strich();
   return zeile;
@@ -280,7 +281,7 @@ ZeugnisInhalt BuildZeugnisInhalt(const ZeugnisQuellen& q, const std::string& heu
   const std::string datum = IstDatum8(z.GetValue("DB_DATUM")) ? z.GetValue("DB_DATUM") : heute;
   // A line break pasted into a one-line field is stored as "{{CR}}".
   auto angabe = [&](const std::string& name, const std::string& text) {
-    if (!TrimmedCopy(text).empty()) inhalt.angaben.push_back({name, ReplaceAllCopy(text, "{{CR}}", "\n")});
+    if (!TrimmedCopy(text).empty()) inhalt.angaben.push_back({name, DecodeCrMarker(text)});
   };
   // The sampling date stands with each sample; this is the report's own.
   angabe("Datum des "_cp + (befund ? "Befunds"_cp : "Prüfberichts"_cp), FormatDeDatum(datum));

@@ -9,7 +9,7 @@
 #include "common/text_literal.h"
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
-#include "veri/specs/zeugnis_einstellungen.h"
+#include "veri/reports/zeugnis_einstellungen.h"
 #include "veri/workspace/auftraggeber.h"
 #include "veri/workspace/workspace_files.h"
 

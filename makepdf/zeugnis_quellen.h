@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "veri/specs/vorschrift.h"
-#include "veri/specs/zeugn_item.h"
 #include "veri/workspace/labor_nr.h"
 #include "veri/workspace/veri_datei.h"
+#include "veri/workspace/zeugn_item.h"
 
 struct ZeugnisQuellen {
   ZEUGN_ITEM zeugnis;

@@ -187,13 +187,38 @@ bool DirectoryExists(const fs::path& path) {
   return fs::is_directory(path, ec);
 }
 
+bool RenameReplacing(const fs::path& from, const fs::path& to) {
+  std::error_code ec;
+  fs::rename(from, to, ec);
+  return !ec;
+}
+
 bool RemoveFile(const fs::path& path) {
   return ::unlink(path.c_str()) == 0;
+}
+
+bool RemoveFileIfPresent(const fs::path& path) {
+  std::error_code ec;
+  fs::remove(path, ec);
+  return !ec;
 }
 
 bool EnsureFolder(const fs::path& path) {
   if (DirectoryExists(path)) return true;
   return ::mkdir(path.c_str(), 0777) == 0 || DirectoryExists(path);
+}
+
+bool EnsureFolders(const fs::path& path) {
+  std::error_code ec;
+  fs::create_directories(path, ec);
+  return DirectoryExists(path);
+}
+
+bool MakeExecutable(const fs::path& path) {
+  std::error_code ec;
+  fs::permissions(path, fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec, fs::perm_options::add,
+                  ec);
+  return !ec;
 }
 
 }  // namespace platform

@@ -49,11 +49,25 @@ bool CreateFileExclusively(const fs::path& path, std::string_view bytes);
 // would silently replace it) or the rename fails.
 bool RenameNoReplace(const fs::path& from, const fs::path& to);
 
+// Renames a file, replacing a file of the target name (a "<path>.DELETED"
+// kept from an earlier deletion). False when the rename fails; the file then
+// stays where it was.
+bool RenameReplacing(const fs::path& from, const fs::path& to);
+
 bool FileExists(const fs::path& path);
 bool DirectoryExists(const fs::path& path);
 bool RemoveFile(const fs::path& path);
+// Removes the file when it is there; false only when it is there and cannot
+// be removed.
+bool RemoveFileIfPresent(const fs::path& path);
 
 // Creates one folder level when it does not exist; true when it exists after.
 bool EnsureFolder(const fs::path& path);
+// The same with every missing level above it.
+bool EnsureFolders(const fs::path& path);
+
+// Adds the execute permission for everyone (a script written for running by
+// hand); false when it cannot be set.
+bool MakeExecutable(const fs::path& path);
 
 }  // namespace platform

@@ -34,6 +34,10 @@ std::string ComputerName() {
   return buffer;
 }
 
+long ProcessId() {
+  return static_cast<long>(::getpid());
+}
+
 std::string CurrentDirectory() {
   std::vector<char> buffer(4096);
   if (!getcwd(buffer.data(), buffer.size())) return {};

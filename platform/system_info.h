@@ -19,6 +19,9 @@ std::string UserName();
 // Host name of the computer (stands in for GetComputerName); empty on failure.
 std::string ComputerName();
 
+// The id of this process (a unique part of temporary names).
+long ProcessId();
+
 // Current working directory; empty on failure.
 std::string CurrentDirectory();
 

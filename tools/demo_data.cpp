@@ -9,6 +9,7 @@
 #include "common/record_string.h"
 #include "common/text_literal.h"
 #include "gradix/kategorie_datenbank.h"
+#include "platform/clock.h"
 #include "platform/file_io.h"
 #include "veri/specs/material.h"
 #include "veri/specs/material_auswahl.h"
@@ -42,15 +43,14 @@ std::time_t StartTime(const std::string& plantId) {
     tm.tm_hour = two(6);
     tm.tm_min = two(8);
     tm.tm_sec = two(10);
-    std::time_t t = timegm(&tm);
+    std::time_t t = platform::FromUtcTime(tm);
     if (t != static_cast<std::time_t>(-1)) return t;
   }
   return 1672732800;
 }
 
 std::string FormatTime(std::time_t seconds, const char* format) {
-  std::tm tm{};
-  gmtime_r(&seconds, &tm);
+  const std::tm tm = platform::UtcTime(seconds);
   char buffer[32];
   std::strftime(buffer, sizeof buffer, format, &tm);
   return buffer;
@@ -267,9 +267,7 @@ bool MakeDemoData(const DemoOptions& o, std::string& error) {
   const std::string daten = o.dataPath + "/#daten";
   for (const std::string& folder : {o.dataPath, daten, daten + "/#werke", daten + "/#materialien",
                                     daten + "/#labornummern", daten + "/#zeugnisse", o.dataPath + "/#lock"}) {
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (!platform::DirectoryExists(folder)) return Fail(error, "Ordner nicht anlegbar: " + folder);
+    if (!platform::EnsureFolders(folder)) return Fail(error, "Ordner nicht anlegbar: " + folder);
   }
 
   // The plant, created as the plant selection does, then its master data.

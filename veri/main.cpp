@@ -13,8 +13,7 @@
 #include "common/ui/program_start.h"
 #include "platform/qt/settings.h"
 #include "platform/qt/text_convert.h"
-#include "veri/specs/ui/einstellungen_zeugnis_dlg.h"
-#include "veri/workspace/ui/main_frame.h"
+#include "veri/ui/main_frame.h"
 #include "veri/workspace/veri_app.h"
 
 namespace {
@@ -69,7 +68,6 @@ int main(int argc, char** argv) {
                 "Werkeverwaltung");
     return 1;
   }
-  InstallZeugnisEinstellungen();
   theApp.InitPaths(ServiceCode());
   theApp.showWaitBox = ShowMomentBitte;
   if (!theApp.OpenPlant(plantPath)) {

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "common/case_folding.h"
+#include "common/cr_marker.h"
 #include "common/messages.h"
 #include "common/record_string.h"
 #include "common/system_helpers.h"
@@ -53,9 +54,8 @@ void UpdateWerkeZeile(WerkeZeile& row) {
   const CVeriDatei& record = *row.record;
   auto& texts = row.texts;
   texts[1] = record.GetValue("NAME");
-  std::string address = record.GetValue("AUFTRAGGEBERADRESSE");
+  const std::string address = DecodeCrMarker(record.GetValue("AUFTRAGGEBERADRESSE"), " ");
   if (!address.empty()) {
-    ReplaceAll(address, "{{CR}}", " ");
     texts[2] = GetField(address, '|', 1);
     texts[3] = GetField(address, '|', 3) + " " + GetField(address, '|', 4);
     texts[4] = GetField(address, '|', 0);

@@ -5,6 +5,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -95,6 +96,30 @@ TEST(Numbers, MeansOfTexts) {
   EXPECT_EQ(out, "");
 }
 
+TEST(Numbers, ComputedCellsShowNoInfinityAndZeroOnlyWhereZeroIsAValue) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Fall {
+    double wert;
+    const char *positiv, *nichtNegativ;
+  };
+  const Fall faelle[] = {
+      {1.25, "1.3", "1.3"}, {0.0, "", "0.0"}, {-0.0, "", "0.0"}, {-0.04, "", ""},
+      {inf, "", ""},        {-inf, "", ""},   {nan, "", ""},
+  };
+  for (const Fall& fall : faelle) {
+    std::string out = "alt";
+    FormatPositiveOrEmpty(fall.wert, 1, out);
+    EXPECT_EQ(out, fall.positiv) << fall.wert;
+    out = "alt";
+    FormatNonNegativeOrEmpty(fall.wert, 1, out);
+    EXPECT_EQ(out, fall.nichtNegativ) << fall.wert;
+  }
+  std::string out;
+  EXPECT_DOUBLE_EQ(MeanOrEmpty(inf, 2, 1, out), 0.0);
+  EXPECT_EQ(out, "");
+}
+
 TEST(Numbers, SmallHelpers) {
   EXPECT_DOUBLE_EQ(RoundOneDecimal(2.25), 2.3);
   EXPECT_DOUBLE_EQ(RoundOneDecimal(-2.25), -2.3);
@@ -141,6 +166,64 @@ TEST(Numbers, ExponentFormRoundsLikeTheFixedForm) {
       {1e-120, 2, "1.00e-120"},     {6.25e-4, 2, "6.25e-04"},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatExponent(c.value, c.decimals), c.expected) << c.value;
+}
+
+TEST(DecimalsFrom, FormatWithDecimalsOfTakesTheDecimalsOfTheReference) {
+  EXPECT_EQ(FormatWithDecimalsOf("2.345", "1.20"), "2.35");
+  EXPECT_EQ(FormatWithDecimalsOf("2.345", "15"), "2");
+  EXPECT_EQ(FormatWithDecimalsOf("2.345", "1.2  "), "2.3") << "trailing blanks of the reference do not count";
+  EXPECT_EQ(FormatWithDecimalsOf("20,4", "20"), "20");
+  EXPECT_EQ(FormatWithDecimalsOf("-0.0004", "0.000"), "0.000");
+  EXPECT_EQ(FormatWithDecimalsOf("", "1.20"), "");
+}
+
+TEST(DecimalsFrom, FormatByDecimalsCode) {
+  struct Case {
+    const char* text;
+    const char* code;
+    const char* expected;
+  } cases[] = {
+      {"3,14159", "2", "3.14"},
+      {"-0.0004", "3", "0.000"},
+      {"2500", "e2", "2.5E+3"},
+      {"100", "e", "1.00000E+2"},
+      {"0.5", "g", "0.5"},
+      {"0.5", "G", "1"},
+      {"", "2", ""},
+      {"   ", "g", ""},
+      {" 2.5 ", " 0 ", "3"},
+      {"0.000123", "g", "0.000123"},
+      {"0", "g", "0"},
+      {"1234567", "g", "1.23457e+06"},
+      {"0.00012", "e1", "1.2E-4"},
+      {"2.5", "runden_auf_0", "3"},
+      {"1.25", "auf 5%", "1"},
+      {"abc", "1", "0.0"},
+  };
+  for (const auto& c : cases) {
+    std::string text = c.text;
+    FormatByDecimalsCode(text, c.code);
+    EXPECT_EQ(text, c.expected) << "'" << c.text << "' with code '" << c.code << "'";
+  }
+}
+
+TEST(DecimalsFrom, FormattingIgnoresTheUsersLocale) {
+  const char* previous = std::setlocale(LC_ALL, nullptr);
+  std::string saved = previous ? previous : "C";
+  if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "no German locale installed";
+  std::string g = "0.5", e = "2500";
+  FormatByDecimalsCode(g, "g");
+  FormatByDecimalsCode(e, "e2");
+  std::setlocale(LC_ALL, saved.c_str());
+  EXPECT_EQ(g, "0.5");
+  EXPECT_EQ(e, "2.5E+3");
+}
+
+TEST(DecimalsFrom, NormalizeDecimalTextKeepsTheWrittenDecimals) {
+  EXPECT_EQ(NormalizeDecimalText(" 1,50 "), "1.50");
+  EXPECT_EQ(NormalizeDecimalText("7"), "7");
+  EXPECT_EQ(NormalizeDecimalText("2.5abc"), "2.5000");
+  EXPECT_EQ(NormalizeDecimalText("  "), "");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/month_list.h"
+#include "platform/clock.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -21,6 +23,18 @@ TEST(SystemHelpers, BracketValues) {
   EXPECT_TRUE(ReadBracketValueFromFile("VERSION", dir / "f", value));
   EXPECT_EQ(value, "3");
   EXPECT_FALSE(ReadBracketValueFromFile("VERSION", dir / "missing", value));
+}
+
+TEST(SystemHelpers, TheDateAndTimeComeFromTheOneClock) {
+  // 2024-02-29 12:00 UTC: the same date in every time zone from UTC-11 to UTC+11.
+  platform::SetClock([] { return std::time_t{1709208000}; });
+  const std::string datum = FormatLocalNow("%Y%m%d");
+  const std::string name = GetTimestampName();
+  const int jahr = CurrentLocalYear();
+  platform::SetClock(nullptr);
+  EXPECT_EQ(datum, "20240229");
+  EXPECT_EQ(name.substr(0, 6), "240229");
+  EXPECT_EQ(jahr, 2024);
 }
 
 TEST(SystemHelpers, TimestampNamesHaveTwelveDigits) {

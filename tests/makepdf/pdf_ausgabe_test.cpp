@@ -170,7 +170,7 @@ TEST_F(PdfAusgabeTest, TheGrainSizeDialogAndThePdfShowTheSamePassing) {
         Click(d, "1");
       },
       &seen);
-  ASSERT_TRUE(EditKornsummenlinie(nullptr, record, nennkornsiebe, ordner_.data, false));
+  ASSERT_TRUE(EditKornsummenlinie(nullptr, record, nennkornsiebe, ordner_.data, "", false));
   ASSERT_TRUE(seen);
 
   const QString text = PdfText(WritePdf("durchgang.pdf"));

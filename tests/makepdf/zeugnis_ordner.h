@@ -14,9 +14,9 @@
 #include "veri/grading/kornsummenlinie_modell.h"
 #include "veri/specs/pruefkriterium.h"
 #include "veri/specs/soll_liste_eine_anford.h"
-#include "veri/specs/zeugn_item.h"
 #include "veri/workspace/labor_nr.h"
 #include "veri/workspace/workspace_files.h"
+#include "veri/workspace/zeugn_item.h"
 
 class ZeugnisOrdner : public PlantFolder {
  public:

@@ -8,7 +8,6 @@
 #include "platform/file_io.h"
 #include "tests/support/temp_dir.h"
 #include "veri/specs/material_auswahl.h"
-#include "veri/workspace/labor_helpers.h"
 #include "veri/workspace/labor_nr.h"
 #include "veri/workspace/veri_datei.h"
 #include "veri/workspace/workspace_files.h"

@@ -1,13 +1,12 @@
 #include "veri/grading/dialog_labnr_titel.h"
 
 #include "veri/specs/pruefkriterium.h"
-#include "veri/workspace/veri_app.h"
 
-std::string FormatDialogLabNrTitel(int testId) {
+std::string FormatDialogLabNrTitel(int testId, const std::string& laborNrCaption) {
   if (testId <= 0) return {};
   const PRUEFKRITERIUM& k = FindPruefkriterium(testId);
   std::string titel = k.name;
   if (!k.standard.empty()) titel += " " + k.standard;
   if (!k.unit.empty()) titel += " [" + k.unit + "]";
-  return titel + " :  " + g_strLabNrCaption;
+  return titel + " :  " + laborNrCaption;
 }

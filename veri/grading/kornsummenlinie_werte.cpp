@@ -1,7 +1,5 @@
 #include "veri/grading/kornsummenlinie_werte.h"
 
-#include <system_error>
-
 #include "common/numbers.h"
 #include "common/record_string.h"
 #include "platform/file_io.h"
@@ -96,8 +94,7 @@ std::string LeseVorgabe(const std::filesystem::path& dataPath) {
 
 bool SchreibeVorgabe(const std::filesystem::path& dataPath, std::string_view auswahl) {
   std::filesystem::path file = VorgabeDatei(dataPath);
-  std::error_code error;
-  std::filesystem::create_directories(file.parent_path(), error);
+  platform::EnsureFolders(file.parent_path());
   return platform::WriteFileAtomically(file, auswahl);
 }
 

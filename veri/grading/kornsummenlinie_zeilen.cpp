@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "common/record_string.h"
+#include "common/value_list.h"
 #include "veri/grading/kornsummenlinie_werte.h"
 #include "veri/specs/material.h"
-#include "veri/workspace/labor_helpers.h"
 
 namespace kornsummenlinie {
 

@@ -6,8 +6,8 @@
 #include "common/numbers.h"
 #include "common/record_string.h"
 #include "common/text_literal.h"
+#include "veri/specs/pruefkriterium.h"
 #include "veri/workspace/geraetedaten.h"
-#include "veri/workspace/labor_helpers.h"
 
 namespace {
 

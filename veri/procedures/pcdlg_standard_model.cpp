@@ -8,7 +8,6 @@
 #include "common/text_literal.h"
 #include "veri/procedures/berechnungsblaetter.h"
 #include "veri/procedures/ergebnis_record.h"
-#include "veri/workspace/labor_helpers.h"
 
 namespace {
 
@@ -81,6 +80,26 @@ std::string C_PCDlg_standardModel::ZusatzKey() const {
 void C_PCDlg_standardModel::FormatByDescriptor(std::string& text, bool ergebnisCode) const {
   const std::string feld = GetField(pruefkriteriumZeile, '|', ergebnisCode ? 7 : 6);
   FormatByDecimalsCode(text, GetWerteDezimalCode(feld));
+}
+
+std::string C_PCDlg_standardModel::BerechnungKey() const {
+  return RecordKey() + "_BERECHNUNG";
+}
+
+std::string C_PCDlg_standardModel::KornformBerechnungKey() const {
+  return RecordKey() + "_BERECHNUNG_KORNFORM";
+}
+
+void C_PCDlg_standardModel::TakeAufruf(const PruefDialogAufruf& aufruf) {
+  CPCDlg1Model::TakeAufruf(aufruf);
+  berechnung = aufruf.BerechnungsWert(BerechnungKey());
+  kornformBerechnung = aufruf.BerechnungsWert(KornformBerechnungKey());
+}
+
+void C_PCDlg_standardModel::StoreTo(PruefErgebnis& e) {
+  BuildRecord();
+  CPCDlg1Model::StoreTo(e);
+  e.berechnungen = {{BerechnungKey(), berechnung}, {KornformBerechnungKey(), kornformBerechnung}};
 }
 
 void C_PCDlg_standardModel::Load() {

@@ -6,7 +6,6 @@
 
 #include "common/numbers.h"
 #include "common/record_string.h"
-#include "veri/workspace/labor_helpers.h"
 
 namespace {
 

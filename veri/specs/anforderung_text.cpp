@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "common/cr_marker.h"
 #include "common/record_string.h"
 
 namespace {
@@ -16,7 +17,6 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kOperator
     {"SP", "-"},
 }};
 
-constexpr std::string_view kCrMarker = "{{CR}}";
 constexpr std::string_view kCrLf = "\r\n";
 
 }  // namespace
@@ -50,7 +50,7 @@ std::string ConvertCrMarkup(std::string_view text) {
   bool hasMarker = result.find(kCrMarker) != std::string::npos;
   bool hasCrLf = result.find(kCrLf) != std::string::npos;
   if (hasMarker && !hasCrLf)
-    ReplaceAll(result, kCrMarker, kCrLf);
+    result = DecodeCrMarker(result, kCrLf);
   else if (hasCrLf && !hasMarker)
     ReplaceAll(result, kCrLf, kCrMarker);
   return result;

@@ -113,3 +113,14 @@ std::string GetEinzelwertDezimalCode(const PRUEFKRITERIUM& record) {
 std::string GetErgebnisDezimalCode(const PRUEFKRITERIUM& record) {
   return TrimmedCopy(GetField(record.result, ',', 1));
 }
+
+std::string FormatPruefkriteriumTitle(std::string_view line, std::string& key) {
+  std::string unit = TrimmedCopy(GetField(line, '|', 9));
+  if (unit.empty()) unit = "-";
+  key = GetField(line, '|', 3);
+  return GetField(line, '|', 4) + " " + GetField(line, '|', 1) + "  [" + unit + "]";
+}
+
+std::string StripKeyPrefix(std::string_view text) {
+  return text.size() > 3 ? std::string(text.substr(3)) : std::string();
+}

@@ -4,6 +4,7 @@
 // Every part of the system names a criterion by its id and finds its texts
 // here. All texts are Windows-1252.
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct PRUEFKRITERIUM {
@@ -41,6 +42,10 @@ const std::string* GetPruefkriteriumSchluessel(int id);
 // standard, id, "PC_" + code, name, usage, values, result, yes/no, unit.
 std::string FormatPruefkriteriumZeile(const PRUEFKRITERIUM& record);
 
+// Title of a descriptor line: name, standard and "[unit]" ("[-]" without a
+// unit); key receives the record key (field 3). Missing fields are empty.
+std::string FormatPruefkriteriumTitle(std::string_view line, std::string& key);
+
 // The record as one entry of a Python dictionary literal, ended by "\n":
 // 'PC_<code>': [u'<plus>',u'<standard 1>',u'<standard 2>',u'PC_<code>',
 // u'<long name>',u'<usage>',u'<values>',u'<result>',u'<yes/no>',u'<unit>'],
@@ -55,6 +60,9 @@ void SplitPruefkriteriumNorm(const std::string& standard, std::string& first, st
 // record "PC_" + code + "_BERECHNUNG".
 std::string GetPruefkriteriumResultKey(const PRUEFKRITERIUM& record);
 std::string GetPruefkriteriumBerechnungKey(const PRUEFKRITERIUM& record);
+// A record key without its "PC_" (its first three characters):
+// "PC_LA_SPLITT" gives "LA_SPLITT", the requirement's key in a material.
+std::string StripKeyPrefix(std::string_view text);
 
 // True for a partial criterion (flag bit 0).
 bool IsTeilkriterium(const PRUEFKRITERIUM& record);

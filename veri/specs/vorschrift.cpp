@@ -5,7 +5,6 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "common/gravimo_app.h"
 #include "common/messages.h"
 #include "common/record_string.h"
 #include "platform/file_io.h"
@@ -35,10 +34,8 @@ std::string VORSCHRIFT::FormatBezeichnung() const {
   return NAT_BEZ + " / " + EURO_BEZ + " / " + ANWENDUNGSBEREICH;
 }
 
-bool LoadVorschriften(VorschriftListe& list, const std::string& fileName) {
-  const CGravimoApp* app = CGravimoApp::Current();
-  std::string folder = app ? app->systemPath : std::string(".");
-  return LoadVorschriftenFile(list, folder + "/" + fileName);
+bool LoadVorschriftenKatalog(VorschriftListe& list, const std::string& systemPath) {
+  return LoadVorschriftenFile(list, systemPath + "/" + kVorschriftenDatei);
 }
 
 bool LoadVorschriftenFile(VorschriftListe& list, const std::string& path) {

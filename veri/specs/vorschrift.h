@@ -35,10 +35,9 @@ inline constexpr const char* kVorschriftenDatei = "#vorschriften";
 // Files above this size are not read (15/16 of 4 GiB).
 inline constexpr unsigned long long kMaxVorschriftenDateiGroesse = 4026531840ULL;
 
-// Reads the file of that name in the system-data folder of the running
-// program (CGravimoApp::Current()->systemPath; the current directory when
-// there is no application object) into the list.
-bool LoadVorschriften(VorschriftListe& list, const std::string& fileName);
+// Reads the catalogue "#vorschriften" of the system-data folder into the list
+// (LoadVorschriftenFile).
+bool LoadVorschriftenKatalog(VorschriftListe& list, const std::string& systemPath);
 
 // The same for a full path. A file that cannot be opened shows an error
 // message naming the path; a file that is too large fails quietly. On

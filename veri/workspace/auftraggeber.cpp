@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/cr_marker.h"
 #include "common/record_string.h"
 #include "common/text_literal.h"
 #include "platform/cp1252.h"
@@ -35,8 +36,7 @@ std::string AuftraggeberadressenFehlerText(AdressenStatus status, const std::str
 
 std::string AuftraggeberSpaltenText(std::string_view adresse, int column) {
   std::string text = GetField(adresse, '|', column);
-  if (column == 1) ReplaceAll(text, "{{CR}}", ", ");
-  return text;
+  return column == 1 ? DecodeCrMarker(text, ", ") : text;
 }
 
 void AuftraggeberSortierung::Klick(int column) {
@@ -53,10 +53,9 @@ void SortAuftraggeber(std::vector<std::string>& adressen, int column, bool abste
 }
 
 std::string FormatAuftraggeberAdresse(std::string_view adresse) {
-  std::string text = GetField(adresse, '|', 1) + "\r\n" + GetField(adresse, '|', 2) + "\r\n" +
-                     GetField(adresse, '|', 3) + " " + GetField(adresse, '|', 4) + "\r\n";
-  ReplaceAll(text, "{{CR}}", "\r\n");
-  return text;
+  const std::string text = GetField(adresse, '|', 1) + "\r\n" + GetField(adresse, '|', 2) + "\r\n" +
+                           GetField(adresse, '|', 3) + " " + GetField(adresse, '|', 4) + "\r\n";
+  return DecodeCrMarker(text, "\r\n");
 }
 
 std::string AuftraggeberNummer(std::string_view adresse) {

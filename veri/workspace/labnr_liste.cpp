@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/cr_marker.h"
 #include "common/record_string.h"
 #include "veri/workspace/labor_nr.h"
 
 namespace labnr_liste {
 
 namespace {
-
-// One offset per column for the whole process, shared by every list.
-std::array<int, kSpalten> g_sortOffsets{};
 
 // The items of a selection text, in order.
 std::vector<std::string> AuswahlItems(std::string_view auswahl) {
@@ -65,7 +63,7 @@ std::string ZeilenText(const CLaborNr& record, int column) {
     case 4:
       return record.GetValue("BOOL_EINGABE_KOMPLETT") == "1" ? "OK" : "";
     case 5:
-      return ReplaceAllCopy(record.GetValue("GEO_BEMERKUNG"), "{{CR}}", " ");
+      return DecodeCrMarker(record.GetValue("GEO_BEMERKUNG"), " ");
     default:
       return {};
   }
@@ -87,15 +85,11 @@ std::optional<std::string> SortSchluessel(const CLaborNr& record, int column) {
   }
 }
 
-int NextSortInfo(int column) {
+int Sortierung::Klick(int column) {
   if (column < 0 || column >= kSpalten) return -1;
-  int& offset = g_sortOffsets[column];
+  int& offset = offsets[static_cast<size_t>(column)];
   offset = offset == 0 ? 100 : 0;
   return column + offset;
-}
-
-void ResetSortOffsets() {
-  g_sortOffsets.fill(0);
 }
 
 int SortColumn(int sortInfo) {

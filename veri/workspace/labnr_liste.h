@@ -9,7 +9,8 @@
 //
 // Sort info: a column index plus an offset of 0 or 100; from 100 on the rows
 // are ordered ascending (A to Z), below 100 descending. The offsets are kept
-// per column for the whole process and shared by every lab-number list.
+// per column for the whole run and shared by every lab-number list
+// (CVeriApp::laborNrSortierung).
 #include <array>
 #include <optional>
 #include <string>
@@ -38,11 +39,13 @@ std::string ZeilenText(const CLaborNr& record, int column);
 // The sort key of the column; none for columns 4 and 5.
 std::optional<std::string> SortSchluessel(const CLaborNr& record, int column);
 
-// A click on the column: flips its offset (the first click sorts ascending,
-// the next descending) and returns the new sort info.
-int NextSortInfo(int column);
-// Sets every offset back to 0 (as at the start of the process).
-void ResetSortOffsets();
+// The sort offsets of the columns, all 0 at the start.
+struct Sortierung {
+  std::array<int, kSpalten> offsets{};
+  // A click on the column: flips its offset (the first click sorts ascending,
+  // the next descending) and returns the new sort info; -1 for no column.
+  int Klick(int column);
+};
 // The column of a sort info; -1 for none (-1) or one that names no column.
 int SortColumn(int sortInfo);
 bool SortAscending(int sortInfo);

@@ -2,11 +2,12 @@
 
 #include <utility>
 
+#include "common/key_value_file.h"
 #include "common/record_string.h"
 #include "common/system_helpers.h"
 #include "common/text_literal.h"
+#include "common/value_list.h"
 #include "platform/file_io.h"
-#include "veri/workspace/labor_helpers.h"
 
 namespace {
 
@@ -94,11 +95,8 @@ bool CLaborNr::ParseText(std::string_view text, const std::string& plantId, cons
       materialLines.push_back(std::move(line));
     } else if (inVorschriften) {
       vorschriftenText += line + "\n";
-    } else {
-      TrimRight(line);
-      size_t equals = line.find('=');
-      if (equals == std::string::npos || equals + 1 == line.size()) continue;
-      SetValue(std::string_view(line).substr(0, equals), std::string_view(line).substr(equals + 1));
+    } else if (auto pair = ParseKeyValueLine(line); pair && !pair->value.empty()) {
+      SetValue(pair->key, pair->value);
     }
   }
 
@@ -130,11 +128,7 @@ bool CLaborNr::ParseText(std::string_view text, const std::string& plantId, cons
 
 std::string CLaborNr::FormatText() const {
   if (!material) return {};
-  std::string text;
-  // A line break typed or pasted into a value would end its line.
-  for (const auto& [key, value] : values)
-    if (!value.empty()) text += key + "=" + LineBreaksToCrMarker(value) + "\n";
-  text += "\n\n";
+  std::string text = FormatKeyValueText(values);
   text += "\nVORSCHRIFTEN_START";
   text += "\n" + FormatVorschriften(vorschriften);
   text += "\nVORSCHRIFTEN_STOPP";
@@ -186,8 +180,8 @@ void CLaborNr::RemoveValue(std::string_view key) {
   if (it != values.end()) values.erase(it);
 }
 
-bool CLaborNr::StoreResult(std::string_view key, std::string_view result, std::string_view evaluations,
-                           std::string_view status) {
+void CLaborNr::SetResult(std::string_view key, std::string_view result, std::string_view evaluations,
+                         std::string_view status) {
   SetValue(key, result);
   for (int n = 0;; ++n) {
     std::string item = GetEnclosedText(evaluations, kOpenMark, kCloseMark, n);
@@ -195,6 +189,11 @@ bool CLaborNr::StoreResult(std::string_view key, std::string_view result, std::s
     SetValue(GetField(item, '\xBF', 0) + "#" + std::string(key), GetField(item, '\xBF', 1));
   }
   SetStatus(key, status);
+}
+
+bool CLaborNr::StoreResult(std::string_view key, std::string_view result, std::string_view evaluations,
+                           std::string_view status) {
+  SetResult(key, result, evaluations, status);
   return Save();
 }
 
@@ -229,11 +228,11 @@ void CLaborNr::SetMaterialBezeichnung(std::string_view text) {
 
 // --- Material and specifications -------------------------------------------------
 
-bool CLaborNr::SetMaterial(std::unique_ptr<CMaterial> newMaterial) {
+bool CLaborNr::SetMaterialFromSystemData(std::unique_ptr<CMaterial> newMaterial, const std::string& systemPath) {
   if (!newMaterial) return false;
   // A catalogue that cannot be read has been reported; the list then keeps
   // what it had and is only reduced to the new material's specifications.
-  LoadVorschriften(vorschriften, kVorschriftenDatei);
+  LoadVorschriftenKatalog(vorschriften, systemPath);
   return SetMaterial(std::move(newMaterial), VorschriftListe(vorschriften));
 }
 

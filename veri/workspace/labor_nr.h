@@ -52,9 +52,11 @@ class CLaborNr {
   void SetValue(std::string_view key, std::string_view value);
   void RemoveValue(std::string_view key);
 
-  // Stores a confirmed result: the result text, the evaluation per
+  // Sets a confirmed result: the result text, the evaluation per
   // specification (items "<" 0xBF "<" id 0xBF text ">" 0xBF ">", stored as
-  // "<id>#<key>") and the status, then saves. Returns the result of Save.
+  // "<id>#<key>") and the status. Nothing is saved.
+  void SetResult(std::string_view key, std::string_view result, std::string_view evaluations, std::string_view status);
+  // SetResult, then Save. Returns the result of Save.
   bool StoreResult(std::string_view key, std::string_view result, std::string_view evaluations,
                    std::string_view status);
   void SetStatus(std::string_view key, std::string_view status);
@@ -62,11 +64,12 @@ class CLaborNr {
   // begins with "[1]", else 9.
   int GetStatus(std::string_view key) const;
 
-  // Takes the material and rebuilds the specification list: the catalogue
-  // "#vorschriften" of the system data (or the given catalogue) reduced to the
-  // material's relevant specifications. False for no material (nothing changes).
-  bool SetMaterial(std::unique_ptr<CMaterial> newMaterial);
+  // Takes the material and rebuilds the specification list: the given
+  // catalogue (or the catalogue "#vorschriften" read from the system-data
+  // folder) reduced to the material's relevant specifications. False for no
+  // material (nothing changes).
   bool SetMaterial(std::unique_ptr<CMaterial> newMaterial, const VorschriftListe& katalog);
+  bool SetMaterialFromSystemData(std::unique_ptr<CMaterial> newMaterial, const std::string& systemPath);
   // Sets "MATERIALBEZEICHNUNG" and "MATERIALBEZEICHNUNG_NUR_ZUSATZ" (the part
   // after the first blank when that is not the first character).
   void SetMaterialBezeichnung(std::string_view text);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "platform/clock.h"
 #include "veri/workspace/labor_nr.h"
 
 namespace {
@@ -19,9 +20,7 @@ int DaysInMonth(int year, int month) {
 }  // namespace
 
 Datum HeutigesDatum() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
+  const std::tm local = platform::LocalTime(platform::Now());
   return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 

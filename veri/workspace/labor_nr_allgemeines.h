@@ -31,6 +31,8 @@ class CLaborNrAllgemeinesModel {
   bool wiederholung = false;
   // Empty until OK; then "0".
   std::string status;
+  // The lab-number dialog's caption, for the title (set by the caller).
+  std::string laborNrCaption;
 
   // From the record; a sampling date that is not a "%Y%m%d" date gives `heute`.
   void LoadFrom(const CLaborNr& record, bool rcWerk, const Datum& heute = HeutigesDatum());

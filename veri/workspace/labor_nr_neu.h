@@ -60,10 +60,12 @@ class CLaborNrNeuModel {
 // message of a failed write (empty when all went well).
 CLaborNr* CreateLaborNr(CVeriApp& app, CLaborNrNeuModel& dialog, std::string& meldung);
 
-// "Material aktualisieren" confirmed: the record gets the chosen material and
-// the dialog's material text and is saved. When the file cannot be written
-// the record stays as it was (false, with the message).
-bool ChangeLaborNrMaterial(CLaborNr& record, CLaborNrNeuModel& dialog, std::string& meldung);
+// "Material aktualisieren" confirmed: the record gets the chosen material
+// (its specifications from the catalogue of the system-data folder) and the
+// dialog's material text and is saved. When the file cannot be written the
+// record stays as it was (false, with the message).
+bool ChangeLaborNrMaterial(CLaborNr& record, CLaborNrNeuModel& dialog, const std::string& systemPath,
+                           std::string& meldung);
 
 // "Duplizieren": the copy read from the source's file, numbered
 // "<number>-Kopie", under a new unique file name (not written yet). Null with

@@ -12,11 +12,7 @@
 #include "platform/file_io.h"
 #include "veri/workspace/workspace_files.h"
 
-std::string g_strLabNrCaption;
-
 namespace {
-
-CVeriApp* g_veriApp = nullptr;
 
 // The files of the folder whose name ends in the extension (".labnr"), in the
 // order the file system delivers them; folders are skipped.
@@ -62,17 +58,10 @@ std::string ForMessage(const std::string& path) {
 
 }  // namespace
 
-CVeriApp::CVeriApp() {
-  g_veriApp = this;
-}
+CVeriApp::CVeriApp() = default;
 
 CVeriApp::~CVeriApp() {
   if (lock.held) lock.Unlock();
-  if (g_veriApp == this) g_veriApp = nullptr;
-}
-
-CVeriApp* CVeriApp::Current() {
-  return g_veriApp;
 }
 
 std::string CVeriApp::LockPathFor(const std::string& plantPath) const {
@@ -110,7 +99,7 @@ bool CVeriApp::OpenPlant(const std::string& plantPath) {
   }
   LoadZeugnisse();
   // A missing catalogue is reported by the reader; the plant opens without it.
-  LoadVorschriften(vorschriften, kVorschriftenDatei);
+  LoadVorschriftenKatalog(vorschriften, systemPath);
   LoadLaborNummern();
   comboboxTexte.Load(dataPath, veriDatei.id + ".veri");
   return true;
@@ -257,8 +246,7 @@ bool CVeriApp::DeleteLaborNr(const CLaborNr* record) {
       std::find_if(laborNummern.begin(), laborNummern.end(), [record](const auto& p) { return p.get() == record; });
   if (it != laborNummern.end()) {
     laborNrPfade.erase((*it)->GetValue("LABORNUMMER"));
-    std::error_code ec;
-    std::filesystem::rename((*it)->GetPath(), (*it)->GetPath() + ".DELETED", ec);
+    platform::RenameReplacing((*it)->GetPath(), (*it)->GetPath() + ".DELETED");
     laborNummern.erase(it);
   }
   return SaveLaborNrIndex();

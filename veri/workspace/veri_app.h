@@ -27,9 +27,11 @@
 #include "common/gravimo_app.h"
 #include "common/lock_file.h"
 #include "veri/specs/vorschrift.h"
-#include "veri/specs/zeugn_item.h"
+#include "veri/workspace/auftraggeber.h"
+#include "veri/workspace/labnr_liste.h"
 #include "veri/workspace/labor_nr.h"
 #include "veri/workspace/veri_datei.h"
+#include "veri/workspace/zeugn_item.h"
 
 class CVeriApp : public CGravimoApp {
  public:
@@ -37,9 +39,6 @@ class CVeriApp : public CGravimoApp {
   // Releases a lock that is still held (a start that never reached
   // ExitInstance).
   ~CVeriApp() override;
-
-  // The application object of the running program.
-  static CVeriApp* Current();
 
   // The start after the paths are set up: lock the plant, read the nominal
   // sieves and abbreviations, the plant file, its reports, the specification
@@ -107,6 +106,10 @@ class CVeriApp : public CGravimoApp {
   VorschriftListe vorschriften;
   std::vector<std::unique_ptr<CLaborNr>> laborNummern;
   CComboboxTexte comboboxTexte;
+  // Sort states that last for the run: shared by every lab-number list, and
+  // of the client selection.
+  labnr_liste::Sortierung laborNrSortierung;
+  AuftraggeberSortierung auftraggeberSortierung;
 
   // Whether the plant's lab numbers were loaded: only then does the exit
   // rewrite their index.
@@ -115,7 +118,3 @@ class CVeriApp : public CGravimoApp {
  private:
   bool exited_ = false;
 };
-
-// The caption of the lab number the lab-number dialog shows; the dialogs it
-// opens append it to their titles. Empty at start.
-extern std::string g_strLabNrCaption;

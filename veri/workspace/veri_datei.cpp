@@ -1,6 +1,6 @@
 #include "veri/workspace/veri_datei.h"
 
-#include "common/record_string.h"
+#include "common/key_value_file.h"
 #include "platform/file_io.h"
 
 namespace {
@@ -19,13 +19,8 @@ std::string NewVeriDateiText(const std::string& plantId, const std::string& name
 }
 
 void CVeriDatei::ParseText(std::string_view text) {
-  for (std::string& line : platform::SplitLines(text)) {
-    if (!line.empty() && line[0] == ';') continue;
-    TrimRight(line);
-    size_t equals = line.find('=');
-    if (equals == std::string::npos) continue;
-    values[CurrentKey(line.substr(0, equals))] = line.substr(equals + 1);
-  }
+  for (const std::string& line : platform::SplitLines(text))
+    if (auto pair = ParseKeyValueLine(line)) values[CurrentKey(std::move(pair->key))] = std::move(pair->value);
   id = GetValue("ID");
 }
 
@@ -38,11 +33,7 @@ bool CVeriDatei::Load(const std::string& filePath) {
 }
 
 std::string CVeriDatei::FormatText() const {
-  std::string text;
-  // A line break typed or pasted into a value would end its line.
-  for (const auto& [key, value] : values)
-    if (!value.empty()) text += key + "=" + LineBreaksToCrMarker(value) + "\n";
-  return text + "\n\n";
+  return FormatKeyValueText(values);
 }
 
 bool CVeriDatei::Save() const {

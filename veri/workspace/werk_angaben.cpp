@@ -2,17 +2,12 @@
 
 #include <algorithm>
 
+#include "common/cr_marker.h"
 #include "common/messages.h"
 #include "common/record_string.h"
 #include "common/text_literal.h"
 #include "platform/cp1252.h"
 #include "veri/workspace/veri_datei.h"
-
-namespace {
-
-constexpr std::string_view kCrMarker = "{{CR}}";
-
-}  // namespace
 
 bool SaveVeriDatei(const CVeriDatei& plant) {
   if (plant.Save()) return true;
@@ -23,14 +18,10 @@ bool SaveVeriDatei(const CVeriDatei& plant) {
   return false;
 }
 
-std::string CrMarkerToLines(std::string_view stored) {
-  return ReplaceAllCopy(stored, kCrMarker, "\n");
-}
-
 std::string LinesToCrMarker(std::string_view text) {
   std::string result(text);
   TrimRight(result);
-  return LineBreaksToCrMarker(result);
+  return EncodeCrMarker(result);
 }
 
 std::string CleanFieldText(std::string_view text) {
@@ -43,7 +34,7 @@ std::string CleanFieldText(std::string_view text) {
 
 std::string FormatAuftraggeberZeile(std::string_view adresse) {
   if (adresse.empty()) return {};
-  const std::string text = ReplaceAllCopy(adresse, kCrMarker, ", ");
+  const std::string text = DecodeCrMarker(adresse, ", ");
   return "Nr.: " + GetField(text, '|', 0) + ", " + GetField(text, '|', 1) + ", " + GetField(text, '|', 3) + " " +
          GetField(text, '|', 4);
 }
@@ -75,7 +66,7 @@ std::vector<std::pair<std::string, std::string>> WerkSeitenFelder(const CVeriDat
       {"1027", FormatWerksadresseZeile(value("WERKSADRESSE"))},
       {"1029", value("BOOL_RCWERK") == "1" ? "Ja" : "Nein"},
       {"1032", value("BOOL_NOTPGESTEIN") == "0" ? "Nein" : "Ja"},
-      {"1030", CrMarkerToLines(value("UMWELTVERTRAEGLICHKEIT_NACH"))},
+      {"1030", DecodeCrMarker(value("UMWELTVERTRAEGLICHKEIT_NACH"))},
   };
 }
 
@@ -154,7 +145,7 @@ RcAnlageFelder SplitRcAnlage(std::string_view value) {
   RcAnlageFelder felder;
   for (int i = 0; i < kRcAnlageFelder; ++i) {
     std::string feld = GetField(value, '|', i);
-    felder[static_cast<size_t>(i)] = IsRcAnlageTextFeld(i) ? CrMarkerToLines(feld) : feld;
+    felder[static_cast<size_t>(i)] = IsRcAnlageTextFeld(i) ? DecodeCrMarker(feld) : feld;
   }
   return felder;
 }

@@ -23,10 +23,9 @@ class CVeriDatei;
 // change and the next successful save writes it). False then.
 bool SaveVeriDatei(const CVeriDatei& plant);
 
-// A stored multi-line text for an edit control: every "{{CR}}" as "\n".
-std::string CrMarkerToLines(std::string_view stored);
 // An edit control's text for storing: trailing white space cut, every line
-// break (CR LF, LF or CR) as "{{CR}}".
+// break (CR LF, LF or CR) as "{{CR}}". A stored text goes back into an edit
+// control through DecodeCrMarker (common/cr_marker.h).
 std::string LinesToCrMarker(std::string_view text);
 
 // A field of a composite value as it is stored: every "|" as ";".

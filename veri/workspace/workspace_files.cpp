@@ -83,3 +83,20 @@ bool WriteLaborNrIndex(const std::string& path, const std::vector<std::string>& 
   for (const auto& name : names) text += name + "\n";
   return platform::WriteTextFileAtomically(path, text);
 }
+
+std::string LookupVorschriftKuerzel(std::string_view list, std::string_view vorschriftId) {
+  size_t firstNonZero = vorschriftId.find_first_not_of('0');
+  std::string result =
+      firstNonZero == std::string_view::npos ? std::string() : std::string(vorschriftId.substr(firstNonZero));
+  // Items as GetEnclosed finds them, walked once: each "[" from just after
+  // the previous one, up to the next "]".
+  size_t open = list.find('[');
+  while (open != std::string_view::npos) {
+    size_t close = list.find(']', open + 1);
+    if (close == std::string_view::npos || close == open + 1) break;
+    std::string_view item = list.substr(open + 1, close - open - 1);
+    if (GetField(item, '=', 0) == vorschriftId) result = GetField(item, '=', 1);
+    open = list.find('[', open + 1);
+  }
+  return result;
+}

@@ -21,6 +21,9 @@ bool LoadNennkornsiebe(const std::string& path, std::map<std::string, std::strin
 std::string ParseVorschriftKuerzel(std::string_view text);
 // Empty when the file cannot be read.
 std::string LoadVorschriftKuerzel(const std::string& path);
+// The abbreviation of a specification id in a list of "[id=abbreviation]"
+// items (the last match wins); the id without leading zeros when none matches.
+std::string LookupVorschriftKuerzel(std::string_view list, std::string_view vorschriftId);
 
 // The plant's laboratory-number index "#daten/#labornummern/#<id>.veriLabnrs":
 // the line "v0", then one file name per line.

@@ -14,11 +14,11 @@
 
 #include "common/messages.h"
 #include "common/ui/qpainter_canvas.h"
+#include "common/value_list.h"
 #include "tests/support/temp_dir.h"
 #include "tests/veri/grading/kornsummenlinie_beispiel.h"
 #include "tests/veri/workspace/dialog_driver.h"
 #include "veri/diagrams/kornsummenlinie_painter.h"
-#include "veri/workspace/labor_helpers.h"
 #include "veri/workspace/labor_nr.h"
 #include "veri/workspace/veri_app.h"
 
@@ -36,11 +36,11 @@ class KornsummenlinieDlg : public ::testing::Test {
     record.SetValue("KORNSUMMENLINIE", "ALT\xBFwert");
     record.SetPath(dir / "#230101000000.labnr");
     ASSERT_TRUE(record.Save());
-    g_strLabNrCaption = "[23-001] Kies";
   }
-  void TearDown() override { g_strLabNrCaption.clear(); }
 
-  bool Edit(bool readOnly = false) { return EditKornsummenlinie(nullptr, record, nennkornsiebe, dir.str(), readOnly); }
+  bool Edit(bool readOnly = false) {
+    return EditKornsummenlinie(nullptr, record, nennkornsiebe, dir.str(), "[23-001] Kies", readOnly);
+  }
   std::string File() const { return ReadBytes(record.GetPath()); }
 
   static void TypeMasses(QWidget* d) {

@@ -11,9 +11,9 @@
 
 #include "common/messages.h"
 #include "common/record_string.h"
+#include "common/value_list.h"
 #include "tests/support/temp_dir.h"
 #include "tests/veri/grading/kornsummenlinie_beispiel.h"
-#include "veri/workspace/labor_helpers.h"
 #include "veri/workspace/labor_nr.h"
 #include "veri/workspace/veri_app.h"
 
@@ -31,9 +31,7 @@ class KornsummenlinieModell : public ::testing::Test {
   void SetUp() override {
     material = kornsummenlinie_beispiel::Material();
     vorschriften = kornsummenlinie_beispiel::Vorschriften();
-    g_strLabNrCaption = "[23-001] 0/32 Kies";
   }
-  void TearDown() override { g_strLabNrCaption.clear(); }
 
   CGeo_KornsummenlinieModel Model(const std::string& record = "", const std::string& auswahl = "") {
     CGeo_KornsummenlinieModel model;
@@ -41,6 +39,7 @@ class KornsummenlinieModell : public ::testing::Test {
     model.vorschriften = &vorschriften;
     model.nennkornsiebe = {{"2", "2"}, {"16", "16"}};
     model.dataPath = dir.str();
+    model.laborNrCaption = "[23-001] 0/32 Kies";
     model.record = record;
     model.kennwertAuswahl = auswahl;
     model.Init();

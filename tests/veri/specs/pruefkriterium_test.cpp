@@ -137,4 +137,22 @@ TEST(Pruefkriterium, PythonLineSplitsTheStandard) {
   }
 }
 
+TEST(Pruefkriterium, FormatPruefkriteriumTitle) {
+  std::string key;
+  EXPECT_EQ(FormatPruefkriteriumTitle(
+                "+|DIN EN 1097-2 Abs. 5|15|PC_LA_SPLITT|Los Angeles Splitt|Asphalt, SoB, ToB|1,1|1,0|ja|M.-%", key),
+            "Los Angeles Splitt DIN EN 1097-2 Abs. 5  [M.-%]");
+  EXPECT_EQ(key, "PC_LA_SPLITT");
+  EXPECT_EQ(FormatPruefkriteriumTitle("|DIN EN 1097-6|7|PC_3ROHDICHTEWASSER|3x Rohdichte||||| ", key),
+            "3x Rohdichte DIN EN 1097-6  [-]");
+  EXPECT_EQ(FormatPruefkriteriumTitle("", key), "   [-]");
+  EXPECT_EQ(key, "");
+}
+
+TEST(Pruefkriterium, StripKeyPrefix) {
+  EXPECT_EQ(StripKeyPrefix("PC_LA_SPLITT"), "LA_SPLITT");
+  EXPECT_EQ(StripKeyPrefix("PC_"), "");
+  EXPECT_EQ(StripKeyPrefix("P"), "");
+}
+
 }  // namespace

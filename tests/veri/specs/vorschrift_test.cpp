@@ -4,7 +4,6 @@
 
 #include <stdexcept>
 
-#include "common/gravimo_app.h"
 #include "common/messages.h"
 #include "tests/support/temp_dir.h"
 
@@ -121,10 +120,8 @@ TEST(Vorschrift, BracketTextAndName) {
 TEST(Vorschrift, LoadReadsTheFileOfTheSystemFolder) {
   TempDir dir;
   WriteBytes(dir / "#systemdaten/#vorschriften", "VORSCHRIFT_START\r\nID=7\r\nVORSCHRIFT_STOPP\r\n");
-  CGravimoApp app;
-  app.systemPath = dir / "#systemdaten";
   VorschriftListe list;
-  ASSERT_TRUE(LoadVorschriften(list, kVorschriftenDatei));
+  ASSERT_TRUE(LoadVorschriftenKatalog(list, dir / "#systemdaten"));
   ASSERT_EQ(list.size(), 1u);
   EXPECT_EQ(list[0].ID, "7");
 }

@@ -34,12 +34,13 @@ class AuftraggeberDlgTest : public ::testing::Test {
   }
 
   TempDir dir_;
+  AuftraggeberSortierung sortierung_;
   MessageCapture messages_;
 };
 
 TEST_F(AuftraggeberDlgTest, ListsTheRegisterByNumberAndReturnsTheChosenAddress) {
   WriteRegister();
-  CAuftraggeberDlg dialog(dir_.str());
+  CAuftraggeberDlg dialog(dir_.str(), sortierung_);
   auto* list = dialog.findChild<QTableWidget*>("4002");
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("Auftraggeber auswählen"));
@@ -66,7 +67,7 @@ TEST_F(AuftraggeberDlgTest, ListsTheRegisterByNumberAndReturnsTheChosenAddress) 
 
 TEST_F(AuftraggeberDlgTest, HeaderClicksSortAscendingThenDescending) {
   WriteRegister();
-  CAuftraggeberDlg dialog(dir_.str());
+  CAuftraggeberDlg dialog(dir_.str(), sortierung_);
   auto* list = dialog.findChild<QTableWidget*>("4002");
   list->selectRow(0);
   dialog.OnColumnClick(1);
@@ -78,11 +79,22 @@ TEST_F(AuftraggeberDlgTest, HeaderClicksSortAscendingThenDescending) {
   EXPECT_EQ(Column(list, 3), "84034,84137,84307");
 }
 
+TEST_F(AuftraggeberDlgTest, TheSortOrderLastsAcrossOpeningsOfTheDialog) {
+  WriteRegister();
+  {
+    CAuftraggeberDlg dialog(dir_.str(), sortierung_);
+    dialog.OnColumnClick(1);
+  }
+  CAuftraggeberDlg again(dir_.str(), sortierung_);
+  again.OnColumnClick(1);
+  EXPECT_EQ(Column(again.findChild<QTableWidget*>("4002"), 0), "1001,1003,1002") << "the second click: descending";
+}
+
 TEST_F(AuftraggeberDlgTest, AMissingOrEmptyRegisterIsToldAndNoEmptyListShown) {
   for (bool empty : {false, true}) {
     if (empty) WriteBytes(dir_ / "#daten/#auftraggeberadressen", "START\r\nSTOPP\r\n");
     MessageCapture messages;
-    CAuftraggeberDlg dialog(dir_.str());
+    CAuftraggeberDlg dialog(dir_.str(), sortierung_);
     EXPECT_EQ(dialog.exec(), QDialog::Rejected);
     EXPECT_FALSE(dialog.isVisible());
     ASSERT_EQ(messages.Texts().size(), 1u);

@@ -51,12 +51,11 @@ TEST(LabNrListe, SortKeysAndSortInfo) {
   EXPECT_FALSE(SortSchluessel(record, 4));
   EXPECT_FALSE(SortSchluessel(record, 5));
 
-  ResetSortOffsets();
-  EXPECT_EQ(NextSortInfo(3), 103) << "the first click sorts ascending";
-  EXPECT_EQ(NextSortInfo(1), 101) << "each column has its own offset";
-  EXPECT_EQ(NextSortInfo(3), 3) << "the second click descending";
-  EXPECT_EQ(NextSortInfo(3), 103);
-  ResetSortOffsets();
+  Sortierung sortierung;
+  EXPECT_EQ(sortierung.Klick(3), 103) << "the first click sorts ascending";
+  EXPECT_EQ(sortierung.Klick(1), 101) << "each column has its own offset";
+  EXPECT_EQ(sortierung.Klick(3), 3) << "the second click descending";
+  EXPECT_EQ(sortierung.Klick(3), 103);
 
   struct {
     int info, column;

@@ -41,7 +41,6 @@ class LabNrPageTest : public ::testing::Test {
  protected:
   void SetUp() override {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(settings_.str()));
-    labnr_liste::ResetSortOffsets();
   }
 
   // Opens the demo plant with that many numbers and shows its page.
@@ -62,7 +61,7 @@ class LabNrPageTest : public ::testing::Test {
   // A new page, as after a restart of the program (the sort offsets start at 0 again).
   void Restart() {
     page_.reset();
-    labnr_liste::ResetSortOffsets();
+    app_.laborNrSortierung = {};
     ShowPage();
   }
 
@@ -450,7 +449,7 @@ TEST_F(LabNrPageTest, TheStatusTilesAreDrawnInTheStandColumn) {
 TEST_F(LabNrPageTest, TheSelectionDialogKeepsTheOrderOfTheOldSelection) {
   Open();
   const std::vector<std::string> n = Numbers();  // 23-001, 23-002, 23-003
-  CLabNrAuswahlDlg dialog(app_.laborNummern, page_.get());
+  CLabNrAuswahlDlg dialog(app_.laborNummern, app_.laborNrSortierung, page_.get());
   dialog.auswahl = "[" + n[2] + "][" + n[0] + "]";
   bool seen = false;
   WhenShown<CLabNrAuswahlDlg>(
@@ -482,11 +481,11 @@ TEST_F(LabNrPageTest, TheSelectionDialogKeepsTheOrderOfTheOldSelection) {
 TEST_F(LabNrPageTest, TheGeneralDataDialogStoresAndSavesTheSamplingData) {
   Open();
   CLaborNr& record = *app_.laborNummern[0];
-  g_strLabNrCaption = "[" + record.GetValue("LABORNUMMER") + "] Sand";
+  const std::string caption = "[" + record.GetValue("LABORNUMMER") + "] Sand";
   bool seen = false;
   WhenShown<CLaborNrAllgemeinesDlg>(
       [&](CLaborNrAllgemeinesDlg* dialog) {
-        EXPECT_EQ(dialog->windowTitle().toStdString(), "Allgemeine Angaben :  " + g_strLabNrCaption);
+        EXPECT_EQ(dialog->windowTitle().toStdString(), "Allgemeine Angaben :  " + caption);
         EXPECT_FALSE(dialog->findChild<QLineEdit*>("1112")->isVisible()) << "not a recycling plant";
         const std::string datum = record.GetValue("PROBENAHME_DATUM");
         EXPECT_EQ(dialog->findChild<QDateEdit*>("1037")->date().toString("yyyyMMdd").toStdString(), datum);
@@ -496,9 +495,8 @@ TEST_F(LabNrPageTest, TheGeneralDataDialogStoresAndSavesTheSamplingData) {
         QTest::mouseClick(dialog->findChild<QPushButton*>("1"), Qt::LeftButton);
       },
       &seen);
-  EXPECT_TRUE(EditLaborNrAllgemeines(page_.get(), record, false));
+  EXPECT_TRUE(EditLaborNrAllgemeines(page_.get(), record, false, caption));
   EXPECT_TRUE(seen);
-  g_strLabNrCaption.clear();
   EXPECT_EQ(record.GetValue("PROBENAHME_DATUM"), "20240229");
   EXPECT_EQ(record.GetValue("PROBENAHME_JAHR"), "24");
   EXPECT_EQ(record.GetValue("PROBENAHME_STELLE"), "F\xF6rderband");

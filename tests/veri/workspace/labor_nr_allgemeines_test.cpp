@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/clock.h"
 #include "veri/workspace/labor_nr.h"
 
 namespace {
@@ -24,6 +25,15 @@ TEST(LaborNrAllgemeines, DatesAreReadOnlyWhenTheyAreRealDates) {
       EXPECT_EQ(datum, c.datum) << c.text;
     }
   }
+}
+
+TEST(LaborNrAllgemeines, TodayComesFromTheOneClock) {
+  platform::SetClock([] { return std::time_t{1709208000}; });  // 2024-02-29 12:00 UTC
+  const Datum heute = HeutigesDatum();
+  platform::SetClock(nullptr);
+  EXPECT_EQ(heute.jahr, 2024);
+  EXPECT_EQ(heute.monat, 2);
+  EXPECT_EQ(heute.tag, 29);
 }
 
 TEST(LaborNrAllgemeines, LoadAndStore) {

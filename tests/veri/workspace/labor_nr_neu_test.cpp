@@ -213,7 +213,7 @@ TEST_F(LaborNrAktionen, ChangingTheMaterialRewritesTheFileOrLeavesTheRecordAsItW
   const std::string newText = dialog.materialText;
   ASSERT_NE(newText, record.GetValue("MATERIALBEZEICHNUNG"));
   std::string meldung;
-  ASSERT_TRUE(ChangeLaborNrMaterial(record, dialog, meldung)) << meldung;
+  ASSERT_TRUE(ChangeLaborNrMaterial(record, dialog, app_.systemPath, meldung)) << meldung;
   EXPECT_EQ(record.GetValue("MATERIALBEZEICHNUNG"), newText);
   EXPECT_EQ(record.GetMaterial()->GetValue("BEZEICHNUNG"), PlantMaterial(3)->GetValue("BEZEICHNUNG"));
   CLaborNr reread;
@@ -231,7 +231,7 @@ TEST_F(LaborNrAktionen, ChangingTheMaterialRewritesTheFileOrLeavesTheRecordAsItW
   second.neueNummer = false;
   second.nummer = other.GetValue("LABORNUMMER");
   second.ChooseMaterial(PlantMaterial(3));
-  EXPECT_FALSE(ChangeLaborNrMaterial(other, second, meldung));
+  EXPECT_FALSE(ChangeLaborNrMaterial(other, second, app_.systemPath, meldung));
   EXPECT_NE(meldung.find("konnte nicht gespeichert werden"), std::string::npos) << meldung;
   EXPECT_EQ(other.GetValue("MATERIALBEZEICHNUNG"), oldText);
   EXPECT_EQ(other.GetMaterial()->GetValue("BEZEICHNUNG"), oldMaterial);

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "common/cr_marker.h"
 #include "common/messages.h"
 #include "tests/support/temp_dir.h"
 #include "veri/workspace/veri_datei.h"
@@ -55,7 +56,7 @@ TEST(WerkAngaben, AddressFieldsAreJoinedWithBarsAndCleaned) {
 TEST(WerkAngaben, LineBreaksTurnIntoMarkersAndBack) {
   EXPECT_EQ(LinesToCrMarker("line1\nline2 \n\n"), "line1{{CR}}line2");
   EXPECT_EQ(LinesToCrMarker("a\r\nb\rc"), "a{{CR}}b{{CR}}c");
-  EXPECT_EQ(CrMarkerToLines("line1{{CR}}line2"), "line1\nline2");
+  EXPECT_EQ(DecodeCrMarker("line1{{CR}}line2"), "line1\nline2");
 }
 
 TEST(WerkAngaben, PageFieldsFollowThePlantRecord) {

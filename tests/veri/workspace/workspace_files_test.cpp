@@ -5,7 +5,6 @@
 #include <set>
 
 #include "tests/support/temp_dir.h"
-#include "veri/workspace/labor_helpers.h"
 
 namespace {
 
@@ -74,6 +73,18 @@ TEST(LaborNrIndex, WrittenAndReadBack) {
   EXPECT_EQ(read, (std::vector<std::string>{"#1.labnr", "#2.labnr"}));
   EXPECT_FALSE(ReadLaborNrIndex(dir / "fehlt", read));
   EXPECT_FALSE(WriteLaborNrIndex(dir / "kein/ordner/x", names));
+}
+
+TEST(WorkspaceFiles, LookupVorschriftKuerzel) {
+  const std::string list = "[0001=TL][0002=TL Gestein]";
+  EXPECT_EQ(LookupVorschriftKuerzel(list, "0002"), "TL Gestein");
+  EXPECT_EQ(LookupVorschriftKuerzel(list, "0003"), "3");
+  EXPECT_EQ(LookupVorschriftKuerzel(list, "000"), "");
+  EXPECT_EQ(LookupVorschriftKuerzel("", "0010"), "10");
+  EXPECT_EQ(LookupVorschriftKuerzel("[0001=A][0001=B=C]", "0001"), "B") << "the last match wins, cut at '='";
+  EXPECT_EQ(LookupVorschriftKuerzel("[0001=A][][0001=B]", "0001"), "A") << "an empty item ends the list";
+  EXPECT_EQ(LookupVorschriftKuerzel("[0001=A", "0001"), "1") << "an unclosed item is no item";
+  EXPECT_EQ(LookupVorschriftKuerzel("[[0001=A]", "0001"), "A") << "items are searched from each '['";
 }
 
 }  // namespace

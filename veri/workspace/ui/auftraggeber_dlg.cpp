@@ -19,13 +19,10 @@ struct Spalte {
 constexpr Spalte kSpalten[kAuftraggeberSpalten] = {{"Nr.", 50}, {"Name", 345}, {"Strasse", 0},
                                                    {"PLZ", 45}, {"Ort", 150},  {"Zeitstempel", 0}};
 
-// Lasts for the whole run of the program, across openings of the dialog.
-AuftraggeberSortierung g_sortierung;
-
 }  // namespace
 
-CAuftraggeberDlg::CAuftraggeberDlg(const std::string& dataPath, QWidget* parent)
-    : QDialog(parent), path_(AuftraggeberadressenPfad(dataPath)) {
+CAuftraggeberDlg::CAuftraggeberDlg(const std::string& dataPath, AuftraggeberSortierung& sortierung, QWidget* parent)
+    : QDialog(parent), path_(AuftraggeberadressenPfad(dataPath)), sortierung_(sortierung) {
   setObjectName("CAuftraggeberDlg");
   setWindowTitle(QString::fromUtf8("Auftraggeber auswählen"));
 
@@ -96,8 +93,8 @@ void CAuftraggeberDlg::OnColumnClick(int column) {
   const int selected = list_->currentRow();
   const std::string chosen =
       selected >= 0 && selected < static_cast<int>(adressen_.size()) ? adressen_[size_t(selected)] : std::string();
-  g_sortierung.Klick(column);
-  SortAuftraggeber(adressen_, column, g_sortierung.absteigend);
+  sortierung_.Klick(column);
+  SortAuftraggeber(adressen_, column, sortierung_.absteigend);
   FillRows();
   list_->clearSelection();
   for (int row = 0; !chosen.empty() && row < static_cast<int>(adressen_.size()); ++row)

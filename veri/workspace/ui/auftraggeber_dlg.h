@@ -14,8 +14,10 @@ class QTableWidget;
 class CAuftraggeberDlg : public QDialog {
   Q_OBJECT
  public:
-  // Reads the register of the data folder.
-  CAuftraggeberDlg(const std::string& dataPath, QWidget* parent = nullptr);
+  // Reads the register of the data folder. `sortierung` is the sort order
+  // kept for the whole run (CVeriApp::auftraggeberSortierung); it outlives
+  // the dialog.
+  CAuftraggeberDlg(const std::string& dataPath, AuftraggeberSortierung& sortierung, QWidget* parent = nullptr);
 
   // After Accepted: the chosen address text ("number|name|street|postal
   // code|town|time stamp"), as the register holds it.
@@ -35,4 +37,5 @@ class CAuftraggeberDlg : public QDialog {
   std::vector<std::string> adressen_;
   AdressenStatus status_;
   QTableWidget* list_;
+  AuftraggeberSortierung& sortierung_;
 };

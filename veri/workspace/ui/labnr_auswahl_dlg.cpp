@@ -6,11 +6,12 @@
 #include "veri/workspace/labnr_liste.h"
 #include "veri/workspace/ui/labnr_list_ctrl.h"
 
-CLabNrAuswahlDlg::CLabNrAuswahlDlg(const std::vector<std::unique_ptr<CLaborNr>>& records, QWidget* parent)
+CLabNrAuswahlDlg::CLabNrAuswahlDlg(const std::vector<std::unique_ptr<CLaborNr>>& records,
+                                   labnr_liste::Sortierung& sortierung, QWidget* parent)
     : QDialog(parent), records_(records) {
   setObjectName("139");
   setWindowTitle(QString::fromUtf8("Labornummern auswählen"));
-  list_ = new CLabNrListCtrl(this);
+  list_ = new CLabNrListCtrl(sortierung, this);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(list_);

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "veri/workspace/labnr_liste.h"
+
 class CLaborNr;
 class CLabNrListCtrl;
 
@@ -15,7 +17,8 @@ class CLabNrAuswahlDlg : public QDialog {
   Q_OBJECT
 
  public:
-  CLabNrAuswahlDlg(const std::vector<std::unique_ptr<CLaborNr>>& records, QWidget* parent = nullptr);
+  CLabNrAuswahlDlg(const std::vector<std::unique_ptr<CLaborNr>>& records, labnr_liste::Sortierung& sortierung,
+                   QWidget* parent = nullptr);
 
   std::string auswahl;  // Windows-1252
 

@@ -156,7 +156,8 @@ class LabNrDelegate : public QStyledItemDelegate {
 
 // --- List ------------------------------------------------------------------------
 
-CLabNrListCtrl::CLabNrListCtrl(QWidget* parent) : CPersListCtrl(parent), model_(new CLabNrListModel(this)) {
+CLabNrListCtrl::CLabNrListCtrl(labnr_liste::Sortierung& sortierung, QWidget* parent)
+    : CPersListCtrl(parent), model_(new CLabNrListModel(this)), sortierung_(sortierung) {
   setObjectName("4002");
   setItemDelegate(new LabNrDelegate(this));
   setSelectionMode(QAbstractItemView::SingleSelection);
@@ -249,7 +250,7 @@ void CLabNrListCtrl::Resort() {
 }
 
 void CLabNrListCtrl::OnColumnClick(int column) {
-  const int info = labnr_liste::NextSortInfo(column);
+  const int info = sortierung_.Klick(column);
   if (info < 0) return;
   sortInfo = info;
   Resort();

@@ -69,7 +69,9 @@ class CLabNrListCtrl : public CPersListCtrl {
   Q_OBJECT
 
  public:
-  explicit CLabNrListCtrl(QWidget* parent = nullptr);
+  // `sortierung`: the sort offsets shared by the plant's lab-number lists;
+  // they outlive the list.
+  explicit CLabNrListCtrl(labnr_liste::Sortierung& sortierung, QWidget* parent = nullptr);
 
   // Sets up the columns, restores the stored layout and lists the records,
   // the last one first; sorts by the stored sort info.
@@ -111,5 +113,6 @@ class CLabNrListCtrl : public CPersListCtrl {
 
  private:
   CLabNrListModel* model_;
+  labnr_liste::Sortierung& sortierung_;
   bool checkBoxes_ = false;
 };

@@ -4,7 +4,9 @@
 // lab-number dialog; EditLaborNrAllgemeines runs it on a record and stores
 // what the user confirmed.
 #include <QDialog>
+#include <string>
 
+#include "common/ui/model_dialog.h"
 #include "veri/workspace/labor_nr_allgemeines.h"
 
 class CLaborNr;
@@ -13,32 +15,29 @@ class QDateEdit;
 class QLabel;
 class QLineEdit;
 
-class CLaborNrAllgemeinesDlg : public QDialog {
+// The model (`model`) is filled by the caller before the dialog opens and
+// holds the entries after OK.
+class CLaborNrAllgemeinesDlg : public CModelDialog<CLaborNrAllgemeinesModel> {
   Q_OBJECT
 
  public:
   explicit CLaborNrAllgemeinesDlg(QWidget* parent = nullptr);
 
-  // Filled by the caller before the dialog opens; holds the entries after OK.
-  CLaborNrAllgemeinesModel model;
-
   void accept() override;
 
  protected:
-  void showEvent(QShowEvent* event) override;
+  void OnInitDialog() override;
 
  private:
-  void OnInitDialog();
-
   QDateEdit* datum_;
   QLineEdit* stelle_;
   QLabel* deklarationLabel_;
   QLineEdit* deklaration_;
   QCheckBox* wiederholung_;
-  bool initialised_ = false;
 };
 
 // Runs the dialog on the record; on OK stores the entries and saves the
 // record (a failed write is told to the user and leaves the record as it
-// was). True when the user confirmed and the record was saved.
-bool EditLaborNrAllgemeines(QWidget* parent, CLaborNr& record, bool rcWerk);
+// was). True when the user confirmed and the record was saved. The title
+// ends with the lab-number dialog's caption.
+bool EditLaborNrAllgemeines(QWidget* parent, CLaborNr& record, bool rcWerk, const std::string& laborNrCaption);

@@ -10,8 +10,9 @@
 #include <iterator>
 
 #include "common/ui/dialog_helpers.h"
+#include "common/ui/launch.h"
+#include "platform/cp1252.h"
 #include "veri/workspace/ui/auftraggeber_dlg.h"
-#include "veri/workspace/ui/veri_view.h"
 #include "veri/workspace/ui/verteiler_dlg.h"
 #include "veri/workspace/ui/werk_angaben_dlg.h"
 #include "veri/workspace/ui/werte_listen_dlg.h"
@@ -48,7 +49,7 @@ constexpr Feld kFelder[] = {
 
 }  // namespace
 
-CPP_0::CPP_0(CVeriApp& app, CVeriView* view) : QWidget(view), app_(app), view_(view) {
+CPP_0::CPP_0(CVeriApp& app, QWidget* parent) : QWidget(parent), app_(app) {
   setObjectName("CPP_0");
   content_ = new QWidget(this);
   content_->setObjectName("content");
@@ -150,7 +151,7 @@ void CPP_0::OnAendern() {
 }
 
 void CPP_0::OnAuftraggeber() {
-  CAuftraggeberDlg dialog(app_.dataPath, this);
+  CAuftraggeberDlg dialog(app_.dataPath, app_.auftraggeberSortierung, this);
   if (dialog.exec() != QDialog::Accepted) return;
   app_.veriDatei.values["AUFTRAGGEBERADRESSE"] = dialog.result;
   Changed();
@@ -179,7 +180,7 @@ void CPP_0::OnVerteiler() {
 }
 
 void CPP_0::OnMaterialdefinitionen() {
-  view_->StartMaterialEditor();
+  StartMaterialEditor(app_);
   SaveVeriDatei(app_.veriDatei);
 }
 
@@ -205,4 +206,9 @@ void CPP_0::OnPsvWerte() {
 
 void CPP_0::OnSchlagWerte() {
   EditSchlagWerte(app_.veriDatei, this);
+}
+
+bool StartMaterialEditor(const CVeriApp& app) {
+  const std::string argument = app.veriDatei.id + "|" + app.veriDatei.GetValue("NAME");
+  return LaunchProgram({app.installPath + "/gradix", platform::Cp1252ToUtf8(argument)});
 }

@@ -11,14 +11,13 @@
 #include <QWidget>
 
 class CVeriApp;
-class CVeriView;
 class QGridLayout;
 class QPushButton;
 
 class CPP_0 : public QWidget {
   Q_OBJECT
  public:
-  CPP_0(CVeriApp& app, CVeriView* view);
+  CPP_0(CVeriApp& app, QWidget* parent);
 
   // Shows the plant record's values.
   void ShowVeriDaten();
@@ -50,6 +49,10 @@ class CPP_0 : public QWidget {
   void Changed();
 
   CVeriApp& app_;
-  CVeriView* view_;
   QWidget* content_;
 };
+
+// Starts `gradix` of the installation folder, detached, with the argument
+// "<plant id>|<plant name>". A program that cannot be started is told to the
+// user; false then.
+bool StartMaterialEditor(const CVeriApp& app);

@@ -9,7 +9,6 @@
 #include "veri/workspace/labor_nr_neu.h"
 #include "veri/workspace/ui/labnr_list_ctrl.h"
 #include "veri/workspace/ui/labor_nr_neu_dlg.h"
-#include "veri/workspace/ui/labornr_dlg.h"
 #include "veri/workspace/veri_app.h"
 
 namespace {
@@ -44,7 +43,7 @@ CPP_1::CPP_1(CVeriApp& app, QWidget* parent) : QWidget(parent), app_(app) {
   }
   row->addStretch();
 
-  list_ = new CLabNrListCtrl(this);
+  list_ = new CLabNrListCtrl(app_.laborNrSortierung, this);
   connect(list_, &QAbstractItemView::doubleClicked, this, [this] { OpenLaborNr(); });
 
   auto* layout = new QVBoxLayout(this);
@@ -54,8 +53,6 @@ CPP_1::CPP_1(CVeriApp& app, QWidget* parent) : QWidget(parent), app_(app) {
   layout->addWidget(list_, 1);
 
   list_->InitList(app_.laborNummern, false);
-
-  labornrDlg = [this](CLaborNr& record, bool rcWerk) { RunLabornrDlg(this, record, rcWerk, &app_.comboboxTexte); };
 }
 
 void CPP_1::ShowNewRecord(CLaborNr* record, int selectedRow) {
@@ -81,7 +78,7 @@ void CPP_1::NewOrUpdateLaborNr(bool neu) {
   std::string meldung;
   if (neu) {
     if (CLaborNr* created = CreateLaborNr(app_, dialog.model, meldung)) ShowNewRecord(created, selectedRow);
-  } else if (ChangeLaborNrMaterial(*record, dialog.model, meldung)) {
+  } else if (ChangeLaborNrMaterial(*record, dialog.model, app_.systemPath, meldung)) {
     list_->UpdateRow(selectedRow);
   }
   ReportFailedWrite(meldung);

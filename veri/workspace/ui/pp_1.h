@@ -31,7 +31,9 @@ class CPP_1 : public QWidget {
   void DuplicateLaborNr();
 
   // Shows the lab-number dialog modally on the record (`rcWerk`: the plant is
-  // a recycling plant): CLabornrDlg unless a test puts something else here.
+  // a recycling plant). The lab-number dialog opens the dialogs of every
+  // subsystem, so it lives above this page: the main view sets it here
+  // (veri/ui/veri_view.cpp). Unset, "Bearbeiten" only refreshes the row.
   std::function<void(CLaborNr& record, bool rcWerk)> labornrDlg;
 
  private:

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/cr_marker.h"
 #include "common/list_file.h"
 #include "common/record_string.h"
 #include "common/ui/dialog_helpers.h"
@@ -22,12 +23,6 @@
 #include "veri/specs/ui/edit_text_cr.h"
 
 namespace {
-
-QLabel* MakeLabel(QWidget* parent, const QString& name, const char* text) {
-  auto* label = new QLabel(QString::fromUtf8(text), parent);
-  label->setObjectName(name);
-  return label;
-}
 
 QLineEdit* MakeEdit(QWidget* parent, const char* id) {
   auto* edit = new QLineEdit(parent);
@@ -59,14 +54,6 @@ std::string EditText(const QPlainTextEdit* edit) {
 }
 
 }  // namespace
-
-void CWerkDlg::showEvent(QShowEvent* event) {
-  if (!initialised_) {
-    initialised_ = true;
-    OnInitDialog();
-  }
-  QDialog::showEvent(event);
-}
 
 // --- "Angaben ändern" -----------------------------------------------------
 
@@ -141,7 +128,7 @@ void CAenderDlg::OnInitDialog() {
   material_->SetText(model.Text("BRECHRUNDRCETC"));
   ohneTpGestein_->setChecked(model.ohneTpGestein);
   rcWerk_->setCurrentIndex(model.rcWerk ? 1 : 0);
-  umwelt_->setPlainText(platform::ToQString(CrMarkerToLines(model.umwelt)));
+  umwelt_->setPlainText(platform::ToQString(DecodeCrMarker(model.umwelt)));
   OnRcWerkChanged();
 }
 
@@ -244,7 +231,7 @@ void CTexteDlg::OnInitDialog() {
 }
 
 void CTexteDlg::ShowCurrent() {
-  edit_->setPlainText(platform::ToQString(CrMarkerToLines(texte[static_cast<size_t>(current_)])));
+  edit_->setPlainText(platform::ToQString(DecodeCrMarker(texte[static_cast<size_t>(current_)])));
 }
 
 void CTexteDlg::OnTabChanged(int index) {
@@ -274,7 +261,7 @@ CProdGangDlg::CProdGangDlg(QWidget* parent) : CWerkDlg(parent) {
 }
 
 void CProdGangDlg::OnInitDialog() {
-  edit_->setPlainText(platform::ToQString(CrMarkerToLines(text)));
+  edit_->setPlainText(platform::ToQString(DecodeCrMarker(text)));
 }
 
 void CProdGangDlg::accept() {
@@ -373,7 +360,7 @@ CRCAnlageDlg::CRCAnlageDlg(const std::string& dataPath, QWidget* parent)
   layout->addLayout(MakeOkCancelRow(this));
 
   // The date is shown again as it is kept once it is left.
-  OnFocusOut(datum, [this] {
+  OnFocusOut(datum, HandlerContext(), [this] {
     TakeFelder();
     ShowFelder();
   });

@@ -1,0 +1,31 @@
+#pragma once
+// The KEY=value form of the plant, lab-number and report files: one pair a
+// line, split at the first "="; a line beginning with ";" is a comment and
+// trailing white space of a line is cut. A value never holds a line break:
+// the writer stores one as "{{CR}}" (common/cr_marker.h) and the value keeps
+// it so until it is shown. Lines end with "\n" in memory (CR LF on disk).
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct KeyValuePair {
+  std::string key;
+  std::string value;  // may be empty
+};
+
+// The pair of one line (without its line end); none for a comment line or a
+// line without "=".
+std::optional<KeyValuePair> ParseKeyValueLine(std::string_view line);
+
+// Appends "KEY=value\n" with the value's line breaks as "{{CR}}"; nothing for
+// an empty value.
+void AppendKeyValueLine(std::string& text, std::string_view key, std::string_view value);
+
+// The pairs as the files write them: a line for every non-empty value in the
+// map's order, then two empty lines.
+template <typename Map>
+std::string FormatKeyValueText(const Map& values) {
+  std::string text;
+  for (const auto& [key, value] : values) AppendKeyValueLine(text, key, value);
+  return text + "\n\n";
+}

@@ -1,0 +1,444 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+
+#include "common/messages.h"
+#include "common/text_literal.h"
+#include "common/ui/recent_combo_box.h"
+#include "common/ui/small_controls.h"
+#include "common/ui/x_dlg.h"
+#include "platform/qt/settings.h"
+#include "tests/common/desktop_stand_in.h"
+#include "tests/makepdf/zeugnis_ordner.h"
+#include "tests/support/when_open.h"
+#include "tests/veri/reports/zeugnis_ui_fixture.h"
+#include "veri/reports/ui/einstellungen_zeugnis_dlg.h"
+#include "veri/reports/ui/pp_2.h"
+#include "veri/reports/ui/zeugnis_dlg.h"
+#include "veri/reports/ui/zeugnis_neu_dlg.h"
+#include "veri/reports/ui/zeugnis_pdf_lauf.h"
+#include "veri/reports/zeugnis_liste.h"
+#include "veri/workspace/ui/auftraggeber_dlg.h"
+#include "veri/workspace/veri_app.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace zeugnis_ui;
+using testing_support::ReadBytes;
+using testing_support::WhenOpen;
+using testing_support::WhenShown;
+using testing_support::WriteBytes;
+
+TEST_F(ZeugnisUiTest, TheNewReportDialogComposesTheNumberFromClientNumberAndYear) {
+  AuftraggeberSortierung sortierung;
+  CZeugnNeuDlg dialog(ordner_.data, sortierung,
+                      "4711|Grube S\xFC"
+                      "d GmbH|Weg 1|12345|Ort|t",
+                      nullptr, 2024);
+  auto* jahr = dialog.findChild<QComboBox*>("1013");
+  EXPECT_EQ(jahr->count(), 3);
+  EXPECT_EQ(jahr->currentText(), "2024");
+  EXPECT_EQ(dialog.findChild<QLineEdit*>("1012")->text(), "4711");
+  EXPECT_TRUE(
+      dialog.findChild<QPlainTextEdit*>("1021")->toPlainText().startsWith(QString::fromUtf8("Grube Süd GmbH\nWeg 1")));
+  auto* nummer = dialog.findChild<CRestrictEdit*>("1014");
+  dialog.show();
+  QTest::keyClicks(nummer, " 12");
+  EXPECT_EQ(nummer->text(), "12") << "a blank is no character of a report number";
+  EXPECT_EQ(dialog.findChild<QLineEdit*>("1015")->text(), "4711/12-#/24");
+  jahr->setCurrentIndex(2);
+  EXPECT_EQ(dialog.findChild<QLineEdit*>("1015")->text(), "4711/12-#/25");
+
+  nummer->clear();
+  QTest::mouseClick(dialog.findChild<QPushButton*>("1"), Qt::LeftButton);
+  EXPECT_TRUE(dialog.isVisible()) << "OK without a number does nothing";
+
+  // Another client from the register renumbers.
+  bool seen = false;
+  WhenOpen<CAuftraggeberDlg>(
+      [](CAuftraggeberDlg* auswahl) {
+        auto* list = auswahl->findChild<QTableWidget*>("4002");
+        list->selectRow(1);
+        auswahl->OnOK();
+      },
+      &seen);
+  nummer->setText("7");
+  dialog.OnAuswaehlen();
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(dialog.findChild<QLineEdit*>("1012")->text(), "1002");
+  EXPECT_EQ(dialog.findChild<QLineEdit*>("1015")->text(), "1002/7-#/25");
+  QTest::mouseClick(dialog.findChild<QPushButton*>("1"), Qt::LeftButton);
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(dialog.ZeugnisNummer(), "1002/7-#/25");
+}
+
+TEST_F(ZeugnisUiTest, NeuWritesTheReportFileAndListsItInTheIndexAndAtTheTop) {
+  Open();
+  Zeugnis();
+  app_.veriDatei.values["AUFTRAGGEBERADRESSE"] = "4711|Grube GmbH|Weg 1|12345|Ort|t";
+  CPP_2 page(app_, nullptr);
+  auto* list = page.List();
+  ASSERT_EQ(list->topLevelItemCount(), 1);
+  EXPECT_FALSE(page.findChild<QPushButton*>("1013")->isVisibleTo(&page)) << "\"Alle Erzeugen\" is a service function";
+
+  bool seen = false;
+  WhenOpen<CZeugnNeuDlg>([](CZeugnNeuDlg* dialog) { dialog->findChild<CRestrictEdit*>("1014")->setText("12"); }, &seen);
+  QTest::mouseClick(page.findChild<QPushButton*>("1010"), Qt::LeftButton);
+  ASSERT_TRUE(seen);
+  ASSERT_EQ(list->topLevelItemCount(), 2);
+  ZEUGN_ITEM* neu = CZeugnListCtrl::Zeugnis(list->topLevelItem(0));
+  ASSERT_EQ(neu, app_.zeugnisse.back().get());
+  const std::string yy = HeutigesDatum().substr(2, 2);
+  EXPECT_EQ(list->topLevelItem(0)->text(1), QString::fromStdString("4711 / 12-# / " + yy));
+
+  const std::string name = fs::path(neu->path).filename().string();
+  EXPECT_EQ(fs::path(neu->path).parent_path(), fs::path(ordner_.ZeugnisFolder()));
+  EXPECT_EQ(name.size(), 19u) << name;
+  EXPECT_EQ(name.substr(0, 1), "#");
+  EXPECT_EQ(name.substr(13), ".zeugn");
+  const std::string text = ReadBytes(neu->path);
+  for (const std::string& line :
+       {"NR=4711/12-#/" + yy, std::string("TYP=1"), "VERI_ID=" + std::string(ZeugnisOrdner::kPlantId),
+        "VORSCHRIFTENKUERZEL=" + app_.vorschriftKuerzel, "ZEITPUNKT_ANGELEGT=" + HeutigesDatum()})
+    EXPECT_NE(text.find(line + "\r\n"), std::string::npos) << line;
+  EXPECT_NE(app_.vorschriftKuerzel.find("[0001=TLG-A]"), std::string::npos);
+  EXPECT_NE(ReadBytes(ordner_.ZeugnisIndex()).find(name + "\r\n"), std::string::npos);
+
+  // The index lists it on the next start.
+  CVeriApp next;
+  next.InitPathsFrom(ordner_.install);
+  next.veriDatei.Load(ordner_.PlantPath());
+  ASSERT_TRUE(next.LoadZeugnisIndex());
+  ASSERT_EQ(next.zeugnisse.size(), 2u);
+  EXPECT_EQ(next.zeugnisse.back()->GetValue("NR"), "4711/12-#/" + yy);
+  EXPECT_TRUE(messages_.Empty());
+}
+
+TEST_F(ZeugnisUiTest, ANewReportThatCannotBeWrittenIsToldAndNotListed) {
+  Open();
+  fs::remove_all(ordner_.ZeugnisFolder());
+  CPP_2 page(app_, nullptr);
+  bool seen = false;
+  WhenOpen<CZeugnNeuDlg>([](CZeugnNeuDlg* dialog) { dialog->findChild<CRestrictEdit*>("1014")->setText("12"); }, &seen);
+  page.OnNeu();
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(page.List()->topLevelItemCount(), 0);
+  EXPECT_TRUE(app_.zeugnisse.empty());
+  ASSERT_EQ(messages_.Texts().size(), 1u);
+  EXPECT_NE(messages_.Texts()[0].find("konnte nicht gespeichert werden"), std::string::npos);
+}
+
+TEST_F(ZeugnisUiTest, LoeschenKeepsTheFileAsDeletedAndAFailedMoveKeepsTheReport) {
+  Open();
+  ZEUGN_ITEM& zeugnis = Zeugnis();
+  const std::string path = zeugnis.path;
+  CPP_2 page(app_, nullptr);
+  auto* list = page.List();
+  page.OnLoeschen();
+  EXPECT_TRUE(messages_.Empty()) << "nothing selected, nothing asked";
+
+  list->setCurrentItem(list->topLevelItem(0));
+  messages_.QueueAnswer(MsgAnswer::No);
+  page.OnLoeschen();
+  ASSERT_EQ(messages_.Messages().size(), 1u);
+  EXPECT_EQ(messages_.Messages()[0].caption, "Prüfbericht löschen"_cp);
+  EXPECT_EQ(messages_.Messages()[0].buttons, MsgButtons::YesNoCancel);
+  EXPECT_EQ(list->topLevelItemCount(), 1);
+
+  // A folder in the way of the move: told, nothing deleted.
+  WriteBytes(path + ".DELETED/x", "");
+  messages_.QueueAnswer(MsgAnswer::Yes);
+  page.OnLoeschen();
+  ASSERT_EQ(messages_.Texts().size(), 3u);
+  EXPECT_NE(messages_.Texts()[2].find("konnte nicht gel\xF6scht werden"), std::string::npos);
+  EXPECT_EQ(list->topLevelItemCount(), 1);
+  EXPECT_EQ(app_.zeugnisse.size(), 1u);
+  EXPECT_TRUE(fs::exists(path));
+
+  fs::remove_all(path + ".DELETED");
+  messages_.QueueAnswer(MsgAnswer::Yes);
+  page.OnLoeschen();
+  EXPECT_EQ(messages_.Texts().size(), 4u);
+  EXPECT_EQ(list->topLevelItemCount(), 0);
+  EXPECT_TRUE(app_.zeugnisse.empty());
+  EXPECT_FALSE(fs::exists(path));
+  EXPECT_TRUE(fs::exists(path + ".DELETED"));
+  EXPECT_EQ(ReadBytes(ordner_.ZeugnisIndex()), "#zeugnisse\r\n");
+}
+
+TEST_F(ZeugnisUiTest, TheListShowsTheLatestFirstSortsByColumnAndCtrlXShowsTheFile) {
+  Open();
+  for (const char* nr : {"2/1-#/24", "1/1-#/24", "3/1-#/24"}) {
+    Zeugnis(nr);
+    app_.zeugnisse.back()->path = ordner_.ZeugnisFolder() + "/#" + nr[0] + ".zeugn";
+  }
+  CPP_2 page(app_, nullptr);
+  auto* list = page.List();
+  auto numbers = [&] {
+    QString text;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) text += list->topLevelItem(i)->text(1).left(1);
+    return text;
+  };
+  EXPECT_EQ(numbers(), "312") << "reverse order of loading";
+  list->OnColumnClick(1);
+  EXPECT_EQ(numbers(), "123");
+  list->OnColumnClick(1);
+  EXPECT_EQ(numbers(), "321");
+
+  page.show();
+  list->setCurrentItem(list->topLevelItem(2));
+  bool seen = false;
+  WhenOpen<CXDlg>([&](CXDlg* viewer) { EXPECT_EQ(viewer->path, ordner_.ZeugnisFolder() + "/#1.zeugn"); }, &seen);
+  QTest::keyClick(list, Qt::Key_X, Qt::ControlModifier);
+  QTest::qWait(50);
+  EXPECT_TRUE(seen);
+}
+
+TEST_F(ZeugnisUiTest, TheReportDialogShowsOneColouredRowPerSpecificationAndEscSavesLikeSchliessen) {
+  Open();
+  ZEUGN_ITEM& zeugnis = Zeugnis("4711/12-#/24",
+                                "V_0002_ZEUGNISODERBEFUND=2\nV_0003_ZEUGNISODERBEFUND=0\n"
+                                "VORSCHRIFTENKUERZEL=[0001=TL][0002=BE]");
+  CPP_2 page(app_, nullptr);
+  page.List()->setCurrentItem(page.List()->topLevelItem(0));
+  bool seen = false;
+  WhenOpen<CZeugnisDlg>(
+      [&](CZeugnisDlg* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8("Prüfbericht- / Befund-Nr.: 4711/12-#/24"));
+        auto* list = dialog->Liste();
+        EXPECT_EQ(list->topLevelItemCount(), static_cast<int>(ordner_.Katalog().size()));
+        EXPECT_EQ(list->topLevelItem(0)->text(0), "4711/12-TL/24");
+        EXPECT_EQ(list->topLevelItem(1)->text(0), "4711/12-BE/24");
+        EXPECT_EQ(list->topLevelItem(2)->text(kSpalteZbu), "0");
+        EXPECT_TRUE(list->isColumnHidden(kSpalteId));
+        // Esc instead of "Schließen".
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        EXPECT_EQ(dialog->result(), QDialog::Accepted);
+      },
+      &seen);
+  page.OnBearbeiten();
+  ASSERT_TRUE(seen);
+  std::string expected = "TL BE ";
+  for (size_t i = 2; i < ordner_.Katalog().size(); ++i) expected += "- ";
+  EXPECT_EQ(zeugnis.GetValue("TMP_VORSCHRIFTEN"), expected);
+  EXPECT_NE(ReadBytes(zeugnis.path).find("TMP_VORSCHRIFTEN=" + expected + "\r\n"), std::string::npos)
+      << "the page saved the report";
+  EXPECT_EQ(page.List()->topLevelItem(0)->text(5), QString::fromStdString(expected));
+}
+
+TEST_F(ZeugnisUiTest, AReportThatCannotBeSavedAfterTheDialogIsTold) {
+  Open();
+  ZEUGN_ITEM& zeugnis = Zeugnis();
+  zeugnis.path = ordner_.data + "/fehlt/#1.zeugn";
+  CPP_2 page(app_, nullptr);
+  page.List()->setCurrentItem(page.List()->topLevelItem(0));
+  bool seen = false;
+  WhenOpen<CZeugnisDlg>([](CZeugnisDlg*) {}, &seen);
+  page.OnBearbeiten();
+  ASSERT_TRUE(seen);
+  ASSERT_EQ(messages_.Texts().size(), 1u);
+  EXPECT_NE(messages_.Texts()[0].find("konnte nicht gespeichert werden"), std::string::npos);
+}
+
+TEST_F(ZeugnisUiTest, ErstellenWritesThePdfIntoTheDataFolderAndOpensIt) {
+  Open();
+  DesktopStandIn desktop;
+  ZEUGN_ITEM& zeugnis = Zeugnis();
+  CZeugnisDlg dialog(app_, zeugnis);
+  dialog.show();
+  ClickCell(dialog, 0, kSpalteErstellen);
+  ASSERT_TRUE(fs::exists(Pdf())) << (messages_.Empty() ? "" : messages_.Texts()[0]);
+  EXPECT_TRUE(messages_.Empty());
+  const QString text = PdfText(Pdf());
+  EXPECT_TRUE(text.contains("4711/12-TL/24"));
+  EXPECT_TRUE(text.contains(QString::fromUtf8("Grube Süd")));
+  EXPECT_EQ(desktop.WaitForCalls(), Pdf() + "\n--\n");
+  const std::string sh = ReadBytes(ordner_.data + "/makepdf.sh");
+  EXPECT_NE(sh.find("'" + zeugnis.path + "' '0001' '" + kPdf + "'"), std::string::npos) << sh;
+
+  // "Ansehen" opens it again; a U row has no PDF cells.
+  ClickCell(dialog, 0, kSpalteOeffnen);
+  EXPECT_EQ(desktop.WaitForCalls(2), Pdf() + "\n--\n" + Pdf() + "\n--\n");
+  ClickCell(dialog, 2, kSpalteErstellen);
+  EXPECT_EQ(desktop.RecordedAfterPause(), Pdf() + "\n--\n" + Pdf() + "\n--\n");
+  EXPECT_TRUE(messages_.Empty());
+}
+
+TEST_F(ZeugnisUiTest, AnExistingPdfIsKeptWhenTheUserSaysNo) {
+  Open();
+  DesktopStandIn desktop;
+  CZeugnisDlg dialog(app_, Zeugnis());
+  dialog.show();
+  WriteBytes(Pdf(), "%PDF alt");
+  messages_.QueueAnswer(MsgAnswer::No);
+  ClickCell(dialog, 0, kSpalteErstellen);
+  ASSERT_EQ(messages_.Texts().size(), 1u);
+  EXPECT_EQ(messages_.Texts()[0], "Die PDF-Datei " + kPdf +
+                                      " existiert schon\nSoll sie \xFC"
+                                      "berschrieben werden ?\n");
+  EXPECT_EQ(ReadBytes(Pdf()), "%PDF alt");
+  EXPECT_EQ(desktop.RecordedAfterPause(), "") << "not opened";
+}
+
+TEST_F(ZeugnisUiTest, AGeneratorThatCannotBeStartedIsToldOnceAndNothingOpens) {
+  Open(false);
+  DesktopStandIn desktop;
+  Zeugnis("4711/12-#/24", "V_0002_ZEUGNISODERBEFUND=1");
+  Zeugnis("4711/13-#/24");
+  app_.alleErzeugenFreigabe = true;
+  CPP_2 page(app_, nullptr);
+  EXPECT_TRUE(page.findChild<QPushButton*>("1013")->isVisibleTo(&page));
+  page.OnAlleErzeugen();
+  ASSERT_EQ(messages_.Texts().size(), 1u) << "one message for the whole run";
+  EXPECT_EQ(messages_.Texts()[0].rfind("FEHLER: Das Porgramm \"", 0), 0u) << messages_.Texts()[0];
+
+  CZeugnisDlg dialog(app_, *app_.zeugnisse[0]);
+  dialog.show();
+  ClickCell(dialog, 0, kSpalteErstellen);
+  EXPECT_EQ(messages_.Texts().size(), 2u);
+  EXPECT_EQ(desktop.RecordedAfterPause(), "");
+}
+
+TEST_F(ZeugnisUiTest, AlleErzeugenReplacesEveryPdfWithoutAQuestion) {
+  Open();
+  Zeugnis("4711/12-#/24", "V_0002_ZEUGNISODERBEFUND=2");
+  WriteBytes(Pdf(), "%PDF alt");
+  app_.alleErzeugenFreigabe = true;
+  CPP_2 page(app_, nullptr);
+  page.OnAlleErzeugen();
+  EXPECT_TRUE(messages_.Empty());
+  EXPECT_EQ(ReadBytes(Pdf()).substr(0, 5), "%PDF-");
+  EXPECT_TRUE(fs::exists(ordner_.data + "/4711_12-BE_24_Grube_Sued.pdf"));
+}
+
+TEST_F(ZeugnisUiTest, TheCoverSheetChangesNothingOnCancelAndItsCombosRememberEntries) {
+  Open();
+  ZEUGN_ITEM& zeugnis = Zeugnis("4711/12-#/24", "DB_DATUM=");
+  const std::string before = ReadBytes(zeugnis.path);
+  CZeugnisDlg dialog(app_, zeugnis);
+
+  bool seen = false;
+  WhenOpenCancel<CDeckblattZeugnisDlg>(
+      [](CDeckblattZeugnisDlg* deckblatt) {
+        EXPECT_EQ(deckblatt->findChild<QDateEdit*>("1037")->date(), QDate::currentDate());
+        deckblatt->findChild<CRecentComboBox*>("1113")->SetText("jemand anders");
+      },
+      &seen);
+  dialog.OnDeckblattdaten();
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(zeugnis.GetValue("DB_DATUM"), "") << "no date is stored on Cancel";
+  EXPECT_EQ(ReadBytes(zeugnis.path), before);
+
+  seen = false;
+  WhenOpen<CDeckblattZeugnisDlg>(
+      [](CDeckblattZeugnisDlg* deckblatt) {
+        EXPECT_EQ(deckblatt->findChild<CRecentComboBox*>("1111")->Text(), "Halde 3");
+        deckblatt->findChild<QDateEdit*>("1037")->setDate(QDate(2024, 5, 17));
+        deckblatt->findChild<CRecentComboBox*>("1111")->SetText("Band 2");
+      },
+      &seen);
+  dialog.OnDeckblattdaten();
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(zeugnis.GetValue("DB_DATUM"), "20240517");
+  EXPECT_EQ(zeugnis.GetValue("ZEITPUNKT_GEAENDERT"), HeutigesDatum());
+  EXPECT_NE(ReadBytes(zeugnis.path).find("DB_PROBENAHMEORT=Band 2\r\n"), std::string::npos) << "saved at once";
+  EXPECT_EQ(app_.comboboxTexte.Lookup(kDeckblattOrtKey), "Band 2");
+
+  // Ctrl+E edits the remembered places.
+  CDeckblattZeugnisDlg deckblatt(LoadDeckblatt(zeugnis, HeutigesDatum()), &app_.comboboxTexte);
+  deckblatt.show();
+  auto* ort = deckblatt.findChild<CRecentComboBox*>("1111");
+  QString title;
+  QTimer::singleShot(50, [&] {
+    auto* editor = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!editor) return;
+    title = editor->windowTitle();
+    editor->findChild<QPlainTextEdit*>("8001")->setPlainText("a\n b \n\nc ");
+    QTest::mouseClick(editor->findChild<QPushButton*>("1"), Qt::LeftButton);
+  });
+  QTest::keyClick(ort->lineEdit(), Qt::Key_E, Qt::ControlModifier);
+  QTest::qWait(200);
+  EXPECT_EQ(title, "Auswahlliste bearbeiten");
+  EXPECT_EQ(app_.comboboxTexte.Lookup(kDeckblattOrtKey), "a| b|c ");
+  EXPECT_TRUE(messages_.Empty());
+}
+
+TEST_F(ZeugnisUiTest, TheSettingsCellRunsTheSettingsAndSavesAConfirmedChange) {
+  Open();
+  ZEUGN_ITEM& zeugnis = Zeugnis();
+  CZeugnisDlg dialog(app_, zeugnis);
+  dialog.show();
+
+  bool seen = false;
+  WhenShown<CEinstellungenZeugnisDlg>(
+      [&](CEinstellungenZeugnisDlg* settings) {
+        QTest::mouseClick(settings->findChild<QRadioButton*>("1033"), Qt::LeftButton);
+        QTest::mouseClick(settings->findChild<QPushButton*>("1"), Qt::LeftButton);
+      },
+      &seen);
+  zeugnis.values["ZEITPUNKT_GEAENDERT"] = "20200101";
+  ClickCell(dialog, 2, kSpalteEinstellungen);
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(dialog.Liste()->topLevelItem(2)->text(kSpalteZbu), "1") << "the row is a Z row now";
+  EXPECT_NE(ReadBytes(zeugnis.path).find("V_0003_ZEUGNISODERBEFUND=1\r\n"), std::string::npos);
+  EXPECT_EQ(zeugnis.GetValue("ZEITPUNKT_GEAENDERT"), HeutigesDatum());
+  EXPECT_NE(ReadBytes(zeugnis.path).find("ZEITPUNKT_GEAENDERT=" + HeutigesDatum() + "\r\n"), std::string::npos)
+      << "dated before it was saved";
+}
+
+class GeneratorLaufTest : public ::testing::Test {
+ protected:
+  // A generator that takes its time.
+  std::string Langsam() {
+    const std::string path = dir_ / "langsam.sh";
+    WriteBytes(path, "#!/bin/sh\nsleep 5\n");
+    fs::permissions(path, fs::perms::owner_all);
+    return path;
+  }
+  testing_support::TempDir dir_;
+  MessageCapture messages_;
+};
+
+TEST_F(GeneratorLaufTest, TheWaitBoxShowsTheWindowsPaintAndTheTimeLimitEndsTheGenerator) {
+  bool boxShown = false;
+  int ticks = 0;
+  QTimer tick;
+  QObject::connect(&tick, &QTimer::timeout, [&] {
+    ++ticks;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (qobject_cast<CPdfWartenDlg*>(w) && w->isVisible()) boxShown = true;
+  });
+  tick.start(20);
+  EXPECT_EQ(RunGenerator({Langsam()}, dir_.str(), nullptr, std::chrono::milliseconds(400)),
+            GeneratorLauf::Zeitueberschreitung);
+  EXPECT_TRUE(boxShown);
+  EXPECT_GE(ticks, 5) << "the event loop kept turning";
+  EXPECT_TRUE(messages_.Empty()) << "the caller tells the user";
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+  QTimer::singleShot(100, [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* box = qobject_cast<CPdfWartenDlg*>(w); box && box->isVisible())
+        QTest::mouseClick(box->findChild<QPushButton*>("2"), Qt::LeftButton);
+  });
+  EXPECT_EQ(RunGenerator({Langsam()}, dir_.str(), nullptr, std::chrono::seconds(20)), GeneratorLauf::Abgebrochen);
+
+  EXPECT_EQ(RunGenerator({dir_ / "fehlt"}, dir_.str(), nullptr), GeneratorLauf::NichtGestartet);
+  ASSERT_EQ(messages_.Texts().size(), 1u);
+  EXPECT_NE(messages_.Texts()[0].find("konnte nicht gestartet werden"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+#include "veri/reports/zeugnis_liste.h"
+
+#include "common/record_string.h"
+#include "common/system_helpers.h"
+#include "common/text_literal.h"
+#include "platform/cp1252.h"
+#include "platform/file_io.h"
+#include "veri/specs/anforderung_text.h"
+#include "veri/workspace/workspace_files.h"
+
+std::string HeutigesDatum() {
+  return FormatLocalNow("%Y%m%d");
+}
+
+namespace {
+
+const char* SpaltenSchluessel(int column) {
+  switch (column) {
+    case 1:
+      return "NR";
+    case 2:
+      return "TYP";
+    case 3:
+      return "ZEITPUNKT_ANGELEGT";
+    case 4:
+      return "ZEITPUNKT_GEAENDERT";
+    case 5:
+      return "TMP_VORSCHRIFTEN";
+    default:
+      return nullptr;
+  }
+}
+
+// Paths reach messages as Windows-1252 text.
+std::string Datei(const std::string& path) {
+  return "\"" + platform::Utf8ToCp1252(path) + "\"";
+}
+
+}  // namespace
+
+std::string ZeugnisSpaltenText(const ZEUGN_ITEM& zeugnis, int column) {
+  const char* key = SpaltenSchluessel(column);
+  if (!key) return {};
+  std::string text = zeugnis.GetValue(key);
+  if (column == 1) ReplaceAll(text, "/", " / ");
+  if (column == 3 || column == 4) text = FormatIsoDatum(text);
+  return text;
+}
+
+int CompareZeugnItems(const ZEUGN_ITEM& a, const ZEUGN_ITEM& b, int parameter) {
+  const bool ascending = parameter >= 100;
+  const char* key = SpaltenSchluessel(ascending ? parameter - 100 : parameter);
+  if (!key) return 0;
+  const int order = CompareNoCase(a.GetValue(key), b.GetValue(key));
+  return ascending ? order : -order;
+}
+
+int ZeugnisSortierung::Klick(int column) {
+  if (column < 0 || column >= kZeugnisSpalten) return column;
+  int& state = zustand[static_cast<size_t>(column)];
+  state = state == 0 ? 100 : 0;
+  return column + state;
+}
+
+std::unique_ptr<ZEUGN_ITEM> NewZeugnis(const std::string& nummer, const std::string& plantId,
+                                       const std::string& vorschriftKuerzel, const std::string& datum,
+                                       const std::string& path) {
+  auto zeugnis = std::make_unique<ZEUGN_ITEM>();
+  zeugnis->values["NR"] = nummer;
+  zeugnis->values["TYP"] = "1";
+  zeugnis->values["VERI_ID"] = plantId;
+  zeugnis->values["VORSCHRIFTENKUERZEL"] = vorschriftKuerzel;
+  zeugnis->values["ZEITPUNKT_ANGELEGT"] = datum;
+  zeugnis->values["ZEITPUNKT_GEAENDERT"] = datum;
+  zeugnis->path = path;
+  return zeugnis;
+}
+
+std::string ZeugnisLoeschenFrage(const ZEUGN_ITEM& zeugnis) {
+  return "Wollen Sie den Prüfbericht ...\n\n   "_cp + zeugnis.GetValue("NR") +
+         "\n\n            ...wirklich löschen?"_cp;
+}
+
+bool MoveZeugnisToDeleted(const ZEUGN_ITEM& zeugnis) {
+  if (zeugnis.path.empty() || !platform::FileExists(zeugnis.path)) return true;
+  return platform::RenameReplacing(zeugnis.path, zeugnis.path + ".DELETED");
+}
+
+std::string ZeugnisNichtGespeichertText(const ZEUGN_ITEM& zeugnis) {
+  return "Der Prüfbericht "_cp + zeugnis.GetValue("NR") + " konnte nicht gespeichert werden:\n"_cp +
+         Datei(zeugnis.path) + "\n\nDie Änderungen sind nur bis zum Programmende erhalten."_cp;
+}
+
+std::string ZeugnisNichtGeloeschtText(const ZEUGN_ITEM& zeugnis) {
+  return "Der Prüfbericht "_cp + zeugnis.GetValue("NR") + " konnte nicht gelöscht werden:\n"_cp + Datei(zeugnis.path) +
+         "\n\nDie Datei ließ sich nicht umbenennen; der Prüfbericht bleibt erhalten."_cp;
+}
+
+std::string ZeugnisIndexNichtGeschriebenText(const std::string& indexPath) {
+  return "Das Verzeichnis der Prüfberichte konnte nicht geschrieben werden:\n"_cp + Datei(indexPath);
+}
+
+std::string FormatTmpVorschriften(const ZEUGN_ITEM& zeugnis, const VorschriftListe& katalog) {
+  const std::string kuerzel = zeugnis.GetValue("VORSCHRIFTENKUERZEL");
+  std::string summary;
+  for (const VORSCHRIFT& v : katalog)
+    summary += IstZeugnisOderBefund(ZeugnisOderBefund(zeugnis, v.ID)) ? LookupVorschriftKuerzel(kuerzel, v.ID) + " "
+                                                                      : std::string("- ");
+  return summary;
+}
+
+std::string FormatZeugnisNummer(const StringMap& zeugnis, std::string_view vorschriftId) {
+  std::string nummer = GetMapValue(zeugnis, "NR");
+  std::string kuerzel = LookupVorschriftKuerzel(GetMapValue(zeugnis, "VORSCHRIFTENKUERZEL"), vorschriftId);
+  ReplaceAll(nummer, "-#/", "-" + kuerzel + "/");
+  return nummer;
+}
+
+std::string GetZeugnisOderBefund(const StringMap& zeugnis, std::string_view vorschriftId) {
+  return GetMapValue(zeugnis, "V_" + std::string(vorschriftId) + "_ZEUGNISODERBEFUND");
+}
+
+std::string ZeugnisNummer(const ZEUGN_ITEM& zeugnis, const std::string& vorschriftId) {
+  return FormatZeugnisNummer(zeugnis.values, vorschriftId);
+}
+
+std::string ZeugnisOderBefund(const ZEUGN_ITEM& zeugnis, const std::string& vorschriftId) {
+  return GetZeugnisOderBefund(zeugnis.values, vorschriftId);
+}
+
+bool IstZeugnisOderBefund(const std::string& wert) {
+  return wert == "1" || wert == "2";
+}
