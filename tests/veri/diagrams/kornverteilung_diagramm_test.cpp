@@ -140,7 +140,9 @@ TEST_F(Kornverteilung, CurvesNeverFall) {
   ASSERT_GT(kurve.size(), 100u);
   for (size_t i = 0; i < kurve.size(); ++i) {
     EXPECT_GE(kurve[i].bis.y, kurve[i].von.y) << i;
-    if (i > 0) EXPECT_GE(kurve[i].von.y, kurve[i - 1].bis.y - 1) << i;
+    if (i > 0) {
+      EXPECT_GE(kurve[i].von.y, kurve[i - 1].bis.y - 1) << i;
+    }
     for (const PointF& p : {kurve[i].von, kurve[i].bis}) {
       EXPECT_GE(p.x, 2000);
       EXPECT_LE(p.x, 14000);
