@@ -80,8 +80,8 @@ TEST(BodenDiagrammBild, Kornverteilung) {
 TEST(BodenDiagrammBild, Plattendruck) {
   // 0 to 50 across the top, 0 to 4 down: X = 2000 + 240 x, Y = -1500 - 2250 y.
   const QImage bild = Male([](DiagrammFlaeche& dc, const CAchsTexte& t) {
-    DrawPlattendruckDiagramm(dc, "0@10@20@30@40@50|0@1@2@3@4|10@20@30@40|0.5@1.0@1.5@2.0||||", kRc, t, kRahmen,
-                             kGitter, kSchrift, kSenkrecht);
+    DrawPlattendruckDiagramm(dc, "0@10@20@30@40@50|0@1@2@3@4|10@20@30@40|0.5@1.0@1.5@2.0||||", kRc, t, kRahmen, kGitter,
+                             kSchrift, kSenkrecht);
   });
   EXPECT_GT(Dunkel(bild, 2000 + 240 * 20, -1500 - 2250 * 1.0, 2), 4);  // the cross at (20, 1)
   EXPECT_GT(Dunkel(bild, 2000 + 240 * 35, -1500 - 2250 * 1.75), 0);    // the parabola between the points
@@ -95,7 +95,7 @@ TEST(BodenDiagrammBild, Ev2Soll) {
   });
   const double ys = 9000.0 / 110;
   EXPECT_GT(Dunkel(bild, 2000 + 100 * 20, -10500 + ys * Ev2Schichtdicke(45, 20)), 0);  // the curve of 45
-  EXPECT_GT(Dunkel(bild, 2000 + 100 * 45, -10500 + ys * 20, 2), 4);                   // the measured point
+  EXPECT_GT(Dunkel(bild, 2000 + 100 * 45, -10500 + ys * 20, 2), 4);                    // the measured point
   EXPECT_EQ(Farbe(bild, 2000 + 100 * 100, -10500 + ys * 100), QColor(Qt::white));
 }
 
@@ -107,7 +107,8 @@ TEST(BodenDiagrammBild, Bindemittel) {
   });
   EXPECT_GT(Dunkel(bild, 2000 + 120 * 50, -10500 + 90 * 20), 0);
   int grau = 0;
-  for (int cm = 30; cm <= 70; ++cm) grau += Farbe(bild, 2000 + 120 * cm, -10500 + 90 * 0.8 * cm) == QColor(160, 160, 160);
+  for (int cm = 30; cm <= 70; ++cm)
+    grau += Farbe(bild, 2000 + 120 * cm, -10500 + 90 * 0.8 * cm) == QColor(160, 160, 160);
   EXPECT_GT(grau, 5);
   EXPECT_EQ(Dunkel(bild, 2000 + 120 * 50, -10500 + 90 * 70, 2), 0);
 }
@@ -120,7 +121,7 @@ TEST(BodenDiagrammBild, FliessgrenzeUndStreifen) {
   });
   const double xs = 12000 / std::log10(5.0);
   const double x25 = 2000 + (std::log10(25.0) - 1) * xs;
-  EXPECT_GT(Dunkel(wl, x25, -6000), 0);                                             // the line at 25 blows
+  EXPECT_GT(Dunkel(wl, x25, -6000), 0);                                                // the line at 25 blows
   EXPECT_GT(Dunkel(wl, 2000 + (std::log10(15.0) - 1) * xs, -10500 + 22 * 225, 2), 4);  // a cross
   // The strip of wp to wl: grey between them.
   const DiagrammRahmen strip{2000, -1500, 14000, -3500};
@@ -144,8 +145,8 @@ TEST(BodenDiagrammBild, Plastizitaet) {
     DrawZustandIp(dc, "|||||||||||||||0.45|0.2", kRc, t, kRahmen, kGitter, kSchrift, kSenkrecht, false);
   });
   const double x = std::trunc(2000 + 45 * 12000.0 / 90), y = std::trunc(-10500 + 20 * 180);
-  EXPECT_EQ(Farbe(bild, x + 25, y + 25), QColor(Qt::black));     // the black centre
-  EXPECT_EQ(Farbe(bild, x + 75, y + 75), QColor(Qt::white));     // the white ring
+  EXPECT_EQ(Farbe(bild, x + 25, y + 25), QColor(Qt::black));                       // the black centre
+  EXPECT_EQ(Farbe(bild, x + 75, y + 75), QColor(Qt::white));                       // the white ring
   EXPECT_GT(Dunkel(bild, 2000 + 60 * 12000.0 / 90, -10500 + 0.73 * 40 * 180), 0);  // the A-line
 }
 
