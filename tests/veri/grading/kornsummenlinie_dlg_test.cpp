@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "common/messages.h"
 #include "common/text_literal.h"
@@ -285,15 +287,26 @@ TEST_F(KornsummenlinieDlg, ShiftAltOnTheChartOpensTheEditorWhoseDraggedPointBeco
             "20.0;30.0;70.0;130.0;150.0;300.0;0.0;150.0;100.0;50.0;0.0;1000.0");
 }
 
-TEST_F(KornsummenlinieDlg, EscapeLeavesTheEditorLikeEnde) {
+TEST_F(KornsummenlinieDlg, EscapeEnterAndClosingLeaveTheEditorLikeEnde) {
   MessageCapture messages;
   WhenDialogOpens<CGeo_KornsummenlinieDlg>([&](CGeo_KornsummenlinieDlg* d) {
     TypeMasses(d);
-    // Nothing moved: Escape leaves at once, without a question.
+    // Nothing moved: Escape, Enter and closing the window leave at once,
+    // without a question.
     bool gesehen = false;
-    WhenDialogOpens<CVseDlg>([](CVseDlg* e) { QTest::keyClick(e, Qt::Key_Escape); }, &gesehen);
-    QTest::mouseClick(Find<QWidget>(d, "1028"), Qt::LeftButton, kShiftAlt);
-    EXPECT_TRUE(gesehen);
+    for (auto verlassen : std::vector<std::function<void(CVseDlg*)>>{
+             [](CVseDlg* e) { QTest::keyClick(e, Qt::Key_Escape); },
+             [](CVseDlg* e) { QTest::keyClick(e, Qt::Key_Return); }, [](CVseDlg* e) { e->close(); }}) {
+      gesehen = false;
+      WhenDialogOpens<CVseDlg>(
+          [&](CVseDlg* e) {
+            verlassen(e);
+            EXPECT_FALSE(e->isVisible());
+          },
+          &gesehen);
+      QTest::mouseClick(Find<QWidget>(d, "1028"), Qt::LeftButton, kShiftAlt);
+      EXPECT_TRUE(gesehen);
+    }
     EXPECT_TRUE(messages.Empty());
 
     // Moved: Escape asks; "Abbrechen" stays, "Nein" leaves and changes nothing.
