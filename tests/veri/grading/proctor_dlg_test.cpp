@@ -2,8 +2,6 @@
 // readings typed into the measured-values page, the results and the diagram
 // on the graph page, the graph settings with their refusal, sorting, OK,
 // Cancel and read-only.
-#include "veri/grading/ui/proctor2_dlg.h"
-
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -19,7 +17,9 @@
 #include "common/record_string.h"
 #include "common/text_literal.h"
 #include "tests/support/temp_dir.h"
+#include "tests/veri/grading/proctor_dlg_driver.h"
 #include "tests/veri/workspace/dialog_driver.h"
+#include "veri/grading/ui/proctor2_dlg.h"
 #include "veri/grading/ui/proctor_grafik_anpassen_dlg.h"
 #include "veri/grading/ui/proctor_grafik_page.h"
 #include "veri/grading/ui/proctor_messwerte_page.h"
@@ -29,16 +29,12 @@
 namespace {
 
 using namespace testing_support;
-
-// The five points of a test typed by hand: w 7 to 15 %, mz + mf, delta 0.
-constexpr std::array<const char*, 5> kW{"7", "9", "11", "13", "15"};
-constexpr std::array<const char*, 5> kMzf{"5865.7", "5972.5", "6040.0", "6034.2", "5994.3"};
+using proctor_driver::ChooseFirstCylinder;
+using proctor_driver::TypeFivePoints;
 
 class Proctor2Dlg : public ::testing::Test {
  protected:
-  void SetUp() override {
-    WriteBytes(dir / "#daten/gd_proctor.db", "\r\n[999|Z1|100|120|300|2500|3|25|20||4000||||0]\r\n\r\n");
-  }
+  void SetUp() override { WriteBytes(dir / "#daten/gd_proctor.db", proctor_driver::kZylinderDatei); }
 
   static CProctor2Model Versuch(const std::string& daten = "", bool nurLesen = false) {
     CProctor2Model versuch;
@@ -55,33 +51,6 @@ class Proctor2Dlg : public ::testing::Test {
     const int result = dialog.exec();
     EXPECT_TRUE(seen);
     return result;
-  }
-
-  // "Gerätedaten" with the first cylinder of the list taken over.
-  static void ChooseFirstCylinder(CProctor2* d) {
-    bool seen = false;
-    WhenDialogOpens<CGeraetedatenDlg>(
-        [](CGeraetedatenDlg* liste) {
-          auto* list = Find<QTreeWidget>(liste, "4002");
-          ASSERT_EQ(list->topLevelItemCount(), 1);
-          list->topLevelItem(0)->setSelected(true);
-          Click(liste, "1");
-        },
-        &seen);
-    Click(d, "201");
-    EXPECT_TRUE(seen);
-  }
-
-  // The five points: manual water contents, delta and mz + mf; grain density.
-  static void TypeReadings(CProctor2* d) {
-    QWidget* seite = d->Messwerte();
-    Click(seite, "30003");
-    for (size_t c = 0; c < kW.size(); ++c) {
-      Type(seite, std::to_string(40704 + c).c_str(), kW[c]);
-      Type(seite, std::to_string(42004 + c).c_str(), "0");
-      Type(seite, std::to_string(41104 + c).c_str(), kMzf[c]);
-    }
-    Type(seite, "41904", "2,70");
   }
 
   static QString Static(QWidget* seite, int id) {
@@ -108,7 +77,7 @@ TEST_F(Proctor2Dlg, CylinderReadingsGraphAndOk) {
       EXPECT_EQ(Text(seite, std::to_string(40904 + c).c_str()), "12.0");
     }
 
-    TypeReadings(d);
+    TypeFivePoints(d);
     // Manual mode: the masses cannot be typed, the water contents can.
     EXPECT_FALSE(Find<QLineEdit>(seite, "40404")->isEnabled());
     EXPECT_FALSE(Find<QLineEdit>(seite, "40704")->isReadOnly());
@@ -163,7 +132,7 @@ TEST_F(Proctor2Dlg, GraphSettingsRefuseAnUnusableRangeAndTakeAGoodOne) {
   CProctor2 dialog(Versuch(), dir.str(), nullptr);
   const int result = Run(dialog, [&](CProctor2* d) {
     ChooseFirstCylinder(d);
-    TypeReadings(d);
+    TypeFivePoints(d);
     Find<QTabWidget>(d, "1000")->setCurrentIndex(1);
     bool seen = false;
     WhenDialogOpens<CProctorGrafikAnpassenDlg>(
