@@ -7,10 +7,10 @@
 #include <QTabWidget>
 
 #include "tests/veri/grading/proctor_dlg_driver.h"
-#include "veri/grading/ui/proctor_grafik_page.h"
 #include "tests/veri/labornr_road.h"
 #include "tests/veri/workspace/dialog_driver.h"
 #include "veri/grading/proctor_satz.h"
+#include "veri/grading/ui/proctor_grafik_page.h"
 #include "veri/procedures/ui/pcdlg_proctor.h"
 #include "veri/workspace/geraetedaten.h"
 

@@ -26,8 +26,7 @@ constexpr int kTabGrafik = 1;
 
 }  // namespace
 
-CProctor2::CProctor2(CProctor2Model versuch, const std::string& dataPath, const CAchsTexte* achsTexte,
-                     QWidget* parent)
+CProctor2::CProctor2(CProctor2Model versuch, const std::string& dataPath, const CAchsTexte* achsTexte, QWidget* parent)
     : CModelDialog(parent, std::move(versuch)), dataPath_(dataPath) {
   setObjectName("5003");
   setSizeGripEnabled(true);

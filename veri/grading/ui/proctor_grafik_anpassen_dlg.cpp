@@ -20,8 +20,7 @@ constexpr const char* kBereichLabels[] = {"1045", "1046", "1097", "1098"};
 
 }  // namespace
 
-CProctorGrafikAnpassenDlg::CProctorGrafikAnpassenDlg(const CProctorGrafikAnpassenModel& einstellungen,
-                                                     QWidget* parent)
+CProctorGrafikAnpassenDlg::CProctorGrafikAnpassenDlg(const CProctorGrafikAnpassenModel& einstellungen, QWidget* parent)
     : CModelDialog(parent, einstellungen) {
   setObjectName("3053");
   setWindowTitle(QStringLiteral(" Grafik anpassen"));
@@ -94,7 +93,8 @@ void CProctorGrafikAnpassenDlg::DataToControls() {
 }
 
 void CProctorGrafikAnpassenDlg::DataFromControls() {
-  model.modus = manuell_->isChecked() ? CProctorGrafikAnpassenModel::kManuell : CProctorGrafikAnpassenModel::kAutomatisch;
+  model.modus =
+      manuell_->isChecked() ? CProctorGrafikAnpassenModel::kManuell : CProctorGrafikAnpassenModel::kAutomatisch;
   model.xVon = platform::ToCp1252(xVon_->text());
   model.xBis = platform::ToCp1252(xBis_->text());
   model.yVon = platform::ToCp1252(yVon_->text());

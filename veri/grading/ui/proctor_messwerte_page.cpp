@@ -23,7 +23,7 @@ struct Zeile {
   const char* label;
   const char* einheit;
   int basisId;
-  std::string ProctorSpalte::* text;
+  std::string ProctorSpalte::*text;
 };
 
 // The measured rows.
@@ -61,8 +61,8 @@ enum ErgebnisZeile { kV, kRho, kRhoD, kWStrich, kRhoDStrich, kN, kNa };
 
 // The heads of the cylinder strip (30101 to 30110).
 constexpr std::array<const char*, kProctorZylinderTexte> kZylinderKoepfe{
-    "Proctorzylinder Typ", "Masse [g]",      "d<t>1<n> [mm]", "h<t>1<n> [mm]",  "Fallhöhe [mm]",
-    "Fallgmasse [g]",      "Schichten",      "Schläge",       "Größtkorn [mm]", "max Überk. [%]"};
+    "Proctorzylinder Typ", "Masse [g]", "d<t>1<n> [mm]", "h<t>1<n> [mm]",  "Fallhöhe [mm]",
+    "Fallgmasse [g]",      "Schichten", "Schläge",       "Größtkorn [mm]", "max Überk. [%]"};
 
 CMultiStatic* Beschriftung(QWidget* parent, const char* id, const char* utf8) {
   auto* label = new CMultiStatic(parent);
