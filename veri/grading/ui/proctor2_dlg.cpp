@@ -47,6 +47,9 @@ CProctor2::CProctor2(CProctor2Model versuch, const std::string& dataPath, const 
   connect(tabs_, &QTabWidget::currentChanged, HandlerContext(), [this] { OnTabChanged(); });
 
   button201_ = MakeButton(this, "201", "Gerätedaten");
+  // Wide enough for both of its tasks.
+  button201_->setMinimumWidth(button201_->fontMetrics().horizontalAdvance(QStringLiteral("Grafik Anpassen")) +
+                              button201_->fontMetrics().averageCharWidth() * 4);
   connect(button201_, &QPushButton::clicked, HandlerContext(), [this] { OnButton201(); });
   auto* sortieren = MakeButton(this, "204", "Sortieren");
   connect(sortieren, &QPushButton::clicked, HandlerContext(), [this] { OnSortieren(); });

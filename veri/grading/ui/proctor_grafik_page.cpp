@@ -61,6 +61,8 @@ class CPP_Proctor2::Diagramm : public QWidget {
 CPP_Proctor2::CPP_Proctor2(CProctor2Model& versuch, const CAchsTexte& achsTexte, QWidget* parent)
     : CVirtPropertyPage(parent), versuch_(versuch) {
   setObjectName("3052");
+  // The page's captions paint on the dialog's colour.
+  setAutoFillBackground(true);
   const int breite = fontMetrics().horizontalAdvance(QStringLiteral("00000.00")) + 10;
   auto feld = [&](int id) {
     auto* edit = new QLineEdit(this);

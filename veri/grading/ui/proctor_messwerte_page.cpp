@@ -117,13 +117,14 @@ CPP_Proctor1::CPP_Proctor1(CPP_Proctor1Model& model, QObject* handlerContext, st
   typ_ = new QLabel(this);
   typ_->setObjectName("30201");
   ErgebnisStil(typ_, breite);
-  zylinder->addWidget(typ_, 1, 0);
+  zylinder->addWidget(typ_, 1, 0, Qt::AlignHCenter);
   for (int i = kZylinderMasse; i < kProctorZylinderTexte; ++i) {
     QLineEdit* edit = ZahlenFeld(QString::number(30201 + i));
     zylinder_[static_cast<size_t>(i)] = edit;
     verlassen(edit);
-    zylinder->addWidget(edit, 1, i);
+    zylinder->addWidget(edit, 1, i, Qt::AlignHCenter);
   }
+  zylinder->setColumnStretch(kProctorZylinderTexte, 1);
 
   // The trial columns: label, unit, then columns 1 to 10.
   auto* tabelle = new QGridLayout;
