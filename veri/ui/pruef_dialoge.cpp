@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "veri/procedures/ui/pcdlg_3rohwasser.h"
 #include "veri/procedures/ui/pcdlg_proctor.h"
 #include "veri/procedures/ui/pcdlg_standard.h"
 
@@ -10,6 +11,7 @@ namespace {
 
 const std::pair<PruefDialogKlasse, PruefDialogLauf> kPruefDialoge[] = {
     {PruefDialogKlasse::Standard, RunPruefDialog<C_PCDlg_standard>},
+    {PruefDialogKlasse::DreiRohWasser, RunPruefDialog<C_PCDlg_3rohwasser>},
     {PruefDialogKlasse::Proctor, RunPruefDialog<C_PCDlg_proctor>},
 };
 
