@@ -1,7 +1,7 @@
 #include "common/index_file.h"
 
-#include <system_error>
 #include <filesystem>
+#include <system_error>
 
 #include "platform/file_io.h"
 

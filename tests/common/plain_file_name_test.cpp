@@ -24,8 +24,9 @@ TEST(PlainFileName, ANameThatIsPassedOverIsNotedWithItsSource) {
   EXPECT_TRUE(log.Notes().empty());
   EXPECT_FALSE(CheckPlainFileName("../y\r.labnr", "/daten/index"));
   ASSERT_EQ(log.Notes().size(), 1u);
-  EXPECT_EQ(log.Notes()[0], "\"../y\\x0D.labnr\" in \"/daten/index\" ist kein Dateiname und wird \xFC"
-                            "bergangen.");
+  EXPECT_EQ(log.Notes()[0],
+            "\"../y\\x0D.labnr\" in \"/daten/index\" ist kein Dateiname und wird \xFC"
+            "bergangen.");
 }
 
 TEST(IndexFile, AnIndexIsReadWholeOrNotAtAll) {
