@@ -19,8 +19,7 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
 
-  std::printf("%10s %12s %10s %14s %10s %10s\n", "Wort", "Umbruch ms", "ms je KB", "Bericht ms", "ms je KB",
-              "Zeilen");
+  std::printf("%10s %12s %10s %14s %10s %10s\n", "Wort", "Umbruch ms", "ms je KB", "Bericht ms", "ms je KB", "Zeilen");
   for (size_t kilobytes : {10, 100, 1000}) {
     std::string word;
     for (size_t i = 0; i < kilobytes * 1000; ++i) word += static_cast<char>('a' + i % 26);
@@ -39,7 +38,9 @@ int main(int argc, char** argv) {
     painter.end();
 
     ZeugnisInhalt inhalt;
-    inhalt.titel = "Pr\xFC" "fbericht";
+    inhalt.titel =
+        "Pr\xFC"
+        "fbericht";
     inhalt.nummer = "4711/12-TL/24";
     inhalt.vorschrift = word;
     std::string pdf;
@@ -50,8 +51,8 @@ int main(int argc, char** argv) {
     }
     const double bericht = static_cast<double>(clock.nsecsElapsed()) / 1e6;
     const double kb = static_cast<double>(kilobytes);
-    std::printf("%7zu KB %12.1f %10.3f %14.1f %10.3f %10zu\n", kilobytes, umbruch, umbruch / kb, bericht,
-                bericht / kb, lines);
+    std::printf("%7zu KB %12.1f %10.3f %14.1f %10.3f %10zu\n", kilobytes, umbruch, umbruch / kb, bericht, bericht / kb,
+                lines);
   }
   return 0;
 }

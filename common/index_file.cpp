@@ -12,6 +12,11 @@ IndexState ReadIndexLines(const std::string& path, std::vector<std::string>& lin
     std::error_code ec;
     return std::filesystem::exists(path, ec) || ec ? IndexState::Damaged : IndexState::Missing;
   }
+  return ParseIndexText(bytes, lines);
+}
+
+IndexState ParseIndexText(std::string_view bytes, std::vector<std::string>& lines) {
+  lines.clear();
   if (bytes.empty() || bytes.back() != '\n') return IndexState::Damaged;
   lines = platform::SplitLines(bytes);
   return IndexState::Read;

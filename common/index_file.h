@@ -7,6 +7,7 @@
 // scanned), and one whose file could not be read at a start keeps naming it
 // (the next start finds it again).
 #include <string>
+#include <string_view>
 #include <vector>
 
 enum class IndexState {
@@ -18,3 +19,6 @@ enum class IndexState {
 // The lines of an index file (without line ends). A whole index ends with a
 // line end, since every writer ends each line: one without is cut off.
 IndexState ReadIndexLines(const std::string& path, std::vector<std::string>& lines);
+
+// The same for an index's bytes that were read (Read or Damaged).
+IndexState ParseIndexText(std::string_view bytes, std::vector<std::string>& lines);
