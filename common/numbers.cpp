@@ -204,16 +204,20 @@ double RoundInputValue(std::string& text, int decimals) {
 }
 
 double FormatPositiveOrEmpty(double value, int decimals, std::string& out) {
-  out = value > 0 ? FormatDouble(value, decimals) : std::string();
+  out = value > 0 && std::isfinite(value) ? FormatDouble(value, decimals) : std::string();
+  return StringToDouble(out);
+}
+
+double FormatNonNegativeOrEmpty(double value, int decimals, std::string& out) {
+  // + 0.0 turns a negative zero into zero.
+  out = value >= 0 && std::isfinite(value) ? FormatDouble(value + 0.0, decimals) : std::string();
   return StringToDouble(out);
 }
 
 double MeanOrEmpty(double sum, int count, int decimals, std::string& out) {
   out.clear();
   if (count <= 0) return 0.0;
-  double mean = sum / count;
-  if (mean > 0) out = FormatDouble(mean, decimals);
-  return StringToDouble(out);
+  return FormatPositiveOrEmpty(sum / count, decimals, out);
 }
 
 namespace {

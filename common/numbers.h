@@ -47,8 +47,12 @@ void RoundNumericString(std::string& text, int decimals);
 // new value. An empty text stays empty and gives 0.0.
 double RoundInputValue(std::string& text, int decimals);
 
-// out = the value formatted when it is above 0, else empty; returns the value of out.
+// out = the value formatted when it is above 0, else empty; returns the value
+// of out. A value that is not finite (a division by zero) is no value.
 double FormatPositiveOrEmpty(double value, int decimals, std::string& out);
+// The same for a value that may be 0: out is empty only for a negative or
+// non-finite value ("0.0", never "-0.0").
+double FormatNonNegativeOrEmpty(double value, int decimals, std::string& out);
 // out = sum / count formatted when count > 0 and the mean > 0, else empty.
 double MeanOrEmpty(double sum, int count, int decimals, std::string& out);
 

@@ -79,6 +79,24 @@ QHBoxLayout* MakeOkCancelRow(QDialog* dialog, const char* okText, QPushButton** 
   return row;
 }
 
+QLabel* MakeLabel(QWidget* parent, const QString& id, const char* utf8) {
+  auto* label = new QLabel(QString::fromUtf8(utf8), parent);
+  label->setObjectName(id);
+  return label;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& id, const char* utf8) {
+  auto* button = new QPushButton(QString::fromUtf8(utf8), parent);
+  button->setObjectName(id);
+  button->setAutoDefault(false);
+  return button;
+}
+
+void SetTextIfChanged(QLineEdit* edit, std::string_view text) {
+  const QString neu = platform::ToQString(text);
+  if (edit->text() != neu) edit->setText(neu);
+}
+
 void ShowDlgItem(QWidget* dialog, const char* id, bool show) {
   if (QWidget* item = Item(dialog, id)) item->setVisible(show);
 }

@@ -9,6 +9,8 @@
 class QDialog;
 class QHBoxLayout;
 class QHeaderView;
+class QLabel;
+class QLineEdit;
 class QPushButton;
 class QListWidget;
 class QPlainTextEdit;
@@ -20,6 +22,17 @@ class QTreeWidget;
 // "1" (okText, UTF-8) that accepts the dialog and "Abbrechen" ("2") that
 // rejects it. `ok` receives the default button when asked for.
 QHBoxLayout* MakeOkCancelRow(QDialog* dialog, const char* okText = "OK", QPushButton** ok = nullptr);
+
+// A label with the text (UTF-8), named `id`.
+QLabel* MakeLabel(QWidget* parent, const QString& id, const char* utf8);
+
+// A push button with the text (UTF-8), named `id`, that is never the
+// default: Enter in the dialog stays with its OK.
+QPushButton* MakeButton(QWidget* parent, const QString& id, const char* utf8);
+
+// Sets the edit's text only when it differs from what it shows, so the
+// cursor stays where it is.
+void SetTextIfChanged(QLineEdit* edit, std::string_view text);
 
 // Shows or hides the item; nothing when the dialog has no such item.
 void ShowDlgItem(QWidget* dialog, const char* id, bool show);

@@ -4,5 +4,8 @@
 #include <QWidget>
 #include <functional>
 
-// The handler lives as long as the widget.
-void OnFocusOut(QWidget* widget, std::function<void()> handler);
+// The handler runs only while `context` lives: a dialog gives the context of
+// its handlers (CModelDialog::HandlerContext, common/ui/model_dialog.h),
+// which goes before its widgets, so a control that loses the focus while the
+// dialog is taken apart runs nothing.
+void OnFocusOut(QWidget* widget, QObject* context, std::function<void()> handler);

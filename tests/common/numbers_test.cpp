@@ -5,6 +5,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -92,6 +93,30 @@ TEST(Numbers, MeansOfTexts) {
   EXPECT_DOUBLE_EQ(MeanOrEmpty(10, 0, 1, out), 0.0);
   EXPECT_EQ(out, "");
   EXPECT_DOUBLE_EQ(FormatPositiveOrEmpty(-1, 1, out), 0.0);
+  EXPECT_EQ(out, "");
+}
+
+TEST(Numbers, ComputedCellsShowNoInfinityAndZeroOnlyWhereZeroIsAValue) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Fall {
+    double wert;
+    const char *positiv, *nichtNegativ;
+  };
+  const Fall faelle[] = {
+      {1.25, "1.3", "1.3"}, {0.0, "", "0.0"}, {-0.0, "", "0.0"}, {-0.04, "", ""},
+      {inf, "", ""},        {-inf, "", ""},   {nan, "", ""},
+  };
+  for (const Fall& fall : faelle) {
+    std::string out = "alt";
+    FormatPositiveOrEmpty(fall.wert, 1, out);
+    EXPECT_EQ(out, fall.positiv) << fall.wert;
+    out = "alt";
+    FormatNonNegativeOrEmpty(fall.wert, 1, out);
+    EXPECT_EQ(out, fall.nichtNegativ) << fall.wert;
+  }
+  std::string out;
+  EXPECT_DOUBLE_EQ(MeanOrEmpty(inf, 2, 1, out), 0.0);
   EXPECT_EQ(out, "");
 }
 

@@ -21,6 +21,7 @@
 #include "platform/qt/settings.h"
 #include "platform/qt/text_convert.h"
 #include "tests/support/when_open.h"
+#include "tests/veri/labornr_road.h"
 #include "tests/veri/workspace/dialog_driver.h"
 #include "tests/veri/workspace/plant_folder.h"
 #include "veri/grading/ui/kornsummenlinie_dlg.h"
@@ -45,18 +46,8 @@ using testing_support::WriteBytes;
 // The demo plant: 23-001 is a sand (concrete 0010 and mortar 0012: methylene
 // blue, particle density, chlorides, sulfates, sulfur, organic impurities
 // required), 23-004 a frost-protection mixture (Proctor required).
-class LabornrDlgTest : public ::testing::Test {
+class LabornrDlgTest : public LabornrRoad {
  protected:
-  void SetUp() override {
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(settings_.str()));
-    ASSERT_TRUE(folder_.AddPlant(PlantFolder::kPlantId, "Kieswerk Nord", 4, true));
-    app_.InitPathsFrom(folder_.install);
-    ASSERT_TRUE(app_.OpenPlant(folder_.PlantPath()));
-  }
-
-  CLaborNr& Sand() { return *app_.laborNummern[0]; }
-  CLaborNr& Frostschutz() { return *app_.laborNummern[3]; }
-
   CLabornrDlg& Open(CLaborNr& record) {
     hub_ = std::make_unique<CLabornrDlg>(record, false, app_);
     hub_->show();
@@ -123,10 +114,6 @@ class LabornrDlgTest : public ::testing::Test {
     EXPECT_FALSE(seen);
   }
 
-  testing_support::TempDir settings_;
-  PlantFolder folder_;
-  MessageCapture messages_;
-  CVeriApp app_;
   std::unique_ptr<CLabornrDlg> hub_;
 };
 

@@ -10,8 +10,25 @@
 #include "veri/grading/kornsummenlinie_zeilen.h"
 #include "veri/grading/sts_tabelle.h"
 #include "veri/workspace/labor_nr.h"
+#include "veri/workspace/labor_nr_aendern.h"
+#include "veri/workspace/pruefkriterium_dispatch.h"
 
 namespace ksl = kornsummenlinie;
+
+void CGeo_KornsummenlinieModel::LoadFrom(const PruefDialogAufruf& aufruf) {
+  material = aufruf.material;
+  vorschriften = aufruf.vorschriften;
+  nennkornsiebe = aufruf.werk.nennkornsiebe;
+  dataPath = aufruf.werk.dataPath;
+  laborNrCaption = aufruf.caption;
+  record = aufruf.ergebnis;
+  kennwertAuswahl = aufruf.BerechnungsWert(ksl::kKeyKennwertAuswahl);
+  Init();
+}
+
+void CGeo_KornsummenlinieModel::StoreTo(ksl::Ergebnis& ergebnis) {
+  ergebnis = Ok();
+}
 
 void CGeo_KornsummenlinieModel::Init() {
   if (kennwertAuswahl.empty()) kennwertAuswahl = ksl::LeseVorgabe(dataPath);
@@ -83,24 +100,23 @@ void CGeo_KornsummenlinieModel::Berechnen() {
       z.auswaage = "0.0";
   }
 
-  std::string massenListe;
-  for (int i = 0; i < rowCount; ++i) massenListe += zeilen[static_cast<size_t>(i)].auswaage + ";";
-  analyse.SetAuswaagen(massenListe, trockenmasse);
+  std::vector<std::string> massen;
+  for (int i = 0; i < rowCount; ++i) massen.push_back(zeilen[static_cast<size_t>(i)].auswaage);
+  analyse.SetAuswaagen(massen, trockenmasse);
   // The pan is the balance, also when it is negative (more retained than
   // the dry mass): the user sees why no percentages come.
   if (rowCount > 0) zeilen[0].auswaage = analyse.Masse(0);
 
   if (analyse.HatErgebnis()) {
-    std::string massen, prozente, summen, gesamt, prozentSumme, erster;
-    analyse.GetListen(massen, prozente, summen, gesamt, prozentSumme, erster);
     for (int i = 0; i < rowCount; ++i) {
-      zeilen[static_cast<size_t>(i)].rueckstand = GetField(prozente, ';', i);
-      zeilen[static_cast<size_t>(i)].durchgang = GetField(summen, ';', i);
+      zeilen[static_cast<size_t>(i)].rueckstand = analyse.Prozent(i);
+      zeilen[static_cast<size_t>(i)].durchgang = analyse.SummenProzent(i);
     }
     // The pan's share keeps its decimal in both columns.
-    zeilen[0].rueckstand = zeilen[0].durchgang = erster;
+    zeilen[0].rueckstand = zeilen[0].durchgang = analyse.ErsterProzent();
+    const std::string gesamt = analyse.Gesamt();
     summe.auswaage = gesamt;
-    summe.rueckstand = prozentSumme;
+    summe.rueckstand = analyse.ProzentSumme();
     for (int i = rowCount - 1; i >= 0 && zeilen[static_cast<size_t>(i)].auswaage.empty(); --i) {
       zeilen[static_cast<size_t>(i)].rueckstand.clear();
       zeilen[static_cast<size_t>(i)].durchgang.clear();
@@ -208,8 +224,16 @@ ksl::Ergebnis CGeo_KornsummenlinieModel::Ok() {
   return ergebnis;
 }
 
-bool StoreKornsummenlinie(CLaborNr& record, const kornsummenlinie::Ergebnis& ergebnis) {
-  for (const auto& [key, value] : ksl::WerteInSchreibfolge(ergebnis)) record.SetValue(key, value);
-  record.SetStatus(ksl::kKey, ergebnis.status);
-  return record.Save();
+PruefDialogAufruf MakeKornsummenlinieAufruf(const CLaborNr& record, bool nurLesen, const WerkUmfeld& werk) {
+  PruefDialogAufruf aufruf = MakeLaborDialogAufruf(record, ksl::kKey, nurLesen, werk);
+  aufruf.berechnungen.push_back({ksl::kKeyKennwertAuswahl, record.GetValue(ksl::kKeyKennwertAuswahl), true});
+  return aufruf;
+}
+
+bool StoreKornsummenlinie(CLaborNr& record, const kornsummenlinie::Ergebnis& ergebnis, std::string* fehler) {
+  auto store = [&ergebnis](CLaborNr& changed) {
+    for (const auto& [key, value] : ksl::WerteInSchreibfolge(ergebnis)) changed.SetValue(key, value);
+    changed.SetStatus(ksl::kKey, ergebnis.status);
+  };
+  return SaveLaborNrChange(record, store, fehler);
 }

@@ -7,11 +7,12 @@
 // specification; the requirement list of that specification; the eleven
 // characteristic values and the choice of those that go into the report.
 //
-// Use: set the inputs, Init, then after every change of a mass or of the
-// dry mass Recalculate; SelectVorschrift, SetKeinUeberkorn and
-// SetKennwertDruck for the other controls. Every change re-evaluates the
-// chart (Chart(), the characteristic values, the fines and the marks of the
-// shown specification). Ok gives everything the lab number stores.
+// Use: LoadFrom the lab-number dialog's call (MakeKornsummenlinieAufruf),
+// then after every change of a mass or of the dry mass Recalculate;
+// SelectVorschrift, SetKeinUeberkorn and SetKennwertDruck for the other
+// controls. Every change re-evaluates the chart (Chart(), the characteristic
+// values, the fines and the marks of the shown specification). StoreTo gives
+// everything the lab number stores; StoreKornsummenlinie stores it.
 #include <array>
 #include <map>
 #include <string>
@@ -26,6 +27,7 @@
 #include "veri/grading/siebanalyse.h"
 #include "veri/grading/siebkurve.h"
 #include "veri/specs/soll_liste_eine_vorsch.h"
+#include "veri/workspace/pruef_dialog_aufruf.h"
 
 class CLaborNr;
 
@@ -41,7 +43,13 @@ class CGeo_KornsummenlinieModel {
     std::string durchgang;     // passing M.-%
   };
 
-  // Inputs, set before Init. Material and specifications are not owned.
+  // The way in: the inputs from the call, then Init.
+  void LoadFrom(const PruefDialogAufruf& aufruf);
+  // The way out, on OK: Ok().
+  void StoreTo(kornsummenlinie::Ergebnis& ergebnis);
+
+  // Inputs, set by LoadFrom (table tests set them and call Init). Material
+  // and specifications are not owned.
   const CMaterial* material = nullptr;
   const VorschriftListe* vorschriften = nullptr;
   Nennkornsiebe nennkornsiebe;
@@ -139,6 +147,11 @@ class CGeo_KornsummenlinieModel {
   bool keinUeberkorn = false;
 };
 
+// The call of the button "Korngrößenverteilung": "KORNSUMMENLINIE" as the
+// result record and "KORNSUMMENLINIE_KENNWERTAUSWAHL" as a record of its own.
+PruefDialogAufruf MakeKornsummenlinieAufruf(const CLaborNr& record, bool nurLesen, const WerkUmfeld& werk);
+
 // Stores the results of a confirmed dialog into the lab number in their
-// order, with the status, and saves it; the result of Save.
-bool StoreKornsummenlinie(CLaborNr& record, const kornsummenlinie::Ergebnis& ergebnis);
+// order, with the status, and saves it (SaveLaborNrChange: a failed write
+// leaves the record as it was and is told, to `fehler` when given).
+bool StoreKornsummenlinie(CLaborNr& record, const kornsummenlinie::Ergebnis& ergebnis, std::string* fehler = nullptr);

@@ -12,7 +12,7 @@ void Siebanalyse::Init(int newCount) {
   percentDecimals = 1;
   cumulativeDecimals = 0;
   totalFromMasses = true;
-  massesList.clear();
+  for (auto& input : inputs) input.clear();
   total.clear();
   firstPercentage.clear();
   for (auto& column : cells)
@@ -20,9 +20,17 @@ void Siebanalyse::Init(int newCount) {
 }
 
 void Siebanalyse::SetAuswaagen(std::string_view masses, std::string_view newTotal) {
-  massesList = masses;
+  std::vector<std::string> entries;
+  for (int i = 0; i < kMaxEintraege; ++i) entries.push_back(GetField(masses, ';', i));
+  SetAuswaagen(entries, newTotal);
+}
+
+void Siebanalyse::SetAuswaagen(const std::vector<std::string>& masses, std::string_view newTotal) {
+  for (size_t i = 0; i < inputs.size(); ++i) {
+    inputs[i] = i < masses.size() ? masses[i] : std::string();
+    ReplaceAll(inputs[i], ",", ".");
+  }
   total = newTotal;
-  ReplaceAll(massesList, ",", ".");
   ReplaceAll(total, ",", ".");
   Compute();
 }
@@ -33,7 +41,7 @@ void Siebanalyse::Compute() {
   auto& cumulativeCells = cells[kSummen];
   const size_t n = static_cast<size_t>(count);
 
-  for (size_t i = 0; i < n; ++i) massCells[i] = GetField(massesList, ';', static_cast<int>(i));
+  for (size_t i = 0; i < n; ++i) massCells[i] = inputs[i];
   sumOfPercentages.clear();
   firstPercentage.clear();
 
@@ -108,7 +116,7 @@ bool Siebanalyse::HatErgebnis() const {
 }
 
 void Siebanalyse::GetListen(std::string& masses, std::string& percentages, std::string& cumulative,
-                            std::string& outTotal, std::string& outSum, std::string& outFirst) {
+                            std::string& outTotal, std::string& outSum, std::string& outFirst) const {
   auto join = [this](const std::array<std::string, kMaxEintraege>& column) {
     std::string joined;
     for (int i = 0; i < count; ++i) {
@@ -117,12 +125,9 @@ void Siebanalyse::GetListen(std::string& masses, std::string& percentages, std::
     }
     return joined;
   };
-  massesList = join(cells[kMassen]);
-  percentagesList = join(cells[kProzente]);
-  cumulativeList = join(cells[kSummen]);
-  masses = massesList;
-  percentages = percentagesList;
-  cumulative = cumulativeList;
+  masses = join(cells[kMassen]);
+  percentages = join(cells[kProzente]);
+  cumulative = join(cells[kSummen]);
   outTotal = total;
   outSum = sumOfPercentages;
   outFirst = firstPercentage;

@@ -13,6 +13,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class Siebanalyse {
  public:
@@ -25,6 +26,8 @@ class Siebanalyse {
 
   // The ";" list of masses and the total; "," becomes "." in both. Computes.
   void SetAuswaagen(std::string_view masses, std::string_view total);
+  // The same with the mass of entry i at position i.
+  void SetAuswaagen(const std::vector<std::string>& masses, std::string_view total);
 
   void Compute();
 
@@ -34,7 +37,7 @@ class Siebanalyse {
   // The columns of entries 0 .. count-1 joined by ";", the total, the sum of
   // the percentages and the percentage of entry 0 ("%.1f").
   void GetListen(std::string& masses, std::string& percentages, std::string& cumulative, std::string& total,
-                 std::string& sumOfPercentages, std::string& firstPercentage);
+                 std::string& sumOfPercentages, std::string& firstPercentage) const;
 
   int Count() const { return count; }
   const std::string& Masse(int row) const { return cells[kMassen][static_cast<size_t>(row)]; }
@@ -54,9 +57,8 @@ class Siebanalyse {
   std::string total;
   std::string sumOfPercentages;
   std::array<std::array<std::string, kMaxEintraege>, 3> cells;
-  std::string massesList;
-  std::string percentagesList;
-  std::string cumulativeList;
+  // The masses as set ("," read as "."), entry by entry.
+  std::array<std::string, kMaxEintraege> inputs;
   std::string firstPercentage;
   int count = 0;
 };

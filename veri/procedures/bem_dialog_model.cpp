@@ -13,6 +13,17 @@ CBemDialogModel::CBemDialogModel(int pruefkriteriumId) : pruefkriteriumId(pruefk
 
 CBemDialogModel::~CBemDialogModel() = default;
 
+void CBemDialogModel::LoadFrom(const PruefDialogAufruf& aufruf) {
+  TakeAufruf(aufruf);
+  Load();
+}
+
+void CBemDialogModel::TakeAufruf(const PruefDialogAufruf& aufruf) {
+  pruefkriteriumZeile = aufruf.zeile;
+  nurLesen = aufruf.nurLesen;
+  werk = aufruf.werk;
+}
+
 std::string CBemDialogModel::RecordKey() const {
   return GetZeileKey(pruefkriteriumZeile);
 }
@@ -58,6 +69,19 @@ std::vector<std::string> CBemDialogModel::EintragAlsZeilen(const std::string& ei
 // --- CPCDlg1Model ------------------------------------------------------------
 
 CPCDlg1Model::CPCDlg1Model(int pruefkriteriumId) : CBemDialogModel(pruefkriteriumId) {}
+
+void CPCDlg1Model::TakeAufruf(const PruefDialogAufruf& aufruf) {
+  CBemDialogModel::TakeAufruf(aufruf);
+  ergebnis = aufruf.ergebnis;
+  material = aufruf.material;
+  laborVorschriften = aufruf.vorschriften;
+}
+
+void CPCDlg1Model::StoreTo(PruefErgebnis& e) {
+  e.ergebnis = ergebnis;
+  e.ausgewertet = ergebnisAusgewertet;
+  e.erfuelltStatus = erfuelltStatus;
+}
 
 void CPCDlg1Model::Load() {
   pruefdatum = GetErgebnisFeld(ergebnis, 1, 1);

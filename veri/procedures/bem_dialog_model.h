@@ -8,22 +8,34 @@
 // grading, and the requirement list that judges the result against every
 // specification of the lab number.
 //
-// The lab-number dialog fills the members, the view calls Load when it opens,
-// the dialog's model builds the record on OK (BuildResultRecord) and the
-// lab-number dialog takes ergebnis, ergebnisAusgewertet and erfuelltStatus.
+// One way in and one way out: the view hands the lab-number dialog's call to
+// LoadFrom when it opens, and on OK StoreTo gives the result the lab number
+// keeps. A model overrides TakeAufruf (its base's first, then its own part of
+// the call) and Load (the start from the inputs); its StoreTo builds the
+// record (BuildResultRecord), calls its base's and adds its calculation
+// records.
 #include <string>
 #include <vector>
 
 #include "veri/specs/soll_liste_eine_anford.h"
 #include "veri/specs/vorschrift.h"
+#include "veri/workspace/pruef_dialog_aufruf.h"
 
-class CComboboxTexte;
 class CMaterial;
 
 class CBemDialogModel {
  public:
   explicit CBemDialogModel(int pruefkriteriumId);
   virtual ~CBemDialogModel();
+
+  // The way in: TakeAufruf, then Load.
+  void LoadFrom(const PruefDialogAufruf& aufruf);
+  // The start from the inputs (table tests that set the inputs themselves
+  // call it directly).
+  virtual void Load() {}
+  // The way out: OK of an editable dialog, after the view has put its
+  // controls in.
+  virtual void StoreTo(PruefErgebnis& ergebnis) = 0;
 
   int maxBemerkungZeilen = 8;
   int pruefkriteriumId;
@@ -32,11 +44,11 @@ class CBemDialogModel {
   // Default entries of the remark combo, separated by "|"; a ";" inside an
   // entry stands for a line break.
   std::string bemerkungVorgaben;
-  // Set by the caller.
+  // From the call.
   std::string pruefkriteriumZeile;
   bool nurLesen = false;
-  // The plant's remembered entries (the application's store); may be null.
-  CComboboxTexte* comboboxTexte = nullptr;
+  // What the plant gives (remembered entries, data folder).
+  WerkUmfeld werk;
 
   // Field 3 of the descriptor line: "PC_" + code.
   std::string RecordKey() const;
@@ -55,11 +67,18 @@ class CBemDialogModel {
   std::string BemerkungAlsEintrag() const;
   // An entry of the remark combo as remark lines (";" breaks the line).
   static std::vector<std::string> EintragAlsZeilen(const std::string& eintrag);
+
+ protected:
+  // The descriptor line, the read-only mode and the remembered entries.
+  virtual void TakeAufruf(const PruefDialogAufruf& aufruf);
 };
 
 class CPCDlg1Model : public CBemDialogModel {
  public:
   explicit CPCDlg1Model(int pruefkriteriumId);
+
+  // The record, evaluated text and outcome code as BuildResultRecord left them.
+  void StoreTo(PruefErgebnis& ergebnis) override;
 
   // In: the stored result record; out: the new one.
   std::string ergebnis;
@@ -81,7 +100,7 @@ class CPCDlg1Model : public CBemDialogModel {
 
   // Reads month, grading and remarks from `ergebnis` and loads the
   // requirement list of the criterion.
-  virtual void Load();
+  void Load() override;
 
   // Builds ergebnis, ergebnisAusgewertet and erfuelltStatus from the members;
   // the requirement list must have judged the current value already.
@@ -91,6 +110,8 @@ class CPCDlg1Model : public CBemDialogModel {
                          const std::string* tail);
 
  protected:
+  // The stored result, material and specifications.
+  void TakeAufruf(const PruefDialogAufruf& aufruf) override;
   // Called by BuildResultRecord after the standard groups, before the
   // evaluation: a dialog may add or replace groups of `ergebnis`.
   virtual void AppendExtraGroups() {}

@@ -23,7 +23,7 @@ enum class BlattArt {
   EinwaageRueckwaage,      // weighing and back-weighing
   GrobeOrgVerunr,          // coarse organic impurities
   Polieren,                // polished-stone value
-  DreiRohWasser,           // particle density and water absorption
+  DreiRohWasser,           // particle density and water absorption, pycnometer
   Schuettdichte,           // bulk density
   FuellerWasserloes,       // water solubility of filler
   RohdichteFueller,        // particle density of filler
@@ -33,6 +33,12 @@ enum class BlattArt {
   WasseraufnVerwitterung,  // water absorption as a weathering test
   Glueverlust,             // loss on ignition
   Kornform,                // particle shape ("Berechnen" beside "Kornform")
+  // Sheets that other dialogs open, outside this table.
+  DreiRohWassKorb,  // particle density and water absorption, wire basket
+  Muschelgehalt,    // shell content
+  Frost,            // mass losses by freezing and thawing
+  AlkaliEin,        // alkali-sensitive constituents, summary values typed
+  AlkaliRech,       // alkali-sensitive constituents, evaluated from weighings
 };
 
 struct Berechnungsblatt {

@@ -1,12 +1,18 @@
 #include "veri/procedures/berechnungsblatt_aufruf.h"
 
+#include "veri/procedures/anteil_blaetter.h"
+#include "veri/procedures/dichte_blaetter.h"
 #include "veri/procedures/einwaage_rueckwaage_blatt.h"
+#include "veri/procedures/fueller_blaetter.h"
 #include "veri/procedures/kornform_blatt.h"
 #include "veri/procedures/la_blatt.h"
 #include "veri/procedures/pcdlg_standard_model.h"
 #include "veri/procedures/polieren_blatt.h"
+#include "veri/procedures/ring_kugel_blatt.h"
+#include "veri/procedures/rohdichte_wasser_blatt.h"
 #include "veri/procedures/schlagversuch_blatt.h"
 #include "veri/procedures/schotterschlag_blatt.h"
+#include "veri/procedures/wasser_blaetter.h"
 
 std::unique_ptr<CPCBerDlgModel> MakeBerechnungsblattModel(const Berechnungsblatt& blatt, int id) {
   switch (blatt.art) {
@@ -25,9 +31,38 @@ std::unique_ptr<CPCBerDlgModel> MakeBerechnungsblattModel(const Berechnungsblatt
       return std::make_unique<C_B_PCDlg_PolierenModel>(id);
     case BlattArt::Kornform:
       return std::make_unique<C_B_PCDlg_KornformModel>(id);
-    default:
-      return nullptr;  // a sheet of a later version
+    case BlattArt::Hohlraumgehalt:
+      return std::make_unique<C_B_PCDlg_HohlraumgehaltModel>(id);
+    case BlattArt::RingKugel:
+      return std::make_unique<C_B_PCDlg_RingKugelModel>(id);
+    case BlattArt::FuellerWassergehalt:
+      return std::make_unique<C_B_PCDlg_FuellerWassergehaltModel>(id);
+    case BlattArt::GrobeOrgVerunr:
+      return std::make_unique<C_B_PCDlg_GrobeOrgVerunrModel>(id);
+    case BlattArt::DreiRohWasser:
+      return std::make_unique<CPcDlg_B_3RohWasserModel>(id);
+    case BlattArt::DreiRohWassKorb:
+      return std::make_unique<CPcDlg_B_3RohWassKorbModel>(id);
+    case BlattArt::Schuettdichte:
+      return std::make_unique<C_PC_B_SchuettdichteModel>(id);
+    case BlattArt::FuellerWasserloes:
+      return std::make_unique<C_PC_B_Fueller_WasserloesModel>(id);
+    case BlattArt::RohdichteFueller:
+      return std::make_unique<C_PC_B_RohdichteFuellerModel>(id);
+    case BlattArt::WasserempfFueller:
+      return std::make_unique<C_PC_B_Wasserempf_FuellerModel>(id);
+    case BlattArt::RohdichteStandard:
+      return std::make_unique<C_PC_B_Rohdichte_StandardModel>(id);
+    case BlattArt::Verschleiss:
+      return std::make_unique<C_PC_B_VerschleissModel>(id);
+    case BlattArt::WasseraufnVerwitterung:
+      return std::make_unique<C_PC_B_Wasseraufn_VerwitterungModel>(id);
+    case BlattArt::Glueverlust:
+      return std::make_unique<C_B_PCDlg_GlueverlustModel>(id);
+    case BlattArt::Muschelgehalt:
+      return std::make_unique<C_B_PCDlg_MuschelgehaltModel>();
   }
+  return nullptr;  // a sheet of a later version
 }
 
 bool RunBerechnungsblatt(CPCBerDlgModel& blatt, std::string& berechnung, const BlattStarter& starten) {

@@ -24,7 +24,9 @@
 //      CPCBerDlgModel: the cells as std::string members, each registered in
 //      the constructor with its control id (AddZelle); ReadRecord,
 //      Recalculate and BuildRecord. Numbers go through common/numbers.h,
-//      free texts into the record through CleanRecordText.
+//      free texts into the record through CleanRecordText. A sheet whose
+//      record is a table of "|" rows of "@" cells derives from
+//      CTabellenBlattModel (tabellen_blatt.h), which reads and writes it.
 //   2. One case in MakeBerechnungsblattModel (berechnungsblatt_aufruf.cpp).
 //      The sheet's row of the dispatch table (berechnungsblaetter.cpp)
 //      already names its kind, the cells the opener takes and when.

@@ -12,30 +12,8 @@ namespace {
 
 constexpr int kHitzeLa = 17;  // the change is a difference; 19 and 27 a ratio
 
-constexpr std::string_view kItemOpen = "<\xBF<";
-constexpr std::string_view kItemClose = ">\xBF>";
-
 bool IsLaModus(int id) {
   return id == 17 || id == 19 || id == 27;
-}
-
-// The items "<¿<" id "¿" text ">¿>" of an evaluated text.
-struct Item {
-  std::string vorschriftId;
-  std::string text;
-};
-std::vector<Item> Items(std::string_view ausgewertet) {
-  std::vector<Item> items;
-  for (int n = 0;; ++n) {
-    const std::string item = GetEnclosedText(ausgewertet, kItemOpen, kItemClose, n);
-    if (item.empty()) break;
-    const size_t trenner = item.find('\xBF');
-    if (trenner == std::string::npos)
-      items.push_back({item, ""});
-    else
-      items.push_back({item.substr(0, trenner), item.substr(trenner + 1)});
-  }
-  return items;
 }
 
 }  // namespace
@@ -125,6 +103,24 @@ void C_PCDlg_la_szModel::RecalculateSZ() {
     aenderung = FormatDouble(StringToDouble(mittelwerte[1]) - StringToDouble(mittelwerte[2]), 1);
 }
 
+std::string C_PCDlg_la_szModel::BerechnungKey(int zeile) const {
+  return RecordKey() + "_BERECHNUNG" + (zeile > 0 ? std::to_string(zeile) : std::string());
+}
+
+void C_PCDlg_la_szModel::TakeAufruf(const PruefDialogAufruf& aufruf) {
+  CPCDlg1Model::TakeAufruf(aufruf);
+  for (int zeile = 0; zeile < kZeilen; ++zeile)
+    berechnungen[static_cast<size_t>(zeile)] = aufruf.BerechnungsWert(BerechnungKey(zeile));
+}
+
+void C_PCDlg_la_szModel::StoreTo(PruefErgebnis& e) {
+  BuildRecord();
+  CPCDlg1Model::StoreTo(e);
+  e.berechnungen.clear();
+  for (int zeile = 0; zeile < kZeilen; ++zeile)
+    e.berechnungen.push_back({BerechnungKey(zeile), berechnungen[static_cast<size_t>(zeile)]});
+}
+
 void C_PCDlg_la_szModel::BuildRecord() {
   // A value confirmed with Enter has not been left yet: take it in first.
   Recalculate();
@@ -142,11 +138,12 @@ void C_PCDlg_la_szModel::BuildRecord() {
 }
 
 std::string C_PCDlg_la_szModel::MitPartnerGruppen(const std::string& ausgewertet) const {
-  const std::vector<Item> partner = Items(partnerListe.FillNumberedPlatzhalter("[{{SOLL}}|{{IST}}|{{ERFUELLT}}]", ""));
+  const std::vector<VorschriftItem> partner =
+      ParseVorschriftItems(partnerListe.FillNumberedPlatzhalter("[{{SOLL}}|{{IST}}|{{ERFUELLT}}]", ""));
   std::string ergebnis;
-  for (const Item& item : Items(ausgewertet)) {
+  for (const VorschriftItem& item : ParseVorschriftItems(ausgewertet)) {
     std::string gruppe;
-    for (const Item& p : partner)
+    for (const VorschriftItem& p : partner)
       if (p.vorschriftId == item.vorschriftId) gruppe = GetEnclosed(p.text, '[', ']', 0);
     ergebnis += FormatVorschriftItem(item.vorschriftId, item.text + "[" + gruppe + "]");
   }

@@ -56,6 +56,11 @@ class C_PCDlg_la_szModel : public CPCDlg1Model {
   // OK: recalculates and builds ergebnis, ergebnisAusgewertet and
   // erfuelltStatus.
   void BuildRecord();
+  // BuildRecord, the base's result, and the three calculation records.
+  void StoreTo(PruefErgebnis& ergebnis) override;
+  // The key of the row's calculation record: the record key followed by
+  // "_BERECHNUNG", "_BERECHNUNG1" or "_BERECHNUNG2".
+  std::string BerechnungKey(int zeile) const;
   // "Berechnen" of the upper row (0, 1051), the second (1, 1114) or the
   // third (2, 1115): the row's sheet on the row's record; after OK the
   // record and the values the sheet reports, then Recalculate.
@@ -75,6 +80,10 @@ class C_PCDlg_la_szModel : public CPCDlg1Model {
     const char* formel;
   };
   const Beschriftung& Beschriftungen() const;
+
+ protected:
+  // The base's part, then the rows' calculation records.
+  void TakeAufruf(const PruefDialogAufruf& aufruf) override;
 
  private:
   void RecalculateLA();

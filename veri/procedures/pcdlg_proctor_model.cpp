@@ -11,12 +11,6 @@ namespace {
 constexpr int kProctorPruefkriterium = 10;
 constexpr int kDiagrammFelder = 8;
 
-const std::string* Wert(const PruefDialogAufruf& aufruf, const std::string& key) {
-  for (const BerechnungsSatz& satz : aufruf.berechnungen)
-    if (satz.key == key) return &satz.wert;
-  return nullptr;
-}
-
 }  // namespace
 
 std::string ProctorGrafikFuerLaborNr(const std::string& diagrammText) {
@@ -27,17 +21,10 @@ std::string ProctorGrafikFuerLaborNr(const std::string& diagrammText) {
 
 C_PCDlg_proctorModel::C_PCDlg_proctorModel() : CPCDlg1Model(kProctorPruefkriterium) {}
 
-void C_PCDlg_proctorModel::LoadFrom(const PruefDialogAufruf& aufruf, const CLaborNr& record) {
-  pruefkriteriumZeile = aufruf.zeile;
-  nurLesen = aufruf.nurLesen;
-  ergebnis = aufruf.ergebnis;
-  material = record.GetMaterial();
-  laborVorschriften = &record.GetVorschriften();
-  const std::string* daten = Wert(aufruf, kProctorDatenKey);
-  const std::string* grafik = Wert(aufruf, kProctorGrafikKey);
-  proctorDaten = daten ? *daten : std::string();
-  proctorGrafik = grafik ? *grafik : std::string();
-  Load();
+void C_PCDlg_proctorModel::TakeAufruf(const PruefDialogAufruf& aufruf) {
+  CPCDlg1Model::TakeAufruf(aufruf);
+  proctorDaten = aufruf.BerechnungsWert(kProctorDatenKey);
+  proctorGrafik = aufruf.BerechnungsWert(kProctorGrafikKey);
 }
 
 void C_PCDlg_proctorModel::Load() {
@@ -91,7 +78,8 @@ void C_PCDlg_proctorModel::BuildRecord() {
   BuildResultRecord(alle, werte, proctorWerte[kWasserGes] + "|" + proctorWerte[kDichteGes], &tail);
 }
 
-void C_PCDlg_proctorModel::StoreTo(PruefDialogAufruf& aufruf) const {
-  if (BerechnungsSatz* daten = aufruf.Berechnung(kProctorDatenKey)) daten->wert = proctorDaten;
-  if (BerechnungsSatz* grafik = aufruf.Berechnung(kProctorGrafikKey)) grafik->wert = proctorGrafik;
+void C_PCDlg_proctorModel::StoreTo(PruefErgebnis& e) {
+  BuildRecord();
+  CPCDlg1Model::StoreTo(e);
+  e.berechnungen = {{kProctorDatenKey, proctorDaten}, {kProctorGrafikKey, proctorGrafik}};
 }

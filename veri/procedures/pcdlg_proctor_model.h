@@ -17,9 +17,6 @@
 #include "veri/grading/proctor_modell.h"
 #include "veri/procedures/bem_dialog_model.h"
 
-class CLaborNr;
-struct PruefDialogAufruf;
-
 inline constexpr const char* kProctorDatenKey = "PC_PROCTOR_DATA";
 inline constexpr const char* kProctorGrafikKey = "PC_PROCTOR_DIA";
 
@@ -35,10 +32,6 @@ class C_PCDlg_proctorModel : public CPCDlg1Model {
   std::string proctorGrafik;
   bool diagrammDrucken = false;  // "Proctor Diagramm Drucken ?"
 
-  // From the lab-number dialog's call: descriptor line, read-only mode, the
-  // stored result, the Proctor record and diagram text; material and
-  // specifications from the lab number. Then as the dialog opens (Load).
-  void LoadFrom(const PruefDialogAufruf& aufruf, const CLaborNr& record);
   // The values, print flag and requirement list from the stored result,
   // then Recalculate.
   void Load() override;
@@ -57,8 +50,13 @@ class C_PCDlg_proctorModel : public CPCDlg1Model {
   // OK: recalculates (a value confirmed with Enter counts too), then builds
   // ergebnis, ergebnisAusgewertet and erfuelltStatus.
   void BuildRecord();
-  // The Proctor record and diagram text into the call, for the lab number.
-  void StoreTo(PruefDialogAufruf& aufruf) const;
+  // BuildRecord, the base's result, and the Proctor record and diagram text.
+  void StoreTo(PruefErgebnis& ergebnis) override;
+
+ protected:
+  // The base's part of the lab-number dialog's call, then the Proctor record
+  // and diagram text.
+  void TakeAufruf(const PruefDialogAufruf& aufruf) override;
 };
 
 // The diagram text as the lab number keeps it: each of the eight fields with

@@ -82,6 +82,26 @@ void C_PCDlg_standardModel::FormatByDescriptor(std::string& text, bool ergebnisC
   FormatByDecimalsCode(text, GetWerteDezimalCode(feld));
 }
 
+std::string C_PCDlg_standardModel::BerechnungKey() const {
+  return RecordKey() + "_BERECHNUNG";
+}
+
+std::string C_PCDlg_standardModel::KornformBerechnungKey() const {
+  return RecordKey() + "_BERECHNUNG_KORNFORM";
+}
+
+void C_PCDlg_standardModel::TakeAufruf(const PruefDialogAufruf& aufruf) {
+  CPCDlg1Model::TakeAufruf(aufruf);
+  berechnung = aufruf.BerechnungsWert(BerechnungKey());
+  kornformBerechnung = aufruf.BerechnungsWert(KornformBerechnungKey());
+}
+
+void C_PCDlg_standardModel::StoreTo(PruefErgebnis& e) {
+  BuildRecord();
+  CPCDlg1Model::StoreTo(e);
+  e.berechnungen = {{BerechnungKey(), berechnung}, {KornformBerechnungKey(), kornformBerechnung}};
+}
+
 void C_PCDlg_standardModel::Load() {
   if (pruefkriteriumId == kWasserempfindlichkeit) bemerkungVorgaben = WasserempfindlichkeitBemerkungen();
   CPCDlg1Model::Load();

@@ -26,14 +26,14 @@ class C_PCDlg_standardModel : public CPCDlg1Model {
   // The actual value (1043).
   std::string istwert;
   bool kleinerModus = false;
-  // Calculation record, stored under the record key + "_BERECHNUNG".
+  // Calculation record, "_BERECHNUNG" after the record key.
   std::string berechnung;
   // Single values (1053 to 1057).
   std::array<std::string, kMaxEinzelwerte> einzelwerte;
   // Values in use, 1 to 5.
   int anzahlEinzelwerte = 1;
-  // Particle-shape calculation record (ids 20, 28), stored under the record
-  // key + "_BERECHNUNG_KORNFORM".
+  // Particle-shape calculation record (ids 20, 28), "_BERECHNUNG_KORNFORM"
+  // after the record key.
   std::string kornformBerechnung;
   // Particle density (1066) and particle shape (1067), ids 20 and 28.
   std::string rohdichte;
@@ -46,7 +46,10 @@ class C_PCDlg_standardModel : public CPCDlg1Model {
   // just below it.
   std::string beurteilt;
 
-  // OnInitDialog: the record's values, the count, the extras; then Recalculate.
+  // BuildRecord, the base's result, and the calculation records.
+  void StoreTo(PruefErgebnis& ergebnis) override;
+
+  // The start: the record's values, the count, the extras; then Recalculate.
   void Load() override;
   // Formats the values, computes and judges the actual value.
   void Recalculate();
@@ -55,6 +58,10 @@ class C_PCDlg_standardModel : public CPCDlg1Model {
   // OK: recalculates and builds the record (ergebnis, ergebnisAusgewertet,
   // erfuelltStatus).
   void BuildRecord();
+
+  // The keys of the two calculation records.
+  std::string BerechnungKey() const;
+  std::string KornformBerechnungKey() const;
 
   // Rewrites the number by the decimals code of the single values, or of the
   // result.
@@ -71,6 +78,10 @@ class C_PCDlg_standardModel : public CPCDlg1Model {
   std::string ZusatzKey() const;
   // The default remark list of the combo for criterion 79.
   static const std::string& WasserempfindlichkeitBemerkungen();
+
+ protected:
+  // The base's part, then the two calculation records.
+  void TakeAufruf(const PruefDialogAufruf& aufruf) override;
 };
 
 // The ids 53 to 57 (chlorides, sulfates, total sulfur) with the "<" mode.

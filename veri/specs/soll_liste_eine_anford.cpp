@@ -38,6 +38,20 @@ std::string FormatVorschriftItem(std::string_view vorschriftId, std::string_view
   return item;
 }
 
+std::vector<VorschriftItem> ParseVorschriftItems(std::string_view text) {
+  std::vector<VorschriftItem> items;
+  for (int n = 0;; ++n) {
+    const std::string item = GetEnclosedText(text, kItemOpen, kItemClose, n);
+    if (item.empty()) break;
+    const size_t trenner = item.find('\xBF');
+    if (trenner == std::string::npos)
+      items.push_back({item, ""});
+    else
+      items.push_back({item.substr(0, trenner), item.substr(trenner + 1)});
+  }
+  return items;
+}
+
 const std::vector<SollSpalte>& CSollListCtrl_eineAnford::GetSpalten() const {
   // Escapes, not _cp: clang 14 crashes on a user literal in a static initializer.
   static const std::vector<SollSpalte> spalten{

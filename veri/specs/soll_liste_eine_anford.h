@@ -66,3 +66,10 @@ class CSollListCtrl_eineAnford : public CSollListe {
 // Frames one item of a per-specification text: "<", 0xBF, "<", ID, 0xBF, text,
 // ">", 0xBF, ">".
 std::string FormatVorschriftItem(std::string_view vorschriftId, std::string_view text);
+
+// The items of such a text, in order.
+struct VorschriftItem {
+  std::string vorschriftId;
+  std::string text;
+};
+std::vector<VorschriftItem> ParseVorschriftItems(std::string_view text);

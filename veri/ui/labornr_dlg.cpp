@@ -21,8 +21,8 @@
 #include "platform/qt/text_convert.h"
 #include "veri/grading/ui/kornsummenlinie_dlg.h"
 #include "veri/procedures/berechnungsblaetter.h"
-#include "veri/procedures/ui/pcdlg_standard.h"
 #include "veri/specs/pruefkriterium.h"
+#include "veri/ui/pruef_dialoge.h"
 #include "veri/workspace/labor_nr.h"
 #include "veri/workspace/ui/labor_nr_allgemeines_dlg.h"
 #include "veri/workspace/veri_app.h"
@@ -170,7 +170,7 @@ void CLabornrDlg::OnGeoButton(int controlId, bool nurLesen) {
       OnKornsummenlinie(nurLesen);
       break;
     default:
-      OnNichtVerfuegbar(controlId);
+      OnGeoDialog(controlId, nurLesen);
       break;
   }
   // The Alt key may have been let go while the dialog was open.
@@ -181,17 +181,33 @@ void CLabornrDlg::OnAllgemeines() {
   if (EditLaborNrAllgemeines(this, model_.Record(), model_.RcWerk(), model_.Caption())) UpdateGeoStatus();
 }
 
+WerkUmfeld CLabornrDlg::Umfeld() const {
+  WerkUmfeld werk;
+  werk.comboboxTexte = &app_.comboboxTexte;
+  werk.dataPath = app_.dataPath;
+  werk.nennkornsiebe = app_.nennkornsiebe;
+  return werk;
+}
+
 void CLabornrDlg::OnKornsummenlinie(bool nurLesen) {
   if (EditKornsummenlinie(this, model_.Record(), app_.nennkornsiebe, app_.dataPath, model_.Caption(), nurLesen))
     UpdateGeoStatus();
 }
 
-void CLabornrDlg::OnNichtVerfuegbar(int controlId) {
-  for (const GeoButton& button : GetGeoButtons())
-    if (button.controlId == controlId)
-      ShowMessage("Der Dialog \""_cp + platform::ToCp1252(QString::fromUtf8(button.text)) +
-                      "\" ist in dieser Version noch nicht verfügbar.\n\nEs wurde nichts gespeichert."_cp,
-                  MsgIcon::Information);
+void CLabornrDlg::OnGeoDialog(int controlId, bool nurLesen) {
+  const GeoButton* button = FindGeoButton(controlId);
+  if (!button) return;
+  const PruefDialogLauf lauf = FindGeoDialogLauf(controlId);
+  if (!lauf) {
+    ShowMessage("Der Dialog \""_cp + platform::ToCp1252(QString::fromUtf8(button->text)) +
+                    "\" ist in dieser Version noch nicht verfügbar.\n\nEs wurde nichts gespeichert."_cp,
+                MsgIcon::Information);
+    return;
+  }
+  CLaborNr& record = model_.Record();
+  const PruefDialogAufruf aufruf = MakeGeoDialogAufruf(record, *button, nurLesen, Umfeld());
+  if (std::optional<PruefErgebnis> ergebnis = lauf(aufruf, this))
+    if (StorePruefErgebnis(record, aufruf, *ergebnis)) UpdateGeoStatus();
 }
 
 bool CLabornrDlg::eventFilter(QObject* watched, QEvent* event) {
@@ -311,11 +327,13 @@ void CLabornrDlg::OpenPruefkriteriumDlg(CButtonListbox* liste, int index, bool a
   const bool nurLesen = wie == KriteriumOeffnen::NurLesen;
 
   CLaborNr& record = model_.Record();
-  PruefDialogAufruf aufruf = MakePruefDialogAufruf(record, liste->GetText(index), nurLesen);
-  std::string ergebnis, ausgewertet, status;
-  if (RunPruefDialog(aufruf, ergebnis, ausgewertet, status)) {
-    std::string fehler;
-    if (!StorePruefErgebnis(record, aufruf, ergebnis, ausgewertet, status, fehler)) ShowMessage(fehler, MsgIcon::Error);
+  const PruefDialogAufruf aufruf = MakePruefDialogAufruf(record, liste->GetText(index), nurLesen, Umfeld());
+  if (PruefDialogLauf lauf = FindPruefDialogLauf(aufruf.klasse)) {
+    if (std::optional<PruefErgebnis> ergebnis = lauf(aufruf, this)) StorePruefErgebnis(record, aufruf, *ergebnis);
+  } else {
+    ShowMessage(NochNichtVerfuegbarText("Die Eingabemaske", FindPruefkriterium(aufruf.pruefkriteriumId).name) +
+                    "\n\nEs wurde nichts gespeichert."_cp,
+                MsgIcon::Information);
   }
 
   if (nurLesen) {
@@ -327,38 +345,6 @@ void CLabornrDlg::OpenPruefkriteriumDlg(CButtonListbox* liste, int index, bool a
   model_.RefreshEintrag(controlId, index);
   liste->SetItemData(index, model_.Liste(controlId)->eintraege[static_cast<size_t>(index)].status);
   liste->viewport()->update();
-}
-
-bool CLabornrDlg::RunPruefDialog(PruefDialogAufruf& aufruf, std::string& ergebnis, std::string& ausgewertet,
-                                 std::string& status) {
-  CLaborNr& record = model_.Record();
-  if (aufruf.klasse != PruefDialogKlasse::Standard) {
-    ShowMessage(NochNichtVerfuegbarText("Die Eingabemaske", FindPruefkriterium(aufruf.pruefkriteriumId).name) +
-                    "\n\nEs wurde nichts gespeichert."_cp,
-                MsgIcon::Information);
-    return false;
-  }
-
-  C_PCDlg_standard dialog(aufruf.pruefkriteriumId, aufruf.vorlage, this);
-  C_PCDlg_standardModel& m = dialog.Model();
-  m.pruefkriteriumZeile = aufruf.zeile;
-  m.nurLesen = aufruf.nurLesen;
-  m.ergebnis = aufruf.ergebnis;
-  m.material = record.GetMaterial();
-  m.laborVorschriften = &record.GetVorschriften();
-  m.comboboxTexte = &app_.comboboxTexte;
-  BerechnungsSatz* berechnung = aufruf.Berechnung(aufruf.key + "_BERECHNUNG");
-  BerechnungsSatz* kornform = aufruf.Berechnung(aufruf.key + "_BERECHNUNG_KORNFORM");
-  if (berechnung) m.berechnung = berechnung->wert;
-  if (kornform) m.kornformBerechnung = kornform->wert;
-
-  if (dialog.exec() != QDialog::Accepted) return false;
-  if (berechnung) berechnung->wert = m.berechnung;
-  if (kornform) kornform->wert = m.kornformBerechnung;
-  ergebnis = m.ergebnis;
-  ausgewertet = m.ergebnisAusgewertet;
-  status = m.erfuelltStatus;
-  return true;
 }
 
 // --- Completeness mark and closing ---------------------------------------------------

@@ -64,8 +64,8 @@ class CLabornrDlg : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // Runs the dialog of the call; true after its OK, with its texts.
-  bool RunPruefDialog(PruefDialogAufruf& aufruf, std::string& ergebnis, std::string& ausgewertet, std::string& status);
+  // What the plant gives the dialogs opened from here.
+  WerkUmfeld Umfeld() const;
   QVBoxLayout* CreateListen();
   void OnEingabeKomplett(bool komplett);
   void SaveStatusStrings();
@@ -85,7 +85,10 @@ class CLabornrDlg : public QDialog {
   void OnGeoButton(int controlId, bool nurLesen);
   void OnAllgemeines();
   void OnKornsummenlinie(bool nurLesen);
-  void OnNichtVerfuegbar(int controlId);
+  // The geometric properties and the remark: their dialog from the table
+  // (veri/ui/pruef_dialoge.h), or the message that it is not part
+  // of this version yet.
+  void OnGeoDialog(int controlId, bool nurLesen);
 
   CLabornrDlgModel model_;
   CVeriApp& app_;

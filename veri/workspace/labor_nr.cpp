@@ -180,8 +180,8 @@ void CLaborNr::RemoveValue(std::string_view key) {
   if (it != values.end()) values.erase(it);
 }
 
-bool CLaborNr::StoreResult(std::string_view key, std::string_view result, std::string_view evaluations,
-                           std::string_view status) {
+void CLaborNr::SetResult(std::string_view key, std::string_view result, std::string_view evaluations,
+                         std::string_view status) {
   SetValue(key, result);
   for (int n = 0;; ++n) {
     std::string item = GetEnclosedText(evaluations, kOpenMark, kCloseMark, n);
@@ -189,6 +189,11 @@ bool CLaborNr::StoreResult(std::string_view key, std::string_view result, std::s
     SetValue(GetField(item, '\xBF', 0) + "#" + std::string(key), GetField(item, '\xBF', 1));
   }
   SetStatus(key, status);
+}
+
+bool CLaborNr::StoreResult(std::string_view key, std::string_view result, std::string_view evaluations,
+                           std::string_view status) {
+  SetResult(key, result, evaluations, status);
   return Save();
 }
 

@@ -52,9 +52,11 @@ class CLaborNr {
   void SetValue(std::string_view key, std::string_view value);
   void RemoveValue(std::string_view key);
 
-  // Stores a confirmed result: the result text, the evaluation per
+  // Sets a confirmed result: the result text, the evaluation per
   // specification (items "<" 0xBF "<" id 0xBF text ">" 0xBF ">", stored as
-  // "<id>#<key>") and the status, then saves. Returns the result of Save.
+  // "<id>#<key>") and the status. Nothing is saved.
+  void SetResult(std::string_view key, std::string_view result, std::string_view evaluations, std::string_view status);
+  // SetResult, then Save. Returns the result of Save.
   bool StoreResult(std::string_view key, std::string_view result, std::string_view evaluations,
                    std::string_view status);
   void SetStatus(std::string_view key, std::string_view status);

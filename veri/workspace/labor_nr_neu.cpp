@@ -7,6 +7,7 @@
 #include "common/text_literal.h"
 #include "platform/cp1252.h"
 #include "veri/workspace/labor_nr.h"
+#include "veri/workspace/labor_nr_aendern.h"
 #include "veri/workspace/veri_app.h"
 
 namespace {
@@ -80,18 +81,16 @@ CLaborNr* CreateLaborNr(CVeriApp& app, CLaborNrNeuModel& dialog, std::string& me
 bool ChangeLaborNrMaterial(CLaborNr& record, CLaborNrNeuModel& dialog, const std::string& systemPath,
                            std::string& meldung) {
   meldung.clear();
-  // Changed on a copy: the record keeps its material unless the file takes the new one.
-  CLaborNr changed(record);
-  if (dialog.material) changed.SetMaterialFromSystemData(std::move(dialog.material), systemPath);
-  changed.SetValue("LABORNUMMER", dialog.nummer);
-  changed.SetMaterialBezeichnung(dialog.materialText);
-  changed.initialSelectionMark = changed.selectionMark = -1;
-  if (!changed.Save()) {
-    meldung = SaveFailedText(changed, "Das Material wurde nicht geändert."_cp);
-    return false;
-  }
-  record = changed;
-  return true;
+  // The record keeps its material unless the file takes the new one.
+  auto change = [&dialog, &systemPath](CLaborNr& changed) {
+    if (dialog.material) changed.SetMaterialFromSystemData(std::move(dialog.material), systemPath);
+    changed.SetValue("LABORNUMMER", dialog.nummer);
+    changed.SetMaterialBezeichnung(dialog.materialText);
+    changed.initialSelectionMark = changed.selectionMark = -1;
+  };
+  if (SaveLaborNrChange(record, change, &meldung)) return true;
+  meldung += "\n\nDas Material wurde nicht geändert."_cp;
+  return false;
 }
 
 std::unique_ptr<CLaborNr> LoadLaborNrCopy(const CVeriApp& app, const CLaborNr& source, std::string& meldung) {

@@ -6,6 +6,8 @@
 #include "common/text_literal.h"
 #include "veri/specs/pruefkriterium.h"
 #include "veri/workspace/labor_nr.h"
+#include "veri/workspace/labor_nr_aendern.h"
+#include "veri/workspace/pruefkriterium_dispatch.h"
 #include "veri/workspace/veri_app.h"
 
 namespace {
@@ -52,15 +54,43 @@ const std::vector<GeoButton>& GetGeoButtons() {
   static const std::vector<GeoButton> buttons = {
       {1028, "Allgemeines", nullptr, "ALLGEMEINES"},
       {1029, "Korngrößenverteilung", "KORNSUMMENLINIE", "KORNSUMMENLINIE"},
-      {1026, "Fließkoeffizient", "FLIESSKOEFF", "FLIESSKOEFFIZIENT"},
-      {1024, "Plattigkeitskennzahl", "KORNFORM_PLATT", "PLATTIGKEITSKENNZAHL"},
-      {1023, "Kornform", "KORNFORM_KORNFORM", "KORNFORM"},
-      {1025, "Bruchflächigkeit", "BRUCHFLAECHIGKEIT", "BRUCHFLAECHIGKEIT"},
-      {1027, "Muschelschalengehalt", "MUSCHELSCHALENGEHALT", "MUSCHELSCHALENGEHALT"},
-      {1030, "Stoffl. Zusammensetzung", "STOFFL_ZUSAMMENSETZUNG", "STOFFL_ZUSAMMENSETZUNG"},
-      {1031, "Bemerkung", nullptr, nullptr},
+      {1026, "Fließkoeffizient", "FLIESSKOEFF", "FLIESSKOEFFIZIENT", "FLIESSKOEFFIZIENT"},
+      {1024,
+       "Plattigkeitskennzahl",
+       "KORNFORM_PLATT",
+       "PLATTIGKEITSKENNZAHL",
+       "PLATTIGKEITSKENNZAHL",
+       {"PLATTIGKEITSKENNZAHL_B", "PLATTIGKEITSKENNZAHL_B_BOOL"}},
+      {1023, "Kornform", "KORNFORM_KORNFORM", "KORNFORM", "KORNFORM", {"KORNFORM_B", "KORNFORM_B_BOOL"}},
+      {1025,
+       "Bruchflächigkeit",
+       "BRUCHFLAECHIGKEIT",
+       "BRUCHFLAECHIGKEIT",
+       "BRUCHFLAECHIGKEIT",
+       {"BRUCHFLAECHIGKEIT_B", "BRUCHFLAECHIGKEIT_B_BOOL"}},
+      {1027,
+       "Muschelschalengehalt",
+       "MUSCHELSCHALENGEHALT",
+       "MUSCHELSCHALENGEHALT",
+       "MUSCHELSCHALENGEHALT",
+       {"MUSCHELSCHALENGEHALT_BERECHNUNG"}},
+      {1030, "Stoffl. Zusammensetzung", "STOFFL_ZUSAMMENSETZUNG", "STOFFL_ZUSAMMENSETZUNG", "STOFFL_ZUSAMMENSETZUNG"},
+      {1031, "Bemerkung", nullptr, nullptr, "GEO_BEMERKUNG"},
   };
   return buttons;
+}
+
+const GeoButton* FindGeoButton(int controlId) {
+  for (const GeoButton& button : GetGeoButtons())
+    if (button.controlId == controlId) return &button;
+  return nullptr;
+}
+
+PruefDialogAufruf MakeGeoDialogAufruf(const CLaborNr& record, const GeoButton& button, bool nurLesen,
+                                      const WerkUmfeld& werk) {
+  PruefDialogAufruf aufruf = MakeLaborDialogAufruf(record, button.wertKey ? button.wertKey : "", nurLesen, werk);
+  for (const char* key : button.berechnungen) aufruf.berechnungen.push_back({key, record.GetValue(key), true});
+  return aufruf;
 }
 
 std::optional<GeoIconFarben> GeoStatusIconFarben(int status) {
@@ -89,7 +119,7 @@ void PaintGeoStatusIcon(Canvas& canvas, const GeoIconFarben& farben) {
 CLabornrDlgModel::CLabornrDlgModel(CLaborNr& record, bool rcWerk) : record_(record), rcWerk_(rcWerk) {}
 
 void CLabornrDlgModel::Open() {
-  caption_ = "[" + record_.GetValue("LABORNUMMER") + "] " + record_.GetValue("MATERIALBEZEICHNUNG");
+  caption_ = FormatLaborNrCaption(record_);
   BuildGeoSeiteIds();
   altMode_ = false;
   FillListen();
@@ -149,9 +179,8 @@ bool CLabornrDlgModel::IsAskedFor(const std::string& key) const {
 }
 
 bool CLabornrDlgModel::IsGeoEnabled(int controlId, bool altGedrueckt) const {
-  for (const GeoButton& button : GetGeoButtons())
-    if (button.controlId == controlId) return !button.freigabeKey || altGedrueckt || IsAskedFor(button.freigabeKey);
-  return false;
+  const GeoButton* button = FindGeoButton(controlId);
+  return button && (!button->freigabeKey || altGedrueckt || IsAskedFor(button->freigabeKey));
 }
 
 bool CLabornrDlgModel::IsGeoReadOnly(const std::string& key) const {
@@ -191,13 +220,8 @@ int CLabornrDlgModel::GetGeoButtonStatus(int controlId) const {
 // --- Completeness mark and closing ---------------------------------------------
 
 bool CLabornrDlgModel::SetEingabeKomplett(bool komplett, std::string& fehler) {
-  CLaborNr changed(record_);
-  changed.SetValue("BOOL_EINGABE_KOMPLETT", komplett ? "1" : "0");
-  if (!changed.Save()) {
-    fehler = changed.SaveErrorText();
-    return false;
-  }
-  record_ = changed;
+  auto mark = [komplett](CLaborNr& r) { r.SetValue("BOOL_EINGABE_KOMPLETT", komplett ? "1" : "0"); };
+  if (!SaveLaborNrChange(record_, mark, &fehler)) return false;
   eingabeKomplett_ = komplett;
   return true;
 }
@@ -209,14 +233,11 @@ void CLabornrDlgModel::RefreshPcfsStatus() {
 bool CLabornrDlgModel::SaveStatusStrings(std::string& fehler) {
   RefreshPcfsStatus();
   if (geoStatus_ == gespeicherterGeoStatus_ && pcfsStatus_ == gespeicherterPcfsStatus_) return true;
-  CLaborNr changed(record_);
-  changed.SetValue("STATUS_GEO_V2", geoStatus_);
-  changed.SetValue("STATUS_PCFS_V2", pcfsStatus_);
-  if (!changed.Save()) {
-    fehler = changed.SaveErrorText();
-    return false;
-  }
-  record_ = changed;
+  auto strings = [this](CLaborNr& r) {
+    r.SetValue("STATUS_GEO_V2", geoStatus_);
+    r.SetValue("STATUS_PCFS_V2", pcfsStatus_);
+  };
+  if (!SaveLaborNrChange(record_, strings, &fehler)) return false;
   gespeicherterGeoStatus_ = geoStatus_;
   gespeicherterPcfsStatus_ = pcfsStatus_;
   return true;

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "common/canvas.h"
+#include "veri/workspace/pruef_dialog_aufruf.h"
 
 class CLaborNr;
 
@@ -48,6 +49,11 @@ struct GeoButton {
   const char* text;         // UTF-8
   const char* freigabeKey;  // asked-for key; null: always enabled
   const char* statusKey;    // null: no status (the remark)
+  // The value its dialog shows and stores (the status key; the remark's
+  // "GEO_BEMERKUNG"), and the calculation records handed in with it and
+  // stored back always.
+  const char* wertKey = nullptr;
+  std::vector<const char*> berechnungen = {};
 };
 
 // Whether the grain-size distribution is asked for: the material has a
@@ -59,6 +65,13 @@ bool IstKornverteilungGefordert(const CLaborNr& record);
 // The nine buttons in the order of the geometric status string (the remark,
 // 1031, last and without status).
 const std::vector<GeoButton>& GetGeoButtons();
+const GeoButton* FindGeoButton(int controlId);
+
+// The call of a property dialog (the six geometric properties and the
+// remark): the button's value as the result record with its calculation
+// records. Its result is stored like a criterion's (StorePruefErgebnis).
+PruefDialogAufruf MakeGeoDialogAufruf(const CLaborNr& record, const GeoButton& button, bool nurLesen,
+                                      const WerkUmfeld& werk);
 
 // The status icon of a property button: a framed square; none for a
 // negative status. 0 dark blue, 1 green, 2 red, 4 orange, 3 and above 4 white.

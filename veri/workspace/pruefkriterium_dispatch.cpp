@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 
 #include "common/record_string.h"
 #include "veri/workspace/labor_nr.h"
+#include "veri/workspace/labor_nr_aendern.h"
 
 namespace {
 
@@ -45,23 +47,47 @@ bool IsLaSzPruefkriterium(int id) {
   return FindDispatchZeile(id).klasse == PruefDialogKlasse::LaSz;
 }
 
-BerechnungsSatz* PruefDialogAufruf::Berechnung(const std::string& satzKey) {
-  for (BerechnungsSatz& satz : berechnungen)
+const BerechnungsSatz* PruefDialogAufruf::Berechnung(const std::string& satzKey) const {
+  for (const BerechnungsSatz& satz : berechnungen)
     if (satz.key == satzKey) return &satz;
   return nullptr;
 }
 
-PruefDialogAufruf MakePruefDialogAufruf(const CLaborNr& record, const std::string& zeile, bool nurLesen) {
+BerechnungsSatz* PruefDialogAufruf::Berechnung(const std::string& satzKey) {
+  return const_cast<BerechnungsSatz*>(std::as_const(*this).Berechnung(satzKey));
+}
+
+std::string PruefDialogAufruf::BerechnungsWert(const std::string& satzKey) const {
+  const BerechnungsSatz* satz = Berechnung(satzKey);
+  return satz ? satz->wert : std::string();
+}
+
+std::string FormatLaborNrCaption(const CLaborNr& record) {
+  return "[" + record.GetValue("LABORNUMMER") + "] " + record.GetValue("MATERIALBEZEICHNUNG");
+}
+
+PruefDialogAufruf MakeLaborDialogAufruf(const CLaborNr& record, const std::string& key, bool nurLesen,
+                                        const WerkUmfeld& werk) {
   PruefDialogAufruf a;
-  a.zeile = zeile;
+  a.key = key;
+  a.ergebnis = record.GetValue(key);
   a.nurLesen = nurLesen;
-  a.key = GetField(zeile, '|', 3);
+  a.caption = FormatLaborNrCaption(record);
+  a.material = record.GetMaterial();
+  a.vorschriften = &record.GetVorschriften();
+  a.werk = werk;
+  return a;
+}
+
+PruefDialogAufruf MakePruefDialogAufruf(const CLaborNr& record, const std::string& zeile, bool nurLesen,
+                                        const WerkUmfeld& werk) {
+  PruefDialogAufruf a = MakeLaborDialogAufruf(record, GetField(zeile, '|', 3), nurLesen, werk);
+  a.zeile = zeile;
   a.pruefkriteriumId = TextToInt(GetField(zeile, '|', 2));
   const DispatchZeile& d = FindDispatchZeile(a.pruefkriteriumId);
   a.klasse = d.klasse;
   a.klassenName = d.name;
   a.vorlage = d.vorlage;
-  a.ergebnis = record.GetValue(a.key);
 
   auto berechnung = [&](const std::string& suffix, bool immer) {
     const std::string key = a.key + suffix;
@@ -114,16 +140,15 @@ PruefDialogAufruf MakePruefDialogAufruf(const CLaborNr& record, const std::strin
   return a;
 }
 
-bool StorePruefErgebnis(CLaborNr& record, const PruefDialogAufruf& aufruf, const std::string& ergebnis,
-                        const std::string& ergebnisAusgewertet, const std::string& erfuelltStatus,
-                        std::string& fehler) {
-  CLaborNr changed(record);
-  for (const BerechnungsSatz& satz : aufruf.berechnungen)
-    if (satz.immerSpeichern || !satz.wert.empty()) changed.SetValue(satz.key, satz.wert);
-  if (!changed.StoreResult(aufruf.key, ergebnis, ergebnisAusgewertet, erfuelltStatus)) {
-    fehler = changed.SaveErrorText();
-    return false;
-  }
-  record = changed;
-  return true;
+bool StorePruefErgebnis(CLaborNr& record, const PruefDialogAufruf& aufruf, const PruefErgebnis& ergebnis,
+                        std::string* fehler) {
+  auto store = [&](CLaborNr& changed) {
+    // Only the records the call handed in, by the call's rule.
+    for (const BerechnungsSatz& satz : ergebnis.berechnungen) {
+      const BerechnungsSatz* gerufen = aufruf.Berechnung(satz.key);
+      if (gerufen && (gerufen->immerSpeichern || !satz.wert.empty())) changed.SetValue(satz.key, satz.wert);
+    }
+    changed.SetResult(aufruf.key, ergebnis.ergebnis, ergebnis.ausgewertet, ergebnis.erfuelltStatus);
+  };
+  return SaveLaborNrChange(record, store, fehler);
 }

@@ -8,6 +8,7 @@
 
 #include "common/messages.h"
 #include "common/record_string.h"
+#include "common/ui/dialog_helpers.h"
 #include "platform/qt/text_convert.h"
 #include "werke/werke_liste.h"
 
@@ -20,25 +21,13 @@ CWerkdatenDlg::CWerkdatenDlg(QWidget* parent) : QDialog(parent) {
   nameEdit_->setObjectName("1002");
   nameEdit_->setMinimumWidth(240);
   label->setBuddy(nameEdit_);
-  auto* ok = new QPushButton("OK", this);
-  ok->setObjectName("1");
-  ok->setDefault(true);
-  auto* cancel = new QPushButton("Abbrechen", this);
-  cancel->setObjectName("2");
 
   auto* fields = new QHBoxLayout;
   fields->addWidget(label);
   fields->addWidget(nameEdit_, 1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(fields);
-  layout->addLayout(buttons);
-
-  connect(ok, &QPushButton::clicked, this, &CWerkdatenDlg::accept);
-  connect(cancel, &QPushButton::clicked, this, &CWerkdatenDlg::reject);
+  layout->addLayout(MakeOkCancelRow(this));
 }
 
 void CWerkdatenDlg::accept() {

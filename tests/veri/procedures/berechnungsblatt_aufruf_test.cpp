@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
 
 #include "common/record_string.h"
 #include "veri/procedures/pcdlg_standard_model.h"
@@ -185,16 +186,100 @@ TEST(BerechnungsblattAufruf, ParticleShapeSheetFillsKornform) {
   EXPECT_EQ(nie.aufrufe, 0);
 }
 
-TEST(BerechnungsblattAufruf, CriteriaWithoutASheetOrWithASheetOfALaterVersion) {
+TEST(BerechnungsblattAufruf, EveryCriterionOfTheTableOpensItsSheet) {
   Tippen tippen;
   EXPECT_EQ(OnBerechnen(*Standard(1), tippen.Starter()), BlattAufruf::KeinBlatt);
-  for (int id : {4, 5, 6, 9, 33, 35, 62, 67, 74, 75, 76, 78, 79, 88, 89, 94, 95, 96, 100})
-    EXPECT_EQ(OnBerechnen(*Standard(id), tippen.Starter()), BlattAufruf::NichtVerfuegbar) << id;
   EXPECT_EQ(tippen.aufrufe, 0);
-  for (int id : {2, 15, 20, 25, 28, 31, 36, 37, 39, 73, 93}) {
-    tippen.ok = false;
-    EXPECT_EQ(OnBerechnen(*Standard(id), tippen.Starter()), BlattAufruf::Abgebrochen) << id;
+  tippen.ok = false;
+  for (const Berechnungsblatt& zeile : GetBerechnungsblaetter())
+    for (int id : zeile.ids) EXPECT_EQ(OnBerechnen(*Standard(id), tippen.Starter()), BlattAufruf::Abgebrochen) << id;
+}
+
+// The density, water and filler sheets: what the standard dialog takes back
+// after OK, formatted by the criterion's decimals, and its actual value.
+TEST(BerechnungsblattAufruf, DensityWaterAndFillerSheetsGiveTheSingleValues) {
+  struct Fall {
+    int id;
+    std::map<int, std::string> eingaben;
+    std::vector<const char*> werte;
+    const char* istwert;
+  };
+  const std::map<int, std::string> pyknometer = {
+      {1435, "50"}, {1499, "300"}, {1419, "700"}, {1459, "855"}, {1473, "252.5"}};
+  const std::map<int, std::string> schuett = {{1033, "300"}, {1034, "250"}, {1035, "700"},
+                                              {1410, "300"}, {1411, "250"}, {1412, "750"}};
+  const std::map<int, std::string> fueller = {{1034, "30"}, {1035, "40"}, {1037, "86"}, {1039, "50"}};
+  const std::map<int, std::string> loes = {{1033, "20"}, {1034, "10"}, {1035, "29.9"}};
+  const std::map<int, std::string> hohlraum = {{1147, "50"},   {1145, "50"},   {1146, "50"},  {1410, "17.7"},
+                                               {1411, "17.7"}, {1412, "17.7"}, {1430, "2.65"}};
+  const std::map<int, std::string> ring = {{1147, "52"}, {1145, "52.5"}, {1410, "60.5"}, {1411, "61.4"}};
+  const Fall faelle[] = {
+      {5, pyknometer, {"2.56", "", "", ""}, "2.56"},
+      {6, pyknometer, {"1.0", "", "", ""}, "1.0"},
+      {9, schuett, {"1.600", "", "1.800"}, "1.70"},
+      {89, schuett, {"1.600", "", "1.800"}, "1.70"},
+      {88, fueller, {"2.59", "", ""}, "2.59"},
+      {100, fueller, {"2.59", "", ""}, "2.59"},
+      {4, {{1033, "30"}, {1034, "40"}, {1035, "86"}, {1036, "50"}, {1037, "0.997"}}, {"2.590", ""}, "2.59"},
+      {35, {{1033, "500"}, {1034, "506"}}, {"1.2", "", "", ""}, "1.2"},
+      {78, loes, {"1.00", ""}, "1.0"},
+      {96, loes, {"1.00", ""}, "1.0"},
+      // The dialog rounds the sensitivity up itself.
+      {79, {{1033, "10"}, {1034, "1"}, {1035, "1.123"}}, {"1.2"}, "2"},
+      {33, {{1033, "500"}, {1034, "440"}}, {"12.0", ""}, "12"},
+      {67, {{1147, "100"}, {1410, "300"}, {1430, "290"}}, {"5.0"}, "5.0"},
+      {74, {{1112, "120"}, {1007, "110"}, {1019, "20"}}, {"11.1"}, "11.1"},
+      {75, hohlraum, {"73.6", "73.6", "73.6"}, "73.6"},
+      {94, hohlraum, {"73.6", "73.6", "73.6"}, "73.6"},
+      {76, ring, {"8.5"}, "8.5"},
+      {95, ring, {"8.5"}, "8.5"},
+      {62, {{1147, "500"}, {1145, "0.37"}}, {"0.07"}, "0.07"},
+  };
+  for (const Fall& fall : faelle) {
+    auto dialog = Standard(fall.id);
+    dialog->einzelwerte = {"9", "9", "9", "9", "9"};
+    Tippen tippen{fall.eingaben};
+    EXPECT_EQ(OnBerechnen(*dialog, tippen.Starter()), BlattAufruf::Bestaetigt) << fall.id;
+    EXPECT_EQ(tippen.titel, dialog->Title()) << fall.id;
+    EXPECT_FALSE(dialog->berechnung.empty()) << fall.id;
+    for (size_t i = 0; i < fall.werte.size(); ++i)
+      EXPECT_EQ(dialog->einzelwerte[i], fall.werte[i]) << fall.id << " " << i;
+    EXPECT_EQ(dialog->istwert, fall.istwert) << fall.id;
   }
+}
+
+// Sheets whose row has a condition give back only their readings when it
+// fails; the others give their (empty) cells always.
+TEST(BerechnungsblattAufruf, FillerSheetsWithoutResultKeepTheValues) {
+  struct Fall {
+    int id;
+    std::map<int, std::string> eingaben;
+    const char* record;
+  };
+  const Fall faelle[] = {
+      {75,
+       {{1147, "50"}, {1146, "50"}, {1410, "17.7"}, {1411, "17.7"}, {1412, "17.7"}, {1430, "2.65"}},
+       "[50.00;;50.00][17.70;17.70;17.70][2.65]"},
+      {76, {{1147, "52"}, {1410, "60.5"}, {1411, "61.4"}}, "[52.0;][60.5;61.4]"},
+      {74, {{1112, "120"}, {1007, "110"}}, "[120.0;110.0;]"},
+      {62, {{1147, "0"}, {1145, "0.37"}}, "0.0;0.37;;;"},
+  };
+  for (const Fall& fall : faelle) {
+    auto dialog = Standard(fall.id);
+    dialog->einzelwerte = {"7.0", "7.0", "7.0", "", ""};
+    dialog->Recalculate();
+    const auto werte = dialog->einzelwerte;
+    Tippen tippen{fall.eingaben};
+    EXPECT_EQ(OnBerechnen(*dialog, tippen.Starter()), BlattAufruf::Bestaetigt) << fall.id;
+    EXPECT_EQ(dialog->berechnung, fall.record) << fall.id;
+    EXPECT_EQ(dialog->einzelwerte, werte) << fall.id;
+  }
+  // Loss on ignition has no condition: its empty result replaces the value.
+  auto gluehen = Standard(67);
+  gluehen->einzelwerte[0] = "7.0";
+  Tippen gleich{{{1147, "100"}, {1410, "300"}, {1430, "300"}}};
+  EXPECT_EQ(OnBerechnen(*gluehen, gleich.Starter()), BlattAufruf::Bestaetigt);
+  EXPECT_EQ(gluehen->einzelwerte[0], "");
 }
 
 // Every built sheet has the cells its row names, and the row's record key is

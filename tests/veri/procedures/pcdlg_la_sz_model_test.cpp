@@ -252,4 +252,31 @@ TEST(FormatLaSzWert, SeparatorsAndEmptyTexts) {
   EXPECT_EQ(FormatLaSzWert("  ", 0), "");
 }
 
+// The lab-number dialog's call: the three row records go in by their keys
+// and come back with the result.
+TEST_F(LaSzModel, TheCallsRowRecordsGoInAndComeBack) {
+  PruefDialogAufruf aufruf;
+  aufruf.pruefkriteriumId = 17;
+  aufruf.zeile = FormatPruefkriteriumZeile(FindPruefkriterium(17));
+  aufruf.key = "PC_HITZEBEANSPRUCHUNG_LA";
+  aufruf.material = &material;
+  aufruf.vorschriften = &vorschriften;
+  aufruf.berechnungen = {{"PC_HITZEBEANSPRUCHUNG_LA_BERECHNUNG", "[oben]"},
+                         {"PC_HITZEBEANSPRUCHUNG_LA_BERECHNUNG1", "[zwei]"},
+                         {"PC_HITZEBEANSPRUCHUNG_LA_BERECHNUNG2", ""}};
+  C_PCDlg_la_szModel m(17, 16);
+  m.LoadFrom(aufruf);
+  EXPECT_EQ(m.berechnungen[0], "[oben]");
+  EXPECT_EQ(m.berechnungen[1], "[zwei]");
+  m.einzelwerte[3] = "24";
+  m.einzelwerte[6] = "18";
+  PruefErgebnis ergebnis;
+  m.StoreTo(ergebnis);
+  EXPECT_EQ(GetErgebnisGruppe(ergebnis.ergebnis, 2), "6");
+  ASSERT_EQ(ergebnis.berechnungen.size(), 3u);
+  EXPECT_EQ(ergebnis.berechnungen[1].key, "PC_HITZEBEANSPRUCHUNG_LA_BERECHNUNG1");
+  EXPECT_EQ(ergebnis.berechnungen[1].wert, "[zwei]");
+  EXPECT_EQ(ergebnis.berechnungen[2].key, "PC_HITZEBEANSPRUCHUNG_LA_BERECHNUNG2");
+}
+
 }  // namespace

@@ -36,7 +36,7 @@ class ProctorModel : public ::testing::Test {
   C_PCDlg_proctorModel& Open(const std::string& ergebnis = "") {
     record.SetValue("PC_PROCTOR", ergebnis);
     aufruf = MakePruefDialogAufruf(record, FormatPruefkriteriumZeile(FindPruefkriterium(10)), false);
-    model.LoadFrom(aufruf, record);
+    model.LoadFrom(aufruf);
     return model;
   }
 
@@ -151,10 +151,13 @@ TEST_F(ProctorModel, ACancelledProctorTestChangesNothing) {
   EXPECT_EQ(model.proctorDaten, "{}{}{|||||||||||A}");
   EXPECT_EQ(model.proctorGrafik, "alt|");
   EXPECT_EQ(model.proctorWerte[C_PCDlg_proctorModel::kWasserOhne], "7.3");
-  model.BuildRecord();
-  model.StoreTo(aufruf);
-  EXPECT_EQ(aufruf.Berechnung(kProctorDatenKey)->wert, "{}{}{|||||||||||A}");
-  EXPECT_EQ(aufruf.Berechnung(kProctorGrafikKey)->wert, "alt|");
+  PruefErgebnis ergebnis;
+  model.StoreTo(ergebnis);
+  ASSERT_EQ(ergebnis.berechnungen.size(), 2u);
+  EXPECT_EQ(ergebnis.berechnungen[0].key, kProctorDatenKey);
+  EXPECT_EQ(ergebnis.berechnungen[0].wert, "{}{}{|||||||||||A}");
+  EXPECT_EQ(ergebnis.berechnungen[1].key, kProctorGrafikKey);
+  EXPECT_EQ(ergebnis.berechnungen[1].wert, "alt|");
 }
 
 // OK hands the Proctor values to the lab number together with the result;
@@ -164,12 +167,10 @@ TEST_F(ProctorModel, StoredWithTheResultInTheLabNumber) {
   Open();
   EXPECT_EQ(model.proctorDaten, "alt");
   RunProctorTest(false);
-  model.BuildRecord();
-  model.StoreTo(aufruf);
+  PruefErgebnis ergebnis;
+  model.StoreTo(ergebnis);
   std::string fehler;
-  ASSERT_TRUE(
-      StorePruefErgebnis(record, aufruf, model.ergebnis, model.ergebnisAusgewertet, model.erfuelltStatus, fehler))
-      << fehler;
+  ASSERT_TRUE(StorePruefErgebnis(record, aufruf, ergebnis, &fehler)) << fehler;
   EXPECT_EQ(record.GetValue("PC_PROCTOR_DATA"), model.proctorDaten);
   EXPECT_EQ(record.GetValue("PC_PROCTOR_DIA"), model.proctorGrafik);
   const std::string datei = testing_support::ReadBytes(dir / "probe.labnr");

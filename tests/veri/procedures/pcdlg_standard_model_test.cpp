@@ -9,6 +9,8 @@
 #include "veri/procedures/ergebnis_record.h"
 #include "veri/specs/material.h"
 #include "veri/specs/pruefkriterium.h"
+#include "veri/workspace/labor_nr.h"
+#include "veri/workspace/pruefkriterium_dispatch.h"
 
 namespace {
 
@@ -277,6 +279,40 @@ TEST(Berechnungsblaetter, BerechnenIsShownForExactlyTheIdsWithASheet) {
   EXPECT_EQ(FindBerechnungsblatt(39)->modus, 2);
   EXPECT_EQ(FindBerechnungsblatt(36)->modus, 3);
   EXPECT_EQ(FindBerechnungsblatt(6)->ergebnisFelder, (std::vector<int>{1451, 1452, 1453, 1454}));
+}
+
+// The lab-number dialog's call in, one result out: the stored values and
+// calculation records come back as they went in.
+TEST_F(StandardModel, TheCallGoesInAndTheResultComesOut) {
+  CLaborNr record;
+  material.SetAnforderung("V1", FindPruefkriterium(20).code, "fg|1||LE_30||[@@@@LE_30]");
+  record.SetMaterial(std::make_unique<CMaterial>(material), vorschriften);
+  record.GetVorschriften() = vorschriften;
+  record.SetValue("PC_SPLITTSCHLAG", "[1][x|05.2024|0/2|20.0 22.0 24.0][22.0][][][2.65|12.5]");
+  record.SetValue("PC_SPLITTSCHLAG_BERECHNUNG", "[b]");
+  record.SetValue("PC_SPLITTSCHLAG_BERECHNUNG_KORNFORM", "[k]");
+  const PruefDialogAufruf aufruf =
+      MakePruefDialogAufruf(record, FormatPruefkriteriumZeile(FindPruefkriterium(20)), false);
+
+  C_PCDlg_standardModel m(20);
+  m.LoadFrom(aufruf);
+  EXPECT_EQ(m.pruefdatum, "05.2024");
+  EXPECT_EQ(m.einzelwerte[1], "22.00");
+  EXPECT_EQ(m.rohdichte, "2.65");
+  EXPECT_EQ(m.berechnung, "[b]");
+  EXPECT_EQ(m.kornformBerechnung, "[k]");
+  EXPECT_EQ(m.sollListe.GetRowCount(), 1) << "V1 requires it";
+
+  m.einzelwerte[2] = "30";
+  PruefErgebnis ergebnis;
+  m.StoreTo(ergebnis);
+  EXPECT_EQ(GetErgebnisGruppe(ergebnis.ergebnis, 2), "24.0");
+  EXPECT_EQ(ergebnis.erfuelltStatus, "1");
+  EXPECT_EQ(ergebnis.ausgewertet.substr(0, 7), "<\xBF<V1\xBF[");
+  ASSERT_EQ(ergebnis.berechnungen.size(), 2u);
+  EXPECT_EQ(ergebnis.berechnungen[0].key, "PC_SPLITTSCHLAG_BERECHNUNG");
+  EXPECT_EQ(ergebnis.berechnungen[0].wert, "[b]");
+  EXPECT_EQ(ergebnis.berechnungen[1].wert, "[k]");
 }
 
 TEST(ErgebnisRecord, OutcomeCodesCombine) {

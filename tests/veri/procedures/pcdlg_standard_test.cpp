@@ -33,14 +33,17 @@ class StandardDialog : public ::testing::Test {
 
   C_PCDlg_standard& Open(int id, const std::string& ergebnis = "", bool nurLesen = false) {
     material.SetAnforderung("0012", FindPruefkriterium(id).code, "fg|1||LE_1.5||[@@@@LE_1.5]");
-    dialog = std::make_unique<C_PCDlg_standard>(id, 145, nullptr);
-    C_PCDlg_standardModel& m = dialog->Model();
-    m.pruefkriteriumZeile = FormatPruefkriteriumZeile(FindPruefkriterium(id));
-    m.ergebnis = ergebnis;
-    m.nurLesen = nurLesen;
-    m.material = &material;
-    m.laborVorschriften = &vorschriften;
-    m.comboboxTexte = &store;
+    PruefDialogAufruf aufruf;
+    aufruf.pruefkriteriumId = id;
+    aufruf.vorlage = 145;
+    aufruf.zeile = FormatPruefkriteriumZeile(FindPruefkriterium(id));
+    aufruf.key = GetZeileKey(aufruf.zeile);
+    aufruf.ergebnis = ergebnis;
+    aufruf.nurLesen = nurLesen;
+    aufruf.material = &material;
+    aufruf.vorschriften = &vorschriften;
+    aufruf.werk.comboboxTexte = &store;
+    dialog = std::make_unique<C_PCDlg_standard>(aufruf, nullptr);
     dialog->show();
     QApplication::setActiveWindow(dialog.get());
     EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get()));

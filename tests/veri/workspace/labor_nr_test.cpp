@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "common/messages.h"
 #include "common/record_string.h"
 #include "tests/support/temp_dir.h"
+#include "veri/workspace/labor_nr_aendern.h"
 
 namespace {
 
@@ -235,6 +237,34 @@ TEST(LaborNr, ARecordWithoutMaterialIsNeverSavedAndSaysWhy) {
   EXPECT_EQ(record.GetValue("0002#ZWSIEB_A0"), "x");
   EXPECT_FALSE(record.SetMaterial(nullptr, Katalog()));
   EXPECT_EQ(record.GetMaterial(), nullptr);
+}
+
+// The one way dialogs change a lab number: the change goes to the file and
+// the record together, or to neither, and a failure is told.
+TEST(LaborNr, AChangeIsSavedWholeOrNotAtAll) {
+  TempDir dir;
+  CLaborNr record = Record();
+  record.SetPath(dir / "a.labnr");
+  auto change = [](CLaborNr& r) { r.SetResult("PC_FROST", "[1][2.0]", "", "1"); };
+  std::string fehler;
+  ASSERT_TRUE(SaveLaborNrChange(record, change, &fehler));
+  EXPECT_EQ(record.GetValue("PC_FROST"), "[1][2.0]");
+  EXPECT_NE(ReadBytes(dir / "a.labnr").find("PC_FROST_ROT_GRUEN_STATUS=1\r\n"), std::string::npos);
+  EXPECT_TRUE(fehler.empty());
+
+  // A failed write: the record stays as it was, the message goes to the
+  // caller when asked for, else to the user.
+  record.SetPath(dir / "kein/ordner/a.labnr");
+  auto second = [](CLaborNr& r) { r.SetValue("PC_FROST", "[1][3.0]"); };
+  EXPECT_FALSE(SaveLaborNrChange(record, second, &fehler));
+  EXPECT_NE(fehler.find("konnte nicht gespeichert werden"), std::string::npos) << fehler;
+  EXPECT_EQ(record.GetValue("PC_FROST"), "[1][2.0]");
+  MessageCapture messages;
+  EXPECT_FALSE(SaveLaborNrChange(record, second));
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text, fehler);
+  EXPECT_EQ(messages.Messages()[0].icon, MsgIcon::Error);
+  EXPECT_EQ(record.GetValue("PC_FROST"), "[1][2.0]");
 }
 
 TEST(LaborNr, AFailedWriteIsReportedAndKeepsTheOldFile) {

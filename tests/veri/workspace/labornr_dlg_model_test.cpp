@@ -341,10 +341,11 @@ TEST_F(HubModel, AConfirmedResultIsStoredWithItsRecordsByTheirRule) {
   PruefDialogAufruf mb = MakePruefDialogAufruf(record, Zeile(2), false);
   mb.berechnungen[0].wert = "";  // the dialog made none: the stored one stays
   std::string fehler;
-  ASSERT_TRUE(StorePruefErgebnis(record, mb, "[1][x|||1.2][1.2]",
+  const PruefErgebnis bestaetigt{"[1][x|||1.2][1.2]",
                                  "<\xBF<0012\xBF"
                                  "erfuellt>\xBF>",
-                                 "1", fehler));
+                                 "1", mb.berechnungen};
+  ASSERT_TRUE(StorePruefErgebnis(record, mb, bestaetigt, &fehler));
   std::string bytes = ReadBytes(record.GetPath());
   EXPECT_NE(bytes.find("PC_METHYLEN_BLAU=[1][x|||1.2][1.2]\r\n"), std::string::npos);
   EXPECT_NE(bytes.find("PC_METHYLEN_BLAU_ROT_GRUEN_STATUS=1\r\n"), std::string::npos);
@@ -353,8 +354,41 @@ TEST_F(HubModel, AConfirmedResultIsStoredWithItsRecordsByTheirRule) {
 
   PruefDialogAufruf frost = MakePruefDialogAufruf(record, Zeile(46), false);
   frost.berechnungen[1].wert = "";  // always stored: the empty one drops the old
-  ASSERT_TRUE(StorePruefErgebnis(record, frost, "[0]", "", "9", fehler));
+  ASSERT_TRUE(StorePruefErgebnis(record, frost, {"[0]", "", "9", frost.berechnungen}, &fehler));
   EXPECT_EQ(ReadBytes(record.GetPath()).find("PC_WIDERSTAND_FROST_RC_BERECHNUNG2"), std::string::npos);
+}
+
+// A property button's dialog gets its value and records, and its result is
+// stored like a criterion's: the records always, the evaluations, the status.
+TEST_F(HubModel, APropertyDialogGetsItsValueAndRecordsAndItsResultIsStored) {
+  record.SetValue("KORNFORM", "12@{{SOLL}}@{{IST}}@{{ERFUELLT}}@05.2024");
+  record.SetValue("KORNFORM_B", "1;2;3;");
+  record.SetValue("KORNFORM_B_BOOL", "1");
+  PruefDialogAufruf kornform = MakeGeoDialogAufruf(record, *FindGeoButton(1023), true, {});
+  EXPECT_EQ(kornform.key, "KORNFORM");
+  EXPECT_EQ(kornform.ergebnis, "12@{{SOLL}}@{{IST}}@{{ERFUELLT}}@05.2024");
+  EXPECT_TRUE(kornform.nurLesen);
+  EXPECT_EQ(kornform.caption, "[24-017] 0/2 Sand gewaschen");
+  EXPECT_EQ(kornform.material, record.GetMaterial());
+  EXPECT_EQ(kornform.BerechnungsWert("KORNFORM_B"), "1;2;3;");
+  EXPECT_EQ(kornform.BerechnungsWert("KORNFORM_B_BOOL"), "1");
+  EXPECT_TRUE(MakeGeoDialogAufruf(record, *FindGeoButton(1026), false, {}).berechnungen.empty());
+  EXPECT_EQ(MakeGeoDialogAufruf(record, *FindGeoButton(1027), false, {}).berechnungen.at(0).key,
+            "MUSCHELSCHALENGEHALT_BERECHNUNG");
+  EXPECT_EQ(MakeGeoDialogAufruf(record, *FindGeoButton(1031), false, {}).key, "GEO_BEMERKUNG");
+
+  PruefErgebnis ergebnis{"14@ja@SI15@ja@05.2024",
+                         "<\xBF<0010\xBF"
+                         "14@SI20@SI15@ja@05.2024>\xBF>",
+                         "1",
+                         {{"KORNFORM_B", "", true}, {"KORNFORM_B_BOOL", "0", true}}};
+  ASSERT_TRUE(StorePruefErgebnis(record, kornform, ergebnis));
+  const std::string bytes = ReadBytes(record.GetPath());
+  EXPECT_NE(bytes.find("KORNFORM=14@ja@SI15@ja@05.2024\r\n"), std::string::npos);
+  EXPECT_NE(bytes.find("KORNFORM_B_BOOL=0\r\n"), std::string::npos);
+  EXPECT_EQ(bytes.find("KORNFORM_B="), std::string::npos) << "an empty record is stored too: gone";
+  EXPECT_NE(bytes.find("0010#KORNFORM=14@SI20@SI15@ja@05.2024\r\n"), std::string::npos);
+  EXPECT_EQ(record.GetStatus("KORNFORM"), 1);
 }
 
 TEST_F(HubModel, AResultThatCannotBeWrittenLeavesTheRecordAsItWas) {
@@ -362,7 +396,7 @@ TEST_F(HubModel, AResultThatCannotBeWrittenLeavesTheRecordAsItWas) {
   WriteBytes(dir / "fehlt", "kein Ordner");
   PruefDialogAufruf mb = MakePruefDialogAufruf(record, Zeile(2), false);
   std::string fehler;
-  EXPECT_FALSE(StorePruefErgebnis(record, mb, "[1]", "", "1", fehler));
+  EXPECT_FALSE(StorePruefErgebnis(record, mb, {"[1]", "", "1", {}}, &fehler));
   EXPECT_NE(fehler.find("24-017"), std::string::npos) << fehler;
   EXPECT_EQ(record.GetValue("PC_METHYLEN_BLAU"), "");
   EXPECT_EQ(record.GetStatus("PC_METHYLEN_BLAU"), 9);

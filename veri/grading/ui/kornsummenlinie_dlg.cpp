@@ -13,13 +13,11 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-#include "common/messages.h"
 #include "common/ui/dialog_helpers.h"
 #include "common/ui/focus_out.h"
 #include "common/ui/qpainter_canvas.h"
 #include "platform/qt/text_convert.h"
 #include "veri/specs/ui/soll_list_view.h"
-#include "veri/workspace/labor_nr.h"
 
 // Control 1028: the grading chart, painted from the model's last evaluation.
 // A click with Shift and Alt is meant for the grading-curve editor, which
@@ -58,20 +56,10 @@ QLineEdit* ZahlenFeld(QWidget* parent, const QString& id, int breite) {
   return edit;
 }
 
-QLabel* Beschriftung(QWidget* parent, const QString& id, const char* text) {
-  auto* label = new QLabel(QString::fromUtf8(text), parent);
-  label->setObjectName(id);
-  return label;
-}
-
-void SetText(QLineEdit* edit, const std::string& text) {
-  const QString neu = platform::ToQString(text);
-  if (edit->text() != neu) edit->setText(neu);
-}
-
 }  // namespace
 
-CGeo_KornsummenlinieDlg::CGeo_KornsummenlinieDlg(QWidget* parent, bool readOnly) : CDialogLabNr(0, readOnly, parent) {
+CGeo_KornsummenlinieDlg::CGeo_KornsummenlinieDlg(const PruefDialogAufruf& aufruf, QWidget* parent)
+    : CDialogLabNr(0, aufruf, parent) {
   setObjectName("161");
   setWindowTitle(QString::fromUtf8("Korngrößenverteilung"));
 
@@ -81,9 +69,9 @@ CGeo_KornsummenlinieDlg::CGeo_KornsummenlinieDlg(QWidget* parent, bool readOnly)
   auto* tabelle = new QGridLayout;
   tabelle->setVerticalSpacing(1);
   tabelle->setHorizontalSpacing(4);
-  tabelle->addWidget(Beschriftung(this, "kopfMasse", "Rückst.\n[g]"), 0, 1, Qt::AlignHCenter | Qt::AlignBottom);
-  tabelle->addWidget(Beschriftung(this, "kopfRueckstand", "Rückst.\n[M.-%]"), 0, 2, Qt::AlignHCenter | Qt::AlignBottom);
-  tabelle->addWidget(Beschriftung(this, "kopfDurchgang", "Durchg.\n[M.-%]"), 0, 3, Qt::AlignHCenter | Qt::AlignBottom);
+  tabelle->addWidget(MakeLabel(this, "kopfMasse", "Rückst.\n[g]"), 0, 1, Qt::AlignHCenter | Qt::AlignBottom);
+  tabelle->addWidget(MakeLabel(this, "kopfRueckstand", "Rückst.\n[M.-%]"), 0, 2, Qt::AlignHCenter | Qt::AlignBottom);
+  tabelle->addWidget(MakeLabel(this, "kopfDurchgang", "Durchg.\n[M.-%]"), 0, 3, Qt::AlignHCenter | Qt::AlignBottom);
   for (int i = 0; i < CGeo_KornsummenlinieModel::kZeilen; ++i) {
     labels_[i] = new QLabel(this);
     labels_[i]->setObjectName(QString::number(4000 + i));
@@ -99,23 +87,23 @@ CGeo_KornsummenlinieDlg::CGeo_KornsummenlinieDlg(QWidget* parent, bool readOnly)
     tabelle->addWidget(massen_[i], i + 1, 1);
     tabelle->addWidget(rueckstaende_[i], i + 1, 2);
     tabelle->addWidget(durchgaenge_[i], i + 1, 3);
-    OnFocusOut(massen_[i], [this] { OnKillFocusAuswaage(); });
+    OnFocusOut(massen_[i], HandlerContext(), [this] { OnKillFocusAuswaage(); });
   }
   // The pan is never typed: it is what passed the smallest sieve.
   massen_[0]->setFocusPolicy(Qt::ClickFocus);
 
   trockenmasse_ = ZahlenFeld(this, "1025", 64);
   trockenmasse_->setValidator(masse);
-  OnFocusOut(trockenmasse_, [this] { OnKillFocusAuswaage(); });
+  OnFocusOut(trockenmasse_, HandlerContext(), [this] { OnKillFocusAuswaage(); });
   gewaschen_ = ZahlenFeld(this, "1026", 64);
   gewaschen_->setReadOnly(true);
   gewaschen_->setFocusPolicy(Qt::NoFocus);
   auto* proben = new QGridLayout;
-  proben->addWidget(Beschriftung(this, "labelTrocken", "getr. Probe\n[g]"), 0, 0);
+  proben->addWidget(MakeLabel(this, "labelTrocken", "getr. Probe\n[g]"), 0, 0);
   proben->addWidget(trockenmasse_, 0, 1);
-  proben->addWidget(Beschriftung(this, "labelGewaschen", "getr.\ngewasch.\nProbe [g]"), 1, 0);
+  proben->addWidget(MakeLabel(this, "labelGewaschen", "getr.\ngewasch.\nProbe [g]"), 1, 0);
   proben->addWidget(gewaschen_, 1, 1);
-  proben->addWidget(Beschriftung(this, "legendeBasisturm", "*\naus Basisturm"), 2, 1);
+  proben->addWidget(MakeLabel(this, "legendeBasisturm", "*\naus Basisturm"), 2, 1);
   proben->setColumnStretch(2, 1);
 
   auto* links = new QVBoxLayout;
@@ -127,7 +115,7 @@ CGeo_KornsummenlinieDlg::CGeo_KornsummenlinieDlg(QWidget* parent, bool readOnly)
   vorschrift_ = new QComboBox(this);
   vorschrift_->setObjectName("1030");
   vorschrift_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  auto* vorschriftLabel = Beschriftung(this, "labelVorschrift", "Vorschrift:");
+  auto* vorschriftLabel = MakeLabel(this, "labelVorschrift", "Vorschrift:");
   vorschriftLabel->setBuddy(vorschrift_);
   auto* vorschriftZeile = new QHBoxLayout;
   vorschriftZeile->addWidget(vorschriftLabel);
@@ -192,23 +180,11 @@ CGeo_KornsummenlinieDlg::CGeo_KornsummenlinieDlg(QWidget* parent, bool readOnly)
   });
 }
 
-CGeo_KornsummenlinieDlg::~CGeo_KornsummenlinieDlg() {
-  // The edits recompute the model when they lose the focus: they go while
-  // the model is still there, and what they lose then is not recomputed.
-  closing_ = true;
-  for (QLineEdit* edit : massen_) delete edit;
-  delete trockenmasse_;
-}
-
-void CGeo_KornsummenlinieDlg::showEvent(QShowEvent* event) {
-  if (!initialised_) OnInitDialog();
-  QDialog::showEvent(event);
-}
+CGeo_KornsummenlinieDlg::~CGeo_KornsummenlinieDlg() = default;
 
 void CGeo_KornsummenlinieDlg::OnInitDialog() {
-  initialised_ = true;
-  model.Init();
-  InitDialogLabNr(model.laborNrCaption);
+  model.LoadFrom(Aufruf());
+  InitDialogLabNr();
   setWindowTitle(platform::ToQString(model.Caption()));
 
   for (const std::string& text : model.VorschriftTexte()) vorschrift_->addItem(platform::ToQString(text));
@@ -239,19 +215,18 @@ void CGeo_KornsummenlinieDlg::ShowModel() {
   for (int i = 0; i < CGeo_KornsummenlinieModel::kZeilen; ++i) {
     const CGeo_KornsummenlinieModel::Zeile& z = model.zeilen[i];
     labels_[i]->setText(platform::ToQString(z.beschriftung));
-    SetText(massen_[i], z.auswaage);
-    SetText(rueckstaende_[i], z.rueckstand);
-    SetText(durchgaenge_[i], z.durchgang);
+    SetTextIfChanged(massen_[i], z.auswaage);
+    SetTextIfChanged(rueckstaende_[i], z.rueckstand);
+    SetTextIfChanged(durchgaenge_[i], z.durchgang);
   }
-  SetText(trockenmasse_, model.trockenmasse);
-  SetText(gewaschen_, model.gewaschen);
+  SetTextIfChanged(trockenmasse_, model.trockenmasse);
+  SetTextIfChanged(gewaschen_, model.gewaschen);
   vorschrift_->setCurrentIndex(model.GetVorschriftIndex());
-  for (int row = 0; row < kKennwertZeilen; ++row) SetText(kennwerte_[row], model.KennwertText(row));
+  for (int row = 0; row < kKennwertZeilen; ++row) SetTextIfChanged(kennwerte_[row], model.KennwertText(row));
   chart_->update();
 }
 
 void CGeo_KornsummenlinieDlg::OnKillFocusAuswaage() {
-  if (closing_) return;
   TakeControls();
   model.Recalculate();
   ShowModel();
@@ -260,26 +235,17 @@ void CGeo_KornsummenlinieDlg::OnKillFocusAuswaage() {
 void CGeo_KornsummenlinieDlg::accept() {
   if (IsReadOnly()) return;
   TakeControls();
-  ergebnis = model.Ok();
+  model.StoreTo(ergebnis_);
   CDialogLabNr::accept();
 }
 
 bool EditKornsummenlinie(QWidget* parent, CLaborNr& record, const Nennkornsiebe& nennkornsiebe,
                          const std::string& dataPath, const std::string& laborNrCaption, bool readOnly) {
-  CGeo_KornsummenlinieDlg dialog(parent, readOnly);
-  dialog.model.material = record.GetMaterial();
-  dialog.model.vorschriften = &record.GetVorschriften();
-  dialog.model.nennkornsiebe = nennkornsiebe;
-  dialog.model.dataPath = dataPath;
-  dialog.model.laborNrCaption = laborNrCaption;
-  dialog.model.record = record.GetValue(kornsummenlinie::kKey);
-  dialog.model.kennwertAuswahl = record.GetValue(kornsummenlinie::kKeyKennwertAuswahl);
-  if (dialog.exec() != QDialog::Accepted) return false;
-  CLaborNr changed(record);
-  if (!StoreKornsummenlinie(changed, dialog.ergebnis)) {
-    ShowMessage(changed.SaveErrorText(), MsgIcon::Error);
-    return false;
-  }
-  record = changed;
-  return true;
+  WerkUmfeld werk;
+  werk.nennkornsiebe = nennkornsiebe;
+  werk.dataPath = dataPath;
+  PruefDialogAufruf aufruf = MakeKornsummenlinieAufruf(record, readOnly, werk);
+  aufruf.caption = laborNrCaption;
+  const std::optional<kornsummenlinie::Ergebnis> ergebnis = RunModelDialog<CGeo_KornsummenlinieDlg>(aufruf, parent);
+  return ergebnis && StoreKornsummenlinie(record, *ergebnis);
 }

@@ -5,9 +5,9 @@
 // chart, the characteristic values with their print choice and the
 // requirement list on the right. Leaving a mass recomputes everything.
 //
-// Opened from the lab-number dialog's button "Korngrößenverteilung":
-// EditKornsummenlinie runs it on a lab number and stores what the user
-// confirmed.
+// Opened from the lab-number dialog's button "Korngrößenverteilung" with the
+// call of MakeKornsummenlinieAufruf; after OK, Ergebnis() is what the lab
+// number stores (StoreKornsummenlinie).
 #include <array>
 #include <string>
 
@@ -21,27 +21,24 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 
-class CGeo_KornsummenlinieDlg : public CDialogLabNr {
+class CGeo_KornsummenlinieDlg : public CDialogLabNr<CGeo_KornsummenlinieModel> {
   Q_OBJECT
 
  public:
-  explicit CGeo_KornsummenlinieDlg(QWidget* parent = nullptr, bool readOnly = false);
+  CGeo_KornsummenlinieDlg(const PruefDialogAufruf& aufruf, QWidget* parent = nullptr);
   ~CGeo_KornsummenlinieDlg() override;
 
-  // Filled by the caller before the dialog opens.
-  CGeo_KornsummenlinieModel model;
   // What the lab number stores, after OK.
-  kornsummenlinie::Ergebnis ergebnis;
+  const kornsummenlinie::Ergebnis& Ergebnis() const { return ergebnis_; }
 
   void accept() override;
 
  protected:
-  void showEvent(QShowEvent* event) override;
+  void OnInitDialog() override;
 
  private:
   class Chart;
 
-  void OnInitDialog();
   // Control texts into the model.
   void TakeControls();
   // The model into the controls; the chart is repainted.
@@ -60,14 +57,12 @@ class CGeo_KornsummenlinieDlg : public CDialogLabNr {
   std::array<QCheckBox*, kKennwertZeilen> druck_{};
   std::array<QLineEdit*, kKennwertZeilen> kennwerte_{};
   QCheckBox* keinUeberkorn_;
-  bool initialised_ = false;
-  bool closing_ = false;
+  kornsummenlinie::Ergebnis ergebnis_;
 };
 
-// Runs the dialog on the lab number (its material, specifications,
-// "KORNSUMMENLINIE" and "KORNSUMMENLINIE_KENNWERTAUSWAHL"); on OK stores the
-// results in their order with the status and saves the lab number. A failed
-// write is told to the user and leaves the lab number as it was. True when
-// the user confirmed and the lab number was saved.
+// The button "Korngrößenverteilung" of the lab-number dialog: the dialog on
+// the lab number's call (MakeKornsummenlinieAufruf), its result stored
+// (StoreKornsummenlinie: a failed write is told and leaves the lab number as
+// it was). True when the user confirmed and the lab number was saved.
 bool EditKornsummenlinie(QWidget* parent, CLaborNr& record, const Nennkornsiebe& nennkornsiebe,
                          const std::string& dataPath, const std::string& laborNrCaption, bool readOnly);

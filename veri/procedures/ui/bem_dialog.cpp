@@ -14,9 +14,9 @@
 
 // --- CBemDialog ----------------------------------------------------------------
 
-CBemDialog::CBemDialog(std::unique_ptr<CBemDialogModel> model, int vorlage, QWidget* parent)
-    : QDialog(parent), model_(std::move(model)), vorlage_(vorlage) {
-  setObjectName(QString::number(vorlage));
+CBemDialog::CBemDialog(const PruefDialogAufruf& aufruf, std::unique_ptr<CBemDialogModel> model, QWidget* parent)
+    : CModelDialog(parent, std::move(model)), aufruf_(aufruf) {
+  setObjectName(QString::number(aufruf.vorlage));
   langName_ = new QLabel(this);
   langName_->setObjectName("1800");
   bemerkungLabel_ = new QLabel("Bemerkungen (Strg-E bearb.):", this);
@@ -45,24 +45,32 @@ CBemDialog::CBemDialog(std::unique_ptr<CBemDialogModel> model, int vorlage, QWid
 
 CBemDialog::~CBemDialog() = default;
 
-void CBemDialog::showEvent(QShowEvent* event) {
-  if (!initialised_) {
-    initialised_ = true;
-    OnInitDialog();
-  }
-  QDialog::showEvent(event);
+void CBemDialog::OnInitDialog() {
+  model->LoadFrom(aufruf_);
+  langName_->setText(platform::ToQString(model->LangName()));
+  ok_->setEnabled(!model->nurLesen);
+  setWindowTitle(platform::ToQString(model->Title()));
 }
 
-void CBemDialog::OnInitDialog() {
-  const std::string lang = model_->LangName();
-  langName_->setText(platform::ToQString(lang));
-  ok_->setEnabled(!model_->nurLesen);
-  setWindowTitle(platform::ToQString(model_->Title()));
+void CBemDialog::DataToControls() {
+  BemerkungToControls();
+}
+
+void CBemDialog::DataFromControls() {
+  BemerkungFromControls();
+}
+
+void CBemDialog::accept() {
+  if (model->nurLesen) return;  // shown only: nothing to confirm
+  DataFromControls();
+  model->StoreTo(ergebnis_);
+  RememberTexts();
+  QDialog::accept();
 }
 
 void CBemDialog::BemerkungToControls() {
   std::string text;
-  const std::vector<std::string> zeilen = model_->GetBemerkungZeilen();
+  const std::vector<std::string> zeilen = model->GetBemerkungZeilen();
   for (size_t i = 0; i < zeilen.size(); ++i) {
     if (i > 0) text += "\n";
     text += zeilen[i];
@@ -73,16 +81,16 @@ void CBemDialog::BemerkungToControls() {
 
 void CBemDialog::BemerkungFromControls() {
   std::vector<std::string> zeilen;
-  const int count = std::min(bemerkungEdit_->blockCount(), model_->maxBemerkungZeilen);
+  const int count = std::min(bemerkungEdit_->blockCount(), model->maxBemerkungZeilen);
   for (int i = 0; i < count; ++i) zeilen.push_back(GetEditLine(bemerkungEdit_, i));
-  model_->SetBemerkungZeilen(zeilen);
+  model->SetBemerkungZeilen(zeilen);
 }
 
 bool CBemDialog::eventFilter(QObject* watched, QEvent* event) {
   // No more lines than the record keeps.
   if (watched == bemerkungEdit_ && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && bemerkungEdit_->blockCount() >= model_->maxBemerkungZeilen)
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && bemerkungEdit_->blockCount() >= model->maxBemerkungZeilen)
       return true;
   }
   return QDialog::eventFilter(watched, event);
@@ -90,8 +98,8 @@ bool CBemDialog::eventFilter(QObject* watched, QEvent* event) {
 
 // --- CPCDlg1 -------------------------------------------------------------------
 
-CPCDlg1::CPCDlg1(std::unique_ptr<CPCDlg1Model> model, int vorlage, QWidget* parent)
-    : CBemDialog(std::move(model), vorlage, parent) {
+CPCDlg1::CPCDlg1(const PruefDialogAufruf& aufruf, std::unique_ptr<CPCDlg1Model> model, QWidget* parent)
+    : CBemDialog(aufruf, std::move(model), parent) {
   pruefdatum_ = new CMonatComboBox(this);
   pruefdatum_->setObjectName("1037");
   pruefkoernung_ = new CRecentComboBox(this);
@@ -100,17 +108,13 @@ CPCDlg1::CPCDlg1(std::unique_ptr<CPCDlg1Model> model, int vorlage, QWidget* pare
   sollListe_->setObjectName("5024");
 }
 
-CPCDlg1::~CPCDlg1() {
-  // The view of the requirement list goes before the list it shows.
-  delete sollListe_;
-}
+CPCDlg1::~CPCDlg1() = default;
 
 void CPCDlg1::OnInitDialog() {
   CBemDialog::OnInitDialog();
   CPCDlg1Model& m = PcModel();
-  m.Load();
-  pruefkoernung_->Init(m.comboboxTexte, m.PruefkoernungKey());
-  bemerkungCombo_->Init(m.comboboxTexte, m.BemerkungKey(),
+  pruefkoernung_->Init(m.werk.comboboxTexte, m.PruefkoernungKey());
+  bemerkungCombo_->Init(m.werk.comboboxTexte, m.BemerkungKey(),
                         m.bemerkungVorgaben.empty() ? nullptr : m.bemerkungVorgaben.c_str());
 }
 
@@ -118,14 +122,14 @@ void CPCDlg1::DataToControls() {
   CPCDlg1Model& m = PcModel();
   pruefdatum_->SetText(m.pruefdatum);
   pruefkoernung_->SetText(m.pruefkoernung);
-  BemerkungToControls();
+  CBemDialog::DataToControls();
 }
 
 void CPCDlg1::DataFromControls() {
   CPCDlg1Model& m = PcModel();
   m.pruefdatum = pruefdatum_->Text();
   m.pruefkoernung = pruefkoernung_->Text();
-  BemerkungFromControls();
+  CBemDialog::DataFromControls();
 }
 
 void CPCDlg1::RememberTexts() {

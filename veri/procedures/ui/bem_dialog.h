@@ -6,12 +6,19 @@
 //   CPCDlg1     test month (1037), test grading (1038) and the requirement
 //               list (5024) that judges the result against every
 //               specification of the lab number
-// Each dialog owns its model (veri/procedures/bem_dialog_model.h); the
-// lab-number dialog fills the model before exec() and reads it after OK. The
+// A dialog is made from the lab-number dialog's call and its model
+// (veri/procedures/bem_dialog_model.h), which lives in the dialog's base
+// (CModelDialog) and so outlives its widgets. When first shown the dialog
+// loads the model from the call; OK (not in read-only mode) takes the
+// controls into the model (DataFromControls), lets the model build the
+// result (StoreTo), remembers the combo texts and closes: Ergebnis() is what
+// the lab number keeps. RunPruefDialog runs a dialog class on a call. The
 // dialog class arranges the controls of the bases in its layout.
 #include <QDialog>
 #include <memory>
+#include <optional>
 
+#include "common/ui/model_dialog.h"
 #include "veri/procedures/bem_dialog_model.h"
 
 class CMonatComboBox;
@@ -22,29 +29,40 @@ class QHBoxLayout;
 class QLabel;
 class QPushButton;
 
-class CBemDialog : public QDialog {
+class CBemDialog : public CModelDialog<std::unique_ptr<CBemDialogModel>> {
   Q_OBJECT
 
  public:
-  CBemDialog(std::unique_ptr<CBemDialogModel> model, int vorlage, QWidget* parent);
+  CBemDialog(const PruefDialogAufruf& aufruf, std::unique_ptr<CBemDialogModel> model, QWidget* parent);
   ~CBemDialog() override;
 
-  CBemDialogModel& BemModel() { return *model_; }
-  int Vorlage() const { return vorlage_; }
+  CBemDialogModel& BemModel() { return *model; }
+  int Vorlage() const { return aufruf_.vorlage; }
+  // After OK: what the lab number keeps.
+  const PruefErgebnis& Ergebnis() const { return ergebnis_; }
+
+  // Read-only: nothing to confirm. Else the controls into the model, the
+  // model's result, the remembered texts, and the dialog closes.
+  void accept() override;
 
  protected:
   template <typename M>
   M& ModelAs() {
-    return static_cast<M&>(*model_);
+    return static_cast<M&>(*model);
   }
+  const PruefDialogAufruf& Aufruf() const { return aufruf_; }
 
-  // Runs once, when the dialog is first shown (the caller has filled the model).
-  virtual void OnInitDialog();
+  // Loads the model from the call and sets long name, OK and title.
+  void OnInitDialog() override;
+  // Model and controls; the dialog classes add theirs after the base's.
+  virtual void DataToControls();
+  virtual void DataFromControls();
+  // OK: puts texts into the remembered entries (after the result is built).
+  virtual void RememberTexts() {}
   // The remark lines between model and edit.
   void BemerkungToControls();
   void BemerkungFromControls();
 
-  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   QLabel* langName_;                 // 1800
@@ -56,16 +74,15 @@ class CBemDialog : public QDialog {
   QHBoxLayout* okAbbrechen_;
 
  private:
-  std::unique_ptr<CBemDialogModel> model_;
-  int vorlage_;
-  bool initialised_ = false;
+  PruefDialogAufruf aufruf_;
+  PruefErgebnis ergebnis_;
 };
 
 class CPCDlg1 : public CBemDialog {
   Q_OBJECT
 
  public:
-  CPCDlg1(std::unique_ptr<CPCDlg1Model> model, int vorlage, QWidget* parent);
+  CPCDlg1(const PruefDialogAufruf& aufruf, std::unique_ptr<CPCDlg1Model> model, QWidget* parent);
   ~CPCDlg1() override;
 
   CPCDlg1Model& PcModel() { return ModelAs<CPCDlg1Model>(); }
@@ -74,13 +91,19 @@ class CPCDlg1 : public CBemDialog {
   // Loads the model, then sets up the combos with the remembered entries.
   void OnInitDialog() override;
   // Month, grading and remarks between model and controls.
-  void DataToControls();
-  void DataFromControls();
-  // OK: puts the grading and the remarks into the remembered entries (after
-  // the dialog has built its record).
-  void RememberTexts();
+  void DataToControls() override;
+  void DataFromControls() override;
+  // The grading and the remarks.
+  void RememberTexts() override;
 
   CMonatComboBox* pruefdatum_;      // 1037
   CRecentComboBox* pruefkoernung_;  // 1038
   CSollListView* sollListe_;        // 5024
 };
+
+// Runs the dialog class on the call modally: its result after OK, none after
+// cancel. The dialog class is made from (call, parent).
+template <typename Dialog>
+std::optional<PruefErgebnis> RunPruefDialog(const PruefDialogAufruf& aufruf, QWidget* parent) {
+  return RunModelDialog<Dialog>(aufruf, parent);
+}

@@ -9,68 +9,42 @@
 
 #include "common/messages.h"
 #include "common/text_literal.h"
+#include "common/ui/dialog_helpers.h"
 #include "common/ui/focus_out.h"
 #include "common/ui/recent_combo_box.h"
 #include "common/ui/small_controls.h"
 #include "platform/qt/text_convert.h"
 #include "veri/procedures/berechnungsblaetter.h"
+#include "veri/procedures/berechnungsblatt_aufruf.h"
+#include "veri/procedures/ui/berechnungsblatt_dialoge.h"
 #include "veri/specs/pruefkriterium.h"
 #include "veri/specs/ui/soll_list_view.h"
 
-namespace {
+namespace {}  // namespace
 
-QLabel* Label(QWidget* parent, const char* name, const char* utf8) {
-  auto* label = new QLabel(QString::fromUtf8(utf8), parent);
-  label->setObjectName(name);
-  return label;
-}
-
-QPushButton* Button(QWidget* parent, const char* id, const char* utf8) {
-  auto* button = new QPushButton(QString::fromUtf8(utf8), parent);
-  button->setObjectName(id);
-  button->setAutoDefault(false);
-  return button;
-}
-
-void SetTextIfChanged(QLineEdit* edit, const std::string& text) {
-  const QString q = platform::ToQString(text);
-  if (edit->text() != q) edit->setText(q);
-}
-
-// Until a sheet is part of the program, the user enters its values directly.
-void TellSheetMissing(int pruefkriteriumId) {
-  ShowMessage(NochNichtVerfuegbarText("Das Berechnungsblatt", FindPruefkriterium(pruefkriteriumId).name) +
-                  "\n\nBitte geben Sie die Einzelwerte direkt ein."_cp,
-              MsgIcon::Information);
-}
-
-}  // namespace
-
-C_PCDlg_standard::C_PCDlg_standard(int pruefkriteriumId, int vorlage, QWidget* parent)
-    : CPCDlg1(std::make_unique<C_PCDlg_standardModel>(pruefkriteriumId), vorlage, parent) {
+C_PCDlg_standard::C_PCDlg_standard(const PruefDialogAufruf& aufruf, QWidget* parent)
+    : CPCDlg1(aufruf, std::make_unique<C_PCDlg_standardModel>(aufruf.pruefkriteriumId), parent) {
   static const char* const kWertIds[] = {"1053", "1054", "1055", "1056", "1057"};
   auto* werte = new QHBoxLayout;
   for (size_t i = 0; i < einzelwerte_.size(); ++i) {
     einzelwerte_[i] = new QLineEdit(this);
     einzelwerte_[i]->setObjectName(kWertIds[i]);
     einzelwerte_[i]->setMaximumWidth(80);
-    OnFocusOut(einzelwerte_[i], [this, lebt = lebt_] {
-      if (*lebt) Recalculate();
-    });
+    OnFocusOut(einzelwerte_[i], HandlerContext(), [this] { Recalculate(); });
     werte->addWidget(einzelwerte_[i]);
   }
-  mittel_ = Label(this, "1364", "i.M.");
+  mittel_ = MakeLabel(this, "1364", "i.M.");
   werte->addWidget(mittel_);
   istwert_ = new QLineEdit(this);
   istwert_->setObjectName("1043");
   istwert_->setReadOnly(true);
   istwert_->setMaximumWidth(100);
   werte->addWidget(istwert_);
-  auto* berechnen = Button(this, "1013", "Berechnen");
+  auto* berechnen = MakeButton(this, "1013", "Berechnen");
   connect(berechnen, &QPushButton::clicked, this, &C_PCDlg_standard::OnBerechnen);
   berechnen_ = berechnen;
   werte->addWidget(berechnen);
-  auto* kleiner = Button(this, "1109", "<");
+  auto* kleiner = MakeButton(this, "1109", "<");
   kleiner->setMaximumWidth(30);
   connect(kleiner, &QPushButton::clicked, this, &C_PCDlg_standard::OnToggleKleiner);
   kleiner_ = kleiner;
@@ -78,9 +52,9 @@ C_PCDlg_standard::C_PCDlg_standard(int pruefkriteriumId, int vorlage, QWidget* p
   werte->addStretch();
 
   auto* kopf = new QHBoxLayout;
-  kopf->addWidget(Label(this, "labelEinzelwerte", "Einzelwerte"));
+  kopf->addWidget(MakeLabel(this, "labelEinzelwerte", "Einzelwerte"));
   kopf->addStretch();
-  kopf->addWidget(Label(this, "labelIstwert", "Istwert"));
+  kopf->addWidget(MakeLabel(this, "labelIstwert", "Istwert"));
   kopf->addSpacing(200);
 
   // Particle density and particle shape (ids 20, 28).
@@ -88,18 +62,18 @@ C_PCDlg_standard::C_PCDlg_standard(int pruefkriteriumId, int vorlage, QWidget* p
   rohdichte_->setObjectName("1066");
   kornform_ = new QLineEdit(this);
   kornform_->setObjectName("1067");
-  auto* kornformBerechnen = Button(this, "1114", "Berechnen");
+  auto* kornformBerechnen = MakeButton(this, "1114", "Berechnen");
   connect(kornformBerechnen, &QPushButton::clicked, this, &C_PCDlg_standard::OnBerechnenKornform);
   auto* kornformZeile = new QHBoxLayout;
-  kornformZeile->addWidget(Label(this, "1064", "Rohdichte [Mg/m³]:"));
+  kornformZeile->addWidget(MakeLabel(this, "1064", "Rohdichte [Mg/m³]:"));
   kornformZeile->addWidget(rohdichte_);
-  kornformZeile->addWidget(Label(this, "1065", "Kornform [M.-%]:"));
+  kornformZeile->addWidget(MakeLabel(this, "1065", "Kornform [M.-%]:"));
   kornformZeile->addWidget(kornform_);
   kornformZeile->addWidget(kornformBerechnen);
   kornformZeile->addStretch();
 
   // Control aggregate, test liquid or plant-typical value.
-  zusatzLabel_ = Label(this, "2423", "Prüfflüssigkeit:");
+  zusatzLabel_ = MakeLabel(this, "2423", "Prüfflüssigkeit:");
   zusatz_ = new CRecentComboBox(this);
   zusatz_->setObjectName("1422");
   zusatz_->setMinimumWidth(250);
@@ -109,11 +83,11 @@ C_PCDlg_standard::C_PCDlg_standard(int pruefkriteriumId, int vorlage, QWidget* p
   zusatzZeile->addStretch();
 
   auto* datum = new QHBoxLayout;
-  datum->addWidget(Label(this, "labelPruefdatum", "Prüfdatum:"));
+  datum->addWidget(MakeLabel(this, "labelPruefdatum", "Prüfdatum:"));
   pruefdatum_->setMinimumWidth(100);
   datum->addWidget(pruefdatum_);
   datum->addSpacing(20);
-  datum->addWidget(Label(this, "labelPruefkoernung", "Prüfkörnung:"));
+  datum->addWidget(MakeLabel(this, "labelPruefkoernung", "Prüfkörnung:"));
   datum->addWidget(pruefkoernung_, 1);
 
   auto* bemerkungKopf = new QHBoxLayout;
@@ -135,9 +109,7 @@ C_PCDlg_standard::C_PCDlg_standard(int pruefkriteriumId, int vorlage, QWidget* p
   resize(720, 560);
 }
 
-C_PCDlg_standard::~C_PCDlg_standard() {
-  *lebt_ = false;
-}
+C_PCDlg_standard::~C_PCDlg_standard() = default;
 
 void C_PCDlg_standard::OnInitDialog() {
   CPCDlg1::OnInitDialog();
@@ -154,7 +126,7 @@ void C_PCDlg_standard::OnInitDialog() {
   zusatz_->setVisible(m.HatZusatz());
   if (m.HatZusatz()) {
     static_cast<QLabel*>(zusatzLabel_)->setText(platform::ToQString(m.ZusatzCaption()));
-    zusatz_->Init(m.comboboxTexte, m.ZusatzKey());
+    zusatz_->Init(m.werk.comboboxTexte, m.ZusatzKey());
   }
   DataToControls();
   einzelwerte_[0]->setFocus();
@@ -193,18 +165,22 @@ void C_PCDlg_standard::OnToggleKleiner() {
 }
 
 void C_PCDlg_standard::OnBerechnen() {
-  if (Model().HatBerechnen()) TellSheetMissing(Model().pruefkriteriumId);
+  OpenBlatt(false);
 }
 
 void C_PCDlg_standard::OnBerechnenKornform() {
-  if (Model().hatZusatzCombo) TellSheetMissing(Model().pruefkriteriumId);
+  OpenBlatt(true);
 }
 
-void C_PCDlg_standard::accept() {
-  if (Model().nurLesen) return;  // shown only: nothing to confirm
+void C_PCDlg_standard::OpenBlatt(bool kornform) {
   DataFromControls();
-  Model().BuildRecord();
+  const BlattStarter starter = [this](CPCBerDlgModel& blatt) { return StarteBerechnungsblatt(blatt, this); };
+  const BlattAufruf aufruf = kornform ? ::OnBerechnenKornform(Model(), starter) : ::OnBerechnen(Model(), starter);
+  if (aufruf == BlattAufruf::NichtVerfuegbar) TellBerechnungsblattMissing(Model().pruefkriteriumId);
+  if (aufruf == BlattAufruf::Bestaetigt) DataToControls();
+}
+
+void C_PCDlg_standard::RememberTexts() {
   if (Model().HatZusatz()) zusatz_->RememberText();
-  RememberTexts();
-  QDialog::accept();
+  CPCDlg1::RememberTexts();
 }

@@ -5,7 +5,6 @@
 // requirement list (5024); leaving a value field recalculates, and so does OK
 // before it builds the record. The logic is C_PCDlg_standardModel.
 #include <array>
-#include <memory>
 
 #include "veri/procedures/pcdlg_standard_model.h"
 #include "veri/procedures/ui/bem_dialog.h"
@@ -16,25 +15,28 @@ class C_PCDlg_standard : public CPCDlg1 {
   Q_OBJECT
 
  public:
-  // The lab-number dialog passes template 145.
-  C_PCDlg_standard(int pruefkriteriumId, int vorlage, QWidget* parent);
+  // The call of a criterion of the standard dialog (template 145).
+  C_PCDlg_standard(const PruefDialogAufruf& aufruf, QWidget* parent);
   ~C_PCDlg_standard() override;
 
   C_PCDlg_standardModel& Model() { return ModelAs<C_PCDlg_standardModel>(); }
 
-  void accept() override;
-
  protected:
   void OnInitDialog() override;
+  void DataToControls() override;
+  void DataFromControls() override;
+  // The extra combo's text, then the base's.
+  void RememberTexts() override;
 
  private:
-  void DataToControls();
-  void DataFromControls();
   // A value field was left: format, average and judge.
   void Recalculate();
   void OnToggleKleiner();
   void OnBerechnen();
   void OnBerechnenKornform();
+  // The criterion's sheet, or the particle-shape sheet, through its view;
+  // tells the user when the sheet is not part of the program yet.
+  void OpenBlatt(bool kornform);
 
   std::array<QLineEdit*, C_PCDlg_standardModel::kMaxEinzelwerte> einzelwerte_;  // 1053-1057
   QLineEdit* istwert_;                                                          // 1043
@@ -45,7 +47,4 @@ class C_PCDlg_standard : public CPCDlg1 {
   QLineEdit* kornform_;                                                         // 1067
   QWidget* zusatzLabel_;                                                        // 2423
   CRecentComboBox* zusatz_;                                                     // 1422
-  // False once the dialog goes: a value field losing the focus then no
-  // longer recalculates.
-  std::shared_ptr<bool> lebt_ = std::make_shared<bool>(true);
 };

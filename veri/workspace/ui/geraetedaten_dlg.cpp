@@ -14,6 +14,7 @@
 
 #include "common/messages.h"
 #include "common/text_literal.h"
+#include "common/ui/dialog_helpers.h"
 #include "common/ui/focus_out.h"
 #include "platform/cp1252.h"
 #include "platform/qt/text_convert.h"
@@ -22,13 +23,6 @@ namespace {
 
 constexpr const char* kDetailIds[10] = {"30201", "30202", "30203", "30204", "30205",
                                         "30206", "30207", "30208", "30209", "30210"};
-
-QPushButton* Button(QWidget* parent, const char* id, const char* text) {
-  auto* button = new QPushButton(QString::fromUtf8(text), parent);
-  button->setObjectName(id);
-  button->setAutoDefault(false);
-  return button;
-}
 
 }  // namespace
 
@@ -141,12 +135,12 @@ CGeraetedatenDlg::CGeraetedatenDlg(const std::string& path, QWidget* parent, int
   liste_.path = path;
   setWindowTitle(platform::ToQString(liste_.Title()));
 
-  auto* neu = Button(this, "201", "&Neu");
-  auto* aendern = Button(this, "202", "&Ändern");
-  auto* loeschen = Button(this, "203", "&Löschen");
-  auto* duplizieren = Button(this, "5001", "&duplizieren");
-  auto* schliessen = Button(this, "204", "&Schließen");
-  auto* uebernehmen = Button(this, "1", "Übernehmen");
+  auto* neu = MakeButton(this, "201", "&Neu");
+  auto* aendern = MakeButton(this, "202", "&Ändern");
+  auto* loeschen = MakeButton(this, "203", "&Löschen");
+  auto* duplizieren = MakeButton(this, "5001", "&duplizieren");
+  auto* schliessen = MakeButton(this, "204", "&Schließen");
+  auto* uebernehmen = MakeButton(this, "1", "Übernehmen");
   uebernehmen->setDefault(true);
 
   auto* buttons = new QVBoxLayout;
@@ -267,7 +261,7 @@ constexpr ZylField kZylFields[10] = {
 }  // namespace
 
 CGD_ProctorZylDlg::CGD_ProctorZylDlg(const std::string& recordText, QWidget* parent)
-    : QDialog(parent), record(recordText) {
+    : CModelDialog(parent), record(recordText) {
   setObjectName("CGD_ProctorZylDlg");
   setWindowTitle("  Proctor");
   auto* grid = new QGridLayout;
@@ -289,57 +283,46 @@ CGD_ProctorZylDlg::CGD_ProctorZylDlg(const std::string& recordText, QWidget* par
   grid->addWidget(formLabel, 10, 0);
   grid->addWidget(form_, 10, 1);
 
-  auto* ok = new QPushButton("OK", this);
-  ok->setObjectName("1");
-  ok->setDefault(true);
-  auto* cancel = new QPushButton("Abbrechen", this);
-  cancel->setObjectName("2");
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(grid);
-  layout->addLayout(buttons);
+  layout->addLayout(MakeOkCancelRow(this));
 
-  model_.LoadRecord(record);
+  model.LoadRecord(record);
   UpdateData(false);
 
   connect(form_, &QComboBox::activated, this, [this] { OnFormChanged(); });
   // d1, h1 and the drop height are rounded when they are left.
-  for (int k : {1, 2, 3}) OnFocusOut(edits_[static_cast<size_t>(k)], [this] { OnRound(); });
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  for (int k : {1, 2, 3}) OnFocusOut(edits_[static_cast<size_t>(k)], HandlerContext(), [this] { OnRound(); });
 }
 
 void CGD_ProctorZylDlg::UpdateData(bool fromControls) {
   if (fromControls) {
-    for (size_t k = 0; k < edits_.size(); ++k) model_.fields[k] = platform::ToCp1252(edits_[k]->text());
-    model_.formIndex = form_->currentIndex();
+    for (size_t k = 0; k < edits_.size(); ++k) model.fields[k] = platform::ToCp1252(edits_[k]->text());
+    model.formIndex = form_->currentIndex();
     return;
   }
   for (size_t k = 0; k < edits_.size(); ++k) {
-    QString text = platform::ToQString(model_.fields[k]);
+    QString text = platform::ToQString(model.fields[k]);
     if (edits_[k]->text() != text) edits_[k]->setText(text);
   }
-  form_->setCurrentIndex(model_.formIndex >= 0 && model_.formIndex < form_->count() ? model_.formIndex : -1);
+  form_->setCurrentIndex(model.formIndex >= 0 && model.formIndex < form_->count() ? model.formIndex : -1);
 }
 
 void CGD_ProctorZylDlg::OnFormChanged() {
   UpdateData(true);
-  model_.ApplyFormDefaults(model_.formIndex);
+  model.ApplyFormDefaults(model.formIndex);
   UpdateData(false);
 }
 
 void CGD_ProctorZylDlg::OnRound() {
   UpdateData(true);
-  model_.RoundFields();
+  model.RoundFields();
   UpdateData(false);
 }
 
 void CGD_ProctorZylDlg::accept() {
   UpdateData(true);
-  record = model_.BuildRecord();
+  record = model.BuildRecord();
   QDialog::accept();
 }
 
@@ -357,9 +340,9 @@ CProctorGeraetauswahlDlg::CProctorGeraetauswahlDlg(const std::string& path, cons
 
   auto* headingLabel = new QLabel(platform::ToQString(heading), this);
   headingLabel->setObjectName("4001");
-  auto* ok = Button(this, "203", "OK");
+  auto* ok = MakeButton(this, "203", "OK");
   ok->setDefault(true);
-  auto* cancel = Button(this, "204", "Abbrechen");
+  auto* cancel = MakeButton(this, "204", "Abbrechen");
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(ok);

@@ -11,6 +11,7 @@
 #include <array>
 #include <string>
 
+#include "common/ui/model_dialog.h"
 #include "veri/workspace/geraetedaten.h"
 
 class QComboBox;
@@ -91,14 +92,14 @@ class CGeraetedatenDlg : public CGeraeteListDlg {
   void ReportUnreadable() const;
 };
 
-class CGD_ProctorZylDlg : public QDialog {
+class CGD_ProctorZylDlg : public CModelDialog<CGD_ProctorZylModel> {
   Q_OBJECT
 
  public:
   CGD_ProctorZylDlg(const std::string& record, QWidget* parent = nullptr);
 
   std::string record;  // in, and out on OK
-  const CGD_ProctorZylModel& Model() const { return model_; }
+  const CGD_ProctorZylModel& Model() const { return model; }
 
   void accept() override;
 
@@ -108,7 +109,6 @@ class CGD_ProctorZylDlg : public QDialog {
   void OnFormChanged();
   void OnRound();
 
-  CGD_ProctorZylModel model_;
   std::array<QLineEdit*, 10> edits_{};
   QComboBox* form_;
 };

@@ -7,12 +7,12 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "common/messages.h"
 #include "common/ui/dialog_helpers.h"
 #include "platform/qt/text_convert.h"
 #include "veri/workspace/labor_nr.h"
+#include "veri/workspace/labor_nr_aendern.h"
 
-CLaborNrAllgemeinesDlg::CLaborNrAllgemeinesDlg(QWidget* parent) : QDialog(parent) {
+CLaborNrAllgemeinesDlg::CLaborNrAllgemeinesDlg(QWidget* parent) : CModelDialog(parent) {
   setObjectName("167");
   setWindowTitle("Allgemeine Angaben");
 
@@ -54,13 +54,7 @@ CLaborNrAllgemeinesDlg::CLaborNrAllgemeinesDlg(QWidget* parent) : QDialog(parent
   layout->addLayout(MakeOkCancelRow(this));
 }
 
-void CLaborNrAllgemeinesDlg::showEvent(QShowEvent* event) {
-  if (!initialised_) OnInitDialog();
-  QDialog::showEvent(event);
-}
-
 void CLaborNrAllgemeinesDlg::OnInitDialog() {
-  initialised_ = true;
   setWindowTitle("Allgemeine Angaben :  " + platform::ToQString(model.laborNrCaption));
   const Datum& d = model.probenahmeDatum;
   datum_->setDate(QDate(d.jahr, d.monat, d.tag));
@@ -86,12 +80,5 @@ bool EditLaborNrAllgemeines(QWidget* parent, CLaborNr& record, bool rcWerk, cons
   dialog.model.LoadFrom(record, rcWerk);
   dialog.model.laborNrCaption = laborNrCaption;
   if (dialog.exec() != QDialog::Accepted) return false;
-  CLaborNr changed(record);
-  dialog.model.StoreTo(changed);
-  if (!changed.Save()) {
-    ShowMessage(changed.SaveErrorText(), MsgIcon::Error);
-    return false;
-  }
-  record = changed;
-  return true;
+  return SaveLaborNrChange(record, [&dialog](CLaborNr& r) { dialog.model.StoreTo(r); });
 }

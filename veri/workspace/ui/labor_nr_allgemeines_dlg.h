@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <string>
 
+#include "common/ui/model_dialog.h"
 #include "veri/workspace/labor_nr_allgemeines.h"
 
 class CLaborNr;
@@ -14,29 +15,25 @@ class QDateEdit;
 class QLabel;
 class QLineEdit;
 
-class CLaborNrAllgemeinesDlg : public QDialog {
+// The model (`model`) is filled by the caller before the dialog opens and
+// holds the entries after OK.
+class CLaborNrAllgemeinesDlg : public CModelDialog<CLaborNrAllgemeinesModel> {
   Q_OBJECT
 
  public:
   explicit CLaborNrAllgemeinesDlg(QWidget* parent = nullptr);
 
-  // Filled by the caller before the dialog opens; holds the entries after OK.
-  CLaborNrAllgemeinesModel model;
-
   void accept() override;
 
  protected:
-  void showEvent(QShowEvent* event) override;
+  void OnInitDialog() override;
 
  private:
-  void OnInitDialog();
-
   QDateEdit* datum_;
   QLineEdit* stelle_;
   QLabel* deklarationLabel_;
   QLineEdit* deklaration_;
   QCheckBox* wiederholung_;
-  bool initialised_ = false;
 };
 
 // Runs the dialog on the record; on OK stores the entries and saves the

@@ -24,12 +24,6 @@
 
 namespace {
 
-QLabel* MakeLabel(QWidget* parent, const QString& name, const char* text) {
-  auto* label = new QLabel(QString::fromUtf8(text), parent);
-  label->setObjectName(name);
-  return label;
-}
-
 QLineEdit* MakeEdit(QWidget* parent, const char* id) {
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(id);
@@ -60,14 +54,6 @@ std::string EditText(const QPlainTextEdit* edit) {
 }
 
 }  // namespace
-
-void CWerkDlg::showEvent(QShowEvent* event) {
-  if (!initialised_) {
-    initialised_ = true;
-    OnInitDialog();
-  }
-  QDialog::showEvent(event);
-}
 
 // --- "Angaben ändern" -----------------------------------------------------
 
@@ -374,7 +360,7 @@ CRCAnlageDlg::CRCAnlageDlg(const std::string& dataPath, QWidget* parent)
   layout->addLayout(MakeOkCancelRow(this));
 
   // The date is shown again as it is kept once it is left.
-  OnFocusOut(datum, [this] {
+  OnFocusOut(datum, HandlerContext(), [this] {
     TakeFelder();
     ShowFelder();
   });

@@ -12,6 +12,7 @@
 #include <array>
 #include <string>
 
+#include "common/ui/model_dialog.h"
 #include "veri/workspace/werk_angaben.h"
 
 class CComboboxTexte;
@@ -25,16 +26,12 @@ class QPlainTextEdit;
 class QTabBar;
 
 // A dialog that sets its controls from the members when it is first shown.
-class CWerkDlg : public QDialog {
+class CWerkDlg : public CContextDialog {
   Q_OBJECT
 
  protected:
-  using QDialog::QDialog;
-  void showEvent(QShowEvent* event) override;
-  virtual void OnInitDialog() = 0;
-
- private:
-  bool initialised_ = false;
+  using CContextDialog::CContextDialog;
+  void OnInitDialog() override = 0;
 };
 
 class CAenderDlg : public CWerkDlg {

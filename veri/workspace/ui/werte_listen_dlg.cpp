@@ -34,12 +34,6 @@ QLineEdit* ReadOnlyCentredEdit(QWidget* parent, const char* id) {
   return edit;
 }
 
-QLabel* Label(QWidget* parent, const char* name, const char* text) {
-  auto* label = new QLabel(QString::fromUtf8(text), parent);
-  label->setObjectName(name);
-  return label;
-}
-
 }  // namespace
 
 bool EditPsvWerte(CVeriDatei& plant, QWidget* parent) {
@@ -54,7 +48,7 @@ bool EditSchlagWerte(CVeriDatei& plant, QWidget* parent) {
 
 CWerteNeuDlg::CWerteNeuDlg(const WerteArt& art, const char* name, const char* title, const char* valuesLabel,
                            QWidget* parent)
-    : QDialog(parent), model_(art) {
+    : CModelDialog(parent, art) {
   setObjectName(name);
   setWindowTitle(QString::fromUtf8(title));
 
@@ -69,7 +63,7 @@ CWerteNeuDlg::CWerteNeuDlg(const WerteArt& art, const char* name, const char* ti
   year_->setCurrentIndex(-1);
 
   auto* valuesRow = new QHBoxLayout;
-  valuesRow->addWidget(Label(this, "labelWerte", valuesLabel));
+  valuesRow->addWidget(MakeLabel(this, "labelWerte", valuesLabel));
   for (int k = 0; k < art.valueCount; ++k) {
     auto* edit = new QLineEdit(this);
     edit->setObjectName(QString::number(1039 + k));
@@ -77,29 +71,21 @@ CWerteNeuDlg::CWerteNeuDlg(const WerteArt& art, const char* name, const char* ti
     values_.push_back(edit);
     valuesRow->addWidget(edit);
   }
-  valuesRow->addWidget(Label(this, "labelMittel", "i.M."));
+  valuesRow->addWidget(MakeLabel(this, "labelMittel", "i.M."));
   mean_ = ReadOnlyCentredEdit(this, "1043");
   mean_->setMaximumWidth(70);
   valuesRow->addWidget(mean_);
 
   auto* dateRow = new QHBoxLayout;
-  dateRow->addWidget(Label(this, "labelMonat", "Monat:"));
+  dateRow->addWidget(MakeLabel(this, "labelMonat", "Monat:"));
   dateRow->addWidget(month_);
   dateRow->addSpacing(20);
-  dateRow->addWidget(Label(this, "labelJahr", "Jahr:"));
+  dateRow->addWidget(MakeLabel(this, "labelJahr", "Jahr:"));
   dateRow->addWidget(year_);
   dateRow->addStretch();
 
-  ok_ = new QPushButton("OK", this);
-  ok_->setObjectName("1");
-  ok_->setDefault(true);
+  QHBoxLayout* buttons = MakeOkCancelRow(this, "OK", &ok_);
   ok_->setEnabled(false);
-  auto* cancel = new QPushButton("Abbrechen", this);
-  cancel->setObjectName("2");
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok_);
-  buttons->addWidget(cancel);
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(dateRow);
@@ -107,42 +93,40 @@ CWerteNeuDlg::CWerteNeuDlg(const WerteArt& art, const char* name, const char* ti
   layout->addLayout(buttons);
 
   for (QLineEdit* edit : values_) {
-    OnFocusOut(edit, [this] { OnChange(); });
+    OnFocusOut(edit, HandlerContext(), [this] { OnChange(); });
     // OK follows the typing, so the entry can be confirmed right after the last value.
     connect(edit, &QLineEdit::textChanged, this, [this] { EnableOk(); });
   }
   connect(month_, &QComboBox::currentIndexChanged, this, [this] { OnChange(); });
   connect(year_, &QComboBox::currentIndexChanged, this, [this] { OnChange(); });
-  connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void CWerteNeuDlg::TakeControls() {
-  for (size_t k = 0; k < values_.size(); ++k) model_.values[k] = platform::ToCp1252(values_[k]->text());
-  model_.year = platform::ToCp1252(year_->currentText());
-  model_.month = month_->currentIndex() + 1;
+  for (size_t k = 0; k < values_.size(); ++k) model.values[k] = platform::ToCp1252(values_[k]->text());
+  model.year = platform::ToCp1252(year_->currentText());
+  model.month = month_->currentIndex() + 1;
 }
 
 void CWerteNeuDlg::OnChange() {
   TakeControls();
-  model_.Recalculate();
+  model.Recalculate();
   for (size_t k = 0; k < values_.size(); ++k) {
-    QString text = platform::ToQString(model_.values[k]);
+    QString text = platform::ToQString(model.values[k]);
     if (values_[k]->text() != text) values_[k]->setText(text);
   }
-  mean_->setText(platform::ToQString(model_.mean));
+  mean_->setText(platform::ToQString(model.mean));
   EnableOk();
 }
 
 void CWerteNeuDlg::EnableOk() {
   TakeControls();
-  ok_->setEnabled(model_.CanConfirm());
+  ok_->setEnabled(model.CanConfirm());
 }
 
 void CWerteNeuDlg::accept() {
   TakeControls();
-  if (!model_.CanConfirm()) return;
-  entry = model_.BuildEntry();
+  if (!model.CanConfirm()) return;
+  entry = model.BuildEntry();
   QDialog::accept();
 }
 
@@ -218,9 +202,9 @@ CPsvDlg::CPsvDlg(const std::string& storedValue, QWidget* parent)
   top->addWidget(delete_);
   top->addStretch();
   auto* notes = new QVBoxLayout;
-  notes->addWidget(Label(this, "labelMarkiert", "mit * markierte Einträge erscheinen im Prüfbericht"));
+  notes->addWidget(MakeLabel(this, "labelMarkiert", "mit * markierte Einträge erscheinen im Prüfbericht"));
   auto* meanRow = new QHBoxLayout;
-  meanRow->addWidget(Label(this, "labelMittel", "Mittelwert der Mittelwerte der markierten Einträge:"));
+  meanRow->addWidget(MakeLabel(this, "labelMittel", "Mittelwert der Mittelwerte der markierten Einträge:"));
   meanRow->addWidget(meanOfMeans_);
   meanRow->addStretch();
   notes->addLayout(meanRow);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/model_dialog.h"
 #include "veri/workspace/werte_listen.h"
 
 class CVeriDatei;
@@ -23,12 +24,12 @@ bool EditPsvWerte(CVeriDatei& plant, QWidget* parent = nullptr);
 bool EditSchlagWerte(CVeriDatei& plant, QWidget* parent = nullptr);
 
 // What the two new-entry dialogs share.
-class CWerteNeuDlg : public QDialog {
+class CWerteNeuDlg : public CModelDialog<CWerteNeuModel> {
   Q_OBJECT
 
  public:
   std::string entry;  // the new entry on OK
-  const CWerteNeuModel& Model() const { return model_; }
+  const CWerteNeuModel& Model() const { return model; }
 
   void accept() override;
 
@@ -41,7 +42,6 @@ class CWerteNeuDlg : public QDialog {
   void OnChange();
   void EnableOk();
 
-  CWerteNeuModel model_;
   QComboBox* month_;
   QComboBox* year_;
   std::vector<QLineEdit*> values_;

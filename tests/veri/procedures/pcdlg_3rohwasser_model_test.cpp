@@ -1,0 +1,141 @@
+#include "veri/procedures/pcdlg_3rohwasser_model.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "common/record_string.h"
+#include "veri/procedures/rohdichte_wasser_blatt.h"
+#include "veri/specs/material.h"
+#include "veri/specs/pruefkriterium.h"
+
+namespace {
+
+using Model = C_PCDlg_3rohwasserModel;
+
+// The dialog of criterion 7 or 8 on a material whose specification V1 has a
+// requirement for it.
+class DreiRohWasser : public ::testing::Test {
+ protected:
+  Model& Open(int id, const std::string& ergebnis = "") {
+    material.SetValue("GESTEINSKOERNUNG_AUSDRUCK", "2/8 Splitt");
+    material.SetAnforderung("V1", FindPruefkriterium(id).code, "fg|1||LE_1.5||[@@@@LE_1.5]");
+    vorschriften = {{"V1", "TL V1", "EN V1", "Beton", ""}};
+    model = std::make_unique<Model>(id);
+    model->pruefkriteriumZeile = FormatPruefkriteriumZeile(FindPruefkriterium(id));
+    model->ergebnis = ergebnis;
+    model->material = &material;
+    model->laborVorschriften = &vorschriften;
+    model->Load();
+    return *model;
+  }
+
+  // Types a row of four values (empty texts for none).
+  void Zeile(int zeile, std::array<std::string, 4> werte) { model->werte[static_cast<size_t>(zeile)] = werte; }
+
+  CMaterial material;
+  VorschriftListe vorschriften;
+  std::unique_ptr<Model> model;
+};
+
+// A starter that types weighings into the sheet and confirms it, or cancels.
+BlattStarter Starter(std::map<int, std::string> eingaben, bool ok, std::string* art = nullptr,
+                     std::string* titel = nullptr) {
+  return [=](CPCBerDlgModel& blatt) {
+    if (art) *art = blatt.art == BlattArt::DreiRohWassKorb ? "Korb" : "Pyknometer";
+    if (titel) *titel = blatt.titel;
+    for (const auto& [id, text] : eingaben) blatt.SetZelle(id, text);
+    return ok;
+  };
+}
+
+TEST_F(DreiRohWasser, MeansPerRowAndTheRecordWithAllSixteenValues) {
+  Open(7);
+  Zeile(0, {"2,6", "2.62", "", "2.605"});
+  Zeile(1, {"2.7", "", "", ""});
+  Zeile(2, {"2.65", "", "", ""});
+  Zeile(3, {"1", "1.25", "", ""});
+  model->pruefdatum = "04.2024";
+  model->pruefkoernung = "2/8";
+  model->BuildRecord();  // recalculates first
+  EXPECT_EQ(model->werte[0], (std::array<std::string, 4>{"2.60", "2.62", "", "2.61"}));
+  EXPECT_EQ(model->mittelwerte, (std::array<std::string, 4>{"2.61", "2.70", "2.65", "1.2"}));
+  EXPECT_TRUE(model->alleMittelwerte);
+  EXPECT_EQ(model->ergebnis,
+            "[1][2/8 Splitt{{ERGAENZENDE_BEZ}}|04.2024|2/8|2.60;2.62;;2.61;2.70;;;;2.65;;;;1.0;1.3;;;]"
+            "[2.61;2.70;2.65;1.2;][][{{SOLL}}|{{IST}}|{{ERFUELLT}}]");
+  EXPECT_EQ(model->erfuelltStatus, "1") << "judged with 0 once every row has a mean";
+
+  // A row without values: no mean, the record starts "[0]", nothing judged.
+  Zeile(2, {"", "", "", ""});
+  model->BuildRecord();
+  EXPECT_EQ(model->mittelwerte[2], "");
+  EXPECT_FALSE(model->alleMittelwerte);
+  EXPECT_EQ(GetEnclosed(model->ergebnis, '[', ']', 0), "0");
+  EXPECT_EQ(GetEnclosed(model->ergebnis, '[', ']', 2), "2.61;2.70;;1.2;");
+  EXPECT_EQ(model->erfuelltStatus, "9");
+
+  // Reopening shows the values of the record and computes the means again.
+  Open(7, "[1][x|||2.6;;;;2.7;;;;2.65;;;;1.0;;;;][9;9;9;9;]");
+  EXPECT_EQ(model->werte[0][0], "2.60");
+  EXPECT_EQ(model->mittelwerte, (std::array<std::string, 4>{"2.60", "2.70", "2.65", "1.0"}));
+}
+
+TEST_F(DreiRohWasser, ATextThatIsNoNumberIsKeptAndNotCounted) {
+  Open(8);
+  Zeile(0, {"2.60", "abc", "", ""});
+  Zeile(1, {"k.A.", "", "", ""});
+  Zeile(2, {"2.65", "", "", ""});
+  Zeile(3, {"1.0", "x;y", "", ""});
+  model->BuildRecord();
+  EXPECT_EQ(model->werte[0][1], "abc");
+  EXPECT_EQ(model->mittelwerte[0], "2.60") << "not (2.60 + 0.00) / 2";
+  EXPECT_EQ(model->mittelwerte[1], "") << "a row of texts has no mean";
+  EXPECT_FALSE(model->alleMittelwerte);
+  EXPECT_EQ(GetField(GetEnclosed(model->ergebnis, '[', ']', 1), '|', 3), "2.60;abc;;;k.A.;;;;2.65;;;;1.0;x,y;;;")
+      << "a typed text cannot break the value list";
+}
+
+TEST_F(DreiRohWasser, CriterionSevenOpensThePycnometerAndEightTheBasket) {
+  const std::map<int, std::string> pyknometer = {
+      {1435, "50"}, {1499, "300"}, {1419, "700"}, {1459, "855"}, {1473, "252.5"}};
+  const std::map<int, std::string> korb = {{1419, "250"}, {1459, "155"}, {1473, "252.5"}};
+  for (auto [id, eingaben, erwartet] : {std::tuple{7, pyknometer, "Pyknometer"}, std::tuple{8, korb, "Korb"}}) {
+    Open(id);
+    std::string art, titel;
+    EXPECT_EQ(model->Berechnen(Starter(eingaben, true, &art, &titel)), BlattAufruf::Bestaetigt) << id;
+    EXPECT_EQ(art, erwartet);
+    EXPECT_EQ(titel, model->Title());
+    EXPECT_EQ(model->werte[0][0], "2.56") << id;
+    EXPECT_EQ(model->werte[1][0], "2.63") << id;
+    EXPECT_EQ(model->werte[2][0], "2.59") << id;
+    EXPECT_EQ(model->werte[3][0], "1.0") << id;
+    EXPECT_EQ(model->mittelwerte[0], "2.56") << id;
+    EXPECT_EQ(GetField(model->berechnung, '|', 0), "250.00@252.50@1.0@") << id;
+  }
+}
+
+TEST_F(DreiRohWasser, TheSheetsOkTakesOnlyTheResultsItHas) {
+  Open(7);
+  Zeile(0, {"2.50", "2.51", "2.52", "2.53"});
+  Zeile(3, {"0.9", "0.8", "0.7", "0.6"});
+  model->berechnung = "alt";
+  // Cancel: nothing changes.
+  EXPECT_EQ(model->Berechnen(Starter({{1435, "50"}}, false)), BlattAufruf::Abgebrochen);
+  EXPECT_EQ(model->berechnung, "alt");
+  EXPECT_EQ(model->werte[0][1], "2.51");
+
+  // Specimen II weighed completely, specimen III without its surface-dry
+  // mass (a, no rd, ssd or water absorption); I and IV not at all.
+  const std::map<int, std::string> eingaben = {{1436, "50"},  {1483, "300"},   {1430, "700"},
+                                               {1470, "855"}, {1474, "252.5"}, {1437, "50"},
+                                               {1484, "300"}, {1439, "700"},   {1471, "855"}};
+  EXPECT_EQ(model->Berechnen(Starter(eingaben, true)), BlattAufruf::Bestaetigt);
+  EXPECT_EQ(model->werte[0], (std::array<std::string, 4>{"2.50", "2.56", "2.52", "2.53"}));
+  EXPECT_EQ(model->werte[1], (std::array<std::string, 4>{"", "2.63", "2.63", ""}));
+  EXPECT_EQ(model->werte[3], (std::array<std::string, 4>{"0.9", "1.0", "0.7", "0.6"}));
+  EXPECT_EQ(model->mittelwerte[0], "2.53") << "recalculated";
+  EXPECT_EQ(CountFields(model->berechnung, '|'), 9);
+}
+
+}  // namespace

@@ -1,0 +1,49 @@
+#pragma once
+// CPCBerDlg: the base of the calculation sheets' views. A sheet's model
+// (CPCBerDlgModel, veri/procedures/pcberdlg_model.h) belongs to the result
+// dialog that opens it and outlives the view. The view names its controls by
+// the model's cell ids and lays them out; the base binds them: when first
+// shown it takes the model's title and shows every cell (computed cells
+// read-only), an input that loses the focus recalculates, and OK puts the
+// inputs into the model. StarteBlatt<Sheet> runs a sheet class as the
+// starter of the result dialog's "Berechnen" (berechnungsblatt_dialoge.h).
+#include <QDialog>
+
+#include "common/ui/model_dialog.h"
+#include "veri/procedures/pcberdlg_model.h"
+
+class CPCBerDlg : public CContextDialog {
+  Q_OBJECT
+
+ public:
+  CPCBerDlg(CPCBerDlgModel& blatt, int vorlage, QWidget* parent);
+  ~CPCBerDlg() override;
+
+  // The inputs into the model, then the dialog closes with OK.
+  void accept() override;
+
+ protected:
+  template <typename M>
+  M& ModelAs() {
+    return static_cast<M&>(blatt_);
+  }
+  CPCBerDlgModel& Blatt() { return blatt_; }
+
+  // The title, the cells, and the inputs' recalculation when they are left.
+  void OnInitDialog() override;
+  // Every cell into its control; the inputs into the model.
+  void DataToControls();
+  void DataFromControls();
+  // An input was left: the inputs in, the model recalculated, the cells out.
+  void Recalculate();
+
+ private:
+  CPCBerDlgModel& blatt_;
+};
+
+// Shows the sheet class, made from (model, parent), modally; true after OK.
+template <typename Sheet>
+bool StarteBlatt(CPCBerDlgModel& blatt, QWidget* parent) {
+  Sheet dialog(blatt, parent);
+  return dialog.exec() == QDialog::Accepted;
+}

@@ -1,0 +1,34 @@
+#include "veri/ui/pruef_dialoge.h"
+
+#include <utility>
+#include <vector>
+
+#include "veri/procedures/ui/pcdlg_3rohwasser.h"
+#include "veri/procedures/ui/pcdlg_standard.h"
+
+namespace {
+
+const std::pair<PruefDialogKlasse, PruefDialogLauf> kPruefDialoge[] = {
+    {PruefDialogKlasse::Standard, RunPruefDialog<C_PCDlg_standard>},
+    {PruefDialogKlasse::DreiRohWasser, RunPruefDialog<C_PCDlg_3rohwasser>},
+};
+
+// Control id of the button -> its dialog, e.g. {1023, RunPruefDialog<CGeo_KornformDlg>}.
+const std::vector<std::pair<int, PruefDialogLauf>>& GeoDialoge() {
+  static const std::vector<std::pair<int, PruefDialogLauf>> dialoge = {};
+  return dialoge;
+}
+
+}  // namespace
+
+PruefDialogLauf FindPruefDialogLauf(PruefDialogKlasse klasse) {
+  for (const auto& [k, lauf] : kPruefDialoge)
+    if (k == klasse) return lauf;
+  return nullptr;
+}
+
+PruefDialogLauf FindGeoDialogLauf(int controlId) {
+  for (const auto& [id, lauf] : GeoDialoge())
+    if (id == controlId) return lauf;
+  return nullptr;
+}

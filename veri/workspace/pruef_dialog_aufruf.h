@@ -1,0 +1,104 @@
+#pragma once
+// What passes between the lab-number dialog and a dialog it opens: the call
+// (PruefDialogAufruf), which carries everything the dialog gets, and the
+// result (PruefErgebnis), everything the lab number keeps after the dialog's
+// OK. A dialog's model takes the call in LoadFrom and fills the result in
+// StoreTo; the lab-number dialog builds the call (MakePruefDialogAufruf,
+// veri/workspace/pruefkriterium_dispatch.h) and stores the result
+// (StorePruefErgebnis). The property dialogs of the lab-number dialog's
+// buttons get the same call, with the key of their property.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "veri/specs/vorschrift.h"
+
+class CComboboxTexte;
+class CMaterial;
+
+// The result-entry dialog classes of the test criteria.
+enum class PruefDialogKlasse {
+  Standard,            // C_PCDlg_standard, template 145
+  Std2Klassen,         // C_PCDlg_Std2Klassen, 5042
+  Affinitaet,          // C_PCDlg_affinitaet, 171
+  Proctor,             // C_PCDlg_proctor, 174
+  Cbr,                 // C_PCDlg_cbr, 184
+  DreiRohWasser,       // C_PCDlg_3rohwasser, 181
+  ABeachafFueller,     // C_PCDlg_ABeachafFueller, 5004
+  Schuettelabrieb,     // C_PCDlg_schuettelabrieb, 182
+  Widerstandfrost,     // C_PCDlg_widerstandfrost, 172
+  WiderstandfrostSts,  // C_PCDlg_widerstandfrostSts, 207
+  StabiIndexfueller,   // C_PCDlg_StabiIndexfueller, 5027
+  JaNein,              // C_PCDlg_ja_nein, 176
+  Alkali,              // C_PCDlg_alkali, 177
+  LaSz,                // C_PCDlg_la_sz, 170
+};
+
+// What the plant gives every dialog; the lab-number dialog fills it.
+struct WerkUmfeld {
+  // The plant's remembered entries of the combo boxes; may be null.
+  CComboboxTexte* comboboxTexte = nullptr;
+  // The data folder (equipment data, value lists, default files).
+  std::string dataPath;
+  // The nominal sieves of the system data (size -> sieve).
+  std::map<std::string, std::string> nennkornsiebe;
+};
+
+// One calculation record of a call: its key in the lab number, its value (in:
+// the stored one; out: the dialog's), and whether the dialog's value replaces
+// the stored one also when it is empty (which removes it from the file).
+struct BerechnungsSatz {
+  std::string key;
+  std::string wert;
+  bool immerSpeichern = false;
+};
+
+struct PruefDialogAufruf {
+  PruefDialogKlasse klasse = PruefDialogKlasse::Standard;
+  const char* klassenName = "";
+  int vorlage = 0;
+  int pruefkriteriumId = 0;
+  // The result key: field 3 of the descriptor line ("PC_" + code), or the
+  // key of a property ("KORNSUMMENLINIE").
+  std::string key;
+  std::string zeile;  // the criterion's descriptor line
+  bool nurLesen = false;
+  // The stored result record (empty when there is none).
+  std::string ergebnis;
+  // In the dialog's order: "_BERECHNUNG", "_BERECHNUNG1", ...
+  std::vector<BerechnungsSatz> berechnungen;
+
+  // The lab number: its caption "[<LABORNUMMER>] <MATERIALBEZEICHNUNG>" for
+  // the titles, its material and specifications (not owned; they outlive
+  // the dialog).
+  std::string caption;
+  const CMaterial* material = nullptr;
+  const VorschriftListe* vorschriften = nullptr;
+  WerkUmfeld werk;
+
+  // Extras of single dialogs.
+  int partnerId = 0;          // la_sz: the partial criterion (id - 1)
+  int zweiteKlasseId = 0;     // Std2Klassen: 13
+  std::string feinanteile;    // frost dialogs: "?datum?|" + KORNSUMMENLINIE_KLEINER0063
+  std::string auswaagen;      // alkali 63: "AUSWAAGEN" of "KORNSUMMENLINIE"
+  bool petrographie = false;  // alkali 64
+  bool einzelReihe = false;   // schuettelabrieb: true for 82 and 99
+
+  // The calculation record of the key, or null.
+  BerechnungsSatz* Berechnung(const std::string& key);
+  const BerechnungsSatz* Berechnung(const std::string& key) const;
+  // Its value; empty when the call has no such record.
+  std::string BerechnungsWert(const std::string& key) const;
+};
+
+// What a result dialog hands back after its OK.
+struct PruefErgebnis {
+  // The new result record, the record per specification with the
+  // placeholders filled (items "<" 0xBF "<" id 0xBF text ">" 0xBF ">") and
+  // the outcome code "0", "1", "2" or "9".
+  std::string ergebnis;
+  std::string ausgewertet;
+  std::string erfuelltStatus;
+  // The call's calculation records with the dialog's values.
+  std::vector<BerechnungsSatz> berechnungen;
+};
