@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(key.find('\n') == std::string::npos && value.find('\n') == std::string::npos);
   }
   static const LockEntries own = {{"computername", "PC7"}, {"username", "user1"}, {"computer_user", "PC7_user1"},
-                                  {"processid", "1"},      {"processstart", "1"},  {"bootid", "b"}};
+                                  {"processid", "1"},      {"processstart", "1"}, {"bootid", "b"}};
   const LockState state = CLock::Judge(holder, own);
   FUZZ_CHECK(state == LockState::HeldElsewhere || state == LockState::HeldInOtherSession ||
              state == LockState::Abandoned || state == LockState::Damaged);
