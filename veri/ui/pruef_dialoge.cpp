@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "veri/procedures/ui/pcdlg_3rohwasser.h"
+#include "veri/procedures/ui/pcdlg_proctor.h"
 #include "veri/procedures/ui/pcdlg_standard.h"
 
 namespace {
@@ -11,6 +12,7 @@ namespace {
 const std::pair<PruefDialogKlasse, PruefDialogLauf> kPruefDialoge[] = {
     {PruefDialogKlasse::Standard, RunPruefDialog<C_PCDlg_standard>},
     {PruefDialogKlasse::DreiRohWasser, RunPruefDialog<C_PCDlg_3rohwasser>},
+    {PruefDialogKlasse::Proctor, RunPruefDialog<C_PCDlg_proctor>},
 };
 
 // Control id of the button -> its dialog, e.g. {1023, RunPruefDialog<CGeo_KornformDlg>}.
