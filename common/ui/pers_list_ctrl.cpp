@@ -3,6 +3,8 @@
 #include <QHeaderView>
 
 #include "common/list_layout.h"
+#include "common/ui/column_widths.h"
+#include "common/ui/list_selection.h"
 #include "platform/qt/settings.h"
 #include "platform/qt/text_convert.h"
 
@@ -55,6 +57,7 @@ CPersListCtrl::CPersListCtrl(QWidget* parent) : QTreeView(parent), proxy_(new So
   header()->setMinimumSectionSize(0);
   connect(header(), &QHeaderView::sectionClicked, this, &CPersListCtrl::columnClicked);
   QTreeView::setModel(proxy_);
+  KeepCurrentRowSelected(this);
 }
 
 CPersListCtrl::~CPersListCtrl() {
@@ -98,6 +101,7 @@ void CPersListCtrl::RestoreLayout(const std::string& section, const std::string&
   QHeaderView* head = header();
   for (int i = 0; i < static_cast<int>(widths.size()) && i < head->count(); ++i)
     head->resizeSection(i, std::max(0, widths[i]));
+  fitColumnsWhenShown_ = stored.isNull();
 
   const std::string orderText = platform::ToCp1252(settings->value(Key(section, "iOrder")).toString());
   if (!orderText.empty()) {
@@ -132,6 +136,14 @@ void CPersListCtrl::SortByColumn(int column, bool ascending) {
   proxy_->sort(column, order);
   header()->setSortIndicatorShown(true);
   header()->setSortIndicator(column, order);
+}
+
+void CPersListCtrl::showEvent(QShowEvent* event) {
+  if (fitColumnsWhenShown_) {
+    fitColumnsWhenShown_ = false;
+    FitColumnsToContents(this, typical_);
+  }
+  QTreeView::showEvent(event);
 }
 
 void CPersListCtrl::hideEvent(QHideEvent* event) {

@@ -14,7 +14,6 @@
 #include "common/ui/dialog_helpers.h"
 #include "common/ui/launch.h"
 #include "common/ui/window_placement.h"
-#include "platform/qt/desktop.h"
 #include "platform/qt/settings.h"
 #include "platform/qt/text_convert.h"
 #include "werke/ui/werkdaten_dlg.h"
@@ -179,7 +178,7 @@ void CWerkeDlg::OnDearchivieren() {
 
 void CWerkeDlg::OnRDblClkList() {
   const int row = list_->SelectedRow();
-  if (row >= 0) platform::OpenWithDesktop(liste_.Row(row).record->path);
+  if (row >= 0) OpenFileOnDesktop(liste_.Row(row).record->path);
 }
 
 void CWerkeDlg::OnAbout() {
