@@ -63,11 +63,13 @@ int CellWidthNeeded(const QAbstractItemView* view, const QModelIndex& index) {
 }
 
 int HeaderWidthNeeded(const QHeaderView* header, int section) {
-  const QString caption = header->model() ? header->model()->headerData(section, header->orientation()).toString()
-                                          : QString();
+  const QString caption =
+      header->model() ? header->model()->headerData(section, header->orientation()).toString() : QString();
+  // A column without a caption (check boxes, status tiles) has nothing to show whole.
+  if (caption.isEmpty()) return 0;
   const QStyle* style = header->style();
-  int width = WidestLine(header->fontMetrics(), caption) +
-              2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 2;
+  int width =
+      WidestLine(header->fontMetrics(), caption) + 2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 2;
   // A list sorted by a click on its header shows the sort mark beside the caption.
   if (header->sectionsClickable() || header->isSortIndicatorShown())
     width += style->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) +

@@ -21,7 +21,8 @@ int CellWidthFor(const QAbstractItemView* view, const QString& text);
 // (the indentation of a tree's first column included).
 int CellWidthNeeded(const QAbstractItemView* view, const QModelIndex& index);
 
-// The width the header's section needs for its caption and sort indicator.
+// The width the header's section needs for its caption and sort indicator;
+// 0 without a caption.
 int HeaderWidthNeeded(const QHeaderView* header, int section);
 
 // The entries of this many rows at most are measured: enough for the longest
@@ -30,8 +31,8 @@ inline constexpr int kMeasuredRows = 500;
 
 // The width the column needs for its header, the typical entry and the
 // entries of the rows present; at most `maximum` (0: half the screen).
-int ColumnWidthNeeded(const QAbstractItemView* view, const QHeaderView* header, int column,
-                      const QString& typical = {}, int maximum = 0);
+int ColumnWidthNeeded(const QAbstractItemView* view, const QHeaderView* header, int column, const QString& typical = {},
+                      int maximum = 0);
 
 // Widens every shown column to ColumnWidthNeeded; `typical` gives the longest
 // typical entry per column (missing or empty: none).

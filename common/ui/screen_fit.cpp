@@ -94,9 +94,9 @@ void KeepOnScreen(QWidget* window) {
   const FrameMargins frame{inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
                            outer.bottom() - inner.bottom()};
   const QSize minimum = MinimumSizeOf(window);
-  const ScreenArea fitted = FitWindowIntoArea({inner.left(), inner.top(), inner.width(), inner.height()}, frame,
-                                              {area.left(), area.top(), area.width(), area.height()},
-                                              minimum.width(), minimum.height());
+  const ScreenArea fitted =
+      FitWindowIntoArea({inner.left(), inner.top(), inner.width(), inner.height()}, frame,
+                        {area.left(), area.top(), area.width(), area.height()}, minimum.width(), minimum.height());
   const QRect wanted(fitted.left, fitted.top, fitted.width, fitted.height);
   if (wanted != inner) window->setGeometry(wanted);
 }

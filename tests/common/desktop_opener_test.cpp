@@ -51,7 +51,8 @@ TEST_F(DesktopOpenerTest, YesOpensTheFolder) {
   EXPECT_EQ(desktop.WaitForCalls(2), pdf + "\n--\n/daten/Kies werk/\n--\n");
   // The folder could not be opened either (the stand-in fails every call).
   ASSERT_EQ(messages.Texts().size(), 2u);
-  EXPECT_EQ(platform::Cp1252ToUtf8(messages.Texts()[1]), "Auch der Ordner\n/daten/Kies werk/\nkonnte nicht geöffnet werden.");
+  EXPECT_EQ(platform::Cp1252ToUtf8(messages.Texts()[1]),
+            "Auch der Ordner\n/daten/Kies werk/\nkonnte nicht geöffnet werden.");
 }
 
 TEST_F(DesktopOpenerTest, AnOpenerStillRunningCountsAsOpened) {
