@@ -257,8 +257,7 @@ const Window kWindows[] = {
     {"CLabornrDlg", [](DemoPlant& p) { return std::make_unique<CLabornrDlg>(p.Sand(), false, p.veri); }},
     {"CGeo_KornsummenlinieDlg",
      [](DemoPlant& p) {
-       return std::make_unique<CGeo_KornsummenlinieDlg>(
-           p.Keep(MakeKornsummenlinieAufruf(p.Sand(), false, p.Umfeld())));
+       return std::make_unique<CGeo_KornsummenlinieDlg>(p.Keep(MakeKornsummenlinieAufruf(p.Sand(), false, p.Umfeld())));
      }},
     ResultDialog<C_PCDlg_standard>("C_PCDlg_standard", 15),
     // Test reports.
@@ -287,7 +286,8 @@ const Window kWindows[] = {
     {"CUnterschTexteDlg",
      [](DemoPlant& p) { return std::make_unique<CUnterschTexteDlg>(UnterschriftentextePfad(p.veri.dataPath)); }},
     {"CUnterschriftentextBearbeitenDlg",
-     Made<CUnterschriftentextBearbeitenDlg>(std::array<std::string, 3>{"Dipl.-Ing. Karin Weber", "Leiterin der "
+     Made<CUnterschriftentextBearbeitenDlg>(std::array<std::string, 3>{"Dipl.-Ing. Karin Weber",
+                                                                       "Leiterin der "
                                                                        "Pr\xFC"
                                                                        "fstelle",
                                                                        ""})},
