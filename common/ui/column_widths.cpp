@@ -47,6 +47,9 @@ int CellWidthFor(const QAbstractItemView* view, const QString& text) {
 }
 
 int CellWidthNeeded(const QAbstractItemView* view, const QModelIndex& index) {
+  // A list that paints its cells itself tells what they need.
+  const QVariant hint = index.data(Qt::SizeHintRole);
+  if (hint.isValid()) return hint.toSize().width() + Indentation(view, index);
   const QVariant font = index.data(Qt::FontRole);
   const QFontMetrics metrics = font.isValid() ? QFontMetrics(font.value<QFont>()) : view->fontMetrics();
   int width = WidestLine(metrics, index.data(Qt::DisplayRole).toString()) + CellMargins(view);

@@ -18,7 +18,8 @@ class QTreeView;
 int CellWidthFor(const QAbstractItemView* view, const QString& text);
 
 // The width the cell of the index needs for its text, check box and icon
-// (the indentation of a tree's first column included).
+// (the indentation of a tree's first column included). A list that paints its
+// cells itself gives their width as the model's Qt::SizeHintRole.
 int CellWidthNeeded(const QAbstractItemView* view, const QModelIndex& index);
 
 // The width the header's section needs for its caption and sort indicator;

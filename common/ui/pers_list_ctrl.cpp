@@ -1,6 +1,7 @@
 #include "common/ui/pers_list_ctrl.h"
 
 #include <QHeaderView>
+#include <QTimer>
 
 #include "common/list_layout.h"
 #include "common/ui/column_widths.h"
@@ -102,6 +103,8 @@ void CPersListCtrl::RestoreLayout(const std::string& section, const std::string&
   for (int i = 0; i < static_cast<int>(widths.size()) && i < head->count(); ++i)
     head->resizeSection(i, std::max(0, widths[i]));
   fitColumnsWhenShown_ = stored.isNull();
+  // Shown already: once the caller has filled the rows.
+  if (fitColumnsWhenShown_ && isVisible()) QTimer::singleShot(0, this, &CPersListCtrl::FitColumnsOnFirstUse);
 
   const std::string orderText = platform::ToCp1252(settings->value(Key(section, "iOrder")).toString());
   if (!orderText.empty()) {
@@ -138,11 +141,14 @@ void CPersListCtrl::SortByColumn(int column, bool ascending) {
   header()->setSortIndicator(column, order);
 }
 
+void CPersListCtrl::FitColumnsOnFirstUse() {
+  if (!fitColumnsWhenShown_) return;
+  fitColumnsWhenShown_ = false;
+  FitColumnsToContents(this, typical_);
+}
+
 void CPersListCtrl::showEvent(QShowEvent* event) {
-  if (fitColumnsWhenShown_) {
-    fitColumnsWhenShown_ = false;
-    FitColumnsToContents(this, typical_);
-  }
+  FitColumnsOnFirstUse();
   QTreeView::showEvent(event);
 }
 

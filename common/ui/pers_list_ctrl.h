@@ -67,6 +67,9 @@ class CPersListCtrl : public QTreeView {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // Without a stored layout: the first-time widths, once.
+  void FitColumnsOnFirstUse();
+
   QSortFilterProxyModel* proxy_;
   std::string section_;
   std::string entry_;

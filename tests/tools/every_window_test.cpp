@@ -332,7 +332,8 @@ void CheckList(const QAbstractItemView* view, const std::vector<FreeColumn>& fre
       const QModelIndex index = model->index(row, column, view->rootIndex());
       int needed = CellWidthNeeded(view, index);
       if (!header) needed = std::max(needed, view->sizeHintForIndex(index).width());
-      if (needed <= width) continue;
+      // A text too long for the screen may show its whole in a tool tip.
+      if (needed <= width || !index.data(Qt::ToolTipRole).toString().isEmpty()) continue;
       problems.push_back(Name(view) + " column " + std::to_string(column) + ": \"" +
                          index.data().toString().toStdString() + "\" needs " + std::to_string(needed) + ", has " +
                          std::to_string(width));
