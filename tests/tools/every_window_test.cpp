@@ -79,13 +79,14 @@ const bool kScreenSet = [] {
   return true;
 }();
 
-// The demo plant opened as `veri` opens it, with the data folder of `werke`,
-// and settings of their own (no stored widths: the first-time widths count).
+// The demo plant with its results and report, opened as `veri` opens it,
+// with the data folder of `werke`, and settings of their own (no stored
+// widths: the first-time widths count).
 class DemoPlant {
  public:
   DemoPlant() {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(settings_.str()));
-    EXPECT_TRUE(folder_.AddPlant(PlantFolder::kPlantId, "Kieswerk Nord", 8, true));
+    EXPECT_TRUE(folder_.AddPlant(PlantFolder::kPlantId, "Kieswerk Nord", 8, true, nullptr, true));
     veri.InitPathsFrom(folder_.install);
     EXPECT_TRUE(veri.OpenPlant(folder_.PlantPath()));
     werke.InitPathsFrom(folder_.install);
