@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QListView>
 #include <QScreen>
 #include <QSettings>
@@ -78,6 +79,9 @@ const bool kScreenSet = [] {
   qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" GRAVIMO_SOURCE_DIR "/tests/support/screen_1366x768.json");
   return true;
 }();
+
+// What a desktop's window frame, title bar and panel take of the screen.
+const QSize kDesktopDecorations(16, 80);
 
 // The demo plant with its results and report, opened as `veri` opens it,
 // with the data folder of `werke`, and settings of their own (no stored
@@ -370,6 +374,14 @@ std::vector<std::string> Problems(const QWidget& window, const std::vector<FreeC
   if (!screen.contains(window.frameGeometry()))
     problems.push_back("the window (" + Describe(window.frameGeometry()) + ") does not lie on the screen (" +
                        Describe(screen) + ")");
+  // On a desktop a title bar and a panel take their room too: the window
+  // must be able to shrink to what is left of a 1366x768 screen.
+  const QSize room = screen.size() - kDesktopDecorations;
+  const QSize minimum = window.layout() ? window.layout()->totalMinimumSize() : window.minimumSize();
+  if (minimum.width() > room.width() || minimum.height() > room.height())
+    problems.push_back("the window cannot shrink below " + std::to_string(minimum.width()) + "x" +
+                       std::to_string(minimum.height()) + ", a desktop leaves " + std::to_string(room.width()) + "x" +
+                       std::to_string(room.height()));
   for (const QAbstractItemView* view : window.findChildren<QAbstractItemView*>())
     if (view->isVisible() && view->window() == &window && !qobject_cast<const QHeaderView*>(view))
       CheckList(view, free, problems);

@@ -129,7 +129,7 @@ CEinstellungenZeugnisDlg::CEinstellungenZeugnisDlg(CVeriApp& app, const std::str
   for (int i = 0; i <= 10; ++i) leerseiten_->addItem(QString::number(i));
   anlagen_ = Edit("1064", e_.anlagen, this);
   siebturm_ = Check("1144",
-                    "Seite \"Geom. Anforderungen\": Erkennung von nicht zusammenpassenden Siebtürmen. Druck der "
+                    "Seite \"Geom. Anforderungen\": Erkennung von nicht zusammenpassenden Siebtürmen.\nDruck der "
                     "zweiten Labornummer erfolgt dann auf Folgeseite. (noch experimentell)",
                     e_.siebturmerkennung, this);
   ohneTp_ = Check("1145", "Der Prüfbericht soll ohne Nennung der TP Gestein-Vorschrift gedruckt werden",
