@@ -21,6 +21,7 @@
 #include "veri/specs/pruefkriterium.h"
 #include "veri/specs/vorschrift.h"
 #include "veri/workspace/labor_nr.h"
+#include "veri/workspace/labornr_dlg_model.h"
 #include "veri/workspace/pruefkriterium_dispatch.h"
 #include "veri/workspace/veri_app.h"
 #include "veri/workspace/veri_datei.h"
@@ -296,20 +297,32 @@ bool EnterValues(CLaborNr& record, int pruefkriteriumId, std::vector<std::string
   return StorePruefErgebnis(record, aufruf, ergebnis, &error);
 }
 
+// Closing the lab-number dialog: the status strings the list page draws its
+// tiles from.
+bool CloseLabornrDlg(CLaborNr& record, std::string& error) {
+  CLabornrDlgModel hub(record, false);
+  hub.Open();
+  return hub.SaveStatusStrings(error);
+}
+
 // Results of the first numbers, as the lab would enter them: the sand's
 // grading, the chippings' Los Angeles value, and the frost-protection
 // mixture's grading, Los Angeles value, frost resistance and permeability.
 bool EnterResults(std::vector<std::unique_ptr<CLaborNr>>& records, const WerkUmfeld& umfeld, std::string& error) {
   constexpr int kLosAngeles = 15, kFrost = 36, kWasserdurchlaessigkeit = 14;
-  if (records.size() > 0 && !EnterGrading(*records[0], umfeld, kSandMassen, std::size(kSandMassen), error))
+  if (records.size() > 0 && (!EnterGrading(*records[0], umfeld, kSandMassen, std::size(kSandMassen), error) ||
+                             !CloseLabornrDlg(*records[0], error)))
     return false;
-  if (records.size() > 1 && !EnterValues(*records[1], kLosAngeles, {"17.6"}, umfeld, error)) return false;
+  if (records.size() > 1 &&
+      (!EnterValues(*records[1], kLosAngeles, {"17.6"}, umfeld, error) || !CloseLabornrDlg(*records[1], error)))
+    return false;
   if (records.size() > 3) {
     CLaborNr& frostschutz = *records[3];
     if (!EnterGrading(frostschutz, umfeld, kFrostschutzMassen, std::size(kFrostschutzMassen), error) ||
         !EnterValues(frostschutz, kLosAngeles, {"31.4"}, umfeld, error) ||
         !EnterValues(frostschutz, kFrost, {"1.8"}, umfeld, error) ||
-        !EnterValues(frostschutz, kWasserdurchlaessigkeit, {"3.2e-5"}, umfeld, error))
+        !EnterValues(frostschutz, kWasserdurchlaessigkeit, {"3.2e-5"}, umfeld, error) ||
+        !CloseLabornrDlg(frostschutz, error))
       return false;
   }
   return true;

@@ -143,6 +143,8 @@ TEST(DemoData, TheFirstNumbersHaveResultsAndOneReportAsTheDialogsStoreThem) {
   EXPECT_EQ(frostschutz.GetValue("0004#PC_WASSERDU"),
             "[1][0/32 Frostschutzgemisch |||3.2E-5][3.2E-5][][NURERMITTELN||ermittelt][]");
   EXPECT_EQ(frostschutz.GetStatus("KORNSUMMENLINIE"), 1);
+  // Closed in the lab-number dialog: the list page's tiles.
+  for (size_t i : {0, 1, 3}) EXPECT_FALSE(records[i].GetValue("STATUS_PCFS_V2").empty()) << i;
   for (size_t i = 4; i < records.size(); ++i)
     EXPECT_EQ(records[i].GetAllStatusDigits().find_first_not_of('9'), std::string::npos) << "no results";
 

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QListView>
+#include <QPixmap>
 #include <QScreen>
 #include <QSettings>
 #include <QTabWidget>
@@ -393,7 +394,12 @@ void SaveScreenshot(QWidget& window, const std::string& name) {
   const QByteArray folder = qgetenv("GRAVIMO_SCREENSHOTS");
   if (folder.isEmpty()) return;
   const QString file = QString::fromUtf8(folder) + "/" + QString::fromStdString(name) + ".png";
-  EXPECT_TRUE(window.grab().save(file)) << file.toStdString();
+  // What the screen shows of the window, painted as on a desktop (a widget
+  // rendered apart loses the clipped parts of custom-painted cells).
+  window.repaint();
+  QPixmap shown = window.screen()->grabWindow(window.winId());
+  if (shown.isNull()) shown = window.grab();
+  EXPECT_TRUE(shown.save(file)) << file.toStdString();
 }
 
 class EveryWindow : public ::testing::TestWithParam<size_t> {
