@@ -32,6 +32,7 @@
 #include "common/messages.h"
 #include "common/ui/about_dlg.h"
 #include "common/ui/column_widths.h"
+#include "common/ui/moment_bitte_dlg.h"
 #include "common/ui/recent_combo_box.h"
 #include "common/ui/screen_fit.h"
 #include "common/ui/x_dlg.h"
@@ -210,6 +211,7 @@ const Window kWindows[] = {
        dialog->path = p.Sand().GetPath();
        return dialog;
      }},
+    {"CMomentBitteDlg", Made<CMomentBitteDlg>()},
     {"CEditRecentListDlg", Made<CEditRecentListDlg>(nullptr, std::string("Halde\r\nBandabwurf Sandsieb\r\n"))},
     // veri: the main window, its pages and their dialogs.
     VeriPage("CMainFrame_AllgDaten", 0),

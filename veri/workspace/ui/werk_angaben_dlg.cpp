@@ -215,7 +215,7 @@ CTexteDlg::CTexteDlg(QWidget* parent) : CWerkDlg(parent) {
   tabs_->setUsesScrollButtons(true);
   edit_ = MakeMultiLineEdit(this, "8001", 14);
   edit_->setTabChangesFocus(false);
-  edit_->setMinimumWidth(600);
+  edit_->setMinimumWidth(FontSize(edit_, 100, 0).width());
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(tabs_);
   layout->addWidget(edit_, 1);
@@ -255,7 +255,7 @@ CProdGangDlg::CProdGangDlg(QWidget* parent) : CWerkDlg(parent) {
   setWindowTitle("Beschreibung des Produktionsganges");
   edit_ = MakeMultiLineEdit(this, "8001", 14);
   edit_->setTabChangesFocus(false);
-  edit_->setMinimumWidth(500);
+  edit_->setMinimumWidth(FontSize(edit_, 83, 0).width());
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(edit_, 1);
   layout->addLayout(MakeOkCancelRow(this));
