@@ -7,6 +7,7 @@
 #include "common/text_literal.h"
 #include "veri/procedures/berechnungsblaetter.h"
 #include "veri/procedures/pcberdlg_model.h"
+#include "veri/procedures/ui/frost_blatt.h"
 #include "veri/procedures/ui/pcber_dlg.h"
 #include "veri/specs/pruefkriterium.h"
 
@@ -16,7 +17,9 @@ using BlattView = bool (*)(CPCBerDlgModel& blatt, QWidget* parent);
 
 // Sheet kind -> its view, e.g. {BlattArt::LASplittSchotter, StarteBlatt<C_B_PCDlg_LASplittSchotter>}.
 const std::vector<std::pair<BlattArt, BlattView>>& BlattViews() {
-  static const std::vector<std::pair<BlattArt, BlattView>> views = {};
+  static const std::vector<std::pair<BlattArt, BlattView>> views = {
+      {BlattArt::Frost, StarteBlatt<C_B_PCDlg_FrostBerech2>},
+  };
   return views;
 }
 

@@ -1,0 +1,27 @@
+#include "veri/procedures/ui/blatt_controls.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+
+QLineEdit* MakeZahlEdit(QWidget* parent, int id, int ziffern) {
+  auto* edit = new QLineEdit(parent);
+  edit->setObjectName(QString::number(id));
+  edit->setAlignment(Qt::AlignCenter);
+  const QFontMetrics metrics = edit->fontMetrics();
+  const int rahmen = 2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+  edit->setFixedWidth(metrics.horizontalAdvance(QString(ziffern, '0')) + rahmen + metrics.averageCharWidth());
+  return edit;
+}
+
+QLabel* MakeSpaltenKopf(QWidget* parent, const char* utf8) {
+  auto* label = new QLabel(QString::fromUtf8(utf8), parent);
+  label->setAlignment(Qt::AlignCenter);
+  return label;
+}
+
+int SollListenHoehe(const QWidget* liste, int zeilen) {
+  // A row of the list is a line of text and 6 more (CSollListView).
+  const int zeile = liste->fontMetrics().height() + 6;
+  return (zeilen + 1) * zeile + 2 * liste->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 4;
+}

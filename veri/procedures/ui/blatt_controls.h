@@ -1,0 +1,19 @@
+#pragma once
+// Controls of the forms with grids of values (the frost and alkali sheets
+// and dialogs), sized by the font in use, never by pixels.
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+// An edit for a number, named by its control id, its text centred, as wide
+// as `ziffern` digits of the font in use.
+QLineEdit* MakeZahlEdit(QWidget* parent, int id, int ziffern = 7);
+
+// A centred head of a column (UTF-8; "\n" breaks it).
+QLabel* MakeSpaltenKopf(QWidget* parent, const char* utf8);
+
+// The height of a requirement list that shows `zeilen` rows and its head
+// without a scroll bar in the font in use.
+int SollListenHoehe(const QWidget* liste, int zeilen);
