@@ -15,7 +15,8 @@ enum Spalte { kEinwaageGes = 0, kKorn, kEinwaage, kAbsplitterung };
 
 }  // namespace
 
-C_B_PCDlg_FrostBerech2::C_B_PCDlg_FrostBerech2(CPCBerDlgModel& blatt, QWidget* parent) : CPCBerDlg(blatt, 5026, parent) {
+C_B_PCDlg_FrostBerech2::C_B_PCDlg_FrostBerech2(CPCBerDlgModel& blatt, QWidget* parent)
+    : CPCBerDlg(blatt, 5026, parent) {
   auto* grid = new QGridLayout;
   grid->addWidget(MakeSpaltenKopf(this, "Einwaage ges.\n[g]"), 0, kEinwaageGes);
   grid->addWidget(MakeSpaltenKopf(this, "Korngröße\n[mm]"), 0, kKorn);
