@@ -62,8 +62,9 @@ class CWiderstandFrostModel : public CBemDialogModel {
   // List n (1113 + n) judges row n (46/50: list 3 the sum).
   std::array<CSollListCtrl_eineAnford, kMaxListen> sollListen;
 
-  // Rows shown.
+  // Rows and requirement lists shown.
   int Zeilen() const { return zeilen; }
+  int ListenAnzahl() const { return listen; }
   // Whether row r takes values (not row 2 of id 50).
   virtual bool IstZeileAktiv(int zeile) const { return zeile < zeilen; }
 

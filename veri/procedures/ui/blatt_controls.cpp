@@ -1,8 +1,11 @@
 #include "veri/procedures/ui/blatt_controls.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
+
+#include "veri/specs/ui/soll_list_view.h"
 
 QLineEdit* MakeZahlEdit(QWidget* parent, int id, int ziffern) {
   auto* edit = new QLineEdit(parent);
@@ -20,8 +23,10 @@ QLabel* MakeSpaltenKopf(QWidget* parent, const char* utf8) {
   return label;
 }
 
-int SollListenHoehe(const QWidget* liste, int zeilen) {
+void FitSollListe(CSollListView* liste, int zeilen) {
+  const int rahmen = 2 * liste->frameWidth();
+  liste->setMinimumWidth(liste->header()->length() + rahmen);
   // A row of the list is a line of text and 6 more (CSollListView).
   const int zeile = liste->fontMetrics().height() + 6;
-  return (zeilen + 1) * zeile + 2 * liste->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 4;
+  liste->setFixedHeight(liste->header()->sizeHint().height() + zeilen * zeile + rahmen);
 }

@@ -3,6 +3,7 @@
 // and dialogs), sized by the font in use, never by pixels.
 #include <QString>
 
+class CSollListView;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -14,6 +15,6 @@ QLineEdit* MakeZahlEdit(QWidget* parent, int id, int ziffern = 7);
 // A centred head of a column (UTF-8; "\n" breaks it).
 QLabel* MakeSpaltenKopf(QWidget* parent, const char* utf8);
 
-// The height of a requirement list that shows `zeilen` rows and its head
-// without a scroll bar in the font in use.
-int SollListenHoehe(const QWidget* liste, int zeilen);
+// Sizes a requirement list to show its columns and `zeilen` rows below its
+// head without scroll bars, in the font in use.
+void FitSollListe(CSollListView* liste, int zeilen);
