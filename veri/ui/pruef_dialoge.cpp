@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "veri/procedures/ui/pcdlg_alkali.h"
 #include "veri/procedures/ui/pcdlg_standard.h"
 #include "veri/procedures/ui/pcdlg_widerstandfrost.h"
 
@@ -12,6 +13,7 @@ const std::pair<PruefDialogKlasse, PruefDialogLauf> kPruefDialoge[] = {
     {PruefDialogKlasse::Standard, RunPruefDialog<C_PCDlg_standard>},
     {PruefDialogKlasse::Widerstandfrost, RunPruefDialog<C_PCDlg_widerstandfrost>},
     {PruefDialogKlasse::WiderstandfrostSts, RunPruefDialog<C_PCDlg_widerstandfrostSts>},
+    {PruefDialogKlasse::Alkali, RunPruefDialog<C_PCDlg_alkali>},
 };
 
 // Control id of the button -> its dialog, e.g. {1023, RunPruefDialog<CGeo_KornformDlg>}.

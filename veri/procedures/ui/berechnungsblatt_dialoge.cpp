@@ -7,6 +7,8 @@
 #include "common/text_literal.h"
 #include "veri/procedures/berechnungsblaetter.h"
 #include "veri/procedures/pcberdlg_model.h"
+#include "veri/procedures/ui/alkali_auswertung_blatt.h"
+#include "veri/procedures/ui/alkali_eingabe_blatt.h"
 #include "veri/procedures/ui/frost_blatt.h"
 #include "veri/procedures/ui/pcber_dlg.h"
 #include "veri/specs/pruefkriterium.h"
@@ -19,6 +21,8 @@ using BlattView = bool (*)(CPCBerDlgModel& blatt, QWidget* parent);
 const std::vector<std::pair<BlattArt, BlattView>>& BlattViews() {
   static const std::vector<std::pair<BlattArt, BlattView>> views = {
       {BlattArt::Frost, StarteBlatt<C_B_PCDlg_FrostBerech2>},
+      {BlattArt::AlkaliEin, StarteBlatt<CPcDlg_B_AlkaliEin>},
+      {BlattArt::AlkaliRech, StarteBlatt<CPcDlg_B_AlkaliRech>},
   };
   return views;
 }

@@ -4,6 +4,8 @@
 #include <QString>
 
 class CSollListView;
+class QDialog;
+class QLayout;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -18,3 +20,7 @@ QLabel* MakeSpaltenKopf(QWidget* parent, const char* utf8);
 // Sizes a requirement list to show its columns and `zeilen` rows below its
 // head without scroll bars, in the font in use.
 void FitSollListe(CSollListView* liste, int zeilen);
+
+// The layout of a sheet of two parts side by side, each held at its top,
+// over OK and "Abbrechen"; the sheet takes the size its parts need.
+void SetBlattLayout(QDialog* blatt, QLayout* links, QLayout* rechts);

@@ -128,7 +128,8 @@ void CWiderstandFrostDlg::OnInitDialog() {
   for (CSollListView* liste : listen_)
     if (liste) FitSollListe(liste, std::clamp(liste->Liste().GetRowCount(), 1, kListenZeilen));
   for (size_t i = 0; i < einzelwerte_.size(); ++i)
-    if (einzelwerte_[i]) einzelwerte_[i]->setEnabled(m.IstZeileAktiv(static_cast<int>(i) / CWiderstandFrostModel::kWerteJeZeile));
+    if (einzelwerte_[i])
+      einzelwerte_[i]->setEnabled(m.IstZeileAktiv(static_cast<int>(i) / CWiderstandFrostModel::kWerteJeZeile));
   DataToControls();
   einzelwerte_[0]->setFocus();
 }
@@ -244,8 +245,7 @@ void C_PCDlg_widerstandfrost::RememberTexts() {
 // --- C_PCDlg_widerstandfrostSts ----------------------------------------------------
 
 C_PCDlg_widerstandfrostSts::C_PCDlg_widerstandfrostSts(const PruefDialogAufruf& aufruf, QWidget* parent)
-    : CWiderstandFrostDlg(aufruf, std::make_unique<C_PCDlg_widerstandfrostStsModel>(aufruf.pruefkriteriumId),
-                          parent) {
+    : CWiderstandFrostDlg(aufruf, std::make_unique<C_PCDlg_widerstandfrostStsModel>(aufruf.pruefkriteriumId), parent) {
   C_PCDlg_widerstandfrostStsModel& m = Model();
   kopfKorn_->clear();
   werte_->addWidget(MakeSpaltenKopf(this, "Einzelwerte"), 0, kSpalteWert, 1, 3);

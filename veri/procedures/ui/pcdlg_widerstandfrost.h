@@ -29,8 +29,7 @@ class CWiderstandFrostDlg : public CBemDialog {
   Q_OBJECT
 
  public:
-  CWiderstandFrostDlg(const PruefDialogAufruf& aufruf, std::unique_ptr<CWiderstandFrostModel> model,
-                      QWidget* parent);
+  CWiderstandFrostDlg(const PruefDialogAufruf& aufruf, std::unique_ptr<CWiderstandFrostModel> model, QWidget* parent);
   ~CWiderstandFrostDlg() override;
 
   CWiderstandFrostModel& FrostModel() { return ModelAs<CWiderstandFrostModel>(); }
@@ -58,7 +57,7 @@ class CWiderstandFrostDlg : public CBemDialog {
   CMonatComboBox* pruefdatum_;      // 1037
   CRecentComboBox* pruefkoernung_;  // 1038
   std::array<QLineEdit*, CWiderstandFrostModel::kMaxZeilen * CWiderstandFrostModel::kWerteJeZeile>
-      einzelwerte_{};                                                         // 1078-1086
+      einzelwerte_{};                                                        // 1078-1086
   std::array<QLineEdit*, CWiderstandFrostModel::kMaxZeilen> mittelwerte_{};  // 1087-1089
   // 1113-1116, as many as the dialog has.
   std::array<CSollListView*, CWiderstandFrostModel::kMaxListen> listen_{};
