@@ -276,8 +276,8 @@ TEST_F(AlkaliDialog, FitsASmallScreen) {
   EXPECT_LE(dialog->sizeHint().height(), 700);
   CPcDlg_B_AlkaliEinModel ein(63);
   CPcDlg_B_AlkaliRechModel rech(63);
-  for (QDialog* blatt : std::initializer_list<QDialog*>{new CPcDlg_B_AlkaliEin(ein, nullptr),
-                                                        new CPcDlg_B_AlkaliRech(rech, nullptr)}) {
+  for (QDialog* blatt :
+       std::initializer_list<QDialog*>{new CPcDlg_B_AlkaliEin(ein, nullptr), new CPcDlg_B_AlkaliRech(rech, nullptr)}) {
     blatt->show();
     EXPECT_LE(blatt->sizeHint().width(), 1366) << blatt->objectName().toStdString();
     EXPECT_LE(blatt->sizeHint().height(), 700) << blatt->objectName().toStdString();

@@ -142,7 +142,8 @@ void CPcDlg_B_AlkaliRech::DataToControls() {
   CPCBerDlg::DataToControls();
   RechModel& m = Model();
   for (int id : m.NimmGeaenderteMarkierungen())
-    if (auto* edit = findChild<QLineEdit*>(QString::number(id))) edit->setPalette(m.IstMarkiert(id) ? markiert_ : QPalette());
+    if (auto* edit = findChild<QLineEdit*>(QString::number(id)))
+      edit->setPalette(m.IstMarkiert(id) ? markiert_ : QPalette());
 }
 
 bool CPcDlg_B_AlkaliRech::eventFilter(QObject* watched, QEvent* event) {

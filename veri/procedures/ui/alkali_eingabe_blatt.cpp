@@ -67,8 +67,7 @@ QLabel* MakeZeilenLabel(QWidget* parent, const Zeile& zeile) {
 void AddKopf(QWidget* parent, QGridLayout* grid, int row, const char* titel, int ersteKlasse) {
   grid->addWidget(new QLabel(QString::fromUtf8(titel), parent), row, 0);
   grid->addWidget(new QLabel("mm", parent), row, 1);
-  for (int k = ersteKlasse; k < kKlassenAnzahl; ++k)
-    grid->addWidget(MakeSpaltenKopf(parent, kKlassen[k]), row, 2 + k);
+  for (int k = ersteKlasse; k < kKlassenAnzahl; ++k) grid->addWidget(MakeSpaltenKopf(parent, kKlassen[k]), row, 2 + k);
 }
 
 // A table of value rows under its head from row `row` of the grid; the row
@@ -102,9 +101,9 @@ CPcDlg_B_AlkaliEin::CPcDlg_B_AlkaliEin(CPCBerDlgModel& blatt, QWidget* parent) :
   werte->addWidget(MakeUeberschrift(this, "Petrographische Prüfung (Abschnitt A 5.3)"), row++, 0, 1, 7);
   row = AddTabelle(this, werte, row, kPetrographie, kErsteGrosseKlasse);
   werte->setRowMinimumHeight(row++, fontMetrics().height());
-  werte->addWidget(MakeUeberschrift(
-                       this, "Prüfung des Anteils an alkaliempfindlichen Bestandteilen (Abschnitte A.6.3 und A.7.3)"),
-                   row++, 0, 1, 7);
+  werte->addWidget(
+      MakeUeberschrift(this, "Prüfung des Anteils an alkaliempfindlichen Bestandteilen (Abschnitte A.6.3 und A.7.3)"),
+      row++, 0, 1, 7);
   AddTabelle(this, werte, row, kNaoh, 0);
   werte->setColumnStretch(0, 1);
 
@@ -113,10 +112,10 @@ CPcDlg_B_AlkaliEin::CPcDlg_B_AlkaliEin(CPCBerDlgModel& blatt, QWidget* parent) :
   AddKopf(this, einstufung, 0, "Kornklasse", 0);
   row = 1;
   for (int block = 0; block < 2; ++block) {
-    einstufung->addWidget(MakeUeberschrift(this, block == 0 ? "Opalsandstein" : "Opalsandstein und Flint"), row++, 0,
-                          1, 2);
+    einstufung->addWidget(MakeUeberschrift(this, block == 0 ? "Opalsandstein" : "Opalsandstein und Flint"), row++, 0, 1,
+                          2);
     static const char* const kStufen[2][EinModel::kKlassenStufen] = {{"n/a", "EI-O", "EII-O", "EIII-O"},
-                                                                  {"n/a", "EI-OF", "EII-OF", "EIII-OF"}};
+                                                                     {"n/a", "EI-OF", "EII-OF", "EIII-OF"}};
     for (int k = 0; k < kKlassenAnzahl; ++k) {
       const size_t wahl = static_cast<size_t>(block * kKlassenAnzahl + k);
       klassenWahl_[wahl] = new QButtonGroup(this);

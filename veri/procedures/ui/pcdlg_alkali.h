@@ -35,9 +35,9 @@ class C_PCDlg_alkali : public CPCDlg1 {
   // A sheet button: the sheet of `lauf` on the model.
   void OpenBlatt(BlattAufruf (C_PCDlg_alkaliModel::*lauf)(const BlattStarter&));
 
-  QLineEdit* istwert_;       // 1107
-  MyEdit* anmerkungen_;      // 8001
-  QWidget* standard_;        // 4005
-  QWidget* eintragen_;       // 4003
-  QWidget* berechnen_;       // 4004
+  QLineEdit* istwert_;   // 1107
+  MyEdit* anmerkungen_;  // 8001
+  QWidget* standard_;    // 4005
+  QWidget* eintragen_;   // 4003
+  QWidget* berechnen_;   // 4004
 };
