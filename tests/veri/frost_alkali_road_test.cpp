@@ -39,9 +39,8 @@ TEST_F(LabornrRoad, FrostResistanceOfRecycledMaterialWithTheFrostSheet) {
 
 TEST_F(LabornrRoad, PetrographicDescription) {
   Require(Sand(), {64}, "||NURERMITTELN|NURERMITTELN|");
-  ASSERT_TRUE(EnterResult<C_PCDlg_alkali>(Sand(), 64, [](C_PCDlg_alkali* d) {
-    Find<MyEdit>(d, "8001")->SetText("Quarz, Feldspat\r\nKalkstein");
-  }));
+  ASSERT_TRUE(EnterResult<C_PCDlg_alkali>(
+      Sand(), 64, [](C_PCDlg_alkali* d) { Find<MyEdit>(d, "8001")->SetText("Quarz, Feldspat\r\nKalkstein"); }));
   const std::string ergebnis = FileValue(Sand(), "PC_PETROGRAPHIE");
   EXPECT_EQ(GetEnclosed(ergebnis, '[', ']', 0), "1");
   EXPECT_EQ(GetField(GetEnclosed(ergebnis, '[', ']', 1), '|', 3), "Quarz, Feldspat{{CR}}Kalkstein");

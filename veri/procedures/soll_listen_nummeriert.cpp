@@ -14,15 +14,15 @@ using Liste = CSollListCtrl_eineAnford;
 // sum of the fines of sieving and frost test; 41 (RC, STS) the row means
 // below 4,0 and below 0,71 mm.
 const Teilergebnis kTeilergebnisse[] = {
-    {46, 42, 0, "Absplitterung < 4,0 mm"},
-    {46, 43, 1, "Absplitterung < 0,71 mm"},
-    {46, 44, 2, "Absplitterung < 0,063 mm"},
-    {46, 45, 3, "Anteil < 0,063 mm (Siebung + Frostversuch)"},
-    {50, 47, 0, "Absplitterung <= d/2"},
-    {50, 48, 2, "Absplitterung < 0,063 mm"},
-    {50, 49, 3, "Anteil < 0,063 mm (Siebung + Frostversuch)"},
-    {41, 40, 0, "Absplitterung < 4,0 mm"},
-    {41, 41, 1, "Absplitterung < 0,71 mm"},
+    {46, 42, 0, "Absplitterung < 4,0 mm", "M.-%"},
+    {46, 43, 1, "Absplitterung < 0,71 mm", "M.-%"},
+    {46, 44, 2, "Absplitterung < 0,063 mm", "M.-%"},
+    {46, 45, 3, "Anteil < 0,063 mm (Siebung + Frostversuch)", "M.-%"},
+    {50, 47, 0, "Absplitterung <= d/2", "M.-%"},
+    {50, 48, 2, "Absplitterung < 0,063 mm", "M.-%"},
+    {50, 49, 3, "Anteil < 0,063 mm (Siebung + Frostversuch)", "M.-%"},
+    {41, 40, 0, "Absplitterung < 4,0 mm", "M.-%"},
+    {41, 41, 1, "Absplitterung < 0,71 mm", "M.-%"},
 };
 
 bool HatZeile(const Liste& liste, const std::string& vorschriftId) {

@@ -18,6 +18,7 @@ struct Teilergebnis {
   int teilId;               // the criterion whose requirement judges the value
   int nummer;               // its list: field of group 2, number of the placeholders
   const char* bezeichnung;  // what the value is (Windows-1252)
+  const char* einheit;
 };
 
 // The judged values of the criterion's dialog in list order; empty for a
