@@ -13,7 +13,7 @@
 #include "veri/grading/kornsummenlinie_zeilen.h"
 #include "veri/grading/siebanforderungen.h"
 #include "veri/grading/sts_tabelle.h"
-#include "veri/procedures/ergebnis_record.h"
+#include "veri/procedures/pcdlg_alkali_model.h"
 #include "veri/procedures/soll_listen_nummeriert.h"
 #include "veri/reports/zeugnis_liste.h"
 #include "veri/reports/zeugnis_neu.h"
@@ -80,6 +80,45 @@ Bewertung JudgeNow(const CLaborNr& laborNr, const VORSCHRIFT& vorschrift, int id
       GetEnclosedText(liste.FillNumberedPlatzhalter("{{SOLL}}|{{IST}}|{{ERFUELLT}}", ""), "<\xBF<", ">\xBF>", 0);
   const size_t separator = item.find('\xBF');
   return separator == std::string::npos ? Bewertung{} : BewertungAus(item.substr(separator + 1));
+}
+
+// The particle densities and the water absorption (7, 8) keep the means of
+// their four rows as a ";" list: the report names each with its unit.
+std::string DichteWasserText(const std::string& mittelwerte) {
+  static const char* const kNamen[] = {"rd ", "a ", "ssd ", "WA "};
+  std::string dichten, wasser;
+  for (int i = 0; i < 4; ++i) {
+    const std::string mittel = TrimmedCopy(GetField(mittelwerte, ';', i));
+    if (mittel.empty()) continue;
+    if (i < 3)
+      dichten += (dichten.empty() ? "" : ", ") + std::string(kNamen[i]) + mittel;
+    else
+      wasser = kNamen[i] + mittel + " M.-%";
+  }
+  if (!dichten.empty()) dichten += " Mg/m³"_cp;
+  return dichten + (dichten.empty() || wasser.empty() ? "" : "; ") + wasser;
+}
+
+// A result as the report prints it (`text`) and as its dialog judged it
+// (`urteil`): group 2 of the record, where the dialogs keep their result.
+struct ErgebnisWert {
+  std::string text, urteil;
+};
+ErgebnisWert WertAus(const PRUEFKRITERIUM& k, const std::string& ergebnis) {
+  const std::string wert = TrimmedCopy(GetEnclosed(ergebnis, '[', ']', 2));
+  switch (k.id) {
+    case 7:
+    case 8:
+      return {DichteWasserText(wert), wert};
+    case C_PCDlg_alkaliModel::kAlkaliId:
+    case C_PCDlg_alkaliModel::kPetrographieId: {
+      // The actual value or the notes; the dialog judges that it has one.
+      std::string text = C_PCDlg_alkaliModel::DruckWert(ergebnis, k.id);
+      return {text, text.empty() ? "" : "1"};
+    }
+    default:
+      return {wert, wert};
+  }
 }
 
 // `wert` is printed; the list judged `urteilsWert` (the same, unless the
@@ -287,7 +326,7 @@ std::vector<ErgebnisZeile> BuildErgebnisZeilen(const CLaborNr& laborNr, const VO
     }
     if (!teile.empty() || (bewertet.empty() && !gefordert(k))) continue;
 
-    const ErgebnisWert wert = GetErgebnisWert(ergebnis, k.id);
+    const ErgebnisWert wert = WertAus(k, ergebnis);
     const Bewertung urteil = bewertet.empty() ? JudgeNow(laborNr, vorschrift, k.id, wert.urteil)
                                               : BewertungAus(GetEnclosed(bewertet, '[', ']', 4));
     add(MakeZeile(k, wert.text, urteil, wert.urteil));

@@ -1,7 +1,6 @@
 #include "veri/procedures/ergebnis_record.h"
 
 #include "common/record_string.h"
-#include "veri/procedures/pcdlg_alkali_model.h"
 
 std::string GetErgebnisGruppe(std::string_view ergebnis, int gruppe) {
   return GetEnclosed(ergebnis, '[', ']', gruppe);
@@ -9,20 +8,6 @@ std::string GetErgebnisGruppe(std::string_view ergebnis, int gruppe) {
 
 std::string GetErgebnisFeld(std::string_view ergebnis, int gruppe, int feld) {
   return GetField(GetErgebnisGruppe(ergebnis, gruppe), '|', feld);
-}
-
-ErgebnisWert GetErgebnisWert(std::string_view ergebnis, int pruefkriteriumId) {
-  switch (pruefkriteriumId) {
-    case C_PCDlg_alkaliModel::kAlkaliId:
-    case C_PCDlg_alkaliModel::kPetrographieId: {
-      std::string text = C_PCDlg_alkaliModel::DruckWert(ergebnis, pruefkriteriumId);
-      return {text, text.empty() ? "" : "1"};
-    }
-    default: {
-      std::string wert = TrimmedCopy(GetErgebnisGruppe(ergebnis, 2));
-      return {wert, wert};
-    }
-  }
 }
 
 std::string CombineErfuelltStatus(std::string_view codes) {

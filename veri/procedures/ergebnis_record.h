@@ -25,16 +25,6 @@ std::string GetErgebnisGruppe(std::string_view ergebnis, int gruppe);
 // Field i ("|") of group n; empty when either is missing.
 std::string GetErgebnisFeld(std::string_view ergebnis, int gruppe, int feld);
 
-// The value of a criterion's result record as a report prints it and as the
-// criterion's dialog judges it: group 2, where the dialogs keep their
-// result; the alkali dialog prints its actual value or notes (group 1) and
-// judges "1" for a result.
-struct ErgebnisWert {
-  std::string text;
-  std::string urteil;
-};
-ErgebnisWert GetErgebnisWert(std::string_view ergebnis, int pruefkriteriumId);
-
 // User text made safe for a result record: "[" -> "(", "]" -> ")", "|" -> ";".
 
 // Joins outcome codes given as one text: "2" when one is "2", else "1" when

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "veri/procedures/ui/pcdlg_3rohwasser.h"
 #include "veri/procedures/ui/pcdlg_alkali.h"
 #include "veri/procedures/ui/pcdlg_standard.h"
 #include "veri/procedures/ui/pcdlg_widerstandfrost.h"
@@ -11,6 +12,7 @@ namespace {
 
 const std::pair<PruefDialogKlasse, PruefDialogLauf> kPruefDialoge[] = {
     {PruefDialogKlasse::Standard, RunPruefDialog<C_PCDlg_standard>},
+    {PruefDialogKlasse::DreiRohWasser, RunPruefDialog<C_PCDlg_3rohwasser>},
     {PruefDialogKlasse::Widerstandfrost, RunPruefDialog<C_PCDlg_widerstandfrost>},
     {PruefDialogKlasse::WiderstandfrostSts, RunPruefDialog<C_PCDlg_widerstandfrostSts>},
     {PruefDialogKlasse::Alkali, RunPruefDialog<C_PCDlg_alkali>},

@@ -12,6 +12,7 @@
 #include "common/ui/multi_static.h"
 #include "platform/qt/text_convert.h"
 #include "veri/procedures/ui/blatt_controls.h"
+#include "veri/procedures/ui/blatt_raster.h"
 
 namespace {
 
@@ -71,7 +72,8 @@ CPcDlg_B_AlkaliRech::CPcDlg_B_AlkaliRech(CPCBerDlgModel& blatt, QWidget* parent)
   markiert_.setColor(QPalette::Base, QColor(255, 128, 64));
   markiert_.setColor(QPalette::Window, QColor(255, 128, 64));
 
-  auto* grid = new QGridLayout;
+  BlattRaster raster(this, blatt);
+  QGridLayout* grid = raster.Grid();
   grid->setVerticalSpacing(2);
   int row = 0;
   auto addZeilen = [&](std::span<const int> zeilen) {
@@ -84,10 +86,9 @@ CPcDlg_B_AlkaliRech::CPcDlg_B_AlkaliRech(CPCBerDlgModel& blatt, QWidget* parent)
       grid->addWidget(symbol, row, 1);
       grid->addWidget(new QLabel(QString::fromUtf8(text.einheit), this), row, 2);
       for (int k = 0; k < kAlkaliKlassen; ++k) {
-        QLineEdit* edit = MakeZahlEdit(this, RechModel::ZellenId(k, z));
-        // Computed cells are read-only and have no frame.
+        QLineEdit* edit = raster.Zelle(row, kSpalteKlasse + k, RechModel::ZellenId(k, z));
+        // Computed cells have no frame.
         if (!RechModel::IstEingabe(k, z)) edit->setFrame(false);
-        grid->addWidget(edit, row, kSpalteKlasse + k);
       }
       ++row;
     }

@@ -14,6 +14,7 @@
 #include "common/ui/multi_static.h"
 #include "platform/qt/text_convert.h"
 #include "veri/procedures/ui/blatt_controls.h"
+#include "veri/procedures/ui/blatt_raster.h"
 
 namespace {
 
@@ -55,7 +56,12 @@ const Zeile kNaoh[] = {
 };
 
 QLabel* MakeZeilenLabel(QWidget* parent, const Zeile& zeile) {
-  if (!zeile.caption) return new QLabel(QString::fromUtf8(zeile.label), parent);
+  if (!zeile.caption) {
+    // A long label takes two lines rather than the width of the sheet.
+    auto* label = new QLabel(QString::fromUtf8(zeile.label), parent);
+    label->setWordWrap(true);
+    return label;
+  }
   auto* label = new CMultiStatic(parent);
   label->setObjectName(QString::number(zeile.caption));
   label->SetText(platform::ToCp1252(QString::fromUtf8(zeile.label)));
@@ -72,13 +78,14 @@ void AddKopf(QWidget* parent, QGridLayout* grid, int row, const char* titel, int
 
 // A table of value rows under its head from row `row` of the grid; the row
 // after it.
-int AddTabelle(QWidget* parent, QGridLayout* grid, int row, std::span<const Zeile> zeilen, int ersteKlasse) {
+int AddTabelle(QWidget* parent, BlattRaster& raster, int row, std::span<const Zeile> zeilen, int ersteKlasse) {
+  QGridLayout* grid = raster.Grid();
   AddKopf(parent, grid, row++, "Prüfkornklasse", ersteKlasse);
   for (const Zeile& zeile : zeilen) {
     grid->addWidget(MakeZeilenLabel(parent, zeile), row, 0);
     grid->addWidget(new QLabel(QString::fromUtf8(zeile.einheit), parent), row, 1);
     for (int k = zeile.ersteKlasse; k < kKlassenAnzahl; ++k)
-      if (const int id = zeile.ids[static_cast<size_t>(k)]) grid->addWidget(MakeZahlEdit(parent, id), row, 2 + k);
+      if (const int id = zeile.ids[static_cast<size_t>(k)]) raster.Zelle(row, 2 + k, id);
     ++row;
   }
   return row;
@@ -89,6 +96,7 @@ QLabel* MakeUeberschrift(QWidget* parent, const char* text) {
   QFont font = label->font();
   font.setBold(true);
   label->setFont(font);
+  label->setWordWrap(true);
   return label;
 }
 
@@ -96,15 +104,16 @@ QLabel* MakeUeberschrift(QWidget* parent, const char* text) {
 
 CPcDlg_B_AlkaliEin::CPcDlg_B_AlkaliEin(CPCBerDlgModel& blatt, QWidget* parent) : CPCBerDlg(blatt, 5043, parent) {
   // Both value tables in one grid, so that their classes line up.
-  auto* werte = new QGridLayout;
+  BlattRaster raster(this, blatt);
+  QGridLayout* werte = raster.Grid();
   int row = 0;
   werte->addWidget(MakeUeberschrift(this, "Petrographische Prüfung (Abschnitt A 5.3)"), row++, 0, 1, 7);
-  row = AddTabelle(this, werte, row, kPetrographie, kErsteGrosseKlasse);
+  row = AddTabelle(this, raster, row, kPetrographie, kErsteGrosseKlasse);
   werte->setRowMinimumHeight(row++, fontMetrics().height());
   werte->addWidget(
       MakeUeberschrift(this, "Prüfung des Anteils an alkaliempfindlichen Bestandteilen (Abschnitte A.6.3 und A.7.3)"),
       row++, 0, 1, 7);
-  AddTabelle(this, werte, row, kNaoh, 0);
+  AddTabelle(this, raster, row, kNaoh, 0);
   werte->setColumnStretch(0, 1);
 
   // The classification: a radio button per class and level, the "EI" marks.

@@ -9,15 +9,14 @@
 #include <QVBoxLayout>
 
 #include "common/ui/dialog_helpers.h"
+#include "veri/procedures/ui/blatt_raster.h"
 #include "veri/specs/ui/soll_list_view.h"
 
-QLineEdit* MakeZahlEdit(QWidget* parent, int id, int ziffern) {
+QLineEdit* MakeZahlEdit(QWidget* parent, int id) {
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(QString::number(id));
   edit->setAlignment(Qt::AlignCenter);
-  const QFontMetrics metrics = edit->fontMetrics();
-  const int rahmen = 2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-  edit->setFixedWidth(metrics.horizontalAdvance(QString(ziffern, '0')) + rahmen + metrics.averageCharWidth());
+  SetZellenBreite(edit);
   return edit;
 }
 

@@ -10,9 +10,10 @@ class QLabel;
 class QLineEdit;
 class QWidget;
 
-// An edit for a number, named by its control id, its text centred, as wide
-// as `ziffern` digits of the font in use.
-QLineEdit* MakeZahlEdit(QWidget* parent, int id, int ziffern = 7);
+// An edit for a number of a result dialog, named by its control id, its
+// text centred, as wide as a sheet's cell (SetZellenBreite). The cells of a
+// sheet come from BlattRaster (blatt_raster.h).
+QLineEdit* MakeZahlEdit(QWidget* parent, int id);
 
 // A centred head of a column (UTF-8; "\n" breaks it).
 QLabel* MakeSpaltenKopf(QWidget* parent, const char* utf8);

@@ -2,12 +2,10 @@
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QLineEdit>
-#include <QVBoxLayout>
+#include <QLayout>
 
-#include "common/ui/dialog_helpers.h"
 #include "veri/procedures/frost_blatt.h"
-#include "veri/procedures/ui/blatt_controls.h"
+#include "veri/procedures/ui/blatt_raster.h"
 
 namespace {
 
@@ -17,40 +15,37 @@ enum Spalte { kEinwaageGes = 0, kKorn, kEinwaage, kAbsplitterung };
 
 C_B_PCDlg_FrostBerech2::C_B_PCDlg_FrostBerech2(CPCBerDlgModel& blatt, QWidget* parent)
     : CPCBerDlg(blatt, 5026, parent) {
-  auto* grid = new QGridLayout;
-  grid->addWidget(MakeSpaltenKopf(this, "Einwaage ges.\n[g]"), 0, kEinwaageGes);
-  grid->addWidget(MakeSpaltenKopf(this, "Korngröße\n[mm]"), 0, kKorn);
-  QLabel* einwaageKopf = MakeSpaltenKopf(this, "Einwaage\n[g]");
-  einwaageKopf->setObjectName("1208");
-  grid->addWidget(einwaageKopf, 0, kEinwaage);
-  grid->addWidget(MakeSpaltenKopf(this, "Absplitterung\n[M.-%]"), 0, kAbsplitterung);
+  BlattRaster raster(this, blatt);
+  raster.Kopf(0, kEinwaageGes, "Einwaage ges.\n[g]");
+  raster.Kopf(0, kKorn, "Korngröße\n[mm]");
+  raster.Kopf(0, kEinwaage, "Einwaage\n[g]");
+  raster.Grid()->itemAtPosition(0, kEinwaage)->widget()->setObjectName("1208");
+  raster.Kopf(0, kAbsplitterung, "Absplitterung\n[M.-%]");
+  auto korn = [&](int zeile, const char* text) { raster.Text(zeile, kKorn, text, 1, Qt::AlignCenter); };
 
   int zeile = 1;
   for (size_t probe = 0; probe < C_B_PCDlg_FrostBerech2Model::kProben; ++probe) {
     const C_B_PCDlg_FrostBerech2Model::ProbeIds& p = C_B_PCDlg_FrostBerech2Model::Ids(probe);
-    grid->addWidget(MakeZahlEdit(this, p.einwaage), zeile, kEinwaageGes);
-    grid->addWidget(MakeSpaltenKopf(this, "> 4.0"), zeile, kKorn);
-    grid->addWidget(MakeZahlEdit(this, p.ueber4), zeile, kEinwaage);
-    grid->addWidget(MakeSpaltenKopf(this, "0,71 - 4.0"), zeile + 1, kKorn);
-    grid->addWidget(MakeZahlEdit(this, p.zwischen), zeile + 1, kEinwaage);
-    grid->addWidget(MakeZahlEdit(this, p.verlustUnter4), zeile + 1, kAbsplitterung);
-    grid->addWidget(MakeSpaltenKopf(this, "0.063 - 071"), zeile + 2, kKorn);
-    grid->addWidget(MakeZahlEdit(this, p.unter071), zeile + 2, kEinwaage);
-    grid->addWidget(MakeZahlEdit(this, p.verlustUnter071), zeile + 2, kAbsplitterung);
+    raster.Zelle(zeile, kEinwaageGes, p.einwaage);
+    korn(zeile, "> 4.0");
+    raster.Zelle(zeile, kEinwaage, p.ueber4);
+    korn(zeile + 1, "0,71 - 4.0");
+    raster.Zelle(zeile + 1, kEinwaage, p.zwischen);
+    raster.Zelle(zeile + 1, kAbsplitterung, p.verlustUnter4);
+    korn(zeile + 2, "0.063 - 071");
+    raster.Zelle(zeile + 2, kEinwaage, p.unter071);
+    raster.Zelle(zeile + 2, kAbsplitterung, p.verlustUnter071);
     // A gap between the samples.
-    grid->setRowMinimumHeight(zeile + 3, fontMetrics().height() / 2);
+    raster.Grid()->setRowMinimumHeight(zeile + 3, fontMetrics().height() / 2);
     zeile += 4;
   }
-  grid->addWidget(MakeLabel(this, "labelMittelwert", "Mittelwert:"), zeile, kEinwaageGes, Qt::AlignRight);
-  grid->addWidget(MakeSpaltenKopf(this, "0,71 - 4.0"), zeile, kKorn);
-  grid->addWidget(MakeZahlEdit(this, 1192), zeile, kAbsplitterung);
-  grid->addWidget(MakeSpaltenKopf(this, "0.063 - 071"), zeile + 1, kKorn);
-  grid->addWidget(MakeZahlEdit(this, 1202), zeile + 1, kAbsplitterung);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(grid);
-  layout->addLayout(MakeOkCancelRow(this));
-  layout->setSizeConstraint(QLayout::SetFixedSize);
+  raster.Text(zeile, kEinwaageGes, "Mittelwert:", 1, Qt::AlignRight | Qt::AlignVCenter);
+  korn(zeile, "0,71 - 4.0");
+  raster.Zelle(zeile, kAbsplitterung, 1192);
+  korn(zeile + 1, "0.063 - 071");
+  raster.Zelle(zeile + 1, kAbsplitterung, 1202);
+  raster.Abschliessen(nullptr);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 C_B_PCDlg_FrostBerech2::~C_B_PCDlg_FrostBerech2() = default;

@@ -15,6 +15,7 @@
 #include "platform/qt/text_convert.h"
 #include "veri/procedures/ui/berechnungsblatt_dialoge.h"
 #include "veri/procedures/ui/blatt_controls.h"
+#include "veri/procedures/ui/blatt_raster.h"
 #include "veri/specs/ui/soll_list_view.h"
 
 namespace {
@@ -77,8 +78,7 @@ void CWiderstandFrostDlg::AddWertZeile(int zeile, const char* korn) {
     werte_->addWidget(edit, zeile + 1, kSpalteWert + s);
   }
   mittelwerte_[r] = MakeZahlEdit(this, CWiderstandFrostModel::MittelwertId(zeile));
-  mittelwerte_[r]->setReadOnly(true);
-  mittelwerte_[r]->setFocusPolicy(Qt::NoFocus);
+  SetNurAnzeige(mittelwerte_[r]);
   werte_->addWidget(mittelwerte_[r], zeile + 1, kSpalteMittel);
 }
 
@@ -191,8 +191,7 @@ C_PCDlg_widerstandfrost::C_PCDlg_widerstandfrost(const PruefDialogAufruf& aufruf
 
   auto* summe = new QHBoxLayout;
   summe_ = MakeZahlEdit(this, 1090);
-  summe_->setReadOnly(true);
-  summe_->setFocusPolicy(Qt::NoFocus);
+  SetNurAnzeige(summe_);
   summe->addWidget(MakeLabel(this, "labelSumme", "Anteil < 0,063 (Siebung) + Anteil < 0,063 (Frostversuch):"));
   summe->addWidget(summe_);
   summe->addStretch();
