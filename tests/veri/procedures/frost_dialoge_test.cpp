@@ -236,8 +236,12 @@ TEST_F(FrostDialog, ReadOnlyShowsTheResultWithOkDisabled) {
   EXPECT_FALSE(Find<QPushButton>(Dlg(), "1")->isEnabled());
 }
 
-// Every frost dialog opens whole on a 1366 x 768 screen.
+// Every frost dialog opens whole on a 1366 x 768 screen, also with every
+// list showing three specifications.
 TEST_F(FrostDialog, FitsASmallScreen) {
+  vorschriften.push_back({"V3", "TL V3", "EN V3", "Tragschicht", ""});
+  for (int id : {40, 41, 42, 43, 44, 45, 47, 48, 49})
+    for (const char* v : {"V1", "V2", "V3"}) Anforderung(v, id, "a|1|F4|LE_2||");
   for (int id : {46, 50, 41}) {
     if (id == 41)
       Open<C_PCDlg_widerstandfrostSts>(id);

@@ -94,14 +94,16 @@ QPushButton* CWiderstandFrostDlg::AddBerechnung(const char* id, std::function<Bl
 }
 
 void CWiderstandFrostDlg::LayoutUnten(QVBoxLayout* layout, const std::vector<const char*>& labels) {
+  // Two lists side by side, each under its label: four lists with the rows
+  // of three specifications still fit a small screen.
   auto* listen = new QGridLayout;
   for (size_t n = 0; n < labels.size(); ++n) {
+    const int zeile = 2 * static_cast<int>(n / 2);
+    const int spalte = static_cast<int>(n % 2);
     listenLabels_[n] = new QLabel(QString::fromUtf8(labels[n]), this);
-    listenLabels_[n]->setWordWrap(true);
-    listen->addWidget(listenLabels_[n], static_cast<int>(n), 0, Qt::AlignTop);
-    listen->addWidget(listen_[n], static_cast<int>(n), 1);
+    listen->addWidget(listenLabels_[n], zeile, spalte);
+    listen->addWidget(listen_[n], zeile + 1, spalte);
   }
-  listen->setColumnStretch(1, 1);
   layout->addLayout(listen);
 
   auto* fluessigkeit = new QHBoxLayout;

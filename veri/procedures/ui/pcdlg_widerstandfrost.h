@@ -48,8 +48,8 @@ class CWiderstandFrostDlg : public CBemDialog {
   void AddWertZeile(int zeile, const char* korn);
   // A "Berechnung" button that runs the sheet of `lauf` on the model.
   QPushButton* AddBerechnung(const char* id, std::function<BlattAufruf(const BlattStarter&)> lauf);
-  // The lists in a column, each with its side label, then liquid, remarks
-  // and the closing buttons.
+  // The lists, each under its label, then liquid, remarks and the closing
+  // buttons.
   void LayoutUnten(QVBoxLayout* layout, const std::vector<const char*>& labels);
 
   QGridLayout* werte_;
