@@ -14,6 +14,7 @@
 #include "veri/grading/siebanforderungen.h"
 #include "veri/grading/sts_tabelle.h"
 #include "veri/procedures/pcdlg_alkali_model.h"
+#include "veri/procedures/pcdlg_proctor_model.h"
 #include "veri/procedures/soll_listen_nummeriert.h"
 #include "veri/reports/zeugnis_liste.h"
 #include "veri/reports/zeugnis_neu.h"
@@ -110,6 +111,11 @@ ErgebnisWert WertAus(const PRUEFKRITERIUM& k, const std::string& ergebnis) {
     case 7:
     case 8:
       return {DichteWasserText(wert), wert};
+    case kProctorPruefkriterium: {
+      // Water content and density; the density is judged.
+      std::string dichte = ProctorWerteAus(ergebnis)[C_PCDlg_proctorModel::kDichteGes];
+      return {dichte, dichte};
+    }
     case C_PCDlg_alkaliModel::kAlkaliId:
     case C_PCDlg_alkaliModel::kPetrographieId: {
       // The actual value or the notes; the dialog judges that it has one.
@@ -330,6 +336,7 @@ std::vector<ErgebnisZeile> BuildErgebnisZeilen(const CLaborNr& laborNr, const VO
     const Bewertung urteil = bewertet.empty() ? JudgeNow(laborNr, vorschrift, k.id, wert.urteil)
                                               : BewertungAus(GetEnclosed(bewertet, '[', ']', 4));
     add(MakeZeile(k, wert.text, urteil, wert.urteil));
+    if (k.id == kProctorPruefkriterium) zeilen.back().einheit = "Mg/m³"_cp;
   }
   return zeilen;
 }
@@ -400,6 +407,7 @@ ZeugnisInhalt BuildZeugnisInhalt(const ZeugnisQuellen& q, const std::string& heu
     probe.bemerkung = Verbunden(Zeilen(laborNr->GetValue("GEO_BEMERKUNG")), "\n");
     probe.zeilen = BuildErgebnisZeilen(*laborNr, q.vorschrift);
     probe.kornverteilung = BuildKornverteilung(*laborNr, q.vorschrift, q.nennkornsiebe);
+    probe.proctor = BuildProctorVersuch(*laborNr, probe.zeilen);
     probe.eigenschaften = ProbenEigenschaften(*laborNr, q.vorschrift, q.nennkornsiebe, probe);
     probe.aussage = BeurteileKonformitaet(probe.eigenschaften, kurz).text;
     alle.insert(alle.end(), probe.eigenschaften.begin(), probe.eigenschaften.end());
