@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -37,29 +38,31 @@ mode_t DefaultFileMode() {
   return 0666 & ~mask;
 }
 
-// The file's bytes and its status, both of the one file opened.
-bool ReadWithStatus(const fs::path& path, std::string& bytes, struct stat& st) {
+// The file's bytes into `into` (its memory is reused) and its status, both
+// of the one file opened. On failure `into` holds anything.
+bool ReadWithStatus(const fs::path& path, std::string& into, struct stat& st) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
   if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
     ::close(fd);
     return false;
   }
-  std::string result;
-  result.reserve(static_cast<size_t>(st.st_size));
-  char buffer[65536];
+  // One byte more than the size: the end of the file shows without growing.
+  into.resize(static_cast<size_t>(std::max<off_t>(st.st_size, 0)) + 1);
+  size_t got = 0;
   for (;;) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (got == into.size()) into.resize(2 * into.size());
+    ssize_t n = ::read(fd, into.data() + got, into.size() - got);
     if (n < 0) {
       if (errno == EINTR) continue;
       ::close(fd);
       return false;
     }
     if (n == 0) break;
-    result.append(buffer, static_cast<size_t>(n));
+    got += static_cast<size_t>(n);
   }
   ::close(fd);
-  bytes = std::move(result);
+  into.resize(got);
   return true;
 }
 
@@ -67,14 +70,24 @@ bool ReadWithStatus(const fs::path& path, std::string& bytes, struct stat& st) {
 
 bool ReadFileBytes(const fs::path& path, std::string& bytes) {
   struct stat st {};
-  return ReadWithStatus(path, bytes, st);
+  std::string read;
+  if (!ReadWithStatus(path, read, st)) return false;
+  bytes = std::move(read);
+  return true;
 }
 
 bool ReadFileBytes(const fs::path& path, std::string& bytes, FileIdentity& identity) {
   struct stat st {};
-  if (!ReadWithStatus(path, bytes, st)) return false;
+  std::string read;
+  if (!ReadWithStatus(path, read, st)) return false;
+  bytes = std::move(read);
   identity = {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)};
   return true;
+}
+
+bool ReadFileInto(const fs::path& path, std::string& buffer) {
+  struct stat st {};
+  return ReadWithStatus(path, buffer, st);
 }
 
 bool ReadTextFile(const fs::path& path, std::string& text) {
@@ -86,15 +99,7 @@ bool ReadTextFile(const fs::path& path, std::string& text) {
 
 std::vector<std::string> SplitLines(std::string_view text) {
   std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    size_t stop = end;
-    if (stop > start && text[stop - 1] == '\r') --stop;
-    lines.emplace_back(text.substr(start, stop - start));
-    start = end + 1;
-  }
+  ForEachLine(text, false, [&lines](std::string_view line) { lines.emplace_back(line); });
   return lines;
 }
 
@@ -193,9 +198,18 @@ void RemoveLeftoverSlots(const fs::path& path, int slot) {
   }
 }
 
+// How many BulkWrites live on this thread: while any does, files and folders
+// are flushed once at its end instead of at every write.
+thread_local int t_bulkWrites = 0;
+
+bool FlushEachWrite() {
+  return t_bulkWrites == 0;
+}
+
 // Flushes the folder's entries, so a renamed file keeps its new name after a
 // power loss. File systems that cannot flush a folder (EINVAL) keep it anyway.
 bool SyncFolder(const fs::path& folder) {
+  if (!FlushEachWrite()) return true;
   int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return true;
   bool ok = fsync(fd) == 0 || errno == EINVAL || errno == EROFS;
@@ -214,7 +228,7 @@ class TemporaryBeside {
       if (fd_ >= 0) break;
     }
     if (fd_ < 0) return;
-    if (WriteAll(fd_, bytes) && fsync(fd_) == 0) return;
+    if (WriteAll(fd_, bytes) && (!FlushEachWrite() || fsync(fd_) == 0)) return;
     Discard();
   }
   ~TemporaryBeside() { Discard(); }
@@ -259,6 +273,27 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes) {
   if (!temporary.ok()) return false;
   if (::rename(temporary.name().c_str(), path.c_str()) != 0) return false;
   return temporary.Placed();
+}
+
+BulkWrite::BulkWrite(const fs::path& folder) : folder_(folder) {
+  ++t_bulkWrites;
+}
+
+BulkWrite::~BulkWrite() {
+  Finish();
+}
+
+bool BulkWrite::Finish() {
+  if (finished_) return true;
+  finished_ = true;
+  if (--t_bulkWrites > 0) return true;
+  // One flush of the whole file system: the data and names of every file
+  // written meanwhile, wherever in it they lie.
+  int fd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool ok = syncfs(fd) == 0;
+  ::close(fd);
+  return ok;
 }
 
 bool WriteTextFileAtomically(const fs::path& path, std::string_view text) {

@@ -25,6 +25,10 @@ struct FileIdentity {
   unsigned long long device = 0, inode = 0;
   bool operator==(const FileIdentity&) const = default;
 };
+// ReadFileBytes into a buffer whose memory serves the next file too, for
+// readers of many files in a row; on failure the buffer holds anything.
+bool ReadFileInto(const fs::path& path, std::string& buffer);
+
 // ReadFileBytes with the identity of the file read.
 bool ReadFileBytes(const fs::path& path, std::string& bytes, FileIdentity& identity);
 
@@ -38,6 +42,23 @@ std::vector<std::string> SplitLines(std::string_view text);
 // ReadTextFile split into lines.
 bool ReadTextLines(const fs::path& path, std::vector<std::string>& lines);
 
+// Calls `line` with each line of the text as SplitLines gives it, without
+// copying. With `fileBytes` the text is a file's bytes and each line is the
+// one SplitLines(FromCrLf(bytes)) gives (a line end may take two CRs).
+template <typename Line>
+void ForEachLine(std::string_view text, bool fileBytes, Line&& line) {
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    const bool ended = end != std::string_view::npos;
+    if (!ended) end = text.size();
+    size_t stop = end;
+    for (int cr = ended && fileBytes ? 2 : 1; cr > 0 && stop > start && text[stop - 1] == '\r'; --cr) --stop;
+    line(text.substr(start, stop - start));
+    start = end + 1;
+  }
+}
+
 // "\n" -> CR LF, leaving CR LF that is already there alone.
 std::string ToCrLf(std::string_view text);
 // CR LF -> "\n".
@@ -46,6 +67,30 @@ std::string FromCrLf(std::string_view text);
 // Replaces the file crash-safe with the bytes. False (and the old file
 // untouched) when anything fails.
 bool WriteFileAtomically(const fs::path& path, std::string_view bytes);
+
+// Bulk writing (the demo generator): while a BulkWrite lives on a thread,
+// the writes of that thread still go through a temporary file renamed into
+// place, but leave the flushing to the end instead of flushing every file
+// and its folder: Finish flushes the file system of the folder once, which
+// makes every file written before it durable. For writers that make a set
+// of files nobody relies on before the writer reports success; every write
+// a user waits for flushes at once. Writes of other threads are not
+// affected; BulkWrites may nest (the outermost one flushes).
+class BulkWrite {
+ public:
+  explicit BulkWrite(const fs::path& folder);
+  // Finishes when Finish was not called.
+  ~BulkWrite();
+  BulkWrite(const BulkWrite&) = delete;
+  BulkWrite& operator=(const BulkWrite&) = delete;
+
+  // False when the flush failed: the files may not have reached the disk.
+  bool Finish();
+
+ private:
+  fs::path folder_;
+  bool finished_ = false;
+};
 
 // WriteFileAtomically of the text with CR LF line ends.
 bool WriteTextFileAtomically(const fs::path& path, std::string_view text);

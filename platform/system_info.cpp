@@ -1,11 +1,14 @@
 #include "platform/system_info.h"
 
 #include <pwd.h>
+#include <sched.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 namespace platform {
@@ -82,6 +85,13 @@ std::string CurrentDirectory() {
 
 bool ChangeCurrentDirectory(const std::string& folder) {
   return !folder.empty() && chdir(folder.c_str()) == 0;
+}
+
+unsigned UsableCores() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0) return static_cast<unsigned>(CPU_COUNT(&set));
+  return std::max(1u, std::thread::hardware_concurrency());
 }
 
 std::optional<std::string> Environment(const char* name) {

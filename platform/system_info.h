@@ -48,4 +48,8 @@ bool ChangeCurrentDirectory(const std::string& folder);
 // Value of an environment variable; empty optional when it is not set.
 std::optional<std::string> Environment(const char* name);
 
+// The processor cores this process may run on (its affinity: all of the
+// computer's, or those taskset or a container leaves it); at least 1.
+unsigned UsableCores();
+
 }  // namespace platform

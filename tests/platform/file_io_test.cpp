@@ -51,6 +51,33 @@ TEST(FileIo, ReplacingAFileLeavesNoTemporaryFileBehind) {
   EXPECT_EQ(files, 1);
 }
 
+TEST(FileIo, ABulkWriteWritesEveryFileWholeAndFlushesOnceAtTheEnd) {
+  TempDir dir;
+  WriteBytes(dir / "a.dat", "old");
+  {
+    platform::BulkWrite bulk(dir.path());
+    {
+      platform::BulkWrite inner(dir.path());
+      ASSERT_TRUE(platform::WriteFileAtomically(dir / "a.dat", "new"));
+      EXPECT_TRUE(inner.Finish());
+    }
+    ASSERT_TRUE(platform::WriteTextFileAtomically(dir / "b.txt", "b\n"));
+    ASSERT_TRUE(platform::CreateFileExclusively(dir / "c.dat", "c"));
+    EXPECT_FALSE(platform::CreateFileExclusively(dir / "c.dat", "d"));
+    EXPECT_TRUE(bulk.Finish());
+    EXPECT_TRUE(bulk.Finish()) << "finished once";
+  }
+  EXPECT_EQ(ReadBytes(dir / "a.dat"), "new");
+  EXPECT_EQ(ReadBytes(dir / "b.txt"), "b\r\n");
+  EXPECT_EQ(ReadBytes(dir / "c.dat"), "c");
+  int files = 0;
+  for ([[maybe_unused]] auto& entry : std::filesystem::directory_iterator(dir.path())) ++files;
+  EXPECT_EQ(files, 3) << "no temporary file stays";
+
+  platform::BulkWrite gone(dir / "missing");
+  EXPECT_FALSE(gone.Finish()) << "a folder that cannot be flushed is told";
+}
+
 // Root may write anywhere, so the write is tried as an unprivileged user.
 bool WriteAsUnprivilegedUser(const std::string& path) {
   pid_t child = fork();
