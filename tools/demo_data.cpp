@@ -3,9 +3,11 @@
 #include <ctime>
 #include <iterator>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "addressbook/adress_register.h"
+#include "common/numbers.h"
 #include "common/record_string.h"
 #include "common/text_literal.h"
 #include "gradix/kategorie_datenbank.h"
@@ -328,6 +330,65 @@ bool EnterResults(std::vector<std::unique_ptr<CLaborNr>>& records, const WerkUmf
   return true;
 }
 
+// The masses retained in the fractions of the chippings' sieve sets (2/8:
+// 0.063 to 16, 8/16: 0.063 to 31.5, the last the fraction above the top
+// sieve) of 1000 g dry sample, about 1 % fines.
+const char* const kSplitt2_8Massen[] = {"5", "40", "250", "300", "330", "60", "4", "0"};
+const char* const kSplitt8_16Massen[] = {"10", "15", "60", "380", "440", "85", "0", "0"};
+
+// The masses of number `n`: each fraction 0 to 10 % lighter, so that no two
+// neighbouring numbers have the same grading and the pan keeps its fines.
+std::vector<std::string> Abgewandelt(const char* const* massen, size_t count, size_t n) {
+  std::vector<std::string> result;
+  for (size_t j = 0; j < count; ++j) {
+    const double factor = 1 - static_cast<double>((n * 7 + j * 3) % 11) / 100;
+    result.push_back(FormatDouble(StringToDouble(massen[j]) * factor, 1));
+  }
+  return result;
+}
+
+bool EnterGrading(CLaborNr& record, const WerkUmfeld& umfeld, const std::vector<std::string>& massen,
+                  std::string& error) {
+  std::vector<const char*> texte;
+  for (const std::string& masse : massen) texte.push_back(masse.c_str());
+  return EnterGrading(record, umfeld, texte.data(), texte.size(), error);
+}
+
+// Results in every number, by its material (the sieve set tells them
+// apart): the grading, then the sand's sulfate and chloride contents, the
+// chippings' Los Angeles value and frost resistance, the frost-protection
+// mixture's Los Angeles value, frost resistance and permeability.
+bool EnterResultsInEveryNumber(std::vector<std::unique_ptr<CLaborNr>>& records, const WerkUmfeld& umfeld,
+                               std::string& error) {
+  constexpr int kWasserdurchlaessigkeit = 14, kLosAngeles = 15, kFrost = 36, kChlorid = 53, kSulfat = 54;
+  for (size_t n = 0; n < records.size(); ++n) {
+    CLaborNr& record = *records[n];
+    const std::string turm = std::as_const(record).GetMaterial()->GetValue("SIEBTURM");
+    const std::string wert = FormatDouble(0.9 + static_cast<double>(n % 13) / 10, 1);
+    bool ok = true;
+    if (turm.starts_with("0.063 0.125")) {
+      ok = EnterGrading(record, umfeld, Abgewandelt(kSandMassen, std::size(kSandMassen), n), error) &&
+           EnterValues(record, kSulfat, {FormatDouble(0.1 + static_cast<double>(n % 9) / 10, 2)}, umfeld, error) &&
+           EnterValues(record, kChlorid, {"0.01"}, umfeld, error);
+    } else if (turm.starts_with("0.063 0.5")) {
+      ok = EnterGrading(record, umfeld, Abgewandelt(kFrostschutzMassen, std::size(kFrostschutzMassen), n), error) &&
+           EnterValues(record, kLosAngeles, {FormatDouble(28 + static_cast<double>(n % 9), 1)}, umfeld, error) &&
+           EnterValues(record, kFrost, {wert}, umfeld, error) &&
+           EnterValues(record, kWasserdurchlaessigkeit, {"3.2e-5"}, umfeld, error);
+    } else {
+      const bool fein = turm.starts_with("0.063 1 ");
+      ok = EnterGrading(record, umfeld,
+                        fein ? Abgewandelt(kSplitt2_8Massen, std::size(kSplitt2_8Massen), n)
+                             : Abgewandelt(kSplitt8_16Massen, std::size(kSplitt8_16Massen), n),
+                        error) &&
+           EnterValues(record, kLosAngeles, {FormatDouble(15 + static_cast<double>(n % 7), 1)}, umfeld, error) &&
+           EnterValues(record, kFrost, {wert}, umfeld, error);
+    }
+    if (!ok || !CloseLabornrDlg(record, error)) return false;
+  }
+  return true;
+}
+
 // One test report of the frost-protection mixture for its client, covering
 // the frost-protection specification with the first frost-protection number,
 // made as the report page and its settings dialog make it.
@@ -361,7 +422,9 @@ bool MakeReport(const DemoOptions& o, const CVeriDatei& werk, const std::vector<
 
 }  // namespace
 
-bool MakeDemoData(const DemoOptions& o, std::string& error) {
+namespace {
+
+bool MakeDemoFolder(const DemoOptions& o, std::string& error) {
   VorschriftListe katalog;
   std::string text;
   std::string katalogPath = o.systemPath + "/" + kVorschriftenDatei;
@@ -478,6 +541,15 @@ bool MakeDemoData(const DemoOptions& o, std::string& error) {
   umfeld.dataPath = o.dataPath;
   if (!LoadNennkornsiebe(o.systemPath + "/#nennkornsiebe", umfeld.nennkornsiebe))
     return Fail(error, "Nennkornsiebe fehlen: " + o.systemPath + "/#nennkornsiebe");
-  if (!EnterResults(records, umfeld, error)) return false;
+  if (!(o.ergebnisseInAllen ? EnterResultsInEveryNumber(records, umfeld, error) : EnterResults(records, umfeld, error)))
+    return false;
   return MakeReport(o, werk, records, start, error);
+}
+
+}  // namespace
+
+bool MakeDemoData(const DemoOptions& o, std::string& error) {
+  // Nobody uses the folder before it is complete: one flush at the end.
+  platform::BulkWrite bulk(o.dataPath);
+  return MakeDemoFolder(o, error) && (bulk.Finish() || Fail(error, "Datenordner nicht schreibbar: " + o.dataPath));
 }

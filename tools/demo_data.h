@@ -6,7 +6,8 @@
 // not to, results in the first four numbers (gradings, Los Angeles values,
 // frost resistance, permeability), entered through the dialogs' models, and
 // one test report of the frost-protection mixture. Every record is written by
-// the programs' own writers, so the files are exactly what the programs read.
+// the programs' own writers, so the files are exactly what the programs read;
+// they are flushed to disk once at the end (platform::BulkWrite).
 // Everything is deterministic: the same options give the same bytes.
 #include <string>
 
@@ -18,6 +19,10 @@ struct DemoOptions {
   int laborNummern = 6;
   bool writeIndex = true;  // the plant's lab-number index (and report index)
   bool ergebnisse = true;  // results and the report
+  // Results in every number, not only in the first four: a grading and a few
+  // criteria by material, each grading a little different (a plant in use,
+  // for the benchmarks).
+  bool ergebnisseInAllen = false;
 };
 
 // False with a German reason when something cannot be read or written, or

@@ -2,7 +2,7 @@
 //
 //   make_demo_data <data folder> [--labornummern N] [--werk-id ID]
 //                  [--werk-name NAME] [--ohne-index] [--ohne-ergebnisse]
-//                  [--systemdaten FOLDER]
+//                  [--ergebnisse-in-allen] [--systemdaten FOLDER]
 //
 // Further plants can be added to the same folder with other plant ids.
 #include <cstdio>
@@ -18,7 +18,8 @@ namespace {
 int Usage() {
   std::fputs(
       "Aufruf: make_demo_data <Datenordner> [--labornummern N] [--werk-id ID] [--werk-name NAME]\n"
-      "                      [--ohne-index] [--ohne-ergebnisse] [--systemdaten ORDNER]\n",
+      "                      [--ohne-index] [--ohne-ergebnisse] [--ergebnisse-in-allen]\n"
+      "                      [--systemdaten ORDNER]\n",
       stderr);
   return 2;
 }
@@ -46,6 +47,8 @@ int main(int argc, char** argv) {
       options.writeIndex = false;
     } else if (arg == "--ohne-ergebnisse") {
       options.ergebnisse = false;
+    } else if (arg == "--ergebnisse-in-allen") {
+      options.ergebnisseInAllen = true;
     } else if (!arg.empty() && arg[0] != '-' && options.dataPath.empty()) {
       options.dataPath = std::string(arg);
     } else {
