@@ -16,6 +16,12 @@ struct KeyValuePair {
 // The pair of one line (without its line end); none for a comment line or a
 // line without "=".
 std::optional<KeyValuePair> ParseKeyValueLine(std::string_view line);
+// The same as parts of the line (read into maps without copying first).
+struct KeyValueView {
+  std::string_view key;
+  std::string_view value;
+};
+std::optional<KeyValueView> SplitKeyValueLine(std::string_view line);
 
 // Appends "KEY=value\n" with the value's line breaks as "{{CR}}"; nothing for
 // an empty value.

@@ -321,9 +321,13 @@ int ReverseFindNoCase(std::string_view text, char c, int start) {
 }
 
 void TrimRight(std::string& text) {
+  text.erase(TrimmedRight(text).size());
+}
+
+std::string_view TrimmedRight(std::string_view text) {
   size_t end = text.size();
   while (end > 0 && IsSpace(text[end - 1])) --end;
-  text.erase(end);
+  return text.substr(0, end);
 }
 
 void TrimText(std::string& text) {

@@ -78,6 +78,8 @@ int ReverseFindNoCase(std::string_view text, char c, int start);
 void TrimText(std::string& text);
 std::string TrimmedCopy(std::string_view text);
 void TrimRight(std::string& text);
+// The text without its trailing white space.
+std::string_view TrimmedRight(std::string_view text);
 
 // A-Z folded to a-z; other bytes unchanged.
 std::string ToLowerAscii(std::string_view text);

@@ -59,32 +59,52 @@ bool CMaterial::ParseText(std::string_view text) {
   return ParseLines(platform::SplitLines(text));
 }
 
-bool CMaterial::ParseLines(const std::vector<std::string>& lines) {
-  bool open = false;
-  CMaterialVorschriftDaten block;
-  for (const std::string& raw : lines) {
-    if (!raw.empty() && raw[0] == ';') continue;
+// Reads the lines of a definition one after the other.
+class CMaterial::Leser {
+ public:
+  explicit Leser(CMaterial& material) : material_(material) {}
+
+  void Line(std::string_view raw) {
+    if (!raw.empty() && raw[0] == ';') return;
     if (raw.starts_with("VORSCHRIFT_START")) {
-      block.values.clear();  // a block still open is dropped
-      open = true;
-      continue;
+      block_.values.clear();  // a block still open is dropped
+      open_ = true;
+      return;
     }
     if (raw.starts_with("VORSCHRIFT_STOPP")) {
-      if (!open) continue;
-      auto id = block.values.find("ID");
-      if (id == block.values.end()) id = block.values.emplace("ID", "").first;
-      blocks[id->second].Assign(block);
-      block.values.clear();
-      open = false;
-      continue;
+      if (!open_) return;
+      auto id = block_.values.find("ID");
+      if (id == block_.values.end()) id = block_.values.emplace("ID", "").first;
+      const std::string key = id->second;
+      material_.blocks[key].values = std::move(block_.values);
+      block_.values.clear();
+      open_ = false;
+      return;
     }
-    std::string line = raw;
-    TrimRight(line);
+    const std::string_view line = TrimmedRight(raw);
     const size_t eq = line.find('=');
-    if (line.empty() || eq == std::string::npos || eq + 1 == line.size()) continue;
-    std::string_view key = std::string_view(line).substr(0, eq);
-    std::string_view value = std::string_view(line).substr(eq + 1);
-    Store(open ? block.values : values, key, value);
+    if (line.empty() || eq == std::string_view::npos || eq + 1 == line.size()) return;
+    Store(open_ ? block_.values : material_.values, line.substr(0, eq), line.substr(eq + 1));
+  }
+
+ private:
+  CMaterial& material_;
+  bool open_ = false;
+  CMaterialVorschriftDaten block_;
+};
+
+bool CMaterial::ParseLines(const std::vector<std::string>& lines) {
+  Leser leser(*this);
+  for (const std::string& line : lines) leser.Line(line);
+  return true;
+}
+
+bool CMaterial::ParseLineText(std::string_view lines) {
+  Leser leser(*this);
+  for (size_t start = 0, end; start < lines.size(); start = end + 1) {
+    end = lines.find('\n', start);
+    if (end == std::string_view::npos) end = lines.size();
+    leser.Line(lines.substr(start, end - start));
   }
   return true;
 }

@@ -46,6 +46,8 @@ class CMaterial {
   // comments (";"), lines without "=", empty values, stray "VORSCHRIFT_STOPP"
   // and unclosed blocks are skipped. Always true.
   bool ParseLines(const std::vector<std::string>& lines);
+  // The same for lines each ended by "\n", taken exactly as they are.
+  bool ParseLineText(std::string_view lines);
   // ParseLines of a text in memory (LF or CR LF line ends).
   bool ParseText(std::string_view text);
 
@@ -102,6 +104,8 @@ class CMaterial {
   bool operator==(const CMaterial&) const = default;
 
  private:
+  class Leser;
+
   std::string path;
   MaterialWerte values;
   MaterialBloecke blocks;

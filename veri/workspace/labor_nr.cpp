@@ -46,73 +46,130 @@ CLaborNr::CLaborNr() = default;
 
 CLaborNr::~CLaborNr() = default;
 
-CLaborNr::CLaborNr(const CLaborNr& other)
-    : initialSelectionMark(other.initialSelectionMark),
-      selectionMark(other.selectionMark),
-      material(other.material ? std::make_unique<CMaterial>(*other.material) : nullptr),
-      vorschriften(other.vorschriften),
-      path(other.path),
-      values(other.values) {}
+CLaborNr::CLaborNr(const CLaborNr& other) = default;
 
-CLaborNr& CLaborNr::operator=(const CLaborNr& other) {
-  if (this != &other) {
-    CLaborNr copy(other);
-    std::swap(initialSelectionMark, copy.initialSelectionMark);
-    std::swap(selectionMark, copy.selectionMark);
-    std::swap(material, copy.material);
-    std::swap(vorschriften, copy.vorschriften);
-    std::swap(path, copy.path);
-    std::swap(values, copy.values);
+CLaborNr& CLaborNr::operator=(const CLaborNr& other) = default;
+
+CMaterial* CLaborNr::GetMaterial() {
+  if (material && material.use_count() > 1) material = std::make_shared<CMaterial>(*material);
+  return material.get();
+}
+
+VorschriftListe& CLaborNr::GetVorschriften() {
+  if (!vorschriften)
+    vorschriften = std::make_shared<VorschriftListe>();
+  else if (vorschriften.use_count() > 1)
+    vorschriften = std::make_shared<VorschriftListe>(*vorschriften);
+  return *vorschriften;
+}
+
+const VorschriftListe& CLaborNr::GetVorschriften() const {
+  static const VorschriftListe keine;
+  return vorschriften ? *vorschriften : keine;
+}
+
+// --- Shared parts ------------------------------------------------------------
+
+std::shared_ptr<CMaterial> CLaborNrGemeinsam::Material(std::string_view lines) {
+  {
+    std::lock_guard lock(mutex_);
+    if (auto it = materialien_.find(lines); it != materialien_.end()) return it->second;
   }
-  return *this;
+  // Read outside the lock; of two threads reading the same text, the first
+  // to return keeps its copy.
+  auto material = std::make_shared<CMaterial>();
+  material->ParseLineText(lines);
+  std::lock_guard lock(mutex_);
+  return materialien_.try_emplace(std::string(lines), std::move(material)).first->second;
+}
+
+std::shared_ptr<VorschriftListe> CLaborNrGemeinsam::Vorschriften(std::string_view text) {
+  {
+    std::lock_guard lock(mutex_);
+    if (auto it = vorschriften_.find(text); it != vorschriften_.end()) return it->second;
+  }
+  auto list = std::make_shared<VorschriftListe>();
+  ParseVorschriften(*list, text);
+  std::lock_guard lock(mutex_);
+  return vorschriften_.try_emplace(std::string(text), std::move(list)).first->second;
 }
 
 // --- File ------------------------------------------------------------------
 
 bool CLaborNr::Load(const std::string& filePath, const std::string& plantId, const VorschriftListe& katalog) {
   path = filePath;
-  std::string text;
-  if (!platform::ReadTextFile(filePath, text)) return false;
-  return ParseText(text, plantId, katalog);
+  std::string bytes;
+  if (!platform::ReadFileBytes(filePath, bytes)) return false;
+  return ParseFileBytes(bytes, plantId, katalog);
 }
 
 bool CLaborNr::ParseText(std::string_view text, const std::string& plantId, const VorschriftListe& katalog) {
-  std::vector<std::string> materialLines;
-  std::string vorschriftenText;
+  return Parse(text, false, plantId, katalog, nullptr);
+}
+
+bool CLaborNr::ParseFileBytes(std::string_view bytes, const std::string& plantId, const VorschriftListe& katalog,
+                              CLaborNrGemeinsam* gemeinsam) {
+  return Parse(bytes, true, plantId, katalog, gemeinsam);
+}
+
+bool CLaborNr::Parse(std::string_view text, bool fileBytes, const std::string& plantId, const VorschriftListe& katalog,
+                     CLaborNrGemeinsam* gemeinsam) {
+  // The material's lines and the specification block, each line ended by
+  // "\n": read as a whole below, or found among those read before. The
+  // buffers serve the thread's next file too.
+  thread_local std::string materialLines;
+  thread_local std::string vorschriftenText;
+  materialLines.clear();
+  vorschriftenText.clear();
+  // The values take less than the text; the rest goes when they are read.
+  values.Reserve(text.size() / 2, 64);
   bool inMaterial = false;
   bool inVorschriften = false;
-  for (std::string& line : platform::SplitLines(text)) {
-    if (line.empty() || line[0] == ';') continue;
-    if (StartsWith(line, "MATERIALDEF_START")) {
+  platform::ForEachLine(text, fileBytes, [&](std::string_view line) {
+    if (line.empty() || line[0] == ';') return;
+    // Every section mark begins with "MATERIALDEF_" or "VORSCHRIFTEN_".
+    const bool mark = line[0] == 'M' || line[0] == 'V';
+    if (mark && StartsWith(line, "MATERIALDEF_START")) {
       inMaterial = true;
-    } else if (StartsWith(line, "MATERIALDEF_STOPP")) {
+    } else if (mark && StartsWith(line, "MATERIALDEF_STOPP")) {
       inMaterial = false;
-    } else if (StartsWith(line, "VORSCHRIFTEN_START")) {
+    } else if (mark && StartsWith(line, "VORSCHRIFTEN_START")) {
       inVorschriften = true;
-    } else if (StartsWith(line, "VORSCHRIFTEN_STOPP")) {
+    } else if (mark && StartsWith(line, "VORSCHRIFTEN_STOPP")) {
       inVorschriften = false;
     } else if (inMaterial) {
-      materialLines.push_back(std::move(line));
+      materialLines.append(line).push_back('\n');
     } else if (inVorschriften) {
-      vorschriftenText += line + "\n";
-    } else if (auto pair = ParseKeyValueLine(line); pair && !pair->value.empty()) {
-      SetValue(pair->key, pair->value);
+      vorschriftenText.append(line).push_back('\n');
+    } else if (auto pair = SplitKeyValueLine(line); pair && !pair->value.empty()) {
+      values.Set(pair->key, pair->value);
     }
-  }
+  });
+  values.ShrinkToFit();
 
   if (GetValue("VERI_ID") != plantId) return false;
 
-  material = std::make_unique<CMaterial>();
-  material->ParseLines(materialLines);
+  if (gemeinsam) {
+    material = gemeinsam->Material(materialLines);
+  } else {
+    material = std::make_shared<CMaterial>();
+    material->ParseLineText(materialLines);
+  }
 
   if (!vorschriftenText.empty() && vorschriftenText.find("FEINANTEILE_KEIN_SOLLIST_VERGLEICH") != std::string::npos) {
-    ParseVorschriften(vorschriften, vorschriftenText);
+    if (gemeinsam) {
+      vorschriften = gemeinsam->Vorschriften(vorschriftenText);
+    } else {
+      vorschriften = std::make_shared<VorschriftListe>();
+      ParseVorschriften(*vorschriften, vorschriftenText);
+    }
   } else {
     // Written before the fines flag existed, or without a block.
-    vorschriften = katalog;
+    auto list = std::make_shared<VorschriftListe>(katalog);
     std::vector<std::string> relevant;
     material->GetRelevantVorschriften(relevant);
-    FilterVorschriften(vorschriften, relevant);
+    FilterVorschriften(*list, relevant);
+    vorschriften = std::move(list);
   }
 
   if (GetValue("PROBENAHME_JAHR").empty()) {
@@ -130,7 +187,7 @@ std::string CLaborNr::FormatText() const {
   if (!material) return {};
   std::string text = FormatKeyValueText(values);
   text += "\nVORSCHRIFTEN_START";
-  text += "\n" + FormatVorschriften(vorschriften);
+  text += "\n" + FormatVorschriften(GetVorschriften());
   text += "\nVORSCHRIFTEN_STOPP";
   text += "\n\n\n\n";
   text += "\nMATERIALDEF_START";
@@ -163,21 +220,15 @@ std::string CLaborNr::SaveErrorText() const {
 // --- Values and results --------------------------------------------------------
 
 std::string CLaborNr::GetValue(std::string_view key) const {
-  auto it = values.find(key);
-  return it == values.end() ? std::string() : it->second;
+  return std::string(values.Find(key));
 }
 
 void CLaborNr::SetValue(std::string_view key, std::string_view value) {
-  auto it = values.find(key);
-  if (it == values.end())
-    values.emplace(std::string(key), std::string(value));
-  else
-    it->second = value;
+  values.Set(key, value);
 }
 
 void CLaborNr::RemoveValue(std::string_view key) {
-  auto it = values.find(key);
-  if (it != values.end()) values.erase(it);
+  values.Remove(key);
 }
 
 void CLaborNr::SetResult(std::string_view key, std::string_view result, std::string_view evaluations,
@@ -232,17 +283,19 @@ bool CLaborNr::SetMaterialFromSystemData(std::unique_ptr<CMaterial> newMaterial,
   if (!newMaterial) return false;
   // A catalogue that cannot be read has been reported; the list then keeps
   // what it had and is only reduced to the new material's specifications.
-  LoadVorschriftenKatalog(vorschriften, systemPath);
-  return SetMaterial(std::move(newMaterial), VorschriftListe(vorschriften));
+  VorschriftListe katalog = std::as_const(*this).GetVorschriften();
+  LoadVorschriftenKatalog(katalog, systemPath);
+  return SetMaterial(std::move(newMaterial), katalog);
 }
 
 bool CLaborNr::SetMaterial(std::unique_ptr<CMaterial> newMaterial, const VorschriftListe& katalog) {
   if (!newMaterial) return false;
   material = std::move(newMaterial);
-  vorschriften = katalog;
+  auto list = std::make_shared<VorschriftListe>(katalog);
   std::vector<std::string> relevant;
   material->GetRelevantVorschriften(relevant);
-  FilterVorschriften(vorschriften, relevant);
+  FilterVorschriften(*list, relevant);
+  vorschriften = std::move(list);
   return true;
 }
 
@@ -263,7 +316,7 @@ bool CLaborNr::IsRequired(int id) const {
   }
   if (!material) return false;
   const PRUEFKRITERIUM& record = FindPruefkriterium(id);
-  for (const VORSCHRIFT& vorschrift : vorschriften)
+  for (const VORSCHRIFT& vorschrift : GetVorschriften())
     if (!material->FindAnforderung(vorschrift.ID, record.code).empty()) return true;
   return false;
 }
@@ -293,7 +346,7 @@ std::string CLaborNr::GetAllStatusDigits() const {
 
 void CLaborNr::PruneEvaluations() {
   if (!material) return;
-  for (const VORSCHRIFT& vorschrift : vorschriften) {
+  for (const VORSCHRIFT& vorschrift : std::as_const(*this).GetVorschriften()) {
     for (int k = 0; k < static_cast<int>(std::size(kBewertungsSchluessel)); ++k) {
       std::string anforderung = material->FindAnforderung(vorschrift.ID, kBewertungsSchluessel[k]);
       bool switchedOff = k < kZwischensiebCount && StartsWith(anforderung, "0");

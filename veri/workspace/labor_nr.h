@@ -11,19 +11,48 @@
 //   "\nMATERIALDEF_STOPP", "\n\n".
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
+#include "common/value_table.h"
 #include "veri/specs/material.h"
 #include "veri/specs/pruefkriterium.h"
 #include "veri/specs/vorschrift.h"
+
+// What the lab numbers of a plant share word for word in their files: the
+// copy of the material and the specification block (every number of a
+// material carries the same ones until the material changes). A loader hands
+// one of these to every number it reads: each distinct text is then read once
+// and held once, by all numbers that have it. Safe to use from several
+// threads at once; it may go once the numbers are read.
+class CLaborNrGemeinsam {
+ public:
+  // The material of the lines (each ended by "\n").
+  std::shared_ptr<CMaterial> Material(std::string_view lines);
+  // The specifications of a block's text (ParseVorschriften).
+  std::shared_ptr<VorschriftListe> Vorschriften(std::string_view text);
+
+ private:
+  struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  };
+  template <typename T>
+  using NachText = std::unordered_map<std::string, std::shared_ptr<T>, TextHash, std::equal_to<>>;
+
+  std::mutex mutex_;
+  NachText<CMaterial> materialien_;
+  NachText<VorschriftListe> vorschriften_;
+};
 
 class CLaborNr {
  public:
   CLaborNr();
   virtual ~CLaborNr();
-  // Copies are independent: the material is copied too.
+  // Copies are independent: a change to one never reaches the other.
   CLaborNr(const CLaborNr& other);
   CLaborNr& operator=(const CLaborNr& other);
 
@@ -34,6 +63,11 @@ class CLaborNr {
   bool Load(const std::string& filePath, const std::string& plantId, const VorschriftListe& katalog);
   // The same on a file's text (LF or CR LF).
   bool ParseText(std::string_view text, const std::string& plantId, const VorschriftListe& katalog);
+  // The same on a file's bytes as read (ParseText of ReadTextFile's text),
+  // sharing material and specifications with the numbers read before
+  // through the same `gemeinsam`.
+  bool ParseFileBytes(std::string_view bytes, const std::string& plantId, const VorschriftListe& katalog,
+                      CLaborNrGemeinsam* gemeinsam = nullptr);
 
   // Drops evaluations the material no longer asks for, then rewrites the file.
   // False when the record has no material (nothing is written) or the file
@@ -101,12 +135,15 @@ class CLaborNr {
 
   const std::string& GetPath() const { return path; }
   void SetPath(const std::string& newPath) { path = newPath; }
-  // Null until a material was read or set.
-  CMaterial* GetMaterial() { return material.get(); }
+  // Null until a material was read or set. Material and specifications may
+  // be shared with other numbers (copies, numbers read together): changing
+  // them through the non-const accessors first makes them the number's own.
+  CMaterial* GetMaterial();
   const CMaterial* GetMaterial() const { return material.get(); }
-  VorschriftListe& GetVorschriften() { return vorschriften; }
-  const VorschriftListe& GetVorschriften() const { return vorschriften; }
-  const std::map<std::string, std::string, std::less<>>& GetValues() const { return values; }
+  VorschriftListe& GetVorschriften();
+  const VorschriftListe& GetVorschriften() const;
+  // Every value by key (a copy).
+  std::map<std::string, std::string, std::less<>> GetValues() const { return values.ToMap(); }
 
   // Check state of the number in the multi-selection list when it was set up,
   // and now.
@@ -114,10 +151,13 @@ class CLaborNr {
   int selectionMark = 0;
 
  private:
-  std::unique_ptr<CMaterial> material;
-  VorschriftListe vorschriften;
+  bool Parse(std::string_view text, bool fileBytes, const std::string& plantId, const VorschriftListe& katalog,
+             CLaborNrGemeinsam* gemeinsam);
+
+  std::shared_ptr<CMaterial> material;
+  std::shared_ptr<VorschriftListe> vorschriften;
   std::string path;
-  std::map<std::string, std::string, std::less<>> values;
+  ValueTable values;
 };
 
 // The criterion ids through which the status digits are built, in order.

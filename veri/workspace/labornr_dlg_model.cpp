@@ -168,8 +168,9 @@ void CLabornrDlgModel::RefreshEintrag(int controlId, int index) {
 void CLabornrDlgModel::BuildGeoSeiteIds() {
   kornverteilungGefordert_ = IstKornverteilungGefordert(record_);
   geoSeiteIds_ = " ";
-  const CMaterial* material = record_.GetMaterial();
-  for (const VORSCHRIFT& vorschrift : record_.GetVorschriften())
+  const CLaborNr& record = record_;
+  const CMaterial* material = record.GetMaterial();
+  for (const VORSCHRIFT& vorschrift : record.GetVorschriften())
     geoSeiteIds_ += (material ? material->FindAnforderung(vorschrift.ID, "GEOSEITE_IDS") : std::string()) + " ";
 }
 
@@ -190,14 +191,15 @@ bool CLabornrDlgModel::IsGeoReadOnly(const std::string& key) const {
 void CLabornrDlgModel::UpdateGeoStatus() {
   geoStatus_.clear();
   geoButtonStatus_.clear();
-  const CMaterial* material = record_.GetMaterial();
+  const CLaborNr& record = record_;
+  const CMaterial* material = record.GetMaterial();
   for (const GeoButton& button : GetGeoButtons()) {
     // The string holds what the buttons show with the Alt key up, so holding
     // Alt never changes the list page's tiles.
     if (!button.statusKey || !IsGeoEnabled(button.controlId, false)) continue;
     int status = record_.GetStatus(button.statusKey);
     if (button.controlId == kBruchflaechigkeit && material) {
-      for (const VORSCHRIFT& vorschrift : record_.GetVorschriften()) {
+      for (const VORSCHRIFT& vorschrift : record.GetVorschriften()) {
         if (material->FindAnforderung(vorschrift.ID, "BRUCHFLAECHIGKEIT_KAT").find("ohne Prüfung"_cp) !=
             std::string::npos) {
           record_.SetStatus(button.statusKey, "1");

@@ -12,6 +12,7 @@
 #include "common/text_literal.h"
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
+#include "platform/system_info.h"
 #include "veri/workspace/workspace_files.h"
 
 namespace {
@@ -32,12 +33,12 @@ std::vector<std::string> FilesWithExtension(const std::string& folder, std::stri
   return files;
 }
 
-// Runs work(0) to work(count - 1) on the processor's cores; returns when all
-// are done. The calls must not share anything they change.
-void ForEachIndex(size_t count, const std::function<void(size_t)>& work) {
+// Runs work(0) to work(count - 1) on `threads` threads (this one among
+// them); returns when all are done. The calls must not share anything they
+// change.
+void ForEachIndex(size_t count, size_t threads, const std::function<void(size_t)>& work) {
   constexpr size_t kChunk = 32;
-  size_t threads = std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), 16);
-  threads = std::min(threads, (count + kChunk - 1) / kChunk);
+  threads = std::max<size_t>(1, std::min(threads, (count + kChunk - 1) / kChunk));
   std::atomic<size_t> next{0};
   auto run = [&] {
     for (size_t start; (start = next.fetch_add(kChunk)) < count;)
@@ -73,6 +74,10 @@ std::string CVeriApp::LockPathFor(const std::string& plantPath) const {
 }
 
 bool CVeriApp::OpenPlant(const std::string& plantPath) {
+  return LockPlant(plantPath) && LoadPlant(plantPath);
+}
+
+bool CVeriApp::LockPlant(const std::string& plantPath) {
   if (!platform::DirectoryExists(dataPath)) {
     ShowMessage("Der Datenordner \""_cp + ForMessage(dataPath) +
                     "\" existiert nicht oder ist nicht erreichbar!\n\nVeri kann nicht gestartet werden."_cp,
@@ -80,10 +85,11 @@ bool CVeriApp::OpenPlant(const std::string& plantPath) {
     return false;
   }
   lock.SetPath(LockPathFor(plantPath));
-  if (!TakeLock(lock, {"Das Veri wird z.Z. auf einem anderen Rechner bearbeitet!",
-                       "Das Veri wird z.Z. auf diesem Rechner in einer anderen Sitzung bearbeitet!"}))
-    return false;
+  return TakeLock(lock, {"Das Veri wird z.Z. auf einem anderen Rechner bearbeitet!",
+                         "Das Veri wird z.Z. auf diesem Rechner in einer anderen Sitzung bearbeitet!"});
+}
 
+bool CVeriApp::LoadPlant(const std::string& plantPath) {
   if (!LoadNennkornsiebe()) {
     ShowMessage("Die Nennkornsiebe \""_cp + ForMessage(systemPath + "/#nennkornsiebe") +
                     "\" konnten nicht gelesen werden.\n\nVeri kann nicht gestartet werden."_cp,
@@ -210,6 +216,14 @@ std::string CVeriApp::LaborNrIndexPath() const {
   return ::LaborNrIndexPath(dataPath, veriDatei.id);
 }
 
+unsigned LoadThreadsFor(size_t files) {
+  // Reading and parsing take some ten microseconds a file: more threads pay
+  // from a few hundred files on, up to four (measured with workspace_bench:
+  // beyond that the file system and the allocator they share keep the time
+  // where it is and only the processor time grows).
+  return files < 256 ? 1 : std::min(platform::UsableCores(), 4u);
+}
+
 std::unique_ptr<CLaborNr> CVeriApp::LoadLaborNrFile(const std::string& path) {
   auto record = std::make_unique<CLaborNr>();
   if (!record->Load(path, veriDatei.id, vorschriften)) return nullptr;
@@ -232,18 +246,20 @@ bool CVeriApp::LoadLaborNummern() {
   }
   // The files are read and parsed side by side; they are registered in the
   // order of the index (or the folder), as if read one after the other.
+  // Numbers with the same material text share one copy of it.
   std::vector<std::unique_ptr<CLaborNr>> records(paths.size());
   std::vector<std::string> numbers(paths.size());
   std::vector<char> unread(paths.size(), 0);
-  ForEachIndex(paths.size(), [&](size_t i) {
-    std::string text;
-    if (!platform::ReadTextFile(paths[i], text)) {
+  CLaborNrGemeinsam gemeinsam;
+  ForEachIndex(paths.size(), loadThreads ? loadThreads : LoadThreadsFor(paths.size()), [&](size_t i) {
+    thread_local std::string bytes;
+    if (!platform::ReadFileInto(paths[i], bytes)) {
       unread[i] = 1;
       return;
     }
     auto record = std::make_unique<CLaborNr>();
     record->SetPath(paths[i]);
-    if (!record->ParseText(text, veriDatei.id, vorschriften)) return;
+    if (!record->ParseFileBytes(bytes, veriDatei.id, vorschriften, &gemeinsam)) return;
     numbers[i] = record->GetValue("LABORNUMMER");
     records[i] = std::move(record);
   });

@@ -37,6 +37,9 @@
 #include "veri/workspace/veri_datei.h"
 #include "veri/workspace/zeugn_item.h"
 
+// How many threads read a plant's lab-number files when there are `files`.
+unsigned LoadThreadsFor(size_t files);
+
 class CVeriApp : public CGravimoApp {
  public:
   CVeriApp();
@@ -49,6 +52,10 @@ class CVeriApp : public CGravimoApp {
   // catalogue, its lab numbers and the remembered entries. Every failure that
   // ends the start is told to the user in German; false then.
   bool OpenPlant(const std::string& plantPath);
+  // Its two parts: the plant locked (the data folder checked first), then
+  // everything read.
+  bool LockPlant(const std::string& plantPath);
+  bool LoadPlant(const std::string& plantPath);
 
   // The exit, also after a failed start: saves the remembered entries,
   // rewrites the lab-number index when the plant's lab numbers were loaded,
@@ -98,6 +105,9 @@ class CVeriApp : public CGravimoApp {
   // Shown while the lab numbers load; the box goes when the returned token is
   // released. Unset: nothing is shown.
   std::function<std::shared_ptr<void>()> showWaitBox;
+  // Threads that read the lab-number files; 0: as many as pay off
+  // (LoadThreadsFor). The benchmarks compare the counts.
+  unsigned loadThreads = 0;
 
   // All reports of the plant, in load and creation order.
   std::vector<std::unique_ptr<ZEUGN_ITEM>> zeugnisse;

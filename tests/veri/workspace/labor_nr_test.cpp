@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "common/messages.h"
 #include "common/record_string.h"
+#include "platform/file_io.h"
 #include "tests/support/temp_dir.h"
 #include "veri/workspace/labor_nr_aendern.h"
 
@@ -432,6 +435,43 @@ TEST(LaborNr, SetMaterialRebuildsTheSpecificationsFromTheSystemData) {
   EXPECT_EQ(record.GetVorschriften()[1].NAT_BEZ, "TL Pflaster-StB");
   EXPECT_EQ(record.GetValue("0001#PC_FROST"), "bleibt bis zum Speichern");
   EXPECT_EQ(record.GetValue("PC_LA_SPLITT"), "[1][18.2]");
+}
+
+TEST(LaborNr, NumbersReadTogetherShareTheirMaterialUntilOneChangesIt) {
+  const CLaborNr original = Record();
+  const std::string bytes = platform::ToCrLf(original.FormatText());
+  CLaborNrGemeinsam gemeinsam;
+  CLaborNr a, b, alone;
+  ASSERT_TRUE(a.ParseFileBytes(bytes, kWerk, Katalog(), &gemeinsam));
+  ASSERT_TRUE(b.ParseFileBytes(bytes, kWerk, Katalog(), &gemeinsam));
+  ASSERT_TRUE(alone.ParseFileBytes(bytes, kWerk, Katalog()));
+  EXPECT_EQ(std::as_const(a).GetMaterial(), std::as_const(b).GetMaterial()) << "held once";
+  EXPECT_EQ(&std::as_const(a).GetVorschriften(), &std::as_const(b).GetVorschriften());
+  EXPECT_EQ(a.FormatText(), original.FormatText());
+  EXPECT_EQ(alone.FormatText(), original.FormatText());
+
+  b.GetMaterial()->SetValue("BEZEICHNUNG", "Sand");
+  b.GetVorschriften().pop_back();
+  EXPECT_EQ(a.FormatText(), original.FormatText()) << "the other number keeps what it read";
+  EXPECT_EQ(b.GetMaterial()->GetValue("BEZEICHNUNG"), "Sand");
+  EXPECT_EQ(b.GetVorschriften().size(), a.GetVorschriften().size() - 1);
+}
+
+TEST(LaborNr, AFilesBytesReadAsItsTextWouldBe) {
+  // Line ends of every kind, CRs before them and inside lines included.
+  const std::string bytes =
+      "VERI_ID=" + kWerk +
+      "\r\r\nLABORNUMMER=23-001\r\r\r\nA=1\rB\r\n\r\r\r\n;C=3\r\nPROBENAHME_DATUM=20230517\n"
+      "VORSCHRIFTEN_START\r\nVORSCHRIFT_START\r\nID=0002\r\r\nFEINANTEILE_KEIN_SOLLIST_VERGLEICH=1\r\n"
+      "VORSCHRIFT_STOPP\r\nVORSCHRIFTEN_STOPP\r\n"
+      "MATERIALDEF_START\r\nBEZEICHNUNG=Kies\r\r\r\n\r\r\nVORSCHRIFT_START\r\nID=0002\r\nRELEVANT=1\r\r\n"
+      "VORSCHRIFT_STOPP\r\nMATERIALDEF_STOPP\r\nZ=9\r";
+  CLaborNr fromText, fromBytes;
+  ASSERT_TRUE(fromText.ParseText(platform::FromCrLf(bytes), kWerk, Katalog()));
+  ASSERT_TRUE(fromBytes.ParseFileBytes(bytes, kWerk, Katalog()));
+  EXPECT_EQ(fromBytes.GetValues(), fromText.GetValues());
+  EXPECT_EQ(fromBytes.FormatText(), fromText.FormatText());
+  EXPECT_EQ(fromBytes.GetValue("A"), "1\rB");
 }
 
 TEST(LaborNr, SmallAccessors) {
