@@ -27,9 +27,8 @@ int CLabNrListModel::columnCount(const QModelIndex& parent) const {
 
 QVariant CLabNrListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
-  const Row& row = rows_[index.row()];
-  if (role == Qt::DisplayRole) return platform::ToQString(row.texts[index.column()]);
-  if (role == CPersListCtrl::kSortKeyRole) return row.keys[index.column()];
+  if (role == Qt::DisplayRole) return platform::ToQString(Text(index.row(), index.column()));
+  if (role == CPersListCtrl::kSortKeyRole) return SortKey(index.row(), index.column());
   // The status tiles are read whole: the column's first-time width.
   if (role == Qt::SizeHintRole && index.column() == 4) {
     return QSize(static_cast<int>(std::ceil(labnr_liste::StatusStripsWidth(Strips(index.row())))), 0);
@@ -43,43 +42,52 @@ QVariant CLabNrListModel::headerData(int section, Qt::Orientation orientation, i
   return QString::fromUtf8(labnr_liste::Spalten()[section].header);
 }
 
-CLabNrListModel::Row CLabNrListModel::MakeRow(CLaborNr* record) {
-  Row row;
-  row.record = record;
-  for (int column = 0; column < labnr_liste::kSpalten; ++column) {
-    row.texts[column] = labnr_liste::ZeilenText(*record, column);
-    // Converted once: sorting compares them many times.
-    if (auto key = labnr_liste::SortSchluessel(*record, column)) row.keys[column] = platform::ToQString(*key);
+const CLabNrListModel::Texte& CLabNrListModel::RowTexte(int row) const {
+  const Row& r = rows_[row];
+  if (!r.texte) {
+    r.texte = std::make_unique<Texte>();
+    for (int column = 0; column < labnr_liste::kSpalten; ++column)
+      r.texte->texts[column] = labnr_liste::ZeilenText(*r.record, column);
+    r.texte->komplett = r.record->GetValue("BOOL_EINGABE_KOMPLETT") == "1";
   }
-  row.komplett = record->GetValue("BOOL_EINGABE_KOMPLETT") == "1";
-  return row;
+  return *r.texte;
+}
+
+const QVariant& CLabNrListModel::SortKey(int row, int column) const {
+  std::optional<QVariant>& key = rows_[row].keys[column];
+  // Converted once: sorting compares them many times.
+  if (!key) {
+    const auto text = labnr_liste::SortSchluessel(*rows_[row].record, column);
+    key = text ? QVariant(platform::ToQString(*text)) : QVariant();
+  }
+  return *key;
 }
 
 void CLabNrListModel::SetRecords(const std::vector<CLaborNr*>& records) {
   beginResetModel();
   rows_.clear();
-  rows_.reserve(records.size());
-  for (CLaborNr* record : records) rows_.push_back(MakeRow(record));
+  rows_.resize(records.size());
+  for (size_t i = 0; i < records.size(); ++i) rows_[i].record = records[i];
   endResetModel();
 }
 
 int CLabNrListModel::InsertRow(int row, CLaborNr* record) {
   row = std::clamp(row, 0, rowCount());
   beginInsertRows({}, row, row);
-  rows_.insert(rows_.begin() + row, MakeRow(record));
+  rows_.insert(rows_.begin() + row, Row{record});
   endInsertRows();
   return row;
 }
 
 void CLabNrListModel::UpdateRow(int row, CLaborNr* record) {
   if (row < 0 || row >= rowCount()) return;
-  rows_[row] = MakeRow(record ? record : rows_[row].record);
+  rows_[row] = Row{record ? record : rows_[row].record};
   emit dataChanged(index(row, 0), index(row, labnr_liste::kSpalten - 1));
 }
 
 void CLabNrListModel::UpdateAllRows() {
   if (rows_.empty()) return;
-  for (Row& row : rows_) row = MakeRow(row.record);
+  for (Row& row : rows_) row = Row{row.record};
   emit dataChanged(index(0, 0), index(rowCount() - 1, labnr_liste::kSpalten - 1));
 }
 
@@ -100,11 +108,11 @@ int CLabNrListModel::RowOf(const CLaborNr* record) const {
 }
 
 const std::string& CLabNrListModel::Text(int row, int column) const {
-  return rows_[row].texts[column];
+  return RowTexte(row).texts[column];
 }
 
 bool CLabNrListModel::Komplett(int row) const {
-  return rows_[row].komplett;
+  return RowTexte(row).komplett;
 }
 
 const std::vector<std::string>& CLabNrListModel::Strips(int row) const {

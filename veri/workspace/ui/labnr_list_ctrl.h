@@ -2,9 +2,10 @@
 // The list of a plant's lab numbers: on the page "  Labornummern  " with a
 // single selection, in the dialog "Labornummern auswählen" with check boxes.
 // A model/view list (CPersListCtrl): each row points to its record (owned by
-// the application) and keeps the texts and sort keys it showed last; rows are
-// drawn by a delegate (status tiles in "Stand"), so ten thousand numbers list
-// and sort at once.
+// the application) and keeps the texts and sort keys it showed last, taken
+// from the record when the row is first shown or sorted and again when the
+// row is updated; rows are drawn by a delegate (status tiles in "Stand"), so
+// ten thousand numbers list and sort at once.
 //
 // A click on a column header sorts by it (first ascending, then descending);
 // the sort, widths and column order are kept in the settings ("LaborNrListe",
@@ -53,14 +54,19 @@ class CLabNrListModel : public QAbstractTableModel {
   const std::vector<std::string>& Strips(int row) const;
 
  private:
+  // What a row shows, taken from its record when first asked for.
+  struct Texte {
+    std::array<std::string, labnr_liste::kSpalten> texts;
+    bool komplett = false;
+  };
   struct Row {
     CLaborNr* record = nullptr;
-    std::array<std::string, labnr_liste::kSpalten> texts;
-    std::array<QVariant, labnr_liste::kSpalten> keys;
-    bool komplett = false;
+    mutable std::unique_ptr<Texte> texte;
+    mutable std::array<std::optional<QVariant>, labnr_liste::kSpalten> keys;
     mutable std::optional<std::vector<std::string>> strips;
   };
-  static Row MakeRow(CLaborNr* record);
+  const Texte& RowTexte(int row) const;
+  const QVariant& SortKey(int row, int column) const;
 
   std::vector<Row> rows_;
 };
