@@ -79,6 +79,7 @@ int main(int argc, char** argv) {
 
   auto mainFrame = std::make_unique<CMainFrame>(theApp);
   frame = mainFrame.get();
+  ReportWhenShownIfAsked(*mainFrame);
   mainFrame->ActivateFrame();
   int exitCode = 0;
   if (quitRequested)

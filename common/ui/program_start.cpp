@@ -1,6 +1,11 @@
 #include "common/ui/program_start.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -34,4 +39,37 @@ platform::SingleInstanceGuard& InstanceGuard(const char* programId) {
 
 bool IsAnotherInstanceRunning(const char* programId) {
   return InstanceGuard(programId).IsAnotherInstanceRunning();
+}
+
+namespace {
+
+// Waits for the window's first paint; the report follows when that painting
+// is done (the window and its children paint in one go).
+class ShownReporter : public QObject {
+ public:
+  explicit ShownReporter(QWidget& window) : QObject(&window), window_(&window) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == window_ && event->type() == QEvent::Paint && !reported_) {
+      reported_ = true;
+      QTimer::singleShot(0, this, [this] {
+        std::fputs("shown\n", stdout);
+        std::fflush(stdout);
+        if (window_) window_->close();
+      });
+    }
+    return false;
+  }
+
+ private:
+  QPointer<QWidget> window_;
+  bool reported_ = false;
+};
+
+}  // namespace
+
+void ReportWhenShownIfAsked(QWidget& window) {
+  if (!platform::Environment("GRAVIMO_REPORT_SHOWN")) return;
+  window.installEventFilter(new ShownReporter(window));
 }
