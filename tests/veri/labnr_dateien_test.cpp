@@ -93,14 +93,18 @@ class LabnrDateien : public ::testing::Test {
     model.probenahmeStelle = stelle;
     model.wiederholung = true;
     std::string fehler;
-    ASSERT_TRUE(SaveLaborNrChange(record, [&](CLaborNr& copy) { model.StoreTo(copy); }, &fehler)) << fehler;
+    ASSERT_TRUE(SaveLaborNrChange(
+        record, [&](CLaborNr& copy) { model.StoreTo(copy); }, &fehler))
+        << fehler;
   }
 
   void Close(CLaborNr& record, bool komplett = false) {
     CLabornrDlgModel hub(record, false);
     hub.Open();
     std::string fehler;
-    if (komplett) ASSERT_TRUE(hub.SetEingabeKomplett(true, fehler)) << fehler;
+    if (komplett) {
+      ASSERT_TRUE(hub.SetEingabeKomplett(true, fehler)) << fehler;
+    }
     ASSERT_TRUE(hub.SaveStatusStrings(fehler)) << fehler;
   }
 
@@ -124,7 +128,9 @@ TEST_F(LabnrDateien, TheSameEditsGiveTheSameBytes) {
   umfeld_.nennkornsiebe = {{"0", "0"}, {"2", "2"}, {"8", "8"}, {"16", "16"}, {"32", "31.5"}};
 
   CLaborNr sand = Load("sand.labnr");
-  EnterAllgemeines(sand, "Halde S\xFC" "d");
+  EnterAllgemeines(sand,
+                   "Halde S\xFC"
+                   "d");
   EnterGrading(sand, {"35", "110", "260", "300", "200", "45", "25", "5"}, "1000");
   EnterValues(sand, kLosAngeles, {"21.3"});
   Close(sand);
