@@ -1,9 +1,10 @@
-// Speed of the grain-size evaluation: 10,000 sieve analyses, each as the
-// grain-size dialog runs it on OK. The masses become percentages; for each of
-// three specifications the grading is evaluated (chart model, grading curve,
-// fraction table, the actual values of every grading requirement) and judged
-// by the requirement list, which gives the result groups and the outcome
-// digit; the characteristic values and the stored texts are derived once.
+// Speed of judging sieve analyses: 5,000 analyses of a 0/32 mixture, each
+// judged against three specifications with the requirements made ready once
+// (CSiebanalyseBewertung: the curve read, the actual values of every grading
+// requirement judged, the result groups and outcome digits), against the
+// limit of 100,000 a second. Beside it the grain-size dialog's whole OK: the
+// masses made percentages, the judging, the characteristic values and the
+// stored texts.
 //
 // Usage: grading_bench [number of analyses]
 #include <chrono>
@@ -14,9 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_table.h"
 #include "common/numbers.h"
 #include "common/record_string.h"
-#include "veri/diagrams/logdia_generic.h"
 #include "veri/grading/anforderungen.h"
 #include "veri/grading/kennwerte.h"
 #include "veri/grading/kornsummenlinie_werte.h"
@@ -88,25 +89,6 @@ std::vector<std::string> RandomMasses(std::mt19937& random) {
   return masses;
 }
 
-struct Run {
-  long checksum = 0;                 // keeps the work from being optimised away
-  std::map<std::string, int> codes;  // how often each outcome code came out
-};
-
-// The evaluation of the grading against one specification and its judging,
-// as the dialog's OK runs it.
-void EvaluateSpecification(const VORSCHRIFT& spec, const CMaterial& material, const Nennkornsiebe& nennkornsiebe,
-                           const std::vector<KornZeile>& zeilen, CSiebkurve& curve, CSollListCtrl_eineVorsch& list,
-                           std::vector<VSE_DREIECK>& marks, std::string& results, std::string& digits, Run& run) {
-  list.SetVorschrift(spec.ID, true);
-  CLogDia_generic model;
-  EvaluateAnforderungen(model, material, nennkornsiebe, spec.ID, zeilen, curve, list, marks);
-  results += list.FormatErgebnisse();
-  digits += list.GetErfuelltStatus();
-  run.checksum += static_cast<long>(model.gitterLinien.size() + model.dreiecke.size() + marks.size()) +
-                  static_cast<long>(kornsummenlinie::DreieckeText(model.dreiecke).size());
-}
-
 // What every analysis is judged against.
 struct Bench {
   CMaterial material = BenchMaterial();
@@ -114,12 +96,17 @@ struct Bench {
   Nennkornsiebe nennkornsiebe{{"32", "31.5"}, {"45", "45"}, {"63", "63"}};
 };
 
-void OneAnalysis(const std::vector<std::string>& masses, const Bench& bench, Run& run) {
+// The dialog's rows of an analysis: the masses become percentages, the dry
+// mass leaves about 5 % for the pan (row 0, the balance).
+struct Rows {
+  std::vector<std::string> masses, retained, passing;
+  std::vector<KornZeile> zeilen;
+};
+
+Rows Analyse(const std::vector<std::string>& masses) {
   const int rows = static_cast<int>(masses.size());
   Siebanalyse analysis;
   analysis.Init(rows);
-  analysis.SetAuswaagen("", "");
-  // The dry mass leaves about 5 % for the pan (row 0, the balance).
   std::string massList;
   double retained = 0;
   for (const auto& m : masses) {
@@ -127,66 +114,89 @@ void OneAnalysis(const std::vector<std::string>& masses, const Bench& bench, Run
     retained += StringToDouble(m);
   }
   analysis.SetAuswaagen(massList, FormatDouble(retained / 0.95, 1));
-  if (!analysis.HatErgebnis()) return;
   std::string outMasses, percentages, cumulative, total, sum, first;
   analysis.GetListen(outMasses, percentages, cumulative, total, sum, first);
-
-  std::vector<std::string> massRows(25), retainedRows(25), passingRows(25);
-  std::vector<KornZeile> zeilen(static_cast<size_t>(rows));
+  Rows r;
+  r.masses.resize(25);
+  r.retained.resize(25);
+  r.passing.resize(25);
   for (int i = 0; i < rows; ++i) {
-    const auto r = static_cast<size_t>(i);
-    massRows[r] = GetField(outMasses, ';', i);
-    retainedRows[r] = GetField(percentages, ';', i);
-    passingRows[r] = GetField(cumulative, ';', i);
+    const auto k = static_cast<size_t>(i);
+    r.masses[k] = GetField(outMasses, ';', i);
+    r.retained[k] = GetField(percentages, ';', i);
+    r.passing[k] = GetField(cumulative, ';', i);
   }
-  retainedRows[0] = passingRows[0] = first;
-  for (size_t r = 0; r < zeilen.size(); ++r) zeilen[r] = {massRows[r], retainedRows[r], passingRows[r]};
+  r.retained[0] = r.passing[0] = first;
+  for (size_t k = 0; k < static_cast<size_t>(rows); ++k) r.zeilen.push_back({r.masses[k], r.retained[k], r.passing[k]});
+  return r;
+}
 
-  // The dialog's requirement list, curve and marks; judged per specification.
+CSollListCtrl_eineVorsch DialogList(const Bench& bench) {
   CSollListCtrl_eineVorsch list;
   list.SetMaterial(&bench.material);
   list.SetVorschriften(bench.specifications);
   list.SetKeinUeberkorn(false);
+  return list;
+}
+
+// The grain-size dialog's OK on an analysis, as before its judging: the
+// percentages, every specification judged (BewerteVorschriften, which also
+// leaves the last one's chart values in the dialog), the characteristic
+// values and the stored texts.
+long DialogOk(const std::vector<std::string>& masses, const Bench& bench) {
+  Rows r = Analyse(masses);
+  CSollListCtrl_eineVorsch list = DialogList(bench);
   CSiebkurve curve;
   std::vector<VSE_DREIECK> marks;
-  std::string results, digits;
-  for (const auto& spec : bench.specifications)
-    EvaluateSpecification(spec, bench.material, bench.nennkornsiebe, zeilen, curve, list, marks, results, digits, run);
-  std::string status = kornsummenlinie::StatusCode(digits, false);
-  ++run.codes[status];
-
+  const VorschriftenUrteil urteil =
+      BewerteVorschriften(bench.specifications, bench.material, bench.nennkornsiebe, r.zeilen, curve, list, marks);
   CKornKennwerte kennwerte;
   KENNWERTE k = kennwerte.Fill(curve);
   std::map<std::string, std::string> record;
-  kornsummenlinie::SetRecordPaare(record, massRows, retainedRows, passingRows, 0, false);
-  std::string sumProz = kornsummenlinie::ZeilenListe(passingRows);
-  // The composition table of the last specification.
+  kornsummenlinie::SetRecordPaare(record, r.masses, r.retained, r.passing, 0, false);
+  std::string sumProz = kornsummenlinie::ZeilenListe(r.passing);
   std::string sts = BuildStsTabelle(bench.material.GetSollkurven(bench.specifications.back().ID),
                                     "0.5 12|1 20|2 30|4 45|8 62|16 85", kSieveTower, sumProz);
-  run.checksum +=
-      static_cast<long>(kennwerte.GetAuswahlText("").size() + sts.size() + record[kornsummenlinie::kSumProz].size() +
-                        kornsummenlinie::Kleiner0063Text(k.p0063).size() + results.size());
+  return static_cast<long>(kennwerte.GetAuswahlText("").size() + sts.size() + record[kornsummenlinie::kSumProz].size() +
+                           kornsummenlinie::Kleiner0063Text(k.p0063).size() + urteil.ergebnisse.size() +
+                           kornsummenlinie::StatusCode(urteil.statusZiffern, false).size());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  int count = argc > 1 ? std::atoi(argv[1]) : 10000;
-  if (count <= 0) count = 10000;
+  int count = argc > 1 ? std::atoi(argv[1]) : 5000;
+  if (count <= 0) count = 5000;
   std::mt19937 random(13);
   std::vector<std::vector<std::string>> inputs;
-  inputs.reserve(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) inputs.push_back(RandomMasses(random));
   const Bench bench;
+  std::vector<Rows> analyses;
+  for (const auto& masses : inputs) analyses.push_back(Analyse(masses));
+  const int runs = bench::Runs(7);
 
-  Run run;
-  auto start = std::chrono::steady_clock::now();
-  for (const auto& masses : inputs) OneAnalysis(masses, bench, run);
-  auto elapsed = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+  // Judging: the requirements made ready once, then every analysis judged
+  // against the three specifications.
+  long checksum = 0;
+  std::map<std::string, int> codes;
+  CSiebanalyseBewertung bewertung(DialogList(bench), bench.specifications, bench.material, bench.nennkornsiebe);
+  const bench::Samples judging = bench::TimeMs(runs, [&] {
+                                   for (const Rows& r : analyses) {
+                                     const VorschriftenUrteil urteil = bewertung.Bewerte(r.zeilen);
+                                     checksum += static_cast<long>(urteil.ergebnisse.size());
+                                     ++codes[kornsummenlinie::StatusCode(urteil.statusZiffern, false)];
+                                   }
+                                 }).Times(1000.0 / count);
+  bench::PrintRow("judging a sieve analysis against 3 specifications", "limit: 100,000 per second", bench::Fixed(10),
+                  judging, "us", "<= 1");
 
-  std::printf("%d sieve analyses, %zu specifications each: %s ms in all, %s us per analysis (checksum %ld)\n", count,
-              bench.specifications.size(), FormatDouble(elapsed / 1000.0, 0).c_str(),
-              FormatDouble(elapsed / count, 1).c_str(), run.checksum);
-  for (const auto& [code, n] : run.codes) std::printf("  outcome code %s: %d analyses\n", code.c_str(), n);
+  const bench::Samples ok = bench::TimeMs(runs, [&] {
+                              for (const auto& masses : inputs) checksum += DialogOk(masses, bench);
+                            }).Times(1000.0 / count);
+  bench::PrintRow("the grain-size dialog's OK (percentages, judging, values, texts)", "the judging alone", judging, ok,
+                  "us");
+
+  std::printf("%d analyses, checksum %ld\n", count, checksum);
+  for (const auto& [code, n] : codes) std::printf("  outcome code %s: %d judgements\n", code.c_str(), n);
   return 0;
 }

@@ -1,134 +1,153 @@
-// Opens a plant the way `veri` starts (lock, reference lists, plant file,
-// reports, catalogue, lab numbers, remembered entries) on demo plants with
-// 1,000 and 10,000 lab numbers, through the lab-number index and by scanning
-// the folder, and prints the time next to the time it takes merely to read
-// the bytes of the same lab-number files.
+// Loading a plant the way `veri` starts, from the first file read to the
+// lab-number list's model filled: lock, reference lists, plant file,
+// reports, catalogue, lab numbers through the index (and by folder scan),
+// remembered entries, then the rows of the list page. Measured beside a
+// plain loop on one thread that reads the same lab-number files, at 1,000
+// and 10,000 lab numbers with results. Also: the heap a loaded lab number
+// holds against its file's bytes, and the load on one thread against the
+// load with the threads the loader chooses (wall and processor time).
 // Run: workspace_bench [numbers ...]   (default: 1000 10000)
-#include <stdlib.h>
-
-#include <algorithm>
-#include <chrono>
+#include <QCoreApplication>
 #include <cstdio>
-#include <filesystem>
-#include <functional>
+#include <ctime>
 #include <string>
 #include <vector>
 
-#include "common/messages.h"
+#include "bench/bench_table.h"
+#include "bench/bench_werk.h"
 #include "platform/file_io.h"
-#include "tools/demo_data.h"
+#include "veri/workspace/ui/labnr_list_ctrl.h"
 #include "veri/workspace/veri_app.h"
-#include "veri/workspace/workspace_files.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+// One load: the plant read and the list's rows made, as the lab-number page
+// makes them. Neither taking the plant's lock before (a write, flushed to
+// disk) nor the end (nothing written back) is timed.
+struct Load {
+  std::unique_ptr<CVeriApp> app = std::make_unique<CVeriApp>();
+  std::unique_ptr<CLabNrListModel> model = std::make_unique<CLabNrListModel>();
 
-constexpr int kRuns = 5;
-
-using Clock = std::chrono::steady_clock;
-
-double Ms(Clock::time_point start, Clock::time_point end) {
-  return std::chrono::duration<double, std::milli>(end - start).count();
-}
-
-double Median(std::vector<double> times) {
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
-}
-
-// The median of kRuns timings of the step, in milliseconds.
-double MedianMs(const std::function<void()>& step) {
-  std::vector<double> times;
-  for (int i = 0; i < kRuns; ++i) {
-    auto start = Clock::now();
-    step();
-    times.push_back(Ms(start, Clock::now()));
+  explicit Load(const bench::Werk& werk) {
+    app->InitPathsFrom(werk.install);
+    if (!app->LockPlant(werk.plantPath)) std::exit(1);
   }
-  return Median(times);
-}
-
-struct Plant {
-  std::string install;
-  std::string plantPath;
-  std::string index;
-  size_t loaded = 0;
+  void Run(const bench::Werk& werk, unsigned threads) {
+    app->loadThreads = threads;
+    if (!app->LoadPlant(werk.plantPath)) std::exit(1);
+    std::vector<CLaborNr*> rows;
+    for (auto it = app->laborNummern.rbegin(); it != app->laborNummern.rend(); ++it) rows.push_back(it->get());
+    model->SetRecords(rows);
+  }
+  ~Load() {
+    if (!app) return;
+    app->laborNummernGeladen = false;
+    app->ExitInstance();
+  }
 };
 
-// The median time of opening the plant (the start up to the main window);
-// each run ends without writing anything back, and that end is not timed.
-double OpenMs(Plant& plant) {
-  std::vector<double> times;
-  for (int i = 0; i < kRuns; ++i) {
-    CVeriApp app;
-    app.InitPathsFrom(plant.install);
-    auto start = Clock::now();
-    if (!app.OpenPlant(plant.plantPath)) std::exit(1);
-    times.push_back(Ms(start, Clock::now()));
-    plant.loaded = app.laborNummern.size();
-    app.laborNummernGeladen = false;
-    app.ExitInstance();
+// Wall and processor milliseconds of each run of a load.
+struct LoadTimes {
+  bench::Samples wall, cpu;
+};
+
+LoadTimes TimeLoads(const bench::Werk& werk, int runs, unsigned threads) {
+  LoadTimes times;
+  for (int i = 0; i < runs; ++i) {
+    Load load(werk);
+    const std::clock_t cpu = std::clock();
+    times.wall.values.push_back(bench::TimeMs(1, [&] { load.Run(werk, threads); }).values[0]);
+    times.cpu.values.push_back(1000.0 * static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC);
   }
-  return Median(times);
+  return times;
 }
 
-void Measure(const std::string& root, int numbers) {
-  DemoOptions options;
-  options.dataPath = root + "/daten" + std::to_string(numbers);
-  options.systemPath = GRAVIMO_INSTALL_DIR "/#systemdaten";
-  options.laborNummern = numbers;
-  std::string error;
-  if (!MakeDemoData(options, error)) {
-    std::fprintf(stderr, "%s\n", error.c_str());
-    std::exit(1);
-  }
-  Plant plant;
-  plant.install = root + "/install" + std::to_string(numbers);
-  fs::create_directories(plant.install);
-  fs::create_directory_symlink(options.systemPath, plant.install + "/#systemdaten");
-  platform::WriteTextFileAtomically(plant.install + "/datenpfad.txt", options.dataPath + "\n");
-  plant.plantPath = options.dataPath + "/#daten/#werke/#" + options.plantId + ".veri";
-  plant.index = LaborNrIndexPath(options.dataPath, options.plantId);
-
-  std::vector<std::string> names;
-  ReadLaborNrIndex(plant.index, names);
-  const std::string folder = options.dataPath + "/#daten/#labornummern/";
-  size_t bytes = 0;
-  double readMs = MedianMs([&] {
+bench::Samples ReadFiles(const bench::Werk& werk, int runs, size_t& bytes) {
+  return bench::TimeMs(runs, [&] {
     bytes = 0;
     std::string content;
-    for (const auto& name : names) {
-      platform::ReadFileBytes(folder + name, content);
+    for (const std::string& file : werk.files) {
+      platform::ReadFileBytes(file, content);
       bytes += content.size();
     }
   });
-  double indexMs = OpenMs(plant);
-  size_t loadedThroughIndex = plant.loaded;
+}
 
-  const std::string kept = plant.index + ".kept";
-  platform::RenameReplacing(plant.index, kept);
-  double scanMs = OpenMs(plant);
-  platform::RenameReplacing(kept, plant.index);
+struct Heap {
+  double perNumber = 0;  // bytes in use after the load, per lab number
+  double fileBytes = 0;  // file bytes per lab number
+  size_t numbers = 0;
+};
 
-  std::printf(
-      "%6d lab numbers (%5.1f MB): reading the files %7.1f ms, opening the plant through the index %7.1f ms "
-      "(%.1fx), by folder scan %7.1f ms (%.1fx); %zu and %zu numbers loaded\n",
-      numbers, bytes / 1e6, readMs, indexMs, indexMs / readMs, scanMs, scanMs / readMs, loadedThroughIndex,
-      plant.loaded);
+Heap MeasureHeap(const bench::Werk& werk, size_t bytes) {
+  Heap heap;
+  Load load(werk);
+  const size_t before = bench::HeapInUse();
+  load.Run(werk, 0);
+  heap.numbers = load.app->laborNummern.size();
+  heap.perNumber = static_cast<double>(bench::HeapInUse() - before) / static_cast<double>(heap.numbers);
+  heap.fileBytes = static_cast<double>(bytes) / static_cast<double>(heap.numbers);
+  return heap;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The list's rows hold Qt texts; no window is made.
+  QCoreApplication qapp(argc, argv);
   std::vector<int> sizes;
   for (int i = 1; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
   if (sizes.empty()) sizes = {1000, 10000};
+  const int runs = bench::Runs(7);
 
-  std::string root = (fs::temp_directory_path() / "gravimo-bench-XXXXXX").string();
-  if (!mkdtemp(root.data())) return 1;
-  // Messages (a missing catalogue, say) go to standard error instead of a box.
-  for (int numbers : sizes) Measure(root, numbers);
-  std::error_code ec;
-  fs::remove_all(root, ec);
+  std::vector<Heap> heaps;
+  for (int numbers : sizes) {
+    const bench::Werk& werk = bench::MakeWerk(numbers);
+    size_t bytes = 0;
+    const bench::Samples read = ReadFiles(werk, runs, bytes);
+    const LoadTimes load = TimeLoads(werk, runs, 0);
+    const std::string n = std::to_string(numbers);
+    bench::PrintRow("load " + n + " lab numbers: first file read to list model filled",
+                    "read the same files, one thread", read, load.wall, "ms", "<= 2");
+
+    // Without an index the shared folder is scanned.
+    const std::string index = werk.data + "/#daten/#labornummern/#" + werk.plantId + ".veriLabnrs";
+    platform::RenameReplacing(index, index + ".kept");
+    const LoadTimes scan = TimeLoads(werk, runs, 0);
+    platform::RenameReplacing(index + ".kept", index);
+    bench::PrintRow("load " + n + " lab numbers by folder scan (no index)", "read the same files, one thread", read,
+                    scan.wall, "ms");
+
+    if (numbers == sizes.back()) {
+      // The threads the loader chooses pay: faster than one, and twice as
+      // many would not be faster (only cost more processor time).
+      const unsigned chosen = LoadThreadsFor(werk.files.size());
+      const LoadTimes one = TimeLoads(werk, runs, 1);
+      const LoadTimes twice = TimeLoads(werk, runs, 2 * chosen);
+      const std::string threads = std::to_string(chosen) + " threads (as chosen)";
+      bench::PrintRow("load " + n + " on " + threads + ": wall time", "the same on one thread", one.wall, load.wall,
+                      "ms", "< 1");
+      bench::PrintRow("load " + n + " on " + threads + ": processor time", "the same on one thread", one.cpu, load.cpu,
+                      "ms");
+      bench::PrintRow("load " + n + " on " + std::to_string(2 * chosen) + " threads: wall time", "on " + threads,
+                      load.wall, twice.wall, "ms", ">= 0.9");
+      bench::PrintRow("load " + n + " on " + std::to_string(2 * chosen) + " threads: processor time", "on " + threads,
+                      load.cpu, twice.cpu, "ms");
+    }
+    heaps.push_back(MeasureHeap(werk, bytes));
+    bench::PrintRow("heap per loaded lab number (" + n + ")", "its file's bytes", bench::Fixed(heaps.back().fileBytes),
+                    bench::Fixed(heaps.back().perNumber), "bytes", "<= 3");
+  }
+  if (heaps.size() >= 2) {
+    // The growth from the smallest to the largest plant: the fixed base drops out.
+    const Heap& a = heaps.front();
+    const Heap& b = heaps.back();
+    const double perNumber =
+        (b.perNumber * static_cast<double>(b.numbers) - a.perNumber * static_cast<double>(a.numbers)) /
+        static_cast<double>(b.numbers - a.numbers);
+    bench::PrintRow(
+        "heap per further lab number (" + std::to_string(a.numbers) + " to " + std::to_string(b.numbers) + ")",
+        "its file's bytes", bench::Fixed(b.fileBytes), bench::Fixed(perNumber), "bytes", "<= 3");
+  }
   return 0;
 }

@@ -70,16 +70,28 @@ double ParsePrefix(std::string_view s) {
   std::string_view number = s.substr(0, length);
   bool negative = number[0] == '-';
   if (number[0] == '+' || number[0] == '-') number.remove_prefix(1);
-  std::string buffer(number);
-  if (buffer[0] == '.') buffer.insert(buffer.begin(), '0');  // from_chars wants a digit first
+  // from_chars wants a digit first.
+  std::string withZero;
+  if (number[0] == '.') number = withZero.append("0").append(number);
   double value = 0.0;
-  auto result = std::from_chars(buffer.data(), buffer.data() + buffer.size(), value);
+  auto result = std::from_chars(number.data(), number.data() + number.size(), value);
   // Out of range is too large or too small to hold: infinity or 0.
-  if (result.ec == std::errc::result_out_of_range) value = IsBelowOne(buffer) ? 0.0 : HUGE_VAL;
+  if (result.ec == std::errc::result_out_of_range) value = IsBelowOne(number) ? 0.0 : HUGE_VAL;
   return negative ? -value : value;
 }
 
-// The text with "," and "." turned into "." up to the first TAB or letter.
+// Whether a "," stands before the first TAB or letter: the separators read
+// as "." up to there.
+bool HasCommaToNormalise(std::string_view text) {
+  for (char c : text) {
+    unsigned char u = static_cast<unsigned char>(c);
+    if (c == '\t' || (u >= 0x41 && u <= 0x7F)) return false;
+    if (c == ',') return true;
+  }
+  return false;
+}
+
+// The text with "," turned into "." up to the first TAB or letter.
 std::string NormaliseSeparators(std::string_view text) {
   std::string copy(text);
   for (char& c : copy) {
@@ -91,37 +103,38 @@ std::string NormaliseSeparators(std::string_view text) {
 }
 
 // Rounds a plain decimal digit string ("123.4567") to the decimals, half up on
-// the magnitude.
-std::string RoundDecimalDigits(const std::string& digits, int decimals) {
-  size_t point = digits.find('.');
-  std::string integer = point == std::string::npos ? digits : digits.substr(0, point);
-  std::string fraction = point == std::string::npos ? std::string() : digits.substr(point + 1);
-  bool roundUp = static_cast<int>(fraction.size()) > decimals && fraction[static_cast<size_t>(decimals)] >= '5';
-  if (static_cast<int>(fraction.size()) > decimals)
-    fraction.resize(static_cast<size_t>(decimals));
-  else
-    fraction.append(static_cast<size_t>(decimals) - fraction.size(), '0');
-  std::string all = integer + fraction;
+// the magnitude; the sign goes before.
+std::string RoundDecimalDigits(std::string_view digits, int decimals, bool negative = false) {
+  const size_t point = digits.find('.');
+  const std::string_view integer = point == std::string_view::npos ? digits : digits.substr(0, point);
+  const std::string_view fraction = point == std::string_view::npos ? std::string_view() : digits.substr(point + 1);
+  const auto d = static_cast<size_t>(decimals);
+  const bool roundUp = fraction.size() > d && fraction[d] >= '5';
+  std::string out;
+  out.reserve(integer.size() + d + 3);
+  if (negative) out += '-';
+  const size_t start = out.size();
+  out += '0';  // room for a carry out of the first digit
+  out.append(integer).append(fraction.substr(0, std::min(fraction.size(), d)));
+  if (fraction.size() < d) out.append(d - fraction.size(), '0');
   if (roundUp) {
-    int i = static_cast<int>(all.size()) - 1;
-    while (i >= 0 && all[static_cast<size_t>(i)] == '9') all[static_cast<size_t>(i--)] = '0';
-    if (i >= 0)
-      ++all[static_cast<size_t>(i)];
-    else
-      all.insert(all.begin(), '1');
+    size_t i = out.size();
+    while (out[i - 1] == '9') out[--i] = '0';
+    ++out[i - 1];
   }
-  std::string result = all.substr(0, all.size() - fraction.size());
-  if (decimals > 0) result += '.' + all.substr(all.size() - fraction.size());
-  return result;
+  if (out[start] == '0') out.erase(start, 1);
+  if (d > 0) out.insert(out.size() - d, 1, '.');
+  return out;
 }
 
 }  // namespace
 
 double StringToDouble(std::string_view text) {
-  std::string copy = NormaliseSeparators(text);
+  std::string copy;
+  if (HasCommaToNormalise(text)) text = copy = NormaliseSeparators(text);
   size_t p = 0;
-  while (p < copy.size() && IsSpace(copy[p])) ++p;
-  return ParsePrefix(std::string_view(copy).substr(p));
+  while (p < text.size() && IsSpace(text[p])) ++p;
+  return ParsePrefix(text.substr(p));
 }
 
 double TextToDouble(std::string_view text) {
@@ -144,9 +157,8 @@ std::string FormatDouble(double value, int decimals) {
   char buffer[400];
   // The shortest decimal form that reads back as the same double.
   auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed);
-  std::string digits(buffer, result.ptr);
-  std::string rounded = RoundDecimalDigits(digits, decimals);
-  return std::signbit(value) ? "-" + rounded : rounded;
+  return RoundDecimalDigits(std::string_view(buffer, static_cast<size_t>(result.ptr - buffer)), decimals,
+                            std::signbit(value));
 }
 
 std::string FormatExponent(double value, int decimals) {
@@ -176,7 +188,10 @@ std::string FormatExponent(double value, int decimals) {
 }
 
 std::string FormatNumber(std::string_view text, int decimals, double factor) {
-  std::string trimmed = TrimmedCopy(text);
+  size_t begin = 0, end = text.size();
+  while (begin < end && IsSpace(text[begin])) ++begin;
+  while (end > begin && IsSpace(text[end - 1])) --end;
+  const std::string_view trimmed = text.substr(begin, end - begin);
   if (trimmed.empty()) return {};
   double x = StringToDouble(trimmed) * factor;
   x = (x >= -1e-9) ? x + 1e-9 : x - 1e-9;

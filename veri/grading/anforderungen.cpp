@@ -124,43 +124,93 @@ void AddGrenzDreiecke(CLogDia_generic& model, std::string_view size, std::string
   }
 }
 
+namespace {
+
+// What the curve gives alike for every specification: the passing at the
+// range sizes, coarseness, fineness modulus and fines.
+struct KurvenIstwerte {
+  std::string bereiche[std::size(kBereiche)];
+  std::string grobfein, feinheitsmodul, feinanteil;
+};
+
+KurvenIstwerte LiesKurve(const CSiebkurve& kurve, const std::string (&groessen)[std::size(kBereiche)]) {
+  KurvenIstwerte werte;
+  for (size_t k = 0; k < std::size(kBereiche); ++k) werte.bereiche[k] = DurchgangIstwert(kurve, groessen[k]);
+  werte.grobfein = GrobfeinIstwert(kurve);
+  werte.feinheitsmodul = FeinheitsmodulIstwert(kurve);
+  werte.feinanteil = FeinanteilIstwert(kurve);
+  return werte;
+}
+
+// The intermediate-sieve records of a specification.
+struct ZwSiebSaetze {
+  ZwSiebSatz ab[std::size(kZwSiebAB)];
+  ZwSiebSatz c[std::size(kZwSiebC)];
+};
+
+ZwSiebSaetze LiesZwSieb(const CMaterial& material, std::string_view vorschriftId) {
+  ZwSiebSaetze saetze;
+  for (size_t k = 0; k < std::size(kZwSiebAB); ++k)
+    saetze.ab[k] = ZwSiebSatz(material.FindAnforderung(vorschriftId, kZwSiebAB[k]));
+  for (size_t k = 0; k < std::size(kZwSiebC); ++k)
+    saetze.c[k] = ZwSiebSatz(material.FindAnforderung(vorschriftId, kZwSiebC[k]));
+  return saetze;
+}
+
+// Every actual value into the list (which shows the specification).
+void SetzeIstwerte(CSollListCtrl_eineVorsch& liste, const KurvenIstwerte& werte, const CSiebkurve& kurve,
+                   const KornTab& tabelle, const ZwSiebSaetze& saetze) {
+  for (size_t k = 0; k < std::size(kBereiche); ++k) liste.SetIstwert(kBereiche[k].key, werte.bereiche[k]);
+  liste.SetIstwert("GROBFEIN", werte.grobfein);
+  liste.SetIstwert("FEINHEITSIEBLINIE", werte.feinheitsmodul);
+  liste.SetIstwert("MIN_FEINANTEILE", werte.feinanteil);
+  liste.SetIstwert("MAX_FEINANTEILE", werte.feinanteil);
+  for (size_t k = 0; k < std::size(kZwSiebAB); ++k)
+    if (auto text = ZwSiebIstwert(kurve, saetze.ab[k])) liste.SetIstwert(kZwSiebAB[k], *text);
+  for (size_t k = 0; k < std::size(kZwSiebC); ++k)
+    liste.SetIstwert(kZwSiebC[k], ZwSiebDifferenzIstwert(tabelle, saetze.c[k]));
+}
+
+// The fraction table and the passing list of the rows; the oversize row (the
+// last one) takes part in nothing.
+void LiesZeilen(std::span<const KornZeile> zeilen, std::string_view sizes, KornTab& tabelle, std::string& passing) {
+  const size_t siebZeilen = zeilen.empty() ? 0 : zeilen.size() - 1;
+  std::string_view rest = sizes;  // field i of the sizes, one after the other
+  for (size_t i = 0; i < siebZeilen && !zeilen[i].auswaage.empty(); ++i) {
+    const size_t end = rest.find(';');
+    tabelle.AddZeile(rest.substr(0, end), zeilen[i].auswaage, zeilen[i].rueckstand, zeilen[i].durchgang);
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+  }
+  for (size_t i = 0; i < siebZeilen; ++i) passing.append(zeilen[i].durchgang).push_back(';');
+  while (!passing.empty() && passing.back() == ';') passing.pop_back();
+}
+
+std::string Siebgroessen(const CMaterial& material) {
+  std::string sizes = material.GetValue("SIEBTURM");
+  ReplaceAll(sizes, " ", ";");
+  return sizes;
+}
+
+}  // namespace
+
 void EvaluateAnforderungen(CLogDia_generic& model, const CMaterial& material, const Nennkornsiebe& nennkornsiebe,
                            std::string_view vorschriftId, std::span<const KornZeile> zeilen, CSiebkurve& kurve,
                            CSollListCtrl_eineVorsch& liste, std::vector<VSE_DREIECK>& dreiecke) {
   // Axes and grid: 0.02 .. 100 mm logarithmic, 0 .. 100 % linear.
   model.BuildGrid(0.02, 100);
 
-  std::string sizes = material.GetValue("SIEBTURM");
-  ReplaceAll(sizes, " ", ";");
-
-  // The oversize row (the last one) takes part in nothing.
-  const size_t siebZeilen = zeilen.empty() ? 0 : zeilen.size() - 1;
+  const std::string sizes = Siebgroessen(material);
   KornTab tabelle;
-  for (size_t i = 0; i < siebZeilen && !zeilen[i].auswaage.empty(); ++i)
-    tabelle.AddZeile(GetField(sizes, ';', static_cast<int>(i)), zeilen[i].auswaage, zeilen[i].rueckstand,
-                     zeilen[i].durchgang);
   std::string passing;
-  for (size_t i = 0; i < siebZeilen; ++i) passing += zeilen[i].durchgang + ";";
-  while (!passing.empty() && passing.back() == ';') passing.pop_back();
-
+  LiesZeilen(zeilen, sizes, tabelle, passing);
   model.SetKurve(sizes, passing);
   kurve.SetPunkte(sizes, passing);
 
   // Actual values read from the curve.
   std::string bereichsGroessen[std::size(kBereiche)];
-  for (size_t k = 0; k < std::size(kBereiche); ++k) {
+  for (size_t k = 0; k < std::size(kBereiche); ++k)
     bereichsGroessen[k] = GroesseText(kBereiche[k], material, nennkornsiebe);
-    liste.SetIstwert(kBereiche[k].key, DurchgangIstwert(kurve, bereichsGroessen[k]));
-  }
-  liste.SetIstwert("GROBFEIN", GrobfeinIstwert(kurve));
-  liste.SetIstwert("FEINHEITSIEBLINIE", FeinheitsmodulIstwert(kurve));
-  const std::string feinanteil = FeinanteilIstwert(kurve);
-  liste.SetIstwert("MIN_FEINANTEILE", feinanteil);
-  liste.SetIstwert("MAX_FEINANTEILE", feinanteil);
-  for (const char* key : kZwSiebAB)
-    if (auto text = ZwSiebIstwert(kurve, material.FindAnforderung(vorschriftId, key))) liste.SetIstwert(key, *text);
-  for (const char* key : kZwSiebC)
-    liste.SetIstwert(key, ZwSiebDifferenzIstwert(tabelle, material.FindAnforderung(vorschriftId, key)));
+  SetzeIstwerte(liste, LiesKurve(kurve, bereichsGroessen), kurve, tabelle, LiesZwSieb(material, vorschriftId));
 
   // Target curves up to the first empty record.
   const std::string sollkurven = material.GetSollkurven(vorschriftId);
@@ -180,17 +230,53 @@ void EvaluateAnforderungen(CLogDia_generic& model, const CMaterial& material, co
   for (const char* key : kZwSiebC) AddZwSiebDreiecke(material.FindAnforderung(vorschriftId, key), model, "");
 }
 
+struct CSiebanalyseBewertung::Vorschrift {
+  CSollListCtrl_eineVorsch liste;
+  ZwSiebSaetze zwSieb;
+};
+
+CSiebanalyseBewertung::CSiebanalyseBewertung(const CSollListCtrl_eineVorsch& vorlage,
+                                             const VorschriftListe& vorschriften, const CMaterial& material,
+                                             const Nennkornsiebe& nennkornsiebe)
+    : sizes_(Siebgroessen(material)) {
+  for (size_t k = 0; k < std::size(kBereiche); ++k) groessen_[k] = GroesseText(kBereiche[k], material, nennkornsiebe);
+  for (const VORSCHRIFT& vorschrift : vorschriften) {
+    auto& v = *vorschriften_.emplace_back(std::make_unique<Vorschrift>(Vorschrift{vorlage, {}}));
+    // The copies judge on their own; no view follows them.
+    v.liste.SetChangedCallback(nullptr);
+    v.liste.SetVorschrift(vorschrift.ID, true);
+    v.zwSieb = LiesZwSieb(material, vorschrift.ID);
+  }
+}
+
+CSiebanalyseBewertung::~CSiebanalyseBewertung() = default;
+
+VorschriftenUrteil CSiebanalyseBewertung::Bewerte(std::span<const KornZeile> zeilen) {
+  KornTab tabelle;
+  std::string passing;
+  LiesZeilen(zeilen, sizes_, tabelle, passing);
+  kurve_.SetPunkte(sizes_, passing);
+  const KurvenIstwerte werte = LiesKurve(kurve_, groessen_);
+  VorschriftenUrteil urteil;
+  for (auto& v : vorschriften_) {
+    v->liste.ClearIstwerte();
+    SetzeIstwerte(v->liste, werte, kurve_, tabelle, v->zwSieb);
+    urteil.ergebnisse += v->liste.FormatErgebnisse();
+    urteil.statusZiffern += v->liste.GetErfuelltStatus();
+  }
+  return urteil;
+}
+
 VorschriftenUrteil BewerteVorschriften(const VorschriftListe& vorschriften, const CMaterial& material,
                                        const Nennkornsiebe& nennkornsiebe, std::span<const KornZeile> zeilen,
                                        CSiebkurve& kurve, CSollListCtrl_eineVorsch& liste,
                                        std::vector<VSE_DREIECK>& dreiecke) {
-  VorschriftenUrteil urteil;
-  for (const VORSCHRIFT& vorschrift : vorschriften) {
-    liste.SetVorschrift(vorschrift.ID, true);
+  VorschriftenUrteil urteil = CSiebanalyseBewertung(liste, vorschriften, material, nennkornsiebe).Bewerte(zeilen);
+  // The dialog is left at the last specification: its list, curve and marks.
+  if (!vorschriften.empty()) {
+    liste.SetVorschrift(vorschriften.back().ID, true);
     CLogDia_generic model;
-    EvaluateAnforderungen(model, material, nennkornsiebe, vorschrift.ID, zeilen, kurve, liste, dreiecke);
-    urteil.ergebnisse += liste.FormatErgebnisse();
-    urteil.statusZiffern += liste.GetErfuelltStatus();
+    EvaluateAnforderungen(model, material, nennkornsiebe, vorschriften.back().ID, zeilen, kurve, liste, dreiecke);
   }
   return urteil;
 }

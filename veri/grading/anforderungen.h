@@ -17,17 +17,24 @@
 // specification, and the dialog's rows: row i belongs to sieve i of the
 // tower; the last row is the oversize row and takes part in nothing here.
 #include <map>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "veri/grading/istwerte.h"
+#include "veri/grading/siebkurve.h"
 #include "veri/specs/vorschrift.h"
+
+// What the judging of every specification gives.
+struct VorschriftenUrteil {
+  std::string ergebnisse;     // the list's result groups, specification after specification
+  std::string statusZiffern;  // one outcome digit per specification ("2", "1", "0", "9")
+};
 
 class CLogDia_generic;
 class CMaterial;
-class CSiebkurve;
 class CSollListCtrl_eineVorsch;
 
 // One row of the grain-size dialog, as its three columns show it.
@@ -53,17 +60,35 @@ void EvaluateAnforderungen(CLogDia_generic& model, const CMaterial& material, co
                            std::string_view vorschriftId, std::span<const KornZeile> zeilen, CSiebkurve& kurve,
                            CSollListCtrl_eineVorsch& liste, std::vector<VSE_DREIECK>& dreiecke);
 
-// What the judging of every specification gives.
-struct VorschriftenUrteil {
-  std::string ergebnisse;     // the list's result groups, specification after specification
-  std::string statusZiffern;  // one outcome digit per specification ("2", "1", "0", "9")
+// The judging of sieve analyses against the grading requirements of several
+// specifications, made ready once: a requirement list per specification set
+// up with its requirements, the sizes and intermediate-sieve records looked
+// up. Judging an analysis then reads its curve once and judges the actual
+// values of each specification (no chart is drawn): the result groups and
+// outcome digits BewerteVorschriften gives.
+class CSiebanalyseBewertung {
+ public:
+  // `vorlage`: a requirement list with the material, the specifications and
+  // the no-oversize flag set (the dialog's); copied.
+  CSiebanalyseBewertung(const CSollListCtrl_eineVorsch& vorlage, const VorschriftListe& vorschriften,
+                        const CMaterial& material, const Nennkornsiebe& nennkornsiebe);
+  ~CSiebanalyseBewertung();
+
+  VorschriftenUrteil Bewerte(std::span<const KornZeile> zeilen);
+
+ private:
+  struct Vorschrift;
+  std::string sizes_;        // the sieve tower, ";" between the sizes
+  std::string groessen_[5];  // the sizes of the range requirements
+  std::vector<std::unique_ptr<Vorschrift>> vorschriften_;
+  CSiebkurve kurve_;
 };
 
 // The dialog's OK: for each specification in order, the list shows it with
-// all its rows, the grading is evaluated into a scratch model, and its result
-// groups and outcome digit are collected. The list must have the material
-// and the specifications; afterwards it, the curve and the marks are those
-// of the last specification.
+// all its rows, its actual values are judged and its result groups and
+// outcome digit are collected (CSiebanalyseBewertung). The list must have
+// the material and the specifications; afterwards it, the curve and the
+// marks are those of the last specification.
 VorschriftenUrteil BewerteVorschriften(const VorschriftListe& vorschriften, const CMaterial& material,
                                        const Nennkornsiebe& nennkornsiebe, std::span<const KornZeile> zeilen,
                                        CSiebkurve& kurve, CSollListCtrl_eineVorsch& liste,

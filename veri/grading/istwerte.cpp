@@ -51,22 +51,34 @@ std::string FeinanteilIstwert(const CSiebkurve& curve) {
   return curve.GetDurchgang(0.063, p) ? FormatDouble(p, 1) : std::string();
 }
 
+ZwSiebSatz::ZwSiebSatz(std::string_view record)
+    : inKraft(GetField(record, '|', 0) == "1"),
+      groesse1(GetField(record, '|', 1)),
+      groesse2(GetField(record, '|', 2)),
+      size1(TextToDouble(groesse1)),
+      size2(TextToDouble(groesse2)) {}
+
 std::optional<std::string> ZwSiebIstwert(const CSiebkurve& curve, std::string_view record) {
-  if (GetField(record, '|', 0) != "1") return std::nullopt;
-  std::string size2 = GetField(record, '|', 2);
+  return ZwSiebIstwert(curve, ZwSiebSatz(record));
+}
+
+std::optional<std::string> ZwSiebIstwert(const CSiebkurve& curve, const ZwSiebSatz& satz) {
+  if (!satz.inKraft) return std::nullopt;
   double p1 = 0;
-  if (!curve.GetDurchgang(TextToDouble(GetField(record, '|', 1)), p1)) return std::string();
-  if (size2.empty()) return FormatDouble(p1, 0);
+  if (!curve.GetDurchgang(satz.size1, p1)) return std::string();
+  if (satz.groesse2.empty()) return FormatDouble(p1, 0);
   double p2 = 0;
-  if (!curve.GetDurchgang(TextToDouble(size2), p2)) return std::string();
+  if (!curve.GetDurchgang(satz.size2, p2)) return std::string();
   return FormatDouble(p2 - p1 + kDifferenzZugabe, 0);
 }
 
 std::string ZwSiebDifferenzIstwert(const KornTab& table, std::string_view record) {
-  std::string size1 = GetField(record, '|', 1);
-  std::string size2 = GetField(record, '|', 2);
-  if (GetField(record, '|', 0) != "1" || size1.empty() || size2.empty()) return {};
+  return ZwSiebDifferenzIstwert(table, ZwSiebSatz(record));
+}
+
+std::string ZwSiebDifferenzIstwert(const KornTab& table, const ZwSiebSatz& satz) {
+  if (!satz.inKraft || satz.groesse1.empty() || satz.groesse2.empty()) return {};
   double difference = 0;
-  if (!table.GetDurchgangsDifferenz(TextToDouble(size1), TextToDouble(size2), difference)) return {};
+  if (!table.GetDurchgangsDifferenz(satz.size1, satz.size2, difference)) return {};
   return FormatDouble(difference + kDifferenzZugabe, 0);
 }

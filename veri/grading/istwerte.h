@@ -35,13 +35,25 @@ std::string FeinheitsmodulIstwert(const CSiebkurve& curve);
 // MIN_FEINANTEILE and MAX_FEINANTEILE: passing at 0.063 mm, 1 decimal.
 std::string FeinanteilIstwert(const CSiebkurve& curve);
 
-// ZWSIEB_A0 .. ZWSIEB_B5 from their requirement record ("|" fields: in force,
-// size 1, size 2, ...): passing at size 1 with 0 decimals, or at two sieves
-// the curve's passing difference. No value (nullopt) for a record not in
-// force: its actual value is left as it is.
+// What an intermediate-sieve requirement record ("|" fields: in force, size
+// 1, size 2, ...) asks the curve for, read once.
+struct ZwSiebSatz {
+  bool inKraft = false;  // field 0 is "1"
+  std::string groesse1, groesse2;
+  double size1 = 0, size2 = 0;
+
+  ZwSiebSatz() = default;
+  explicit ZwSiebSatz(std::string_view record);
+};
+
+// ZWSIEB_A0 .. ZWSIEB_B5 from their requirement record: passing at size 1
+// with 0 decimals, or at two sieves the curve's passing difference. No value
+// (nullopt) for a record not in force: its actual value is left as it is.
 std::optional<std::string> ZwSiebIstwert(const CSiebkurve& curve, std::string_view record);
+std::optional<std::string> ZwSiebIstwert(const CSiebkurve& curve, const ZwSiebSatz& satz);
 
 // ZWSIEB_C0 .. ZWSIEB_C5: the passing difference at the two sieves of the
 // fraction table, without interpolation; empty for a record not in force or
 // at one sieve.
 std::string ZwSiebDifferenzIstwert(const KornTab& table, std::string_view record);
+std::string ZwSiebDifferenzIstwert(const KornTab& table, const ZwSiebSatz& satz);

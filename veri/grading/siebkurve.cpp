@@ -11,10 +11,18 @@ CSiebkurve::CSiebkurve() {
 
 bool CSiebkurve::SetPunkte(std::string_view sizes, std::string_view passing) {
   punkte.clear();
-  for (int i = 0; static_cast<int>(punkte.size()) < kMaxPunkte; ++i) {
-    std::string p = GetField(passing, ';', i);
+  // Field i of both lists, one after the other (a list that has ended gives
+  // empty fields).
+  const auto next = [](std::string_view& rest) {
+    const size_t end = rest.find(';');
+    const std::string_view field = rest.substr(0, end);
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    return field;
+  };
+  while (static_cast<int>(punkte.size()) < kMaxPunkte) {
+    const std::string_view p = next(passing);
     if (p.empty()) break;
-    double size = TextToDouble(GetField(sizes, ';', i));
+    const double size = TextToDouble(next(sizes));
     if (size <= 0) continue;
     punkte.push_back({groessenAchse.ToScreen(size), durchgangsAchse.ToScreen(TextToDouble(p))});
   }

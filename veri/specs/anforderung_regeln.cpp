@@ -43,37 +43,71 @@ int Decimals(std::string_view reference) {
   return point == std::string::npos ? 0 : static_cast<int>(trimmed.size() - point - 1);
 }
 
-// The value rounded to the decimals of the reference, read as a number.
-double Rounded(std::string_view istwert, std::string_view reference) {
-  return TextToDouble(FormatWithDecimalsOf(istwert, reference));
+}  // namespace
+
+Kriterium::Kriterium(std::string_view kriterium) {
+  if (IsRange(kriterium)) {
+    // Rounded to the finer bound.
+    const std::string lo = GetField(kriterium, '-', 0);
+    const std::string hi = GetField(kriterium, '-', 1);
+    form_ = Form::Bereich;
+    decimals_ = std::max(Decimals(lo), Decimals(hi));
+    lo_ = TextToDouble(lo);
+    hi_ = TextToDouble(hi);
+    return;
+  }
+  const std::string op = GetField(kriterium, '_', 0);
+  const std::string v = GetField(kriterium, '_', 1);
+  // Unrounded, the value is read as the rounding reads it (a "," too).
+  exponent_ = IsExponentForm(kriterium);
+  decimals_ = Decimals(v);
+  lo_ = TextToDouble(v);
+  form_ = op == "LE"   ? Form::LE
+          : op == "LT" ? Form::LT
+          : op == "GE" ? Form::GE
+          : op == "GT" ? Form::GT
+          : op == "EQ" ? Form::EQ
+                       : Form::Unbekannt;
 }
+
+std::optional<bool> Kriterium::Check(std::string_view istwert) const {
+  if (form_ == Form::Unbekannt) return std::nullopt;
+  // The value rounded to the decimals of the number it is compared with.
+  const double x = exponent_ && form_ != Form::Bereich ? StringToDouble(istwert)
+                                                       : TextToDouble(FormatNumber(istwert, decimals_, 1.0));
+  switch (form_) {
+    case Form::Bereich:
+      return lo_ - kCompareTolerance <= x && x <= hi_ + kCompareTolerance;
+    case Form::LE:
+      return x <= lo_ + kCompareTolerance;
+    case Form::LT:
+      return x < lo_ - kCompareTolerance;
+    case Form::GE:
+      return x >= lo_ - kCompareTolerance;
+    case Form::GT:
+      return x > lo_ + kCompareTolerance;
+    case Form::EQ:
+      return std::fabs(x - lo_) < kCompareTolerance;
+    case Form::Unbekannt:
+      break;
+  }
+  return std::nullopt;
+}
+
+namespace {
 
 // "lo-hi": the value rounded to the finer bound, then within both bounds.
 bool CheckRange(std::string_view kriterium, std::string_view istwert) {
-  std::string lo = GetField(kriterium, '-', 0);
-  std::string hi = GetField(kriterium, '-', 1);
-  double x = Rounded(istwert, Decimals(hi) > Decimals(lo) ? hi : lo);
-  return TextToDouble(lo) - kCompareTolerance <= x && x <= TextToDouble(hi) + kCompareTolerance;
+  return Kriterium(kriterium).Check(istwert).value_or(false);
 }
 
 // "OP_value"; no answer for an unknown operator.
 std::optional<bool> CheckOperator(std::string_view kriterium, std::string_view istwert) {
-  std::string op = GetField(kriterium, '_', 0);
-  std::string v = GetField(kriterium, '_', 1);
-  // Unrounded, the value is read as the rounding reads it (a "," too).
-  double x = IsExponentForm(kriterium) ? StringToDouble(istwert) : Rounded(istwert, v);
-  double w = TextToDouble(v);
-  if (op == "LE") return x <= w + kCompareTolerance;
-  if (op == "LT") return x < w - kCompareTolerance;
-  if (op == "GE") return x >= w - kCompareTolerance;
-  if (op == "GT") return x > w + kCompareTolerance;
-  if (op == "EQ") return std::fabs(x - w) < kCompareTolerance;
-  return std::nullopt;
+  return Kriterium(kriterium).Check(istwert);
 }
 
 std::optional<bool> CheckKriterium(std::string_view kriterium, std::string_view istwert) {
-  if (IsRange(kriterium)) return CheckRange(kriterium, istwert);
-  return CheckOperator(kriterium, istwert);
+  return Kriterium(kriterium).Check(istwert);
 }
 
 // The first item of a category list (with "@" read as "|") for which the
@@ -93,10 +127,18 @@ double Tausendstel(double x) {
   return std::trunc(x * 1000 + (x < 0 ? -kCompareTolerance : kCompareTolerance));
 }
 
+// The criterion of an intermediate-sieve record: "lower-value" for "SP",
+// else the operator and the value.
+std::string ZwischensiebKriterium(std::string_view soll) {
+  const std::string op = GetField(soll, '|', 4);
+  return op == "SP" ? GetField(soll, '|', 3) + "-" + GetField(soll, '|', 5) : op + "_" + GetField(soll, '|', 5);
+}
+
+// Whether the key stands in the group as a whole word between blanks.
 bool InGroup(std::string_view group, std::string_view key) {
-  std::string framed = " ";
-  framed.append(key).append(" ");
-  return Contains(group, framed);
+  for (size_t at = group.find(key); at != std::string_view::npos; at = group.find(key, at + 1))
+    if (at > 0 && group[at - 1] == ' ' && at + key.size() < group.size() && group[at + key.size()] == ' ') return true;
+  return false;
 }
 
 }  // namespace
@@ -176,34 +218,62 @@ std::string FindBruchflaechigkeitKategorie(std::string_view istRecord, std::stri
 }
 
 int EvaluateSiebAnforderung(std::string_view soll, std::string_view istwert, std::string_view key) {
-  if (soll == "NURERMITTELN" || Contains(soll, "keine Anforderung")) return kErmittelt;
-  if (IsUnterUeberkornKey(key)) return CheckSiebAnforderung(soll, istwert) ? kErfuellt : kNichtErfuellt;
-  if (IsZwischensiebKey(key)) return CheckZwischensieb(soll, istwert);
-  if (IsFeinanteileKey(key)) {
+  return SiebPruefung(soll, key).Evaluate(istwert);
+}
+
+SiebPruefung::SiebPruefung(std::string_view soll, std::string_view key) {
+  if (soll == "NURERMITTELN" || Contains(soll, "keine Anforderung")) return;
+  if (IsUnterUeberkornKey(key)) {
+    kriterium_ = SiebKriterium(soll);
+  } else if (IsZwischensiebKey(key)) {
+    kriterium_ = SiebKriterium(ZwischensiebKriterium(soll));
+  } else if (IsFeinanteileKey(key)) {
     // The criterion of a fines row is its field 3: "determine only" there too.
-    std::string kriterium = GetField(soll, '|', 3);
-    if (TrimmedCopy(kriterium) == "NURERMITTELN") return kErmittelt;
-    return CheckSiebAnforderung(kriterium, istwert) ? kErfuellt : kNichtErfuellt;
+    const std::string kriterium = GetField(soll, '|', 3);
+    if (TrimmedCopy(kriterium) == "NURERMITTELN") return;
+    kriterium_ = SiebKriterium(kriterium);
+  } else {
+    return;
   }
-  return kErmittelt;
+  ermitteln_ = false;
+}
+
+int SiebPruefung::Evaluate(std::string_view istwert) const {
+  if (ermitteln_) return kErmittelt;
+  return kriterium_.Check(istwert) ? kErfuellt : kNichtErfuellt;
+}
+
+bool SiebKriterium::Check(std::string_view istwert) const {
+  if (vollerDurchgang_) return IsVollerDurchgang(istwert);
+  return kriterium_.Check(istwert).value_or(false);
 }
 
 bool CheckSiebAnforderung(std::string_view kriterium, std::string_view istwert) {
-  if (kriterium == "100") return IsVollerDurchgang(istwert);
-  return CheckKriterium(kriterium, istwert).value_or(false);
+  return SiebKriterium(kriterium).Check(istwert);
 }
 
 int CheckZwischensieb(std::string_view soll, std::string_view istwert) {
-  std::string op = GetField(soll, '|', 4);
-  std::string kriterium =
-      op == "SP" ? GetField(soll, '|', 3) + "-" + GetField(soll, '|', 5) : op + "_" + GetField(soll, '|', 5);
-  return CheckSiebAnforderung(kriterium, istwert) ? kErfuellt : kNichtErfuellt;
+  return CheckSiebAnforderung(ZwischensiebKriterium(soll), istwert) ? kErfuellt : kNichtErfuellt;
+}
+
+FeinanteileKategorien::FeinanteileKategorien(std::string_view kategorien) {
+  for (int n = 0;; ++n) {
+    std::string item = GetEnclosed(kategorien, '[', ']', n);
+    if (item.empty()) break;
+    ReplaceAll(item, "@", "|");
+    SiebKriterium kriterium(CommaToDot(GetField(item, '|', 1)));
+    items_.emplace_back(std::move(item), std::move(kriterium));
+  }
+}
+
+std::string FeinanteileKategorien::Find(std::string_view istwert) const {
+  for (const auto& [item, kriterium] : items_)
+    if (kriterium.Check(istwert)) return item;
+  return {};
 }
 
 std::string FindFeinanteileKategorie(std::string_view kategorien, std::string_view istwert) {
-  return FindFirstKategorie(kategorien, [&](const std::string& item) {
-    return CheckSiebAnforderung(CommaToDot(GetField(item, '|', 1)), istwert);
-  });
+  return FeinanteileKategorien(kategorien).Find(istwert);
 }
 
 bool IsVollerDurchgang(std::string_view istwert) {

@@ -21,8 +21,11 @@
 // finer of its two bounds. A criterion whose first lower-case "e" stands after
 // its first character is in exponent form: compared without rounding, and its
 // "-" is not a range. After rounding every comparison allows kCompareTolerance.
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 // Verdicts: only determined, met, not met.
 inline constexpr int kErmittelt = 0;
@@ -39,6 +42,23 @@ int EvaluateAnforderung(std::string_view anforderung, std::string_view istwert, 
 // Whether the value meets one criterion (operator or range form; the caller
 // trims it and writes "." for ","). Any other form is not met.
 bool CheckAnforderung(std::string_view kriterium, std::string_view istwert);
+
+// One criterion (operator or range form) read once, to judge any number of
+// values against it: what the judges below do with its text each time.
+class Kriterium {
+ public:
+  explicit Kriterium(std::string_view kriterium);
+  // Met or not; none for a form that is not understood.
+  std::optional<bool> Check(std::string_view istwert) const;
+
+ private:
+  enum class Form { Bereich, LE, LT, GE, GT, EQ, Unbekannt };
+  Form form_ = Form::Unbekannt;
+  bool exponent_ = false;  // compared unrounded
+  int decimals_ = 0;       // the value is rounded to these
+  double lo_ = 0;          // the bound, or the lower bound of a range
+  double hi_ = 0;          // the upper bound of a range
+};
 
 // The first category of the list that the value reaches ("category|criterion"),
 // the value itself for an "=IST" item, or empty (also for an empty value).
@@ -65,6 +85,40 @@ bool CheckSiebAnforderung(std::string_view kriterium, std::string_view istwert);
 int CheckZwischensieb(std::string_view soll, std::string_view istwert);
 // The first category of the list whose criterion the value meets; no "=IST".
 std::string FindFeinanteileKategorie(std::string_view kategorien, std::string_view istwert);
+
+// A grading criterion read once (CheckSiebAnforderung on its text each time).
+class SiebKriterium {
+ public:
+  explicit SiebKriterium(std::string_view kriterium) : vollerDurchgang_(kriterium == "100"), kriterium_(kriterium) {}
+  bool Check(std::string_view istwert) const;
+
+ private:
+  bool vollerDurchgang_;
+  Kriterium kriterium_;
+};
+
+// A grading row's requirement read once, for its key (EvaluateSiebAnforderung
+// on its text each time).
+class SiebPruefung {
+ public:
+  SiebPruefung(std::string_view soll, std::string_view key);
+  int Evaluate(std::string_view istwert) const;
+
+ private:
+  bool ermitteln_ = true;  // only determined: nothing to meet
+  SiebKriterium kriterium_{""};
+};
+
+// A fines category list read once (FindFeinanteileKategorie on its text each
+// time).
+class FeinanteileKategorien {
+ public:
+  explicit FeinanteileKategorien(std::string_view kategorien);
+  std::string Find(std::string_view istwert) const;
+
+ private:
+  std::vector<std::pair<std::string, SiebKriterium>> items_;
+};
 
 // Whether a passing text is 100 % (the value of a sieve without oversize).
 bool IsVollerDurchgang(std::string_view istwert);

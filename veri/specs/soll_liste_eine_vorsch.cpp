@@ -8,10 +8,10 @@
 
 namespace {
 
-std::string TrimmedLeft(std::string_view text) {
+std::string_view TrimmedLeft(std::string_view text) {
   size_t p = 0;
   while (p < text.size() && (text[p] == ' ' || (text[p] >= '\t' && text[p] <= '\r'))) ++p;
-  return std::string(text.substr(p));
+  return text.substr(p);
 }
 
 // The material value that an undersize or oversize row is written at.
@@ -25,7 +25,7 @@ std::string SiebgroesseKey(std::string_view key) {
 }
 
 // The required category of a fines row: "name|criterion".
-std::string SollKategorie(const std::string& soll) {
+std::string SollKategorie(std::string_view soll) {
   return GetField(soll, '|', 2) + "|" + GetField(soll, '|', 3);
 }
 
@@ -68,6 +68,7 @@ const std::vector<SollSpalte>& CSollListCtrl_eineVorsch::GetSpalten() const {
 
 void CSollListCtrl_eineVorsch::InsertRows(std::string_view keys, std::string_view labelTexts) {
   rows.clear();
+  gelesen.clear();
   // Key n and label n side by side, each text read once (the list is
   // rebuilt for every specification shown or judged).
   std::string_view restKeys = keys;
@@ -86,7 +87,14 @@ void CSollListCtrl_eineVorsch::InsertRows(std::string_view keys, std::string_vie
     if (keyEnd == std::string_view::npos) break;
     restKeys = restKeys.substr(keyEnd + 1);
   }
+  IndexRows();
   NotifyChanged();
+}
+
+void CSollListCtrl_eineVorsch::IndexRows() {
+  zeilenNachKey.clear();
+  // The first row of a key is the one FindRow gives.
+  for (int row = GetRowCount() - 1; row >= 0; --row) zeilenNachKey[GetCell(row, kSpalteKey)] = row;
 }
 
 void CSollListCtrl_eineVorsch::SetVorschrift(std::string_view id, bool keepEmpty) {
@@ -107,6 +115,8 @@ void CSollListCtrl_eineVorsch::SetVorschrift(std::string_view id, bool keepEmpty
       return soll.empty() || soll.starts_with("0|");
     });
   }
+  IndexRows();
+  gelesen.clear();
   NotifyChanged();
 }
 
@@ -122,53 +132,94 @@ void CSollListCtrl_eineVorsch::SetIstwert(std::string_view key, std::string_view
   NotifyChanged();
 }
 
+void CSollListCtrl_eineVorsch::ClearIstwerte() {
+  for (Zeile& zeile : rows) {
+    zeile[kSpalteIstwert].clear();
+    zeile[kSpalteErfuellt].clear();
+    zeile[kSpalteIstKategorie].clear();
+  }
+  NotifyChanged();
+}
+
+const CSollListCtrl_eineVorsch::Gelesen& CSollListCtrl_eineVorsch::Gelesene(int row) const {
+  if (gelesen.size() != rows.size()) gelesen.assign(rows.size(), nullptr);
+  auto& g = gelesen[static_cast<size_t>(row)];
+  if (g) return *g;
+  const std::string& key = GetCell(row, kSpalteKey);
+  const std::string& soll = GetCell(row, kSpalteSoll);
+  const std::string_view getrimmt = TrimmedLeft(soll);
+  auto neu = std::make_shared<Gelesen>(Gelesen{SiebPruefung(getrimmt, key), std::nullopt, {}, {}, {}});
+  if (IsFeinanteileKey(key)) {
+    neu->kategorien.emplace(GetField(getrimmt, '|', 4));
+    neu->sollKategorie = SollKategorie(getrimmt);
+  }
+  const std::string head = "[" + vorschriftId + "#" + key + "=";
+  using Schluss = Gelesen::Schluss;
+  if (IsUnterUeberkornKey(key)) {
+    if (!soll.empty()) {
+      std::string size = material ? material->GetValue(SiebgroesseKey(key)) : std::string();
+      neu->kopf = head + size + "@" + std::string(getrimmt) + "@";
+      neu->schluss = Schluss::Urteil;
+    }
+  } else if (IsZwischensiebKey(key)) {
+    if (GetField(soll, '|', 0) == "1" && GetField(soll, '|', 6) == "1") {
+      std::string sieb = GetField(soll, '|', 1);
+      if (std::string zweites = GetField(soll, '|', 2); !zweites.empty()) sieb += " - " + zweites;
+      const std::string kriterium =
+          GetField(soll, '|', 3) + " " + ConvertOperator(GetField(soll, '|', 4)) + " " + GetField(soll, '|', 5);
+      neu->kopf = head + sieb + "@" + std::string(TrimmedLeft(kriterium)) + "@";
+      neu->schluss = Schluss::Urteil;
+    }
+  } else if (IsErmittelnKey(key)) {
+    if (soll == "1") {
+      neu->kopf = head;
+      neu->schluss = Schluss::NurIstwert;
+    }
+  } else if (IsFeinanteileKey(key)) {
+    neu->kopf = head + "0.063@" + TrimmedCopy(GetField(soll, '|', 2)) + "|" + TrimmedCopy(GetField(soll, '|', 3)) + "@";
+    neu->schluss = Schluss::MitKategorie;
+  }
+  g = std::move(neu);
+  return *g;
+}
+
 void CSollListCtrl_eineVorsch::EvaluateRow(int row) {
-  const std::string key = GetCell(row, kSpalteKey);
-  const std::string soll = TrimmedLeft(GetCell(row, kSpalteSoll));
-  const std::string istwert = TrimmedLeft(GetCell(row, kSpalteIstwert));
+  const std::string& key = GetCell(row, kSpalteKey);
+  const bool hatSoll = !TrimmedLeft(GetCell(row, kSpalteSoll)).empty();
+  const std::string_view istwert = TrimmedLeft(GetCell(row, kSpalteIstwert));
   std::optional<int> verdict;
-  if (!soll.empty() && !istwert.empty()) verdict = EvaluateSiebAnforderung(soll, istwert, key);
+  if (hatSoll && !istwert.empty()) verdict = Gelesene(row).pruefung.Evaluate(istwert);
   Cell(row, kSpalteErfuellt) = verdict ? GetVerdictText(*verdict) : std::string();
   if (!IsFeinanteileKey(key)) return;
   std::string kategorie;  // no verdict, no category: nothing of an earlier value stays
-  if (verdict == kNichtErfuellt) {
-    kategorie = FindFeinanteileKategorie(GetField(soll, '|', 4), istwert);
-  } else if (verdict == kErfuellt) {
-    kategorie = vorschrift.FEINANTEILE_KEIN_SOLLIST_VERGLEICH == "1"
-                    ? SollKategorie(soll)
-                    : FindFeinanteileKategorie(GetField(soll, '|', 4), istwert);
-  } else if (verdict == kErmittelt) {
-    kategorie = SollKategorie(soll);
+  if (verdict) {
+    const Gelesen& g = Gelesene(row);
+    if (verdict == kNichtErfuellt)
+      kategorie = g.kategorien->Find(istwert);
+    else if (verdict == kErfuellt)
+      kategorie = vorschrift.FEINANTEILE_KEIN_SOLLIST_VERGLEICH == "1" ? g.sollKategorie : g.kategorien->Find(istwert);
+    else if (verdict == kErmittelt)
+      kategorie = g.sollKategorie;
   }
   Cell(row, kSpalteIstKategorie) = kategorie;
 }
 
 std::string CSollListCtrl_eineVorsch::FormatErgebnisse() const {
   std::string result;
+  using Schluss = Gelesen::Schluss;
   for (int row = 0; row < GetRowCount(); ++row) {
-    const std::string& key = GetCell(row, kSpalteKey);
-    const std::string& soll = GetCell(row, kSpalteSoll);
+    const Gelesen& g = Gelesene(row);
+    if (g.schluss == Schluss::Nichts) continue;
     const std::string& istwert = GetCell(row, kSpalteIstwert);
-    const std::string mark = GetCell(row, kSpalteErfuellt) == "ja" ? "1" : "0";
-    const std::string head = "[" + vorschriftId + "#" + key + "=";
-    if (IsUnterUeberkornKey(key)) {
-      if (soll.empty()) continue;
-      std::string size = material ? material->GetValue(SiebgroesseKey(key)) : std::string();
-      result += head + size + "@" + TrimmedLeft(soll) + "@" + istwert + "@" + mark + "]";
-    } else if (IsZwischensiebKey(key)) {
-      if (GetField(soll, '|', 0) != "1" || GetField(soll, '|', 6) != "1") continue;
-      std::string sieb = GetField(soll, '|', 1);
-      if (std::string zweites = GetField(soll, '|', 2); !zweites.empty()) sieb += " - " + zweites;
-      std::string kriterium = TrimmedLeft(GetField(soll, '|', 3) + " " + ConvertOperator(GetField(soll, '|', 4)) + " " +
-                                          GetField(soll, '|', 5));
-      result += head + sieb + "@" + kriterium + "@" + istwert + "@" + mark + "]";
-    } else if (IsErmittelnKey(key)) {
-      if (soll != "1") continue;
-      result += head + istwert + "@]";
-    } else if (IsFeinanteileKey(key)) {
-      result += head + "0.063@" + TrimmedCopy(GetField(soll, '|', 2)) + "|" + TrimmedCopy(GetField(soll, '|', 3)) +
-                "@" + istwert + "@" + mark + "@" + GetCell(row, kSpalteIstKategorie) + "]";
+    result += g.kopf;
+    result += istwert;
+    if (g.schluss == Schluss::NurIstwert) {
+      result += "@]";
+      continue;
     }
+    result += GetCell(row, kSpalteErfuellt) == "ja" ? "@1" : "@0";
+    if (g.schluss == Schluss::MitKategorie) result += "@" + GetCell(row, kSpalteIstKategorie);
+    result += "]";
   }
   return result;
 }
@@ -178,10 +229,19 @@ bool CSollListCtrl_eineVorsch::IsKeinUeberkornRow(int row) const {
 }
 
 std::string CSollListCtrl_eineVorsch::GetErfuelltStatus() const {
-  std::vector<std::string> verdicts;
-  for (int row = 0; row < GetRowCount(); ++row)
-    verdicts.push_back(IsKeinUeberkornRow(row) ? std::string("ja") : GetCell(row, kSpalteErfuellt));
-  return ErfuelltStatus(verdicts);
+  // ErfuelltStatus of the verdicts, a row met for want of oversize as "ja".
+  bool nein = false, ja = false, ermittelt = false;
+  for (int row = 0; row < GetRowCount(); ++row) {
+    const std::string& verdict = GetCell(row, kSpalteErfuellt);
+    if (verdict.empty()) continue;
+    if (IsKeinUeberkornRow(row) || verdict == "ja")
+      ja = true;
+    else if (verdict == "nein")
+      nein = true;
+    else if (verdict == "ermittelt")
+      ermittelt = true;
+  }
+  return nein ? "2" : ja ? "1" : ermittelt ? "0" : "9";
 }
 
 std::string CSollListCtrl_eineVorsch::GetLabel(const std::string& key) const {
@@ -190,9 +250,8 @@ std::string CSollListCtrl_eineVorsch::GetLabel(const std::string& key) const {
 }
 
 int CSollListCtrl_eineVorsch::FindRow(std::string_view key) const {
-  for (int row = 0; row < GetRowCount(); ++row)
-    if (GetCell(row, kSpalteKey) == key) return row;
-  return -1;
+  auto it = zeilenNachKey.find(key);
+  return it == zeilenNachKey.end() ? -1 : it->second;
 }
 
 std::optional<Color> CSollListCtrl_eineVorsch::GetRowColor(int row) const {

@@ -12,9 +12,13 @@
 // Columns: 0 row key (shown as its label), 1 empty, 2 requirement text,
 // 3 actual value, 4 verdict, 5 reached category of a fines row.
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "veri/specs/anforderung_regeln.h"
 #include "veri/specs/material.h"
 #include "veri/specs/soll_liste.h"
 #include "veri/specs/vorschrift.h"
@@ -32,7 +36,10 @@ class CSollListCtrl_eineVorsch : public CSollListe {
 
   // Source of the requirement texts and the sieve sizes; not owned, must
   // outlive the list.
-  void SetMaterial(const CMaterial* material) { this->material = material; }
+  void SetMaterial(const CMaterial* material) {
+    this->material = material;
+    gelesen.clear();
+  }
   // The laboratory number's specifications (copied).
   void SetVorschriften(const VorschriftListe& vorschriften) { this->vorschriften = vorschriften; }
   // "kein Überkorn vorh.": a row not met only with a passing of 100 counts as
@@ -51,6 +58,9 @@ class CSollListCtrl_eineVorsch : public CSollListe {
   // The value of the row of the key, then every row judged again; nothing
   // happens for a key that no row has.
   void SetIstwert(std::string_view key, std::string_view istwert);
+  // Every actual value, verdict and category emptied: the rows as
+  // SetVorschrift leaves them, their requirements kept.
+  void ClearIstwerte();
 
   // "[ID#KEY=...]" groups of the rows to be written.
   std::string FormatErgebnisse() const;
@@ -74,6 +84,21 @@ class CSollListCtrl_eineVorsch : public CSollListe {
   void DrawCellContent(Canvas& canvas, int row, int column, const RectF& rect) const override;
 
  private:
+  // What a row's requirement says, read when the row is first judged or
+  // written (the requirements of the specification shown do not change).
+  struct Gelesen {
+    SiebPruefung pruefung;
+    std::optional<FeinanteileKategorien> kategorien;  // fines rows
+    std::string sollKategorie;                        // fines rows: the required category
+    // What FormatErgebnisse writes of the row: nothing, or its group up to
+    // the actual value and after it the verdict mark (and category).
+    enum class Schluss { Nichts, Urteil, NurIstwert, MitKategorie } schluss = Schluss::Nichts;
+    std::string kopf;
+  };
+  const Gelesen& Gelesene(int row) const;
+  // Finds the rows by their keys again.
+  void IndexRows();
+
   // Judges the row by its requirement and value (verdict, fines category).
   void EvaluateRow(int row);
   void DrawSollCell(Canvas& canvas, const std::string& key, const std::string& text, const RectF& rect) const;
@@ -84,4 +109,7 @@ class CSollListCtrl_eineVorsch : public CSollListe {
   VorschriftListe vorschriften;
   VORSCHRIFT vorschrift;
   std::map<std::string, std::string> labels;
+  // The row of each key, and what each row's requirement says.
+  std::map<std::string, int, std::less<>> zeilenNachKey;
+  mutable std::vector<std::shared_ptr<const Gelesen>> gelesen;
 };

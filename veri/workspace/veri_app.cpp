@@ -35,8 +35,10 @@ std::vector<std::string> FilesWithExtension(const std::string& folder, std::stri
 
 // Runs work(0) to work(count - 1) on `threads` threads (this one among
 // them); returns when all are done. The calls must not share anything they
-// change.
-void ForEachIndex(size_t count, size_t threads, const std::function<void(size_t)>& work) {
+// change. This thread runs `first` before it takes its share, while the
+// others are already at work.
+void ForEachIndex(size_t count, size_t threads, const std::function<void(size_t)>& work,
+                  const std::function<void()>& first) {
   constexpr size_t kChunk = 32;
   threads = std::max<size_t>(1, std::min(threads, (count + kChunk - 1) / kChunk));
   std::atomic<size_t> next{0};
@@ -50,6 +52,7 @@ void ForEachIndex(size_t count, size_t threads, const std::function<void(size_t)
   } catch (const std::system_error&) {
     // No more threads to be had: those running (and this one) do the rest.
   }
+  first();
   run();
   for (auto& helper : helpers) helper.join();
 }
@@ -232,7 +235,6 @@ std::unique_ptr<CLaborNr> CVeriApp::LoadLaborNrFile(const std::string& path) {
 }
 
 bool CVeriApp::LoadLaborNummern() {
-  std::shared_ptr<void> waitBox = showWaitBox ? showWaitBox() : nullptr;
   const std::string folder = dataPath + "/#daten/#labornummern";
   std::vector<std::string> names;
   std::vector<std::string> paths;
@@ -246,23 +248,32 @@ bool CVeriApp::LoadLaborNummern() {
   }
   // The files are read and parsed side by side; they are registered in the
   // order of the index (or the folder), as if read one after the other.
-  // Numbers with the same material text share one copy of it.
+  // Numbers with the same material text share one copy of it. The wait box
+  // is shown while the other threads have begun.
   std::vector<std::unique_ptr<CLaborNr>> records(paths.size());
   std::vector<std::string> numbers(paths.size());
   std::vector<char> unread(paths.size(), 0);
   CLaborNrGemeinsam gemeinsam;
-  ForEachIndex(paths.size(), loadThreads ? loadThreads : LoadThreadsFor(paths.size()), [&](size_t i) {
-    thread_local std::string bytes;
-    if (!platform::ReadFileInto(paths[i], bytes)) {
-      unread[i] = 1;
-      return;
-    }
-    auto record = std::make_unique<CLaborNr>();
-    record->SetPath(paths[i]);
-    if (!record->ParseFileBytes(bytes, veriDatei.id, vorschriften, &gemeinsam)) return;
-    numbers[i] = record->GetValue("LABORNUMMER");
-    records[i] = std::move(record);
-  });
+  std::shared_ptr<void> waitBox;
+  const auto showBox = [&] {
+    if (showWaitBox) waitBox = showWaitBox();
+  };
+  const unsigned threads = loadThreads ? loadThreads : LoadThreadsFor(paths.size());
+  ForEachIndex(
+      paths.size(), threads,
+      [&](size_t i) {
+        thread_local std::string bytes;
+        if (!platform::ReadFileInto(paths[i], bytes)) {
+          unread[i] = 1;
+          return;
+        }
+        auto record = std::make_unique<CLaborNr>();
+        record->SetPath(paths[i]);
+        if (!record->ParseFileBytes(bytes, veriDatei.id, vorschriften, &gemeinsam)) return;
+        numbers[i] = record->GetValue("LABORNUMMER");
+        records[i] = std::move(record);
+      },
+      showBox);
   laborNummern.reserve(laborNummern.size() + paths.size());
   for (size_t i = 0; i < paths.size(); ++i) {
     if (!records[i]) {

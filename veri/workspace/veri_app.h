@@ -87,7 +87,8 @@ class CVeriApp : public CGravimoApp {
   bool RemoveZeugnis(const ZEUGN_ITEM* item);
 
   // Fills `laborNummern` from the index, else by scanning the folder, while
-  // the wait box shows. Always true.
+  // the wait box shows (the files are being read while it is painted).
+  // Always true.
   bool LoadLaborNummern();
   // The lab number of the file when it belongs to the plant (registered in
   // `laborNrPfade`), else none.

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "common/numbers.h"
 #include "veri/diagrams/logdia_generic.h"
 #include "veri/grading/kornsummenlinie_werte.h"
 #include "veri/grading/siebkurve.h"
@@ -226,6 +229,37 @@ TEST_F(Anforderungen, EverySpecificationIsJudgedOnOk) {
   EXPECT_EQ(kornsummenlinie::StatusCode(urteil.statusZiffern, true), "4");
 
   EXPECT_EQ(BewerteVorschriften({}, material, nennkornsiebe, zeilen, kurve, liste, dreiecke).statusZiffern, "");
+}
+
+TEST_F(Anforderungen, AJudgingMadeReadyOnceGivesWhatEvaluatingEachSpecificationGives) {
+  // Many analyses, one after the other through the same judging: curves
+  // that pass and fail, rows cut short, values with and without decimals.
+  for (bool keinUeberkorn : {false, true}) {
+    liste.SetKeinUeberkorn(keinUeberkorn);
+    CSiebanalyseBewertung bewertung(liste, vorschriften, material, nennkornsiebe);
+    std::mt19937 random(11);
+    for (int n = 0; n < 300; ++n) {
+      double sum = 0;
+      for (size_t i = 0; i + 1 < zeilen.size(); ++i) {
+        sum += std::uniform_real_distribution<double>(0, 40)(random);
+        zeilen[i].durchgang = FormatDouble(std::min(sum, 100.0), n % 3 == 0 ? 0 : 1);
+        zeilen[i].auswaage = n % 17 == 5 && i == 3 ? "" : "1";
+      }
+      const VorschriftenUrteil urteil = bewertung.Bewerte(zeilen);
+
+      VorschriftenUrteil erwartet;
+      Liste einzeln = liste;
+      for (const VORSCHRIFT& v : vorschriften) {
+        einzeln.SetVorschrift(v.ID, true);
+        CLogDia_generic scratch;
+        EvaluateAnforderungen(scratch, material, nennkornsiebe, v.ID, zeilen, kurve, einzeln, dreiecke);
+        erwartet.ergebnisse += einzeln.FormatErgebnisse();
+        erwartet.statusZiffern += einzeln.GetErfuelltStatus();
+      }
+      ASSERT_EQ(urteil.ergebnisse, erwartet.ergebnisse) << "analysis " << n;
+      ASSERT_EQ(urteil.statusZiffern, erwartet.statusZiffern) << "analysis " << n;
+    }
+  }
 }
 
 TEST_F(Anforderungen, MissingSizesAndRowsGiveEmptyValues) {

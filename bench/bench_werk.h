@@ -1,0 +1,30 @@
+#pragma once
+// The plant the benchmarks measure on: a demo plant whose lab numbers all
+// carry results (a grading and a few criteria each, tools/demo_data.h), with
+// an installation folder beside it that points at it, as `veri` is
+// installed.
+//
+// With GRAVIMO_BENCH_DATEN set (tools/bench.sh sets it) the plants are made
+// there once and every benchmark of the run uses them; a plant found there
+// is taken as it is. Otherwise each is made in a temporary folder that goes
+// when the benchmark ends.
+#include <string>
+#include <vector>
+
+namespace bench {
+
+struct Werk {
+  std::string data;       // the data folder
+  std::string install;    // installation folder: datenpfad.txt, "#systemdaten"
+  std::string system;     // its "#systemdaten"
+  std::string plantId;
+  std::string plantPath;  // the plant file
+  // The lab-number files of the plant's index, in its order.
+  std::vector<std::string> files;
+};
+
+// The plant of `numbers` lab numbers; ends the benchmark with a message when
+// it cannot be made.
+const Werk& MakeWerk(int numbers);
+
+}  // namespace bench

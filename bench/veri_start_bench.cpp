@@ -1,0 +1,131 @@
+// `veri` from its start to its painted main window, as the plant selection
+// starts it, on the offscreen platform: the time from starting the process
+// to the line "shown" it writes once its main window has been painted
+// (GRAVIMO_REPORT_SHOWN; the window then closes and the program ends the
+// usual way, untimed). On plants of 1,000 and 10,000 lab numbers with
+// results, beside its reference: the same start of an empty Qt window
+// (bench/empty_window) plus twice a plain one-thread read of the plant's
+// lab-number files. Also the peak memory of `veri` at that moment.
+// Run: veri_start_bench [numbers ...]   (default: 1000 10000)
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "bench/bench_table.h"
+#include "bench/bench_werk.h"
+#include "platform/file_io.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Start {
+  double ms = 0;
+  double peakMb = 0;  // the process's peak resident memory when it was shown
+};
+
+double PeakMb(qint64 pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024;  // kB
+  return 0;
+}
+
+// One start of the program with the arguments; ends the benchmark when the
+// program does not report its window.
+Start StartOnce(const std::string& program, const QStringList& arguments, const std::string& folder) {
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  environment.insert("GRAVIMO_REPORT_SHOWN", "1");
+  // Messages go to a file, never into a box nobody closes.
+  environment.insert("GRAVIMO_MESSAGE_LOG", QString::fromStdString(folder + "/messages.log"));
+  environment.insert("XDG_CONFIG_HOME", QString::fromStdString(folder + "/config"));
+  environment.insert("XDG_RUNTIME_DIR", QString::fromStdString(folder + "/runtime"));
+  process.setProcessEnvironment(environment);
+  process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+
+  Start start;
+  QElapsedTimer clock;
+  clock.start();
+  process.start(QString::fromStdString(program), arguments);
+  while (!process.canReadLine()) {
+    if (!process.waitForReadyRead(60000)) {
+      std::fprintf(stderr, "%s did not report its window (see %s/messages.log)\n", program.c_str(), folder.c_str());
+      std::exit(1);
+    }
+  }
+  start.ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+  start.peakMb = PeakMb(process.processId());
+  process.waitForFinished(60000);
+  return start;
+}
+
+struct Starts {
+  bench::Samples ms, peakMb;
+};
+
+Starts StartRuns(int runs, const std::string& program, const QStringList& arguments, const std::string& folder) {
+  Starts starts;
+  for (int i = 0; i < runs; ++i) {
+    const Start start = StartOnce(program, arguments, folder);
+    starts.ms.values.push_back(start.ms);
+    starts.peakMb.values.push_back(start.peakMb);
+  }
+  return starts;
+}
+
+std::string Prepared(const std::string& folder) {
+  for (const char* sub : {"config", "runtime"}) {
+    fs::create_directories(folder + "/" + sub);
+    fs::permissions(folder + "/" + sub, fs::perms::owner_all);
+  }
+  return folder;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  std::vector<int> sizes;
+  for (int i = 1; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
+  if (sizes.empty()) sizes = {1000, 10000};
+  const int runs = bench::Runs(7);
+
+  for (int numbers : sizes) {
+    const bench::Werk& werk = bench::MakeWerk(numbers);
+    // `veri` runs from the plant's installation folder, as installed.
+    const std::string veri = werk.install + "/veri";
+    std::error_code ec;
+    fs::remove(veri, ec);
+    fs::create_hard_link(GRAVIMO_INSTALL_DIR "/veri", veri, ec);
+    if (ec) fs::copy_file(GRAVIMO_INSTALL_DIR "/veri", veri);
+    const std::string folder = Prepared(werk.install + "/../start");
+
+    const Starts empty = StartRuns(runs, GRAVIMO_BENCH_DIR "/empty_window", {}, folder);
+    const bench::Samples read = bench::TimeMs(runs, [&] {
+      std::string content;
+      for (const std::string& file : werk.files) platform::ReadFileBytes(file, content);
+    });
+    const Starts start = StartRuns(runs, veri, {QString::fromStdString(werk.plantPath)}, folder);
+
+    const std::string n = std::to_string(numbers);
+    bench::PrintRow("start of an empty Qt window to its painting", "-", bench::Fixed(0), empty.ms, "ms");
+    bench::PrintRow("veri with " + n + " lab numbers: start to painted main window",
+                    "empty Qt window + 2 x read the files, one thread", empty.ms.Plus(read.Times(2)), start.ms, "ms",
+                    "<= 1");
+    if (numbers >= 10000)
+      bench::PrintRow("veri with " + n + " lab numbers: peak memory at the painted window", "limit",
+                      bench::Fixed(150), start.peakMb, "MB", "< 1");
+    else
+      bench::PrintRow("veri with " + n + " lab numbers: peak memory at the painted window", "-", bench::Fixed(0),
+                      start.peakMb, "MB");
+  }
+  return 0;
+}
