@@ -200,6 +200,38 @@ std::string FormatNumber(std::string_view text, int decimals, double factor) {
   return formatted;
 }
 
+double RoundedValue(std::string_view text, int decimals) {
+  // A plain number ("45", "-12.5") with no more decimals than asked and few
+  // enough digits for the nudge of 1e-9 to stay below half a unit of the
+  // last decimal is its own rounding.
+  size_t p = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+  int digits = 0, fraction = -1;  // decimals seen; -1 before a point
+  for (; p < text.size(); ++p) {
+    if (IsDigit(text[p])) {
+      ++digits;
+      if (fraction >= 0) ++fraction;
+    } else if (text[p] == '.' && fraction < 0) {
+      fraction = 0;
+    } else {
+      break;
+    }
+  }
+  if (p == text.size() && digits > 0 && digits <= 15 && decimals >= 0 && decimals <= 6) {
+    const double x = TextToDouble(text);
+    if (fraction <= decimals) return x + 0.0;  // "-0" reads as 0, as formatted
+    // More decimals: nudged and rounded half up as FormatNumber does, in
+    // whole units of the last decimal (a whole number over a power of ten
+    // reads back as its decimal text does). Near a tie only the text decides.
+    static constexpr double kPowers[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
+    const double nudged = x >= -1e-9 ? x + 1e-9 : x - 1e-9;
+    const double units = std::fabs(nudged) * kPowers[decimals];
+    const double whole = std::floor(units);
+    if (units < 1e8 && std::fabs(units - whole - 0.5) > 1e-6)
+      return std::copysign((units - whole > 0.5 ? whole + 1 : whole) / kPowers[decimals], nudged);
+  }
+  return TextToDouble(FormatNumber(text, decimals, 1.0));
+}
+
 std::string RoundText(std::string_view text, int decimals) {
   return FormatNumber(text, decimals, 1.0);
 }

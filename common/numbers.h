@@ -41,6 +41,10 @@ std::string FormatExponent(double value, int decimals);
 // formatted; "-0.0", "-0.00" and "-0.000" become positive. Empty for a blank text.
 std::string FormatNumber(std::string_view text, int decimals, double factor);
 std::string RoundText(std::string_view text, int decimals);
+// The value of the text rounded to the decimals and read back:
+// TextToDouble(FormatNumber(text, decimals, 1.0)), without the detour through
+// a text where the rounding cannot change the value.
+double RoundedValue(std::string_view text, int decimals);
 void RoundNumericString(std::string& text, int decimals);
 
 // Trims and reformats the text (decimals, or kAutomaticDecimals); returns its

@@ -6,6 +6,9 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -149,6 +152,57 @@ TEST(Numbers, NumbersBeyondTheRangeOfADoubleGoToZeroOrInfinity) {
   EXPECT_EQ(StringToDouble("1e400"), HUGE_VAL);
   EXPECT_EQ(StringToDouble("-1e400"), -HUGE_VAL);
   EXPECT_EQ(StringToDouble("0.001e312"), HUGE_VAL);
+}
+
+TEST(Numbers, ARoundedValueIsTheValueOfTheRoundedText) {
+  // Texts that need rounding and texts that are their own rounding, at the
+  // edges: signs, zeros, a point without decimals, many digits, commas,
+  // spaces, exponents, ties, and random plain numbers.
+  std::vector<std::string> texts = {"45",
+                                    "-45",
+                                    "+45",
+                                    "-0",
+                                    "-0.0",
+                                    "0.0",
+                                    "5.",
+                                    ".5",
+                                    "-.5",
+                                    "2.5",
+                                    "-2.5",
+                                    "1.005",
+                                    "0.125",
+                                    "12.345",
+                                    "99.95",
+                                    "-0.0004",
+                                    "1e3",
+                                    "1,5",
+                                    " 12",
+                                    "12 ",
+                                    "abc",
+                                    "",
+                                    ".",
+                                    "-",
+                                    "12.3.4",
+                                    "12a",
+                                    "100",
+                                    "999999999999999",
+                                    "9999999999999999",
+                                    "123456789012345.5",
+                                    "0.000001",
+                                    "0.0000001"};
+  std::mt19937 random(7);
+  for (int i = 0; i < 5000; ++i) {
+    const int decimals = static_cast<int>(random() % 8);
+    const double value = std::uniform_real_distribution<double>(-200, 200)(random);
+    texts.push_back(FormatDouble(value, decimals));
+    // Ties and near-ties at every decimal.
+    texts.push_back(FormatDouble(std::round(value * 100) / 100, 2) + "5");
+    texts.push_back(FormatDouble(std::round(value * 100) / 100, 2) + "4999999999");
+  }
+  for (const std::string& text : texts)
+    for (int decimals = 0; decimals <= 8; ++decimals)
+      EXPECT_EQ(RoundedValue(text, decimals), TextToDouble(FormatNumber(text, decimals, 1.0)))
+          << "\"" << text << "\" to " << decimals;
 }
 
 TEST(Numbers, ExponentFormRoundsLikeTheFixedForm) {

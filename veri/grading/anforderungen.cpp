@@ -1,5 +1,7 @@
 #include "veri/grading/anforderungen.h"
 
+#include <optional>
+
 #include "common/numbers.h"
 #include "common/record_string.h"
 #include "veri/diagrams/logdia_generic.h"
@@ -157,32 +159,75 @@ ZwSiebSaetze LiesZwSieb(const CMaterial& material, std::string_view vorschriftId
   return saetze;
 }
 
-// Every actual value into the list (which shows the specification).
-void SetzeIstwerte(CSollListCtrl_eineVorsch& liste, const KurvenIstwerte& werte, const CSiebkurve& kurve,
-                   const KornTab& tabelle, const ZwSiebSaetze& saetze) {
-  for (size_t k = 0; k < std::size(kBereiche); ++k) liste.SetIstwert(kBereiche[k].key, werte.bereiche[k]);
-  liste.SetIstwert("GROBFEIN", werte.grobfein);
-  liste.SetIstwert("FEINHEITSIEBLINIE", werte.feinheitsmodul);
-  liste.SetIstwert("MIN_FEINANTEILE", werte.feinanteil);
-  liste.SetIstwert("MAX_FEINANTEILE", werte.feinanteil);
+// The keys of the actual values in one order: the ranges, coarseness,
+// fineness modulus, fines (least, most), the intermediate sieves A and B,
+// then C.
+constexpr size_t kIstGrobfein = std::size(kBereiche);
+constexpr size_t kIstFeinheitsmodul = kIstGrobfein + 1;
+constexpr size_t kIstMinFeinanteile = kIstGrobfein + 2;
+constexpr size_t kIstMaxFeinanteile = kIstGrobfein + 3;
+constexpr size_t kIstZwSiebAB = kIstGrobfein + 4;
+constexpr size_t kIstZwSiebC = kIstZwSiebAB + std::size(kZwSiebAB);
+constexpr size_t kIstwerte = kIstZwSiebC + std::size(kZwSiebC);
+
+const char* IstwertKey(size_t i) {
+  if (i < kIstGrobfein) return kBereiche[i].key;
+  if (i >= kIstZwSiebC) return kZwSiebC[i - kIstZwSiebC];
+  if (i >= kIstZwSiebAB) return kZwSiebAB[i - kIstZwSiebAB];
+  constexpr const char* kKurve[] = {"GROBFEIN", "FEINHEITSIEBLINIE", "MIN_FEINANTEILE", "MAX_FEINANTEILE"};
+  return kKurve[i - kIstGrobfein];
+}
+
+// The list's row of each actual value (-1 where it has none), found once.
+struct IstwertZeilen {
+  int zeile[kIstwerte];
+
+  explicit IstwertZeilen(const CSollListCtrl_eineVorsch& liste) {
+    for (size_t i = 0; i < kIstwerte; ++i) zeile[i] = liste.FindRow(IstwertKey(i));
+  }
+};
+
+// Every actual value into the list (which shows the specification); a
+// value without a row is not worked out.
+void SetzeIstwerte(CSollListCtrl_eineVorsch& liste, const IstwertZeilen& zeilen, const KurvenIstwerte& werte,
+                   const CSiebkurve& kurve, const KornTab& tabelle, const ZwSiebSaetze& saetze) {
+  const auto setze = [&](size_t i, std::string_view text) {
+    if (zeilen.zeile[i] >= 0) liste.SetIstwertInZeile(zeilen.zeile[i], text);
+  };
+  for (size_t k = 0; k < std::size(kBereiche); ++k) setze(k, werte.bereiche[k]);
+  setze(kIstGrobfein, werte.grobfein);
+  setze(kIstFeinheitsmodul, werte.feinheitsmodul);
+  setze(kIstMinFeinanteile, werte.feinanteil);
+  setze(kIstMaxFeinanteile, werte.feinanteil);
   for (size_t k = 0; k < std::size(kZwSiebAB); ++k)
-    if (auto text = ZwSiebIstwert(kurve, saetze.ab[k])) liste.SetIstwert(kZwSiebAB[k], *text);
+    if (zeilen.zeile[kIstZwSiebAB + k] >= 0)
+      if (auto text = ZwSiebIstwert(kurve, saetze.ab[k])) setze(kIstZwSiebAB + k, *text);
   for (size_t k = 0; k < std::size(kZwSiebC); ++k)
-    liste.SetIstwert(kZwSiebC[k], ZwSiebDifferenzIstwert(tabelle, saetze.c[k]));
+    if (zeilen.zeile[kIstZwSiebC + k] >= 0) setze(kIstZwSiebC + k, ZwSiebDifferenzIstwert(tabelle, saetze.c[k]));
 }
 
 // The fraction table and the passing list of the rows; the oversize row (the
 // last one) takes part in nothing.
-void LiesZeilen(std::span<const KornZeile> zeilen, std::string_view sizes, KornTab& tabelle, std::string& passing) {
+void LiesZeilen(std::span<const KornZeile> zeilen, std::span<const double> groessen, KornTab& tabelle,
+                std::string& passing) {
   const size_t siebZeilen = zeilen.empty() ? 0 : zeilen.size() - 1;
-  std::string_view rest = sizes;  // field i of the sizes, one after the other
-  for (size_t i = 0; i < siebZeilen && !zeilen[i].auswaage.empty(); ++i) {
-    const size_t end = rest.find(';');
-    tabelle.AddZeile(rest.substr(0, end), zeilen[i].auswaage, zeilen[i].rueckstand, zeilen[i].durchgang);
-    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-  }
+  for (size_t i = 0; i < siebZeilen && !zeilen[i].auswaage.empty(); ++i)
+    tabelle.AddZeile(i < groessen.size() ? groessen[i] : 0.0, zeilen[i].auswaage, zeilen[i].rueckstand,
+                     zeilen[i].durchgang);
   for (size_t i = 0; i < siebZeilen; ++i) passing.append(zeilen[i].durchgang).push_back(';');
   while (!passing.empty() && passing.back() == ';') passing.pop_back();
+}
+
+// Each size of the ";" list read with StringToDouble, as the fraction table
+// reads them.
+std::vector<double> GroessenWerte(std::string_view sizes) {
+  std::vector<double> werte;
+  for (std::string_view rest = sizes; !rest.empty();) {
+    const size_t end = rest.find(';');
+    werte.push_back(StringToDouble(rest.substr(0, end)));
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+  }
+  return werte;
 }
 
 std::string Siebgroessen(const CMaterial& material) {
@@ -202,7 +247,7 @@ void EvaluateAnforderungen(CLogDia_generic& model, const CMaterial& material, co
   const std::string sizes = Siebgroessen(material);
   KornTab tabelle;
   std::string passing;
-  LiesZeilen(zeilen, sizes, tabelle, passing);
+  LiesZeilen(zeilen, GroessenWerte(sizes), tabelle, passing);
   model.SetKurve(sizes, passing);
   kurve.SetPunkte(sizes, passing);
 
@@ -210,7 +255,8 @@ void EvaluateAnforderungen(CLogDia_generic& model, const CMaterial& material, co
   std::string bereichsGroessen[std::size(kBereiche)];
   for (size_t k = 0; k < std::size(kBereiche); ++k)
     bereichsGroessen[k] = GroesseText(kBereiche[k], material, nennkornsiebe);
-  SetzeIstwerte(liste, LiesKurve(kurve, bereichsGroessen), kurve, tabelle, LiesZwSieb(material, vorschriftId));
+  SetzeIstwerte(liste, IstwertZeilen(liste), LiesKurve(kurve, bereichsGroessen), kurve, tabelle,
+                LiesZwSieb(material, vorschriftId));
 
   // Target curves up to the first empty record.
   const std::string sollkurven = material.GetSollkurven(vorschriftId);
@@ -233,12 +279,13 @@ void EvaluateAnforderungen(CLogDia_generic& model, const CMaterial& material, co
 struct CSiebanalyseBewertung::Vorschrift {
   CSollListCtrl_eineVorsch liste;
   ZwSiebSaetze zwSieb;
+  std::optional<IstwertZeilen> zeilen;
 };
 
 CSiebanalyseBewertung::CSiebanalyseBewertung(const CSollListCtrl_eineVorsch& vorlage,
                                              const VorschriftListe& vorschriften, const CMaterial& material,
                                              const Nennkornsiebe& nennkornsiebe)
-    : sizes_(Siebgroessen(material)) {
+    : sizes_(Siebgroessen(material)), groessenWerte_(GroessenWerte(sizes_)) {
   for (size_t k = 0; k < std::size(kBereiche); ++k) groessen_[k] = GroesseText(kBereiche[k], material, nennkornsiebe);
   for (const VORSCHRIFT& vorschrift : vorschriften) {
     auto& v = *vorschriften_.emplace_back(std::make_unique<Vorschrift>(Vorschrift{vorlage, {}}));
@@ -246,6 +293,7 @@ CSiebanalyseBewertung::CSiebanalyseBewertung(const CSollListCtrl_eineVorsch& vor
     v.liste.SetChangedCallback(nullptr);
     v.liste.SetVorschrift(vorschrift.ID, true);
     v.zwSieb = LiesZwSieb(material, vorschrift.ID);
+    v.zeilen.emplace(v.liste);
   }
 }
 
@@ -254,13 +302,13 @@ CSiebanalyseBewertung::~CSiebanalyseBewertung() = default;
 VorschriftenUrteil CSiebanalyseBewertung::Bewerte(std::span<const KornZeile> zeilen) {
   KornTab tabelle;
   std::string passing;
-  LiesZeilen(zeilen, sizes_, tabelle, passing);
+  LiesZeilen(zeilen, groessenWerte_, tabelle, passing);
   kurve_.SetPunkte(sizes_, passing);
   const KurvenIstwerte werte = LiesKurve(kurve_, groessen_);
   VorschriftenUrteil urteil;
   for (auto& v : vorschriften_) {
     v->liste.ClearIstwerte();
-    SetzeIstwerte(v->liste, werte, kurve_, tabelle, v->zwSieb);
+    SetzeIstwerte(v->liste, *v->zeilen, werte, kurve_, tabelle, v->zwSieb);
     urteil.ergebnisse += v->liste.FormatErgebnisse();
     urteil.statusZiffern += v->liste.GetErfuelltStatus();
   }

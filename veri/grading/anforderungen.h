@@ -78,8 +78,9 @@ class CSiebanalyseBewertung {
 
  private:
   struct Vorschrift;
-  std::string sizes_;        // the sieve tower, ";" between the sizes
-  std::string groessen_[5];  // the sizes of the range requirements
+  std::string sizes_;                  // the sieve tower, ";" between the sizes
+  std::vector<double> groessenWerte_;  // its sizes read
+  std::string groessen_[5];            // the sizes of the range requirements
   std::vector<std::unique_ptr<Vorschrift>> vorschriften_;
   CSiebkurve kurve_;
 };

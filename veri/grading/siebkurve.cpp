@@ -1,5 +1,7 @@
 #include "veri/grading/siebkurve.h"
 
+#include <cmath>
+
 #include "common/numbers.h"
 #include "common/record_string.h"
 #include "veri/diagrams/segment_interpolation.h"
@@ -11,7 +13,7 @@ CSiebkurve::CSiebkurve() {
 
 bool CSiebkurve::SetPunkte(std::string_view sizes, std::string_view passing) {
   punkte.clear();
-  // Field i of both lists, one after the other (a list that has ended gives
+  // Field i of a list, one after the other (a list that has ended gives
   // empty fields).
   const auto next = [](std::string_view& rest) {
     const size_t end = rest.find(';');
@@ -19,12 +21,19 @@ bool CSiebkurve::SetPunkte(std::string_view sizes, std::string_view passing) {
     rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
     return field;
   };
-  while (static_cast<int>(punkte.size()) < kMaxPunkte) {
+  if (sizes != groessenText) {
+    groessenText = sizes;
+    groessenX.clear();
+    for (std::string_view rest = sizes; !rest.empty();) {
+      const double size = TextToDouble(next(rest));
+      groessenX.push_back(size > 0 ? groessenAchse.ToScreen(size) : std::nan(""));
+    }
+  }
+  for (size_t i = 0; static_cast<int>(punkte.size()) < kMaxPunkte; ++i) {
     const std::string_view p = next(passing);
     if (p.empty()) break;
-    const double size = TextToDouble(next(sizes));
-    if (size <= 0) continue;
-    punkte.push_back({groessenAchse.ToScreen(size), durchgangsAchse.ToScreen(TextToDouble(p))});
+    if (i >= groessenX.size() || std::isnan(groessenX[i])) continue;
+    punkte.push_back({groessenX[i], durchgangsAchse.ToScreen(TextToDouble(p))});
   }
   return true;
 }
@@ -57,8 +66,12 @@ bool CSiebkurve::GetDurchgang(double size, double& p) const {
 
 void KornTab::AddZeile(std::string_view size, std::string_view mass, std::string_view retained,
                        std::string_view passing) {
+  AddZeile(StringToDouble(size), mass, retained, passing);
+}
+
+void KornTab::AddZeile(double size, std::string_view mass, std::string_view retained, std::string_view passing) {
   double previous = empty() ? 0.0 : back().groesse;
-  push_back({previous, StringToDouble(size), StringToDouble(mass), StringToDouble(retained), StringToDouble(passing)});
+  push_back({previous, size, StringToDouble(mass), StringToDouble(retained), StringToDouble(passing)});
 }
 
 bool KornTab::GetDurchgangsDifferenz(double size1, double size2, double& difference) const {

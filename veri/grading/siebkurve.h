@@ -46,6 +46,10 @@ class CSiebkurve {
   CIntervall2 groessenAchse;
   CIntervall2 durchgangsAchse;
   std::vector<SIEBKURVEN_PUNKT> punkte;
+  // The size list last given, each field's place on the size axis (none for
+  // a size of 0 or below): analyses of one tower are read once.
+  std::string groessenText;
+  std::vector<double> groessenX;
 };
 
 // One row of the fraction table.
@@ -62,6 +66,8 @@ class KornTab : public std::vector<KornTabItem> {
  public:
   // Appends a row; the texts are read with StringToDouble.
   void AddZeile(std::string_view size, std::string_view mass, std::string_view retained, std::string_view passing);
+  // The same with the size read already.
+  void AddZeile(double size, std::string_view mass, std::string_view retained, std::string_view passing);
 
   // passing(j) - passing(i), i the first row at or above size1, j the first
   // row from i on at or above size2: the sieves themselves, no

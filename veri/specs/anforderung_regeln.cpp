@@ -73,8 +73,7 @@ Kriterium::Kriterium(std::string_view kriterium) {
 std::optional<bool> Kriterium::Check(std::string_view istwert) const {
   if (form_ == Form::Unbekannt) return std::nullopt;
   // The value rounded to the decimals of the number it is compared with.
-  const double x = exponent_ && form_ != Form::Bereich ? StringToDouble(istwert)
-                                                       : TextToDouble(FormatNumber(istwert, decimals_, 1.0));
+  const double x = exponent_ && form_ != Form::Bereich ? StringToDouble(istwert) : RoundedValue(istwert, decimals_);
   switch (form_) {
     case Form::Bereich:
       return lo_ - kCompareTolerance <= x && x <= hi_ + kCompareTolerance;

@@ -121,8 +121,10 @@ void CSollListCtrl_eineVorsch::SetVorschrift(std::string_view id, bool keepEmpty
 }
 
 void CSollListCtrl_eineVorsch::SetIstwert(std::string_view key, std::string_view istwert) {
-  int row = FindRow(key);
-  if (row < 0) return;
+  if (const int row = FindRow(key); row >= 0) SetIstwertInZeile(row, istwert);
+}
+
+void CSollListCtrl_eineVorsch::SetIstwertInZeile(int row, std::string_view istwert) {
   Cell(row, kSpalteIstwert) = istwert;
   // A row's verdict depends on its own texts and the shown specification
   // only, and every other row was judged when its value came in (rows are
@@ -149,7 +151,9 @@ const CSollListCtrl_eineVorsch::Gelesen& CSollListCtrl_eineVorsch::Gelesene(int 
   const std::string& soll = GetCell(row, kSpalteSoll);
   const std::string_view getrimmt = TrimmedLeft(soll);
   auto neu = std::make_shared<Gelesen>(Gelesen{SiebPruefung(getrimmt, key), std::nullopt, {}, {}, {}});
-  if (IsFeinanteileKey(key)) {
+  neu->hatSoll = !getrimmt.empty();
+  neu->feinanteile = IsFeinanteileKey(key);
+  if (neu->feinanteile) {
     neu->kategorien.emplace(GetField(getrimmt, '|', 4));
     neu->sollKategorie = SollKategorie(getrimmt);
   }
@@ -184,42 +188,40 @@ const CSollListCtrl_eineVorsch::Gelesen& CSollListCtrl_eineVorsch::Gelesene(int 
 }
 
 void CSollListCtrl_eineVorsch::EvaluateRow(int row) {
-  const std::string& key = GetCell(row, kSpalteKey);
-  const bool hatSoll = !TrimmedLeft(GetCell(row, kSpalteSoll)).empty();
-  const std::string_view istwert = TrimmedLeft(GetCell(row, kSpalteIstwert));
+  const Gelesen& g = Gelesene(row);
+  Zeile& zeile = rows[static_cast<size_t>(row)];
+  const std::string_view istwert = TrimmedLeft(zeile[kSpalteIstwert]);
   std::optional<int> verdict;
-  if (hatSoll && !istwert.empty()) verdict = Gelesene(row).pruefung.Evaluate(istwert);
-  Cell(row, kSpalteErfuellt) = verdict ? GetVerdictText(*verdict) : std::string();
-  if (!IsFeinanteileKey(key)) return;
+  if (g.hatSoll && !istwert.empty()) verdict = g.pruefung.Evaluate(istwert);
+  zeile[kSpalteErfuellt] = verdict ? GetVerdictText(*verdict) : std::string();
+  if (!g.feinanteile) return;
   std::string kategorie;  // no verdict, no category: nothing of an earlier value stays
-  if (verdict) {
-    const Gelesen& g = Gelesene(row);
-    if (verdict == kNichtErfuellt)
-      kategorie = g.kategorien->Find(istwert);
-    else if (verdict == kErfuellt)
-      kategorie = vorschrift.FEINANTEILE_KEIN_SOLLIST_VERGLEICH == "1" ? g.sollKategorie : g.kategorien->Find(istwert);
-    else if (verdict == kErmittelt)
-      kategorie = g.sollKategorie;
-  }
-  Cell(row, kSpalteIstKategorie) = kategorie;
+  if (verdict == kNichtErfuellt)
+    kategorie = g.kategorien->Find(istwert);
+  else if (verdict == kErfuellt)
+    kategorie = vorschrift.FEINANTEILE_KEIN_SOLLIST_VERGLEICH == "1" ? g.sollKategorie : g.kategorien->Find(istwert);
+  else if (verdict == kErmittelt)
+    kategorie = g.sollKategorie;
+  zeile[kSpalteIstKategorie] = std::move(kategorie);
 }
 
 std::string CSollListCtrl_eineVorsch::FormatErgebnisse() const {
   std::string result;
+  result.reserve(512);
   using Schluss = Gelesen::Schluss;
   for (int row = 0; row < GetRowCount(); ++row) {
     const Gelesen& g = Gelesene(row);
     if (g.schluss == Schluss::Nichts) continue;
-    const std::string& istwert = GetCell(row, kSpalteIstwert);
+    const Zeile& zeile = rows[static_cast<size_t>(row)];
     result += g.kopf;
-    result += istwert;
+    result += zeile[kSpalteIstwert];
     if (g.schluss == Schluss::NurIstwert) {
       result += "@]";
       continue;
     }
-    result += GetCell(row, kSpalteErfuellt) == "ja" ? "@1" : "@0";
-    if (g.schluss == Schluss::MitKategorie) result += "@" + GetCell(row, kSpalteIstKategorie);
-    result += "]";
+    result += zeile[kSpalteErfuellt] == "ja" ? "@1" : "@0";
+    if (g.schluss == Schluss::MitKategorie) result.append("@").append(zeile[kSpalteIstKategorie]);
+    result += ']';
   }
   return result;
 }
@@ -232,7 +234,7 @@ std::string CSollListCtrl_eineVorsch::GetErfuelltStatus() const {
   // ErfuelltStatus of the verdicts, a row met for want of oversize as "ja".
   bool nein = false, ja = false, ermittelt = false;
   for (int row = 0; row < GetRowCount(); ++row) {
-    const std::string& verdict = GetCell(row, kSpalteErfuellt);
+    const std::string& verdict = rows[static_cast<size_t>(row)][kSpalteErfuellt];
     if (verdict.empty()) continue;
     if (IsKeinUeberkornRow(row) || verdict == "ja")
       ja = true;

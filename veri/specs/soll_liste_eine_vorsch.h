@@ -58,6 +58,8 @@ class CSollListCtrl_eineVorsch : public CSollListe {
   // The value of the row of the key, then every row judged again; nothing
   // happens for a key that no row has.
   void SetIstwert(std::string_view key, std::string_view istwert);
+  // The same for the row (FindRow of its key).
+  void SetIstwertInZeile(int row, std::string_view istwert);
   // Every actual value, verdict and category emptied: the rows as
   // SetVorschrift leaves them, their requirements kept.
   void ClearIstwerte();
@@ -94,6 +96,8 @@ class CSollListCtrl_eineVorsch : public CSollListe {
     // the actual value and after it the verdict mark (and category).
     enum class Schluss { Nichts, Urteil, NurIstwert, MitKategorie } schluss = Schluss::Nichts;
     std::string kopf;
+    bool hatSoll = false;      // the requirement is not blank
+    bool feinanteile = false;  // a fines row: judged with its category
   };
   const Gelesen& Gelesene(int row) const;
   // Finds the rows by their keys again.
