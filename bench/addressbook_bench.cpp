@@ -1,39 +1,24 @@
 // The address register of `addressbook` with 10,000 addresses: loading the
 // register, filling the list with every cell text, sorting by each column both
-// ways and saving one change, each the median of five runs in milliseconds.
+// ways and saving one change (rows of the benchmark table, bench/bench_table.h).
 // Run: addressbook_bench [addresses]   (default: 10000)
 #include <stdlib.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <string>
-#include <vector>
 
 #include "addressbook/addressbook_doc.h"
 #include "addressbook/adress_liste.h"
+#include "bench/bench_table.h"
+#include "platform/cp1252.h"
 #include "platform/file_io.h"
 #include "platform/system_info.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int kRuns = 5;
-using Clock = std::chrono::steady_clock;
-
-double MedianMs(const std::function<void()>& step) {
-  std::vector<double> times;
-  for (int i = 0; i < kRuns; ++i) {
-    auto start = Clock::now();
-    step();
-    times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-  }
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
-}
 
 // A register of `count` addresses in a new data folder, written by the
 // document itself; numbers in shuffled order, names in mixed case.
@@ -67,36 +52,39 @@ std::string MakeDataFolder(int count) {
 int main(int argc, char** argv) {
   const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10000;
   const std::string data = MakeDataFolder(count);
+  const int runs = bench::Runs(5);
+  const std::string n = std::to_string(count);
+  auto row = [&](const std::string& what, const bench::Samples& samples) {
+    bench::PrintRow("address register of " + n + ": " + what, "-", bench::Fixed(0), samples, "ms");
+  };
 
   CAddressbookDoc doc;
-  const double load = MedianMs([&] { doc.OnNewDocument(data); });
-  std::printf("%d Adressen\n", static_cast<int>(doc.GetAdressen().size()));
-  std::printf("  Register laden:             %8.2f ms\n", load);
+  row("loaded", bench::TimeMs(runs, [&] { doc.OnNewDocument(data); }));
+  if (doc.GetAdressen().size() != static_cast<size_t>(count)) return 1;
 
   CAdressListe liste;
   size_t bytes = 0;
-  const double fill = MedianMs([&] {
-    liste.Fill(doc);
-    for (int row = 0; row < liste.Count(); ++row)
-      for (int column = 0; column < kAdressSpalten; ++column) bytes += liste.Text(row, column).size();
-  });
-  std::printf("  Liste fuellen (alle Zellen): %8.2f ms\n", fill);
+  row("list filled (every cell)", bench::TimeMs(runs, [&] {
+        liste.Fill(doc);
+        for (int r = 0; r < liste.Count(); ++r)
+          for (int column = 0; column < kAdressSpalten; ++column) bytes += liste.Text(r, column).size();
+      }));
 
   for (int column = 0; column < kAdressSpalten; ++column) {
-    const double up = MedianMs([&] { liste.Sort(column); });
-    const double down = MedianMs([&] { liste.Sort(column + 100); });
-    std::printf("  Sortieren Spalte %-12s %6.2f ms auf, %6.2f ms ab\n", kAdressSpaltenKoepfe[column].titel, up, down);
+    // One run sorts up and down.
+    row(std::string("sorted by ") + platform::Cp1252ToUtf8(kAdressSpaltenKoepfe[column].titel) + " up and down",
+        bench::TimeMs(runs, [&] {
+          liste.Sort(column);
+          liste.Sort(column + 100);
+        }));
   }
 
   liste.SetCurrentRow(liste.Count() / 2);
-  const double preview = MedianMs([&] { bytes += liste.Vorschau().size(); });
-  std::printf("  Vorschau:                   %8.3f ms\n", preview);
-
-  const double save = MedianMs([&] {
-    doc.AddAdresse(FormatAdresseLine(doc.NeueNummer(), "Neu", "", "", "", "202401010000N"));
-    doc.SaveAdressen();
-  });
-  std::printf("  Neue Adresse speichern:     %8.2f ms\n", save);
+  row("preview of an address", bench::TimeMs(runs, [&] { bytes += liste.Vorschau().size(); }));
+  row("a new address saved", bench::TimeMs(runs, [&] {
+        doc.AddAdresse(FormatAdresseLine(doc.NeueNummer(), "Neu", "", "", "", "202401010000N"));
+        doc.SaveAdressen();
+      }));
 
   fs::remove_all(data);
   return bytes > 0 ? 0 : 1;

@@ -14,9 +14,9 @@
 namespace bench {
 
 struct Werk {
-  std::string data;       // the data folder
-  std::string install;    // installation folder: datenpfad.txt, "#systemdaten"
-  std::string system;     // its "#systemdaten"
+  std::string data;     // the data folder
+  std::string install;  // installation folder: datenpfad.txt, "#systemdaten"
+  std::string system;   // its "#systemdaten"
   std::string plantId;
   std::string plantPath;  // the plant file
   // The lab-number files of the plant's index, in its order.

@@ -1,102 +1,101 @@
-// The lab-number page on a plant with many numbers: opens a generated demo
-// plant the way `veri` does, builds the page "  Labornummern  " and sorts it
-// by each sortable column, up and down, painting after each step; prints how
-// long each step takes (every row shows status tiles); then the same list
-// with check boxes in the selection dialog. Run: labnr_list_bench [numbers] (default 10,000).
-// Works in a temporary data folder and temporary settings.
+// The lab-number page with its real list (CLabNrListCtrl and its model) on
+// the benchmark plant (bench/bench_werk.h: numbers with results) opened the
+// way `veri` does: building the page "  Labornummern  " with its list and
+// painting it, sorting by each sortable column up and down with a repaint,
+// scrolling to the end; then the same numbers with check boxes in the
+// selection dialog, every 100th checked. Each row shows its status tiles.
+// Run: labnr_list_bench [numbers]   (default 10,000)
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QScrollBar>
 #include <QSettings>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
-#include "tools/demo_data.h"
+#include "bench/bench_table.h"
+#include "bench/bench_werk.h"
 #include "veri/workspace/ui/labnr_auswahl_dlg.h"
 #include "veri/workspace/ui/labnr_list_ctrl.h"
 #include "veri/workspace/ui/pp_1.h"
 #include "veri/workspace/veri_app.h"
 
-namespace {
-
-double Milliseconds(QElapsedTimer& timer) {
-  double ms = timer.nsecsElapsed() / 1e6;
-  timer.restart();
-  return ms;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication qapp(argc, argv);
-  const int count = argc > 1 ? std::atoi(argv[1]) : 10000;
+  const int count = argc > 1 && std::atoi(argv[1]) > 0 ? std::atoi(argv[1]) : 10000;
+  const bench::Werk& werk = bench::MakeWerk(count);
+  // Column widths and sorting of the list are kept in settings of their own.
+  const std::string settings = werk.install + "/../settings";
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(settings));
+  const int runs = bench::Runs(7);
+  const std::string n = std::to_string(count);
 
-  namespace fs = std::filesystem;
-  char folderTemplate[] = "/tmp/labnr_list_bench_XXXXXX";
-  if (!mkdtemp(folderTemplate)) return 1;
-  const fs::path folder = folderTemplate;
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(folder / "settings"));
+  CVeriApp app;
+  app.InitPathsFrom(werk.install);
+  if (!app.OpenPlant(werk.plantPath)) return 1;
+  if (app.laborNummern.size() != static_cast<size_t>(count)) return 1;
 
-  QElapsedTimer timer;
-  timer.start();
-  DemoOptions options;
-  options.dataPath = (folder / "daten").string();
-  options.systemPath = GRAVIMO_INSTALL_DIR "/#systemdaten";
-  options.laborNummern = count;
-  std::string error;
-  if (!MakeDemoData(options, error)) {
-    std::fprintf(stderr, "%s\n", error.c_str());
-    return 1;
+  std::unique_ptr<CPP_1> page;
+  const bench::Samples shown = bench::TimeMs(
+      runs,
+      [&] {
+        page = std::make_unique<CPP_1>(app, nullptr);
+        page->resize(1200, 800);
+        page->show();
+        QApplication::processEvents();
+      },
+      [&] { page.reset(); });
+  bench::PrintRow("lab-number page with " + n + " numbers: built, listed and painted", "-", bench::Fixed(0), shown,
+                  "ms");
+
+  CLabNrListCtrl* list = page->List();
+  if (list->Model()->rowCount() != count) return 1;
+  const char* titles[] = {"", "number", "sampling date", "material"};
+  for (int column : {1, 2, 3}) {
+    // Each run sorts up and down once, each with its repaint.
+    const bench::Samples sorted = bench::TimeMs(runs, [&] {
+      list->OnColumnClick(column);
+      list->viewport()->repaint();
+    });
+    bench::PrintRow(std::string("lab-number list of ") + n + ": sorted by " + titles[column] + " and painted", "-",
+                    bench::Fixed(0), sorted, "ms");
   }
-  std::printf("demo plant with %d lab numbers generated: %.0f ms\n", count, Milliseconds(timer));
-
-  int result = 0;
-  {
-    CVeriApp app;
-    app.installPath = GRAVIMO_INSTALL_DIR;
-    app.systemPath = options.systemPath;
-    app.dataPath = options.dataPath;
-    if (!app.OpenPlant(options.dataPath + "/#daten/#werke/#" + options.plantId + ".veri")) return 1;
-    std::printf("plant opened, %zu lab-number files read: %.1f ms\n", app.laborNummern.size(), Milliseconds(timer));
-
-    // Plant-check digits on every number, so each painted row draws its tiles
-    // and works out its criterion groups.
-    for (auto& record : app.laborNummern) record->SetValue("STATUS_GEO_V2", "1209");
-
-    CPP_1 page(app, nullptr);
-    page.resize(1200, 800);
-    page.show();
-    QApplication::processEvents();
-    std::printf("page built, listed and painted: %.1f ms\n", Milliseconds(timer));
-
-    CLabNrListCtrl* list = page.List();
-    for (int column : {1, 2, 3}) {
-      for (const char* direction : {"ascending", "descending"}) {
-        list->OnColumnClick(column);
+  const bench::Samples scrolled = bench::TimeMs(
+      runs,
+      [&] {
+        list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
         list->viewport()->repaint();
-        std::printf("sorted by column %d %s and painted: %.1f ms\n", column, direction, Milliseconds(timer));
-      }
-    }
-    list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
-    list->viewport()->repaint();
-    std::printf("scrolled to the end and painted: %.1f ms\n", Milliseconds(timer));
-    if (list->Model()->rowCount() != count) result = 1;
+      },
+      [&] {
+        list->verticalScrollBar()->setValue(0);
+        list->viewport()->repaint();
+      });
+  bench::PrintRow("lab-number list of " + n + ": scrolled to the end and painted", "-", bench::Fixed(0), scrolled,
+                  "ms");
 
-    // The selection dialog with every 100th number checked.
-    CLabNrAuswahlDlg auswahl(app.laborNummern, app.laborNrSortierung, &page);
-    for (size_t i = 0; i < app.laborNummern.size(); i += 100)
-      auswahl.auswahl += "[" + app.laborNummern[i]->GetValue("LABORNUMMER") + "]";
-    auswahl.show();
-    QApplication::processEvents();
-    std::printf("selection dialog listed, checked and painted: %.1f ms\n", Milliseconds(timer));
-    auswahl.accept();
-    std::printf("selection read back: %.1f ms\n", Milliseconds(timer));
-    app.ExitInstance();
-  }
+  // The selection dialog with every 100th number checked.
+  std::string auswahlText;
+  for (size_t i = 0; i < app.laborNummern.size(); i += 100)
+    auswahlText += "[" + app.laborNummern[i]->GetValue("LABORNUMMER") + "]";
+  std::unique_ptr<CLabNrAuswahlDlg> auswahl;
+  const bench::Samples dialog = bench::TimeMs(
+      runs,
+      [&] {
+        auswahl = std::make_unique<CLabNrAuswahlDlg>(app.laborNummern, app.laborNrSortierung, page.get());
+        auswahl->auswahl = auswahlText;
+        auswahl->show();
+        QApplication::processEvents();
+        auswahl->accept();
+      },
+      [&] { auswahl.reset(); });
+  bench::PrintRow("selection dialog of " + n + " numbers: listed, checked, painted and read back", "-", bench::Fixed(0),
+                  dialog, "ms");
+  auswahl.reset();
+  page.reset();
+  app.ExitInstance();
   std::error_code ec;
-  fs::remove_all(folder, ec);
-  return result;
+  std::filesystem::remove_all(settings, ec);
+  return 0;
 }

@@ -5,11 +5,12 @@
 // Beside it the test's OK, which writes every value into the block record.
 //
 // Usage: proctor_bench [number of evaluations]
-#include <chrono>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "bench/bench_table.h"
 #include "common/numbers.h"
 #include "veri/grading/proctor_modell.h"
 
@@ -36,40 +37,41 @@ CProctor2Model ZehnSpalten() {
   return versuch;
 }
 
-template <typename F>
-double MicrosecondsPer(int count, F f) {
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < count; ++i) f(i);
-  return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / count;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20000;
+  const int runs = bench::Runs(7);
   CProctor2Model versuch = ZehnSpalten();
   double pruefsumme = 0;
-  const double auswertung = MicrosecondsPer(count, [&](int i) {
-    versuch.messwerte.spalten[static_cast<size_t>(i % kProctorSpalten)].delta = i % 2 ? "0.2" : "0.3";
-    RecalcProctor(versuch.messwerte, versuch.grafik, versuch.satz);
-    pruefsumme += versuch.messwerte.ergebnis.rhoProctorMit;
-  });
-  std::printf("evaluation of ten columns: %.1f us per evaluation (%d runs, optimum %s %% at %s Mg/m3, checksum %.3f)\n",
-              auswertung, count, versuch.grafik.wassergehalte[0].c_str(), versuch.grafik.dichten[0].c_str(),
-              pruefsumme);
+  int i = 0;
+  const bench::Samples auswertung = bench::TimeMs(runs, [&] {
+                                      for (int k = 0; k < count; ++k, ++i) {
+                                        versuch.messwerte.spalten[static_cast<size_t>(i % kProctorSpalten)].delta =
+                                            i % 2 ? "0.2" : "0.3";
+                                        RecalcProctor(versuch.messwerte, versuch.grafik, versuch.satz);
+                                        pruefsumme += versuch.messwerte.ergebnis.rhoProctorMit;
+                                      }
+                                    }).Times(1000.0 / count);
+  bench::PrintRow("Proctor test of ten columns evaluated", "-", bench::Fixed(0), auswertung, "us");
 
   const int okCount = std::max(1, count / 20);
   std::string daten, grafik;
-  const double ok = MicrosecondsPer(okCount, [&](int) {
-    CProctor2Model kopie = versuch;
-    kopie.StoreTo(daten, grafik);
-  });
-  std::printf("OK of the test (evaluation and the whole block record): %.1f us (%d runs, record of %zu bytes)\n", ok,
-              okCount, daten.size());
-  const double oeffnen = MicrosecondsPer(okCount, [&](int) {
-    CProctor2Model wieder;
-    wieder.LoadFrom(daten, grafik);
-  });
-  std::printf("opening a stored test: %.1f us (%d runs)\n", oeffnen, okCount);
+  const bench::Samples ok = bench::TimeMs(runs, [&] {
+                              for (int k = 0; k < okCount; ++k) {
+                                CProctor2Model kopie = versuch;
+                                kopie.StoreTo(daten, grafik);
+                              }
+                            }).Times(1000.0 / okCount);
+  bench::PrintRow("Proctor test's OK (evaluation and the whole block record)", "-", bench::Fixed(0), ok, "us");
+  const bench::Samples oeffnen = bench::TimeMs(runs, [&] {
+                                   for (int k = 0; k < okCount; ++k) {
+                                     CProctor2Model wieder;
+                                     wieder.LoadFrom(daten, grafik);
+                                   }
+                                 }).Times(1000.0 / okCount);
+  bench::PrintRow("a stored Proctor test opened", "-", bench::Fixed(0), oeffnen, "us");
+  std::printf("optimum %s %% at %s Mg/m3, checksum %.3f, record of %zu bytes\n",
+              versuch.grafik.wassergehalte[0].c_str(), versuch.grafik.dichten[0].c_str(), pruefsumme, daten.size());
   return 0;
 }

@@ -121,8 +121,8 @@ int main(int argc, char** argv) {
                     "empty Qt window + 2 x read the files, one thread", empty.ms.Plus(read.Times(2)), start.ms, "ms",
                     "<= 1");
     if (numbers >= 10000)
-      bench::PrintRow("veri with " + n + " lab numbers: peak memory at the painted window", "limit",
-                      bench::Fixed(150), start.peakMb, "MB", "< 1");
+      bench::PrintRow("veri with " + n + " lab numbers: peak memory at the painted window", "limit", bench::Fixed(150),
+                      start.peakMb, "MB", "< 1");
     else
       bench::PrintRow("veri with " + n + " lab numbers: peak memory at the painted window", "-", bench::Fixed(0),
                       start.peakMb, "MB");

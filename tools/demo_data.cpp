@@ -390,8 +390,9 @@ bool EnterResultsInEveryNumber(std::vector<std::unique_ptr<CLaborNr>>& records, 
 }
 
 // One test report of the frost-protection mixture for its client, covering
-// the frost-protection specification with the first frost-protection number,
-// made as the report page and its settings dialog make it.
+// the frost-protection specification with the first frost-protection number
+// (with results in every number: the first ten, each with its grading), made
+// as the report page and its settings dialog make it.
 bool MakeReport(const DemoOptions& o, const CVeriDatei& werk, const std::vector<std::unique_ptr<CLaborNr>>& records,
                 std::time_t start, std::string& error) {
   if (records.size() <= 3) return true;
@@ -404,7 +405,11 @@ bool MakeReport(const DemoOptions& o, const CVeriDatei& werk, const std::vector<
   StoreDeckblatt(*zeugnis, {"Thomas Brandl (Werkslabor)", "Halde Frostschutz, Werk Ergolding", datum}, datum);
   ZeugnisEinstellungen einstellungen = LoadZeugnisEinstellungen(*zeugnis, kFrostschutz, werk);
   einstellungen.wahl = 1;
-  einstellungen.labNummern = "[" + records[3]->GetValue("LABORNUMMER") + "]";
+  // Every fourth number, from the fourth on, is of the frost-protection mixture.
+  const size_t anzahl = o.ergebnisseInAllen ? 10 : 1;
+  einstellungen.labNummern.clear();
+  for (size_t i = 3, n = 0; i < records.size() && n < anzahl; i += 4, ++n)
+    einstellungen.labNummern += "[" + records[i]->GetValue("LABORNUMMER") + "]";
   StoreZeugnisEinstellungen(*zeugnis, kFrostschutz, ZeugnisNummer(*zeugnis, kFrostschutz), einstellungen);
   if (!zeugnis->Save())
     return Fail(error,

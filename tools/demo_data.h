@@ -21,7 +21,8 @@ struct DemoOptions {
   bool ergebnisse = true;  // results and the report
   // Results in every number, not only in the first four: a grading and a few
   // criteria by material, each grading a little different (a plant in use,
-  // for the benchmarks).
+  // for the benchmarks); the report then covers the first ten numbers of the
+  // frost-protection mixture.
   bool ergebnisseInAllen = false;
 };
 
