@@ -4,7 +4,7 @@
 // Measured in the process (reading the report, its plant and its lab numbers,
 // the content, the layout and the PDF writer) and as the program `makepdf`
 // that `veri` starts, from its start to its end, beside the start of an
-// empty Qt window (bench/empty_window).
+// empty Qt window with one line of text (bench/empty_window).
 //
 // Usage: makepdf_bench [lab numbers of the plant]   (default 10,000)
 #include <QGuiApplication>
@@ -76,7 +76,8 @@ int main(int argc, char** argv) {
 
   // An empty Qt window ends once it is painted when asked to report it.
   qputenv("GRAVIMO_REPORT_SHOWN", "1");
-  const bench::Samples empty = bench::TimeMs(runs, [&] { Run(GRAVIMO_BENCH_DIR "/empty_window", {}, werk.data); });
+  const bench::Samples empty =
+      bench::TimeMs(runs, [&] { Run(GRAVIMO_BENCH_DIR "/empty_window", {"--text"}, werk.data); });
   const bench::Samples program = bench::TimeMs(runs, [&] {
     Run(GRAVIMO_INSTALL_DIR "/makepdf", {QString::fromStdString(zeugnis), kVorschrift, "bench.pdf"}, werk.data);
   });
@@ -85,8 +86,8 @@ int main(int argc, char** argv) {
   const std::string n = std::to_string(werk.files.size());
   bench::PrintRow("report PDF of 10 lab numbers with sieve analyses (plant of " + n + "), in the process", "-",
                   bench::Fixed(0), inProcess, "ms");
-  bench::PrintRow("makepdf: the same report, start to end", "start of an empty Qt window to its painting", empty,
-                  program, "ms");
+  bench::PrintRow("makepdf: the same report, start to end", "start of an empty Qt window with text to its painting",
+                  empty, program, "ms");
   std::printf("PDF of %zu bytes\n", bytes);
   return 0;
 }

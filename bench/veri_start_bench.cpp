@@ -5,7 +5,9 @@
 // usual way, untimed). On plants of 1,000 and 10,000 lab numbers with
 // results, beside its reference: the same start of an empty Qt window
 // (bench/empty_window) plus twice a plain one-thread read of the plant's
-// lab-number files. Also the peak memory of `veri` at that moment.
+// lab-number files; and beside `veri` on a plant of ten numbers (its own
+// fixed start) plus the same reads. Also the peak memory of `veri` at that
+// moment.
 // Run: veri_start_bench [numbers ...]   (default: 1000 10000)
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -69,17 +71,12 @@ Start StartOnce(const std::string& program, const QStringList& arguments, const 
 
 struct Starts {
   bench::Samples ms, peakMb;
-};
 
-Starts StartRuns(int runs, const std::string& program, const QStringList& arguments, const std::string& folder) {
-  Starts starts;
-  for (int i = 0; i < runs; ++i) {
-    const Start start = StartOnce(program, arguments, folder);
-    starts.ms.values.push_back(start.ms);
-    starts.peakMb.values.push_back(start.peakMb);
+  void Add(const Start& start) {
+    ms.values.push_back(start.ms);
+    peakMb.values.push_back(start.peakMb);
   }
-  return starts;
-}
+};
 
 std::string Prepared(const std::string& folder) {
   for (const char* sub : {"config", "runtime"}) {
@@ -98,34 +95,72 @@ int main(int argc, char** argv) {
   if (sizes.empty()) sizes = {1000, 10000};
   const int runs = bench::Runs(7);
 
-  for (int numbers : sizes) {
-    const bench::Werk& werk = bench::MakeWerk(numbers);
+  // `veri` on a plant of ten numbers: its own fixed start (reading the
+  // reference lists, building its main window), for comparison.
+  const int kKlein = 10;
+  struct Plant {
+    int numbers;
+    const bench::Werk* werk;
+    std::string veri, folder;
+    Starts start;
+    bench::Samples read;
+  };
+  std::vector<Plant> plants;
+  for (int numbers : sizes) plants.push_back({numbers, nullptr, {}, {}, {}, {}});
+  plants.push_back({kKlein, nullptr, {}, {}, {}, {}});
+  for (Plant& plant : plants) {
+    plant.werk = &bench::MakeWerk(plant.numbers);
     // `veri` runs from the plant's installation folder, as installed.
-    const std::string veri = werk.install + "/veri";
+    plant.veri = plant.werk->install + "/veri";
     std::error_code ec;
-    fs::remove(veri, ec);
-    fs::create_hard_link(GRAVIMO_INSTALL_DIR "/veri", veri, ec);
-    if (ec) fs::copy_file(GRAVIMO_INSTALL_DIR "/veri", veri);
-    const std::string folder = Prepared(werk.install + "/../start");
+    fs::remove(plant.veri, ec);
+    fs::create_hard_link(GRAVIMO_INSTALL_DIR "/veri", plant.veri, ec);
+    if (ec) fs::copy_file(GRAVIMO_INSTALL_DIR "/veri", plant.veri);
+    plant.folder = Prepared(plant.werk->install + "/../start");
+  }
 
-    const Starts empty = StartRuns(runs, GRAVIMO_BENCH_DIR "/empty_window", {}, folder);
-    const bench::Samples read = bench::TimeMs(runs, [&] {
-      std::string content;
-      for (const std::string& file : werk.files) platform::ReadFileBytes(file, content);
-    });
-    const Starts start = StartRuns(runs, veri, {QString::fromStdString(werk.plantPath)}, folder);
+  // Everything in turns, so that no start profits from what another left
+  // warm.
+  Starts empty, emptyText;
+  for (int i = 0; i < runs; ++i) {
+    empty.Add(StartOnce(GRAVIMO_BENCH_DIR "/empty_window", {}, plants.front().folder));
+    emptyText.Add(StartOnce(GRAVIMO_BENCH_DIR "/empty_window", {"--text"}, plants.front().folder));
+    for (Plant& plant : plants) {
+      plant.read.values.push_back(bench::TimeMs(1, [&] {
+                                    std::string content;
+                                    for (const std::string& file : plant.werk->files)
+                                      platform::ReadFileBytes(file, content);
+                                  }).values[0]);
+      plant.start.Add(StartOnce(plant.veri, {QString::fromStdString(plant.werk->plantPath)}, plant.folder));
+    }
+  }
 
-    const std::string n = std::to_string(numbers);
-    bench::PrintRow("start of an empty Qt window to its painting", "-", bench::Fixed(0), empty.ms, "ms");
+  // The empty window is painted before Qt has set up its fonts; a window
+  // with text (every real one) pays for that first.
+  bench::PrintRow("start of an empty Qt window to its painting", "-", bench::Fixed(0), empty.ms, "ms");
+  bench::PrintRow("start of an empty Qt window with one line of text to its painting", "the empty window", empty.ms,
+                  emptyText.ms, "ms");
+  const Plant& klein = plants.back();
+  bench::PrintRow("veri with " + std::to_string(kKlein) + " lab numbers: start to painted main window",
+                  "empty Qt window with text", emptyText.ms, klein.start.ms, "ms");
+  for (const Plant& plant : plants) {
+    if (&plant == &klein) break;
+    const std::string n = std::to_string(plant.numbers);
     bench::PrintRow("veri with " + n + " lab numbers: start to painted main window",
-                    "empty Qt window + 2 x read the files, one thread", empty.ms.Plus(read.Times(2)), start.ms, "ms",
-                    "<= 1");
-    if (numbers >= 10000)
+                    "empty Qt window + 2 x read the files, one thread", empty.ms.Plus(plant.read.Times(2)),
+                    plant.start.ms, "ms", "<= 1");
+    bench::PrintRow("veri with " + n + " lab numbers: start to painted main window",
+                    "empty Qt window with text + 2 x read the files, one thread",
+                    emptyText.ms.Plus(plant.read.Times(2)), plant.start.ms, "ms", "<= 1");
+    bench::PrintRow("veri with " + n + " lab numbers: start to painted main window",
+                    "veri with " + std::to_string(kKlein) + " + 2 x read the files, one thread",
+                    klein.start.ms.Plus(plant.read.Times(2)), plant.start.ms, "ms");
+    if (plant.numbers >= 10000)
       bench::PrintRow("veri with " + n + " lab numbers: peak memory at the painted window", "limit", bench::Fixed(150),
-                      start.peakMb, "MB", "< 1");
+                      plant.start.peakMb, "MB", "< 1");
     else
       bench::PrintRow("veri with " + n + " lab numbers: peak memory at the painted window", "-", bench::Fixed(0),
-                      start.peakMb, "MB");
+                      plant.start.peakMb, "MB");
   }
   return 0;
 }

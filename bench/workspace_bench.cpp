@@ -5,7 +5,8 @@
 // plain loop on one thread that reads the same lab-number files, at 1,000
 // and 10,000 lab numbers with results. Also: the heap a loaded lab number
 // holds against its file's bytes, and the load on one thread against the
-// load with the threads the loader chooses (wall and processor time).
+// load with the threads the loader chooses and with twice as many (wall and
+// processor time); the read and the loads are taken in turns.
 // Run: workspace_bench [numbers ...]   (default: 1000 10000)
 #include <QCoreApplication>
 #include <cstdio>
@@ -51,26 +52,35 @@ struct LoadTimes {
   bench::Samples wall, cpu;
 };
 
-LoadTimes TimeLoads(const bench::Werk& werk, int runs, unsigned threads) {
-  LoadTimes times;
-  for (int i = 0; i < runs; ++i) {
-    Load load(werk);
-    const std::clock_t cpu = std::clock();
-    times.wall.values.push_back(bench::TimeMs(1, [&] { load.Run(werk, threads); }).values[0]);
-    times.cpu.values.push_back(1000.0 * static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC);
-  }
-  return times;
-}
+// The plain read of the plant's lab-number files and the loads on each
+// number of threads (0: as the loader chooses), taken in turns, so that none
+// profits from what another left warm (page cache, the allocator's memory).
+struct Measured {
+  bench::Samples read;
+  std::vector<LoadTimes> loads;
+  size_t bytes = 0;  // of the files read
+};
 
-bench::Samples ReadFiles(const bench::Werk& werk, int runs, size_t& bytes) {
-  return bench::TimeMs(runs, [&] {
-    bytes = 0;
-    std::string content;
-    for (const std::string& file : werk.files) {
-      platform::ReadFileBytes(file, content);
-      bytes += content.size();
+Measured TimeInTurns(const bench::Werk& werk, int runs, const std::vector<unsigned>& threads) {
+  Measured m;
+  m.loads.resize(threads.size());
+  for (int i = 0; i < runs; ++i) {
+    m.read.values.push_back(bench::TimeMs(1, [&] {
+                              m.bytes = 0;
+                              std::string content;
+                              for (const std::string& file : werk.files) {
+                                platform::ReadFileBytes(file, content);
+                                m.bytes += content.size();
+                              }
+                            }).values[0]);
+    for (size_t t = 0; t < threads.size(); ++t) {
+      Load load(werk);
+      const std::clock_t cpu = std::clock();
+      m.loads[t].wall.values.push_back(bench::TimeMs(1, [&] { load.Run(werk, threads[t]); }).values[0]);
+      m.loads[t].cpu.values.push_back(1000.0 * static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC);
     }
-  });
+  }
+  return m;
 }
 
 struct Heap {
@@ -103,27 +113,30 @@ int main(int argc, char** argv) {
   std::vector<Heap> heaps;
   for (int numbers : sizes) {
     const bench::Werk& werk = bench::MakeWerk(numbers);
-    size_t bytes = 0;
-    const bench::Samples read = ReadFiles(werk, runs, bytes);
-    const LoadTimes load = TimeLoads(werk, runs, 0);
     const std::string n = std::to_string(numbers);
+    // The threads the loader chooses pay: faster than one, and twice as many
+    // would not be faster (only cost more processor time).
+    const unsigned chosen = LoadThreadsFor(werk.files.size());
+    const bool threadRows = numbers == sizes.back() && chosen > 1;
+    const Measured m =
+        TimeInTurns(werk, runs, threadRows ? std::vector<unsigned>{0, 1, 2 * chosen} : std::vector<unsigned>{0});
+    const bench::Samples& read = m.read;
+    const size_t bytes = m.bytes;
+    const LoadTimes& load = m.loads[0];
     bench::PrintRow("load " + n + " lab numbers: first file read to list model filled",
                     "read the same files, one thread", read, load.wall, "ms", "<= 2");
 
     // Without an index the shared folder is scanned.
     const std::string index = werk.data + "/#daten/#labornummern/#" + werk.plantId + ".veriLabnrs";
     platform::RenameReplacing(index, index + ".kept");
-    const LoadTimes scan = TimeLoads(werk, runs, 0);
+    const Measured scan = TimeInTurns(werk, runs, {0});
     platform::RenameReplacing(index + ".kept", index);
-    bench::PrintRow("load " + n + " lab numbers by folder scan (no index)", "read the same files, one thread", read,
-                    scan.wall, "ms");
+    bench::PrintRow("load " + n + " lab numbers by folder scan (no index)", "read the same files, one thread",
+                    scan.read, scan.loads[0].wall, "ms");
 
-    if (numbers == sizes.back()) {
-      // The threads the loader chooses pay: faster than one, and twice as
-      // many would not be faster (only cost more processor time).
-      const unsigned chosen = LoadThreadsFor(werk.files.size());
-      const LoadTimes one = TimeLoads(werk, runs, 1);
-      const LoadTimes twice = TimeLoads(werk, runs, 2 * chosen);
+    if (threadRows) {
+      const LoadTimes& one = m.loads[1];
+      const LoadTimes& twice = m.loads[2];
       const std::string threads = std::to_string(chosen) + " threads (as chosen)";
       bench::PrintRow("load " + n + " on " + threads + ": wall time", "the same on one thread", one.wall, load.wall,
                       "ms", "< 1");

@@ -221,10 +221,11 @@ std::string CVeriApp::LaborNrIndexPath() const {
 
 unsigned LoadThreadsFor(size_t files) {
   // Reading and parsing take some ten microseconds a file: more threads pay
-  // from a few hundred files on, up to four (measured with workspace_bench:
-  // beyond that the file system and the allocator they share keep the time
-  // where it is and only the processor time grows).
-  return files < 256 ? 1 : std::min(platform::UsableCores(), 4u);
+  // from a few hundred files on, up to eight (measured with workspace_bench,
+  // the thread counts in turns: eight are some 10 % faster than four; beyond
+  // that the file system and the allocator they share keep the time where it
+  // is and only the processor time grows).
+  return files < 256 ? 1 : std::min(platform::UsableCores(), 8u);
 }
 
 std::unique_ptr<CLaborNr> CVeriApp::LoadLaborNrFile(const std::string& path) {
