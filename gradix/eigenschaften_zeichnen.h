@@ -34,8 +34,8 @@ ZellenDarstellung FindZellenDarstellung(int kriteriumId);
 RectF RelevanzKaestchen(const RectF& zelle, double seite);
 
 struct ZellenZustand {
-  bool relevant = false;          // the column's specification (specification columns only)
-  double kaestchenSeite = 8;      // side of the relevance box
+  bool relevant = false;      // the column's specification (specification columns only)
+  double kaestchenSeite = 8;  // side of the relevance box
 };
 
 // Draws cell (row, column) of the list into its rectangle.

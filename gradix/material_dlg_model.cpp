@@ -68,10 +68,10 @@ std::string CMaterialDlgModel::KorngroessenText() const {
 
 std::string CMaterialDlgModel::SiebAngaben() const {
   const CMaterial& m = material;
-  return "d/2   = " + m.GetValue("KL_D_DURCH_2") + "\nd     = " + m.GetValue("KL_D") + "\nD     = " +
-         m.GetValue("GR_D") + "\n1.4D  = " + m.GetValue("GR_D_MAL_14") + "\n2D    = " + m.GetValue("GR_D_MAL_2") +
-         "\nD/d   = " + m.GetValue("GR_D_DURCH_KL_D") + "\nD/1.4 = " + m.GetValue("GR_D_DURCH_14") +
-         "\nD/2   = " + m.GetValue("GR_D_DURCH_2");
+  return "d/2   = " + m.GetValue("KL_D_DURCH_2") + "\nd     = " + m.GetValue("KL_D") +
+         "\nD     = " + m.GetValue("GR_D") + "\n1.4D  = " + m.GetValue("GR_D_MAL_14") +
+         "\n2D    = " + m.GetValue("GR_D_MAL_2") + "\nD/d   = " + m.GetValue("GR_D_DURCH_KL_D") +
+         "\nD/1.4 = " + m.GetValue("GR_D_DURCH_14") + "\nD/2   = " + m.GetValue("GR_D_DURCH_2");
 }
 
 std::string CMaterialDlgModel::WerktypText() const {

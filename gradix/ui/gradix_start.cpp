@@ -10,8 +10,10 @@ int RunGradix(CGradixApp& app, const std::vector<std::string>& argumente, const 
   }
   {
     gradix::CMaterialienDlg dialog(app);
-    if (!beenden || !*beenden) dialog.exec();
-    else dialog.reject();
+    if (!beenden || !*beenden)
+      dialog.exec();
+    else
+      dialog.reject();
   }
   app.ExitInstance();
   return 0;

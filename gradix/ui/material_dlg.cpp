@@ -48,8 +48,8 @@ CMaterialDlg::CMaterialDlg(CGradixApp& app, const CMaterial& material, Speichern
   bezeichnung_ = MakeEdit(this, "1047");
   gesteinsart_ = MakeEdit(this, "1052");
   auto* namen = new QGridLayout;
-  namen->addWidget(MakeLabel(this, "bezeichnungLabel", "Materialbezeichnung (nur intern, erscheint nirgends im Druck):"),
-                   0, 0);
+  namen->addWidget(
+      MakeLabel(this, "bezeichnungLabel", "Materialbezeichnung (nur intern, erscheint nirgends im Druck):"), 0, 0);
   namen->addWidget(bezeichnung_, 0, 1);
   namen->addWidget(MakeLabel(this, "gesteinsartLabel", "Werkunabh. Gesteinsart:"), 1, 0);
   namen->addWidget(gesteinsart_, 1, 1);
@@ -243,8 +243,8 @@ void CMaterialDlg::RestoreRechteck() {
 void CMaterialDlg::SaveRechteckUndBreiten() {
   const QRect r = geometry();
   CRegValue wert(kRechteckPfad);
-  wert.Set(std::to_string(r.left()) + " " + std::to_string(r.top()) + " " + std::to_string(r.left() + r.width()) +
-           " " + std::to_string(r.top() + r.height()));
+  wert.Set(std::to_string(r.left()) + " " + std::to_string(r.top()) + " " + std::to_string(r.left() + r.width()) + " " +
+           std::to_string(r.top() + r.height()));
 
   const std::string key = SpaltenbreitenSchluessel(model.material.GetPath());
   if (key.empty()) return;

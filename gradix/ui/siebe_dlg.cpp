@@ -108,8 +108,8 @@ void CSiebeDlg::DataToControls() {
   } else if (!turm) {
     tuerme_->clearSelection();
   }
-  for (auto [combo, liste, index] : {std::tuple{klD_, &model.KlDListe(), model.KlD()},
-                                     std::tuple{grD_, &model.GrDListe(), model.GrD()}}) {
+  for (auto [combo, liste, index] :
+       {std::tuple{klD_, &model.KlDListe(), model.KlD()}, std::tuple{grD_, &model.GrDListe(), model.GrD()}}) {
     QStringList texte;
     for (const std::string& eintrag : *liste) texte << platform::ToQString(eintrag);
     QStringList bisher;

@@ -67,7 +67,9 @@ class CSuperListCtrl::ItemModel : public QAbstractTableModel {
   int rowCount(const QModelIndex& parent = {}) const override {
     return parent.isValid() ? 0 : view_.liste_.ZeilenAnzahl();
   }
-  int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : view_.SpaltenAnzahl(); }
+  int columnCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : view_.SpaltenAnzahl();
+  }
 
   // The specification of the column, -1 for the label columns.
   int Vorschrift(int column) const {
@@ -268,9 +270,9 @@ QRect CSuperListCtrl::ZellenRect(int row, int k) const {
 
 QRect CSuperListCtrl::RelevanzRect(int k) const {
   const QRect zelle = ZellenRect(0, k);
-  const RectF box = RelevanzKaestchen({double(zelle.left() + 3), double(zelle.top()), double(zelle.right() + 1),
-                                       double(zelle.bottom() + 1)},
-                                      KaestchenSeite());
+  const RectF box = RelevanzKaestchen(
+      {double(zelle.left() + 3), double(zelle.top()), double(zelle.right() + 1), double(zelle.bottom() + 1)},
+      KaestchenSeite());
   return QRect(QPoint(int(box.left), int(box.top)), QPoint(int(box.right) - 1, int(box.bottom) - 1));
 }
 

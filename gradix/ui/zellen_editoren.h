@@ -19,11 +19,11 @@ class QWidget;
 
 // What an editor gets for one cell.
 struct ZellenAufruf {
-  CGradixApp& app;               // reference data, remembered entries
-  const CMaterial& material;     // as edited so far (sieves, typical grading)
-  const VORSCHRIFT& vorschrift;  // the cell's specification
+  CGradixApp& app;                 // reference data, remembered entries
+  const CMaterial& material;       // as edited so far (sieves, typical grading)
+  const VORSCHRIFT& vorschrift;    // the cell's specification
   const EigenschaftsZeile& zeile;  // the row: criterion id, label, code, property
-  std::string wert;              // in: the cell's value; out: the new value
+  std::string wert;                // in: the cell's value; out: the new value
 };
 
 // Runs the editor; true when the user confirmed (`wert` is then the value

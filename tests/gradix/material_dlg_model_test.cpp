@@ -114,8 +114,9 @@ TEST(MaterialDlgModel, UnderAndOversizeCategory) {
   struct Fall {
     const char *kategorie, *unterD, *ueberD, *erwartet;
   };
-  for (const Fall& f : {Fall{"G<t>C<n>", "0-20", "85-99", "G<t>C<n>|85/20"}, Fall{"G<t>C<n>|80/15", "", "", "G<t>C<n>|?"},
-                        Fall{"GF", "", "", "GF|?"}, Fall{"", "0-20", "85-99", ""}, Fall{"G<t>A<n>", "", "90-100", "G<t>A<n>|90"}}) {
+  for (const Fall& f :
+       {Fall{"G<t>C<n>", "0-20", "85-99", "G<t>C<n>|85/20"}, Fall{"G<t>C<n>|80/15", "", "", "G<t>C<n>|?"},
+        Fall{"GF", "", "", "GF|?"}, Fall{"", "0-20", "85-99", ""}, Fall{"G<t>A<n>", "", "90-100", "G<t>A<n>|90"}}) {
     EXPECT_EQ(UnterUeberKategorie(f.kategorie, f.unterD, f.ueberD), f.erwartet) << f.kategorie;
   }
 }

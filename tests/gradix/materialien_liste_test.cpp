@@ -166,8 +166,8 @@ TEST_F(MaterialienListeTest, TheClipboardCarriesAMaterialToAnotherPlantOnly) {
   fs::create_directories(dir_ / "#daten/#material_zwischenablage");  // cannot be read
   EXPECT_FALSE(andere.Einfuegen());
   EXPECT_EQ(messages_.Texts(), (std::vector<std::string>{"Es befindet sich kein Material in der Zwischenablage!",
-                                                          "Die Materialdefinition kommt aus diesem Veri!",
-                                                          "Fehler beim Einlesen der Materialdaten!"}));
+                                                         "Die Materialdefinition kommt aus diesem Veri!",
+                                                         "Fehler beim Einlesen der Materialdaten!"}));
   EXPECT_EQ(andere.Count(), 1);
 }
 

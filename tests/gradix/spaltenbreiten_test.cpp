@@ -51,8 +51,8 @@ TEST(Spaltenbreiten, ColumnWidthsAsText) {
     const char* text;
     std::vector<int> erwartet;
   };
-  for (const Fall& f : {Fall{"150;35;115", {150, 2, 35, 115, 4}}, Fall{"3;;x;20;7", {9, 9, 3, 9, 20}},
-                        Fall{"", {1, 2, 3, 4, 4}}}) {
+  for (const Fall& f :
+       {Fall{"150;35;115", {150, 2, 35, 115, 4}}, Fall{"3;;x;20;7", {9, 9, 3, 9, 20}}, Fall{"", {1, 2, 3, 4, 4}}}) {
     std::vector<int> widths{1, 2, 3, 4, 4};
     ApplyColumnWidths(f.text, 9, widths);
     EXPECT_EQ(widths, f.erwartet) << f.text;
