@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QComboBox>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -294,8 +294,8 @@ TEST(RegValue, PathsAndValues) {
   struct Fall {
     const char *path, *pfad, *name, *key;
   };
-  for (const Fall& f : {Fall{"Software\\Korvelt GmbH\\GRAVIMO\\gradix\\dlgpos1", "Software\\Korvelt GmbH\\GRAVIMO\\gradix",
-                             "dlgpos1", "gradix/dlgpos1"},
+  for (const Fall& f : {Fall{"Software\\Korvelt GmbH\\GRAVIMO\\gradix\\dlgpos1",
+                             "Software\\Korvelt GmbH\\GRAVIMO\\gradix", "dlgpos1", "gradix/dlgpos1"},
                         Fall{"\\a\\b\\\\name\\\\", "a\\b", "name", "a/b/name"}, Fall{"name", "", "name", "name"}}) {
     CRegValue wert(f.path);
     EXPECT_EQ(wert.Pfad(), f.pfad) << f.path;
