@@ -114,6 +114,6 @@ std::string GeoSeiteIds(const CEigenschaftsListe& geometrie, int k) {
       if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
   }
   std::string text;
-  for (const std::string& key : keys) text += key + " ";
+  for (const std::string& key : keys) text += (text.empty() ? "" : " ") + key;
   return text;
 }

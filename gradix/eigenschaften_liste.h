@@ -59,5 +59,6 @@ inline constexpr int kZeileUnterUeberKat = 10;  // UNTERUEBER_KAT: "<prefix>|<D>
 std::string UnterUeberKategorie(std::string_view kategorie, std::string_view unterkornD, std::string_view ueberkornD);
 
 // "GEOSEITE_IDS" of specification k: the parts of `veri`'s geometry page
-// that the rows of the geometry list ask for, each followed by a blank.
+// that the rows of the geometry list ask for, separated by blanks (no blank
+// at the end: a value's trailing blank does not survive the material file).
 std::string GeoSeiteIds(const CEigenschaftsListe& geometrie, int k);

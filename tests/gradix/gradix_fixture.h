@@ -17,7 +17,7 @@ class GradixTest : public ::testing::Test {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(settings_.str()));
     ASSERT_TRUE(folder_.AddPlant(PlantFolder::kPlantId, "Kieswerk Nord", 0, true));
     app_.InitPathsFrom(folder_.install);
-    ASSERT_TRUE(app_.Start({std::string(PlantFolder::kPlantId) + "|Kieswerk Nord"}));
+    ASSERT_TRUE(app_.Start({"230103080000|Kieswerk Nord"}));
   }
 
   std::string MaterialOrdner() const { return folder_.data + "/#daten/#materialien"; }

@@ -66,10 +66,13 @@ class GradixProgramTest : public ::testing::Test {
 TEST_F(GradixProgramTest, AnEmptyPlantClosesWithAnEmptyListAndASecondGradixIsRefused) {
   pid_t gradix = Start({"17|Veri Nord"});
   ASSERT_TRUE(WaitUntil([&] { return Started(); }));
-  pid_t second = Start({"18|Veri S\xC3\xBC" "d"});
+  pid_t second =
+      Start({"18|Veri S\xC3\xBC"
+             "d"});
   EXPECT_EQ(WaitForExit(second), 1);
   EXPECT_EQ(ReadBytes(Log()),
-            "[Materialdef.-Verwaltung] Es kann nur eine Materialdef.-Verwaltung ge\xF6" "ffnet sein! -> OK\n");
+            "[Materialdef.-Verwaltung] Es kann nur eine Materialdef.-Verwaltung ge\xF6"
+            "ffnet sein! -> OK\n");
   EXPECT_TRUE(IsRunning(gradix));
 
   kill(gradix, SIGTERM);

@@ -80,7 +80,7 @@ TEST(MaterialDlgModel, LoadsCellsAndRelevanceAndStoresThemBack) {
   EXPECT_EQ(m.FindAnforderung("0016", "RELEVANT"), "0");
   EXPECT_EQ(m.FindAnforderung("fremd", "RELEVANT"), "1") << "blocks outside the catalogue are kept";
   EXPECT_EQ(m.FindAnforderung("0001", "GEOSEITE_IDS"),
-            "UNTER_UEBERSCHRIFT UNTER_D UEBER_UEBERSCHRIFT UEBER_D KORNFORM_UEBERSCHRIFT KORNFORM_KORNFORM ");
+            "UNTER_UEBERSCHRIFT UNTER_D UEBER_UEBERSCHRIFT UEBER_D KORNFORM_UEBERSCHRIFT KORNFORM_KORNFORM");
   EXPECT_EQ(m.FindAnforderung("0002", "GEOSEITE_IDS"), "") << "a cell of blanks asks for nothing";
 
   // What is stored reads back the same.

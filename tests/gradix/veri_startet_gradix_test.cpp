@@ -61,17 +61,20 @@ class VeriStartetGradixTest : public ::testing::Test {
  protected:
   void SetUp() override {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(folder_.dir / "settings"));
-    ASSERT_TRUE(folder_.AddPlant(PlantFolder::kPlantId, "Kieswerk S\xFC" "d", 1, true));
+    ASSERT_TRUE(folder_.AddPlant(PlantFolder::kPlantId,
+                                 "Kieswerk S\xFC"
+                                 "d",
+                                 1, true));
     InstallProgramCopy(GRAVIMO_INSTALL_DIR "/gradix", Gradix());
     // The started gradix runs in a desktop session of its own and writes its
     // messages into a log.
     fs::create_directories(folder_.dir / "runtime");
     fs::permissions(folder_.dir / "runtime", fs::perms::owner_all);
-    for (const auto& [name, value] : std::vector<std::pair<const char*, std::string>>{
-             {"XDG_RUNTIME_DIR", folder_.dir / "runtime"},
-             {"XDG_CONFIG_HOME", folder_.dir / "config"},
-             {"XDG_SESSION_ID", "gradix-test"},
-             {"GRAVIMO_MESSAGE_LOG", Log()}}) {
+    for (const auto& [name, value] :
+         std::vector<std::pair<const char*, std::string>>{{"XDG_RUNTIME_DIR", folder_.dir / "runtime"},
+                                                          {"XDG_CONFIG_HOME", folder_.dir / "config"},
+                                                          {"XDG_SESSION_ID", "gradix-test"},
+                                                          {"GRAVIMO_MESSAGE_LOG", Log()}}) {
       saved_.emplace_back(name, qgetenv(name));
       qputenv(name, QByteArray::fromStdString(value));
     }
@@ -110,7 +113,9 @@ TEST_F(VeriStartetGradixTest, MaterialdefinitionenRunsGradixForThePlantAndItsNew
   std::optional<std::string> pid;
   ASSERT_TRUE(WaitUntil([&] { return (pid = RunningProgram(Gradix())).has_value(); }));
   const std::vector<std::string> argv = CommandLine(*pid);
-  ASSERT_EQ(argv, (std::vector<std::string>{Gradix(), "230103080000|Kieswerk S\xC3\xBC" "d"}));
+  ASSERT_EQ(argv, (std::vector<std::string>{Gradix(),
+                                            "230103080000|Kieswerk S\xC3\xBC"
+                                            "d"}));
 
   // It runs for that plant: a second start is refused while it runs, and
   // closing it writes the plant's list files.
@@ -118,7 +123,8 @@ TEST_F(VeriStartetGradixTest, MaterialdefinitionenRunsGradixForThePlantAndItsNew
   ClickMaterialdefinitionen();
   ASSERT_TRUE(WaitUntil([&] { return !ReadBytes(Log()).empty(); }));
   EXPECT_EQ(ReadBytes(Log()),
-            "[Materialdef.-Verwaltung] Es kann nur eine Materialdef.-Verwaltung ge\xF6" "ffnet sein! -> OK\n");
+            "[Materialdef.-Verwaltung] Es kann nur eine Materialdef.-Verwaltung ge\xF6"
+            "ffnet sein! -> OK\n");
   const std::string liste = MaterialOrdner() + "/#230103080000.veriGradixs";
   fs::remove(liste);
   kill(std::stoi(*pid), SIGTERM);
