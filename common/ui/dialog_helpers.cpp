@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -190,6 +191,16 @@ void SetupReportList(QTreeWidget* list, const std::vector<ListColumn>& columns) 
     list->setColumnHidden(c, width == 0);
     if (width > 0) list->header()->resizeSection(c, width);
   }
+}
+
+void ResizeWithinScreen(QWidget* window, QSize wanted) {
+  if (QScreen* screen = window->screen()) {
+    const QRect frei = screen->availableGeometry();
+    // The frame and title bar of the desktop's windows.
+    const int rand = 2 * window->fontMetrics().height();
+    wanted = wanted.boundedTo(QSize(frei.width() - rand / 2, frei.height() - rand));
+  }
+  window->resize(wanted);
 }
 
 int GetSelectedRow(const QTreeWidget* list) {

@@ -84,6 +84,10 @@ struct ListColumn {
 };
 void SetupReportList(QTreeWidget* list, const std::vector<ListColumn>& columns);
 
+// Gives the window the size it wants, but no more than the free area of its
+// screen (less room for the window frame), so that it opens whole.
+void ResizeWithinScreen(QWidget* window, QSize wanted);
+
 // The row of the first selected item of a report-style list; -1 when none.
 int GetSelectedRow(const QTreeWidget* list);
 // Makes the row the only selected and the current one and scrolls to it; a

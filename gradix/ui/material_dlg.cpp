@@ -150,9 +150,8 @@ CMaterialDlg::CMaterialDlg(CGradixApp& app, const CMaterial& material, Speichern
   }
   ShowPage(0);
 
-  const QRect frei = screen()->availableGeometry();
-  resize(std::min(frei.width() * 95 / 100, 110 * fontMetrics().averageCharWidth() + 30 * fontMetrics().height()),
-         std::min(frei.height() * 90 / 100, 48 * fontMetrics().height()));
+  ResizeWithinScreen(
+      this, QSize(110 * fontMetrics().averageCharWidth() + 30 * fontMetrics().height(), 48 * fontMetrics().height()));
   RestoreRechteck();
 }
 

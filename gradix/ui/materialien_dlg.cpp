@@ -4,7 +4,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -115,9 +114,7 @@ CMaterialienDlg::CMaterialienDlg(CGradixApp& app, QWidget* parent)
 
   int breite = 0;
   for (int column = 0; column < list_->columnCount(); ++column) breite += list_->columnWidth(column);
-  const QRect frei = screen()->availableGeometry();
-  resize(std::min(frei.width() * 95 / 100, breite + aendern->sizeHint().width() + 8 * zeichen),
-         std::min(frei.height() * 85 / 100, 32 * fm.height()));
+  ResizeWithinScreen(this, QSize(breite + aendern->sizeHint().width() + 8 * zeichen, 32 * fm.height()));
 }
 
 int CMaterialienDlg::SelectedRow() const {

@@ -90,7 +90,8 @@ CSiebeDlg::CSiebeDlg(const CGradixApp& app, const CMaterial& material, QWidget* 
   });
 
   DataToControls();
-  resize(std::max(sizeHint().width(), 110 * zeichen), sizeHint().height() + 10 * fontMetrics().height());
+  ResizeWithinScreen(
+      this, QSize(std::max(sizeHint().width(), 110 * zeichen), sizeHint().height() + 10 * fontMetrics().height()));
 }
 
 void CSiebeDlg::OnTurm() {

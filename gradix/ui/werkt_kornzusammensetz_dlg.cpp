@@ -56,7 +56,7 @@ CWerktKornzusammensetzDlg::CWerktKornzusammensetzDlg(const std::string& siebturm
 
   connect(siebe_, &QTreeWidget::itemSelectionChanged, HandlerContext(), [this] { OnAuswahl(); });
   connect(uebernehmen, &QPushButton::clicked, HandlerContext(), [this] { OnUebernehmen(); });
-  resize(sizeHint().width(), sizeHint().height() + 8 * fontMetrics().height());
+  ResizeWithinScreen(this, QSize(sizeHint().width(), sizeHint().height() + 8 * fontMetrics().height()));
 }
 
 int CWerktKornzusammensetzDlg::SelectedRow() const {
