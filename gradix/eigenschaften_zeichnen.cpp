@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/caption_markup.h"
 #include "veri/specs/anforderung_zellen.h"
 
 namespace {
@@ -28,6 +29,14 @@ Color ZeilenFarbe(ListeArt art, int row) {
   if ((row >= 11 && row <= 16) || (row >= 23 && row <= 28)) return {127, 255, 255};
   if ((row >= 17 && row <= 22) || row == 29) return {191, 255, 255};
   return {255, 255, 127};
+}
+
+void DrawMarkupCell(Canvas& canvas, std::string_view text, double left, double top) {
+  double x = left;
+  for (const CaptionRun& run : ParseCaptionMarkup(text)) {
+    canvas.DrawText({x, top - 1 - run.offset}, run.text);
+    x += canvas.TextWidth(run.text);
+  }
 }
 
 RectF RelevanzKaestchen(const RectF& zelle, double seite) {

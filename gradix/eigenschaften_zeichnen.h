@@ -29,6 +29,12 @@ using ZellenDarstellung = void (*)(Canvas& canvas, const RectF& textRect, std::s
 // in eigenschaften_zeichnen.cpp names another.
 ZellenDarstellung FindZellenDarstellung(int kriteriumId);
 
+// A cell text with the caption tags "<t>" (lowered), "<h>" (raised) and
+// "<n>" (back on the base line): its pieces one after the other from `left`,
+// the base line pieces at top - 1, lowered ones 3 pixels lower, raised ones
+// 3 pixels higher.
+void DrawMarkupCell(Canvas& canvas, std::string_view text, double left, double top);
+
 // The relevance box of a cell of the geometry list's row 0: a square of
 // `seite` pixels in the top right corner of the cell.
 RectF RelevanzKaestchen(const RectF& zelle, double seite);
