@@ -25,7 +25,16 @@ CSiebeDlg::CSiebeDlg(const CGradixApp& app, const CMaterial& material, QWidget* 
 
   tuerme_ = new QTreeWidget(this);
   tuerme_->setObjectName("4002");
-  SetupReportList(tuerme_, {{"Bezeichnung", 28 * zeichen}, {"Siebe", 60 * zeichen}, {"Bemerkung", 40 * zeichen}});
+  // The columns as wide as their texts (the remark at most 40 characters).
+  const QFontMetrics fm = fontMetrics();
+  int name = fm.horizontalAdvance("Bezeichnung");
+  int siebe = fm.horizontalAdvance("Siebe");
+  for (const BASISTURM& turm : model.Angebot()) {
+    name = std::max(name, fm.horizontalAdvance(platform::ToQString(turm.bezeichnung)));
+    siebe = std::max(siebe, fm.horizontalAdvance(platform::ToQString(turm.siebe)));
+  }
+  SetupReportList(tuerme_,
+                  {{"Bezeichnung", name + 3 * zeichen}, {"Siebe", siebe + 3 * zeichen}, {"Bemerkung", 40 * zeichen}});
   for (const BASISTURM& turm : model.Angebot()) {
     auto* item = new QTreeWidgetItem(tuerme_);
     item->setText(0, platform::ToQString(turm.bezeichnung));
@@ -91,7 +100,7 @@ CSiebeDlg::CSiebeDlg(const CGradixApp& app, const CMaterial& material, QWidget* 
 
   DataToControls();
   ResizeWithinScreen(
-      this, QSize(std::max(sizeHint().width(), 110 * zeichen), sizeHint().height() + 10 * fontMetrics().height()));
+      this, QSize(std::max(sizeHint().width(), name + siebe + 50 * zeichen), sizeHint().height() + 10 * fm.height()));
 }
 
 void CSiebeDlg::OnTurm() {

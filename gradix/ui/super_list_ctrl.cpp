@@ -218,6 +218,7 @@ void CSuperListCtrl::DefaultColumnWidths() {
     einheit = std::max(einheit, fm.horizontalAdvance(platform::ToQString(zeile.einheit)));
   }
   label = std::min(label, 40 * fm.averageCharWidth());
+  norm = std::min(norm, 20 * fm.averageCharWidth());
   std::vector<int> widths(static_cast<size_t>(SpaltenAnzahl()), VorschriftBreite());
   widths.front() = widths.back() = label + rand;
   widths[1] = norm + rand;

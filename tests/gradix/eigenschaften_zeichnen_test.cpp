@@ -45,7 +45,8 @@ TEST(EigenschaftenZeichnen, ARelevanceBoxAndTheRimOfSpecificationsThatAreNotRele
 
     canvas.Clear();
     DrawEigenschaftsZelle(canvas, liste, 6, 3, zelle, zustand);
-    EXPECT_TRUE(Has(canvas.ItemsOf(DrawnItem::Kind::FillRect), {100, 40, 200, 56}, ZeilenFarbe(ListeArt::Geometrie, 6)));
+    EXPECT_TRUE(
+        Has(canvas.ItemsOf(DrawnItem::Kind::FillRect), {100, 40, 200, 56}, ZeilenFarbe(ListeArt::Geometrie, 6)));
     EXPECT_EQ(Has(canvas.ItemsOf(DrawnItem::Kind::FillRect), {102, 41, 199, 55}, kWhite), !relevant) << "the rim";
     EXPECT_EQ(canvas.Texts(), relevant ? std::vector<std::string>{"0-10"} : std::vector<std::string>{});
   }
