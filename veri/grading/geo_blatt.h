@@ -42,8 +42,7 @@ using GeoBlattStarter = std::function<bool(CGeoBlattModel&)>;
 
 // The sheet on `berechnung`: after OK the record comes back and `ergebnis`
 // takes the sheet's result. True on OK; Cancel changes neither.
-bool RunGeoBlatt(CGeoBlattModel& blatt, std::string& berechnung, std::string& ergebnis,
-                 const GeoBlattStarter& starten);
+bool RunGeoBlatt(CGeoBlattModel& blatt, std::string& berechnung, std::string& ergebnis, const GeoBlattStarter& starten);
 
 // A mass as the sheets keep it: "%.1f" after the nudge away from zero
 // (FormatNumber); empty stays empty.

@@ -70,8 +70,7 @@ void CGeo_BruchflaechigkeitModel::BuildErgebnis() {
 
 // --- The sheet -------------------------------------------------------------------
 
-const std::array<const char*, CGeo_b_BruchflaechigkeitModel::kFraktionen>&
-CGeo_b_BruchflaechigkeitModel::Fraktionen() {
+const std::array<const char*, CGeo_b_BruchflaechigkeitModel::kFraktionen>& CGeo_b_BruchflaechigkeitModel::Fraktionen() {
   static const std::array<const char*, kFraktionen> fraktionen = {
       "4/5,6", "5,6/8", "8/11,2", "11,2/16,0", "16,0/22,4", "22,4/31,5", "31,5/45", "45/56", "56/63"};
   return fraktionen;

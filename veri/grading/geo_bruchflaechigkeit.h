@@ -32,11 +32,11 @@ class CGeo_BruchflaechigkeitModel : public CGeoDialogModel {
 
   CGeo_BruchflaechigkeitModel();
 
-  std::string ueber90;   // 1033
-  std::string von50;     // 1034, 50 to 90
-  std::string von10;     // 1035, 10 to 50
-  std::string unter10;   // 1036, computed
-  std::string ueber50;   // 1049, computed
+  std::string ueber90;     // 1033
+  std::string von50;       // 1034, 50 to 90
+  std::string von10;       // 1035, 10 to 50
+  std::string unter10;     // 1036, computed
+  std::string ueber50;     // 1049, computed
   bool berechnen = false;  // 1050
   std::string berechnung;  // the sheet's record
 

@@ -24,11 +24,11 @@ class CGeo_FliesskoeffModel : public CGeoDialogModel {
 
   CGeo_FliesskoeffModel();
 
-  std::string referenzsand;                  // 1592, "32" after a calculation
-  std::string ecse;                          // 1046, whole seconds
-  std::string ecs;                           // 1045, computed
-  std::string rohdichte;                     // 1044, two decimals
-  std::array<std::string, kZeiten> zeiten;   // 1039, 1040, 1038, 1041, 1042
+  std::string referenzsand;                     // 1592, "32" after a calculation
+  std::string ecse;                             // 1046, whole seconds
+  std::string ecs;                              // 1045, computed
+  std::string rohdichte;                        // 1044, two decimals
+  std::array<std::string, kZeiten> zeiten;      // 1039, 1040, 1038, 1041, 1042
   std::array<std::string, kZeiten> korrigiert;  // 1033 to 1037, computed
 
   void Load() override;

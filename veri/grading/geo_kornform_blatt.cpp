@@ -25,8 +25,8 @@ void Anteile(CGeo_b_KornformModel::Zeile& z) {
 
 const std::array<const char*, CGeo_b_KornformModel::kZeilen>& CGeo_b_KornformModel::Fraktionen() {
   static const std::array<const char*, kZeilen> fraktionen = {
-      "4,0-5,6",   "5,6-8,0",   "8,0-11,2", "11,2-16,0", "16,0-22,4", "22,4-31,5",  "31,5-45,0", "45,0-63,0",
-      "4,0-8,0",   "8,0-16,0",  "16,0-31,5", "5,6-11,2", "11,2-22,4", "22,4-45,0", ""};
+      "4,0-5,6", "5,6-8,0",  "8,0-11,2",  "11,2-16,0", "16,0-22,4", "22,4-31,5", "31,5-45,0", "45,0-63,0",
+      "4,0-8,0", "8,0-16,0", "16,0-31,5", "5,6-11,2",  "11,2-22,4", "22,4-45,0", ""};
   return fraktionen;
 }
 

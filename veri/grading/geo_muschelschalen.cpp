@@ -3,8 +3,7 @@
 #include "common/numbers.h"
 #include "veri/grading/dialog_labnr_titel.h"
 
-CGeo_MuschelschalenModel::CGeo_MuschelschalenModel()
-    : CGeoDialogModel(kPruefkriteriumId, "MUSCHELSCHALENGEHALT_KAT") {}
+CGeo_MuschelschalenModel::CGeo_MuschelschalenModel() : CGeoDialogModel(kPruefkriteriumId, "MUSCHELSCHALENGEHALT_KAT") {}
 
 void CGeo_MuschelschalenModel::TakeAufruf(const PruefDialogAufruf& aufruf) {
   CGeoDialogModel::TakeAufruf(aufruf);

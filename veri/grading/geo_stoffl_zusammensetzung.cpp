@@ -30,8 +30,7 @@ AnforderungsSatz Satz(int typ) {
       return {"Anforderungen gemäß RdErl. MWV/MU 2005 (LSA)"_cp,
               {"Betonaufbruch", "Ausbauasphalt", "Klinker, Ziegel, Steinzeug", "Kalks.-stein, Mörtel, ähnl. St."_cp,
                "nat. Festgestein", "nat. Lockergestein", "ind. Nebenprod. (Schlacke)",
-               "min. L.-/D.-St., Poren-/Bimsbet.", "FS: Holz, Gummi, Kunstst., Text.",
-               "Gips u. Anhyd. > 4 mm (petr.)"},
+               "min. L.-/D.-St., Poren-/Bimsbet.", "FS: Holz, Gummi, Kunstst., Text.", "Gips u. Anhyd. > 4 mm (petr.)"},
               {"", "<= 30", "<= 5", "<= 5", "", "", "", "<= 1", "<= 0.2", "<= 0.5"},
               10};
     case 2:

@@ -36,7 +36,7 @@
 bool CheckGrenzwert(std::string_view kriterium, std::string_view wert);
 
 struct STOFFL_ZEILE {
-  std::string masse;         // [g]; row 12: the floating volume [cm³]
+  std::string masse;  // [g]; row 12: the floating volume [cm³]
   std::string name;
   std::string anteil;        // [M.-%]; row 12: [cm³/kg]
   std::string kriterium;     // the limit judged against; empty: none
@@ -56,13 +56,13 @@ class CGeo_StofflZusammensetzungModel : public CGeoDialogModel {
   CGeo_StofflZusammensetzungModel();
 
   std::array<STOFFL_ZEILE, kZeilen> zeilen;
-  int anforderungsTyp = 0;        // the requirement set, 0 to 3
-  std::string anforderung;        // the requirement text
+  int anforderungsTyp = 0;            // the requirement set, 0 to 3
+  std::string anforderung;            // the requirement text
   std::string anforderungVorschrift;  // the id it was taken from
-  std::string vorschriftText;     // 1036
-  std::string anforderungsText;   // 1037
-  std::string massenSumme;        // 1030
-  std::string anteilSumme;        // 1031
+  std::string vorschriftText;         // 1036
+  std::string anforderungsText;       // 1037
+  std::string massenSumme;            // 1030
+  std::string anteilSumme;            // 1031
 
   void Load() override;
   // Rounds the masses, computes the shares and judges every row.

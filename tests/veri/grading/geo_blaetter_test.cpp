@@ -136,7 +136,10 @@ TEST(BruchflaechigkeitBlatt, GroupSharesAddUpTo100WithTheRemainderInTheLargestGr
   } faelle[] = {
       {"300, 100, 50, 50 g", {"300", "100", "50", "50"}, "500.0", {"60", "20", "10", "10"}, "60|20|10"},
       {"nothing in group 1 never reads 1 %", {"", "100", "100", "100"}, "300.0", {"0", "33", "33", "34"}, "0|33|33"},
-      {"equal groups: the later one takes the remainder", {"100", "100", "100", ""}, "300.0", {"33", "33", "34", "0"},
+      {"equal groups: the later one takes the remainder",
+       {"100", "100", "100", ""},
+       "300.0",
+       {"33", "33", "34", "0"},
        "33|33|34"},
       {"two thirds", {"200", "100", "", ""}, "300.0", {"67", "33", "0", "0"}, "67|33|0"},
       {"no masses", {"", "", "", ""}, "0.0", {"", "", "", ""}, "||"},

@@ -48,9 +48,7 @@ class GeoDialoge : public ::testing::Test {
     record.SetMaterialBezeichnung("8/11 Edelsplitt");
   }
 
-  PruefDialogAufruf Aufruf(int controlId) {
-    return MakeGeoDialogAufruf(record, *FindGeoButton(controlId), false, {});
-  }
+  PruefDialogAufruf Aufruf(int controlId) { return MakeGeoDialogAufruf(record, *FindGeoButton(controlId), false, {}); }
 
   // The stored record of a specification (the filled result items).
   static std::string Item(const PruefErgebnis& e, const std::string& id) {
@@ -264,8 +262,10 @@ TEST_F(GeoDialoge, CrushedSurfacesRefuseSharesAboveHundredAndStoreTheirRecord) {
   EXPECT_EQ(e.ergebnis, "60@20@10@10@80@{{SOLL}}@{{IST}}@{{ERFUELLT}}@");
   EXPECT_EQ(Item(e, "0001"), "60@20@10@10@80@C<t>90/1<n>@C<t>50/10<n>@nein@");
   for (const BerechnungsSatz& satz : e.berechnungen)
-    if (satz.key == "BRUCHFLAECHIGKEIT_B_BOOL") EXPECT_EQ(satz.wert, "1");
-    else EXPECT_EQ(GetField(satz.wert, '|', 2), "300.0") << satz.key;
+    if (satz.key == "BRUCHFLAECHIGKEIT_B_BOOL")
+      EXPECT_EQ(satz.wert, "1");
+    else
+      EXPECT_EQ(GetField(satz.wert, '|', 2), "300.0") << satz.key;
 
   // Reopened: the first four shares come back, the share above 50 is recomputed.
   record.SetValue("BRUCHFLAECHIGKEIT", "60@20@10@10@99@{{SOLL}}@{{IST}}@{{ERFUELLT}}@");
@@ -398,8 +398,9 @@ TEST_F(Zusammensetzung, SharesOfTheEnteredMassesAndAbsentConstituentsMeetTheirLi
 }
 
 TEST_F(Zusammensetzung, RoundingGoesToTheLargestShareAndTheVolumePerKilogram) {
-  CGeo_StofflZusammensetzungModel m = Offen("{||ARS_2016_06|ARS_2016_06}{|0|Rc<t>90<n>|GE_90|[Rc<t>90<n>@GE_90]|}"
-                                            "{}{}{|0|Rb<t>10-<n>|LE_10||}{}{}{}{}{}{}{}{|0|FL<t>5-<n>|LE_5||}");
+  CGeo_StofflZusammensetzungModel m = Offen(
+      "{||ARS_2016_06|ARS_2016_06}{|0|Rc<t>90<n>|GE_90|[Rc<t>90<n>@GE_90]|}"
+      "{}{}{|0|Rb<t>10-<n>|LE_10||}{}{}{}{}{}{}{}{|0|FL<t>5-<n>|LE_5||}");
   EXPECT_EQ(m.anforderungsTyp, 3);
   EXPECT_EQ(m.FesteZeilen(), 12);
   EXPECT_EQ(m.zeilen[0].kriterium, ">=90");
@@ -478,10 +479,10 @@ TEST(CheckGrenzwert, OperatorsWithinTheTolerance) {
     const char* wert;
     bool met;
   } faelle[] = {
-      {"<= 30", "30.0", true},    {"<= 30", "30.1", false},  {"< 5", "4.9", true},      {"< 5", "5.0", false},
-      {">= 90", "89.99999", true}, {">= 90", "89.9", false}, {"> 1", "1.1", true},      {"> 1", "1.0", false},
-      {"= 0", "0.0", true},       {"= 0", "0.1", false},     {"5", "4.0", true},        {"5", "5.2", false},
-      {"<= 0,5", "0.5", true},    {"", "1", false},          {"<= 5", "", false},       {"ca. 5", "9", true},
+      {"<= 30", "30.0", true},     {"<= 30", "30.1", false}, {"< 5", "4.9", true}, {"< 5", "5.0", false},
+      {">= 90", "89.99999", true}, {">= 90", "89.9", false}, {"> 1", "1.1", true}, {"> 1", "1.0", false},
+      {"= 0", "0.0", true},        {"= 0", "0.1", false},    {"5", "4.0", true},   {"5", "5.2", false},
+      {"<= 0,5", "0.5", true},     {"", "1", false},         {"<= 5", "", false},  {"ca. 5", "9", true},
   };
   for (const auto& f : faelle) EXPECT_EQ(CheckGrenzwert(f.kriterium, f.wert), f.met) << f.kriterium << " " << f.wert;
 }
