@@ -76,6 +76,7 @@ struct ProbenAbschnitt {
   std::string pruefdatum;  // the months of its tests
   std::string bemerkung;   // the sample's remark (its condition), lines "\n"
   std::vector<ErgebnisZeile> zeilen;
+  std::vector<ErgebnisZeile> geometrie;          // the geometric properties (makepdf/zeugnis_geometrie.h)
   std::optional<Kornverteilung> kornverteilung;  // only with a sieve analysis
   // Everything judged (or required and missing) that the statements count.
   std::vector<BeurteilteEigenschaft> eigenschaften;
@@ -115,3 +116,10 @@ std::optional<Kornverteilung> BuildKornverteilung(const CLaborNr& laborNr, const
 // specification (or that was judged against it), in catalogue order; the
 // stored judgement, else the criterion judged now.
 std::vector<ErgebnisZeile> BuildErgebnisZeilen(const CLaborNr& laborNr, const VORSCHRIFT& vorschrift);
+
+// One result row: the criterion's name, standard and unit, the value and its
+// judgement against the specification: `bewertung` "soll|ist|erfuellt" as
+// the lab number stores it, or, when it is empty, `istwert` judged now by the
+// criterion's requirement list.
+ErgebnisZeile MakeErgebnisZeile(const CLaborNr& laborNr, const VORSCHRIFT& vorschrift, const PRUEFKRITERIUM& k,
+                                const std::string& wert, std::string_view bewertung, const std::string& istwert);

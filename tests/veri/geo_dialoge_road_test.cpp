@@ -29,8 +29,8 @@ using testing_support::WhenShown;
 // What the lab-number dialog shows after the property dialog.
 struct GeoRoadErgebnis {
   bool gezeigt = false;
-  int status = -1;      // the button's status number
-  bool farbe = false;   // the button shows the colour of that status
+  int status = -1;     // the button's status number
+  bool farbe = false;  // the button shows the colour of that status
 };
 
 class GeoRoad : public LabornrRoad {
@@ -87,7 +87,8 @@ class GeoRoad : public LabornrRoad {
 
 TEST_F(GeoRoad, ParticleShapeFromItsSheetIsStoredAndTheButtonTurnsGreen) {
   const GeoRoadErgebnis e = EnterGeo<CGeo_KornformDlg>(Splitt(), 1023, [](CGeo_KornformDlg* d) {
-    EXPECT_EQ(d->windowTitle().toStdString(), "Kornformkennzahl DIN EN 933-4 [M.-%] :  [23-002] 2/8 Edelsplitt gebrochen");
+    EXPECT_EQ(d->windowTitle().toStdString(),
+              "Kornformkennzahl DIN EN 933-4 [M.-%] :  [23-002] 2/8 Edelsplitt gebrochen");
     QTest::mouseClick(d->findChild<QCheckBox*>("1050"), Qt::LeftButton);
     EXPECT_TRUE(d->findChild<QLineEdit*>("8001")->isReadOnly()) << "the value comes from the sheet";
     bool blatt = false;
@@ -204,7 +205,8 @@ TEST_F(GeoRoad, FlowCoefficientIsStoredWithItsTimes) {
     EXPECT_EQ(Text(d, "1592"), "32");
   });
   ASSERT_TRUE(e.gezeigt);
-  EXPECT_EQ(FileValue(Sand(), "FLIESSKOEFFIZIENT"), "42.0@43.2@@@@43@2.65@30@{{SOLL}}@{{IST}}@{{ERFUELLT}}@40.0@41.2@@@");
+  EXPECT_EQ(FileValue(Sand(), "FLIESSKOEFFIZIENT"),
+            "42.0@43.2@@@@43@2.65@30@{{SOLL}}@{{IST}}@{{ERFUELLT}}@40.0@41.2@@@");
   EXPECT_EQ(FileValue(Sand(), "FLIESSKOEFFIZIENT_ROT_GRUEN_STATUS"), "1");
   EXPECT_EQ(e.status, 1);
   EXPECT_TRUE(e.farbe);
@@ -226,19 +228,18 @@ TEST_F(GeoRoad, ShellContentIsJudgedAndItsSheetCanBeOpened) {
 
 TEST_F(GeoRoad, ConstituentsAbsentFromTheSampleMeetTheirLimits) {
   RequireGeo(Sand(), "STOFFL_ZUSAMMENSETZUNG", "STOFFL_ZUSAMMENSETZUNG", "||RC_BAUSTOFFE|RC_BAUSTOFFE");
-  const GeoRoadErgebnis e =
-      EnterGeo<CGeo_StofflZusammensetzungDlg>(Sand(), 1030, [](CGeo_StofflZusammensetzungDlg* d) {
-        EXPECT_EQ(Text(d, "1037").toStdString(), "Anforderungen gemäß TL Gestein-StB 04, Tabelle B.1, RC-Baustoffe");
-        EXPECT_TRUE(d->findChild<QLineEdit*>("1038")->isReadOnly()) << "a fixed name";
-        EXPECT_TRUE(d->findChild<QLineEdit*>("1021")->isReadOnly()) << "no floating volume under this set";
-        Type(d, "1009", "150");
-        Type(d, "1015", "300");
-        Type(d, "1011", "50");
-        EXPECT_EQ(Text(d, "2000"), "30.0");
-        EXPECT_EQ(Text(d, "2002"), "0.0") << "absent";
-        EXPECT_EQ(Text(d, "1030"), "500.0");
-        EXPECT_EQ(Text(d, "1031"), "100.0");
-      });
+  const GeoRoadErgebnis e = EnterGeo<CGeo_StofflZusammensetzungDlg>(Sand(), 1030, [](CGeo_StofflZusammensetzungDlg* d) {
+    EXPECT_EQ(Text(d, "1037").toStdString(), "Anforderungen gemäß TL Gestein-StB 04, Tabelle B.1, RC-Baustoffe");
+    EXPECT_TRUE(d->findChild<QLineEdit*>("1038")->isReadOnly()) << "a fixed name";
+    EXPECT_TRUE(d->findChild<QLineEdit*>("1021")->isReadOnly()) << "no floating volume under this set";
+    Type(d, "1009", "150");
+    Type(d, "1015", "300");
+    Type(d, "1011", "50");
+    EXPECT_EQ(Text(d, "2000"), "30.0");
+    EXPECT_EQ(Text(d, "2002"), "0.0") << "absent";
+    EXPECT_EQ(Text(d, "1030"), "500.0");
+    EXPECT_EQ(Text(d, "1031"), "100.0");
+  });
   ASSERT_TRUE(e.gezeigt);
   const std::string record = FileValue(Sand(), "STOFFL_ZUSAMMENSETZUNG");
   EXPECT_TRUE(record.starts_with("[1]Ausbauasphalt;30.0;<= 30;150.0;<= 30;1@")) << record;

@@ -41,8 +41,8 @@ TEST(GeoDlg, EveryDialogFitsTheScreen) {
   CGeo_MuschelschalenDlg muschel(aufruf);
   CGeo_StofflZusammensetzungDlg stoffl(aufruf);
   CGeo_BemerkungDlg bemerkung(aufruf);
-  for (QDialog* dialog : std::initializer_list<QDialog*>{&kornform, &plattigkeit, &bruch, &fliess, &muschel, &stoffl,
-                                                         &bemerkung})
+  for (QDialog* dialog :
+       std::initializer_list<QDialog*>{&kornform, &plattigkeit, &bruch, &fliess, &muschel, &stoffl, &bemerkung})
     PasstAufDenBildschirm(*dialog);
 
   CGeo_b_KornformModel kornformBlatt;

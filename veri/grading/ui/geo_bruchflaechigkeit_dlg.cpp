@@ -30,8 +30,8 @@ CGeo_BruchflaechigkeitDlg::CGeo_BruchflaechigkeitDlg(const PruefDialogAufruf& au
   });
 
   auto* grid = new QGridLayout;
-  const char* texte[] = {"gebr. Oberfläche > 90 [M.-%] :", "gebr. Oberfläche 50 - 90 [M.-%] :",
-                         "gebr. Oberfläche 10 - 50 [M.-%] :"};
+  const char* texte[] = {
+      "gebr. Oberfläche > 90 [M.-%] :", "gebr. Oberfläche 50 - 90 [M.-%] :", "gebr. Oberfläche 10 - 50 [M.-%] :"};
   const char* ids[] = {"1033", "1034", "1035"};
   for (int i = 0; i < 3; ++i) {
     eingaben_[static_cast<size_t>(i)] = MakeZahlFeld(this, ids[i], 5, true);

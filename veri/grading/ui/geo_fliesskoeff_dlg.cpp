@@ -53,7 +53,10 @@ CGeo_FliesskoeffDlg::CGeo_FliesskoeffDlg(const PruefDialogAufruf& aufruf, QWidge
     grid->addWidget(zeiten_[i], 2, static_cast<int>(i) + 1);
     grid->addWidget(korrigiert_[i], 3, static_cast<int>(i) + 1);
   }
-  grid->addWidget(Beschriftung(this, "30104", "Flie\xDF" "koeffizient E<t>cs<n> [s]:"), 4, 0);
+  grid->addWidget(Beschriftung(this, "30104",
+                               "Flie\xDF"
+                               "koeffizient E<t>cs<n> [s]:"),
+                  4, 0);
   grid->addWidget(ecs_, 4, 1);
   grid->addWidget(Beschriftung(this, "30105", "Rohdichte <fs>r<fn><t>p<n> [Mg/m\xB3]:"), 5, 0);
   grid->addWidget(rohdichte_, 5, 1);

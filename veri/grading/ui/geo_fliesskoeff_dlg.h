@@ -23,11 +23,11 @@ class CGeo_FliesskoeffDlg : public CGeoDialog<CGeo_FliesskoeffModel> {
   void DataFromControls() override;
 
  private:
-  QLineEdit* ecse_;          // 1046
-  QLineEdit* referenzsand_;  // 1592
+  QLineEdit* ecse_;                                                    // 1046
+  QLineEdit* referenzsand_;                                            // 1592
   std::array<QLineEdit*, CGeo_FliesskoeffModel::kZeiten> zeiten_;      // 1039, 1040, 1038, 1041, 1042
   std::array<QLineEdit*, CGeo_FliesskoeffModel::kZeiten> korrigiert_;  // 1033 to 1037
-  QLineEdit* ecs_;        // 1045
-  QLineEdit* rohdichte_;  // 1044
-  CSollListView* liste_;  // 5024
+  QLineEdit* ecs_;                                                     // 1045
+  QLineEdit* rohdichte_;                                               // 1044
+  CSollListView* liste_;                                               // 5024
 };

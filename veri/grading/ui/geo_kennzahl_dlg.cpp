@@ -79,17 +79,15 @@ void CGeoKennzahlDlg<Model>::OnToggleBerechnen() {
 
 template <typename Model>
 void CGeoKennzahlDlg<Model>::OnBerechnen() {
-  this->Aendern([this](Model& m) {
-    m.OnBerechnen([this](CGeoBlattModel& blatt) { return blattView_(blatt, this); });
-  });
+  this->Aendern([this](Model& m) { m.OnBerechnen([this](CGeoBlattModel& blatt) { return blattView_(blatt, this); }); });
 }
 
 template class CGeoKennzahlDlg<CGeo_KornformModel>;
 template class CGeoKennzahlDlg<CGeo_PlattigkeitModel>;
 
 CGeo_KornformDlg::CGeo_KornformDlg(const PruefDialogAufruf& aufruf, QWidget* parent)
-    : CGeoKennzahlDlg(aufruf, parent, "Anteil an schlecht geformtem Korn:",
-                      &StarteGeoBlatt<CGeo_b_KornformDlg, CGeo_b_KornformModel>) {
+    : CGeoKennzahlDlg(aufruf, parent,
+                      "Anteil an schlecht geformtem Korn:", &StarteGeoBlatt<CGeo_b_KornformDlg, CGeo_b_KornformModel>) {
   setObjectName("135");
 }
 

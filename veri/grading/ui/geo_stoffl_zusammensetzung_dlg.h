@@ -38,8 +38,8 @@ class CGeo_StofflZusammensetzungDlg : public CGeoDialog<CGeo_StofflZusammensetzu
     CLabel* licht;
   };
   std::array<Zeile, Model::kZeilen> zeilen_{};
-  QLineEdit* vorschrift_;        // 1036
-  QLineEdit* anforderungsTyp_;   // 1037
-  QLineEdit* massenSumme_;       // 1030
-  QLineEdit* anteilSumme_;       // 1031
+  QLineEdit* vorschrift_;       // 1036
+  QLineEdit* anforderungsTyp_;  // 1037
+  QLineEdit* massenSumme_;      // 1030
+  QLineEdit* anteilSumme_;      // 1031
 };
