@@ -75,9 +75,9 @@ void AddEigenschaft(std::vector<ErgebnisZeile>& zeilen, const CLaborNr& laborNr,
   if (wert.empty()) return;
   const std::string bewertet = laborNr.GetValue(v.ID + "#" + e.key);
   if (bewertet.empty() && !Gefordert(laborNr, v, e.id, e.geoSeiteId)) return;
-  const std::string bewertung =
-      bewertet.empty() ? "" : Feld(bewertet, e.sollFeld) + "|" + Feld(bewertet, e.sollFeld + 1) + "|" +
-                                  Feld(bewertet, e.sollFeld + 2);
+  const std::string bewertung = bewertet.empty() ? ""
+                                                 : Feld(bewertet, e.sollFeld) + "|" + Feld(bewertet, e.sollFeld + 1) +
+                                                       "|" + Feld(bewertet, e.sollFeld + 2);
   ErgebnisZeile zeile = MakeErgebnisZeile(laborNr, v, FindPruefkriterium(e.id), wert, bewertung, istwert);
   if (e.datumFeld >= 0) zeile.pruefdatum = Feld(record, e.datumFeld);
   zeile.schluessel = e.key;
@@ -91,8 +91,7 @@ void AddZusammensetzung(std::vector<ErgebnisZeile>& zeilen, const CLaborNr& labo
   if (!record.starts_with("[1]")) return;
   const CMaterial* material = laborNr.GetMaterial();
   std::string bewertet = laborNr.GetValue(v.ID + "#" + kZusammensetzungKey);
-  if (bewertet.empty() && material && !material->FindAnforderung(v.ID, kZusammensetzungKey).empty())
-    bewertet = record;
+  if (bewertet.empty() && material && !material->FindAnforderung(v.ID, kZusammensetzungKey).empty()) bewertet = record;
   if (bewertet.empty()) return;
   const PRUEFKRITERIUM& k = FindPruefkriterium(kZusammensetzung);
   const std::string zeilenText = GetField(bewertet, ']', 1);

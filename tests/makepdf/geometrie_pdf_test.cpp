@@ -14,14 +14,14 @@ namespace {
 TEST(GeometriePdf, ShapeAndFlakinessIndexWithTheirVerdicts) {
   ZeugnisOrdner ordner;
   ASSERT_TRUE(ordner.ok) << ordner.error;
-  ASSERT_TRUE(StoreGeoErgebnis<CGeo_KornformModel>(ordner, "23-002", 1023,
-                                                    [](CGeo_KornformModel& m) { m.istwert = "14"; }));
+  ASSERT_TRUE(
+      StoreGeoErgebnis<CGeo_KornformModel>(ordner, "23-002", 1023, [](CGeo_KornformModel& m) { m.istwert = "14"; }));
   ASSERT_TRUE(StoreGeoErgebnis<CGeo_PlattigkeitModel>(ordner, "23-002", 1024,
-                                                       [](CGeo_PlattigkeitModel& m) { m.istwert = "25"; }));
+                                                      [](CGeo_PlattigkeitModel& m) { m.istwert = "25"; }));
   ZeugnisQuellen quellen;
   std::string fehler;
-  ASSERT_TRUE(LoadZeugnisQuellen(ordner.data, ordner.install + "/#systemdaten", ordner.WriteZeugnis(), "0001", quellen,
-                                 fehler))
+  ASSERT_TRUE(
+      LoadZeugnisQuellen(ordner.data, ordner.install + "/#systemdaten", ordner.WriteZeugnis(), "0001", quellen, fehler))
       << fehler;
   std::string pdf;
   ASSERT_TRUE(RenderZeugnisPdf(BuildZeugnisInhalt(quellen, "20240601"), pdf));

@@ -44,7 +44,7 @@ TEST_F(ZeugnisGeometrie, ShapeAndFlakinessArePrintedWithTheirVerdictsAndCounted)
     m.pruefdatum = "04.2024";
   }));
   ASSERT_TRUE(StoreGeoErgebnis<CGeo_PlattigkeitModel>(ordner_, "23-002", 1024,
-                                                       [](CGeo_PlattigkeitModel& m) { m.istwert = "25"; }));
+                                                      [](CGeo_PlattigkeitModel& m) { m.istwert = "25"; }));
   const ZeugnisInhalt inhalt = Inhalt();
   const ProbenAbschnitt& probe = inhalt.proben[0];
   ASSERT_EQ(probe.geometrie.size(), 2u);
@@ -96,17 +96,17 @@ TEST_F(ZeugnisGeometrie, TheCrushedSurfacesCategoryOfTheMaterialIsJudgedWithAllI
     const char* bewertet;
   } faelle[] = {
       {"95", "4", "1", "95@4@1@0@99@C<t>90/1<n>@C<t>95/1<n>@ja@"},
-      {"92", "4", "1", "92@4@1@3@96@C<t>90/1<n>@C<t>50/10<n>@nein@"},  // 3 below 10
+      {"92", "4", "1", "92@4@1@3@96@C<t>90/1<n>@C<t>50/10<n>@nein@"},    // 3 below 10
       {"80", "15", "5", "80@15@5@0@95@C<t>90/1<n>@C<t>50/10<n>@nein@"},  // 80 above 90
   };
   for (const auto& f : faelle) {
-    ASSERT_TRUE(StoreGeoErgebnis<CGeo_BruchflaechigkeitModel>(ordner_, "23-002", 1025,
-                                                               [&](CGeo_BruchflaechigkeitModel& m) {
-                                                                 m.ueber90 = f.ueber90;
-                                                                 m.von50 = f.von50;
-                                                                 m.von10 = f.von10;
-                                                                 m.Recalc();
-                                                               }));
+    ASSERT_TRUE(
+        StoreGeoErgebnis<CGeo_BruchflaechigkeitModel>(ordner_, "23-002", 1025, [&](CGeo_BruchflaechigkeitModel& m) {
+          m.ueber90 = f.ueber90;
+          m.von50 = f.von50;
+          m.von10 = f.von10;
+          m.Recalc();
+        }));
     CLaborNr record;
     ASSERT_TRUE(ordner_.FindRecord("23-002", record));
     EXPECT_EQ(record.GetValue("0001#BRUCHFLAECHIGKEIT"), f.bewertet);
@@ -119,12 +119,12 @@ TEST_F(ZeugnisGeometrie, ConstituentsArePrintedRowByRow) {
   record.GetMaterial()->SetAnforderung(ZeugnisOrdner::kVorschrift, "STOFFL_ZUSAMMENSETZUNG",
                                        "||RC_BAUSTOFFE|RC_BAUSTOFFE");
   ASSERT_TRUE(record.Save());
-  ASSERT_TRUE(StoreGeoErgebnis<CGeo_StofflZusammensetzungModel>(
-      ordner_, "23-002", 1030, [](CGeo_StofflZusammensetzungModel& m) {
-        m.zeilen[0].masse = "100";  // Ausbauasphalt, <= 30
-        m.zeilen[5].masse = "300";  // Betonaufbruch, no limit
-        m.Recalc();
-      }));
+  ASSERT_TRUE(StoreGeoErgebnis<CGeo_StofflZusammensetzungModel>(ordner_, "23-002", 1030,
+                                                                [](CGeo_StofflZusammensetzungModel& m) {
+                                                                  m.zeilen[0].masse = "100";  // Ausbauasphalt, <= 30
+                                                                  m.zeilen[5].masse = "300";  // Betonaufbruch, no limit
+                                                                  m.Recalc();
+                                                                }));
   const ZeugnisInhalt inhalt = Inhalt();
   const ProbenAbschnitt& probe = inhalt.proben[0];
   const ErgebnisZeile* asphalt = Zeile(probe, "Stoffliche Zusammensetzung: Ausbauasphalt");

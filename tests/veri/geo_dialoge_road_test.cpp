@@ -3,7 +3,9 @@
 // OK stores the result in the lab-number file and the button takes the
 // status colour of the result.
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QImage>
+#include <QMenu>
 #include <QPlainTextEdit>
 
 #include "common/text_literal.h"
@@ -294,6 +296,25 @@ TEST_F(GeoRoad, PropertiesNotAskedForOpenReadOnly) {
   oeffne(1027, static_cast<CGeo_MuschelschalenDlg*>(nullptr));
   oeffne(1030, static_cast<CGeo_StofflZusammensetzungDlg*>(nullptr));
   EXPECT_EQ(geoeffnet, 6);
+
+  // The button's context menu opens it read-only too.
+  bool menu = false, seen = false, finished = false;
+  WhenShown<QMenu>(
+      [](QMenu* m) {
+        QAction* action = m->findChild<QAction*>("schreibgeschuetztOeffnen");
+        ASSERT_NE(action, nullptr);
+        m->close();
+        action->trigger();
+      },
+      &menu);
+  WhenShown<CGeo_FliesskoeffDlg>([&](CGeo_FliesskoeffDlg* d) { nurLesen(d); }, &seen, 200, &finished);
+  QPushButton* fliess = hub.findChild<QPushButton*>("1026");
+  const QPoint mitte = fliess->rect().center();
+  QContextMenuEvent kontext(QContextMenuEvent::Mouse, mitte, fliess->mapToGlobal(mitte));
+  QApplication::sendEvent(fliess, &kontext);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return finished; }, 10000));
+  EXPECT_TRUE(menu);
+  EXPECT_EQ(geoeffnet, 7);
   EXPECT_EQ(testing_support::ReadBytes(record.GetPath()), vorher) << "nothing stored";
   hub.reject();
   EXPECT_TRUE(messages_.Empty());
