@@ -10,14 +10,15 @@
 #include "veri/grading/ui/geo_kennzahl_dlg.h"
 #include "veri/grading/ui/geo_muschelschalen_dlg.h"
 #include "veri/grading/ui/geo_stoffl_zusammensetzung_dlg.h"
-#include "veri/procedures/anteil_blaetter.h"
 #include "veri/procedures/ui/berechnungsblatt_dialoge.h"
+#include "veri/procedures/ui/pcdlg_3rohwasser.h"
 #include "veri/procedures/ui/pcdlg_standard.h"
 
 namespace {
 
 const std::pair<PruefDialogKlasse, PruefDialogLauf> kPruefDialoge[] = {
     {PruefDialogKlasse::Standard, RunPruefDialog<C_PCDlg_standard>},
+    {PruefDialogKlasse::DreiRohWasser, RunPruefDialog<C_PCDlg_3rohwasser>},
 };
 
 // The shell-content dialog with its sheet, which sits above it: the sheet
@@ -25,9 +26,7 @@ const std::pair<PruefDialogKlasse, PruefDialogLauf> kPruefDialoge[] = {
 std::optional<PruefErgebnis> RunMuschelschalenDlg(const PruefDialogAufruf& aufruf, QWidget* parent) {
   PruefDialogAufruf mitBlatt = aufruf;
   mitBlatt.muschelgehaltBlatt = [](std::string& berechnung, std::string& wert, const std::string& titel) {
-    QWidget* dialog = QApplication::activeModalWidget();
-    const BlattStarter starter = [dialog](CPCBerDlgModel& blatt) { return StarteBerechnungsblatt(blatt, dialog); };
-    return RunMuschelgehaltBlatt(berechnung, wert, titel, starter) == BlattAufruf::Bestaetigt;
+    return StarteMuschelgehaltBlatt(berechnung, wert, titel, QApplication::activeModalWidget());
   };
   return RunPruefDialog<CGeo_MuschelschalenDlg>(mitBlatt, parent);
 }
