@@ -16,7 +16,10 @@
 // - reports: the plant file's path followed by "zeugn", the line
 //   "#zeugnisse", then one report file name per line.
 // Without an index the shared folder is scanned and only the plant's own
-// files are kept.
+// files are kept; so is it with a lab-number index that is damaged (empty,
+// cut off, unreadable), which the user is told. An index is never the
+// authority on what exists: a name whose file cannot be read at a start stays
+// in it, and only deleting takes a name out.
 #include <functional>
 #include <map>
 #include <memory>
@@ -66,8 +69,9 @@ class CVeriApp : public CGravimoApp {
   // False when the index cannot be written.
   bool SaveZeugnisIndex() const;
   std::string ZeugnisIndexPath() const;
-  // The report of the file when it belongs to the plant, else none.
-  std::unique_ptr<ZEUGN_ITEM> LoadZeugnisFile(const std::string& path) const;
+  // The report of the file when it belongs to the plant, else none;
+  // `unreadable` tells a file that could not be read.
+  std::unique_ptr<ZEUGN_ITEM> LoadZeugnisFile(const std::string& path, bool* unreadable = nullptr) const;
   // Appends and rewrites the index (its result).
   bool AddZeugnis(std::unique_ptr<ZEUGN_ITEM> item);
   // Removes and frees the report (nothing when it is not there), then
@@ -114,6 +118,13 @@ class CVeriApp : public CGravimoApp {
   // Whether the plant's lab numbers were loaded: only then does the exit
   // rewrite their index.
   bool laborNummernGeladen = false;
+
+  // Names in the indexes whose files could not be read at this start (moved
+  // away for a moment, a network hiccup, no permission): every rewrite of
+  // the index keeps them after the loaded ones, so the next start finds them
+  // again. A file that was read and is not the plant's is dropped.
+  std::vector<std::string> laborNrIndexUngelesen;
+  std::vector<std::string> zeugnisIndexUngelesen;
 
  private:
   bool exited_ = false;
