@@ -5,6 +5,7 @@
 
 #include "common/cr_marker.h"
 #include "common/ui/dialog_helpers.h"
+#include "common/ui/screen_fit.h"
 #include "platform/qt/text_convert.h"
 #include "veri/specs/ui/edit_text_cr.h"
 
@@ -17,6 +18,7 @@ CGeo_BemerkungDlg::CGeo_BemerkungDlg(const PruefDialogAufruf& aufruf, QWidget* p
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(text_, 1);
   layout->addLayout(MakeOkCancelRow(this));
+  ResizeForFont(this, 60, 12);
 }
 
 CGeo_BemerkungDlg::~CGeo_BemerkungDlg() = default;

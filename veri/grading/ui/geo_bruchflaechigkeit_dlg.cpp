@@ -10,6 +10,7 @@
 
 #include "common/ui/dialog_helpers.h"
 #include "common/ui/focus_out.h"
+#include "common/ui/screen_fit.h"
 #include "platform/qt/text_convert.h"
 #include "veri/grading/ui/geo_blatt_dlg.h"
 #include "veri/specs/ui/soll_list_view.h"
@@ -65,6 +66,7 @@ CGeo_BruchflaechigkeitDlg::CGeo_BruchflaechigkeitDlg(const PruefDialogAufruf& au
   layout->addLayout(grid);
   layout->addWidget(liste_, 1);
   layout->addLayout(MakeOkCancelRow(this));
+  ResizeForFont(this, 90, 28);
 }
 
 CGeo_BruchflaechigkeitDlg::~CGeo_BruchflaechigkeitDlg() = default;

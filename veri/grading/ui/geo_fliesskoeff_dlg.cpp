@@ -7,6 +7,7 @@
 #include "common/ui/dialog_helpers.h"
 #include "common/ui/focus_out.h"
 #include "common/ui/multi_static.h"
+#include "common/ui/screen_fit.h"
 #include "platform/qt/text_convert.h"
 #include "veri/specs/ui/soll_list_view.h"
 
@@ -69,6 +70,7 @@ CGeo_FliesskoeffDlg::CGeo_FliesskoeffDlg(const PruefDialogAufruf& aufruf, QWidge
   layout->addWidget(MakeLabel(this, "30106", "Sollwerte:"));
   layout->addWidget(liste_, 1);
   layout->addLayout(MakeOkCancelRow(this));
+  ResizeForFont(this, 100, 28);
 }
 
 CGeo_FliesskoeffDlg::~CGeo_FliesskoeffDlg() = default;

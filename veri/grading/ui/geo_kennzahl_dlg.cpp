@@ -8,6 +8,7 @@
 
 #include "common/ui/dialog_helpers.h"
 #include "common/ui/focus_out.h"
+#include "common/ui/screen_fit.h"
 #include "common/ui/small_controls.h"
 #include "platform/qt/text_convert.h"
 #include "veri/grading/geo_kornform_blatt.h"
@@ -48,6 +49,7 @@ CGeoKennzahlDlg<Model>::CGeoKennzahlDlg(const PruefDialogAufruf& aufruf, QWidget
   layout->addLayout(wert);
   layout->addWidget(liste_, 1);
   layout->addLayout(MakeOkCancelRow(this));
+  ResizeForFont(this, 90, 22);
 }
 
 template <typename Model>

@@ -7,6 +7,7 @@
 
 #include "common/ui/dialog_helpers.h"
 #include "common/ui/focus_out.h"
+#include "common/ui/screen_fit.h"
 #include "platform/qt/text_convert.h"
 #include "veri/specs/ui/soll_list_view.h"
 
@@ -32,6 +33,7 @@ CGeo_MuschelschalenDlg::CGeo_MuschelschalenDlg(const PruefDialogAufruf& aufruf, 
   layout->addLayout(wert);
   layout->addWidget(liste_, 1);
   layout->addLayout(MakeOkCancelRow(this));
+  ResizeForFont(this, 90, 20);
 }
 
 CGeo_MuschelschalenDlg::~CGeo_MuschelschalenDlg() = default;
