@@ -20,6 +20,7 @@
 #include "veri/grading/ui/geo_kennzahl_dlg.h"
 #include "veri/grading/ui/geo_muschelschalen_dlg.h"
 #include "veri/grading/ui/geo_stoffl_zusammensetzung_dlg.h"
+#include "veri/procedures/ui/anteil_blaetter_dlg.h"
 
 namespace {
 
@@ -214,10 +215,9 @@ TEST_F(GeoRoad, FlowCoefficientIsStoredWithItsTimes) {
   EXPECT_TRUE(e.farbe);
 }
 
-TEST_F(GeoRoad, ShellContentIsJudgedAndItsSheetCanBeOpened) {
+TEST_F(GeoRoad, ShellContentIsJudgedAndTakesTheValueOfItsSheet) {
   RequireGeo(Sand(), "MUSCHELSCHALENGEHALT", "MUSCHELSCHALENGEHALT_KAT", "|1||LE_10||[@@@@LE_10]");
-  const GeoRoadErgebnis e = EnterGeo<CGeo_MuschelschalenDlg>(Sand(), 1027, [](CGeo_MuschelschalenDlg* d) {
-    EXPECT_TRUE(d->findChild<QPushButton*>("4003")->isVisible()) << "the lab-number dialog gives the sheet";
+  GeoRoadErgebnis e = EnterGeo<CGeo_MuschelschalenDlg>(Sand(), 1027, [](CGeo_MuschelschalenDlg* d) {
     Type(d, "8001", "12,4");
     EXPECT_EQ(Text(d, "8001"), "12");
   });
@@ -226,6 +226,27 @@ TEST_F(GeoRoad, ShellContentIsJudgedAndItsSheetCanBeOpened) {
   EXPECT_EQ(FileValue(Sand(), Sand().GetVorschriften().front().ID + "#MUSCHELSCHALENGEHALT"), "12@@@nein");
   EXPECT_EQ(e.status, 2);
   EXPECT_TRUE(e.farbe);
+
+  // "&Berechnen": the shell-content sheet of the calculation sheets.
+  bool blatt = false;
+  e = EnterGeo<CGeo_MuschelschalenDlg>(Sand(), 1027, [&](CGeo_MuschelschalenDlg* d) {
+    WhenShown<C_B_PCDlg_Muschelgehalt>(
+        [](C_B_PCDlg_Muschelgehalt* sheet) {
+          Type(sheet, "1147", "600");
+          Type(sheet, "1145", "49");
+          EXPECT_EQ(Text(sheet, "1146"), "8");
+          Click(sheet, "1");
+        },
+        &blatt);
+    Click(d, "4003");
+    EXPECT_EQ(Text(d, "8001"), "8");
+  });
+  EXPECT_TRUE(blatt);
+  EXPECT_EQ(FileValue(Sand(), "MUSCHELSCHALENGEHALT"), "8@{{SOLL}}@{{IST}}@{{ERFUELLT}}");
+  EXPECT_EQ(FileValue(Sand(), "MUSCHELSCHALENGEHALT_BERECHNUNG"), "600;49;8;");
+  EXPECT_EQ(e.status, 1);
+  EXPECT_TRUE(e.farbe);
+  EXPECT_TRUE(messages_.Empty());
 }
 
 TEST_F(GeoRoad, ConstituentsAbsentFromTheSampleMeetTheirLimits) {
