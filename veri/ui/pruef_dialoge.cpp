@@ -12,13 +12,20 @@
 #include "veri/grading/ui/geo_stoffl_zusammensetzung_dlg.h"
 #include "veri/procedures/ui/berechnungsblatt_dialoge.h"
 #include "veri/procedures/ui/pcdlg_3rohwasser.h"
+#include "veri/procedures/ui/pcdlg_alkali.h"
+#include "veri/procedures/ui/pcdlg_proctor.h"
 #include "veri/procedures/ui/pcdlg_standard.h"
+#include "veri/procedures/ui/pcdlg_widerstandfrost.h"
 
 namespace {
 
 const std::pair<PruefDialogKlasse, PruefDialogLauf> kPruefDialoge[] = {
     {PruefDialogKlasse::Standard, RunPruefDialog<C_PCDlg_standard>},
     {PruefDialogKlasse::DreiRohWasser, RunPruefDialog<C_PCDlg_3rohwasser>},
+    {PruefDialogKlasse::Proctor, RunPruefDialog<C_PCDlg_proctor>},
+    {PruefDialogKlasse::Widerstandfrost, RunPruefDialog<C_PCDlg_widerstandfrost>},
+    {PruefDialogKlasse::WiderstandfrostSts, RunPruefDialog<C_PCDlg_widerstandfrostSts>},
+    {PruefDialogKlasse::Alkali, RunPruefDialog<C_PCDlg_alkali>},
 };
 
 // The shell-content dialog with its sheet, which sits above it: the sheet
