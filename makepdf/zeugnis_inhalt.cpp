@@ -447,5 +447,6 @@ ZeugnisInhalt BuildZeugnisInhalt(const ZeugnisQuellen& q, const std::string& heu
 
 ErgebnisZeile MakeErgebnisZeile(const CLaborNr& laborNr, const VORSCHRIFT& vorschrift, const PRUEFKRITERIUM& k,
                                 const std::string& wert, std::string_view bewertung, const std::string& istwert) {
-  return MakeZeile(k, wert, bewertung.empty() ? JudgeNow(laborNr, vorschrift, k.id, istwert) : BewertungAus(bewertung));
+  return MakeZeile(k, wert, bewertung.empty() ? JudgeNow(laborNr, vorschrift, k.id, istwert) : BewertungAus(bewertung),
+                   istwert);
 }

@@ -33,6 +33,7 @@
 #include "common/ui/about_dlg.h"
 #include "common/ui/column_widths.h"
 #include "common/ui/moment_bitte_dlg.h"
+#include "common/ui/multi_static.h"
 #include "common/ui/recent_combo_box.h"
 #include "common/ui/screen_fit.h"
 #include "common/ui/x_dlg.h"
@@ -383,6 +384,13 @@ void CheckTexts(const QWidget& window, std::vector<std::string>& problems) {
     if (!label->isVisible() || label->wordWrap() || label->text().isEmpty() || !label->pixmap().isNull() ||
         Qt::mightBeRichText(label->text()))
       continue;
+    // A caption with sub- and superscripts is as wide as it is drawn, without its tags.
+    if (const auto* caption = qobject_cast<const CMultiStatic*>(label)) {
+      if (caption->sizeHint().width() > caption->width())
+        problems.push_back(Name(label) + ": \"" + label->text().toStdString() + "\" needs " +
+                           std::to_string(caption->sizeHint().width()) + ", has " + std::to_string(caption->width()));
+      continue;
+    }
     int needed = 0;
     for (const QString& line : label->text().split('\n'))
       needed = std::max(needed, label->fontMetrics().horizontalAdvance(line));

@@ -1,11 +1,9 @@
 #include "veri/grading/ui/geo_dialog.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
-#include "common/ui/dialog_helpers.h"
 #include "common/ui/focus_out.h"
 
 CGeoBlattDlg::CGeoBlattDlg(CGeoBlattModel& blatt, const char* titel, QWidget* parent)
@@ -49,10 +47,4 @@ QLineEdit* MakeZahlFeld(QWidget* parent, const QString& id, int zeichen, bool ei
     edit->setFocusPolicy(Qt::NoFocus);
   }
   return edit;
-}
-
-QLabel* MakeSpaltenKopf(QWidget* parent, const char* utf8) {
-  QLabel* label = MakeLabel(parent, "", utf8);
-  label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-  return label;
 }

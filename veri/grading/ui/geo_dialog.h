@@ -23,7 +23,6 @@
 #include "veri/grading/ui/dialog_labnr.h"
 #include "veri/workspace/pruef_dialog_aufruf.h"
 
-class QLabel;
 class QLineEdit;
 
 template <typename Model>
@@ -105,6 +104,3 @@ bool StarteGeoBlatt(CGeoBlattModel& blatt, QWidget* parent) {
 // An edit of a number for about `zeichen` characters (its width from the
 // font), right-aligned, named `id`; a read-only one leaves the tab order.
 QLineEdit* MakeZahlFeld(QWidget* parent, const QString& id, int zeichen, bool eingabe);
-
-// A column head (UTF-8, lines split by "\n"), centred over its column.
-QLabel* MakeSpaltenKopf(QWidget* parent, const char* utf8);
