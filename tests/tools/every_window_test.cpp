@@ -49,6 +49,7 @@
 #include "veri/grading/ui/geo_muschelschalen_dlg.h"
 #include "veri/grading/ui/geo_stoffl_zusammensetzung_dlg.h"
 #include "veri/grading/ui/kornsummenlinie_dlg.h"
+#include "veri/grading/ui/vse_dlg.h"
 #include "veri/procedures/pcberdlg_model.h"
 #include "veri/procedures/ui/pcdlg_standard.h"
 #include "veri/reports/ui/einstellungen_zeugnis_dlg.h"
@@ -284,6 +285,12 @@ const Window kWindows[] = {
     {"CGeo_KornsummenlinieDlg",
      [](DemoPlant& p) {
        return std::make_unique<CGeo_KornsummenlinieDlg>(p.Keep(MakeKornsummenlinieAufruf(p.Sand(), false, p.Umfeld())));
+     }},
+    {"CVseDlg",
+     [](DemoPlant& p) {
+       CGeo_KornsummenlinieModel kornsummenlinie;
+       kornsummenlinie.LoadFrom(MakeKornsummenlinieAufruf(p.Sand(), false, p.Umfeld()));
+       return std::make_unique<CVseDlg>(kornsummenlinie.EditorAufruf());
      }},
     ResultDialog<C_PCDlg_standard>("C_PCDlg_standard", 15),
     PropertyDialog<CGeo_KornformDlg>("CGeo_KornformDlg", 1023),
