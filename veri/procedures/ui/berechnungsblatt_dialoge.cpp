@@ -7,7 +7,13 @@
 #include "common/text_literal.h"
 #include "veri/procedures/berechnungsblaetter.h"
 #include "veri/procedures/pcberdlg_model.h"
+#include "veri/procedures/ui/einwaage_rueckwaage_dlg.h"
+#include "veri/procedures/ui/kornform_dlg.h"
+#include "veri/procedures/ui/la_blatt_dlg.h"
 #include "veri/procedures/ui/pcber_dlg.h"
+#include "veri/procedures/ui/polieren_dlg.h"
+#include "veri/procedures/ui/schlagversuch_dlg.h"
+#include "veri/procedures/ui/schotterschlag_dlg.h"
 #include "veri/specs/pruefkriterium.h"
 
 namespace {
@@ -16,7 +22,14 @@ using BlattView = bool (*)(CPCBerDlgModel& blatt, QWidget* parent);
 
 // Sheet kind -> its view, e.g. {BlattArt::LASplittSchotter, StarteBlatt<C_B_PCDlg_LASplittSchotter>}.
 const std::vector<std::pair<BlattArt, BlattView>>& BlattViews() {
-  static const std::vector<std::pair<BlattArt, BlattView>> views = {};
+  static const std::vector<std::pair<BlattArt, BlattView>> views = {
+      {BlattArt::Schlagversuch, StarteBlatt<CSchlagversuchDlg>},
+      {BlattArt::LASplittSchotter, StarteBlatt<C_B_PCDlg_LASplittSchotter>},
+      {BlattArt::Schotterschlag, StarteBlatt<C_B_PCDlg_Schotterschlag>},
+      {BlattArt::EinwaageRueckwaage, StarteBlatt<C_B_PCDlg_EinwaageRueckwaage>},
+      {BlattArt::Polieren, StarteBlatt<C_B_PCDlg_Polieren>},
+      {BlattArt::Kornform, StarteBlatt<C_B_PCDlg_Kornform>},
+  };
   return views;
 }
 
