@@ -38,6 +38,21 @@ void CMultiStatic::PaintOn(Canvas& canvas) const {
                NormalFont(), SymbolFont(), QPainterCanvas::FromQColor(palette().color(QPalette::Window)));
 }
 
+namespace {
+
+// PaintCaption draws 2 pixels below the top and lowers a subscript by 3.
+constexpr int kUnterRand = 5;
+
+}  // namespace
+
+QSize CMultiStatic::sizeHint() const {
+  return QLabel::sizeHint() + QSize(0, kUnterRand);
+}
+
+QSize CMultiStatic::minimumSizeHint() const {
+  return QLabel::minimumSizeHint() + QSize(0, kUnterRand);
+}
+
 void CMultiStatic::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   QPainterCanvas canvas(painter);
