@@ -13,12 +13,14 @@
 #include "veri/grading/kornsummenlinie_zeilen.h"
 #include "veri/grading/siebanforderungen.h"
 #include "veri/grading/sts_tabelle.h"
+#include "veri/procedures/pcdlg_la_sz_model.h"
 #include "veri/reports/zeugnis_liste.h"
 #include "veri/reports/zeugnis_neu.h"
 #include "veri/specs/anforderung_text.h"
 #include "veri/specs/pruefkriterium.h"
 #include "veri/specs/soll_liste_eine_anford.h"
 #include "veri/workspace/auftraggeber.h"
+#include "veri/workspace/pruefkriterium_dispatch.h"
 
 namespace {
 
@@ -252,12 +254,28 @@ std::vector<ErgebnisZeile> BuildErgebnisZeilen(const CLaborNr& laborNr, const VO
     const std::string bewertet = laborNr.GetValue(vorschrift.ID + "#" + key);
     const bool gefordert = material && !material->FindAnforderung(vorschrift.ID, k.code).empty();
     if (bewertet.empty() && !gefordert) continue;
+    const std::string pruefdatum = TrimmedCopy(GetField(GetEnclosed(ergebnis, '[', ']', 1), '|', 1));
+    auto add = [&](const PRUEFKRITERIUM& kriterium, const std::string& wert, const Bewertung& urteil) {
+      zeilen.push_back(MakeZeile(kriterium, wert, urteil));
+      zeilen.back().pruefdatum = pruefdatum;
+      zeilen.back().schluessel = key;
+    };
+    // Heat stress and sunburn: the partner's value was entered and judged
+    // with the main criterion and is kept in its record.
+    if (const int partnerId = GetLaSzPartnerId(k.id); partnerId != 0) {
+      const PRUEFKRITERIUM& partner = FindPruefkriterium(partnerId);
+      const std::string partnerWert = TrimmedCopy(GetLaSzPartnerWert(ergebnis));
+      const std::string partnerUrteil = GetLaSzPartnerBewertung(bewertet);
+      const bool partnerGefordert = material && !material->FindAnforderung(vorschrift.ID, partner.code).empty();
+      if (partnerGefordert || !partnerUrteil.empty())
+        add(partner, partnerWert,
+            partnerUrteil.empty() ? JudgeNow(laborNr, vorschrift, partnerId, partnerWert)
+                                  : BewertungAus(partnerUrteil));
+    }
     const std::string wert = TrimmedCopy(GetEnclosed(ergebnis, '[', ']', 2));
-    const Bewertung urteil =
-        bewertet.empty() ? JudgeNow(laborNr, vorschrift, k.id, wert) : BewertungAus(GetEnclosed(bewertet, '[', ']', 4));
-    zeilen.push_back(MakeZeile(k, wert, urteil));
-    zeilen.back().pruefdatum = TrimmedCopy(GetField(GetEnclosed(ergebnis, '[', ']', 1), '|', 1));
-    zeilen.back().schluessel = key;
+    add(k, wert,
+        bewertet.empty() ? JudgeNow(laborNr, vorschrift, k.id, wert)
+                         : BewertungAus(GetEnclosed(bewertet, '[', ']', 4)));
   }
   return zeilen;
 }
