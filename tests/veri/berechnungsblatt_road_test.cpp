@@ -70,9 +70,10 @@ TEST_F(BerechnungsblattRoad, LosAngelesAndMethyleneBlue) {
 TEST_F(BerechnungsblattRoad, WeighingOfTheFrostTest) {
   ASSERT_TRUE(EnterResult<C_PCDlg_standard>(Splitt(), 36, [](C_PCDlg_standard* d) {
     Berechnen(d, "1013", [](CPCBerDlg* sheet) {
-      EXPECT_TRUE(sheet->windowTitle().startsWith("Einzelberechnung: Frostwiderstand")) << sheet->windowTitle().toStdString();
-      Tippe(sheet, {{"1147", "1000"}, {"1145", "995"}, {"1410", "1000"}, {"1411", "990"}, {"1430", "1000"},
-                    {"1431", "994"}});
+      EXPECT_TRUE(sheet->windowTitle().startsWith("Einzelberechnung: Frostwiderstand"))
+          << sheet->windowTitle().toStdString();
+      Tippe(sheet,
+            {{"1147", "1000"}, {"1145", "995"}, {"1410", "1000"}, {"1411", "990"}, {"1430", "1000"}, {"1431", "994"}});
       Click(sheet, "1");
     });
   }));
@@ -87,8 +88,8 @@ TEST_F(BerechnungsblattRoad, ImpactTestAndParticleShape) {
   ASSERT_TRUE(EnterResult<C_PCDlg_standard>(Splitt(), 20, [](C_PCDlg_standard* d) {
     Berechnen(d, "1013", [](CPCBerDlg* sheet) {
       EXPECT_EQ(sheet->objectName(), "183");
-      Tippe(sheet, {{"1006", "100"}, {"1007", "200"}, {"1008", "300"}, {"1009", "200"}, {"1010", "100"},
-                    {"1034", "100"}});
+      Tippe(sheet,
+            {{"1006", "100"}, {"1007", "200"}, {"1008", "300"}, {"1009", "200"}, {"1010", "100"}, {"1034", "100"}});
       Click(sheet, "1");
     });
     EXPECT_EQ(Text(d, "1053"), "46.00");
@@ -110,8 +111,15 @@ TEST_F(BerechnungsblattRoad, BallastImpact) {
   Require(Splitt(), {28}, "|1|SD<t>22<n>|LE_22||");
   ASSERT_TRUE(EnterResult<C_PCDlg_standard>(Splitt(), 28, [](C_PCDlg_standard* d) {
     Berechnen(d, "1013", [](CPCBerDlg* sheet) {
-      Tippe(sheet, {{"1147", "1000"}, {"1145", "50"}, {"1146", "800"}, {"1410", "1000"}, {"1411", "40"},
-                    {"1412", "810"}, {"1430", "1000"}, {"1431", "60"}, {"1432", "790"}});
+      Tippe(sheet, {{"1147", "1000"},
+                    {"1145", "50"},
+                    {"1146", "800"},
+                    {"1410", "1000"},
+                    {"1411", "40"},
+                    {"1412", "810"},
+                    {"1430", "1000"},
+                    {"1431", "60"},
+                    {"1432", "790"}});
       Click(sheet, "1");
     });
   }));
@@ -126,10 +134,9 @@ TEST_F(BerechnungsblattRoad, BallastImpact) {
 TEST_F(BerechnungsblattRoad, PolishedStoneValue) {
   ASSERT_TRUE(EnterResult<C_PCDlg_standard>(Splitt(), 31, [](C_PCDlg_standard* d) {
     Berechnen(d, "1013", [](CPCBerDlg* sheet) {
-      const char* const ablesungen[8][3] = {{"1527", "1584", "1529"}, {"1533", "1585", "1586"},
-                                            {"1539", "1540", "1541"}, {"1545", "1546", "1547"},
-                                            {"1551", "1552", "1553"}, {"1557", "1558", "1559"},
-                                            {"1563", "1564", "1565"}, {"1569", "1570", "1571"}};
+      const char* const ablesungen[8][3] = {
+          {"1527", "1584", "1529"}, {"1533", "1585", "1586"}, {"1539", "1540", "1541"}, {"1545", "1546", "1547"},
+          {"1551", "1552", "1553"}, {"1557", "1558", "1559"}, {"1563", "1564", "1565"}, {"1569", "1570", "1571"}};
       for (int z = 0; z < 8; ++z)
         for (int i = 0; i < 3; ++i) Type(sheet, ablesungen[z][i], QString::number((z < 4 ? 58 : 50) + i));
       EXPECT_EQ(Text(sheet, "1528"), "48.0");

@@ -77,7 +77,8 @@ TEST_F(LaSzDialog, LaModeShowsOneValuePerRowAndItsCaptions) {
   EXPECT_EQ(Find<CMultiStatic>(dialog.get(), "1607")->Text(),
             "Zunahme des Los Angeles Koeffizienten nach Kochen (S<t>LA<n>)");
   EXPECT_EQ(Find<CMultiStatic>(dialog.get(), "1075")->Text(), "LA<t>1");
-  EXPECT_EQ(Find<CMultiStatic>(dialog.get(), "1077")->Text(), "S<t>LA<n> = ((LA<t>1<n> - LA<t>0<n>) / LA<t>0<n>) * 100");
+  EXPECT_EQ(Find<CMultiStatic>(dialog.get(), "1077")->Text(),
+            "S<t>LA<n> = ((LA<t>1<n> - LA<t>0<n>) / LA<t>0<n>) * 100");
   for (const char* id : {"1053", "1070", "1072"}) EXPECT_TRUE(Edit(id)->isEnabled()) << id;
   for (const char* id : {"1054", "1055", "1071", "1058", "1073", "1059"}) EXPECT_FALSE(Edit(id)->isEnabled()) << id;
   for (const char* id : {"1364", "1365", "1366"}) EXPECT_FALSE(Find<QLabel>(dialog.get(), id)->isVisible()) << id;

@@ -1,13 +1,13 @@
 #include "veri/procedures/ui/pcdlg_la_sz.h"
 
 #include <QGridLayout>
-#include <QHeaderView>
-#include <QScreen>
-#include <QScrollBar>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -26,7 +26,7 @@ using LaSz = C_PCDlg_la_szModel;
 
 // The value edits row by row, the rows' "Berechnen", "i.M." and mean.
 constexpr const char* kWertIds[LaSz::kEinzelwerte] = {"1053", "1054", "1055", "1070", "1071",
-                                                       "1058", "1072", "1073", "1059"};
+                                                      "1058", "1072", "1073", "1059"};
 constexpr const char* kBerechnenIds[LaSz::kZeilen] = {"1051", "1114", "1115"};
 constexpr const char* kMittelLabelIds[LaSz::kZeilen] = {"1364", "1365", "1366"};
 constexpr const char* kMittelIds[LaSz::kZeilen] = {"1043", "1044", "1046"};
@@ -117,9 +117,9 @@ void C_PCDlg_la_sz::OnInitDialog() {
   CPCDlg1::OnInitDialog();
   const LaSz& m = Model();
   const LaSz::Beschriftung& texte = m.Beschriftungen();
-  for (const auto& [id, text] : {std::pair{"1606", texte.oben}, std::pair{"1607", texte.festigkeit},
-                                 std::pair{"1075", texte.zeile2}, std::pair{"1076", texte.zeile3},
-                                 std::pair{"1077", texte.formel}})
+  for (const auto& [id, text] :
+       {std::pair{"1606", texte.oben}, std::pair{"1607", texte.festigkeit}, std::pair{"1075", texte.zeile2},
+        std::pair{"1076", texte.zeile3}, std::pair{"1077", texte.formel}})
     findChild<CMultiStatic*>(id)->SetText(text);
   // LA mode: one value per row.
   for (size_t i = 0; i < einzelwerte_.size(); ++i) einzelwerte_[i]->setEnabled(m.IstWertAktiv(static_cast<int>(i)));
