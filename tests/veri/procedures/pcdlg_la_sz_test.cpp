@@ -83,6 +83,8 @@ TEST_F(LaSzDialog, LaModeShowsOneValuePerRowAndItsCaptions) {
   for (const char* id : {"1054", "1055", "1071", "1058", "1073", "1059"}) EXPECT_FALSE(Edit(id)->isEnabled()) << id;
   for (const char* id : {"1364", "1365", "1366"}) EXPECT_FALSE(Find<QLabel>(dialog.get(), id)->isVisible()) << id;
   for (const char* id : {"5025", "5026"}) EXPECT_NE(Find<CSollListView>(dialog.get(), id), nullptr);
+  EXPECT_LE(dialog->minimumSizeHint().width(), 1366);
+  EXPECT_LE(dialog->minimumSizeHint().height(), 768 - 60) << "fits a small screen";
   Wert("1070", "24");
   Wert("1072", "18");
   EXPECT_EQ(Edit("1045")->text(), "33");

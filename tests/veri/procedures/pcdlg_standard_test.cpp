@@ -204,6 +204,21 @@ void OnSheet(const std::function<void(CPCBerDlg*)>& act) {
   testing_support::WhenDialogOpens<CPCBerDlg>(act);
 }
 
+TEST_F(StandardDialog, EveryMechanicalTestOpensItsSheet) {
+  const std::pair<int, const char*> faelle[] = {{2, "189"},  {15, "189"},  {20, "183"}, {25, "189"},
+                                                {28, "190"}, {31, "5031"}, {36, "208"}, {37, "208"},
+                                                {39, "208"}, {73, "189"},  {93, "189"}};
+  for (const auto& [id, vorlage] : faelle) {
+    Open(id);
+    bool seen = false;
+    testing_support::WhenDialogOpens<CPCBerDlg>(
+        [vorlage](CPCBerDlg* sheet) { EXPECT_EQ(sheet->objectName(), vorlage); }, &seen);
+    QTest::mouseClick(Item<QPushButton>("1013"), Qt::LeftButton);
+    EXPECT_TRUE(seen) << id;
+  }
+  EXPECT_TRUE(messages.Empty());
+}
+
 TEST_F(StandardDialog, BerechnenTakesTheSheetsValueAndKeepsItsReadings) {
   Open(15);
   OnSheet([this](CPCBerDlg* sheet) {
