@@ -82,6 +82,28 @@ Bewertung JudgeNow(const CLaborNr& laborNr, const VORSCHRIFT& vorschrift, int id
   return separator == std::string::npos ? Bewertung{} : BewertungAus(item.substr(separator + 1));
 }
 
+// The particle densities and the water absorption (7, 8) keep the means of
+// their four rows as a ";" list: the report names each with its unit.
+std::string DichteWasserText(const std::string& mittelwerte) {
+  static const char* const kNamen[] = {"rd ", "a ", "ssd ", "WA "};
+  std::string dichten, wasser;
+  for (int i = 0; i < 4; ++i) {
+    const std::string mittel = TrimmedCopy(GetField(mittelwerte, ';', i));
+    if (mittel.empty()) continue;
+    if (i < 3)
+      dichten += (dichten.empty() ? "" : ", ") + std::string(kNamen[i]) + mittel;
+    else
+      wasser = kNamen[i] + mittel + " M.-%";
+  }
+  if (!dichten.empty()) dichten += " Mg/m³"_cp;
+  return dichten + (dichten.empty() || wasser.empty() ? "" : "; ") + wasser;
+}
+
+// The result as the report prints it.
+std::string DruckWert(const PRUEFKRITERIUM& k, const std::string& wert) {
+  return k.id == 7 || k.id == 8 ? DichteWasserText(wert) : wert;
+}
+
 ErgebnisZeile MakeZeile(const PRUEFKRITERIUM& k, const std::string& wert, const Bewertung& urteil) {
   ErgebnisZeile zeile;
   zeile.kriterium = k.longName.empty() ? k.name : k.longName;
@@ -273,7 +295,7 @@ std::vector<ErgebnisZeile> BuildErgebnisZeilen(const CLaborNr& laborNr, const VO
                                   : BewertungAus(partnerUrteil));
     }
     const std::string wert = TrimmedCopy(GetEnclosed(ergebnis, '[', ']', 2));
-    add(k, wert,
+    add(k, DruckWert(k, wert),
         bewertet.empty() ? JudgeNow(laborNr, vorschrift, k.id, wert)
                          : BewertungAus(GetEnclosed(bewertet, '[', ']', 4)));
   }
