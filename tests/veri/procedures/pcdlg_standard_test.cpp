@@ -17,7 +17,10 @@
 #include "common/ui/small_controls.h"
 #include "platform/qt/text_convert.h"
 #include "tests/veri/workspace/dialog_driver.h"
+#include "veri/procedures/berechnungsblaetter.h"
+#include "veri/procedures/berechnungsblatt_aufruf.h"
 #include "veri/procedures/ergebnis_record.h"
+#include "veri/procedures/ui/berechnungsblatt_dialoge.h"
 #include "veri/procedures/ui/pcber_dlg.h"
 #include "veri/specs/material.h"
 #include "veri/specs/pruefkriterium.h"
@@ -186,16 +189,26 @@ TEST_F(StandardDialog, ARememberedRemarkReplacesTheLines) {
   EXPECT_EQ(Item<QPlainTextEdit>("8003")->toPlainText(), "erste\nzweite");
 }
 
-TEST_F(StandardDialog, BerechnenTellsThatTheSheetIsNotAvailableYet) {
-  Open(5);  // a sheet whose form comes with the density sheets
-  Type(0, "2,65");
-  QTest::mouseClick(Item<QPushButton>("1013"), Qt::LeftButton);
+TEST_F(StandardDialog, EverySheetOfTheTableHasItsForm) {
+  std::vector<const Berechnungsblatt*> zeilen = {&KornformBerechnungsblatt()};
+  for (const Berechnungsblatt& zeile : GetBerechnungsblaetter()) zeilen.push_back(&zeile);
+  for (const Berechnungsblatt* zeile : zeilen) {
+    std::unique_ptr<CPCBerDlgModel> blatt = MakeBerechnungsblattModel(*zeile, zeile->ids.front());
+    ASSERT_NE(blatt, nullptr) << zeile->klasse;
+    bool seen = false;
+    testing_support::WhenDialogOpens<CPCBerDlg>(
+        [zeile](CPCBerDlg* sheet) { EXPECT_EQ(sheet->objectName(), QString::number(zeile->vorlage)); }, &seen);
+    EXPECT_FALSE(StarteBerechnungsblatt(*blatt, nullptr)) << "cancelled";
+    EXPECT_TRUE(seen) << zeile->klasse;
+  }
+  EXPECT_TRUE(messages.Empty());
+
+  // A sheet without a form would be told, and the values typed directly.
+  TellBerechnungsblattMissing(2);
   ASSERT_EQ(messages.Messages().size(), 1u);
-  EXPECT_NE(messages.Texts()[0].find("Das Berechnungsblatt für \"Rohdichte, ofentrocken\" ist in dieser Version noch "
-                                     "nicht verfügbar."_cp),
-            std::string::npos)
-      << messages.Texts()[0];
-  EXPECT_EQ(Wert(0)->text(), "2.65") << "nothing changed";
+  EXPECT_EQ(messages.Texts()[0],
+            "Das Berechnungsblatt für \"Methylenblau-Wert\" ist in dieser Version noch nicht verfügbar.\n\n"
+            "Bitte geben Sie die Einzelwerte direkt ein."_cp);
 }
 
 // Acts on the sheet that the next click opens; a sheet left open is
