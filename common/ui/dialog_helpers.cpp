@@ -13,8 +13,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QTableView>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -92,16 +90,6 @@ QPushButton* MakeButton(QWidget* parent, const QString& id, const char* utf8) {
   button->setObjectName(id);
   button->setAutoDefault(false);
   return button;
-}
-
-void SetEditWidthForText(QLineEdit* edit, const QString& muster) {
-  // As QLineEdit::sizeHint measures, for the sample instead of 17 'x'.
-  constexpr int kTextRand = 2;
-  QStyleOptionFrame option;
-  option.initFrom(edit);
-  option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
-  const QSize inhalt(edit->fontMetrics().horizontalAdvance(muster) + 2 * kTextRand, edit->fontMetrics().height());
-  edit->setFixedWidth(edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, inhalt, edit).width());
 }
 
 void SetTextIfChanged(QLineEdit* edit, std::string_view text) {

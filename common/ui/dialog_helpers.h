@@ -34,10 +34,6 @@ QPushButton* MakeButton(QWidget* parent, const QString& id, const char* utf8);
 // cursor stays where it is.
 void SetTextIfChanged(QLineEdit* edit, std::string_view text);
 
-// Makes the edit as wide as the sample text in its font, with its frame:
-// a field for numbers of a known size.
-void SetEditWidthForText(QLineEdit* edit, const QString& muster);
-
 // Shows or hides the item; nothing when the dialog has no such item.
 void ShowDlgItem(QWidget* dialog, const char* id, bool show);
 

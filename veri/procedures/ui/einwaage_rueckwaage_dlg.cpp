@@ -1,12 +1,10 @@
 #include "veri/procedures/ui/einwaage_rueckwaage_dlg.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QVBoxLayout>
 
 #include "common/ui/dialog_helpers.h"
 #include "veri/procedures/einwaage_rueckwaage_blatt.h"
+#include "veri/procedures/ui/blatt_raster.h"
 
 namespace {
 
@@ -20,32 +18,21 @@ constexpr int kZeilenIds[Model::kMaxZeilen][4] = {
 
 C_B_PCDlg_EinwaageRueckwaage::C_B_PCDlg_EinwaageRueckwaage(CPCBerDlgModel& blatt, QWidget* parent)
     : CPCBerDlg(blatt, 208, parent) {
-  auto* kopf = new QHBoxLayout;
-  kopf->addWidget(MakeLabel(this, "labelBerechnung", "Berechnung:"));
-  kopf->addWidget(MakeLabel(this, "1623", ""), 1);
-
-  auto* raster = new QGridLayout;
+  BlattRaster raster(this, blatt);
+  // The opener's description beside "Berechnung:".
+  raster.Grid()->addWidget(MakeLabel(this, "1623", ""), 0, 0, 1, 4);
   const char* const spalten[] = {"Einwaage\n[g]", "Rückwaage\n[g]", "Einzelwerte\n[M-%]", "Mittelwert\n[M-%]"};
-  for (int s = 0; s < 4; ++s) {
-    QLabel* label = MakeLabel(this, QString("labelSpalte%1").arg(s + 1), spalten[s]);
-    label->setAlignment(Qt::AlignCenter);
-    raster->addWidget(label, 0, s);
-  }
+  for (int s = 0; s < 4; ++s) raster.Kopf(1, s, spalten[s]);
   for (int z = 0; z < Model::kMaxZeilen; ++z)
-    for (int s = 0; s < 4; ++s)
-      raster->addWidget(MakeZellenEdit(kZeilenIds[z][s], QStringLiteral("Einzelwerte")), z + 1, s);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(kopf);
-  layout->addLayout(raster);
-  layout->addStretch();
-  layout->addLayout(MakeOkCancelRow(this));
+    for (int s = 0; s < 4; ++s) raster.Zelle(z + 2, s, kZeilenIds[z][s]);
+  raster.Abschliessen();
 }
 
 void C_B_PCDlg_EinwaageRueckwaage::OnInitDialog() {
   CPCBerDlg::OnInitDialog();
   const auto& blatt = ModelAs<Model>();
   SetDlgItemTextIfChanged(this, "1623", blatt.beschreibung);
+  ShowDlgItem(this, "1623", !blatt.beschreibung.empty());
   for (int z = 0; z < Model::kMaxZeilen; ++z) {
     const bool gezeigt = z < blatt.zeilenAnzahl;
     for (int s = 0; s < 4; ++s) {

@@ -2,44 +2,30 @@
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QLineEdit>
-#include <QVBoxLayout>
 
 #include "common/ui/dialog_helpers.h"
-#include "platform/qt/text_convert.h"
 #include "veri/procedures/la_blatt.h"
-
-namespace {
-
-QLabel* Kopf(QWidget* parent, const char* id, const char* text) {
-  QLabel* label = MakeLabel(parent, id, text);
-  label->setFrameShape(QFrame::Box);
-  return label;
-}
-
-}  // namespace
+#include "veri/procedures/ui/blatt_raster.h"
 
 C_B_PCDlg_LASplittSchotter::C_B_PCDlg_LASplittSchotter(CPCBerDlgModel& blatt, QWidget* parent)
     : CPCBerDlg(blatt, 189, parent) {
-  auto* raster = new QGridLayout;
+  BlattRaster raster(this, blatt);
+  // Framed captions: the head row, the formula row (its captions change with
+  // the criterion), then the edits; the designation field 1037 is not used.
   const char* const kopfIds[] = {"1008", "1006", "1145", "1146", "1147"};
   const char* const kopfTexte[] = {" Bezeichnung:", "Einwaage [g]", "> 1,6mm [g]", "", "Istwert"};
   const char* const formelIds[] = {"1009", "1007", "1148", "1150", "1149"};
   const int editIds[] = {1037, 1033, 1034, 1035, 1036};
   for (int spalte = 0; spalte < 5; ++spalte) {
-    raster->addWidget(Kopf(this, kopfIds[spalte], kopfTexte[spalte]), 0, spalte);
-    raster->addWidget(Kopf(this, formelIds[spalte], spalte == 0 ? " Formel:" : ""), 1, spalte);
-    raster->addWidget(MakeZellenEdit(editIds[spalte], QStringLiteral("Eingabewert E [g]")), 2, spalte);
+    for (int zeile = 0; zeile < 2; ++zeile) {
+      QLabel* label = MakeLabel(this, zeile == 0 ? kopfIds[spalte] : formelIds[spalte],
+                                zeile == 0 ? kopfTexte[spalte] : (spalte == 0 ? " Formel:" : ""));
+      label->setFrameShape(QFrame::Box);
+      raster.Grid()->addWidget(label, zeile, spalte);
+    }
+    raster.Zelle(2, spalte, editIds[spalte]);
   }
-  // The designation field of the template is not used.
-  auto* bezeichnung = findChild<QLineEdit*>("1037");
-  bezeichnung->setReadOnly(true);
-  bezeichnung->setFocusPolicy(Qt::NoFocus);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(MakeLabel(this, "labelBerechnung", "Berechnung:"));
-  layout->addLayout(raster);
-  layout->addLayout(MakeOkCancelRow(this));
+  raster.Abschliessen();
 }
 
 void C_B_PCDlg_LASplittSchotter::OnInitDialog() {

@@ -12,13 +12,6 @@ CPCBerDlg::CPCBerDlg(CPCBerDlgModel& blatt, int vorlage, QWidget* parent) : CCon
 
 CPCBerDlg::~CPCBerDlg() = default;
 
-QLineEdit* CPCBerDlg::MakeZellenEdit(int id, const QString& muster) {
-  auto* edit = new QLineEdit(this);
-  edit->setObjectName(QString::number(id));
-  SetEditWidthForText(edit, muster);
-  return edit;
-}
-
 void CPCBerDlg::OnInitDialog() {
   if (!blatt_.titel.empty()) setWindowTitle(platform::ToQString(blatt_.titel));
   for (const BlattZelle& zelle : blatt_.Zellen()) {

@@ -8,12 +8,9 @@
 // inputs into the model. StarteBlatt<Sheet> runs a sheet class as the
 // starter of the result dialog's "Berechnen" (berechnungsblatt_dialoge.h).
 #include <QDialog>
-#include <QString>
 
 #include "common/ui/model_dialog.h"
 #include "veri/procedures/pcberdlg_model.h"
-
-class QLineEdit;
 
 class CPCBerDlg : public CContextDialog {
   Q_OBJECT
@@ -31,10 +28,6 @@ class CPCBerDlg : public CContextDialog {
     return static_cast<M&>(blatt_);
   }
   CPCBerDlgModel& Blatt() { return blatt_; }
-
-  // The edit of a cell (or of a control of the template without a cell),
-  // named by its id and as wide as `muster` in the dialog's font.
-  QLineEdit* MakeZellenEdit(int id, const QString& muster = QStringLiteral("00000.0"));
 
   // The title, the cells, and the inputs' recalculation when they are left.
   void OnInitDialog() override;

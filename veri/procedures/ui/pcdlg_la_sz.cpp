@@ -18,6 +18,7 @@
 #include "common/ui/small_controls.h"
 #include "platform/qt/text_convert.h"
 #include "veri/procedures/ui/berechnungsblatt_dialoge.h"
+#include "veri/procedures/ui/blatt_raster.h"
 #include "veri/specs/ui/soll_list_view.h"
 
 namespace {
@@ -40,11 +41,8 @@ CMultiStatic* Beschriftung(QWidget* parent, const char* id) {
 QLineEdit* WertEdit(QWidget* parent, const char* id, bool nurAnzeige) {
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(id);
-  SetEditWidthForText(edit, QStringLiteral("0000.00"));
-  if (nurAnzeige) {
-    edit->setReadOnly(true);
-    edit->setFocusPolicy(Qt::NoFocus);
-  }
+  SetZellenBreite(edit);
+  if (nurAnzeige) SetNurAnzeige(edit);
   return edit;
 }
 

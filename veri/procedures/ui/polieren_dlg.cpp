@@ -8,15 +8,18 @@
 
 #include "common/ui/dialog_helpers.h"
 #include "veri/procedures/polieren_blatt.h"
+#include "veri/procedures/ui/blatt_raster.h"
 
 namespace {
 
 using Model = C_B_PCDlg_PolierenModel;
 
-// Samples of the columns' widths: "Nr.", "K-Z.", " .", ".", three readings,
-// "R" / "MW1", "C" / "MW2", "56/C" / "S".
-const char* const kMuster[Model::kSpalten] = {"0000", "0000", "00",   "00",   "000",
-                                              "000",  "000",  "00.0", "00.0", "0.0000"};
+// Layout columns: designation, "Nr.", edge, "K-Z.", " .", ".", the three
+// readings, and the three computed columns.
+constexpr int kKante = 2;
+int LayoutSpalte(int spalte) {
+  return spalte == 0 ? 1 : spalte + 2;
+}
 
 }  // namespace
 
@@ -24,65 +27,50 @@ C_B_PCDlg_Polieren::C_B_PCDlg_Polieren(CPCBerDlgModel& blatt, QWidget* parent) :
   // The model's cells: the grid row by row, then PSV, the four single values
   // and their mean.
   const std::vector<BlattZelle>& zellen = blatt.Zellen();
-  auto edit = [&](size_t index, const char* muster) { return MakeZellenEdit(zellen[index].id, muster); };
+  auto id = [&](int index) { return zellen[static_cast<size_t>(index)].id; };
 
-  // One section of four rows; its columns: designation, "Nr.", edge,
-  // "K-Z.", " .", ".", the readings, and the three computed columns.
+  // One framed section of four rows per stone.
   auto abschnitt = [&](int stein, const char* titel, const char* const(&ergebnisse)[3]) {
-    auto* box = new QGroupBox(titel, this);
-    box->setObjectName(stein == 0 ? "groupKontrollgestein" : "groupPruefgestein");
-    auto* raster = new QGridLayout(box);
-    const QString s = QString::number(stein + 1);
+    BlattRaster raster(this, blatt);
     const char* const kopf[] = {" Bezeichnung", "Nr.", "Kante", "K-Z.", " .", "."};
-    for (int k = 0; k < 6; ++k)
-      raster->addWidget(MakeLabel(box, QString("labelKopf%1_%2").arg(s).arg(k), kopf[k]), 0, k);
-    QLabel* ablesungen = MakeLabel(box, "labelAblesungen" + s, "Ablesungen");
-    ablesungen->setAlignment(Qt::AlignCenter);
-    raster->addWidget(ablesungen, 0, 6, 1, 3);
-    for (int k = 0; k < 3; ++k)
-      raster->addWidget(MakeLabel(box, QString("labelErgebnis%1_%2").arg(s).arg(k), ergebnisse[k]), 0, 9 + k);
+    for (int k = 0; k < 6; ++k) raster.Text(0, k, kopf[k]);
+    raster.Kopf(0, 6, "Ablesungen", 3);
+    for (int k = 0; k < 3; ++k) raster.Kopf(0, 9 + k, ergebnisse[k]);
     const char* const bezeichnungen[] = {" R1", " R1", " R2", " R2"};
     const char* const kanten[] = {"I", "II", "I", "II"};
     for (int r = 0; r < 4; ++r) {
-      const int zeile = 4 * stein + r;
-      const QString n = QString("%1_%2").arg(s).arg(r + 1);
-      raster->addWidget(MakeLabel(box, "labelBezeichnung" + n, bezeichnungen[r]), r + 1, 0);
-      raster->addWidget(MakeLabel(box, "labelKante" + n, kanten[r]), r + 1, 2);
-      for (int spalte = 0; spalte < Model::kSpalten; ++spalte) {
-        // Column 2 of the layout is the edge's caption.
-        const int layoutSpalte = spalte == 0 ? 1 : spalte + 2;
-        const size_t index = static_cast<size_t>(zeile * Model::kSpalten + spalte);
-        raster->addWidget(edit(index, kMuster[spalte]), r + 1, layoutSpalte);
-      }
+      raster.Text(r + 1, 0, bezeichnungen[r]);
+      raster.Text(r + 1, kKante, kanten[r]);
+      for (int spalte = 0; spalte < Model::kSpalten; ++spalte)
+        raster.Zelle(r + 1, LayoutSpalte(spalte), id((4 * stein + r) * Model::kSpalten + spalte));
     }
-    raster->setColumnStretch(Model::kSpalten + 2, 1);
+    raster.Grid()->setColumnStretch(LayoutSpalte(Model::kSpalten), 1);
+    auto* box = new QGroupBox(QString::fromUtf8(titel), this);
+    box->setLayout(raster.Grid());
     return box;
   };
   const char* const kontrolle[] = {"R", "C", "56/C"};
   const char* const pruef[] = {"MW1", "MW2", "S"};
-
-  // The required range of C is a reminder; it is not checked.
   QGroupBox* kontrollgestein = abschnitt(0, " Kontrollgestein", kontrolle);
+  // The required range of C is a reminder; it is not checked.
   static_cast<QGridLayout*>(kontrollgestein->layout())
-      ->addWidget(MakeLabel(kontrollgestein, "labelSollC", " Soll C = 51 - 61"), 0, Model::kSpalten + 2,
+      ->addWidget(MakeLabel(kontrollgestein, "labelSollC", " Soll C = 51 - 61"), 0, LayoutSpalte(Model::kSpalten),
                   Qt::AlignRight);
+  QGroupBox* pruefgestein = abschnitt(1, "Prüfgestein", pruef);
 
   // PSV, the single values and their mean.
-  const size_t nachRaster = static_cast<size_t>(Model::kZeilen * Model::kSpalten);
-  auto* ergebnisse = new QHBoxLayout;
-  ergebnisse->addWidget(MakeLabel(this, "labelPsv", " PSV"));
-  ergebnisse->addWidget(edit(nachRaster, "00.0"));
-  ergebnisse->addSpacing(fontMetrics().averageCharWidth() * 4);
-  ergebnisse->addWidget(MakeLabel(this, "labelEinzelwerte", " Einzelwerte"));
-  for (size_t i = 1; i <= 4; ++i) ergebnisse->addWidget(edit(nachRaster + i, "000"));
-  ergebnisse->addSpacing(fontMetrics().averageCharWidth() * 4);
-  ergebnisse->addWidget(edit(nachRaster + 5, "000"));
-  ergebnisse->addStretch();
+  const int nachRaster = Model::kZeilen * Model::kSpalten;
+  BlattRaster ergebnisse(this, blatt);
+  ergebnisse.Zeile(0, {" PSV"}, {id(nachRaster)});
+  ergebnisse.Zeile(
+      1, {" Einzelwerte"},
+      {id(nachRaster + 1), id(nachRaster + 2), id(nachRaster + 3), id(nachRaster + 4), id(nachRaster + 5)});
+  ergebnisse.Grid()->setColumnStretch(6, 1);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(MakeLabel(this, "labelBerechnung", "Berechnung des Polish Stone Value (PSV):"));
   layout->addWidget(kontrollgestein);
-  layout->addWidget(abschnitt(1, "Prüfgestein", pruef));
-  layout->addLayout(ergebnisse);
+  layout->addWidget(pruefgestein);
+  layout->addLayout(ergebnisse.Grid());
   layout->addLayout(MakeOkCancelRow(this));
 }
