@@ -14,6 +14,7 @@
 #include "veri/grading/siebanforderungen.h"
 #include "veri/grading/sts_tabelle.h"
 #include "veri/procedures/pcdlg_la_sz_model.h"
+#include "veri/procedures/pcdlg_proctor_model.h"
 #include "veri/reports/zeugnis_liste.h"
 #include "veri/reports/zeugnis_neu.h"
 #include "veri/specs/anforderung_text.h"
@@ -278,7 +279,7 @@ std::vector<ErgebnisZeile> BuildErgebnisZeilen(const CLaborNr& laborNr, const VO
     if (bewertet.empty() && !gefordert) continue;
     const std::string pruefdatum = TrimmedCopy(GetField(GetEnclosed(ergebnis, '[', ']', 1), '|', 1));
     auto add = [&](const PRUEFKRITERIUM& kriterium, const std::string& wert, const Bewertung& urteil) {
-      zeilen.push_back(MakeZeile(kriterium, wert, urteil));
+      zeilen.push_back(MakeZeile(kriterium, DruckWert(kriterium, wert), urteil));
       zeilen.back().pruefdatum = pruefdatum;
       zeilen.back().schluessel = key;
     };
@@ -294,10 +295,14 @@ std::vector<ErgebnisZeile> BuildErgebnisZeilen(const CLaborNr& laborNr, const VO
             partnerUrteil.empty() ? JudgeNow(laborNr, vorschrift, partnerId, partnerWert)
                                   : BewertungAus(partnerUrteil));
     }
-    const std::string wert = TrimmedCopy(GetEnclosed(ergebnis, '[', ']', 2));
-    add(k, DruckWert(k, wert),
+    // The Proctor record holds water content and density; the density is judged.
+    const bool proctor = k.id == kProctorPruefkriterium;
+    const std::string wert = proctor ? ProctorWerteAus(ergebnis)[C_PCDlg_proctorModel::kDichteGes]
+                                     : TrimmedCopy(GetEnclosed(ergebnis, '[', ']', 2));
+    add(k, wert,
         bewertet.empty() ? JudgeNow(laborNr, vorschrift, k.id, wert)
                          : BewertungAus(GetEnclosed(bewertet, '[', ']', 4)));
+    if (proctor) zeilen.back().einheit = "Mg/m³"_cp;
   }
   return zeilen;
 }
@@ -368,6 +373,7 @@ ZeugnisInhalt BuildZeugnisInhalt(const ZeugnisQuellen& q, const std::string& heu
     probe.bemerkung = Verbunden(Zeilen(laborNr->GetValue("GEO_BEMERKUNG")), "\n");
     probe.zeilen = BuildErgebnisZeilen(*laborNr, q.vorschrift);
     probe.kornverteilung = BuildKornverteilung(*laborNr, q.vorschrift, q.nennkornsiebe);
+    probe.proctor = BuildProctorVersuch(*laborNr, probe.zeilen);
     probe.eigenschaften = ProbenEigenschaften(*laborNr, q.vorschrift, q.nennkornsiebe, probe);
     probe.aussage = BeurteileKonformitaet(probe.eigenschaften, kurz).text;
     alle.insert(alle.end(), probe.eigenschaften.begin(), probe.eigenschaften.end());

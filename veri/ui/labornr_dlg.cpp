@@ -186,6 +186,7 @@ WerkUmfeld CLabornrDlg::Umfeld() const {
   werk.comboboxTexte = &app_.comboboxTexte;
   werk.dataPath = app_.dataPath;
   werk.nennkornsiebe = app_.nennkornsiebe;
+  werk.achsTexte = &app_.achsTexte;
   return werk;
 }
 
