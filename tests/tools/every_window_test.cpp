@@ -41,8 +41,21 @@
 #include "tests/veri/workspace/plant_folder.h"
 #include "veri/grading/kornsummenlinie_modell.h"
 #include "veri/grading/ui/kornsummenlinie_dlg.h"
+#include "veri/procedures/einwaage_rueckwaage_blatt.h"
+#include "veri/procedures/kornform_blatt.h"
+#include "veri/procedures/la_blatt.h"
 #include "veri/procedures/pcberdlg_model.h"
+#include "veri/procedures/polieren_blatt.h"
+#include "veri/procedures/schlagversuch_blatt.h"
+#include "veri/procedures/schotterschlag_blatt.h"
+#include "veri/procedures/ui/einwaage_rueckwaage_dlg.h"
+#include "veri/procedures/ui/kornform_dlg.h"
+#include "veri/procedures/ui/la_blatt_dlg.h"
+#include "veri/procedures/ui/pcdlg_la_sz.h"
 #include "veri/procedures/ui/pcdlg_standard.h"
+#include "veri/procedures/ui/polieren_dlg.h"
+#include "veri/procedures/ui/schlagversuch_dlg.h"
+#include "veri/procedures/ui/schotterschlag_dlg.h"
 #include "veri/reports/ui/einstellungen_zeugnis_dlg.h"
 #include "veri/reports/ui/unterschriftentexte_dlg.h"
 #include "veri/reports/ui/zeugnis_allg_angaben_dlg.h"
@@ -268,6 +281,17 @@ const Window kWindows[] = {
        return std::make_unique<CGeo_KornsummenlinieDlg>(p.Keep(MakeKornsummenlinieAufruf(p.Sand(), false, p.Umfeld())));
      }},
     ResultDialog<C_PCDlg_standard>("C_PCDlg_standard", 15),
+    ResultDialog<C_PCDlg_la_sz>("C_PCDlg_la_sz", 22),
+    // The calculation sheets of "Berechnen".
+    Sheet<CSchlagversuchDlg>("CSchlagversuchDlg", [] { return std::make_unique<CSchlagversuchDlgModel>(20); }),
+    Sheet<C_B_PCDlg_LASplittSchotter>("C_B_PCDlg_LASplittSchotter",
+                                      [] { return std::make_unique<C_B_PCDlg_LASplittSchotterModel>(15); }),
+    Sheet<C_B_PCDlg_Schotterschlag>("C_B_PCDlg_Schotterschlag",
+                                    [] { return std::make_unique<C_B_PCDlg_SchotterschlagModel>(28); }),
+    Sheet<C_B_PCDlg_EinwaageRueckwaage>("C_B_PCDlg_EinwaageRueckwaage",
+                                        [] { return std::make_unique<C_B_PCDlg_EinwaageRueckwaageModel>(36); }),
+    Sheet<C_B_PCDlg_Polieren>("C_B_PCDlg_Polieren", [] { return std::make_unique<C_B_PCDlg_PolierenModel>(31); }),
+    Sheet<C_B_PCDlg_Kornform>("C_B_PCDlg_Kornform", [] { return std::make_unique<C_B_PCDlg_KornformModel>(20); }),
     // Test reports.
     {"CZeugnNeuDlg",
      [](DemoPlant& p) {

@@ -2,19 +2,16 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
-#include <QScrollBar>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "common/ui/dialog_helpers.h"
 #include "common/ui/focus_out.h"
 #include "common/ui/multi_static.h"
 #include "common/ui/recent_combo_box.h"
+#include "common/ui/screen_fit.h"
 #include "common/ui/small_controls.h"
 #include "platform/qt/text_convert.h"
 #include "veri/procedures/ui/berechnungsblatt_dialoge.h"
@@ -107,6 +104,7 @@ C_PCDlg_la_sz::C_PCDlg_la_sz(const PruefDialogAufruf& aufruf, QWidget* parent)
   bemerkungEdit_->setMaximumHeight(bemerkungEdit_->fontMetrics().lineSpacing() * 5);
   layout->addWidget(bemerkungEdit_);
   layout->addLayout(okAbbrechen_);
+  ResizeForFont(this, 120, 46);
 }
 
 C_PCDlg_la_sz::~C_PCDlg_la_sz() = default;
@@ -123,11 +121,6 @@ void C_PCDlg_la_sz::OnInitDialog() {
   for (size_t i = 0; i < einzelwerte_.size(); ++i) einzelwerte_[i]->setEnabled(m.IstWertAktiv(static_cast<int>(i)));
   for (const char* id : kMittelLabelIds) ShowDlgItem(this, id, !m.laModus);
   DataToControls();
-  // Wide enough for the lists' columns, as far as the screen allows.
-  const QMargins rand = layout()->contentsMargins();
-  const int breite = sollListe_->header()->length() + 2 * sollListe_->frameWidth() + rand.left() + rand.right() +
-                     sollListe_->verticalScrollBar()->sizeHint().width();
-  resize(std::min(std::max(width(), breite), screen()->availableGeometry().width()), height());
   einzelwerte_[0]->setFocus();
 }
 
