@@ -1,6 +1,8 @@
 #include "common/ui/multi_static.h"
 
+#include <QImage>
 #include <QPainter>
+#include <cmath>
 
 #include "common/symbol_font.h"
 #include "common/ui/qpainter_canvas.h"
@@ -46,11 +48,16 @@ constexpr int kUnterRand = 5;
 }  // namespace
 
 QSize CMultiStatic::sizeHint() const {
-  return QLabel::sizeHint() + QSize(0, kUnterRand);
+  QImage bild(1, 1, QImage::Format_ARGB32);
+  QPainter painter(&bild);
+  QPainterCanvas canvas(painter);
+  const double breite = MeasureCaption(canvas, ParseCaptionMarkup(Text()), NormalFont(), SymbolFont());
+  // The caption starts 1 pixel in from the frame on either side.
+  return {static_cast<int>(std::ceil(breite)) + 2 * frameWidth() + 2, QLabel::sizeHint().height() + kUnterRand};
 }
 
 QSize CMultiStatic::minimumSizeHint() const {
-  return QLabel::minimumSizeHint() + QSize(0, kUnterRand);
+  return sizeHint();
 }
 
 void CMultiStatic::paintEvent(QPaintEvent*) {

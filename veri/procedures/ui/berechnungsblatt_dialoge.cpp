@@ -8,9 +8,12 @@
 #include "veri/procedures/anteil_blaetter.h"
 #include "veri/procedures/berechnungsblaetter.h"
 #include "veri/procedures/pcberdlg_model.h"
+#include "veri/procedures/ui/alkali_auswertung_blatt.h"
+#include "veri/procedures/ui/alkali_eingabe_blatt.h"
 #include "veri/procedures/ui/anteil_blaetter_dlg.h"
 #include "veri/procedures/ui/dichte_blaetter_dlg.h"
 #include "veri/procedures/ui/einwaage_rueckwaage_dlg.h"
+#include "veri/procedures/ui/frost_blatt.h"
 #include "veri/procedures/ui/fueller_blaetter_dlg.h"
 #include "veri/procedures/ui/kornform_dlg.h"
 #include "veri/procedures/ui/la_blatt_dlg.h"
@@ -52,6 +55,9 @@ const std::vector<std::pair<BlattArt, BlattView>>& BlattViews() {
       {A::EinwaageRueckwaage, StarteBlatt<C_B_PCDlg_EinwaageRueckwaage>},
       {A::Polieren, StarteBlatt<C_B_PCDlg_Polieren>},
       {A::Kornform, StarteBlatt<C_B_PCDlg_Kornform>},
+      {A::Frost, StarteBlatt<C_B_PCDlg_FrostBerech2>},
+      {A::AlkaliEin, StarteBlatt<CPcDlg_B_AlkaliEin>},
+      {A::AlkaliRech, StarteBlatt<CPcDlg_B_AlkaliRech>},
   };
   return views;
 }
