@@ -341,10 +341,10 @@ std::vector<ErgebnisZeile> BuildErgebnisZeilen(const CLaborNr& laborNr, const VO
       const std::string partnerWert = TrimmedCopy(GetLaSzPartnerWert(ergebnis));
       const std::string partnerUrteil = GetLaSzPartnerBewertung(bewertet);
       if (!partnerUrteil.empty() || gefordert(partner))
-        add(MakeZeile(partner, partnerWert,
-                      partnerUrteil.empty() ? JudgeNow(laborNr, vorschrift, partnerId, partnerWert)
-                                            : BewertungAus(partnerUrteil),
-                      partnerWert));
+        add(MakeZeile(
+            partner, partnerWert,
+            partnerUrteil.empty() ? JudgeNow(laborNr, vorschrift, partnerId, partnerWert) : BewertungAus(partnerUrteil),
+            partnerWert));
     }
 
     const ErgebnisWert wert = WertAus(k, ergebnis);
