@@ -42,6 +42,7 @@
 #include "tests/veri/workspace/plant_folder.h"
 #include "veri/grading/kornsummenlinie_modell.h"
 #include "veri/grading/ui/kornsummenlinie_dlg.h"
+#include "veri/grading/ui/vse_dlg.h"
 #include "veri/procedures/einwaage_rueckwaage_blatt.h"
 #include "veri/procedures/kornform_blatt.h"
 #include "veri/procedures/la_blatt.h"
@@ -280,6 +281,12 @@ const Window kWindows[] = {
     {"CGeo_KornsummenlinieDlg",
      [](DemoPlant& p) {
        return std::make_unique<CGeo_KornsummenlinieDlg>(p.Keep(MakeKornsummenlinieAufruf(p.Sand(), false, p.Umfeld())));
+     }},
+    {"CVseDlg",
+     [](DemoPlant& p) {
+       CGeo_KornsummenlinieModel kornsummenlinie;
+       kornsummenlinie.LoadFrom(MakeKornsummenlinieAufruf(p.Sand(), false, p.Umfeld()));
+       return std::make_unique<CVseDlg>(kornsummenlinie.EditorAufruf());
      }},
     ResultDialog<C_PCDlg_standard>("C_PCDlg_standard", 15),
     ResultDialog<C_PCDlg_la_sz>("C_PCDlg_la_sz", 22),
