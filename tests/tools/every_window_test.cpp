@@ -50,8 +50,21 @@
 #include "veri/grading/ui/geo_stoffl_zusammensetzung_dlg.h"
 #include "veri/grading/ui/kornsummenlinie_dlg.h"
 #include "veri/grading/ui/vse_dlg.h"
+#include "veri/procedures/einwaage_rueckwaage_blatt.h"
+#include "veri/procedures/kornform_blatt.h"
+#include "veri/procedures/la_blatt.h"
 #include "veri/procedures/pcberdlg_model.h"
+#include "veri/procedures/polieren_blatt.h"
+#include "veri/procedures/schlagversuch_blatt.h"
+#include "veri/procedures/schotterschlag_blatt.h"
+#include "veri/procedures/ui/einwaage_rueckwaage_dlg.h"
+#include "veri/procedures/ui/kornform_dlg.h"
+#include "veri/procedures/ui/la_blatt_dlg.h"
+#include "veri/procedures/ui/pcdlg_la_sz.h"
 #include "veri/procedures/ui/pcdlg_standard.h"
+#include "veri/procedures/ui/polieren_dlg.h"
+#include "veri/procedures/ui/schlagversuch_dlg.h"
+#include "veri/procedures/ui/schotterschlag_dlg.h"
 #include "veri/reports/ui/einstellungen_zeugnis_dlg.h"
 #include "veri/reports/ui/unterschriftentexte_dlg.h"
 #include "veri/reports/ui/zeugnis_allg_angaben_dlg.h"
@@ -303,6 +316,17 @@ const Window kWindows[] = {
     GeoSheet<CGeo_b_KornformDlg, CGeo_b_KornformModel>("CGeo_b_KornformDlg"),
     GeoSheet<CGeo_b_PlattigkeitDlg, CGeo_b_PlattigkeitModel>("CGeo_b_PlattigkeitDlg"),
     GeoSheet<CGeo_b_BruchflaechigkeitDlg, CGeo_b_BruchflaechigkeitModel>("CGeo_b_BruchflaechigkeitDlg"),
+    ResultDialog<C_PCDlg_la_sz>("C_PCDlg_la_sz", 22),
+    // The calculation sheets of "Berechnen".
+    Sheet<CSchlagversuchDlg>("CSchlagversuchDlg", [] { return std::make_unique<CSchlagversuchDlgModel>(20); }),
+    Sheet<C_B_PCDlg_LASplittSchotter>("C_B_PCDlg_LASplittSchotter",
+                                      [] { return std::make_unique<C_B_PCDlg_LASplittSchotterModel>(15); }),
+    Sheet<C_B_PCDlg_Schotterschlag>("C_B_PCDlg_Schotterschlag",
+                                    [] { return std::make_unique<C_B_PCDlg_SchotterschlagModel>(28); }),
+    Sheet<C_B_PCDlg_EinwaageRueckwaage>("C_B_PCDlg_EinwaageRueckwaage",
+                                        [] { return std::make_unique<C_B_PCDlg_EinwaageRueckwaageModel>(36); }),
+    Sheet<C_B_PCDlg_Polieren>("C_B_PCDlg_Polieren", [] { return std::make_unique<C_B_PCDlg_PolierenModel>(31); }),
+    Sheet<C_B_PCDlg_Kornform>("C_B_PCDlg_Kornform", [] { return std::make_unique<C_B_PCDlg_KornformModel>(20); }),
     // Test reports.
     {"CZeugnNeuDlg",
      [](DemoPlant& p) {
@@ -391,16 +415,12 @@ void CheckTexts(const QWidget& window, std::vector<std::string>& problems) {
     if (!label->isVisible() || label->wordWrap() || label->text().isEmpty() || !label->pixmap().isNull() ||
         Qt::mightBeRichText(label->text()))
       continue;
-    // A caption with sub- and superscripts is as wide as it is drawn, without its tags.
-    if (const auto* caption = qobject_cast<const CMultiStatic*>(label)) {
-      if (caption->sizeHint().width() > caption->width())
-        problems.push_back(Name(label) + ": \"" + label->text().toStdString() + "\" needs " +
-                           std::to_string(caption->sizeHint().width()) + ", has " + std::to_string(caption->width()));
-      continue;
-    }
     int needed = 0;
     for (const QString& line : label->text().split('\n'))
       needed = std::max(needed, label->fontMetrics().horizontalAdvance(line));
+    // A caption with tags is as wide as it is drawn, the tags take no room.
+    if (auto* caption = qobject_cast<const CMultiStatic*>(label))
+      needed = caption->sizeHint().width() - (caption->width() - caption->contentsRect().width());
     if (needed > label->contentsRect().width())
       problems.push_back(Name(label) + ": \"" + label->text().toStdString() + "\" needs " + std::to_string(needed) +
                          ", has " + std::to_string(label->contentsRect().width()));
