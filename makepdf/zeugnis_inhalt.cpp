@@ -13,6 +13,7 @@
 #include "veri/grading/kornsummenlinie_zeilen.h"
 #include "veri/grading/siebanforderungen.h"
 #include "veri/grading/sts_tabelle.h"
+#include "veri/procedures/pcdlg_proctor_model.h"
 #include "veri/reports/zeugnis_liste.h"
 #include "veri/reports/zeugnis_neu.h"
 #include "veri/specs/anforderung_text.h"
@@ -78,6 +79,28 @@ Bewertung JudgeNow(const CLaborNr& laborNr, const VORSCHRIFT& vorschrift, int id
       GetEnclosedText(liste.FillNumberedPlatzhalter("{{SOLL}}|{{IST}}|{{ERFUELLT}}", ""), "<\xBF<", ">\xBF>", 0);
   const size_t separator = item.find('\xBF');
   return separator == std::string::npos ? Bewertung{} : BewertungAus(item.substr(separator + 1));
+}
+
+// The particle densities and the water absorption (7, 8) keep the means of
+// their four rows as a ";" list: the report names each with its unit.
+std::string DichteWasserText(const std::string& mittelwerte) {
+  static const char* const kNamen[] = {"rd ", "a ", "ssd ", "WA "};
+  std::string dichten, wasser;
+  for (int i = 0; i < 4; ++i) {
+    const std::string mittel = TrimmedCopy(GetField(mittelwerte, ';', i));
+    if (mittel.empty()) continue;
+    if (i < 3)
+      dichten += (dichten.empty() ? "" : ", ") + std::string(kNamen[i]) + mittel;
+    else
+      wasser = kNamen[i] + mittel + " M.-%";
+  }
+  if (!dichten.empty()) dichten += " Mg/m³"_cp;
+  return dichten + (dichten.empty() || wasser.empty() ? "" : "; ") + wasser;
+}
+
+// The result as the report prints it.
+std::string DruckWert(const PRUEFKRITERIUM& k, const std::string& wert) {
+  return k.id == 7 || k.id == 8 ? DichteWasserText(wert) : wert;
 }
 
 ErgebnisZeile MakeZeile(const PRUEFKRITERIUM& k, const std::string& wert, const Bewertung& urteil) {
@@ -252,10 +275,14 @@ std::vector<ErgebnisZeile> BuildErgebnisZeilen(const CLaborNr& laborNr, const VO
     const std::string bewertet = laborNr.GetValue(vorschrift.ID + "#" + key);
     const bool gefordert = material && !material->FindAnforderung(vorschrift.ID, k.code).empty();
     if (bewertet.empty() && !gefordert) continue;
-    const std::string wert = TrimmedCopy(GetEnclosed(ergebnis, '[', ']', 2));
+    // The Proctor record holds water content and density; the density is judged.
+    const bool proctor = k.id == kProctorPruefkriterium;
+    const std::string wert = proctor ? ProctorWerteAus(ergebnis)[C_PCDlg_proctorModel::kDichteGes]
+                                     : TrimmedCopy(GetEnclosed(ergebnis, '[', ']', 2));
     const Bewertung urteil =
         bewertet.empty() ? JudgeNow(laborNr, vorschrift, k.id, wert) : BewertungAus(GetEnclosed(bewertet, '[', ']', 4));
-    zeilen.push_back(MakeZeile(k, wert, urteil));
+    zeilen.push_back(MakeZeile(k, DruckWert(k, wert), urteil));
+    if (proctor) zeilen.back().einheit = "Mg/m³"_cp;
     zeilen.back().pruefdatum = TrimmedCopy(GetField(GetEnclosed(ergebnis, '[', ']', 1), '|', 1));
     zeilen.back().schluessel = key;
   }
@@ -328,6 +355,7 @@ ZeugnisInhalt BuildZeugnisInhalt(const ZeugnisQuellen& q, const std::string& heu
     probe.bemerkung = Verbunden(Zeilen(laborNr->GetValue("GEO_BEMERKUNG")), "\n");
     probe.zeilen = BuildErgebnisZeilen(*laborNr, q.vorschrift);
     probe.kornverteilung = BuildKornverteilung(*laborNr, q.vorschrift, q.nennkornsiebe);
+    probe.proctor = BuildProctorVersuch(*laborNr, probe.zeilen);
     probe.eigenschaften = ProbenEigenschaften(*laborNr, q.vorschrift, q.nennkornsiebe, probe);
     probe.aussage = BeurteileKonformitaet(probe.eigenschaften, kurz).text;
     alle.insert(alle.end(), probe.eigenschaften.begin(), probe.eigenschaften.end());

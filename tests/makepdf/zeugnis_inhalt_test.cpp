@@ -8,6 +8,11 @@
 #include "common/text_literal.h"
 #include "tests/makepdf/zeugnis_ordner.h"
 #include "veri/grading/sts_tabelle.h"
+#include "veri/procedures/berechnungsblatt_aufruf.h"
+#include "veri/procedures/pcdlg_3rohwasser_model.h"
+#include "veri/procedures/pcdlg_standard_model.h"
+#include "veri/specs/pruefkriterium.h"
+#include "veri/workspace/pruefkriterium_dispatch.h"
 
 namespace {
 
@@ -363,6 +368,96 @@ TEST_F(ZeugnisInhaltTest, MissingFilesAreToldInGerman) {
   ZeugnisQuellen ohneWerk;
   EXPECT_FALSE(LoadZeugnisQuellen(ordner_.data, ordner_.install + "/#systemdaten", zeugnis, "0001", ohneWerk, fehler));
   EXPECT_NE(fehler.find("Werksdatei"), std::string::npos);
+}
+
+// The particle densities and water absorption of the result dialog (7) and a
+// value computed in a calculation sheet (bulk density, 9) are printed as
+// results with the verdict their lab number holds, and count as determined.
+TEST_F(ZeugnisInhaltTest, DensityResultsAndSheetValuesArePrintedWithTheirVerdict) {
+  CLaborNr record;
+  ASSERT_TRUE(ordner_.FindRecord("23-002", record));
+  for (const char* code : {"3ROHDICHTEWASSER", "SCHUETTDICHTE"})
+    record.GetMaterial()->SetAnforderung(ZeugnisOrdner::kVorschrift, code, "||NURERMITTELN|NURERMITTELN|");
+  ASSERT_TRUE(record.Save());
+  auto aufruf = [&](int id) {
+    return MakePruefDialogAufruf(record, FormatPruefkriteriumZeile(FindPruefkriterium(id)), false);
+  };
+
+  const PruefDialogAufruf dichte = aufruf(7);
+  C_PCDlg_3rohwasserModel dichteWasser(7);
+  dichteWasser.LoadFrom(dichte);
+  dichteWasser.werte = {{{"2.56", "2.60", "", ""}, {"2.63", "", "", ""}, {"2.59", "", "", ""}, {"1.0", "", "", ""}}};
+  PruefErgebnis ergebnis;
+  dichteWasser.StoreTo(ergebnis);
+  ASSERT_TRUE(StorePruefErgebnis(record, dichte, ergebnis));
+
+  const PruefDialogAufruf schuett = aufruf(9);
+  C_PCDlg_standardModel schuettdichte(9);
+  schuettdichte.LoadFrom(schuett);
+  ASSERT_EQ(OnBerechnen(schuettdichte,
+                        [](CPCBerDlgModel& blatt) {
+                          for (int id : {1033, 1039}) blatt.SetZelle(id, "300");
+                          for (int id : {1034, 1040}) blatt.SetZelle(id, "250");
+                          blatt.SetZelle(1035, "700");
+                          blatt.SetZelle(1038, "710");
+                          return true;
+                        }),
+            BlattAufruf::Bestaetigt);
+  schuettdichte.StoreTo(ergebnis);
+  ASSERT_TRUE(StorePruefErgebnis(record, schuett, ergebnis));
+
+  const ZeugnisInhalt inhalt = Inhalt(ordner_.WriteZeugnis());
+  const std::vector<ErgebnisZeile>& zeilen = inhalt.proben[0].zeilen;
+  auto zeile = [&](const std::string& kriterium) {
+    const auto it =
+        std::find_if(zeilen.begin(), zeilen.end(), [&](const ErgebnisZeile& z) { return z.kriterium == kriterium; });
+    return it == zeilen.end() ? ErgebnisZeile{} : *it;
+  };
+  const ErgebnisZeile dichteZeile = zeile("Rohdichte, Wasseraufnahme Pyknometerverfahren");
+  EXPECT_EQ(dichteZeile.ergebnis, "rd 2.58, a 2.63, ssd 2.59 Mg/m³; WA 1.0 M.-%"_cp);
+  EXPECT_EQ(dichteZeile.erfuellt, "\x96") << "determined";
+  const ErgebnisZeile schuettZeile = zeile("Schüttdichte"_cp);
+  EXPECT_EQ(schuettZeile.ergebnis, "1.62");
+  EXPECT_EQ(schuettZeile.einheit, "Mg/m³"_cp);
+  EXPECT_EQ(inhalt.proben[0].aussage.find("Sch\xFCttdichte"), std::string::npos) << "not among the unjudged";
+  EXPECT_EQ(inhalt.proben[0].aussage.find("Pyknometer"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// A Proctor test required by the specification: its row shows the judged
+// Proctor density with its verdict, which the statement counts; the block
+// beside it holds the four values and, when the result dialog asks for it,
+// the diagram's print values.
+TEST_F(ZeugnisInhaltTest, AProctorTestBringsItsJudgedDensityItsValuesAndItsDiagram) {
+  ASSERT_TRUE(ordner_.StoreProctor(true));
+  const ZeugnisInhalt inhalt = Inhalt(ordner_.WriteZeugnis());
+  const ProbenAbschnitt& probe = inhalt.proben[0];
+  const auto zeile = std::find_if(probe.zeilen.begin(), probe.zeilen.end(),
+                                  [](const ErgebnisZeile& z) { return z.schluessel == "PC_PROCTOR"; });
+  ASSERT_NE(zeile, probe.zeilen.end());
+  EXPECT_EQ(zeile->ergebnis, "1.95");
+  EXPECT_EQ(zeile->einheit, "Mg/m³"_cp);
+  EXPECT_EQ(zeile->erfuellt, "ja");
+  const auto eigenschaft = std::find_if(probe.eigenschaften.begin(), probe.eigenschaften.end(),
+                                        [](const BeurteilteEigenschaft& e) { return e.quelle == "PC_PROCTOR"; });
+  ASSERT_NE(eigenschaft, probe.eigenschaften.end());
+  EXPECT_EQ(eigenschaft->urteil, Urteil::Erfuellt);
+
+  ASSERT_TRUE(probe.proctor.has_value());
+  EXPECT_EQ(probe.proctor->norm, "DIN EN 13286-2");
+  EXPECT_EQ(probe.proctor->werte, (std::array<std::string, 4>{"10.8", "10.8", "1.95", "1.95"}));
+  EXPECT_EQ(GetField(probe.proctor->diagramm, '|', 2), "7.0@9.0@11.0@13.0@15.0");
+  EXPECT_EQ(GetField(probe.proctor->diagramm, '|', 0), "6.0@8.0@10.0@12.0@14.0@16.0");
+  EXPECT_FALSE(inhalt.proben[1].proctor.has_value());
+
+  // Without the print box the values only.
+  ASSERT_TRUE(ordner_.StoreProctor(false));
+  const ZeugnisInhalt ohneDiagramm = Inhalt(ordner_.WriteZeugnis());
+  ASSERT_TRUE(ohneDiagramm.proben[0].proctor.has_value());
+  EXPECT_TRUE(ohneDiagramm.proben[0].proctor->diagramm.empty());
 }
 
 }  // namespace

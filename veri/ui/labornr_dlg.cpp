@@ -187,6 +187,7 @@ WerkUmfeld CLabornrDlg::Umfeld() const {
   werk.comboboxTexte = &app_.comboboxTexte;
   werk.dataPath = app_.dataPath;
   werk.nennkornsiebe = app_.nennkornsiebe;
+  werk.achsTexte = &app_.achsTexte;
   return werk;
 }
 

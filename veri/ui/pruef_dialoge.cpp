@@ -3,12 +3,16 @@
 #include <utility>
 #include <vector>
 
+#include "veri/procedures/ui/pcdlg_3rohwasser.h"
+#include "veri/procedures/ui/pcdlg_proctor.h"
 #include "veri/procedures/ui/pcdlg_standard.h"
 
 namespace {
 
 const std::pair<PruefDialogKlasse, PruefDialogLauf> kPruefDialoge[] = {
     {PruefDialogKlasse::Standard, RunPruefDialog<C_PCDlg_standard>},
+    {PruefDialogKlasse::DreiRohWasser, RunPruefDialog<C_PCDlg_3rohwasser>},
+    {PruefDialogKlasse::Proctor, RunPruefDialog<C_PCDlg_proctor>},
 };
 
 // Control id of the button -> its dialog, e.g. {1023, RunPruefDialog<CGeo_KornformDlg>}.
