@@ -41,8 +41,20 @@
 #include "tests/veri/workspace/plant_folder.h"
 #include "veri/grading/kornsummenlinie_modell.h"
 #include "veri/grading/ui/kornsummenlinie_dlg.h"
+#include "veri/procedures/anteil_blaetter.h"
+#include "veri/procedures/berechnungsblaetter.h"
+#include "veri/procedures/berechnungsblatt_aufruf.h"
 #include "veri/procedures/pcberdlg_model.h"
+#include "veri/procedures/rohdichte_wasser_blatt.h"
+#include "veri/procedures/ui/anteil_blaetter_dlg.h"
+#include "veri/procedures/ui/dichte_blaetter_dlg.h"
+#include "veri/procedures/ui/fueller_blaetter_dlg.h"
+#include "veri/procedures/ui/pcdlg_3rohwasser.h"
+#include "veri/procedures/ui/pcdlg_proctor.h"
 #include "veri/procedures/ui/pcdlg_standard.h"
+#include "veri/procedures/ui/ring_kugel_blatt_dlg.h"
+#include "veri/procedures/ui/rohdichte_wasser_blatt_dlg.h"
+#include "veri/procedures/ui/wasser_blaetter_dlg.h"
 #include "veri/reports/ui/einstellungen_zeugnis_dlg.h"
 #include "veri/reports/ui/unterschriftentexte_dlg.h"
 #include "veri/reports/ui/zeugnis_allg_angaben_dlg.h"
@@ -187,6 +199,13 @@ Window Sheet(const std::string& name, std::function<std::unique_ptr<CPCBerDlgMod
   return {name, [=](DemoPlant& p) { return std::make_unique<View>(p.Keep(model()), nullptr); }};
 }
 
+// The calculation sheet of the criterion, its model made as "Berechnen" makes it.
+template <typename View>
+Window Sheet(const std::string& name, int pruefkriteriumId) {
+  return Sheet<View>(
+      name, [=] { return MakeBerechnungsblattModel(*FindBerechnungsblatt(pruefkriteriumId), pruefkriteriumId); });
+}
+
 // The main window of `veri` on one of its pages.
 Window VeriPage(const std::string& name, int page, std::vector<FreeColumn> freeColumns = {}) {
   return {name,
@@ -268,6 +287,26 @@ const Window kWindows[] = {
        return std::make_unique<CGeo_KornsummenlinieDlg>(p.Keep(MakeKornsummenlinieAufruf(p.Sand(), false, p.Umfeld())));
      }},
     ResultDialog<C_PCDlg_standard>("C_PCDlg_standard", 15),
+    ResultDialog<C_PCDlg_3rohwasser>("C_PCDlg_3rohwasser", 7),
+    ResultDialog<C_PCDlg_proctor>("C_PCDlg_proctor", 10),
+    // Calculation sheets.
+    Sheet<CPcDlg_B_3RohWasser>("CPcDlg_B_3RohWasser", 5),
+    Sheet<CPcDlg_B_3RohWassKorb>("CPcDlg_B_3RohWassKorb",
+                                 [] { return std::make_unique<CPcDlg_B_3RohWassKorbModel>(8); }),
+    Sheet<C_PC_B_Schuettdichte>("C_PC_B_Schuettdichte", 9),
+    Sheet<C_PC_B_RohdichteFueller>("C_PC_B_RohdichteFueller", 88),
+    Sheet<C_PC_B_Rohdichte_Standard>("C_PC_B_Rohdichte_Standard", 4),
+    Sheet<C_PC_B_Wasseraufn_Verwitterung>("C_PC_B_Wasseraufn_Verwitterung", 35),
+    Sheet<C_PC_B_Fueller_Wasserloes>("C_PC_B_Fueller_Wasserloes", 78),
+    Sheet<C_PC_B_Wasserempf_Fueller>("C_PC_B_Wasserempf_Fueller", 79),
+    Sheet<C_PC_B_Verschleiss>("C_PC_B_Verschleiss", 33),
+    Sheet<C_B_PCDlg_FuellerWassergehalt>("C_B_PCDlg_FuellerWassergehalt", 74),
+    Sheet<C_B_PCDlg_Glueverlust>("C_B_PCDlg_Glueverlust", 67),
+    Sheet<C_B_PCDlg_Hohlraumgehalt>("C_B_PCDlg_Hohlraumgehalt", 75),
+    Sheet<C_B_PCDlg_RingKugel>("C_B_PCDlg_RingKugel", 76),
+    Sheet<C_B_PCDlg_GrobeOrgVerunr>("C_B_PCDlg_GrobeOrgVerunr", 62),
+    Sheet<C_B_PCDlg_Muschelgehalt>("C_B_PCDlg_Muschelgehalt",
+                                   [] { return std::make_unique<C_B_PCDlg_MuschelgehaltModel>(); }),
     // Test reports.
     {"CZeugnNeuDlg",
      [](DemoPlant& p) {
