@@ -19,6 +19,10 @@ std::string KriteriumName(const PRUEFKRITERIUM& k) {
 
 }  // namespace
 
+std::string TeilergebnisName(const Teilergebnis& teil) {
+  return KriteriumName(FindPruefkriterium(teil.hauptId)) + ", " + teil.bezeichnung;
+}
+
 bool IstErgebnisKriterium(const PRUEFKRITERIUM& kriterium) {
   return kriterium.kindMark == '*' && !kriterium.code.empty() && kriterium.id <= 200;
 }
@@ -45,8 +49,15 @@ std::vector<BeurteilteEigenschaft> ProbenEigenschaften(const CLaborNr& laborNr, 
   for (const PRUEFKRITERIUM& k : GetPruefkriterien()) {
     if (!IstErgebnisKriterium(k) || IsTeilkriterium(k)) continue;
     if (material->FindAnforderung(vorschrift.ID, k.code).empty()) continue;
-    const std::string key = GetPruefkriteriumResultKey(k);
-    if (GetEnclosed(laborNr.GetValue(key), '[', ']', 0) != "1") add(KriteriumName(k), Urteil::OhneErgebnis, key);
+    // A value judged inside another criterion's dialog is there when that
+    // dialog's result holds it.
+    const Teilergebnis* teil = FindTeilergebnis(k.id);
+    const std::string key = GetPruefkriteriumResultKey(teil ? FindPruefkriterium(teil->hauptId) : k);
+    const std::string ergebnis = laborNr.GetValue(key);
+    const bool vorhanden =
+        GetEnclosed(ergebnis, '[', ']', 0) == "1" &&
+        (!teil || !TrimmedCopy(GetField(GetEnclosed(ergebnis, '[', ']', 2), '|', teil->nummer)).empty());
+    if (!vorhanden) add(teil ? TeilergebnisName(*teil) : KriteriumName(k), Urteil::OhneErgebnis, key);
   }
   return eigenschaften;
 }

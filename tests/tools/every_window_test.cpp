@@ -41,17 +41,26 @@
 #include "tests/veri/workspace/plant_folder.h"
 #include "veri/grading/kornsummenlinie_modell.h"
 #include "veri/grading/ui/kornsummenlinie_dlg.h"
+#include "veri/grading/ui/vse_dlg.h"
+#include "veri/procedures/alkali_auswertung_blatt.h"
+#include "veri/procedures/alkali_eingabe_blatt.h"
 #include "veri/procedures/anteil_blaetter.h"
 #include "veri/procedures/berechnungsblaetter.h"
 #include "veri/procedures/berechnungsblatt_aufruf.h"
+#include "veri/procedures/frost_blatt.h"
 #include "veri/procedures/pcberdlg_model.h"
 #include "veri/procedures/rohdichte_wasser_blatt.h"
+#include "veri/procedures/ui/alkali_auswertung_blatt.h"
+#include "veri/procedures/ui/alkali_eingabe_blatt.h"
 #include "veri/procedures/ui/anteil_blaetter_dlg.h"
 #include "veri/procedures/ui/dichte_blaetter_dlg.h"
+#include "veri/procedures/ui/frost_blatt.h"
 #include "veri/procedures/ui/fueller_blaetter_dlg.h"
 #include "veri/procedures/ui/pcdlg_3rohwasser.h"
+#include "veri/procedures/ui/pcdlg_alkali.h"
 #include "veri/procedures/ui/pcdlg_proctor.h"
 #include "veri/procedures/ui/pcdlg_standard.h"
+#include "veri/procedures/ui/pcdlg_widerstandfrost.h"
 #include "veri/procedures/ui/ring_kugel_blatt_dlg.h"
 #include "veri/procedures/ui/rohdichte_wasser_blatt_dlg.h"
 #include "veri/procedures/ui/wasser_blaetter_dlg.h"
@@ -286,9 +295,18 @@ const Window kWindows[] = {
      [](DemoPlant& p) {
        return std::make_unique<CGeo_KornsummenlinieDlg>(p.Keep(MakeKornsummenlinieAufruf(p.Sand(), false, p.Umfeld())));
      }},
+    {"CVseDlg",
+     [](DemoPlant& p) {
+       CGeo_KornsummenlinieModel kornsummenlinie;
+       kornsummenlinie.LoadFrom(MakeKornsummenlinieAufruf(p.Sand(), false, p.Umfeld()));
+       return std::make_unique<CVseDlg>(kornsummenlinie.EditorAufruf());
+     }},
     ResultDialog<C_PCDlg_standard>("C_PCDlg_standard", 15),
     ResultDialog<C_PCDlg_3rohwasser>("C_PCDlg_3rohwasser", 7),
     ResultDialog<C_PCDlg_proctor>("C_PCDlg_proctor", 10),
+    ResultDialog<C_PCDlg_widerstandfrost>("C_PCDlg_widerstandfrost", 46),
+    ResultDialog<C_PCDlg_widerstandfrostSts>("C_PCDlg_widerstandfrostSts", 41),
+    ResultDialog<C_PCDlg_alkali>("C_PCDlg_alkali", 63),
     // Calculation sheets.
     Sheet<CPcDlg_B_3RohWasser>("CPcDlg_B_3RohWasser", 5),
     Sheet<CPcDlg_B_3RohWassKorb>("CPcDlg_B_3RohWassKorb",
@@ -305,6 +323,10 @@ const Window kWindows[] = {
     Sheet<C_B_PCDlg_Hohlraumgehalt>("C_B_PCDlg_Hohlraumgehalt", 75),
     Sheet<C_B_PCDlg_RingKugel>("C_B_PCDlg_RingKugel", 76),
     Sheet<C_B_PCDlg_GrobeOrgVerunr>("C_B_PCDlg_GrobeOrgVerunr", 62),
+    Sheet<C_B_PCDlg_FrostBerech2>("C_B_PCDlg_FrostBerech2",
+                                  [] { return std::make_unique<C_B_PCDlg_FrostBerech2Model>(46); }),
+    Sheet<CPcDlg_B_AlkaliEin>("CPcDlg_B_AlkaliEin", [] { return std::make_unique<CPcDlg_B_AlkaliEinModel>(63); }),
+    Sheet<CPcDlg_B_AlkaliRech>("CPcDlg_B_AlkaliRech", [] { return std::make_unique<CPcDlg_B_AlkaliRechModel>(63); }),
     Sheet<C_B_PCDlg_Muschelgehalt>("C_B_PCDlg_Muschelgehalt",
                                    [] { return std::make_unique<C_B_PCDlg_MuschelgehaltModel>(); }),
     // Test reports.
@@ -395,12 +417,11 @@ void CheckTexts(const QWidget& window, std::vector<std::string>& problems) {
     if (!label->isVisible() || label->wordWrap() || label->text().isEmpty() || !label->pixmap().isNull() ||
         Qt::mightBeRichText(label->text()))
       continue;
-    int needed = 0;
-    for (const QString& line : label->text().split('\n'))
-      needed = std::max(needed, label->fontMetrics().horizontalAdvance(line));
-    if (needed > label->contentsRect().width())
+    // What the label asks for (a caption with markup measures as drawn).
+    const int needed = label->sizeHint().width();
+    if (needed > label->width())
       problems.push_back(Name(label) + ": \"" + label->text().toStdString() + "\" needs " + std::to_string(needed) +
-                         ", has " + std::to_string(label->contentsRect().width()));
+                         ", has " + std::to_string(label->width()));
   }
   for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
     if (!button->isVisible() || button->text().isEmpty()) continue;
