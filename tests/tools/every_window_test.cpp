@@ -47,22 +47,35 @@
 #include "veri/procedures/anteil_blaetter.h"
 #include "veri/procedures/berechnungsblaetter.h"
 #include "veri/procedures/berechnungsblatt_aufruf.h"
+#include "veri/procedures/einwaage_rueckwaage_blatt.h"
 #include "veri/procedures/frost_blatt.h"
+#include "veri/procedures/kornform_blatt.h"
+#include "veri/procedures/la_blatt.h"
 #include "veri/procedures/pcberdlg_model.h"
+#include "veri/procedures/polieren_blatt.h"
 #include "veri/procedures/rohdichte_wasser_blatt.h"
+#include "veri/procedures/schlagversuch_blatt.h"
+#include "veri/procedures/schotterschlag_blatt.h"
 #include "veri/procedures/ui/alkali_auswertung_blatt.h"
 #include "veri/procedures/ui/alkali_eingabe_blatt.h"
 #include "veri/procedures/ui/anteil_blaetter_dlg.h"
 #include "veri/procedures/ui/dichte_blaetter_dlg.h"
+#include "veri/procedures/ui/einwaage_rueckwaage_dlg.h"
 #include "veri/procedures/ui/frost_blatt.h"
 #include "veri/procedures/ui/fueller_blaetter_dlg.h"
+#include "veri/procedures/ui/kornform_dlg.h"
+#include "veri/procedures/ui/la_blatt_dlg.h"
 #include "veri/procedures/ui/pcdlg_3rohwasser.h"
 #include "veri/procedures/ui/pcdlg_alkali.h"
+#include "veri/procedures/ui/pcdlg_la_sz.h"
 #include "veri/procedures/ui/pcdlg_proctor.h"
 #include "veri/procedures/ui/pcdlg_standard.h"
 #include "veri/procedures/ui/pcdlg_widerstandfrost.h"
+#include "veri/procedures/ui/polieren_dlg.h"
 #include "veri/procedures/ui/ring_kugel_blatt_dlg.h"
 #include "veri/procedures/ui/rohdichte_wasser_blatt_dlg.h"
+#include "veri/procedures/ui/schlagversuch_dlg.h"
+#include "veri/procedures/ui/schotterschlag_dlg.h"
 #include "veri/procedures/ui/wasser_blaetter_dlg.h"
 #include "veri/reports/ui/einstellungen_zeugnis_dlg.h"
 #include "veri/reports/ui/unterschriftentexte_dlg.h"
@@ -329,6 +342,17 @@ const Window kWindows[] = {
     Sheet<CPcDlg_B_AlkaliRech>("CPcDlg_B_AlkaliRech", [] { return std::make_unique<CPcDlg_B_AlkaliRechModel>(63); }),
     Sheet<C_B_PCDlg_Muschelgehalt>("C_B_PCDlg_Muschelgehalt",
                                    [] { return std::make_unique<C_B_PCDlg_MuschelgehaltModel>(); }),
+    ResultDialog<C_PCDlg_la_sz>("C_PCDlg_la_sz", 22),
+    // The calculation sheets of "Berechnen".
+    Sheet<CSchlagversuchDlg>("CSchlagversuchDlg", [] { return std::make_unique<CSchlagversuchDlgModel>(20); }),
+    Sheet<C_B_PCDlg_LASplittSchotter>("C_B_PCDlg_LASplittSchotter",
+                                      [] { return std::make_unique<C_B_PCDlg_LASplittSchotterModel>(15); }),
+    Sheet<C_B_PCDlg_Schotterschlag>("C_B_PCDlg_Schotterschlag",
+                                    [] { return std::make_unique<C_B_PCDlg_SchotterschlagModel>(28); }),
+    Sheet<C_B_PCDlg_EinwaageRueckwaage>("C_B_PCDlg_EinwaageRueckwaage",
+                                        [] { return std::make_unique<C_B_PCDlg_EinwaageRueckwaageModel>(36); }),
+    Sheet<C_B_PCDlg_Polieren>("C_B_PCDlg_Polieren", [] { return std::make_unique<C_B_PCDlg_PolierenModel>(31); }),
+    Sheet<C_B_PCDlg_Kornform>("C_B_PCDlg_Kornform", [] { return std::make_unique<C_B_PCDlg_KornformModel>(20); }),
     // Test reports.
     {"CZeugnNeuDlg",
      [](DemoPlant& p) {
