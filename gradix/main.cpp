@@ -13,6 +13,7 @@
 #include "common/text_literal.h"
 #include "common/ui/message_box.h"
 #include "common/ui/program_start.h"
+#include "common/ui/screen_fit.h"
 #include "gradix/gradix_app.h"
 #include "gradix/ui/gradix_start.h"
 #include "platform/cp1252.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   platform::UseGravimoSettingsIdentity();
   InstallMessageBoxNotifier();
+  InstallScreenFit();
 
   // A termination request closes the open dialogs as the user would, so the
   // material list writes its files; one that comes during the start ends

@@ -2,6 +2,7 @@
 
 #include "common/record_string.h"
 #include "common/text_literal.h"
+#include "makepdf/zeugnis_geometrie.h"
 #include "veri/grading/siebanforderungen.h"
 #include "veri/specs/pruefkriterium.h"
 
@@ -19,6 +20,10 @@ std::string KriteriumName(const PRUEFKRITERIUM& k) {
 
 }  // namespace
 
+std::string TeilergebnisName(const Teilergebnis& teil) {
+  return KriteriumName(FindPruefkriterium(teil.hauptId)) + ", " + teil.bezeichnung;
+}
+
 bool IstErgebnisKriterium(const PRUEFKRITERIUM& kriterium) {
   return kriterium.kindMark == '*' && !kriterium.code.empty() && kriterium.id <= 200;
 }
@@ -31,6 +36,9 @@ std::vector<BeurteilteEigenschaft> ProbenEigenschaften(const CLaborNr& laborNr, 
     eigenschaften.push_back({probe.labornummer, name, urteil, quelle});
   };
   for (const ErgebnisZeile& zeile : probe.zeilen) add(zeile.kriterium, UrteilAus(zeile), zeile.schluessel);
+  for (const ErgebnisZeile& zeile : probe.geometrie) add(zeile.kriterium, UrteilAus(zeile), zeile.schluessel);
+  for (const GeoOhneErgebnis& g : GeoEigenschaftenOhneErgebnis(laborNr, vorschrift))
+    add(g.name, Urteil::OhneErgebnis, g.schluessel);
 
   const CMaterial* material = laborNr.GetMaterial();
   const std::string kornverteilung = "Korngrößenverteilung"_cp;
@@ -45,8 +53,15 @@ std::vector<BeurteilteEigenschaft> ProbenEigenschaften(const CLaborNr& laborNr, 
   for (const PRUEFKRITERIUM& k : GetPruefkriterien()) {
     if (!IstErgebnisKriterium(k) || IsTeilkriterium(k)) continue;
     if (material->FindAnforderung(vorschrift.ID, k.code).empty()) continue;
-    const std::string key = GetPruefkriteriumResultKey(k);
-    if (GetEnclosed(laborNr.GetValue(key), '[', ']', 0) != "1") add(KriteriumName(k), Urteil::OhneErgebnis, key);
+    // A value judged inside another criterion's dialog is there when that
+    // dialog's result holds it.
+    const Teilergebnis* teil = FindTeilergebnis(k.id);
+    const std::string key = GetPruefkriteriumResultKey(teil ? FindPruefkriterium(teil->hauptId) : k);
+    const std::string ergebnis = laborNr.GetValue(key);
+    const bool vorhanden =
+        GetEnclosed(ergebnis, '[', ']', 0) == "1" &&
+        (!teil || !TrimmedCopy(GetField(GetEnclosed(ergebnis, '[', ']', 2), '|', teil->nummer)).empty());
+    if (!vorhanden) add(teil ? TeilergebnisName(*teil) : KriteriumName(k), Urteil::OhneErgebnis, key);
   }
   return eigenschaften;
 }

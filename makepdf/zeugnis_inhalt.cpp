@@ -7,18 +7,24 @@
 #include "common/text_literal.h"
 #include "common/value_list.h"
 #include "makepdf/zeugnis_eigenschaften.h"
+#include "makepdf/zeugnis_geometrie.h"
 #include "veri/grading/kennwerte.h"
 #include "veri/grading/kornsummenlinie_diagramm.h"
 #include "veri/grading/kornsummenlinie_werte.h"
 #include "veri/grading/kornsummenlinie_zeilen.h"
 #include "veri/grading/siebanforderungen.h"
 #include "veri/grading/sts_tabelle.h"
+#include "veri/procedures/pcdlg_alkali_model.h"
+#include "veri/procedures/pcdlg_la_sz_model.h"
+#include "veri/procedures/pcdlg_proctor_model.h"
+#include "veri/procedures/soll_listen_nummeriert.h"
 #include "veri/reports/zeugnis_liste.h"
 #include "veri/reports/zeugnis_neu.h"
 #include "veri/specs/anforderung_text.h"
 #include "veri/specs/pruefkriterium.h"
 #include "veri/specs/soll_liste_eine_anford.h"
 #include "veri/workspace/auftraggeber.h"
+#include "veri/workspace/pruefkriterium_dispatch.h"
 
 namespace {
 
@@ -97,17 +103,44 @@ std::string DichteWasserText(const std::string& mittelwerte) {
   return dichten + (dichten.empty() || wasser.empty() ? "" : "; ") + wasser;
 }
 
-// The result as the report prints it.
-std::string DruckWert(const PRUEFKRITERIUM& k, const std::string& wert) {
-  return k.id == 7 || k.id == 8 ? DichteWasserText(wert) : wert;
+// A result as the report prints it (`text`) and as its dialog judged it
+// (`urteil`): group 2 of the record, where the dialogs keep their result.
+struct ErgebnisWert {
+  std::string text, urteil;
+};
+ErgebnisWert WertAus(const PRUEFKRITERIUM& k, const std::string& ergebnis) {
+  const std::string wert = TrimmedCopy(GetEnclosed(ergebnis, '[', ']', 2));
+  switch (k.id) {
+    case 7:
+    case 8:
+      return {DichteWasserText(wert), wert};
+    case kProctorPruefkriterium: {
+      // Water content and density; the density is judged.
+      std::string dichte = ProctorWerteAus(ergebnis)[C_PCDlg_proctorModel::kDichteGes];
+      return {dichte, dichte};
+    }
+    case C_PCDlg_alkaliModel::kAlkaliId:
+    case C_PCDlg_alkaliModel::kPetrographieId: {
+      // The actual value or the notes; the dialog judges that it has one.
+      std::string text = C_PCDlg_alkaliModel::DruckWert(ergebnis, k.id);
+      return {text, text.empty() ? "" : "1"};
+    }
+    default:
+      return {wert, wert};
+  }
 }
 
-ErgebnisZeile MakeZeile(const PRUEFKRITERIUM& k, const std::string& wert, const Bewertung& urteil) {
+// `wert` is printed; the list judged `urteilsWert` (the same, unless the
+// dialog judges a mark of its own: then the list's actual value is that
+// mark and is not printed).
+ErgebnisZeile MakeZeile(const PRUEFKRITERIUM& k, const std::string& wert, const Bewertung& urteil,
+                        const std::string& urteilsWert) {
   ErgebnisZeile zeile;
   zeile.kriterium = k.longName.empty() ? k.name : k.longName;
   zeile.norm = k.standard;
   zeile.einheit = TrimmedCopy(k.unit);
   std::string ist = ReplaceAllCopy(urteil.ist, "_AUGENSCHEINLICH_", " (augenscheinlich)");
+  if (ist == urteilsWert && urteilsWert != wert) ist.clear();
   zeile.ergebnis = wert.empty() ? ist : wert;
   if (!wert.empty() && !ist.empty() && ist != wert) zeile.ergebnis += " (" + ist + ")";
   if (zeile.ergebnis.empty()) zeile.ergebnis = Strich();
@@ -265,21 +298,61 @@ std::optional<Kornverteilung> BuildKornverteilung(const CLaborNr& laborNr, const
 std::vector<ErgebnisZeile> BuildErgebnisZeilen(const CLaborNr& laborNr, const VORSCHRIFT& vorschrift) {
   std::vector<ErgebnisZeile> zeilen;
   const CMaterial* material = laborNr.GetMaterial();
+  auto gefordert = [&](const PRUEFKRITERIUM& k) {
+    return material && !material->FindAnforderung(vorschrift.ID, k.code).empty();
+  };
   for (const PRUEFKRITERIUM& eintrag : GetPruefkriterien()) {
     if (!IstErgebnisKriterium(eintrag)) continue;
+    // A value judged inside another criterion's dialog is printed with it.
+    if (const Teilergebnis* teil = FindTeilergebnis(eintrag.id); teil && teil->hauptId != eintrag.id) continue;
     const PRUEFKRITERIUM& k = FindPruefkriterium(eintrag.id);
     const std::string key = GetPruefkriteriumResultKey(k);
     const std::string ergebnis = laborNr.GetValue(key);
     if (GetEnclosed(ergebnis, '[', ']', 0) != "1") continue;
     const std::string bewertet = laborNr.GetValue(vorschrift.ID + "#" + key);
-    const bool gefordert = material && !material->FindAnforderung(vorschrift.ID, k.code).empty();
-    if (bewertet.empty() && !gefordert) continue;
-    const std::string wert = TrimmedCopy(GetEnclosed(ergebnis, '[', ']', 2));
-    const Bewertung urteil =
-        bewertet.empty() ? JudgeNow(laborNr, vorschrift, k.id, wert) : BewertungAus(GetEnclosed(bewertet, '[', ']', 4));
-    zeilen.push_back(MakeZeile(k, DruckWert(k, wert), urteil));
-    zeilen.back().pruefdatum = TrimmedCopy(GetField(GetEnclosed(ergebnis, '[', ']', 1), '|', 1));
-    zeilen.back().schluessel = key;
+    const std::string pruefdatum = TrimmedCopy(GetField(GetEnclosed(ergebnis, '[', ']', 1), '|', 1));
+    auto add = [&](ErgebnisZeile zeile) {
+      zeile.pruefdatum = pruefdatum;
+      zeile.schluessel = key;
+      zeilen.push_back(std::move(zeile));
+    };
+
+    // A dialog that judges several values: one row per value, judged by its
+    // own criterion (list n fills the placeholders numbered n).
+    const std::vector<Teilergebnis> teile = Teilergebnisse(k.id);
+    for (const Teilergebnis& teil : teile) {
+      const PRUEFKRITERIUM& t = FindPruefkriterium(teil.teilId);
+      const std::string wert = TrimmedCopy(GetField(GetEnclosed(ergebnis, '[', ']', 2), '|', teil.nummer));
+      if (wert.empty() || (bewertet.empty() && !gefordert(t))) continue;
+      const std::string felder = GetEnclosed(bewertet, '[', ']', 4);
+      auto feld = [&](int i) { return GetField(felder, '|', 3 * teil.nummer + i); };
+      const Bewertung urteil =
+          bewertet.empty() ? JudgeNow(laborNr, vorschrift, t.id, wert) : Bewertung{feld(0), feld(1), feld(2)};
+      PRUEFKRITERIUM name = k;
+      name.longName = TeilergebnisName(teil);
+      name.unit = teil.einheit;
+      add(MakeZeile(name, wert, urteil, wert));
+    }
+    if (!teile.empty() || (bewertet.empty() && !gefordert(k))) continue;
+
+    // Heat stress and sunburn: the partner's value was entered and judged
+    // with the main criterion and is kept in its record.
+    if (const int partnerId = GetLaSzPartnerId(k.id); partnerId != 0) {
+      const PRUEFKRITERIUM& partner = FindPruefkriterium(partnerId);
+      const std::string partnerWert = TrimmedCopy(GetLaSzPartnerWert(ergebnis));
+      const std::string partnerUrteil = GetLaSzPartnerBewertung(bewertet);
+      if (!partnerUrteil.empty() || gefordert(partner))
+        add(MakeZeile(
+            partner, partnerWert,
+            partnerUrteil.empty() ? JudgeNow(laborNr, vorschrift, partnerId, partnerWert) : BewertungAus(partnerUrteil),
+            partnerWert));
+    }
+
+    const ErgebnisWert wert = WertAus(k, ergebnis);
+    const Bewertung urteil = bewertet.empty() ? JudgeNow(laborNr, vorschrift, k.id, wert.urteil)
+                                              : BewertungAus(GetEnclosed(bewertet, '[', ']', 4));
+    add(MakeZeile(k, wert.text, urteil, wert.urteil));
+    if (k.id == kProctorPruefkriterium) zeilen.back().einheit = "Mg/m³"_cp;
   }
   return zeilen;
 }
@@ -349,12 +422,16 @@ ZeugnisInhalt BuildZeugnisInhalt(const ZeugnisQuellen& q, const std::string& heu
     probe.probenahme = Verbunden(probenahme, ", ");
     probe.bemerkung = Verbunden(Zeilen(laborNr->GetValue("GEO_BEMERKUNG")), "\n");
     probe.zeilen = BuildErgebnisZeilen(*laborNr, q.vorschrift);
+    probe.geometrie = BuildGeoZeilen(*laborNr, q.vorschrift);
     probe.kornverteilung = BuildKornverteilung(*laborNr, q.vorschrift, q.nennkornsiebe);
+    probe.proctor = BuildProctorVersuch(*laborNr, probe.zeilen);
     probe.eigenschaften = ProbenEigenschaften(*laborNr, q.vorschrift, q.nennkornsiebe, probe);
     probe.aussage = BeurteileKonformitaet(probe.eigenschaften, kurz).text;
     alle.insert(alle.end(), probe.eigenschaften.begin(), probe.eigenschaften.end());
     std::vector<std::string> monate;
-    for (const ErgebnisZeile& zeile : probe.zeilen)
+    std::vector<ErgebnisZeile> alleZeilen = probe.zeilen;
+    alleZeilen.insert(alleZeilen.end(), probe.geometrie.begin(), probe.geometrie.end());
+    for (const ErgebnisZeile& zeile : alleZeilen)
       if (!zeile.pruefdatum.empty() && std::find(monate.begin(), monate.end(), zeile.pruefdatum) == monate.end())
         monate.push_back(zeile.pruefdatum);
     probe.pruefdatum = Verbunden(monate, ", ");
@@ -381,4 +458,10 @@ ZeugnisInhalt BuildZeugnisInhalt(const ZeugnisQuellen& q, const std::string& heu
   inhalt.unterschriften = {Unterschrift(GetField(allgemein, '|', 17)), Unterschrift(GetField(allgemein, '|', 18))};
   inhalt.ende = "Ende des "_cp + (befund ? "Befunds"_cp : "Prüfberichts"_cp);
   return inhalt;
+}
+
+ErgebnisZeile MakeErgebnisZeile(const CLaborNr& laborNr, const VORSCHRIFT& vorschrift, const PRUEFKRITERIUM& k,
+                                const std::string& wert, std::string_view bewertung, const std::string& istwert) {
+  return MakeZeile(k, wert, bewertung.empty() ? JudgeNow(laborNr, vorschrift, k.id, istwert) : BewertungAus(bewertung),
+                   istwert);
 }

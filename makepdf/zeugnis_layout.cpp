@@ -7,6 +7,8 @@
 #include "common/record_string.h"
 #include "common/text_literal.h"
 #include "veri/diagrams/kornsummenlinie_painter.h"
+#include "veri/diagrams/proctor_diagramm.h"
+#include "veri/workspace/achs_texte.h"
 
 namespace {
 
@@ -84,6 +86,12 @@ std::vector<Spalte> ErgebnisTabelle() {
           {"Ergebnis", 0.16, true}, {"Anforderung", 0.15, true}, {"erfüllt"_cp, 0.10}};
 }
 
+// The geometric properties: the verdict in words needs a wider column.
+std::vector<Spalte> GeometrieTabelle() {
+  return {{"Prüfmerkmal"_cp, 0.27}, {"Prüfnorm"_cp, 0.16},       {"Einheit", 0.08},
+          {"Ergebnis", 0.20, true}, {"Anforderung", 0.15, true}, {"erfüllt"_cp, 0.14}};
+}
+
 // The grading requirements, in the words of the grain-size dialog.
 std::vector<Spalte> SiebAnforderungsTabelle() {
   return {{"Anforderungsart", 0.28},
@@ -140,6 +148,9 @@ class Setzer {
   }
   void Legende(const RectF& rect, std::shared_ptr<const CLogDia_generic> diagramm) {
     Add({SeitenElement::Art::Legende, rect, "", kKlein, 0, kSchriftGrau, std::move(diagramm)});
+  }
+  void ProctorDiagramm(const RectF& rect, std::string text) {
+    Add({SeitenElement::Art::ProctorDiagramm, rect, std::move(text), {}, 0, kBlack});
   }
 
   // A paragraph at x with the width, flowing onto further pages line by line.
@@ -451,6 +462,42 @@ void KornverteilungsBlock(Setzer& s, const Kornverteilung& k) {
   s.y += zeichen;
 }
 
+// The geometric properties in a table of their own, with the verdicts in
+// words as the grading requirements have them.
+void GeometrieBlock(Setzer& s, const std::vector<ErgebnisZeile>& geometrie) {
+  std::vector<std::vector<std::string>> zeilen;
+  for (const ErgebnisZeile& z : geometrie) {
+    const std::string erfuellt = z.erfuellt == "ja"     ? "erfüllt"_cp
+                                 : z.erfuellt == "nein" ? "nicht erfüllt"_cp
+                                                        : z.erfuellt;
+    zeilen.push_back({z.kriterium, z.norm, z.einheit, z.ergebnis, z.anforderung, erfuellt});
+  }
+  Tabelle(s, "Geometrische Eigenschaften", Form(GeometrieTabelle(), s.Breite()), zeilen);
+}
+
+// The Proctor test: optimum water content and Proctor density without
+// oversize and of the whole sample, then the diagram the result dialog asks for.
+void ProctorBlock(Setzer& s, const ProctorVersuch& p) {
+  const std::vector<Spalte> spalten{
+      {"Prüfmerkmal"_cp, 0.40}, {"ohne Überkorn"_cp, 0.20}, {"Gesamtprobe", 0.20}, {"Einheit", 0.20}};
+  Tabelle(s, "Proctorversuch" + (p.norm.empty() ? "" : " nach " + p.norm), Form(spalten, s.Breite()),
+          {{"optimaler Wassergehalt", p.werte[0], p.werte[1], "M.-%"},
+           {"Trockendichte (Proctordichte)", p.werte[2], p.werte[3], "Mg/m³"_cp}});
+  if (p.diagramm.empty()) return;
+  // The graph page's proportions, as wide as the text allows.
+  const double breite = s.Breite() * 0.8;
+  const double hoehe = breite * 0.65;
+  const double titel = s.Zeilenhoehe(kKlein);
+  s.Abstand(8);
+  // The caption stays with the diagram, also on a new page.
+  s.Platz(titel + hoehe);
+  s.Text({s.Links(), s.y, s.Links() + breite, s.y + titel}, "Proctordiagramm", kKlein, kAlignLeft | kAlignTop,
+         kSchriftGrau);
+  s.y += titel;
+  s.ProctorDiagramm({s.Links(), s.y, s.Links() + breite, s.y + hoehe}, p.diagramm);
+  s.y += hoehe;
+}
+
 void Probe(Setzer& s, const ProbenAbschnitt& probe) {
   const TabellenForm form = Form(ErgebnisTabelle(), s.Breite());
   const auto kopf = KopfZellen(s, form);
@@ -481,7 +528,9 @@ void Probe(Setzer& s, const ProbenAbschnitt& probe) {
     TabellenZeile(s, kopf, form, kKleinFett, true);
     TabellenZeilen(s, form, zeilen, kText);
   }
+  GeometrieBlock(s, probe.geometrie);
   if (probe.kornverteilung) KornverteilungsBlock(s, *probe.kornverteilung);
+  if (probe.proctor) ProctorBlock(s, *probe.proctor);
   s.y += 4;
   s.Absatz(probe.aussage, kKursiv);
 }
@@ -692,6 +741,10 @@ void PaintZeugnisSeite(Canvas& canvas, const ZeugnisSeite& seite) {
         break;
       case SeitenElement::Art::Diagramm:
         if (e.diagramm) DrawKornsummenlinie(canvas, *e.diagramm, e.rect, kPunkteProMm);
+        break;
+      case SeitenElement::Art::ProctorDiagramm:
+        // The report has no axis texts of its own: the default titles.
+        PaintProctorGrafik(canvas, e.rect, kPunkteProMm, e.text, true, CAchsTexte());
         break;
       case SeitenElement::Art::Legende:
         if (e.diagramm) {

@@ -13,15 +13,17 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableView>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTreeView>
 #include <QTreeWidget>
+#include <algorithm>
 #include <optional>
 
 #include "common/dialog_helpers.h"
+#include "common/ui/column_widths.h"
+#include "common/ui/list_selection.h"
 #include "platform/qt/text_convert.h"
 
 namespace {
@@ -83,6 +85,12 @@ QHBoxLayout* MakeOkCancelRow(QDialog* dialog, const char* okText, QPushButton** 
 QLabel* MakeLabel(QWidget* parent, const QString& id, const char* utf8) {
   auto* label = new QLabel(QString::fromUtf8(utf8), parent);
   label->setObjectName(id);
+  return label;
+}
+
+QLabel* MakeSpaltenKopf(QWidget* parent, const char* utf8) {
+  auto* label = new QLabel(QString::fromUtf8(utf8), parent);
+  label->setAlignment(Qt::AlignCenter);
   return label;
 }
 
@@ -187,20 +195,13 @@ void SetupReportList(QTreeWidget* list, const std::vector<ListColumn>& columns) 
   for (const ListColumn& column : columns) headers << platform::ToQString(column.header);
   list->setHeaderLabels(headers);
   for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
-    const int width = columns[static_cast<size_t>(c)].width;
-    list->setColumnHidden(c, width == 0);
-    if (width > 0) list->header()->resizeSection(c, width);
+    const ListColumn& column = columns[static_cast<size_t>(c)];
+    list->setColumnHidden(c, column.width == 0);
+    if (column.width > 0)
+      list->header()->resizeSection(
+          c, std::max(column.width, ColumnWidthNeeded(list, list->header(), c, platform::ToQString(column.typical))));
   }
-}
-
-void ResizeWithinScreen(QWidget* window, QSize wanted) {
-  if (QScreen* screen = window->screen()) {
-    const QRect frei = screen->availableGeometry();
-    // The frame and title bar of the desktop's windows.
-    const int rand = 2 * window->fontMetrics().height();
-    wanted = wanted.boundedTo(QSize(frei.width() - rand / 2, frei.height() - rand));
-  }
-  window->resize(wanted);
+  KeepCurrentRowSelected(list);
 }
 
 int GetSelectedRow(const QTreeWidget* list) {

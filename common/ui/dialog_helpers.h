@@ -26,6 +26,9 @@ QHBoxLayout* MakeOkCancelRow(QDialog* dialog, const char* okText = "OK", QPushBu
 // A label with the text (UTF-8), named `id`.
 QLabel* MakeLabel(QWidget* parent, const QString& id, const char* utf8);
 
+// A centred head of a column (UTF-8; "\n" breaks it).
+QLabel* MakeSpaltenKopf(QWidget* parent, const char* utf8);
+
 // A push button with the text (UTF-8), named `id`, that is never the
 // default: Enter in the dialog stays with its OK.
 QPushButton* MakeButton(QWidget* parent, const QString& id, const char* utf8);
@@ -75,18 +78,18 @@ std::string GetClipboardText();
 void ApplyColumnWidths(QHeaderView* header, int minimum, std::string_view widths);
 void ApplyColumnWidths(QTreeView* view, int minimum, std::string_view widths);
 void ApplyColumnWidths(QTableView* view, int minimum, std::string_view widths);
-// A report-style list of rows without a tree: one row selected at a time,
-// the columns with these headers (Windows-1252) and widths; a width of 0
-// hides its column.
+// A report-style list of rows without a tree: one row selected at a time
+// (the current row, KeepCurrentRowSelected), the columns with these headers
+// (Windows-1252), as wide as the template's width, the header and the longest
+// typical entry need in the list's font (common/ui/column_widths.h); a width
+// of 0 hides its column. A list filled later widens its columns to the rows
+// with FitColumnsToContents.
 struct ListColumn {
   std::string header;
   int width = 0;
+  std::string typical;  // Windows-1252
 };
 void SetupReportList(QTreeWidget* list, const std::vector<ListColumn>& columns);
-
-// Gives the window the size it wants, but no more than the free area of its
-// screen (less room for the window frame), so that it opens whole.
-void ResizeWithinScreen(QWidget* window, QSize wanted);
 
 // The row of the first selected item of a report-style list; -1 when none.
 int GetSelectedRow(const QTreeWidget* list);

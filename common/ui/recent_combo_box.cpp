@@ -10,6 +10,7 @@
 #include "common/combobox_texte.h"
 #include "common/recent_list.h"
 #include "common/record_string.h"
+#include "common/ui/screen_fit.h"
 #include "platform/qt/text_convert.h"
 
 CRecentComboBox::CRecentComboBox(QWidget* parent) : QComboBox(parent) {
@@ -64,6 +65,8 @@ std::string CRecentComboBox::Text() const {
 
 void CRecentComboBox::SetText(const std::string& text) {
   setEditText(platform::ToQString(text));
+  // A text longer than the box shows its start, not its end.
+  if (lineEdit()) lineEdit()->setCursorPosition(0);
 }
 
 bool CRecentComboBox::IsEditRequest(QEvent* event) {
@@ -104,7 +107,7 @@ CEditRecentListDlg::CEditRecentListDlg(QWidget* parent, const std::string& text)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(edit_);
   layout->addWidget(buttons);
-  resize(550, 330);
+  ResizeForFont(this, 92, 24);
 }
 
 std::string CEditRecentListDlg::Text() const {

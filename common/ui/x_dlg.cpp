@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 
 #include "common/dialog_helpers.h"
+#include "common/ui/launch.h"
+#include "common/ui/screen_fit.h"
 #include "platform/qt/desktop.h"
 #include "platform/qt/process.h"
 
@@ -16,7 +18,7 @@ CXDlg::CXDlg(QWidget* parent) : QDialog(parent) {
   pathEdit_ = new QLineEdit(this);
   pathEdit_->setObjectName("8001");
   pathEdit_->setReadOnly(true);
-  pathEdit_->setMinimumWidth(420);
+  pathEdit_->setMinimumWidth(FontSize(pathEdit_, 70, 0).width());
   auto* edit = new QPushButton("edit", this);
   edit->setObjectName("1006");
   auto* explore = new QPushButton("explore", this);
@@ -56,7 +58,7 @@ bool CXDlg::OnEdit() {
     auto argv = EditorCall(editor, path);
     if (!argv.empty()) return platform::StartDetached(argv);
   }
-  return platform::OpenWithDesktop(path);
+  return OpenFileOnDesktop(path);
 }
 
 bool CXDlg::OnExplore() {

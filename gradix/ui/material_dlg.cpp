@@ -17,6 +17,7 @@
 #include "common/text_literal.h"
 #include "common/ui/about_dlg.h"
 #include "common/ui/dialog_helpers.h"
+#include "common/ui/screen_fit.h"
 #include "gradix/gradix_app.h"
 #include "gradix/spaltenbreiten.h"
 #include "gradix/ui/reg_value.h"
@@ -109,11 +110,8 @@ CMaterialDlg::CMaterialDlg(CGradixApp& app, const CMaterial& material, Speichern
 
   QPushButton* schmal = MakeButton(this, "1094", "><");
   QPushButton* breit = MakeButton(this, "1093", "<>");
-  for (QPushButton* knopf : {schmal, breit}) {
-    knopf->setToolTip(QString::fromUtf8(knopf == schmal ? "Spalten nicht relevanter Vorschriften schmal"
-                                                        : "Spalten nicht relevanter Vorschriften breit"));
-    knopf->setFixedWidth(knopf->fontMetrics().horizontalAdvance("<<>>") + 16);
-  }
+  schmal->setToolTip("Spalten nicht relevanter Vorschriften schmal");
+  breit->setToolTip("Spalten nicht relevanter Vorschriften breit");
   auto* version = new CVersionStatic(this);
   version->setObjectName("1099");
   auto* unten = new QHBoxLayout;
@@ -150,7 +148,7 @@ CMaterialDlg::CMaterialDlg(CGradixApp& app, const CMaterial& material, Speichern
   }
   ShowPage(0);
 
-  ResizeWithinScreen(
+  ResizeOnScreen(
       this, QSize(110 * fontMetrics().averageCharWidth() + 30 * fontMetrics().height(), 48 * fontMetrics().height()));
   RestoreRechteck();
 }

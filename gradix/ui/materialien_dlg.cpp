@@ -14,6 +14,7 @@
 #include "common/ui/button_st.h"
 #include "common/ui/dialog_helpers.h"
 #include "common/ui/moment_bitte_dlg.h"
+#include "common/ui/screen_fit.h"
 #include "common/ui/x_dlg.h"
 #include "gradix/gradix_app.h"
 #include "gradix/ui/material_dlg.h"
@@ -114,7 +115,7 @@ CMaterialienDlg::CMaterialienDlg(CGradixApp& app, QWidget* parent)
 
   int breite = 0;
   for (int column = 0; column < list_->columnCount(); ++column) breite += list_->columnWidth(column);
-  ResizeWithinScreen(this, QSize(breite + aendern->sizeHint().width() + 8 * zeichen, 32 * fm.height()));
+  ResizeOnScreen(this, QSize(breite + aendern->sizeHint().width() + 8 * zeichen, 32 * fm.height()));
 }
 
 int CMaterialienDlg::SelectedRow() const {

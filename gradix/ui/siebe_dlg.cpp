@@ -14,6 +14,7 @@
 #include "common/messages.h"
 #include "common/text_literal.h"
 #include "common/ui/dialog_helpers.h"
+#include "common/ui/screen_fit.h"
 #include "gradix/gradix_app.h"
 #include "platform/qt/text_convert.h"
 
@@ -99,7 +100,7 @@ CSiebeDlg::CSiebeDlg(const CGradixApp& app, const CMaterial& material, QWidget* 
   });
 
   DataToControls();
-  ResizeWithinScreen(
+  ResizeOnScreen(
       this, QSize(std::max(sizeHint().width(), name + siebe + 50 * zeichen), sizeHint().height() + 10 * fm.height()));
 }
 

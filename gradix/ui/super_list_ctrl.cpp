@@ -77,8 +77,9 @@ class CSuperListCtrl::ItemModel : public QAbstractTableModel {
     return k >= 0 && k < view_.liste_.VorschriftAnzahl() ? k : -1;
   }
 
+  // A cell's whole text is its tool tip too: the columns show the start of long values.
   QVariant data(const QModelIndex& index, int role) const override {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::ToolTipRole)) return {};
     const EigenschaftsZeile& zeile = view_.liste_.Zeile(index.row());
     const int k = Vorschrift(index.column());
     if (k >= 0) return platform::ToQString(view_.liste_.Zelle(index.row(), k));

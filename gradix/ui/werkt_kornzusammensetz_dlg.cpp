@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "common/ui/dialog_helpers.h"
+#include "common/ui/screen_fit.h"
 #include "platform/qt/text_convert.h"
 
 CWerktKornzusammensetzDlg::CWerktKornzusammensetzDlg(const std::string& siebturm, const std::string& wert,
@@ -56,7 +57,7 @@ CWerktKornzusammensetzDlg::CWerktKornzusammensetzDlg(const std::string& siebturm
 
   connect(siebe_, &QTreeWidget::itemSelectionChanged, HandlerContext(), [this] { OnAuswahl(); });
   connect(uebernehmen, &QPushButton::clicked, HandlerContext(), [this] { OnUebernehmen(); });
-  ResizeWithinScreen(this, QSize(sizeHint().width(), sizeHint().height() + 8 * fontMetrics().height()));
+  ResizeOnScreen(this, QSize(sizeHint().width(), sizeHint().height() + 8 * fontMetrics().height()));
 }
 
 int CWerktKornzusammensetzDlg::SelectedRow() const {

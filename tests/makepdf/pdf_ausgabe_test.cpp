@@ -10,6 +10,7 @@
 #include "tests/makepdf/zeugnis_ordner.h"
 #include "tests/veri/workspace/dialog_driver.h"
 #include "veri/grading/ui/kornsummenlinie_dlg.h"
+#include "veri/procedures/pcdlg_widerstandfrost_model.h"
 
 namespace {
 
@@ -148,6 +149,16 @@ TEST_F(PdfAusgabeTest, AFailingGradingIsPrintedWithItsRequirementsAndNoStatement
     EXPECT_TRUE(text.contains(QRegularExpression(QString::fromUtf8(row)))) << row << "\n" << text.toStdString();
 }
 
+TEST_F(PdfAusgabeTest, HeatStressIsPrintedWithItsPartnersValueAndVerdict) {
+  // Entered in one dialog: the undersize by heating (its partner) and the
+  // loss of strength, each printed with its requirement and verdict.
+  ASSERT_TRUE(ordner_.StoreHitzebeanspruchung("0,5", "24", "18"));
+  const QString text = PdfText(WritePdf("hitze.pdf"));
+  for (const char* row : {"Hitzebeanspr. \\+ LA Splitt\\s+DIN EN 1367-5\\s+M.-%\\s+0.5\\s+l1\\s+ja",
+                          "Widerstand gegen\\s+DIN EN 1367-5\\s+M.-%\\s+6 \\(VLA\\)\\s+<=10\\s+ja"})
+    EXPECT_TRUE(text.contains(QRegularExpression(QString::fromUtf8(row)))) << row << "\n" << text.toStdString();
+}
+
 TEST_F(PdfAusgabeTest, TheGrainSizeDialogAndThePdfShowTheSamePassing) {
   // 63 g in each of the three finest fractions of 2000 g: 9.45 % passes
   // 2 mm. Three shares of 3.15 %, each shown as 3.2, must not add up to 10.
@@ -178,6 +189,26 @@ TEST_F(PdfAusgabeTest, TheGrainSizeDialogAndThePdfShowTheSamePassing) {
   EXPECT_TRUE(text.contains(QRegularExpression("1\\s*-\\s*2\\s+63.0\\s+3.2\\s+9\\b"))) << text.toStdString();
 }
 
+TEST_F(PdfAusgabeTest, FrostResistanceOfRecycledMaterialIsPrintedValueByValueAndCounted) {
+  ASSERT_TRUE(ordner_.Require("23-002", 42, "a|1|F4|LE_2||"));
+  ASSERT_TRUE(ordner_.Require("23-002", 44, "c|1|F63|LE_0,5||"));
+  ASSERT_TRUE(
+      ordner_.StoreDialogResult<C_PCDlg_widerstandfrostModel>("23-002", 46, [](C_PCDlg_widerstandfrostModel& m) {
+        m.feinanteilSiebung = "?datum?|2,5";
+        m.einzelwerte = {"1", "2", "", "", "", "", "1", "1", "1"};
+      }));
+  const QString text = PdfText(WritePdf("frost.pdf"));
+  // Each value in its row (the name wraps in its column).
+  for (const char* row :
+       {"Absplitterung\\s+<\\s+4,0\\s+mm", "Absplitterung\\s+<\\s+0,063\\s+mm",
+        "DIN EN 1367-1\\s+M.-%\\s+1.5\\s+F4\\s+ja", "DIN EN 1367-1\\s+M.-%\\s+1.0\\s+F63\\s+nein",
+        "DIN EN 1367-1\\s+M.-%\\s+3.5\\s+–\\s+–",
+        "Nicht erfüllt: Widerstand gegen Frostbeanspruchung; Widerstand\\s+gegen\\s+Frostbeanspruchung"
+        "\\s+an\\s+RC\\s+-\\s+Material\\s+FSS,\\s+Absplitterung\\s+<\\s+0,063\\s+mm\\."})
+    EXPECT_TRUE(text.contains(QRegularExpression(QString::fromUtf8(row)))) << row << "\n" << text.toStdString();
+  EXPECT_FALSE(text.contains(QString::fromUtf8("Absplitterung < 4,0 mm."))) << "entered: not missing";
+}
+
 TEST_F(PdfAusgabeTest, TheProgramWritesThePdfIntoTheDataFolder) {
   const std::string generator = GRAVIMO_INSTALL_DIR "/makepdf";
   const std::string zeugnis = ordner_.WriteZeugnis();
@@ -202,6 +233,31 @@ TEST_F(PdfAusgabeTest, TheProgramWritesThePdfIntoTheDataFolder) {
              &exitCode, &errors);
   EXPECT_EQ(exitCode, 1) << "a name, never a path";
   EXPECT_FALSE(fs::exists(ordner_.dir / "b.pdf"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PdfAusgabeTest, AProctorTestIsPrintedWithItsOptimumAndDiagram) {
+  ASSERT_TRUE(ordner_.StoreProctor(true));
+  const std::string path = WritePdf("proctor.pdf");
+  ASSERT_FALSE(path.empty());
+
+  const QString text = PdfText(path);
+  for (const char* expected :
+       {"Proctorversuch nach DIN EN 13286-2", "optimaler Wassergehalt", "Trockendichte (Proctordichte)", "Gesamtprobe",
+        "Proctordiagramm", "Wassergehalt [ M.-% ]"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+  // The optimum and the density, without oversize and of the whole sample.
+  EXPECT_TRUE(text.contains(QRegularExpression("optimaler Wassergehalt\\s+10.8\\s+10.8\\s+M.-%")))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains(QRegularExpression("Trockendichte \\(Proctordichte\\)\\s+1.95\\s+1.95")))
+      << text.toStdString();
+  // The judged row and the diagram's scale texts.
+  EXPECT_TRUE(text.contains(QRegularExpression(QString::fromUtf8("Mg/m³\\s+1.95\\s+\\S+\\s+ja"))))
+      << text.toStdString();
+  for (const char* tick : {"6.0", "16.0", "1.80"}) EXPECT_TRUE(text.contains(QString::fromUtf8(tick))) << tick;
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include "veri/grading/sts_tabelle.h"
 #include "veri/procedures/berechnungsblatt_aufruf.h"
 #include "veri/procedures/pcdlg_3rohwasser_model.h"
+#include "veri/procedures/pcdlg_alkali_model.h"
 #include "veri/procedures/pcdlg_standard_model.h"
+#include "veri/procedures/pcdlg_widerstandfrost_model.h"
 #include "veri/specs/pruefkriterium.h"
 #include "veri/workspace/pruefkriterium_dispatch.h"
 
@@ -293,6 +295,38 @@ TEST_F(ZeugnisInhaltTest, AGradingAloneGivesAStatementAboutTheGrading) {
   EXPECT_EQ(inhalt.konformitaet.substr(0, 50), probe.aussage.substr(0, 50)) << "the report speaks of 23-002 alone";
 }
 
+TEST_F(ZeugnisInhaltTest, HeatStressIsPrintedWithItsPartnerAndBothVerdictsCount) {
+  // The undersize 1.5 misses l <= 1; the loss of strength 6 meets V_LA <= 10.
+  ASSERT_TRUE(ordner_.StoreHitzebeanspruchung("1,5", "24", "18"));
+  const ZeugnisInhalt inhalt = Inhalt(ordner_.WriteZeugnis());
+  const ProbenAbschnitt& probe = inhalt.proben[0];
+  auto zeile = [&](const char* schluessel, const char* kriterium) {
+    const auto it = std::find_if(probe.zeilen.begin(), probe.zeilen.end(), [&](const ErgebnisZeile& z) {
+      return z.schluessel == schluessel && z.kriterium == kriterium;
+    });
+    EXPECT_NE(it, probe.zeilen.end()) << kriterium;
+    return it == probe.zeilen.end() ? ErgebnisZeile{} : *it;
+  };
+  const ErgebnisZeile unterkorn = zeile("PC_HITZEBEANSPRUCHUNG_LA", "Hitzebeanspr. + LA Splitt Unterkorn");
+  EXPECT_EQ(unterkorn.ergebnis, "1.5");
+  EXPECT_EQ(unterkorn.anforderung, "l 1");
+  EXPECT_EQ(unterkorn.erfuellt, "nein");
+  const ErgebnisZeile festigkeit =
+      zeile("PC_HITZEBEANSPRUCHUNG_LA", "Widerstand gegen Hitzebeanspruchung (Los Angeles-Koeffizient)");
+  EXPECT_EQ(festigkeit.ergebnis, "6 (V<t>LA)");
+  EXPECT_EQ(festigkeit.anforderung, "<=10");
+  EXPECT_EQ(festigkeit.erfuellt, "ja");
+
+  const auto urteile = [&](Urteil urteil) {
+    return std::count_if(probe.eigenschaften.begin(), probe.eigenschaften.end(), [&](const BeurteilteEigenschaft& e) {
+      return e.quelle == "PC_HITZEBEANSPRUCHUNG_LA" && e.urteil == urteil;
+    });
+  };
+  EXPECT_EQ(urteile(Urteil::Erfuellt), 1);
+  EXPECT_EQ(urteile(Urteil::NichtErfuellt), 1) << "the partner's verdict counts";
+  EXPECT_TRUE(Contains(probe.aussage, "Hitzebeanspr. + LA Splitt Unterkorn")) << probe.aussage;
+}
+
 TEST_F(ZeugnisInhaltTest, TheStatementSpeaksOfSamplesWithResultsAndNamesRequiredTestsWithoutOne) {
   const ZeugnisInhalt inhalt = Inhalt(ordner_.WriteZeugnis());
   // 23-002 has results, 23-006 none, 99-999 is not in the plant.
@@ -355,6 +389,84 @@ TEST_F(ZeugnisInhaltTest, TheCompositionTableIsPrintedWhereTheLaboratoryNumberHa
   ASSERT_EQ(z.paare.size(), 3u);
   EXPECT_EQ(z.paare[0], (std::vector<std::string>{"Siebpaar [mm]", "1/2", "2/4", "4/8", "8/16"}));
   EXPECT_EQ(z.paare[2].back(), "23");
+}
+
+// The frost dialog of recycled material judges four values, each by a
+// criterion of its own: the report prints each with its verdict, and the
+// statement counts them.
+TEST_F(ZeugnisInhaltTest, FrostResistanceIsPrintedValueByValueWithItsVerdicts) {
+  const std::string frost = "Widerstand gegen Frostbeanspruchung an RC - Material FSS, "_cp;
+  ASSERT_TRUE(ordner_.Require("23-002", 42, "a|1|F4|LE_2||"));
+  ASSERT_TRUE(ordner_.Require("23-002", 44, "c|1|F63|LE_0,5||"));
+  ASSERT_TRUE(ordner_.Require("23-002", 45, "d|1|S63|LE_5||"));
+
+  // Required and not entered yet: each value is missing.
+  ZeugnisInhalt inhalt = Inhalt(ordner_.WriteZeugnis());
+  auto ohne = [&](const std::string& name) {
+    const auto& e = inhalt.proben[0].eigenschaften;
+    return std::any_of(e.begin(), e.end(), [&](const BeurteilteEigenschaft& b) {
+      return b.name == name && b.urteil == Urteil::OhneErgebnis && b.quelle == "PC_WIDERSTAND_FROST_RC";
+    });
+  };
+  EXPECT_TRUE(ohne(frost + "Absplitterung < 4,0 mm"));
+  EXPECT_TRUE(ohne(frost + "Anteil < 0,063 mm (Siebung + Frostversuch)"));
+  EXPECT_FALSE(ohne(frost + "Absplitterung < 0,71 mm")) << "not required";
+
+  ASSERT_TRUE(
+      ordner_.StoreDialogResult<C_PCDlg_widerstandfrostModel>("23-002", 46, [](C_PCDlg_widerstandfrostModel& m) {
+        m.feinanteilSiebung = "?datum?|2,5";
+        m.pruefdatum = "03.2024";
+        m.einzelwerte = {"1", "2", "", "3", "3", "3", "1", "1", "1"};
+      }));
+  inhalt = Inhalt(ordner_.WriteZeugnis());
+  std::vector<ErgebnisZeile> frostZeilen;
+  for (const ErgebnisZeile& z : inhalt.proben[0].zeilen)
+    if (z.schluessel == "PC_WIDERSTAND_FROST_RC") frostZeilen.push_back(z);
+  ASSERT_EQ(frostZeilen.size(), 4u);
+  struct Erwartet {
+    const char* name;
+    const char* ergebnis;
+    const char* erfuellt;
+  };
+  const Erwartet erwartet[] = {
+      {"Absplitterung < 4,0 mm", "1.5", "ja"},
+      {"Absplitterung < 0,71 mm", "3.0", "\x96"},  // determined only
+      {"Absplitterung < 0,063 mm", "1.0", "nein"},
+      {"Anteil < 0,063 mm (Siebung + Frostversuch)", "3.5", "ja"},
+  };
+  for (size_t i = 0; i < frostZeilen.size(); ++i) {
+    EXPECT_EQ(frostZeilen[i].kriterium, frost + erwartet[i].name);
+    EXPECT_EQ(frostZeilen[i].ergebnis, erwartet[i].ergebnis) << erwartet[i].name;
+    EXPECT_EQ(frostZeilen[i].erfuellt, erwartet[i].erfuellt) << erwartet[i].name;
+    EXPECT_EQ(frostZeilen[i].einheit, "M.-%");
+    EXPECT_EQ(frostZeilen[i].norm, "DIN EN 1367-1");
+    EXPECT_EQ(frostZeilen[i].pruefdatum, "03.2024");
+  }
+  EXPECT_EQ(frostZeilen[2].anforderung, "F63");
+  EXPECT_FALSE(ohne(frost + "Absplitterung < 4,0 mm"));
+  EXPECT_TRUE(Contains(inhalt.proben[0].aussage, "entspricht nicht")) << inhalt.proben[0].aussage;
+  const auto& e = inhalt.proben[0].eigenschaften;
+  EXPECT_TRUE(std::any_of(e.begin(), e.end(), [&](const BeurteilteEigenschaft& b) {
+    return b.name == frost + "Absplitterung < 0,063 mm" && b.urteil == Urteil::NichtErfuellt;
+  }));
+}
+
+TEST_F(ZeugnisInhaltTest, AlkaliAndPetrographyPrintTheirTexts) {
+  ASSERT_TRUE(ordner_.Require("23-002", 63, "||NURERMITTELN|NURERMITTELN|"));
+  ASSERT_TRUE(ordner_.Require("23-002", 64, "||NURERMITTELN|NURERMITTELN|"));
+  ASSERT_TRUE(ordner_.StoreDialogResult<C_PCDlg_alkaliModel>(
+      "23-002", 63, [](C_PCDlg_alkaliModel& m) { m.istwert = "E I-O (unbedenklich)"; }));
+  ASSERT_TRUE(ordner_.StoreDialogResult<C_PCDlg_alkaliModel>(
+      "23-002", 64, [](C_PCDlg_alkaliModel& m) { m.SetAnmerkungenText("Quarz, Feldspat\r\nKalkstein"); }));
+  const ZeugnisInhalt inhalt = Inhalt(ordner_.WriteZeugnis());
+  auto zeile = [&](const std::string& key) {
+    for (const ErgebnisZeile& z : inhalt.proben[0].zeilen)
+      if (z.schluessel == key) return z;
+    return ErgebnisZeile{};
+  };
+  EXPECT_EQ(zeile("PC_ALKALIKIESELSAEURE_REAKTIVITAET").ergebnis, "E I-O (unbedenklich)");
+  EXPECT_EQ(zeile("PC_PETROGRAPHIE").ergebnis, "Quarz, Feldspat Kalkstein");
+  EXPECT_EQ(zeile("PC_PETROGRAPHIE").erfuellt, "\x96");
 }
 
 TEST_F(ZeugnisInhaltTest, MissingFilesAreToldInGerman) {
@@ -421,6 +533,43 @@ TEST_F(ZeugnisInhaltTest, DensityResultsAndSheetValuesArePrintedWithTheirVerdict
   EXPECT_EQ(schuettZeile.einheit, "Mg/m³"_cp);
   EXPECT_EQ(inhalt.proben[0].aussage.find("Sch\xFCttdichte"), std::string::npos) << "not among the unjudged";
   EXPECT_EQ(inhalt.proben[0].aussage.find("Pyknometer"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// A Proctor test required by the specification: its row shows the judged
+// Proctor density with its verdict, which the statement counts; the block
+// beside it holds the four values and, when the result dialog asks for it,
+// the diagram's print values.
+TEST_F(ZeugnisInhaltTest, AProctorTestBringsItsJudgedDensityItsValuesAndItsDiagram) {
+  ASSERT_TRUE(ordner_.StoreProctor(true));
+  const ZeugnisInhalt inhalt = Inhalt(ordner_.WriteZeugnis());
+  const ProbenAbschnitt& probe = inhalt.proben[0];
+  const auto zeile = std::find_if(probe.zeilen.begin(), probe.zeilen.end(),
+                                  [](const ErgebnisZeile& z) { return z.schluessel == "PC_PROCTOR"; });
+  ASSERT_NE(zeile, probe.zeilen.end());
+  EXPECT_EQ(zeile->ergebnis, "1.95");
+  EXPECT_EQ(zeile->einheit, "Mg/m³"_cp);
+  EXPECT_EQ(zeile->erfuellt, "ja");
+  const auto eigenschaft = std::find_if(probe.eigenschaften.begin(), probe.eigenschaften.end(),
+                                        [](const BeurteilteEigenschaft& e) { return e.quelle == "PC_PROCTOR"; });
+  ASSERT_NE(eigenschaft, probe.eigenschaften.end());
+  EXPECT_EQ(eigenschaft->urteil, Urteil::Erfuellt);
+
+  ASSERT_TRUE(probe.proctor.has_value());
+  EXPECT_EQ(probe.proctor->norm, "DIN EN 13286-2");
+  EXPECT_EQ(probe.proctor->werte, (std::array<std::string, 4>{"10.8", "10.8", "1.95", "1.95"}));
+  EXPECT_EQ(GetField(probe.proctor->diagramm, '|', 2), "7.0@9.0@11.0@13.0@15.0");
+  EXPECT_EQ(GetField(probe.proctor->diagramm, '|', 0), "6.0@8.0@10.0@12.0@14.0@16.0");
+  EXPECT_FALSE(inhalt.proben[1].proctor.has_value());
+
+  // Without the print box the values only.
+  ASSERT_TRUE(ordner_.StoreProctor(false));
+  const ZeugnisInhalt ohneDiagramm = Inhalt(ordner_.WriteZeugnis());
+  ASSERT_TRUE(ohneDiagramm.proben[0].proctor.has_value());
+  EXPECT_TRUE(ohneDiagramm.proben[0].proctor->diagramm.empty());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // determined), 23-006 without results and 99-999, which the plant does not
 // have. The results are judged by the requirement lists and stored the way
 // the result-entry dialogs store them.
+#include <functional>
 #include <string>
 
 #include "common/record_string.h"
@@ -12,9 +13,12 @@
 #include "platform/file_io.h"
 #include "tests/veri/workspace/plant_folder.h"
 #include "veri/grading/kornsummenlinie_modell.h"
+#include "veri/procedures/pcdlg_la_sz_model.h"
+#include "veri/procedures/pcdlg_proctor_model.h"
 #include "veri/specs/pruefkriterium.h"
 #include "veri/specs/soll_liste_eine_anford.h"
 #include "veri/workspace/labor_nr.h"
+#include "veri/workspace/pruefkriterium_dispatch.h"
 #include "veri/workspace/workspace_files.h"
 #include "veri/workspace/zeugn_item.h"
 
@@ -88,6 +92,58 @@ class ZeugnisOrdner : public PlantFolder {
     return StoreKornsummenlinie(record, model.Ok());
   }
 
+  // Enters heat stress (17) of 23-002 with its partner, the undersize (16),
+  // through the dialog's model, both required in 0001 (V_LA <= 10, l <= 1):
+  // the undersize and the Los Angeles coefficients after and before heating.
+  bool StoreHitzebeanspruchung(const std::string& unterkorn, const std::string& la2, const std::string& la1) const {
+    CLaborNr record;
+    if (!FindRecord("23-002", record)) return false;
+    record.GetMaterial()->SetAnforderung(kVorschrift, "HITZEBEANSPRUCHUNG_LA", "|1|V<t>LA<n>10|LE_10||");
+    record.GetMaterial()->SetAnforderung(kVorschrift, "HITZEBEANSPRUCHUNG_LAU", "|1|l 1|LE_1||");
+    const PruefDialogAufruf aufruf =
+        MakePruefDialogAufruf(record, FormatPruefkriteriumZeile(FindPruefkriterium(17)), false);
+    C_PCDlg_la_szModel model(17, aufruf.partnerId);
+    model.LoadFrom(aufruf);
+    model.einzelwerte[0] = unterkorn;
+    model.einzelwerte[3] = la2;
+    model.einzelwerte[6] = la1;
+    PruefErgebnis ergebnis;
+    model.StoreTo(ergebnis);
+    return StorePruefErgebnis(record, aufruf, ergebnis);
+  }
+
+  // A Proctor test of 23-002, which 0001 then requires with a Proctor
+  // density of at least 1.90: five points typed by hand (optimum 10.8 % at
+  // 1.950), confirmed in the test and in the result dialog, whose print box
+  // asks for the diagram when `diagramm`; stored as the lab-number dialog
+  // stores it.
+  bool StoreProctor(bool diagramm) const {
+    CLaborNr record;
+    if (!FindRecord("23-002", record)) return false;
+    record.GetMaterial()->SetAnforderung(kVorschrift, "PROCTOR", "|1||GE_1.90||[1.90@@@@GE_XXX]");
+    const PruefDialogAufruf aufruf =
+        MakePruefDialogAufruf(record, FormatPruefkriteriumZeile(FindPruefkriterium(10)), false);
+    C_PCDlg_proctorModel dialog;
+    dialog.LoadFrom(aufruf);
+    CProctor2Model versuch = dialog.ProctorVersuch();
+    versuch.ChooseCylinder("999|Z1|100|120|300|2500|3|25|20||4000||||0");
+    versuch.messwerte.korndichte = "2.70";
+    const std::vector<std::string> w{"7", "9", "11", "13", "15"};
+    const std::vector<std::string> mzf{"5865.7", "5972.5", "6040.0", "6034.2", "5994.3"};
+    for (size_t c = 0; c < w.size(); ++c) {
+      ProctorSpalte& spalte = versuch.messwerte.spalten[c];
+      spalte.w = w[c], spalte.delta = "0", spalte.mzf = mzf[c];
+    }
+    versuch.SetManuell(true);
+    std::string daten, grafik;
+    if (!versuch.StoreTo(daten, grafik)) return false;
+    dialog.TakeProctorVersuch(daten, grafik);
+    dialog.diagrammDrucken = diagramm;
+    PruefErgebnis ergebnis;
+    dialog.StoreTo(ergebnis);
+    return StorePruefErgebnis(record, aufruf, ergebnis, nullptr);
+  }
+
   // The record of a laboratory number of the plant, as its file holds it.
   bool FindRecord(const std::string& nummer, CLaborNr& record) const {
     std::vector<std::string> names;
@@ -96,6 +152,31 @@ class ZeugnisOrdner : public PlantFolder {
       if (record.Load(LaborNrFolder() + "/" + name, kPlantId, Katalog()) && record.GetValue("LABORNUMMER") == nummer)
         return true;
     return false;
+  }
+
+  // The material of the laboratory number requires the criterion in
+  // specification 0001 (a requirement text as the material keeps it).
+  bool Require(const std::string& nummer, int id, const std::string& anforderung) const {
+    CLaborNr record;
+    if (!FindRecord(nummer, record)) return false;
+    record.GetMaterial()->SetAnforderung(kVorschrift, FindPruefkriterium(id).code, anforderung);
+    return record.Save();
+  }
+
+  // Enters a result of the laboratory number through its dialog's model and
+  // stores it as the lab-number dialog does; `eingeben` types into the model.
+  template <typename Model>
+  bool StoreDialogResult(const std::string& nummer, int id, const std::function<void(Model&)>& eingeben) const {
+    CLaborNr record;
+    if (!FindRecord(nummer, record)) return false;
+    const PruefDialogAufruf aufruf =
+        MakePruefDialogAufruf(record, FormatPruefkriteriumZeile(FindPruefkriterium(id)), false);
+    Model model(id);
+    model.LoadFrom(aufruf);
+    eingeben(model);
+    PruefErgebnis ergebnis;
+    model.StoreTo(ergebnis);
+    return StorePruefErgebnis(record, aufruf, ergebnis);
   }
 
   bool ok = false;

@@ -18,6 +18,7 @@
 #include "common/ui/button_listbox.h"
 #include "common/ui/button_st.h"
 #include "common/ui/qpainter_canvas.h"
+#include "common/ui/screen_fit.h"
 #include "platform/qt/text_convert.h"
 #include "veri/grading/ui/kornsummenlinie_dlg.h"
 #include "veri/procedures/berechnungsblaetter.h"
@@ -127,7 +128,7 @@ QVBoxLayout* CLabornrDlg::CreateGeoButtons() {
                                           : new QPushButton(QString::fromUtf8(button.text), this);
     knopf->setObjectName(QString::number(button.controlId));
     knopf->setAutoDefault(false);
-    knopf->setMinimumHeight(28);
+    knopf->setMinimumHeight(FontSize(knopf, 0, 2).height());
     const int id = button.controlId;
     const char* key = button.freigabeKey;
     // Enabled without being asked for: Alt opened it up, so it only shows.
@@ -186,6 +187,7 @@ WerkUmfeld CLabornrDlg::Umfeld() const {
   werk.comboboxTexte = &app_.comboboxTexte;
   werk.dataPath = app_.dataPath;
   werk.nennkornsiebe = app_.nennkornsiebe;
+  werk.achsTexte = &app_.achsTexte;
   return werk;
 }
 
@@ -262,7 +264,8 @@ CLabornrDlg::CLabornrDlg(CLaborNr& record, bool rcWerk, CVeriApp& app, QWidget* 
 
   UpdateGeoButtons(false);
   UpdateGeoStatus();
-  resize(840, 560);
+  // As high as the screen allows: the long lists show most of their criteria.
+  ResizeForFont(this, 0, 45);
 }
 
 CLabornrDlg::~CLabornrDlg() = default;
@@ -286,8 +289,9 @@ QVBoxLayout* CLabornrDlg::CreateListen() {
     s->addWidget(ueberschrift);
     auto* liste = new CKriteriumListe(this);
     liste->setObjectName(QString::number(daten.controlId));
-    liste->setMinimumWidth(190);
     for (const KriteriumEintrag& eintrag : daten.eintraege) liste->AddString(eintrag.zeile, eintrag.status);
+    // Every criterion's name is read in full.
+    liste->setMinimumWidth(liste->WidthForItems());
     liste->gewaehlt = [this, liste](int index, bool alt, bool nurLesen) {
       // After the list has finished with the mouse or key event.
       QMetaObject::invokeMethod(

@@ -7,12 +7,14 @@
 // veri/workspace/pruefkriterium_dispatch.h) and stores the result
 // (StorePruefErgebnis). The property dialogs of the lab-number dialog's
 // buttons get the same call, with the key of their property.
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "veri/specs/vorschrift.h"
 
+class CAchsTexte;
 class CComboboxTexte;
 class CMaterial;
 
@@ -42,6 +44,9 @@ struct WerkUmfeld {
   std::string dataPath;
   // The nominal sieves of the system data (size -> sieve).
   std::map<std::string, std::string> nennkornsiebe;
+  // The application's axis titles of the diagrams (veri/workspace/achs_texte.h);
+  // null: the default titles.
+  const CAchsTexte* achsTexte = nullptr;
 };
 
 // One calculation record of a call: its key in the lab number, its value (in:
@@ -83,6 +88,12 @@ struct PruefDialogAufruf {
   std::string auswaagen;      // alkali 63: "AUSWAAGEN" of "KORNSUMMENLINIE"
   bool petrographie = false;  // alkali 64
   bool einzelReihe = false;   // schuettelabrieb: true for 82 and 99
+  // Shell content (241): its calculation sheet, which sits above the
+  // geometric dialogs; the lab-number dialog gives it. Runs the sheet on
+  // `berechnung` under the title; after OK the record comes back and, when
+  // the sheet computed one, `einzelwert` takes its single value. True after
+  // OK. Null: the dialog has no sheet to open.
+  std::function<bool(std::string& berechnung, std::string& einzelwert, const std::string& titel)> muschelgehaltBlatt;
 
   // The calculation record of the key, or null.
   BerechnungsSatz* Berechnung(const std::string& key);

@@ -30,6 +30,7 @@
 #include "common/gravimo_app.h"
 #include "common/lock_file.h"
 #include "veri/specs/vorschrift.h"
+#include "veri/workspace/achs_texte.h"
 #include "veri/workspace/auftraggeber.h"
 #include "veri/workspace/labnr_liste.h"
 #include "veri/workspace/labor_nr.h"
@@ -110,6 +111,8 @@ class CVeriApp : public CGravimoApp {
   VorschriftListe vorschriften;
   std::vector<std::unique_ptr<CLaborNr>> laborNummern;
   CComboboxTexte comboboxTexte;
+  // The axis titles of the diagrams; empty (the default titles) for the run.
+  CAchsTexte achsTexte;
   // Sort states that last for the run: shared by every lab-number list, and
   // of the client selection.
   labnr_liste::Sortierung laborNrSortierung;

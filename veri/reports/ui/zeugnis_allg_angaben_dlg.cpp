@@ -14,6 +14,7 @@
 #include "common/record_string.h"
 #include "common/ui/dialog_helpers.h"
 #include "common/ui/recent_combo_box.h"
+#include "common/ui/screen_fit.h"
 #include "platform/qt/text_convert.h"
 #include "veri/reports/ui/unterschriftentexte_dlg.h"
 #include "veri/reports/unterschriftentexte.h"
@@ -122,7 +123,7 @@ CZeugnisAllgemeineAngabenDlg::CZeugnisAllgemeineAngabenDlg(const std::string& re
       boxen_[b]->setObjectName(kBoxIds[b]);
       boxen_[b]->Init(store, AllgAngabenSchluessel(box), "");
       boxen_[b]->SetText(felder[static_cast<size_t>(AllgAngabenFeldDerBox(box))]);
-      boxen_[b]->setMinimumWidth(240);
+      boxen_[b]->setMinimumWidth(FontSize(boxen_[b], 40, 0).width());
       control = boxen_[b];
     }
     const QString id = LabelId(box) ? QString(LabelId(box)) : "label " + control->objectName();
@@ -151,7 +152,8 @@ CZeugnisAllgemeineAngabenDlg::CZeugnisAllgemeineAngabenDlg(const std::string& re
   for (int side = 0; side < 2; ++side) {
     unterschriften_[static_cast<size_t>(side)] = new QComboBox(this);
     unterschriften_[static_cast<size_t>(side)]->setObjectName(side == 0 ? "1110" : "1111");
-    unterschriften_[static_cast<size_t>(side)]->setMinimumWidth(300);
+    unterschriften_[static_cast<size_t>(side)]->setMinimumWidth(
+        FontSize(unterschriften_[static_cast<size_t>(side)], 50, 0).width());
   }
   auto* bearbeiten = new QPushButton("Unterschriftentexte bearbeiten", this);
   bearbeiten->setObjectName("1018");
@@ -174,7 +176,7 @@ CZeugnisAllgemeineAngabenDlg::CZeugnisAllgemeineAngabenDlg(const std::string& re
   layout->addLayout(oben);
   layout->addLayout(unten, 1);
   layout->addLayout(MakeOkCancelRow(this));
-  resize(1240, 760);
+  ResizeForFont(this, 207, 54);
 
   UpdateEnable();
   LoadUnterschriftentexte();

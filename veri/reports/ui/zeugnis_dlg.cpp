@@ -10,8 +10,10 @@
 #include <algorithm>
 
 #include "common/messages.h"
+#include "common/ui/column_widths.h"
 #include "common/ui/dialog_helpers.h"
 #include "common/ui/qpainter_canvas.h"
+#include "common/ui/screen_fit.h"
 #include "platform/qt/text_convert.h"
 #include "veri/reports/ui/einstellungen_zeugnis_dlg.h"
 #include "veri/reports/ui/zeugnis_neu_dlg.h"
@@ -72,7 +74,10 @@ void CZeugnisBefundListCtrl::SetZeilen(const std::vector<ZeugnisDlgZeile>& zeile
     item->setText(kSpalteVorschrift, platform::ToQString(z.vorschrift));
     item->setText(kSpalteZbu, platform::ToQString(z.wert));
     item->setText(kSpalteId, platform::ToQString(z.id));
+    // Designations that differ only at their end are told apart in full.
+    item->setToolTip(kSpalteVorschrift, platform::ToQString(z.vorschrift));
   }
+  FitColumnsToContents(this);
 }
 
 const ZeugnisDlgZeile* CZeugnisBefundListCtrl::Zeile(int row) const {
@@ -121,13 +126,15 @@ CZeugnisDlg::CZeugnisDlg(CVeriApp& app, ZEUGN_ITEM& zeugnis, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(liste_, 1);
   layout->addLayout(buttons);
-  resize(880, 440);
+  ResizeForFont(this, 147, 31);
 
   // An unreadable catalogue is told by the reader; the list stays empty.
   katalogGelesen_ = LoadVorschriftenKatalog(vorschriften_, app_.systemPath);
   if (!katalogGelesen_) return;
   setWindowTitle(QString::fromUtf8("Prüfbericht- / Befund-Nr.: ") + platform::ToQString(zeugnis_.GetValue("NR")));
   FillRows();
+  // As wide as the filled columns need, where the screen allows.
+  ResizeOnScreen(this, {WidthForColumns(liste_) + 2 * layout->contentsMargins().left(), height()});
 }
 
 void CZeugnisDlg::FillRows() {
@@ -159,7 +166,7 @@ void CZeugnisDlg::EditEinstellungen(int row) {
   if (!EditZeugnisEinstellungen(this, app_, zeugnis_, copy)) return;
   liste_->SetWert(row, ZeugnisOderBefund(zeugnis_, copy.id));
   // Dated before the save, so the file holds the date of the change.
-  zeugnis_.values["ZEITPUNKT_GEAENDERT"] = HeutigesDatum();
+  zeugnis_.values["ZEITPUNKT_GEAENDERT"] = HeutigesDatumText();
   Save();
 }
 
@@ -170,7 +177,7 @@ PdfErgebnis CZeugnisDlg::CreatePdf(int row, bool create) {
 }
 
 void CZeugnisDlg::OnDeckblattdaten() {
-  const std::string heute = HeutigesDatum();
+  const std::string heute = HeutigesDatumText();
   CDeckblattZeugnisDlg dialog(LoadDeckblatt(zeugnis_, heute), &app_.comboboxTexte, this);
   if (dialog.exec() != QDialog::Accepted) return;
   if (StoreDeckblatt(zeugnis_, dialog.Daten(), heute)) Save();
