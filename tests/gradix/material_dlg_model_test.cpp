@@ -4,7 +4,6 @@
 
 #include "common/text_literal.h"
 #include "platform/file_io.h"
-#include "veri/specs/pruefkriterium.h"
 
 namespace {
 
@@ -18,11 +17,8 @@ VorschriftListe Katalog() {
   return katalog;
 }
 
-int KriteriumMitCode(const std::string& code) {
-  for (const PRUEFKRITERIUM& k : GetPruefkriterien())
-    if (k.code == code) return k.id;
-  return -1;
-}
+// Criterion 15, "Los Angeles Splitt", stored as "LA_SPLITT".
+constexpr int kLaSplitt = 15;
 
 CMaterial Splitt() {
   CMaterial m;
@@ -53,7 +49,7 @@ TEST(MaterialDlgModel, LoadsCellsAndRelevanceAndStoresThemBack) {
   model.LoadFrom(Splitt());
   EXPECT_TRUE(model.IsRelevant(0));
   EXPECT_FALSE(model.IsRelevant(1));
-  const int la = model.physik.ZeileVon(KriteriumMitCode("LA_SPLITT"));
+  const int la = model.physik.ZeileVon(kLaSplitt);
   ASSERT_GE(la, 0);
   EXPECT_EQ(model.physik.Zelle(la, 0), "LA<t>20<n>|LE_20");
   EXPECT_EQ(model.physik.Zelle(la, 1), "LA<t>35<n>|LE_35");

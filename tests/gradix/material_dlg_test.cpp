@@ -24,18 +24,14 @@
 #include "platform/qt/settings.h"
 #include "tests/gradix/gradix_fixture.h"
 #include "tests/support/when_open.h"
-#include "veri/specs/pruefkriterium.h"
 
 namespace {
 
 using testing_support::ReadBytes;
 using testing_support::WhenShown;
 
-int KriteriumMitCode(const std::string& code) {
-  for (const PRUEFKRITERIUM& k : GetPruefkriterien())
-    if (k.code == code) return k.id;
-  return -1;
-}
+// Criterion 15, "Los Angeles Splitt", stored as "LA_SPLITT".
+constexpr int kLaSplitt = 15;
 
 class MaterialDlgTest : public GradixTest {
  protected:
@@ -118,7 +114,7 @@ TEST_F(MaterialDlgTest, TheBoxInTheFirstRowSwitchesRelevanceAndOnlyRelevantCells
   // The physics page follows; a value is typed in place.
   Find<QTabWidget>("1051")->setCurrentIndex(1);
   CSuperListCtrl* physik = dialog_->Physik();
-  const int la = dialog_->model.physik.ZeileVon(KriteriumMitCode("LA_SPLITT"));
+  const int la = dialog_->model.physik.ZeileVon(kLaSplitt);
   ClickCell(physik, la, 0, Center);
   QLineEdit* editor = InPlaceEditor(physik);
   ASSERT_NE(editor, nullptr);
