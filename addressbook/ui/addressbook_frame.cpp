@@ -51,8 +51,9 @@ void CAddressbookFrame::closeEvent(QCloseEvent* event) {
   // Only a change whose write failed is left: the user decides.
   const SpeicherStatus status = app_.doc.SaveAdressen();
   if (!IsSaved(status) &&
-      !AskYesNo(SpeicherFehlerText(status, app_.doc.GetPath()) +
-                "\n\nDie Adressverwaltung trotzdem beenden? Die nicht gespeicherten Änderungen gehen dann verloren."_cp)) {
+      !AskYesNo(
+          SpeicherFehlerText(status, app_.doc.GetPath()) +
+          "\n\nDie Adressverwaltung trotzdem beenden? Die nicht gespeicherten Änderungen gehen dann verloren."_cp)) {
     event->ignore();
     return;
   }

@@ -21,7 +21,8 @@ using testing_support::ReadBytes;
 using testing_support::WaitUntil;
 using testing_support::WriteBytes;
 
-const std::string kRegister = "START\r\n[1001|Tiefbau Huber GmbH|Industriestr. 12|84034|Landshut|202301050815N]\r\nSTOPP\r\n";
+const std::string kRegister =
+    "START\r\n[1001|Tiefbau Huber GmbH|Industriestr. 12|84034|Landshut|202301050815N]\r\nSTOPP\r\n";
 
 class AddressbookProgramTest : public ::testing::Test {
  protected:
@@ -123,7 +124,8 @@ TEST_F(AddressbookProgramTest, WithoutRegisterAndCopyTheStartEndsAndLeavesNoLock
   fs::remove(Register());
   pid_t addressbook = Start();
   EXPECT_EQ(WaitForExit(addressbook), 1);
-  EXPECT_EQ(ReadBytes(Log()), "[Gravimo] FEHLER:\nDie Datei #auftraggeberadressen konnte nicht geöffnet werden! -> OK\n"_cp);
+  EXPECT_EQ(ReadBytes(Log()),
+            "[Gravimo] FEHLER:\nDie Datei #auftraggeberadressen konnte nicht geöffnet werden! -> OK\n"_cp);
   EXPECT_FALSE(fs::exists(Lock()));
   EXPECT_FALSE(fs::exists(Register()));
 }

@@ -198,7 +198,8 @@ TEST_F(AddressbookViewTest, ChangingKeepsTheNumberAndCancellingWritesNothing) {
   EXPECT_EQ(Cell(0, 5), "202402011200C");
   EXPECT_EQ(Preview(), "Nr.:  3\nTiefbau Huber\nGmbH\nIndustriestr. 12\n\n84034  Landshut");
   const std::string written =
-      "START\r\n[3|Tiefbau Huber{{CR}}GmbH|Industriestr. 12|84034|Landshut|202402011200C]\r\n[7|Betonwerk]\r\nSTOPP\r\n";
+      "START\r\n[3|Tiefbau Huber{{CR}}GmbH|Industriestr. "
+      "12|84034|Landshut|202402011200C]\r\n[7|Betonwerk]\r\nSTOPP\r\n";
   EXPECT_EQ(ReadBytes(Register()), written);
 
   // Cancelled (here opened by a double click): the register is not touched.
@@ -269,8 +270,10 @@ TEST_F(AddressbookViewTest, ColumnWidthsAndPlacementAreKeptForTheNextStart) {
 }
 
 TEST_F(AddressbookViewTest, WithoutStoredWidthsTheColumnsShowTheirEntriesWhole) {
-  Open("[1002|Asphaltmischwerk Isartal GmbH & Co. KG|Pfarrkirchener Stra\xDF" "e 140|84137|Vilsbiburg-Frauensattling|"
-       "202301050822N]\r\n");
+  Open(
+      "[1002|Asphaltmischwerk Isartal GmbH & Co. KG|Pfarrkirchener Stra\xDF"
+      "e 140|84137|Vilsbiburg-Frauensattling|"
+      "202301050822N]\r\n");
   QHeaderView* header = List()->header();
   EXPECT_GE(header->sectionSize(1), 300) << "never below the default";
   for (int column = 0; column < 6; ++column)

@@ -62,7 +62,8 @@ TEST_F(AdresseBisZumBericht, AClientEnteredInTheAddressbookIsChosenInVeriAndPrin
     WhenOpen<CNeuDlg>(
         [](CNeuDlg* dialog) {
           EXPECT_EQ(dialog->findChild<QLineEdit*>("1007")->text(), "1006");
-          dialog->findChild<QPlainTextEdit*>("1008")->setPlainText(QString::fromUtf8("Kieswerk Sandner\nZweigstelle Süd"));
+          dialog->findChild<QPlainTextEdit*>("1008")->setPlainText(
+              QString::fromUtf8("Kieswerk Sandner\nZweigstelle Süd"));
           dialog->findChild<QLineEdit*>("1009")->setText("Am Anger [Nord] 2|4");
           dialog->findChild<QLineEdit*>("1011")->setText("84051");
           dialog->findChild<QLineEdit*>("1010")->setText("Essenbach");
@@ -113,8 +114,8 @@ TEST_F(AdresseBisZumBericht, AClientEnteredInTheAddressbookIsChosenInVeriAndPrin
   const QString errors = RunProgram(GRAVIMO_INSTALL_DIR "/makepdf",
                                     {QString::fromStdString(zeugnis), "0001", "bericht.pdf"}, ordner_.data, exitCode);
   ASSERT_EQ(exitCode, 0) << errors.toStdString();
-  const QString text = RunProgram("pdftotext", {QString::fromStdString(ordner_.data + "/bericht.pdf"), "-"},
-                                  ordner_.data, exitCode);
+  const QString text =
+      RunProgram("pdftotext", {QString::fromStdString(ordner_.data + "/bericht.pdf"), "-"}, ordner_.data, exitCode);
   for (const char* expected :
        {"Kieswerk Sandner", "Zweigstelle Süd", "Am Anger (Nord) 2;4", "84051 Essenbach", "Auftraggeber-Nr. 1006"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
