@@ -520,6 +520,7 @@ TEST_F(ZeugnisInhaltTest, AProctorTestBringsItsJudgedDensityItsValuesAndItsDiagr
   ASSERT_NE(zeile, probe.zeilen.end());
   EXPECT_EQ(zeile->ergebnis, "1.95");
   EXPECT_EQ(zeile->einheit, "Mg/m³"_cp);
+  EXPECT_EQ(zeile->anforderung, ">=1.90") << "a plain value requirement, as the lists show it";
   EXPECT_EQ(zeile->erfuellt, "ja");
   const auto eigenschaft = std::find_if(probe.eigenschaften.begin(), probe.eigenschaften.end(),
                                         [](const BeurteilteEigenschaft& e) { return e.quelle == "PC_PROCTOR"; });

@@ -194,6 +194,10 @@ TEST_F(EineAnford, RequiredValueOfTheFilledTextByCriterion) {
       {100, "ROHDICHTE_SAND", "x|y|Kat|LE_3|", "2.7", "LE_3;;ja"},
       {62, "GROBE_ORG_VERUNR", "x|y|frei|augenscheinlich|", "1", "frei;frei_AUGENSCHEINLICH_;ja"},
       {2, "METHYLEN_BLAU", "x|y|MB<t>F<n>10|LE_10|", "9", "MB<t>F<n>10;;ja"},
+      // A plain value requirement names no category: its criterion stands
+      // in, so the report can show what was required.
+      {2, "METHYLEN_BLAU", "x|1||LE_10|", "9", "LE_10;;ja"},
+      {10, "PROCTOR", "|1||GE_1.90||[1.90@@@@GE_XXX]", "1.95", "GE_1.90;;ja"},
   };
   for (const auto& f : faelle) {
     EineZeile z(f.id, f.key, f.anforderung, f.istwert);
