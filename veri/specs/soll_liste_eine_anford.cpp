@@ -135,6 +135,15 @@ void CSollListCtrl_eineAnford::EvaluateIstwert(std::string_view istwertText) {
   NotifyChanged();
 }
 
+void CSollListCtrl_eineAnford::EvaluateErmittelt(bool vorhanden) {
+  for (int row = 0; row < GetRowCount(); ++row) {
+    const bool ermittelt = vorhanden && IstNurErmitteln(GetCell(row, kSpalteSoll));
+    Cell(row, kSpalteErfuellt) = ermittelt ? GetVerdictText(kErmittelt) : std::string();
+    Cell(row, kSpalteIstKategorie).clear();
+  }
+  NotifyChanged();
+}
+
 std::string CSollListCtrl_eineAnford::FillPlatzhalter(std::string_view vorlage) const {
   std::string result;
   for (int row = 0; row < GetRowCount(); ++row) {

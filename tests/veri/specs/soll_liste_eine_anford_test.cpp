@@ -208,6 +208,23 @@ TEST_F(EineAnford, RequiredValueOfTheFilledTextByCriterion) {
   }
 }
 
+// Criteria whose result holds no one value (the particle densities and the
+// water absorption): only a requirement to determine is judged, a criterion
+// to meet stays unjudged.
+TEST_F(EineAnford, AResultWithoutOneValueJudgesOnlyWhatIsToBeDetermined) {
+  material.SetAnforderung("V1", "K", "x|y|A|LE_1.5|[A@LE_1.5][=IST]");
+  material.SetAnforderung("V2", "K", "||NURERMITTELN|NURERMITTELN|");
+  material.SetAnforderung("V3", "K", "x|y||GE_2.0|");
+  liste.LoadAnforderungen("K", 7);
+  liste.EvaluateErmittelt(true);
+  EXPECT_EQ(Verdicts(), (std::vector<std::string>{"", "ermittelt", ""}));
+  for (int row = 0; row < 3; ++row) EXPECT_EQ(liste.GetCell(row, Liste::kSpalteIstKategorie), "") << row;
+  EXPECT_EQ(liste.GetErfuelltStatus(), "0");
+  liste.EvaluateErmittelt(false);
+  EXPECT_EQ(Verdicts(), (std::vector<std::string>{"", "", ""}));
+  EXPECT_EQ(liste.GetErfuelltStatus(), "9");
+}
+
 TEST_F(EineAnford, RowsShowTheirVerdictColourAndMarkup) {
   material.SetAnforderung("V1", "K", "x|y|A|LE_10|[A<t>1@LE_10]");
   material.SetAnforderung("V2", "K", "x|y|NURERMITTELN|NURERMITTELN|");
