@@ -1,6 +1,6 @@
 #include "gradix/material_dlg_model.h"
 
-#include "common/record_string.h"
+#include "common/case_folding.h"
 #include "gradix/werkt_kornzusammensetzung.h"
 
 CMaterialDlgModel::CMaterialDlgModel(const VorschriftListe& vorschriften)
@@ -15,11 +15,7 @@ const std::vector<std::string>& CMaterialDlgModel::KgvNormen() {
 }
 
 int CMaterialDlgModel::KgvNormIndex(const std::string& text) {
-  const std::vector<std::string>& normen = KgvNormen();
-  for (size_t i = 0; i < normen.size(); ++i)
-    if (normen[i].size() >= text.size() && EqualsNoCase(std::string_view(normen[i]).substr(0, text.size()), text))
-      return static_cast<int>(i);
-  return -1;
+  return FindPrefixNoCaseCp1252(KgvNormen(), text);
 }
 
 void CMaterialDlgModel::LoadFrom(const CMaterial& m) {

@@ -39,7 +39,7 @@ class CMaterialDlgModel {
   std::string kgvDin;            // KGV_DIN; empty when none of the standards is chosen
 
   // The grading standards offered, and the one the stored text chooses: the
-  // first that begins with it (letter case ignored), -1 when none.
+  // first that begins with it (letter case ignored), -1 when none or empty.
   static const std::vector<std::string>& KgvNormen();
   static int KgvNormIndex(const std::string& text);
 

@@ -1,20 +1,6 @@
 #include "gradix/siebe_dlg_model.h"
 
-#include "common/record_string.h"
-
-namespace {
-
-// The first entry that begins with the text (letter case ignored); -1 for
-// an empty text or none.
-int FirstBeginningWith(const std::vector<std::string>& entries, const std::string& text) {
-  if (text.empty()) return -1;
-  for (size_t i = 0; i < entries.size(); ++i)
-    if (entries[i].size() >= text.size() && EqualsNoCase(std::string_view(entries[i]).substr(0, text.size()), text))
-      return static_cast<int>(i);
-  return -1;
-}
-
-}  // namespace
+#include "common/case_folding.h"
 
 CSiebeDlgModel::CSiebeDlgModel(const std::vector<BASISTURM>& tuerme,
                                const std::map<std::string, std::string>& nennkornsiebeNachWert)
@@ -43,8 +29,8 @@ void CSiebeDlgModel::LoadFrom(const CMaterial& m) {
   auswahl_ = {};
   klD_ = grD_ = -1;
   if (gleich >= 0) WaehleTurm(gleich);
-  klD_ = FirstBeginningWith(auswahl_.d, werte_.d);
-  grD_ = FirstBeginningWith(auswahl_.D, werte_.D);
+  klD_ = FindPrefixNoCaseCp1252(auswahl_.d, werte_.d);
+  grD_ = FindPrefixNoCaseCp1252(auswahl_.D, werte_.D);
 
   // The check box shows whether the stored tower is the variant with every
   // sieve above the upper one.

@@ -1,5 +1,6 @@
 #include "gradix/ui/reg_value.h"
 
+#include "common/case_folding.h"
 #include "common/record_string.h"
 #include "platform/qt/settings.h"
 #include "platform/qt/text_convert.h"
@@ -35,7 +36,7 @@ CRegValue::CRegValue(std::string_view path, std::string vorgabe, bool immer)
 std::string CRegValue::SettingsKey() const {
   std::string pfad = pfad_;
   if (pfad.size() >= kSystemSchluessel.size() &&
-      EqualsNoCase(std::string_view(pfad).substr(0, kSystemSchluessel.size()), kSystemSchluessel))
+      EqualsNoCaseCp1252(std::string_view(pfad).substr(0, kSystemSchluessel.size()), kSystemSchluessel))
     pfad = TrimBackslashes(std::string_view(pfad).substr(kSystemSchluessel.size()));
   ReplaceAll(pfad, "\\", "/");
   return pfad.empty() ? name_ : pfad + "/" + name_;

@@ -28,6 +28,10 @@
 #include <string>
 #include <vector>
 
+#include "addressbook/addressbook_app.h"
+#include "addressbook/ui/addressbook_frame.h"
+#include "addressbook/ui/adress_dlg.h"
+#include "addressbook/ui/debug_dlg.h"
 #include "common/gravimo_app.h"
 #include "common/messages.h"
 #include "common/ui/about_dlg.h"
@@ -143,6 +147,8 @@ class DemoPlant {
     veri.InitPathsFrom(folder_.install);
     EXPECT_TRUE(veri.OpenPlant(folder_.PlantPath()));
     werke.InitPathsFrom(folder_.install);
+    adressen.InitPathsFrom(folder_.install);
+    EXPECT_EQ(adressen.doc.OnNewDocument(adressen.dataPath), RegisterStatus::Gelesen);
     gradix.InitPathsFrom(folder_.install);
     EXPECT_TRUE(gradix.Start({std::string(PlantFolder::kPlantId) + "|Kieswerk Nord"}));
   }
@@ -194,6 +200,7 @@ class DemoPlant {
   CVeriApp veri;
   CGravimoApp werke;
   CGradixApp gradix;
+  CAddressbookApp adressen;
 
  private:
   testing_support::TempDir settings_;
@@ -283,6 +290,21 @@ const Window kWindows[] = {
     // werke
     {"CWerkeDlg", [](DemoPlant& p) { return std::make_unique<CWerkeDlg>(p.werke); }},
     {"CWerkdatenDlg", Made<CWerkdatenDlg>()},
+    // addressbook
+    {"CAddressbookFrame", [](DemoPlant& p) { return std::make_unique<CAddressbookFrame>(p.adressen); }},
+    {"CNeuDlg",
+     [](DemoPlant& p) {
+       auto dialog = std::make_unique<CNeuDlg>(p.adressen.doc);
+       dialog->model.LoadFrom(p.adressen.doc);
+       return dialog;
+     }},
+    {"CAendDlg",
+     [](DemoPlant& p) {
+       auto dialog = std::make_unique<CAendDlg>();
+       dialog->model.LoadFrom(*p.adressen.doc.GetAdressen().at(2));
+       return dialog;
+     }},
+    {"CDebugDlg", Made<CDebugDlg>(AddressbookDebugText("Mar  7 2023", "18:12:36"))},
     // The frame dialogs of every program.
     {"CAboutDlg", Made<CAboutDlg>()},
     {"CVersioninfoDlg", Made<CVersioninfoDlg>()},
