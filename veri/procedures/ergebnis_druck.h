@@ -11,7 +11,7 @@
 // A further value of the record judged by a list of its own (the two-class
 // dialog's class difference).
 struct WeiteresErgebnis {
-  std::string name;     // the printed name
+  std::string name;      // the printed name
   int pruefkriteriumId;  // whose requirements judge it
   std::string wert;
   // The group of each item of the evaluated text that holds its

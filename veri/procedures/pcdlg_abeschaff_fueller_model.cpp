@@ -50,8 +50,7 @@ void C_PCDlg_ABeachafFuellerModel::StoreTo(PruefErgebnis& e) {
 
 std::string ABeachafFuellerDruckText(const std::string& ergebnis) {
   const std::string werte = GetErgebnisFeld(ergebnis, 1, 3);
-  const std::string namen[] = {"Korngrößenverteilung"_cp, "Zusammenballungen", "Verunreinigungen",
-                               "Kornoberfläche"_cp};
+  const std::string namen[] = {"Korngrößenverteilung"_cp, "Zusammenballungen", "Verunreinigungen", "Kornoberfläche"_cp};
   std::string text;
   for (int i = 0; i < 4; ++i) text += namen[i] + ": " + GetField(werte, ';', 4 + i) + "; ";
   text += "Kornform I/II/III/IV: ";

@@ -38,9 +38,9 @@ void C_PCDlg_affinitaetModel::StoreTo(PruefErgebnis& e) {
   // A value confirmed with Enter has not been left yet: take it in first.
   Recalculate();
   const std::string liste = WerteListe();
-  BuildResultRecord(IstErmittelt(), liste + "|" + CleanRecordText(TrimmedCopy(bitumensorte)) + "|" +
-                                        CleanRecordText(additiv),
-                    liste, nullptr);
+  BuildResultRecord(IstErmittelt(),
+                    liste + "|" + CleanRecordText(TrimmedCopy(bitumensorte)) + "|" + CleanRecordText(additiv), liste,
+                    nullptr);
   CPCDlg1Model::StoreTo(e);
 }
 

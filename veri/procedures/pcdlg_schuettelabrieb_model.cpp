@@ -95,7 +95,8 @@ std::string SchuettelabriebDruckText(const std::string& ergebnis) {
     std::string teil;
     for (const Reihe& reihe : kReihen) {
       const std::string wert = GetField(mittel, ';', serie * kMittelJeSerie + reihe.mittel);
-      if (!wert.empty()) teil += (teil.empty() ? "" : ", ") + std::string(reihe.kurz) + " " + wert + " " + reihe.einheit;
+      if (!wert.empty())
+        teil += (teil.empty() ? "" : ", ") + std::string(reihe.kurz) + " " + wert + " " + reihe.einheit;
     }
     if (teil.empty()) continue;
     if (zweiSerien) teil = (serie == 0 ? "Serie E: " : "Serie F: ") + teil;

@@ -22,8 +22,7 @@ std::optional<double> Interpoliere(std::optional<double> d1, std::optional<doubl
 
 }  // namespace
 
-C_PCDlg_StabiIndexfuellerModel::C_PCDlg_StabiIndexfuellerModel(int pruefkriteriumId)
-    : CPCDlg1Model(pruefkriteriumId) {}
+C_PCDlg_StabiIndexfuellerModel::C_PCDlg_StabiIndexfuellerModel(int pruefkriteriumId) : CPCDlg1Model(pruefkriteriumId) {}
 
 void C_PCDlg_StabiIndexfuellerModel::Load() {
   CPCDlg1Model::Load();

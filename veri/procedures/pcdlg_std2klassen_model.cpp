@@ -25,8 +25,7 @@ void C_PCDlg_Std2KlassenModel::Load() {
   sollListe2.SetMaterial(material);
   sollListe2.LoadPruefkriteriumAnforderungen(zweitesPruefkriteriumId);
 
-  anzahlEinzelwerte2 =
-      std::clamp(GetEinzelwertAnzahl(FindPruefkriterium(zweitesPruefkriteriumId)), 1, kMaxEinzelwerte);
+  anzahlEinzelwerte2 = std::clamp(GetEinzelwertAnzahl(FindPruefkriterium(zweitesPruefkriteriumId)), 1, kMaxEinzelwerte);
   const std::string werte = GetErgebnisFeld(ergebnis, 6, 0);
   for (int i = 0; i < kMaxEinzelwerte; ++i)
     einzelwerte2[static_cast<size_t>(i)] = i < anzahlEinzelwerte2 ? GetField(werte, ' ', i) : std::string();

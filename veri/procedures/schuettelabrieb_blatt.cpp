@@ -133,9 +133,8 @@ void C_PCDlg_B_SchuettelabriebModel::Recalculate() {
 
     std::string& sa = Wert(Blatt::kZeileSA, p);
     const double mla = Zahl(Wert(kMla3Tage, p));
-    sa = Gegeben(Wert(kMla3Tage, p)) && Gegeben(Wert(kMs, p)) && mla != 0
-             ? Zwei((mla - Zahl(Wert(kMs, p))) / mla * 100)
-             : std::string();
+    sa = Gegeben(Wert(kMla3Tage, p)) && Gegeben(Wert(kMs, p)) && mla != 0 ? Zwei((mla - Zahl(Wert(kMs, p))) / mla * 100)
+                                                                          : std::string();
   }
 
   // Every mean after the values of its row.

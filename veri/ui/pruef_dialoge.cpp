@@ -3,12 +3,26 @@
 #include <utility>
 #include <vector>
 
+#include "veri/procedures/ui/pcdlg_abeschaff_fueller.h"
+#include "veri/procedures/ui/pcdlg_affinitaet.h"
+#include "veri/procedures/ui/pcdlg_cbr.h"
+#include "veri/procedures/ui/pcdlg_ja_nein.h"
+#include "veri/procedures/ui/pcdlg_schuettelabrieb.h"
+#include "veri/procedures/ui/pcdlg_stabiindex_fueller.h"
 #include "veri/procedures/ui/pcdlg_standard.h"
+#include "veri/procedures/ui/pcdlg_std2klassen.h"
 
 namespace {
 
 const std::pair<PruefDialogKlasse, PruefDialogLauf> kPruefDialoge[] = {
     {PruefDialogKlasse::Standard, RunPruefDialog<C_PCDlg_standard>},
+    {PruefDialogKlasse::Std2Klassen, RunPruefDialog<C_PCDlg_Std2Klassen>},
+    {PruefDialogKlasse::JaNein, RunPruefDialog<C_PCDlg_ja_nein>},
+    {PruefDialogKlasse::ABeachafFueller, RunPruefDialog<C_PCDlg_ABeachafFueller>},
+    {PruefDialogKlasse::Affinitaet, RunPruefDialog<C_PCDlg_affinitaet>},
+    {PruefDialogKlasse::Cbr, RunPruefDialog<C_PCDlg_cbr>},
+    {PruefDialogKlasse::Schuettelabrieb, RunPruefDialog<C_PCDlg_schuettelabrieb>},
+    {PruefDialogKlasse::StabiIndexfueller, RunPruefDialog<C_PCDlg_StabiIndexfueller>},
 };
 
 // Control id of the button -> its dialog, e.g. {1023, RunPruefDialog<CGeo_KornformDlg>}.

@@ -31,7 +31,11 @@ TEST_F(ABeachafFuellerModel, SharesAreWholePercentAndAllEightInputsMakeTheResult
       {{"12,46", "20", "30", "38"}, alle, "12;20;30;38;gleichförmig;vereinzelt;keine;glatt;"_cp, "1", "0"},
       // Seven of eight: no result, and the list judges nothing.
       {{"12", "20", "", "38"}, alle, "12;20;;38;gleichförmig;vereinzelt;keine;glatt;"_cp, "0", "9"},
-      {{"12", "20", "30", "38"}, {alle[0], "", "keine", "glatt"}, "12;20;30;38;gleichförmig;;keine;glatt;"_cp, "0", "9"},
+      {{"12", "20", "30", "38"},
+       {alle[0], "", "keine", "glatt"},
+       "12;20;30;38;gleichförmig;;keine;glatt;"_cp,
+       "0",
+       "9"},
       // A ";" typed into a judgement does not shift the later ones.
       {{"1", "2", "3", "4"}, {"a;b", "c", "d", "e"}, "1;2;3;4;a,b;c;d;e;", "1", "0"},
   };

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "common/record_string.h"
-
 #include "tests/veri/procedures/ergebnis_dialog_test.h"
 #include "veri/procedures/ergebnis_record.h"
 #include "veri/procedures/pcdlg_affinitaet_model.h"
@@ -24,7 +23,7 @@ TEST_F(AffinitaetModel, SharesAreWholePercentAndAShareWithABitumenGradeIsDetermi
       {{"87,6", "", "", "", ""}, "70/100", "6/88 12/ 24/ 36/ 72/ ", "1", "0"},
       {{"", "", "", "", ""}, "70/100", "6/ 12/ 24/ 36/ 72/ ", "0", "9"},
       {{"90", "85", "80", "70", "abc"}, "", "6/90 12/85 24/80 36/70 72/0 ", "0", "9"},  // no grade
-      {{"90", "", "", "", ""}, "   ", "6/90 12/ 24/ 36/ 72/ ", "0", "9"},             // blanks are no grade
+      {{"90", "", "", "", ""}, "   ", "6/90 12/ 24/ 36/ 72/ ", "0", "9"},               // blanks are no grade
   };
   Anforderung("V1", 51, NurErmitteln());
   for (const Fall& f : faelle) {

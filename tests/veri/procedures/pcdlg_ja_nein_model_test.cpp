@@ -48,8 +48,8 @@ TEST_F(JaNeinModel, TheAnswerGivesTheVerdictAndAnAnsweredTestIsDetermined) {
     m.pruefdatum = "04.2024";
     m.pruefkoernung = "0/2";
     const PruefErgebnis e = Ok();
-    EXPECT_EQ(e.ergebnis, "[" + std::string(f.gruppe0) + "][0/2 Natursand{{ERGAENZENDE_BEZ}}|04.2024|0/2][" +
-                              f.urteil + "][][{{SOLL}}|{{IST}}|{{ERFUELLT}}]");
+    EXPECT_EQ(e.ergebnis, "[" + std::string(f.gruppe0) + "][0/2 Natursand{{ERGAENZENDE_BEZ}}|04.2024|0/2][" + f.urteil +
+                              "][][{{SOLL}}|{{IST}}|{{ERFUELLT}}]");
     EXPECT_EQ(e.erfuelltStatus, f.erfuelltStatus);
     // The list shows the requirement but judges nothing.
     EXPECT_EQ(e.ausgewertet, "<\xBF<V1\xBF[" + std::string(f.gruppe0) + "][0/2 Natursand |04.2024|0/2][" + f.urteil +

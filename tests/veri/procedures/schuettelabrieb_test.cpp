@@ -32,18 +32,38 @@ TEST(SchuettelabriebBlatt, VolumesWaterAbsorptionSwellingAndAbrasionOfASpecimen)
   const Fall faelle[] = {
       // Swollen: the water absorption from the mass under water.
       {{{kMtr, "100"}, {kMwa1, "50"}, {kMla1, "102"}, {kMwa2, "51"}, {kMla2, "104"}},
-       "52.00", "53.00", "5.77", "", "", ""},
+       "52.00",
+       "53.00",
+       "5.77",
+       "",
+       "",
+       ""},
       // Shrunk: from the wet mass in air.
       {{{kMtr, "100"}, {kMwa1, "50"}, {kMla1, "102"}, {kMwa2, "52"}, {kMla2, "103"}},
-       "52.00", "51.00", "5.77", "", "", ""},
+       "52.00",
+       "51.00",
+       "5.77",
+       "",
+       "",
+       ""},
       // After 3 days and shaking.
       {{{kMtr, "100"}, {kMwa1, "50"}, {kMla1, "102"}, {kMwa3, "52"}, {kMla3, "104"}, {kMs, "100"}},
-       "52.00", "", "", "52.00", "0.00", "3.85"},
+       "52.00",
+       "",
+       "",
+       "52.00",
+       "0.00",
+       "3.85"},
       // Without the dry mass no water absorption; the volumes still.
       {{{kMwa1, "50"}, {kMla1, "102"}, {kMwa2, "51"}, {kMla2, "104"}}, "52.00", "53.00", "", "", "", ""},
       // No division by a zero volume or mass.
       {{{kMtr, "100"}, {kMwa1, "50"}, {kMla1, "50"}, {kMwa2, "51"}, {kMla2, "104"}, {kMwa3, "1"}, {kMla3, "1"}},
-       "0.00", "53.00", "", "0.00", "", ""},
+       "0.00",
+       "53.00",
+       "",
+       "0.00",
+       "",
+       ""},
       {{{kMla3, "0"}, {kMs, "10"}}, "", "", "", "", "", ""},
   };
   for (const Fall& f : faelle) {
@@ -151,7 +171,7 @@ TEST_F(SchuettelabriebModel, TheSheetsResultsBecomeTheSeriesValues) {
   const BlattAufruf aufruf = m.Berechnen(false, [](CPCBerDlgModel& b) {
     auto& blatt = static_cast<Blatt&>(b);
     EXPECT_EQ(blatt.titel, "Sand-Schüttelabrieb TP Gestein-StB Teil 6.6.3  [-]"_cp);
-    const std::pair<int, const char*> werte[] = {{kMtr, "100"}, {kMwa1, "50"}, {kMla1, "102"}, {kMwa2, "51"},
+    const std::pair<int, const char*> werte[] = {{kMtr, "100"},  {kMwa1, "50"}, {kMla1, "102"}, {kMwa2, "51"},
                                                  {kMla2, "104"}, {kMwa3, "52"}, {kMla3, "104"}, {kMs, "100"}};
     for (auto [zeile, wert] : werte) blatt.Wert(zeile, 1) = wert;
     return true;

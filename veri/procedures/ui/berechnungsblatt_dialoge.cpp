@@ -8,6 +8,7 @@
 #include "veri/procedures/berechnungsblaetter.h"
 #include "veri/procedures/pcberdlg_model.h"
 #include "veri/procedures/ui/pcber_dlg.h"
+#include "veri/procedures/ui/schuettelabrieb_blatt.h"
 #include "veri/specs/pruefkriterium.h"
 
 namespace {
@@ -16,7 +17,9 @@ using BlattView = bool (*)(CPCBerDlgModel& blatt, QWidget* parent);
 
 // Sheet kind -> its view, e.g. {BlattArt::LASplittSchotter, StarteBlatt<C_B_PCDlg_LASplittSchotter>}.
 const std::vector<std::pair<BlattArt, BlattView>>& BlattViews() {
-  static const std::vector<std::pair<BlattArt, BlattView>> views = {};
+  static const std::vector<std::pair<BlattArt, BlattView>> views = {
+      {BlattArt::Schuettelabrieb, StarteBlatt<C_PCDlg_B_Schuettelabrieb>},
+  };
   return views;
 }
 

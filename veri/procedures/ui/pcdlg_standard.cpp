@@ -23,9 +23,13 @@
 namespace {}  // namespace
 
 C_PCDlg_standard::C_PCDlg_standard(const PruefDialogAufruf& aufruf, QWidget* parent)
-    : CPCDlg1(aufruf, std::make_unique<C_PCDlg_standardModel>(aufruf.pruefkriteriumId), parent) {
+    : C_PCDlg_standard(aufruf, std::make_unique<C_PCDlg_standardModel>(aufruf.pruefkriteriumId), parent) {}
+
+C_PCDlg_standard::C_PCDlg_standard(const PruefDialogAufruf& aufruf, std::unique_ptr<C_PCDlg_standardModel> model,
+                                   QWidget* parent)
+    : CPCDlg1(aufruf, std::move(model), parent) {
   static const char* const kWertIds[] = {"1053", "1054", "1055", "1056", "1057"};
-  auto* werte = new QHBoxLayout;
+  auto* werte = werteZeile_ = new QHBoxLayout;
   for (size_t i = 0; i < einzelwerte_.size(); ++i) {
     einzelwerte_[i] = new QLineEdit(this);
     einzelwerte_[i]->setObjectName(kWertIds[i]);
@@ -94,7 +98,7 @@ C_PCDlg_standard::C_PCDlg_standard(const PruefDialogAufruf& aufruf, QWidget* par
   bemerkungKopf->addWidget(bemerkungLabel_);
   bemerkungKopf->addWidget(bemerkungCombo_, 1);
 
-  auto* layout = new QVBoxLayout(this);
+  auto* layout = spalte_ = new QVBoxLayout(this);
   layout->addWidget(langName_);
   layout->addLayout(datum);
   layout->addLayout(kopf);
