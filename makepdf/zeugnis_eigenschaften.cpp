@@ -1,5 +1,7 @@
 #include "makepdf/zeugnis_eigenschaften.h"
 
+#include <algorithm>
+
 #include "common/record_string.h"
 #include "common/text_literal.h"
 #include "veri/grading/siebanforderungen.h"
@@ -42,8 +44,12 @@ std::vector<BeurteilteEigenschaft> ProbenEigenschaften(const CLaborNr& laborNr, 
   // Tests the material asks for that have no result yet. A partial criterion
   // is entered with its main one and stands for itself only with a result.
   if (!material) return eigenschaften;
+  auto gedruckt = [&](int id) {
+    return std::any_of(probe.zeilen.begin(), probe.zeilen.end(),
+                       [id](const ErgebnisZeile& zeile) { return zeile.pruefkriteriumId == id; });
+  };
   for (const PRUEFKRITERIUM& k : GetPruefkriterien()) {
-    if (!IstErgebnisKriterium(k) || IsTeilkriterium(k)) continue;
+    if (!IstErgebnisKriterium(k) || IsTeilkriterium(k) || gedruckt(k.id)) continue;
     if (material->FindAnforderung(vorschrift.ID, k.code).empty()) continue;
     const std::string key = GetPruefkriteriumResultKey(k);
     if (GetEnclosed(laborNr.GetValue(key), '[', ']', 0) != "1") add(KriteriumName(k), Urteil::OhneErgebnis, key);

@@ -13,6 +13,7 @@
 #include "veri/grading/kornsummenlinie_zeilen.h"
 #include "veri/grading/siebanforderungen.h"
 #include "veri/grading/sts_tabelle.h"
+#include "veri/procedures/ergebnis_druck.h"
 #include "veri/reports/zeugnis_liste.h"
 #include "veri/reports/zeugnis_neu.h"
 #include "veri/specs/anforderung_text.h"
@@ -252,12 +253,32 @@ std::vector<ErgebnisZeile> BuildErgebnisZeilen(const CLaborNr& laborNr, const VO
     const std::string bewertet = laborNr.GetValue(vorschrift.ID + "#" + key);
     const bool gefordert = material && !material->FindAnforderung(vorschrift.ID, k.code).empty();
     if (bewertet.empty() && !gefordert) continue;
-    const std::string wert = TrimmedCopy(GetEnclosed(ergebnis, '[', ']', 2));
-    const Bewertung urteil =
-        bewertet.empty() ? JudgeNow(laborNr, vorschrift, k.id, wert) : BewertungAus(GetEnclosed(bewertet, '[', ']', 4));
-    zeilen.push_back(MakeZeile(k, wert, urteil));
-    zeilen.back().pruefdatum = TrimmedCopy(GetField(GetEnclosed(ergebnis, '[', ']', 1), '|', 1));
+    const std::string pruefdatum = TrimmedCopy(GetField(GetEnclosed(ergebnis, '[', ']', 1), '|', 1));
+    // What the dialog printed and judged: a judgement made now judges the same.
+    const ErgebnisDruck druck = GetErgebnisDruck(k.id, ergebnis);
+    const Bewertung urteil = bewertet.empty() ? JudgeNow(laborNr, vorschrift, k.id, druck.istwert)
+                                              : BewertungAus(GetEnclosed(bewertet, '[', ']', 4));
+    zeilen.push_back(MakeZeile(k, druck.wert, urteil));
+    zeilen.back().pruefdatum = pruefdatum;
     zeilen.back().schluessel = key;
+    zeilen.back().pruefkriteriumId = k.id;
+
+    // A further value judged by the requirements of another criterion, where
+    // the specification has them, unless that criterion has a result of its own.
+    for (const WeiteresErgebnis& weiteres : druck.weitere) {
+      const PRUEFKRITERIUM& w = FindPruefkriterium(weiteres.pruefkriteriumId);
+      if (weiteres.wert.empty() || !material || material->FindAnforderung(vorschrift.ID, w.code).empty() ||
+          GetEnclosed(laborNr.GetValue(GetPruefkriteriumResultKey(w)), '[', ']', 0) == "1")
+        continue;
+      const Bewertung wUrteil = bewertet.empty()
+                                    ? JudgeNow(laborNr, vorschrift, w.id, weiteres.wert)
+                                    : BewertungAus(GetEnclosed(bewertet, '[', ']', weiteres.bewertungsGruppe));
+      zeilen.push_back(MakeZeile(w, weiteres.wert, wUrteil));
+      zeilen.back().kriterium = weiteres.name;
+      zeilen.back().pruefdatum = pruefdatum;
+      zeilen.back().schluessel = key;
+      zeilen.back().pruefkriteriumId = w.id;
+    }
   }
   return zeilen;
 }

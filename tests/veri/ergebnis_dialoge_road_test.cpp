@@ -97,7 +97,8 @@ TEST_F(LabornrRoad, TheFillerAppearanceNeedsAllEightInputs) {
 TEST_F(LabornrRoad, TheAffinityDialogShowsItsLongNameAndIsJudgedByTheList) {
   Require(Sand(), {51}, kErmitteln);
   ASSERT_TRUE(EnterResult<C_PCDlg_affinitaet>(Sand(), 51, [](C_PCDlg_affinitaet* d) {
-    EXPECT_EQ(Find<QLabel>(d, "1800")->text(), QString::fromUtf8("Affinität zwischen groben Gesteinskörnungen und Bitumen"));
+    EXPECT_EQ(Find<QLabel>(d, "1800")->text(),
+              QString::fromUtf8("Affinität zwischen groben Gesteinskörnungen und Bitumen"));
     Type(d, "1035", "87,6");
     EXPECT_EQ(Text(d, "1035"), "88");
     SetCombo(d, "1042", "70/100");
@@ -125,14 +126,22 @@ TEST_F(LabornrRoad, TheCbrValueIsRoundedAndJudged) {
 TEST_F(LabornrRoad, AFillersShakingAbrasionHasOneSeriesAndItsSheet) {
   Require(Sand(), {82}, kErmitteln);
   ASSERT_TRUE(EnterResult<C_PCDlg_schuettelabrieb>(Sand(), 82, [](C_PCDlg_schuettelabrieb* d) {
-    for (const char* id : {"1096", "1045", "2210", "2304", "1014"}) EXPECT_FALSE(Find<QWidget>(d, id)->isVisible()) << id;
+    for (const char* id : {"1096", "1045", "2210", "2304", "1014"})
+      EXPECT_FALSE(Find<QWidget>(d, id)->isVisible()) << id;
     EXPECT_TRUE(Find<QWidget>(d, "1013")->isVisible());
     bool sheet = false;
     WhenDialogOpens<C_PCDlg_B_Schuettelabrieb>(
         [](C_PCDlg_B_Schuettelabrieb* b) {
-          EXPECT_EQ(b->windowTitle(), QString::fromUtf8("Füller-Schüttelabrieb TP Gestein-StB Teil 6.6.3, Anhang 2  [-]"));
-          for (auto [id, wert] : {std::pair{"1489", "100"}, {"1493", "50"}, {"1498", "102"}, {"1577", "51"},
-                                  {"1513", "104"}, {"1528", "52"}, {"1533", "104"}, {"1548", "100"}})
+          EXPECT_EQ(b->windowTitle(),
+                    QString::fromUtf8("Füller-Schüttelabrieb TP Gestein-StB Teil 6.6.3, Anhang 2  [-]"));
+          for (auto [id, wert] : {std::pair{"1489", "100"},
+                                  {"1493", "50"},
+                                  {"1498", "102"},
+                                  {"1577", "51"},
+                                  {"1513", "104"},
+                                  {"1528", "52"},
+                                  {"1533", "104"},
+                                  {"1548", "100"}})
             Type(b, id, wert);
           EXPECT_EQ(Text(b, "1503"), "52.00");
           EXPECT_EQ(Text(b, "1518"), "53.00");
@@ -159,7 +168,8 @@ TEST_F(LabornrRoad, AFillersShakingAbrasionHasOneSeriesAndItsSheet) {
 TEST_F(LabornrRoad, TheSandsShakingAbrasionHasTwoSeries) {
   Require(Sand(), {98}, kErmitteln);
   ASSERT_TRUE(EnterResult<C_PCDlg_schuettelabrieb>(Sand(), 98, [](C_PCDlg_schuettelabrieb* d) {
-    for (const char* id : {"1096", "1045", "2210", "2304", "1014"}) EXPECT_TRUE(Find<QWidget>(d, id)->isVisible()) << id;
+    for (const char* id : {"1096", "1045", "2210", "2304", "1014"})
+      EXPECT_TRUE(Find<QWidget>(d, id)->isVisible()) << id;
     Type(d, "2200", "1");
     Type(d, "2213", "2,345");
     EXPECT_EQ(Text(d, "2213"), "2.35");

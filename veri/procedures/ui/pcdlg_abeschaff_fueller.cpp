@@ -19,17 +19,16 @@ C_PCDlg_ABeachafFueller::C_PCDlg_ABeachafFueller(const PruefDialogAufruf& aufruf
 
   auto* raster = new QGridLayout;
   const char* const comboIds[] = {"1018", "1003", "1004", "1005"};
-  const char* const comboTexte[] = {"Korngrößenverteilung:", "Zusammenballungen:", "Verunreinigungen:",
-                                    "Kornoberfläche:"};
+  const char* const comboTexte[] = {
+      "Korngrößenverteilung:", "Zusammenballungen:", "Verunreinigungen:", "Kornoberfläche:"};
   for (size_t i = 0; i < beschaffenheit_.size(); ++i) {
     beschaffenheit_[i] = MakeRecentCombo(this, comboIds[i]);
     OnFocusOut(beschaffenheit_[i], HandlerContext(), [this] { Evaluate(); });
     AddFeldZeile(raster, QString::fromUtf8(comboTexte[i]), beschaffenheit_[i], 2);
   }
-  const char* const gruppen[] = {"Kornform - Gruppe I (stengelig bis splittrig):",
-                                 "Kornform - Gruppe II (gedrungen, Kanten scharf):",
-                                 "Kornform - Gruppe III (gedrungen, Kanten abgerundet):",
-                                 "Kornform - Gruppe IV (walzenförmig bis kugelig rund):"};
+  const char* const gruppen[] = {
+      "Kornform - Gruppe I (stengelig bis splittrig):", "Kornform - Gruppe II (gedrungen, Kanten scharf):",
+      "Kornform - Gruppe III (gedrungen, Kanten abgerundet):", "Kornform - Gruppe IV (walzenförmig bis kugelig rund):"};
   for (size_t i = 0; i < kornform_.size(); ++i) {
     const QString id = QString::number(1150 + i);
     kornform_[i] = MakeWertEdit(this, id, 6);
@@ -59,8 +58,7 @@ void C_PCDlg_ABeachafFueller::OnInitDialog() {
 void C_PCDlg_ABeachafFueller::DataToControls() {
   CPCDlg1::DataToControls();
   C_PCDlg_ABeachafFuellerModel& m = Model();
-  for (size_t i = 0; i < beschaffenheit_.size(); ++i)
-    SetTextIfChanged(beschaffenheit_[i], m.beschaffenheit[i]);
+  for (size_t i = 0; i < beschaffenheit_.size(); ++i) SetTextIfChanged(beschaffenheit_[i], m.beschaffenheit[i]);
   for (size_t i = 0; i < kornform_.size(); ++i) SetTextIfChanged(kornform_[i], m.kornform[i]);
 }
 

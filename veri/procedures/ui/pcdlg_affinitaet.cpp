@@ -25,9 +25,10 @@ C_PCDlg_affinitaet::C_PCDlg_affinitaet(const PruefDialogAufruf& aufruf, QWidget*
     flaeche_[i] = MakeWertEdit(this, ids[i], 6);
     flaeche_[i]->setAlignment(Qt::AlignRight);
     OnFocusOut(flaeche_[i], HandlerContext(), [this] { Recalculate(); });
-    AddFeldZeile(raster,
-                 QString::fromUtf8("Bindemittel-umhüllte Fläche nach %1 Stunden").arg(C_PCDlg_affinitaetModel::kStunden[i]),
-                 flaeche_[i]);
+    AddFeldZeile(
+        raster,
+        QString::fromUtf8("Bindemittel-umhüllte Fläche nach %1 Stunden").arg(C_PCDlg_affinitaetModel::kStunden[i]),
+        flaeche_[i]);
   }
   raster->setColumnStretch(2, 1);
 

@@ -30,7 +30,7 @@ class C_PCDlg_affinitaet : public CPCDlg1 {
  private:
   void Recalculate();
 
-  CRecentComboBox* bitumensorte_;       // 1042
-  CRecentComboBox* additiv_;            // 1043
+  CRecentComboBox* bitumensorte_;      // 1042
+  CRecentComboBox* additiv_;           // 1043
   std::array<QLineEdit*, 5> flaeche_;  // 1033, 1034, 1035, 1036, 1039
 };

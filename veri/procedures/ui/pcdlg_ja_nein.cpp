@@ -51,7 +51,8 @@ void C_PCDlg_ja_nein::OnInitDialog() {
 void C_PCDlg_ja_nein::DataToControls() {
   CPCDlg1::DataToControls();
   const int auswahl = Model().auswahl;
-  if (auswahl >= 0 && auswahl < static_cast<int>(auswahl_.size())) auswahl_[static_cast<size_t>(auswahl)]->setChecked(true);
+  if (auswahl >= 0 && auswahl < static_cast<int>(auswahl_.size()))
+    auswahl_[static_cast<size_t>(auswahl)]->setChecked(true);
 }
 
 void C_PCDlg_ja_nein::DataFromControls() {

@@ -26,8 +26,8 @@ struct Reihe {
   int mittel;  // mean in the series
   const char* text;
 };
-constexpr Reihe kReihen[] = {{0, 0, "Wasseraufnahme [Vol.-%]"}, {3, 1, "Quellung [Vol.-%]"},
-                             {7, 3, "Schüttelabrieb [M.-%]"}};
+constexpr Reihe kReihen[] = {
+    {0, 0, "Wasseraufnahme [Vol.-%]"}, {3, 1, "Quellung [Vol.-%]"}, {7, 3, "Schüttelabrieb [M.-%]"}};
 
 }  // namespace
 
@@ -44,8 +44,9 @@ C_PCDlg_schuettelabrieb::C_PCDlg_schuettelabrieb(const PruefDialogAufruf& aufruf
     const char* labels[3];
     const char* mittelLabels[3];
   };
-  const Serie serien[] = {{true, "1096", "1013", {"labelE0", "labelE1", "labelE3"}, {"mittelE0", "mittelE1", "mittelE3"}},
-                          {false, "1045", "1014", {"1046", "1097", "1099"}, {"1136", "1137", "1138"}}};
+  const Serie serien[] = {
+      {true, "1096", "1013", {"labelE0", "labelE1", "labelE3"}, {"mittelE0", "mittelE1", "mittelE3"}},
+      {false, "1045", "1014", {"1046", "1097", "1099"}, {"1136", "1137", "1138"}}};
   for (const Serie& serie : serien) {
     const int b = serie.e ? 0 : 10;
     int zeile = raster->rowCount();

@@ -26,7 +26,8 @@ C_PCDlg_StabiIndexfueller::C_PCDlg_StabiIndexfueller(const PruefDialogAufruf& au
   struct Zeile {
     const char *fueller, *bitumen, *verhaeltnis;
   };
-  const Zeile zeilen[] = {{"0", "100", "..."}, {"50", "50", "1 : 1"}, {"60", "40", "1.5 : 1"}, {"65", "35", "1,86 : 1"}};
+  const Zeile zeilen[] = {
+      {"0", "100", "..."}, {"50", "50", "1 : 1"}, {"60", "40", "1.5 : 1"}, {"65", "35", "1,86 : 1"}};
   for (int z = 0; z < 4; ++z) {
     const int r = z + 1;
     for (auto [spalte, text] : {std::pair{0, zeilen[z].fueller}, {1, zeilen[z].bitumen}, {4, zeilen[z].verhaeltnis}})
@@ -72,7 +73,8 @@ void C_PCDlg_StabiIndexfueller::OnInitDialog() {
 void C_PCDlg_StabiIndexfueller::DataToControls() {
   CPCDlg1::DataToControls();
   C_PCDlg_StabiIndexfuellerModel& m = Model();
-  for (size_t i = 0; i < erweichungspunkte_.size(); ++i) SetTextIfChanged(erweichungspunkte_[i], m.erweichungspunkte[i]);
+  for (size_t i = 0; i < erweichungspunkte_.size(); ++i)
+    SetTextIfChanged(erweichungspunkte_[i], m.erweichungspunkte[i]);
   for (size_t i = 0; i < erhoehungen_.size(); ++i) SetTextIfChanged(erhoehungen_[i], m.erhoehungen[i]);
   SetTextIfChanged(erhoehung65_, m.erhoehung65);
   SetTextIfChanged(stabiIndex_, m.stabiIndex);

@@ -25,9 +25,8 @@ CMultiStatic* ZeilenText(QWidget* parent, const char* id, const char* text) {
 }  // namespace
 
 C_PCDlg_Std2Klassen::C_PCDlg_Std2Klassen(const PruefDialogAufruf& aufruf, QWidget* parent)
-    : C_PCDlg_standard(aufruf,
-                       std::make_unique<C_PCDlg_Std2KlassenModel>(aufruf.pruefkriteriumId, aufruf.zweiteKlasseId),
-                       parent) {
+    : C_PCDlg_standard(
+          aufruf, std::make_unique<C_PCDlg_Std2KlassenModel>(aufruf.pruefkriteriumId, aufruf.zweiteKlasseId), parent) {
   // The first row gets its label; the second row and the difference follow it.
   werteZeile_->insertWidget(0, ZeilenText(this, "1609", "CBR<t>0"));
 
