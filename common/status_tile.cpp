@@ -46,7 +46,8 @@ void PaintTile(Canvas& canvas, const RectF& r, std::string_view itemText, int st
   const std::string text = ShownText(itemText);
   if (!text.empty()) {
     canvas.SetTextColor(textColor);
-    canvas.DrawTextInRect({r.left + 15, r.top, r.right, r.bottom}, text, kAlignLeft | kAlignVCenter | kEndEllipsis);
+    canvas.DrawTextInRect({r.left + kTextLeft, r.top, r.right, r.bottom}, text,
+                          kAlignLeft | kAlignVCenter | kEndEllipsis);
   }
 }
 

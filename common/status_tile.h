@@ -18,6 +18,9 @@ inline constexpr Color kTextNotRequired{227, 227, 227};
 
 inline constexpr int kNotRequired = -1;
 
+// The text starts this far right of the tile's left edge, after the square.
+inline constexpr int kTextLeft = 15;
+
 struct SquareColors {
   Color frame;
   Color inner;

@@ -26,3 +26,21 @@ WindowPlacementRecord ClampToScreen(WindowPlacementRecord r, const ScreenArea& s
   r.top = std::max(std::min(r.top, screen.top + screen.height - 50), screen.top - r.height + 50);
   return r;
 }
+
+namespace {
+
+// One axis: the window's start and length inside [areaStart, areaStart + areaLength).
+void FitAxis(int& start, int& length, int frameBefore, int frameAfter, int areaStart, int areaLength, int minimum) {
+  length = std::max(std::min(length, areaLength - frameBefore - frameAfter), std::min(minimum, length));
+  const int end = areaStart + areaLength - frameAfter - length;
+  start = std::max(std::min(start, end), areaStart + frameBefore);
+}
+
+}  // namespace
+
+ScreenArea FitWindowIntoArea(ScreenArea window, const FrameMargins& frame, const ScreenArea& area, int minimumWidth,
+                             int minimumHeight) {
+  FitAxis(window.left, window.width, frame.left, frame.right, area.left, area.width, minimumWidth);
+  FitAxis(window.top, window.height, frame.top, frame.bottom, area.top, area.height, minimumHeight);
+  return window;
+}

@@ -37,3 +37,18 @@ struct ScreenArea {
 // (virtual) screen: left between screen left + 50 - width and screen right -
 // 50, top between screen top + 50 - height and screen bottom - 50.
 WindowPlacementRecord ClampToScreen(WindowPlacementRecord record, const ScreenArea& screen);
+
+struct FrameMargins {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+};
+
+// The window (its inner rectangle) placed so that its frame lies whole inside
+// the area: a window wider or higher than the area shrinks to it, not below
+// its minimum size; then it moves in from the edges it crosses. A window that
+// cannot shrink enough keeps its top left corner inside the area, so its title
+// bar can be reached.
+ScreenArea FitWindowIntoArea(ScreenArea window, const FrameMargins& frame, const ScreenArea& area, int minimumWidth,
+                             int minimumHeight);

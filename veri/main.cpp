@@ -11,6 +11,7 @@
 #include "common/text_literal.h"
 #include "common/ui/message_box.h"
 #include "common/ui/program_start.h"
+#include "common/ui/screen_fit.h"
 #include "platform/qt/settings.h"
 #include "platform/qt/text_convert.h"
 #include "veri/ui/main_frame.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   platform::UseGravimoSettingsIdentity();
   InstallMessageBoxNotifier();
+  InstallScreenFit();
 
   // A termination request closes the main window like the user would, so the
   // exit steps run and the plant's lock is released; one that comes while the

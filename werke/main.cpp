@@ -8,6 +8,7 @@
 #include "common/text_literal.h"
 #include "common/ui/message_box.h"
 #include "common/ui/program_start.h"
+#include "common/ui/screen_fit.h"
 #include "platform/qt/settings.h"
 #include "platform/qt/single_instance.h"
 #include "werke/ui/werke_dlg.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   platform::UseGravimoSettingsIdentity();
   InstallMessageBoxNotifier();
+  InstallScreenFit();
 
   // A termination request ends the program as "Beenden" would, so that the
   // placement and column widths are kept; one that comes before the window

@@ -14,6 +14,7 @@
 #include "common/maker_info.h"
 #include "common/ui/dialog_helpers.h"
 #include "common/ui/label.h"
+#include "common/ui/screen_fit.h"
 #include "platform/qt/text_convert.h"
 
 const char* ProgramBuildDate() {
@@ -116,7 +117,7 @@ CLabel* CAboutDlg::MakeLink(const char* id, const char* text, bool mail) {
 CVersioninfoDlg::CVersioninfoDlg(QWidget* parent) : QDialog(parent) {
   setObjectName("CVersioninfoDlg");
   setWindowTitle("Versions- und Umgebungsdaten");
-  resize(640, 350);
+  ResizeForFont(this, 107, 25);
   text_ = new QPlainTextEdit(this);
   text_->setObjectName("8001");
   text_->setReadOnly(true);

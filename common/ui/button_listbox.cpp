@@ -2,7 +2,9 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 #include "common/status_tile.h"
 #include "common/ui/qpainter_canvas.h"
@@ -33,7 +35,8 @@ class TileDelegate : public QStyledItemDelegate {
   }
 
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    return QSize(QStyledItemDelegate::sizeHint(option, index).width(), list_->ItemHeight());
+    return QSize(status_tile::kTextLeft + option.fontMetrics.horizontalAdvance(index.data().toString()) + 4,
+                 list_->ItemHeight());
   }
 
  private:
@@ -53,6 +56,12 @@ CButtonListbox::CButtonListbox(QWidget* parent) : QListWidget(parent) {
 
 int CButtonListbox::ItemHeight() const {
   return fontMetrics().height() + 6;
+}
+
+int CButtonListbox::WidthForItems() const {
+  int widest = 0;
+  for (int row = 0; row < count(); ++row) widest = std::max(widest, sizeHintForIndex(model()->index(row, 0)).width());
+  return widest + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
 }
 
 int CButtonListbox::AddString(const std::string& text, int status) {

@@ -27,6 +27,8 @@ class CButtonListbox : public QListWidget {
   // The item last found under the mouse; -1 until the mouse moved over the list.
   int HoverIndex() const { return hoverIndex_; }
   int ItemHeight() const;
+  // The width that shows every item's text whole beside the scroll bar.
+  int WidthForItems() const;
 
  protected:
   void mouseMoveEvent(QMouseEvent* event) override;

@@ -18,9 +18,12 @@
 #include <QTextEdit>
 #include <QTreeView>
 #include <QTreeWidget>
+#include <algorithm>
 #include <optional>
 
 #include "common/dialog_helpers.h"
+#include "common/ui/column_widths.h"
+#include "common/ui/list_selection.h"
 #include "platform/qt/text_convert.h"
 
 namespace {
@@ -186,10 +189,13 @@ void SetupReportList(QTreeWidget* list, const std::vector<ListColumn>& columns) 
   for (const ListColumn& column : columns) headers << platform::ToQString(column.header);
   list->setHeaderLabels(headers);
   for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
-    const int width = columns[static_cast<size_t>(c)].width;
-    list->setColumnHidden(c, width == 0);
-    if (width > 0) list->header()->resizeSection(c, width);
+    const ListColumn& column = columns[static_cast<size_t>(c)];
+    list->setColumnHidden(c, column.width == 0);
+    if (column.width > 0)
+      list->header()->resizeSection(
+          c, std::max(column.width, ColumnWidthNeeded(list, list->header(), c, platform::ToQString(column.typical))));
   }
+  KeepCurrentRowSelected(list);
 }
 
 std::string GetColumnWidths(const QHeaderView* header) {

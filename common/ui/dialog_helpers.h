@@ -75,12 +75,16 @@ std::string GetClipboardText();
 void ApplyColumnWidths(QHeaderView* header, int minimum, std::string_view widths);
 void ApplyColumnWidths(QTreeView* view, int minimum, std::string_view widths);
 void ApplyColumnWidths(QTableView* view, int minimum, std::string_view widths);
-// A report-style list of rows without a tree: one row selected at a time,
-// the columns with these headers (Windows-1252) and widths; a width of 0
-// hides its column.
+// A report-style list of rows without a tree: one row selected at a time
+// (the current row, KeepCurrentRowSelected), the columns with these headers
+// (Windows-1252), as wide as the template's width, the header and the longest
+// typical entry need in the list's font (common/ui/column_widths.h); a width
+// of 0 hides its column. A list filled later widens its columns to the rows
+// with FitColumnsToContents.
 struct ListColumn {
   std::string header;
   int width = 0;
+  std::string typical;  // Windows-1252
 };
 void SetupReportList(QTreeWidget* list, const std::vector<ListColumn>& columns);
 

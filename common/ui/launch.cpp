@@ -1,7 +1,10 @@
 #include "common/ui/launch.h"
 
+#include "common/dialog_helpers.h"
 #include "common/messages.h"
+#include "common/text_literal.h"
 #include "platform/cp1252.h"
+#include "platform/qt/desktop.h"
 
 std::string LaunchFailureText(const std::vector<std::string>& argv) {
   return "FEHLER: Das Porgramm \"" + platform::Utf8ToCp1252(platform::DescribeCommandLine(argv)) +
@@ -20,4 +23,25 @@ platform::RunOutcome LaunchProgramAndWait(const std::vector<std::string>& argv, 
   auto outcome = platform::RunAndWait(argv, workingDirectory, timeLimit, cancelRequested);
   if (outcome.result == platform::RunResult::FailedToStart) ShowMessage(LaunchFailureText(argv), MsgIcon::Error);
   return outcome;
+}
+
+std::string DesktopOpenFailureText(const std::string& path) {
+  const std::string file = platform::Utf8ToCp1252(path);
+  const size_t slash = file.find_last_of('/');
+  const std::string name = slash == std::string::npos ? file : file.substr(slash + 1);
+  return "Die Datei \""_cp + name +
+         "\" konnte nicht geöffnet werden: Der Desktop hat kein Programm dafür gestartet.\n"
+         "Für PDF-Dateien muss ein PDF-Anzeigeprogramm installiert sein.\n\n"
+         "Die Datei liegt im Ordner:\n"_cp +
+         platform::Utf8ToCp1252(FolderOfFile(path)) + "\n\nSoll der Ordner geöffnet werden?"_cp;
+}
+
+bool OpenFileOnDesktop(const std::string& path) {
+  if (platform::OpenWithDesktop(path)) return true;
+  if (ShowMessage(DesktopOpenFailureText(path), MsgIcon::Warning, MsgButtons::YesNo) != MsgAnswer::Yes) return false;
+  const std::string folder = FolderOfFile(path);
+  if (!platform::OpenWithDesktop(folder))
+    ShowMessage("Auch der Ordner\n"_cp + platform::Utf8ToCp1252(folder) + "\nkonnte nicht geöffnet werden."_cp,
+                MsgIcon::Error);
+  return false;
 }

@@ -19,3 +19,11 @@ platform::RunOutcome LaunchProgramAndWait(const std::vector<std::string>& argv, 
 
 // The message shown when a program cannot be started.
 std::string LaunchFailureText(const std::vector<std::string>& argv);
+
+// Opens a PDF or a data file (file-system text) in the desktop's program for
+// it. When the desktop cannot, says so in German, naming the file and its
+// folder, and offers to open the folder. True when the file was opened.
+bool OpenFileOnDesktop(const std::string& path);
+
+// That message (Windows-1252), a question to be answered with Yes or No.
+std::string DesktopOpenFailureText(const std::string& path);

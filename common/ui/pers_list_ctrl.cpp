@@ -1,8 +1,11 @@
 #include "common/ui/pers_list_ctrl.h"
 
 #include <QHeaderView>
+#include <QTimer>
 
 #include "common/list_layout.h"
+#include "common/ui/column_widths.h"
+#include "common/ui/list_selection.h"
 #include "platform/qt/settings.h"
 #include "platform/qt/text_convert.h"
 
@@ -55,6 +58,7 @@ CPersListCtrl::CPersListCtrl(QWidget* parent) : QTreeView(parent), proxy_(new So
   header()->setMinimumSectionSize(0);
   connect(header(), &QHeaderView::sectionClicked, this, &CPersListCtrl::columnClicked);
   QTreeView::setModel(proxy_);
+  KeepCurrentRowSelected(this);
 }
 
 CPersListCtrl::~CPersListCtrl() {
@@ -98,6 +102,9 @@ void CPersListCtrl::RestoreLayout(const std::string& section, const std::string&
   QHeaderView* head = header();
   for (int i = 0; i < static_cast<int>(widths.size()) && i < head->count(); ++i)
     head->resizeSection(i, std::max(0, widths[i]));
+  fitColumnsWhenShown_ = stored.isNull();
+  // Shown already: once the caller has filled the rows.
+  if (fitColumnsWhenShown_ && isVisible()) QTimer::singleShot(0, this, &CPersListCtrl::FitColumnsOnFirstUse);
 
   const std::string orderText = platform::ToCp1252(settings->value(Key(section, "iOrder")).toString());
   if (!orderText.empty()) {
@@ -132,6 +139,17 @@ void CPersListCtrl::SortByColumn(int column, bool ascending) {
   proxy_->sort(column, order);
   header()->setSortIndicatorShown(true);
   header()->setSortIndicator(column, order);
+}
+
+void CPersListCtrl::FitColumnsOnFirstUse() {
+  if (!fitColumnsWhenShown_) return;
+  fitColumnsWhenShown_ = false;
+  FitColumnsToContents(this, typical_);
+}
+
+void CPersListCtrl::showEvent(QShowEvent* event) {
+  FitColumnsOnFirstUse();
+  QTreeView::showEvent(event);
 }
 
 void CPersListCtrl::hideEvent(QHideEvent* event) {

@@ -10,6 +10,12 @@
 // The order is kept under the section's fixed name "iOrder": two lists that
 // share a section share one column order.
 //
+// Without a stored layout the columns get their first-time widths from the
+// font and the content when the list is first shown (FitColumnsToContents:
+// headers, the typical entries given, the rows present), never narrower than
+// the default widths. The row that looks current is the selected row
+// (KeepCurrentRowSelected).
+//
 // The derived list supplies a table model (SetSourceModel); the control shows
 // it through a sorting proxy. SortByColumn orders the rows by the model's
 // kSortKeyRole values (texts without regard to case, numbers by value; rows
@@ -17,6 +23,7 @@
 #include <QSortFilterProxyModel>
 #include <QTreeView>
 #include <string>
+#include <vector>
 
 class CPersListCtrl : public QTreeView {
   Q_OBJECT
@@ -39,8 +46,11 @@ class CPersListCtrl : public QTreeView {
   void SelectSourceRow(int sourceRow);
 
   // Call after the columns exist: binds the list to its section and restores
-  // widths (defaults "20;100;" when nothing is stored), column order and sort info.
+  // widths (defaults "20;100;" when nothing is stored, widened to the content
+  // when first shown), column order and sort info.
   void RestoreLayout(const std::string& section, const std::string& entry, const std::string& defaultWidths);
+  // The longest typical entry of each column, for the first-time widths.
+  void SetTypicalEntries(std::vector<QString> typical) { typical_ = std::move(typical); }
   // Writes the layout; nothing before RestoreLayout was called.
   void SaveLayout();
 
@@ -54,9 +64,15 @@ class CPersListCtrl : public QTreeView {
 
  protected:
   void hideEvent(QHideEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
+  // Without a stored layout: the first-time widths, once.
+  void FitColumnsOnFirstUse();
+
   QSortFilterProxyModel* proxy_;
   std::string section_;
   std::string entry_;
+  std::vector<QString> typical_;
+  bool fitColumnsWhenShown_ = false;
 };

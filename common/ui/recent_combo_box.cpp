@@ -10,6 +10,7 @@
 #include "common/combobox_texte.h"
 #include "common/recent_list.h"
 #include "common/record_string.h"
+#include "common/ui/screen_fit.h"
 #include "platform/qt/text_convert.h"
 
 CRecentComboBox::CRecentComboBox(QWidget* parent) : QComboBox(parent) {
@@ -104,7 +105,7 @@ CEditRecentListDlg::CEditRecentListDlg(QWidget* parent, const std::string& text)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(edit_);
   layout->addWidget(buttons);
-  resize(550, 330);
+  ResizeForFont(this, 92, 24);
 }
 
 std::string CEditRecentListDlg::Text() const {

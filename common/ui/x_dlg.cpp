@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "common/dialog_helpers.h"
+#include "common/ui/launch.h"
 #include "platform/qt/desktop.h"
 #include "platform/qt/process.h"
 
@@ -56,7 +57,7 @@ bool CXDlg::OnEdit() {
     auto argv = EditorCall(editor, path);
     if (!argv.empty()) return platform::StartDetached(argv);
   }
-  return platform::OpenWithDesktop(path);
+  return OpenFileOnDesktop(path);
 }
 
 bool CXDlg::OnExplore() {

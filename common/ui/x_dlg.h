@@ -18,8 +18,9 @@ class CXDlg : public QDialog {
   // dialog is shown.
   std::string path;
 
-  // Button "edit": true when the editor started. Nothing is reported: this
-  // is a maintenance window.
+  // Button "edit": true when the editor started. An editor that cannot be
+  // started is not reported (this is a maintenance window); a file the
+  // desktop cannot open is (OpenFileOnDesktop).
   bool OnEdit();
   // Button "explore": true when the desktop took the folder.
   bool OnExplore();

@@ -6,7 +6,8 @@ namespace platform {
 
 bool OpenWithDesktop(const std::string& pathOrUrl) {
   if (pathOrUrl.empty()) return false;
-  return StartDetached({"xdg-open", pathOrUrl});
+  const WatchOutcome outcome = StartAndWatch({"xdg-open", pathOrUrl}, kDesktopOpenerWatch);
+  return outcome.result == WatchResult::StillRunning || (outcome.result == WatchResult::Ended && outcome.exitCode == 0);
 }
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace {
 
 TEST(WindowPlacement, ParsesSixNumbersWithAWidthAboveZero) {
@@ -34,6 +36,36 @@ TEST(WindowPlacement, AtLeastFiftyPixelsStayOnTheScreen) {
     EXPECT_EQ(r.top, c.wantTop) << c.top;
     EXPECT_EQ(r.width, c.width);
   }
+}
+
+TEST(WindowPlacement, AWindowIsFittedWholeIntoTheScreenArea) {
+  // The area of a 1600x1000 screen with a task bar of 40 at the bottom; a
+  // frame of 4 at the sides and 30 (the title bar) at the top.
+  const ScreenArea area{0, 0, 1600, 960};
+  const FrameMargins frame{4, 30, 4, 4};
+  struct Case {
+    const char* what;
+    ScreenArea window;
+    int minimumWidth, minimumHeight;
+    ScreenArea want;
+  } cases[] = {
+      {"inside: stays", {100, 100, 800, 600}, 0, 0, {100, 100, 800, 600}},
+      {"across the right edge: moves left", {711, 100, 933, 749}, 0, 0, {663, 100, 933, 749}},
+      {"across the bottom: moves up", {100, 400, 800, 600}, 0, 0, {100, 356, 800, 600}},
+      {"above and left of the area: moves in", {-50, -20, 800, 600}, 0, 0, {4, 30, 800, 600}},
+      {"higher than the area: shrinks to it", {100, 100, 800, 1200}, 0, 0, {100, 30, 800, 926}},
+      {"cannot shrink that far: top left stays inside", {900, 100, 2000, 600}, 1700, 0, {4, 100, 1700, 600}},
+      {"shrinks down to its minimum", {0, 0, 2000, 500}, 1500, 0, {4, 30, 1592, 500}},
+  };
+  for (const Case& c : cases) {
+    const ScreenArea r = FitWindowIntoArea(c.window, frame, area, c.minimumWidth, c.minimumHeight);
+    EXPECT_EQ((std::array{r.left, r.top, r.width, r.height}),
+              (std::array{c.want.left, c.want.top, c.want.width, c.want.height}))
+        << c.what;
+  }
+  // A second screen left of the main one.
+  const ScreenArea left = FitWindowIntoArea({-300, 10, 500, 400}, {}, {-1366, 0, 1366, 768}, 0, 0);
+  EXPECT_EQ(left.left, -500);
 }
 
 }  // namespace

@@ -36,13 +36,16 @@ inline bool StoreResults(const ZeugnisOrdner& ordner) {
   if (!ordner.FindRecord("23-002", record)) return false;
   CMaterial& material = *record.GetMaterial();
   const char* ermitteln = "x|y|nur ermitteln|NURERMITTELN|";
-  for (int id : {68, 77, 82}) material.SetAnforderung(ZeugnisOrdner::kVorschrift, FindPruefkriterium(id).code, ermitteln);
+  for (int id : {68, 77, 82})
+    material.SetAnforderung(ZeugnisOrdner::kVorschrift, FindPruefkriterium(id).code, ermitteln);
   material.SetAnforderung(ZeugnisOrdner::kVorschrift, "CBR", "x|y|CBR30|GE_30|");
   material.SetAnforderung(ZeugnisOrdner::kVorschrift, "CBRKLASSE0", "x|y|K3|GE_3|");
   material.SetAnforderung(ZeugnisOrdner::kVorschrift, "CBRKLASSED28", "x|y|D0|GE_0|");
   return Enter<C_PCDlg_ja_neinModel>(record, 68, [](auto& m) { m.auswahl = C_PCDlg_ja_neinModel::kGut; }) &&
-         Enter<C_PCDlg_StabiIndexfuellerModel>(
-             record, 77, [](auto& m) { m.erweichungspunkte = {"47", "62", "72", "80"}; }) &&
+         Enter<C_PCDlg_StabiIndexfuellerModel>(record, 77,
+                                               [](auto& m) {
+                                                 m.erweichungspunkte = {"47", "62", "72", "80"};
+                                               }) &&
          Enter<C_PCDlg_cbrModel>(record, 11,
                                  [](auto& m) {
                                    m.lagerung = "96";

@@ -1,12 +1,13 @@
 // A report prints the results of the dialogs with a form of their own as
 // results, with the verdicts their requirement lists gave, and counts them.
+#include "tests/makepdf/eigene_dialoge.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "common/text_literal.h"
 #include "makepdf/zeugnis_inhalt.h"
-#include "tests/makepdf/eigene_dialoge.h"
 
 namespace {
 
@@ -24,7 +25,8 @@ class EigeneDialogeImBericht : public ::testing::Test {
 
   const ErgebnisZeile* Zeile(const std::string& kriterium) const {
     const auto& zeilen = inhalt_.proben[0].zeilen;
-    auto it = std::find_if(zeilen.begin(), zeilen.end(), [&](const ErgebnisZeile& z) { return z.kriterium == kriterium; });
+    auto it =
+        std::find_if(zeilen.begin(), zeilen.end(), [&](const ErgebnisZeile& z) { return z.kriterium == kriterium; });
     return it == zeilen.end() ? nullptr : &*it;
   }
 

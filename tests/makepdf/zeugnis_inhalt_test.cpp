@@ -8,6 +8,11 @@
 #include "common/text_literal.h"
 #include "tests/makepdf/zeugnis_ordner.h"
 #include "veri/grading/sts_tabelle.h"
+#include "veri/procedures/berechnungsblatt_aufruf.h"
+#include "veri/procedures/pcdlg_3rohwasser_model.h"
+#include "veri/procedures/pcdlg_standard_model.h"
+#include "veri/specs/pruefkriterium.h"
+#include "veri/workspace/pruefkriterium_dispatch.h"
 
 namespace {
 
@@ -363,6 +368,59 @@ TEST_F(ZeugnisInhaltTest, MissingFilesAreToldInGerman) {
   ZeugnisQuellen ohneWerk;
   EXPECT_FALSE(LoadZeugnisQuellen(ordner_.data, ordner_.install + "/#systemdaten", zeugnis, "0001", ohneWerk, fehler));
   EXPECT_NE(fehler.find("Werksdatei"), std::string::npos);
+}
+
+// The particle densities and water absorption of the result dialog (7) and a
+// value computed in a calculation sheet (bulk density, 9) are printed as
+// results with the verdict their lab number holds, and count as determined.
+TEST_F(ZeugnisInhaltTest, DensityResultsAndSheetValuesArePrintedWithTheirVerdict) {
+  CLaborNr record;
+  ASSERT_TRUE(ordner_.FindRecord("23-002", record));
+  for (const char* code : {"3ROHDICHTEWASSER", "SCHUETTDICHTE"})
+    record.GetMaterial()->SetAnforderung(ZeugnisOrdner::kVorschrift, code, "||NURERMITTELN|NURERMITTELN|");
+  ASSERT_TRUE(record.Save());
+  auto aufruf = [&](int id) {
+    return MakePruefDialogAufruf(record, FormatPruefkriteriumZeile(FindPruefkriterium(id)), false);
+  };
+
+  const PruefDialogAufruf dichte = aufruf(7);
+  C_PCDlg_3rohwasserModel dichteWasser(7);
+  dichteWasser.LoadFrom(dichte);
+  dichteWasser.werte = {{{"2.56", "2.60", "", ""}, {"2.63", "", "", ""}, {"2.59", "", "", ""}, {"1.0", "", "", ""}}};
+  PruefErgebnis ergebnis;
+  dichteWasser.StoreTo(ergebnis);
+  ASSERT_TRUE(StorePruefErgebnis(record, dichte, ergebnis));
+
+  const PruefDialogAufruf schuett = aufruf(9);
+  C_PCDlg_standardModel schuettdichte(9);
+  schuettdichte.LoadFrom(schuett);
+  ASSERT_EQ(OnBerechnen(schuettdichte,
+                        [](CPCBerDlgModel& blatt) {
+                          for (int id : {1033, 1039}) blatt.SetZelle(id, "300");
+                          for (int id : {1034, 1040}) blatt.SetZelle(id, "250");
+                          blatt.SetZelle(1035, "700");
+                          blatt.SetZelle(1038, "710");
+                          return true;
+                        }),
+            BlattAufruf::Bestaetigt);
+  schuettdichte.StoreTo(ergebnis);
+  ASSERT_TRUE(StorePruefErgebnis(record, schuett, ergebnis));
+
+  const ZeugnisInhalt inhalt = Inhalt(ordner_.WriteZeugnis());
+  const std::vector<ErgebnisZeile>& zeilen = inhalt.proben[0].zeilen;
+  auto zeile = [&](const std::string& kriterium) {
+    const auto it =
+        std::find_if(zeilen.begin(), zeilen.end(), [&](const ErgebnisZeile& z) { return z.kriterium == kriterium; });
+    return it == zeilen.end() ? ErgebnisZeile{} : *it;
+  };
+  const ErgebnisZeile dichteZeile = zeile("Rohdichte, Wasseraufnahme Pyknometerverfahren");
+  EXPECT_EQ(dichteZeile.ergebnis, "rd 2.58, a 2.63, ssd 2.59 Mg/m³; WA 1.0 M.-%"_cp);
+  EXPECT_EQ(dichteZeile.erfuellt, "\x96") << "determined";
+  const ErgebnisZeile schuettZeile = zeile("Schüttdichte"_cp);
+  EXPECT_EQ(schuettZeile.ergebnis, "1.62");
+  EXPECT_EQ(schuettZeile.einheit, "Mg/m³"_cp);
+  EXPECT_EQ(inhalt.proben[0].aussage.find("Sch\xFCttdichte"), std::string::npos) << "not among the unjudged";
+  EXPECT_EQ(inhalt.proben[0].aussage.find("Pyknometer"), std::string::npos);
 }
 
 }  // namespace

@@ -58,7 +58,10 @@ TEST_F(LabornrRoad, TheVerbalDialogAsksItsQuestionAndStoresTheAnswer) {
     EXPECT_EQ(Find<QRadioButton>(d, "1033")->text(), "Ja");
     EXPECT_TRUE(Find<QRadioButton>(d, "1034")->isChecked()) << "a new result is undetermined";
     EXPECT_EQ(d->findChild<QWidget*>("1591"), nullptr) << "no remembered remarks";
-    QTest::mouseClick(Find<QRadioButton>(d, "1032"), Qt::LeftButton);
+    // On its circle: a radio button answers clicks on its circle and text only.
+    QRadioButton* gut = Find<QRadioButton>(d, "1032");
+    QTest::mouseClick(gut, Qt::LeftButton, {}, QPoint(gut->height() / 2, gut->height() / 2));
+    EXPECT_TRUE(gut->isChecked());
   }));
   EXPECT_EQ(FileValue(Sand(), "PC_DICALCIUMSILIKATZERFALL"),
             "[1][0/2 Natursand{{ERGAENZENDE_BEZ}}||][1][][{{SOLL}}|{{IST}}|{{ERFUELLT}}]");
@@ -205,9 +208,9 @@ TEST(PruefDialoge, OnlyTheseCriteriaAndButtonsAreNotAvailableYet) {
     const PruefDialogAufruf aufruf = MakePruefDialogAufruf(record, FormatPruefkriteriumZeile(k), false);
     if (!FindPruefDialogLauf(aufruf.klasse)) ohneForm.insert(k.id);
   }
-  // Proctor; particle density and water absorption; heat stress and
-  // sunburn; frost resistance; alkali reactivity and petrography.
-  EXPECT_EQ(ohneForm, (std::set<int>{10, 7, 8, 17, 19, 22, 24, 27, 30, 41, 46, 50, 63, 64}));
+  // Proctor; heat stress and sunburn; frost resistance; alkali reactivity
+  // and petrography.
+  EXPECT_EQ(ohneForm, (std::set<int>{10, 17, 19, 22, 24, 27, 30, 41, 46, 50, 63, 64}));
 
   // General data (1028) and the grain-size distribution (1029) have their
   // own openers.

@@ -115,11 +115,13 @@ TEST_F(VeriProgramTest, TheNextStartRestoresThePlacementKeptOnTheScreen) {
   ASSERT_EQ(WaitForExit(veri), 0);
   std::vector<int> placement = StoredPlacement();
   ASSERT_EQ(placement.size(), 6u) << ReadBytes(SettingsFile());
-  // 50 pixels of the window stay on the screen (the offscreen platform's frame
-  // margin of 2 pixels aside); `veri` runs on the same platform as this test.
-  QRect screen = QGuiApplication::primaryScreen()->virtualGeometry();
-  EXPECT_NEAR(placement[1], screen.left() + 50 - 700, 2);
-  EXPECT_EQ(placement[2], screen.top() + screen.height() - 50);
+  // The stored place keeps 50 pixels of the window on the screen; once shown,
+  // the window is moved whole onto it, into the bottom left corner (the
+  // offscreen platform's frame margin of 2 pixels aside); `veri` runs on the
+  // same platform as this test.
+  QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_NEAR(placement[1], screen.left(), 2);
+  EXPECT_NEAR(placement[2], screen.top() + screen.height() - 500, 2);
   EXPECT_EQ(placement[3], 700);
   EXPECT_EQ(placement[4], 500);
   EXPECT_EQ(placement[5], 0);

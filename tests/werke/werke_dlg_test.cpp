@@ -183,6 +183,22 @@ TEST_F(WerkeDlgTest, OpeningStartsVeriWithThePlantFileAsTheOneArgument) {
   EXPECT_TRUE(messages_.Empty());
 }
 
+TEST_F(WerkeDlgTest, TheRowThatLooksChosenIsTheOneOpened) {
+  AddPlant("#1.veri", "NAME=Kieswerk Nord\r\n");
+  AddPlant("#2.veri", "NAME=Kieswerk Süd\r\n");
+  Open();
+  // At the start the first plant is chosen: "Veri öffnen" opens it at once.
+  Click("1002");
+  EXPECT_EQ(Recorded(), Plant("#1.veri") + "\n--\n");
+  // A row made current (by the focus or the keys) is the chosen one.
+  fs::remove(RecordFile());
+  List()->clearSelection();
+  List()->selectionModel()->setCurrentIndex(List()->model()->index(1, 0), QItemSelectionModel::NoUpdate);
+  Click("1002");
+  EXPECT_EQ(Recorded(), Plant("#2.veri") + "\n--\n");
+  EXPECT_TRUE(messages_.Empty());
+}
+
 TEST_F(WerkeDlgTest, ADoubleClickOpensAnArchivedPlantToo) {
   AddPlant("#1.veri.archiv", "NAME=Kieswerk Alt\r\n");
   Open();

@@ -1,5 +1,6 @@
 #include "veri/diagrams/diagramm_flaeche.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -59,13 +60,19 @@ void DiagrammFlaeche::TextOut(double x, double y, std::string_view text) {
   DrawAlignedText(f_.canvas, bezug, text, schrift_.senkrecht ? -90 : 0, ausrichtung_);
 }
 
-void DiagrammFlaeche::FillPolygon(const std::vector<PointF>& punkte, Color farbe) {
-  std::vector<PointF> aufCanvas;
+bool DiagrammFlaeche::ToCanvas(const std::vector<PointF>& punkte, std::vector<PointF>& out) const {
+  out.clear();
   for (const PointF& p : punkte) {
     PointF q;
-    if (!ToCanvas(p.x, p.y, q)) return;
-    aufCanvas.push_back(q);
+    if (!ToCanvas(p.x, p.y, q)) return false;
+    out.push_back(q);
   }
+  return true;
+}
+
+void DiagrammFlaeche::FillPolygon(const std::vector<PointF>& punkte, Color farbe) {
+  std::vector<PointF> aufCanvas;
+  if (!ToCanvas(punkte, aufCanvas)) return;
   f_.canvas.SetPen(farbe, 0);
   f_.canvas.SetBrush(farbe);
   f_.canvas.DrawPolygon(aufCanvas);
@@ -73,10 +80,28 @@ void DiagrammFlaeche::FillPolygon(const std::vector<PointF>& punkte, Color farbe
   SelectPen(stift_);
 }
 
+void DiagrammFlaeche::Polygon(const std::vector<PointF>& punkte, Color fuellung) {
+  std::vector<PointF> aufCanvas;
+  if (!ToCanvas(punkte, aufCanvas)) return;
+  f_.canvas.SetBrush(fuellung);
+  f_.canvas.DrawPolygon(aufCanvas);
+  f_.canvas.SetNoBrush();
+}
+
 void DiagrammFlaeche::Rectangle(double left, double top, double right, double bottom, Color fuellung) {
+  DrawBox(left, top, right, bottom, fuellung, &Canvas::DrawRect);
+}
+
+void DiagrammFlaeche::Ellipse(double left, double top, double right, double bottom, Color fuellung) {
+  DrawBox(left, top, right, bottom, fuellung, &Canvas::DrawEllipse);
+}
+
+void DiagrammFlaeche::DrawBox(double left, double top, double right, double bottom, Color fuellung,
+                              void (Canvas::*zeichnen)(const RectF&)) {
   PointF a, b;
   if (!ToCanvas(left, top, a) || !ToCanvas(right, bottom, b)) return;
   f_.canvas.SetBrush(fuellung);
-  f_.canvas.DrawRect({a.x, a.y, b.x, b.y});
+  // Either pair of opposite corners gives the same box.
+  (f_.canvas.*zeichnen)({std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)});
   f_.canvas.SetNoBrush();
 }

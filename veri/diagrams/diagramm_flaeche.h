@@ -3,8 +3,8 @@
 // load, consistency limits, dynamic probing). The painters work in logical
 // units of 0.01 mm with the y axis pointing up (LogischeFlaeche), so a
 // frame's top is numerically greater than its bottom; the surface keeps the
-// drawing state of a device context on it: the selected pen and font, the
-// text alignment and the current position.
+// drawing state of a device context on it: the selected pen, brush and
+// font, the text alignment and the current position.
 //
 // Every coordinate is truncated toward zero to whole units when it is drawn.
 // A coordinate that is not finite (or lies beyond any sheet of paper) cannot
@@ -50,8 +50,12 @@ class DiagrammFlaeche {
 
   void SelectPen(const DiagrammStift& stift);
   void SelectFont(const DiagrammSchrift& schrift);
+  // The brush of the marks drawn "with the current brush"; like a new device
+  // context the surface starts with a white one.
+  void SelectBrush(Color pinsel) { pinsel_ = pinsel; }
   void SetTextAlign(int code) { ausrichtung_ = code; }
   const DiagrammStift& Pen() const { return stift_; }
+  Color Brush() const { return pinsel_; }
 
   void MoveTo(double x, double y);
   // A line from the current position; the point becomes the current position.
@@ -61,15 +65,25 @@ class DiagrammFlaeche {
   // Filled with pen and brush of the colour; the selected pen stays selected.
   void FillPolygon(const std::vector<PointF>& punkte, Color farbe);
   // Outlined with the selected pen and filled with the colour.
+  void Polygon(const std::vector<PointF>& punkte, Color fuellung);
   void Rectangle(double left, double top, double right, double bottom, Color fuellung);
+  void Ellipse(double left, double top, double right, double bottom, Color fuellung);
 
   // The canvas position of a logical point; false when it cannot be drawn.
   bool ToCanvas(double x, double y, PointF& out) const;
+  // The same for every point; false when one cannot be drawn.
+  bool ToCanvas(const std::vector<PointF>& punkte, std::vector<PointF>& out) const;
 
  private:
+  // A shape in the box of two opposite corners, outlined with the pen and
+  // filled.
+  void DrawBox(double left, double top, double right, double bottom, Color fuellung,
+               void (Canvas::*zeichnen)(const RectF&));
+
   LogischeFlaeche f_;
   DiagrammStift stift_;
   DiagrammSchrift schrift_;
+  Color pinsel_ = kWhite;
   int ausrichtung_ = kTextGrundlinieLinks;
   PointF position_;
   bool positionGueltig_ = false;

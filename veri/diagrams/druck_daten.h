@@ -5,6 +5,7 @@
 // belongs to each painter.
 #include <string>
 #include <string_view>
+#include <vector>
 
 class CDruckDatenBase {
  public:
@@ -24,6 +25,11 @@ class CDruckDaten : public CDruckDatenBase {
   std::string GetWert(int i, int j, bool& ok) const override;
   // Value j of field i read as a number (0 when empty).
   double Zahl(int i, int j) const;
+  // Values 0 .. anzahl - 1 of field i read as numbers; those beyond the
+  // field's last value read as 0.
+  std::vector<double> Zahlen(int i, int anzahl) const;
+  // Every value of field i as it stands (AnzahlFelder of them).
+  std::vector<std::string> Texte(int i) const;
   // The number of values of field i as the separators count them: an empty
   // field counts 1.
   int AnzahlFelder(int i) const;

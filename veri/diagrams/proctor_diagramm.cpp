@@ -14,25 +14,13 @@ constexpr double kKreuzZweite = 55;
 constexpr double kKnotenAbstand = 0.02;  // % water content between equal knots
 constexpr int kStrichelung = 4;          // every 4th segment of the second series
 
-// Values 0 .. count + 1 of a field; those beyond its last value read as 0.
-std::vector<double> Werte(const CDruckDaten& d, int feld, int count) {
-  std::vector<double> werte(static_cast<size_t>(count) + 2);
-  for (int j = 0; j < count + 2; ++j) werte[static_cast<size_t>(j)] = d.Zahl(feld, j);
-  return werte;
-}
-
 // A spline through the first n points, clipped and drawn.
 void DrawSpline(DiagrammFlaeche& dc, const LineareSkala& skala, const std::vector<double>& x,
                 const std::vector<double>& y, int n, int jedes) {
   if (n < 3) return;
   std::vector<double> sx, sy;
   SampleCubicSpline(x, y, n, kSplineIntervalle, sx, sy);
-  DrawGeclipptLinie(
-      dc, skala.x0, skala.x1, skala.y0, skala.y1, sx, sy, kSplineIntervalle,
-      [&skala](double w, double d) {
-        return PointF{skala.X(w), skala.Y(d)};
-      },
-      jedes);
+  DrawGeclipptLinie(dc, skala, sx, sy, kSplineIntervalle, jedes);
 }
 
 void DrawKreuze(DiagrammFlaeche& dc, const LineareSkala& skala, const std::vector<double>& w,
@@ -64,36 +52,21 @@ void DrawProctorDiagram(DiagrammFlaeche& dc, const std::string& text, DiagrammRa
                      "Trockendichte " + axisTexts.LookupAxisText(kAchsTextProctor, 0));
 
   // Evenly spaced ticks whatever the scale values are.
-  std::vector<int> xt(static_cast<size_t>(nx)), yt(static_cast<size_t>(ny));
-  dc.SetTextAlign(kTextGrundlinieMitte);
-  for (int i = 0; i < nx; ++i) {
-    xt[static_cast<size_t>(i)] = rc.left + (rc.right - rc.left) / (nx - 1) * i;
-    DrawTickUnten(dc, rc, xt[static_cast<size_t>(i)]);
-  }
-  for (int j = 0; j < ny; ++j) {
-    yt[static_cast<size_t>(j)] = rc.top + (rc.bottom - rc.top) / (ny - 1) * j;
-    DrawTickLinks(dc, rc, yt[static_cast<size_t>(j)]);
-  }
-
-  dc.SelectFont(textFont);
-  bool ok = true;
-  for (int i = 0; i < nx; ++i) DrawLabelUnten(dc, rc, xt[static_cast<size_t>(i)], d.GetWert(0, i, ok));
-  for (int j = 0; j < ny; ++j) DrawLabelLinks(dc, rc, yt[static_cast<size_t>(j)], d.GetWert(1, ny - 1 - j, ok));
+  const Achsen achsen{GleicheTeilung(rc.left, rc.right, nx), d.Texte(0), GleicheTeilung(rc.top, rc.bottom, ny),
+                      VonObenNachUnten(d.Texte(1))};
+  DrawAchsen(dc, rc, textFont, achsen);
 
   dc.SelectPen(gridPen);
-  for (int i = 1; i < nx - 1; ++i)
-    dc.Line(xt[static_cast<size_t>(i)], yt.front(), xt[static_cast<size_t>(i)], yt.back());
-  for (int j = 1; j < ny - 1; ++j)
-    dc.Line(xt.front(), yt[static_cast<size_t>(j)], xt.back(), yt[static_cast<size_t>(j)]);
+  DrawGitter(dc, achsen.xt, achsen.yt);
 
   // Each series with its own number of points; equal water contents are
   // moved apart so that no curve folds back.
   const int nm = d.AnzahlFelder(2);
   const int na = d.AnzahlWerte(4);
   const int nt = d.AnzahlWerte(6);
-  std::vector<double> a = Werte(d, 4, na), b = Werte(d, 5, na);
-  std::vector<double> c = Werte(d, 2, nm), dd = Werte(d, 3, nm);
-  std::vector<double> e = Werte(d, 6, nt), f = Werte(d, 7, nt);
+  std::vector<double> a = d.Zahlen(4, na + 2), b = d.Zahlen(5, na + 2);
+  std::vector<double> c = d.Zahlen(2, nm + 2), dd = d.Zahlen(3, nm + 2);
+  std::vector<double> e = d.Zahlen(6, nt + 2), f = d.Zahlen(7, nt + 2);
   SeparateEqualKnots(a, na, kKnotenAbstand);
   SeparateEqualKnots(c, nm, kKnotenAbstand);
   SeparateEqualKnots(e, nt, kKnotenAbstand);
@@ -102,10 +75,7 @@ void DrawProctorDiagram(DiagrammFlaeche& dc, const std::string& text, DiagrammRa
   DrawKreuze(dc, skala, a, b, na, kKreuzZweite);
   DrawKreuze(dc, skala, c, dd, nm, kKreuzHaupt);
 
-  if (nm == 2)
-    DrawGeclipptLinie(dc, skala.x0, skala.x1, skala.y0, skala.y1, c, dd, 2, [&skala](double w, double rho) {
-      return PointF{skala.X(w), skala.Y(rho)};
-    });
+  if (nm == 2) DrawGeclipptLinie(dc, skala, c, dd, 2);
   DrawSpline(dc, skala, c, dd, nm, 1);
   DrawSpline(dc, skala, a, b, na, kStrichelung);
   DrawSpline(dc, skala, e, f, nt, 1);

@@ -1,17 +1,43 @@
 #include "veri/procedures/ergebnis_druck.h"
 
 #include "common/record_string.h"
+#include "common/text_literal.h"
 #include "veri/procedures/ergebnis_record.h"
 #include "veri/procedures/pcdlg_abeschaff_fueller_model.h"
 #include "veri/procedures/pcdlg_affinitaet_model.h"
 #include "veri/procedures/pcdlg_ja_nein_model.h"
 #include "veri/procedures/pcdlg_schuettelabrieb_model.h"
 
+namespace {
+
+// The particle densities and the water absorption (7, 8) keep the means of
+// their four rows as a ";" list: the report names each with its unit.
+std::string DichteWasserText(const std::string& mittelwerte) {
+  static const char* const kNamen[] = {"rd ", "a ", "ssd ", "WA "};
+  std::string dichten, wasser;
+  for (int i = 0; i < 4; ++i) {
+    const std::string mittel = TrimmedCopy(GetField(mittelwerte, ';', i));
+    if (mittel.empty()) continue;
+    if (i < 3)
+      dichten += (dichten.empty() ? "" : ", ") + std::string(kNamen[i]) + mittel;
+    else
+      wasser = kNamen[i] + mittel + " M.-%";
+  }
+  if (!dichten.empty()) dichten += " Mg/m³"_cp;
+  return dichten + (dichten.empty() || wasser.empty() ? "" : "; ") + wasser;
+}
+
+}  // namespace
+
 ErgebnisDruck GetErgebnisDruck(int id, const std::string& ergebnis) {
   ErgebnisDruck druck;
   druck.istwert = TrimmedCopy(GetErgebnisGruppe(ergebnis, 2));
   druck.wert = druck.istwert;
   switch (id) {
+    case 7:  // the four means with their units
+    case 8:
+      druck.wert = DichteWasserText(druck.istwert);
+      break;
     case 12:  // the CBR class and the difference of the classes
       druck.weitere.push_back({"Delta CBR-Klasse", 13, TrimmedCopy(GetErgebnisFeld(ergebnis, 6, 2)), 7});
       break;

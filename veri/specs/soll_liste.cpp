@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/text_extent_canvas.h"
+
 const std::string& CSollListe::GetCell(int row, int column) const {
   static const std::string empty;
   if (row < 0 || row >= GetRowCount()) return empty;
@@ -19,6 +21,15 @@ void CSollListe::DrawCell(Canvas& canvas, int row, int column, const RectF& rect
   canvas.ClipTo(rect);
   DrawCellContent(canvas, row, column, inner);
   canvas.Restore();
+}
+
+double CSollListe::CellContentWidth(Canvas& metrics, int row, int column) const {
+  if (row < 0 || row >= GetRowCount()) return 0;
+  TextExtentCanvas extent(metrics);
+  extent.Save();
+  DrawCellContent(extent, row, column, {3, 0, 1e6, metrics.LineHeight() + 6});
+  extent.Restore();
+  return extent.Right();
 }
 
 void CSollListe::NotifyChanged() const {

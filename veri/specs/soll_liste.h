@@ -44,6 +44,13 @@ class CSollListe {
   // and draws its content 3 pixels in from the left.
   void DrawCell(Canvas& canvas, int row, int column, const RectF& rect, Color faceColor = kFarbeSchaltflaeche) const;
 
+  // How wide the cell's content is drawn (its texts, from the cell's left
+  // edge, the 3 pixels in included), measured by the canvas's fonts.
+  double CellContentWidth(Canvas& metrics, int row, int column) const;
+  // The whole text of a cell too long to be shown whole, for a tool tip;
+  // empty for the others.
+  virtual std::string GetCellTip(int /*row*/, int /*column*/) const { return {}; }
+
   // Called after every change of rows or texts (one view at a time).
   void SetChangedCallback(std::function<void()> callback) { changed = std::move(callback); }
 

@@ -50,6 +50,10 @@ class CSollListCtrl_eineAnford : public CSollListe {
   int GetPruefkriteriumId() const { return pruefkriteriumId; }
 
   std::optional<Color> GetRowColor(int row) const override;
+  // The specification's whole designation.
+  std::string GetCellTip(int row, int column) const override {
+    return column == kSpalteVorschrift ? GetCell(row, column) : std::string();
+  }
 
  protected:
   void DrawCellContent(Canvas& canvas, int row, int column, const RectF& rect) const override;

@@ -18,6 +18,7 @@
 #include "common/ui/button_listbox.h"
 #include "common/ui/button_st.h"
 #include "common/ui/qpainter_canvas.h"
+#include "common/ui/screen_fit.h"
 #include "platform/qt/text_convert.h"
 #include "veri/grading/ui/kornsummenlinie_dlg.h"
 #include "veri/procedures/berechnungsblaetter.h"
@@ -262,7 +263,8 @@ CLabornrDlg::CLabornrDlg(CLaborNr& record, bool rcWerk, CVeriApp& app, QWidget* 
 
   UpdateGeoButtons(false);
   UpdateGeoStatus();
-  resize(840, 560);
+  // As high as the screen allows: the long lists show most of their criteria.
+  ResizeForFont(this, 0, 45);
 }
 
 CLabornrDlg::~CLabornrDlg() = default;
@@ -286,8 +288,9 @@ QVBoxLayout* CLabornrDlg::CreateListen() {
     s->addWidget(ueberschrift);
     auto* liste = new CKriteriumListe(this);
     liste->setObjectName(QString::number(daten.controlId));
-    liste->setMinimumWidth(190);
     for (const KriteriumEintrag& eintrag : daten.eintraege) liste->AddString(eintrag.zeile, eintrag.status);
+    // Every criterion's name is read in full.
+    liste->setMinimumWidth(liste->WidthForItems());
     liste->gewaehlt = [this, liste](int index, bool alt, bool nurLesen) {
       // After the list has finished with the mouse or key event.
       QMetaObject::invokeMethod(

@@ -5,12 +5,13 @@
 
 #include "common/ui/about_dlg.h"
 #include "common/ui/moment_bitte_dlg.h"
+#include "common/ui/screen_fit.h"
 #include "common/ui/window_placement.h"
 #include "veri/ui/veri_view.h"
 
 CMainFrame::CMainFrame(CVeriApp& app, QWidget* parent) : QMainWindow(parent) {
   setObjectName("CMainFrame");
-  resize(900, 640);
+  ResizeForFont(this, 190, 50);
   view_ = new CVeriView(app, this);
   setCentralWidget(view_);
   view_->OnInitialUpdate();

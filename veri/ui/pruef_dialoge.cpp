@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "veri/procedures/ui/pcdlg_3rohwasser.h"
 #include "veri/procedures/ui/pcdlg_abeschaff_fueller.h"
 #include "veri/procedures/ui/pcdlg_affinitaet.h"
 #include "veri/procedures/ui/pcdlg_cbr.h"
@@ -16,6 +17,7 @@ namespace {
 
 const std::pair<PruefDialogKlasse, PruefDialogLauf> kPruefDialoge[] = {
     {PruefDialogKlasse::Standard, RunPruefDialog<C_PCDlg_standard>},
+    {PruefDialogKlasse::DreiRohWasser, RunPruefDialog<C_PCDlg_3rohwasser>},
     {PruefDialogKlasse::Std2Klassen, RunPruefDialog<C_PCDlg_Std2Klassen>},
     {PruefDialogKlasse::JaNein, RunPruefDialog<C_PCDlg_ja_nein>},
     {PruefDialogKlasse::ABeachafFueller, RunPruefDialog<C_PCDlg_ABeachafFueller>},

@@ -11,10 +11,11 @@
 #include "common/messages.h"
 #include "common/text_literal.h"
 #include "common/ui/about_dlg.h"
+#include "common/ui/column_widths.h"
 #include "common/ui/dialog_helpers.h"
 #include "common/ui/launch.h"
+#include "common/ui/screen_fit.h"
 #include "common/ui/window_placement.h"
-#include "platform/qt/desktop.h"
 #include "platform/qt/settings.h"
 #include "platform/qt/text_convert.h"
 #include "werke/ui/werkdaten_dlg.h"
@@ -74,8 +75,15 @@ CWerkeDlg::CWerkeDlg(const CGravimoApp& app, QWidget* parent)
   liste_.OnColumnClick(1);  // by plant name, ascending
   list_->Reload();
 
-  ApplyColumnWidths(list_, 10, platform::ToCp1252(platform::OpenSettings()->value(kWidthsKey).toString()));
-  resize(900, 480);
+  // The widths the user made; the first time, what the headers and plants need.
+  const std::string widths = platform::ToCp1252(platform::OpenSettings()->value(kWidthsKey).toString());
+  if (widths.empty())
+    FitColumnsToContents(list_);
+  else
+    ApplyColumnWidths(list_, 10, widths);
+  // The first plant is the chosen one, as it looks: "Veri öffnen" opens it.
+  if (liste_.Count() > 0) list_->SelectRow(list_->SourceRow(0));
+  ResizeForFont(this, 130, 28);
   RestoreWindowPlacement(this, kPlacementKey);
   SetAnsicht();
 }
@@ -90,7 +98,7 @@ QPushButton* CWerkeDlg::AddButton(const char* id, const char* text) {
   auto* button = new QPushButton(QString::fromUtf8(text), this);
   button->setObjectName(id);
   button->setAutoDefault(false);
-  button->setMinimumWidth(92);
+  button->setMinimumWidth(FontSize(button, 14, 0).width());
   return button;
 }
 
@@ -179,7 +187,7 @@ void CWerkeDlg::OnDearchivieren() {
 
 void CWerkeDlg::OnRDblClkList() {
   const int row = list_->SelectedRow();
-  if (row >= 0) platform::OpenWithDesktop(liste_.Row(row).record->path);
+  if (row >= 0) OpenFileOnDesktop(liste_.Row(row).record->path);
 }
 
 void CWerkeDlg::OnAbout() {

@@ -102,7 +102,7 @@ TEST(BodenDiagramm, VocabularyPositions) {
   DrawRahmen(dc, rc);
   DrawTickUnten(dc, rc, 2000);
   DrawTickOben(dc, rc, 2000);
-  DrawTickLinks(dc, rc, -3000);
+  DrawTickLinks(dc, rc.left, -3000);
   DrawKreuz(dc, 4000, -4000, 70);
   const auto lines = canvas.ItemsOf(Kind::Line);
   ASSERT_EQ(lines.size(), 4u + 3u + 2u);
@@ -120,6 +120,37 @@ TEST(BodenDiagramm, VocabularyPositions) {
   EXPECT_EQ(canvas.ItemsOf(Kind::Polygon)[0].brush, kDiagrammGrau);
 }
 
+// Tick spacing is a whole-unit division: the last tick can fall short of
+// the edge; a frame drawn downward (top > bottom) gives negative steps.
+TEST(BodenDiagramm, EvenSpacingInWholeUnits) {
+  EXPECT_EQ(GleicheTeilung(0, 10, 4), (std::vector<double>{0, 3, 6, 9}));
+  EXPECT_EQ(GleicheTeilung(-500, -8700, 3), (std::vector<double>{-500, -4600, -8700}));
+  EXPECT_TRUE(GleicheTeilung(0, 10, 1).empty());
+  EXPECT_TRUE(GleicheTeilung(0, 10, 0).empty());
+}
+
+// The vertical axis stands at the first horizontal tick; its labels are
+// right-aligned 160 left of it and 100 below the tick; a top axis is ticked
+// upward and labelled 260 above the edge.
+TEST(BodenDiagramm, AxesAtTheFirstTick) {
+  RecordingCanvas canvas;
+  DiagrammFlaeche dc({canvas, 1, {0, 0}});
+  const DiagrammRahmen rc{1000, -500, 9000, -6000};
+  DrawAchsen(dc, rc, {"Tahoma", 300, false}, {{1200, 5000}, {"a", "b"}, {-500, -6000}, {"9", "0"}, true});
+  const auto lines = canvas.ItemsOf(Kind::Line);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0].points, (std::vector<PointF>{{1200, 500}, {1200, 340}}));
+  EXPECT_EQ(lines[2].points, (std::vector<PointF>{{1200, 500}, {1040, 500}}));
+  EXPECT_EQ(canvas.Texts(), (std::vector<std::string>{"a", "b", "9", "0"}));
+
+  canvas.Clear();
+  DrawGitter(dc, {0, 10, 20, 30}, {0, -10, -20});
+  const auto gitter = canvas.ItemsOf(Kind::Line);
+  ASSERT_EQ(gitter.size(), 3u);
+  EXPECT_EQ(gitter[0].points, (std::vector<PointF>{{10, 0}, {10, 20}}));
+  EXPECT_EQ(gitter[2].points, (std::vector<PointF>{{0, 10}, {30, 10}}));
+}
+
 TEST(BodenDiagramm, LinearScale) {
   const DiagrammRahmen rc{1500, -500, 11500, -8700};
   const LineareSkala skala(rc, 10, 18, 1.80, 2.05);
@@ -129,6 +160,11 @@ TEST(BodenDiagramm, LinearScale) {
   EXPECT_FALSE(LineareSkala(rc, 10, 10, 1.8, 2.0).Gueltig());
   EXPECT_FALSE(LineareSkala(rc, 10, 18, 2.0, 2.0).Gueltig());
   EXPECT_FALSE(LineareSkala(rc, kNaN, 18, 1.8, 2.0).Gueltig());
+  // Growing downward: the first value on the top edge.
+  const LineareSkala abwaerts = LineareSkala::NachUnten(rc, 0, 10, 0, 4);
+  EXPECT_DOUBLE_EQ(abwaerts.Y(0), -500);
+  EXPECT_DOUBLE_EQ(abwaerts.Y(4), -8700);
+  EXPECT_DOUBLE_EQ(abwaerts.X(5), 6500);
 }
 
 }  // namespace

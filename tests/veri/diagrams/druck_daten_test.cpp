@@ -103,6 +103,10 @@ TEST(CDruckDaten, FieldsAndValues) {
   EXPECT_EQ(d.AnzahlWerte(0), 3);
   EXPECT_DOUBLE_EQ(CDruckDaten("1,5@2.25").Zahl(0, 1), 2.25);
   EXPECT_DOUBLE_EQ(CDruckDaten("1,5@2.25").Zahl(0, 0), 1.5);
+  // Whole lists: every text of a field, numbers padded with 0.
+  EXPECT_EQ(d.Texte(0), (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(d.Texte(2), (std::vector<std::string>{""}));
+  EXPECT_EQ(CDruckDaten("x|1,5@@2.25@").Zahlen(1, 5), (std::vector<double>{1.5, 0, 2.25, 0, 0}));
 }
 
 class CDruckTabelleTest : public ::testing::TestWithParam<bool> {};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -79,11 +80,12 @@ TEST_F(MaterialienDlgTest, ChoosingHandsOverACopyAndCancellingNothing) {
   {
     CMaterialienDlg dialog(dir_.str(), "W1");
     dialog.show();
+    auto* list = dialog.findChild<QTreeWidget*>("4002");
+    list->selectionModel()->clear();
     QTest::mouseClick(dialog.findChild<QPushButton*>("1"), Qt::LeftButton);
     EXPECT_TRUE(dialog.isVisible()) << "no row selected: the dialog stays open";
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
 
-    auto* list = dialog.findChild<QTreeWidget*>("4002");
     QTreeWidgetItem* second = list->topLevelItem(1);
     const QRect rect = list->visualItemRect(second);
     // A double click follows a first click, as with a real mouse.
@@ -103,6 +105,31 @@ TEST_F(MaterialienDlgTest, ChoosingHandsOverACopyAndCancellingNothing) {
   QTest::mouseClick(dialog.findChild<QPushButton*>("2"), Qt::LeftButton);
   EXPECT_EQ(dialog.result(), QDialog::Rejected);
   EXPECT_EQ(dialog.TakeResult(), nullptr);
+}
+
+TEST_F(MaterialienDlgTest, TheRowThatLooksChosenIsChosen) {
+  WriteMaterial("#a.material", "A");
+  WriteMaterial("#b.material", "B");
+  WriteList("#a.material\r\n#b.material\r\n");
+  CMaterialienDlg dialog(dir_.str(), "W1");
+  dialog.show();
+  auto* list = dialog.findChild<QTreeWidget*>("4002");
+  // Made current without a click (the focus, the arrow keys): chosen.
+  list->selectionModel()->setCurrentIndex(list->model()->index(1, 0), QItemSelectionModel::NoUpdate);
+  QTest::mouseClick(dialog.findChild<QPushButton*>("1"), Qt::LeftButton);
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(dialog.TakeResult()->GetValue("BEZEICHNUNG"), "A");
+  EXPECT_FALSE(dialog.findChild<QLabel*>("hinweisKeineMaterialien")->isVisible());
+}
+
+TEST_F(MaterialienDlgTest, APlantWithoutMaterialsSaysWhatToDo) {
+  WriteList("");
+  CMaterialienDlg dialog(dir_.str(), "W1");
+  dialog.show();
+  auto* hinweis = dialog.findChild<QLabel*>("hinweisKeineMaterialien");
+  ASSERT_NE(hinweis, nullptr);
+  EXPECT_TRUE(hinweis->isVisible());
+  EXPECT_TRUE(hinweis->text().contains("Materialdefinitionen"));
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <QPlainTextEdit>
 
 #include "common/text_literal.h"
+#include "common/ui/column_widths.h"
+#include "platform/qt/text_convert.h"
 #include "veri/specs/soll_liste_eine_anford.h"
 #include "veri/specs/soll_liste_eine_vorsch.h"
 #include "veri/specs/ui/edit_text_cr.h"
@@ -38,6 +40,35 @@ QImage Render(CSollListView& view) {
   return view.viewport()->grab().toImage();
 }
 
+TEST(SollListView, ColumnsWidenToWhatTheCellsDraw) {
+  CMaterial material;
+  material.SetAnforderung("V1", "K", "x|y|LA<t>20<n>|LE_20|[LA<t>20<n>@LE_20]");
+  material.SetAnforderung("V2", "K", "x|y|B|NURERMITTELN|");
+  const std::string lang =
+      "TL Gestein-StB 04/23 / DIN EN 13043 / Asphalt und Oberfl\xE4"
+      "chenbehandlungen f\xFCr Stra\xDF"
+      "en, Flugpl\xE4tze und andere Verkehrsfl\xE4"
+      "chen";
+  CSollListCtrl_eineAnford liste;
+  liste.SetVorschriften({{"V1", lang, "", "", ""}, Vorschrift("V2")});
+  liste.SetMaterial(&material);
+  liste.LoadAnforderungen("K", 15);
+  CSollListView view(liste);
+  liste.EvaluateIstwert("18");
+  // The requirement with its subscript, the verdict "ermittelt" and the
+  // category are read whole; the designation too long for a column shows
+  // whole in its tool tip.
+  for (int row = 0; row < 2; ++row) {
+    for (int column : {2, 3, 4}) {
+      const QModelIndex index = view.model()->index(row, column);
+      EXPECT_GT(CellWidthNeeded(&view, index), 10) << row << "," << column;
+      EXPECT_LE(CellWidthNeeded(&view, index), view.header()->sectionSize(column)) << row << "," << column;
+    }
+  }
+  EXPECT_EQ(platform::ToCp1252(view.model()->index(0, 0).data(Qt::ToolTipRole).toString()), lang + " /  / ");
+  EXPECT_FALSE(view.model()->index(0, 2).data(Qt::ToolTipRole).isValid());
+}
+
 TEST(SollListView, OneCriterionListShowsTheVerdictColours) {
   CMaterial material;
   material.SetAnforderung("V1", "K", "x|y|A|LE_10|[A<t>1@LE_10]");
@@ -54,7 +85,7 @@ TEST(SollListView, OneCriterionListShowsTheVerdictColours) {
   ASSERT_EQ(view.model()->columnCount(), 5);
   EXPECT_EQ(view.model()->headerData(3, Qt::Horizontal).toString(), QString::fromUtf8("erfüllt?"));
   EXPECT_EQ(view.header()->sectionSize(0), 250);
-  EXPECT_EQ(view.header()->sectionSize(1), 2);
+  EXPECT_TRUE(view.isColumnHidden(1)) << "the specification's ID is not shown";
   ASSERT_EQ(view.model()->rowCount(), 3);
 
   liste.EvaluateIstwert("5");  // the view follows the list

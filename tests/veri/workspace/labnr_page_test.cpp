@@ -12,6 +12,7 @@
 
 #include "common/messages.h"
 #include "common/text_literal.h"
+#include "common/ui/column_widths.h"
 #include "common/ui/small_controls.h"
 #include "common/ui/x_dlg.h"
 #include "platform/qt/settings.h"
@@ -143,10 +144,13 @@ TEST_F(LabNrPageTest, ListsEveryNumberLastFirstWithItsColumns) {
 
   EXPECT_EQ(ShownNumbers(), Numbers(true));
   const char* headers[] = {"", "Jahr/Lab.-Nr.", "Datum der Probenahme", "Material", "Stand", "Bemerkungen"};
+  // The first time, at least the template's widths, wider where the font's
+  // header or the numbers need it.
   const int widths[] = {20, 150, 150, 200, 100, 250};
   for (int column = 0; column < 6; ++column) {
     EXPECT_EQ(list_->SortModel()->headerData(column, Qt::Horizontal).toString(), headers[column]);
-    EXPECT_EQ(list_->header()->sectionSize(column), widths[column]);
+    EXPECT_GE(list_->header()->sectionSize(column), widths[column]);
+    EXPECT_GE(list_->header()->sectionSize(column), ColumnWidthNeeded(list_, list_->header(), column)) << column;
   }
   const CLaborNr& last = *app_.laborNummern.back();
   const std::string datum = last.GetValue("PROBENAHME_DATUM");

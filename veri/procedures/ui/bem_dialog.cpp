@@ -10,6 +10,7 @@
 #include "common/record_string.h"
 #include "common/ui/dialog_helpers.h"
 #include "common/ui/recent_combo_box.h"
+#include "common/ui/screen_fit.h"
 #include "common/ui/small_controls.h"
 #include "platform/qt/text_convert.h"
 #include "veri/specs/ui/soll_list_view.h"
@@ -190,4 +191,5 @@ void CPCDlg1::LayoutSpalte(QLayout* eigeneFelder) {
   layout->addWidget(sollListe_, 1);
   layout->addLayout(BemerkungTeil());
   layout->addLayout(okAbbrechen_);
+  ResizeForFont(this, 100, 34);
 }

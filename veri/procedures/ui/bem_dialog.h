@@ -109,7 +109,7 @@ class CPCDlg1 : public CBemDialog {
   QLayout* DatumKoernungZeile();
   // The dialog's column in the templates' order: long name, test month and
   // grading, the dialog's own fields, the requirement list, the remarks, OK
-  // and "Abbrechen".
+  // and "Abbrechen"; sized for the font.
   void LayoutSpalte(QLayout* eigeneFelder);
 
   CMonatComboBox* pruefdatum_;      // 1037

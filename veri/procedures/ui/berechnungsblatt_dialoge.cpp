@@ -5,10 +5,17 @@
 
 #include "common/messages.h"
 #include "common/text_literal.h"
+#include "veri/procedures/anteil_blaetter.h"
 #include "veri/procedures/berechnungsblaetter.h"
 #include "veri/procedures/pcberdlg_model.h"
+#include "veri/procedures/ui/anteil_blaetter_dlg.h"
+#include "veri/procedures/ui/dichte_blaetter_dlg.h"
+#include "veri/procedures/ui/fueller_blaetter_dlg.h"
 #include "veri/procedures/ui/pcber_dlg.h"
+#include "veri/procedures/ui/ring_kugel_blatt_dlg.h"
+#include "veri/procedures/ui/rohdichte_wasser_blatt_dlg.h"
 #include "veri/procedures/ui/schuettelabrieb_blatt.h"
+#include "veri/procedures/ui/wasser_blaetter_dlg.h"
 #include "veri/specs/pruefkriterium.h"
 
 namespace {
@@ -17,8 +24,24 @@ using BlattView = bool (*)(CPCBerDlgModel& blatt, QWidget* parent);
 
 // Sheet kind -> its view, e.g. {BlattArt::LASplittSchotter, StarteBlatt<C_B_PCDlg_LASplittSchotter>}.
 const std::vector<std::pair<BlattArt, BlattView>>& BlattViews() {
+  using A = BlattArt;
   static const std::vector<std::pair<BlattArt, BlattView>> views = {
-      {BlattArt::Schuettelabrieb, StarteBlatt<C_PCDlg_B_Schuettelabrieb>},
+      {A::DreiRohWasser, StarteBlatt<CPcDlg_B_3RohWasser>},
+      {A::DreiRohWassKorb, StarteBlatt<CPcDlg_B_3RohWassKorb>},
+      {A::Schuettdichte, StarteBlatt<C_PC_B_Schuettdichte>},
+      {A::RohdichteFueller, StarteBlatt<C_PC_B_RohdichteFueller>},
+      {A::RohdichteStandard, StarteBlatt<C_PC_B_Rohdichte_Standard>},
+      {A::WasseraufnVerwitterung, StarteBlatt<C_PC_B_Wasseraufn_Verwitterung>},
+      {A::FuellerWasserloes, StarteBlatt<C_PC_B_Fueller_Wasserloes>},
+      {A::WasserempfFueller, StarteBlatt<C_PC_B_Wasserempf_Fueller>},
+      {A::Verschleiss, StarteBlatt<C_PC_B_Verschleiss>},
+      {A::FuellerWassergehalt, StarteBlatt<C_B_PCDlg_FuellerWassergehalt>},
+      {A::Glueverlust, StarteBlatt<C_B_PCDlg_Glueverlust>},
+      {A::Hohlraumgehalt, StarteBlatt<C_B_PCDlg_Hohlraumgehalt>},
+      {A::RingKugel, StarteBlatt<C_B_PCDlg_RingKugel>},
+      {A::GrobeOrgVerunr, StarteBlatt<C_B_PCDlg_GrobeOrgVerunr>},
+      {A::Muschelgehalt, StarteBlatt<C_B_PCDlg_Muschelgehalt>},
+      {A::Schuettelabrieb, StarteBlatt<C_PCDlg_B_Schuettelabrieb>},
   };
   return views;
 }
@@ -36,4 +59,9 @@ void TellBerechnungsblattMissing(int pruefkriteriumId) {
   ShowMessage(NochNichtVerfuegbarText("Das Berechnungsblatt", FindPruefkriterium(pruefkriteriumId).name) +
                   "\n\nBitte geben Sie die Einzelwerte direkt ein."_cp,
               MsgIcon::Information);
+}
+
+bool StarteMuschelgehaltBlatt(std::string& berechnung, std::string& wert, const std::string& titel, QWidget* parent) {
+  const BlattStarter starten = [parent](CPCBerDlgModel& blatt) { return StarteBerechnungsblatt(blatt, parent); };
+  return RunMuschelgehaltBlatt(berechnung, wert, titel, starten) == BlattAufruf::Bestaetigt;
 }

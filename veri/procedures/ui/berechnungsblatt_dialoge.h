@@ -3,6 +3,8 @@
 // (veri/procedures/berechnungsblaetter.h): the starter that a result dialog
 // hands to the opening of a sheet (berechnungsblatt_aufruf.h). Each sheet's
 // view adds one entry to the table in berechnungsblatt_dialoge.cpp.
+#include <string>
+
 class CPCBerDlgModel;
 class QWidget;
 
@@ -14,3 +16,10 @@ bool StarteBerechnungsblatt(CPCBerDlgModel& blatt, QWidget* parent);
 // The sheet of the criterion is not part of this version: the user enters
 // the single values directly.
 void TellBerechnungsblattMissing(int pruefkriteriumId);
+
+// "Berechnen" (4003) of the geometric shell-content dialog, which sits below
+// the sheets and gets this function from its opener: the shell-content sheet
+// on the dialog's sheet record, titled `titel` (Windows-1252). True after
+// OK: the record is the sheet's, and `wert` its single value when it has one
+// (the dialog then recalculates). Cancel changes neither.
+bool StarteMuschelgehaltBlatt(std::string& berechnung, std::string& wert, const std::string& titel, QWidget* parent);

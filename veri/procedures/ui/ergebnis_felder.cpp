@@ -3,22 +3,15 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStyle>
-#include <QStyleOptionFrame>
 
 #include "common/ui/recent_combo_box.h"
+#include "veri/procedures/ui/blatt_raster.h"
 
-QLineEdit* MakeWertEdit(QWidget* parent, const QString& id, int zeichen, bool nurLesen) {
+QLineEdit* MakeWertEdit(QWidget* parent, const QString& id, bool nurLesen) {
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(id);
-  QStyleOptionFrame option;
-  option.initFrom(edit);
-  const QSize text(edit->fontMetrics().horizontalAdvance(QString(zeichen, '0')), edit->fontMetrics().height());
-  edit->setMaximumWidth(edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, edit).width());
-  if (nurLesen) {
-    edit->setReadOnly(true);
-    edit->setFocusPolicy(Qt::NoFocus);
-  }
+  SetZellenBreite(edit);
+  if (nurLesen) SetNurAnzeige(edit);
   return edit;
 }
 

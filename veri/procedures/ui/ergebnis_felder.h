@@ -1,6 +1,5 @@
 #pragma once
-// Small builders of the result dialogs' and sheets' controls, sized for the
-// font in use.
+// Small builders of the result dialogs' controls, sized for the font in use.
 #include <QString>
 #include <string>
 
@@ -9,9 +8,9 @@ class QGridLayout;
 class QLineEdit;
 class QWidget;
 
-// A line edit named `id`, about `zeichen` digits wide; read-only ones take
-// no focus.
-QLineEdit* MakeWertEdit(QWidget* parent, const QString& id, int zeichen = 8, bool nurLesen = false);
+// A line edit named `id`, as wide as a reading needs (SetZellenBreite); a
+// read-only one shows a computed value (SetNurAnzeige).
+QLineEdit* MakeWertEdit(QWidget* parent, const QString& id, bool nurLesen = false);
 
 // A combo of remembered entries named `id`.
 CRecentComboBox* MakeRecentCombo(QWidget* parent, const QString& id);

@@ -31,7 +31,7 @@ C_PCDlg_ABeachafFueller::C_PCDlg_ABeachafFueller(const PruefDialogAufruf& aufruf
       "Kornform - Gruppe III (gedrungen, Kanten abgerundet):", "Kornform - Gruppe IV (walzenförmig bis kugelig rund):"};
   for (size_t i = 0; i < kornform_.size(); ++i) {
     const QString id = QString::number(1150 + i);
-    kornform_[i] = MakeWertEdit(this, id, 6);
+    kornform_[i] = MakeWertEdit(this, id);
     kornform_[i]->setAlignment(Qt::AlignCenter);
     OnFocusOut(kornform_[i], HandlerContext(), [this] { Evaluate(); });
     const int zeile = AddFeldZeile(raster, QString::fromUtf8(gruppen[i]), kornform_[i]);

@@ -22,7 +22,7 @@ C_PCDlg_affinitaet::C_PCDlg_affinitaet(const PruefDialogAufruf& aufruf, QWidget*
   AddFeldZeile(raster, "Additiv:", additiv_, 2);
   const char* const ids[] = {"1033", "1034", "1035", "1036", "1039"};
   for (size_t i = 0; i < flaeche_.size(); ++i) {
-    flaeche_[i] = MakeWertEdit(this, ids[i], 6);
+    flaeche_[i] = MakeWertEdit(this, ids[i]);
     flaeche_[i]->setAlignment(Qt::AlignRight);
     OnFocusOut(flaeche_[i], HandlerContext(), [this] { Recalculate(); });
     AddFeldZeile(

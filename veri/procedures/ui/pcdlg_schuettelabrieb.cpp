@@ -67,7 +67,7 @@ C_PCDlg_schuettelabrieb::C_PCDlg_schuettelabrieb(const PruefDialogAufruf& aufruf
       }
       raster->addWidget(MakeLabel(this, serie.mittelLabels[r], "i.M."), zeile, 4);
       const size_t m = static_cast<size_t>((serie.e ? 0 : 4) + kReihen[r].mittel);
-      mittelwerte_[m] = MakeWertEdit(this, QString::number(C_PCDlg_schuettelabriebModel::kErsteMittelId + m), 8, true);
+      mittelwerte_[m] = MakeWertEdit(this, QString::number(C_PCDlg_schuettelabriebModel::kErsteMittelId + m), true);
       raster->addWidget(mittelwerte_[m], zeile, 5);
     }
   }

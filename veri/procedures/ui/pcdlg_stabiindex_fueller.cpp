@@ -41,19 +41,19 @@ C_PCDlg_StabiIndexfueller::C_PCDlg_StabiIndexfueller(const PruefDialogAufruf& au
       continue;
     }
     QLineEdit* erhoehung = erhoehungen_[static_cast<size_t>(z - 1)] =
-        MakeWertEdit(this, QString::number(1450 + z), 8, true);
+        MakeWertEdit(this, QString::number(1450 + z), true);
     erhoehung->setAlignment(Qt::AlignCenter);
     tabelle->addWidget(erhoehung, r, 3);
   }
   tabelle->setColumnStretch(5, 1);
 
   auto* ergebnis = new QGridLayout;
-  erhoehung65_ = MakeWertEdit(this, "1039", 8, true);
+  erhoehung65_ = MakeWertEdit(this, "1039", true);
   const int zeile = AddFeldZeile(
       ergebnis, QString::fromUtf8("Erhöhung des Erweichungspunktes dRuK für das Füller/Bitumen-Verhältnis 65:35:"),
       erhoehung65_);
   ergebnis->addWidget(MakeLabel(this, "einheit1039", "°C"), zeile, 2);
-  stabiIndex_ = MakeWertEdit(this, "1040", 8, true);
+  stabiIndex_ = MakeWertEdit(this, "1040", true);
   AddFeldZeile(ergebnis, "Stabilisierungsindex:", stabiIndex_);
   ergebnis->setColumnStretch(3, 1);
 

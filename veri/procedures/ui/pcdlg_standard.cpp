@@ -12,6 +12,7 @@
 #include "common/ui/dialog_helpers.h"
 #include "common/ui/focus_out.h"
 #include "common/ui/recent_combo_box.h"
+#include "common/ui/screen_fit.h"
 #include "common/ui/small_controls.h"
 #include "platform/qt/text_convert.h"
 #include "veri/procedures/berechnungsblaetter.h"
@@ -110,7 +111,7 @@ C_PCDlg_standard::C_PCDlg_standard(const PruefDialogAufruf& aufruf, std::unique_
   bemerkungEdit_->setMaximumHeight(130);
   layout->addWidget(bemerkungEdit_);
   layout->addLayout(okAbbrechen_);
-  resize(720, 560);
+  ResizeForFont(this, 120, 40);
 }
 
 C_PCDlg_standard::~C_PCDlg_standard() = default;

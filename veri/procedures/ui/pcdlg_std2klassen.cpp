@@ -4,11 +4,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/ui/dialog_helpers.h"
 #include "common/ui/focus_out.h"
 #include "common/ui/multi_static.h"
 #include "platform/qt/text_convert.h"
+#include "veri/procedures/ui/blatt_raster.h"
 #include "veri/procedures/ui/ergebnis_felder.h"
 #include "veri/specs/ui/soll_list_view.h"
 
@@ -27,12 +29,19 @@ CMultiStatic* ZeilenText(QWidget* parent, const char* id, const char* text) {
 C_PCDlg_Std2Klassen::C_PCDlg_Std2Klassen(const PruefDialogAufruf& aufruf, QWidget* parent)
     : C_PCDlg_standard(
           aufruf, std::make_unique<C_PCDlg_Std2KlassenModel>(aufruf.pruefkriteriumId, aufruf.zweiteKlasseId), parent) {
-  // The first row gets its label; the second row and the difference follow it.
-  werteZeile_->insertWidget(0, ZeilenText(this, "1609", "CBR<t>0"));
+  // The first row gets its label; the second row and the difference follow
+  // it, in the same columns.
+  CMultiStatic* zeilenTexte[] = {ZeilenText(this, "1609", "CBR<t>0"), ZeilenText(this, "1610", "CBR<t>28"),
+                                 ZeilenText(this, "1611", "<fs>D<fn>CBR<t>28")};
+  int breite = 0;
+  for (CMultiStatic* text : zeilenTexte) breite = std::max(breite, text->sizeHint().width());
+  for (CMultiStatic* text : zeilenTexte) text->setMinimumWidth(breite);
+  for (const char* id : {"1053", "1054", "1055", "1056", "1057", "1043"}) SetZellenBreite(findChild<QLineEdit*>(id));
+  werteZeile_->insertWidget(0, zeilenTexte[0]);
 
   static const char* const kWertIds[] = {"1058", "1059", "1060", "1061", "1062"};
   auto* zweite = new QHBoxLayout;
-  zweite->addWidget(ZeilenText(this, "1610", "CBR<t>28"));
+  zweite->addWidget(zeilenTexte[1]);
   for (size_t i = 0; i < einzelwerte2_.size(); ++i) {
     einzelwerte2_[i] = MakeWertEdit(this, kWertIds[i]);
     OnFocusOut(einzelwerte2_[i], HandlerContext(), [this] { Recalculate(); });
@@ -40,13 +49,13 @@ C_PCDlg_Std2Klassen::C_PCDlg_Std2Klassen(const PruefDialogAufruf& aufruf, QWidge
   }
   mittel2_ = MakeLabel(this, "1365", "i.M.");
   zweite->addWidget(mittel2_);
-  istwert2_ = MakeWertEdit(this, "1044", 10, true);
+  istwert2_ = MakeWertEdit(this, "1044", true);
   zweite->addWidget(istwert2_);
   zweite->addStretch();
 
   auto* dritte = new QHBoxLayout;
-  dritte->addWidget(ZeilenText(this, "1611", "<fs>D<fn>CBR<t>28"));
-  klassenDifferenz_ = MakeWertEdit(this, "1063", 10, true);
+  dritte->addWidget(zeilenTexte[2]);
+  klassenDifferenz_ = MakeWertEdit(this, "1063", true);
   klassenDifferenz_->setAlignment(Qt::AlignCenter);
   dritte->addWidget(klassenDifferenz_);
   dritte->addStretch();

@@ -1,17 +1,13 @@
 #include "veri/procedures/ui/schuettelabrieb_blatt.h"
 
 #include <QGridLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QScreen>
-#include <QScrollArea>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "common/ui/dialog_helpers.h"
 #include "common/ui/multi_static.h"
+#include "common/ui/screen_fit.h"
 #include "veri/procedures/schuettelabrieb_blatt.h"
-#include "veri/procedures/ui/ergebnis_felder.h"
+#include "veri/procedures/ui/blatt_raster.h"
 
 namespace {
 
@@ -57,57 +53,44 @@ const Zusatz kZusatz[] = {{1558, "Rohdichte 0,125 / 2,0", "Mg/m³"},
 
 C_PCDlg_B_Schuettelabrieb::C_PCDlg_B_Schuettelabrieb(CPCBerDlgModel& blatt, QWidget* parent)
     : CPCBerDlg(blatt, 5029, parent) {
-  auto* inhalt = new QWidget;
-  auto* raster = new QGridLayout(inhalt);
+  BlattRaster raster(this, blatt);
   const char* const koepfe[] = {"Bezeichnung", "Kürzel", "Dim.", "Probe 1", "Probe 2", "Probe 3", "Mittelwert"};
-  for (int s = 0; s < 7; ++s) raster->addWidget(MakeLabel(this, QString("kopf%1").arg(s), koepfe[s]), 0, s);
+  for (int s = 0; s < 7; ++s) raster.Kopf(0, s, koepfe[s]);
 
   int r = 1;
   for (int z = 0; z < Blatt::kZeilen; ++z) {
     const Zeile& zeile = kZeilen[z];
     if (zeile.abschnitt) {
-      QLabel* abschnitt = MakeLabel(this, QString("abschnitt%1").arg(z), zeile.abschnitt);
-      QFont fett = abschnitt->font();
+      raster.Text(r, 0, zeile.abschnitt, 7);
+      QFont fett = font();
       fett.setBold(true);
-      abschnitt->setFont(fett);
-      raster->addWidget(abschnitt, r++, 0, 1, 7);
+      raster.Grid()->itemAtPosition(r++, 0)->widget()->setFont(fett);
     }
-    raster->addWidget(MakeLabel(this, QString("bezeichnung%1").arg(z), zeile.bezeichnung), r, 0);
+    raster.Text(r, 0, zeile.bezeichnung);
     auto* kuerzel = new CMultiStaticC(this);
     kuerzel->setObjectName(QString::number(zeile.kuerzelId));
     kuerzel->SetText(zeile.kuerzel);
-    raster->addWidget(kuerzel, r, 1);
-    raster->addWidget(MakeLabel(this, QString("einheit%1").arg(z), zeile.einheit), r, 2);
+    raster.Grid()->addWidget(kuerzel, r, 1);
+    raster.Text(r, 2, zeile.einheit);
     const auto& ids = Blatt::ZeilenIds(z);
-    for (size_t s = 0; s < ids.size(); ++s) {
-      QLineEdit* edit = MakeWertEdit(this, QString::number(ids[s]));
-      edit->setAlignment(Qt::AlignCenter);
-      raster->addWidget(edit, r, 3 + static_cast<int>(s));
-    }
+    for (size_t s = 0; s < ids.size(); ++s) raster.Zelle(r, 3 + static_cast<int>(s), ids[s]);
     ++r;
   }
-
-  raster->addWidget(MakeLabel(this, "kopfWert", "Wert"), r++, 3);
+  raster.Kopf(r++, 3, "Wert");
   for (const Zusatz& zusatz : kZusatz) {
-    raster->addWidget(MakeLabel(this, QString("label%1").arg(zusatz.id), zusatz.text), r, 0);
-    raster->addWidget(MakeLabel(this, QString("einheit%1").arg(zusatz.id), zusatz.einheit), r, 2);
-    QLineEdit* edit = MakeWertEdit(this, QString::number(zusatz.id));
-    edit->setAlignment(Qt::AlignCenter);
-    raster->addWidget(edit, r++, 3);
+    raster.Text(r, 0, zusatz.text);
+    raster.Text(r, 2, zusatz.einheit);
+    raster.Zelle(r++, 3, zusatz.id);
   }
-  raster->setColumnStretch(7, 1);
+  raster.Grid()->setColumnStretch(7, 1);
 
   // Twenty-odd rows: scrolled where the screen is too low.
-  auto* rollen = new QScrollArea(this);
-  rollen->setObjectName("rollbereich");
-  rollen->setWidget(inhalt);
-  rollen->setWidgetResizable(true);
-  rollen->setFrameShape(QFrame::NoFrame);
-  rollen->setMinimumWidth(inhalt->sizeHint().width());
-  rollen->setMinimumHeight(std::min(inhalt->sizeHint().height(), screen()->availableGeometry().height() * 3 / 4));
+  auto* inhalt = new QWidget;
+  inhalt->setLayout(raster.Grid());
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(rollen, 1);
+  layout->addWidget(new CFitScrollArea(inhalt, this), 1);
   layout->addLayout(MakeOkCancelRow(this));
+  ResizeForFont(this, 125, 48);
 }
 
 C_PCDlg_B_Schuettelabrieb::~C_PCDlg_B_Schuettelabrieb() = default;

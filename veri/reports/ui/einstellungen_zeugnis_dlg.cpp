@@ -21,6 +21,7 @@
 #include "common/record_string.h"
 #include "common/ui/dialog_helpers.h"
 #include "common/ui/recent_combo_box.h"
+#include "common/ui/screen_fit.h"
 #include "platform/qt/text_convert.h"
 #include "veri/reports/ui/zeugnis_allg_angaben_dlg.h"
 #include "veri/reports/ui/zeugnis_dlg.h"
@@ -214,7 +215,7 @@ CEinstellungenZeugnisDlg::CEinstellungenZeugnisDlg(CVeriApp& app, const std::str
   layout->addWidget(wahlBox);
   layout->addLayout(spalten, 1);
   layout->addLayout(MakeOkCancelRow(this));
-  resize(1100, 720);
+  ResizeForFont(this, 183, 51);
 
   FillControls();
   FillLabNummern();

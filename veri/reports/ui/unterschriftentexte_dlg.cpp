@@ -11,6 +11,7 @@
 #include "common/messages.h"
 #include "common/text_literal.h"
 #include "common/ui/dialog_helpers.h"
+#include "common/ui/screen_fit.h"
 #include "platform/qt/text_convert.h"
 
 namespace {
@@ -72,7 +73,7 @@ CUnterschTexteDlg::CUnterschTexteDlg(const std::string& path, QWidget* parent) :
   auto* layout = new QHBoxLayout(this);
   layout->addWidget(liste_, 1);
   layout->addLayout(buttons);
-  resize(560, 300);
+  ResizeForFont(this, 93, 21);
 
   if (model_.Load() == UnterschriftenDatei::Unlesbar)
     ShowMessage(UnterschriftentexteUnlesbarText(model_.Path()), MsgIcon::Warning);

@@ -14,6 +14,7 @@
 #include "common/record_string.h"
 #include "common/ui/dialog_helpers.h"
 #include "common/ui/recent_combo_box.h"
+#include "common/ui/screen_fit.h"
 #include "platform/qt/text_convert.h"
 #include "veri/reports/ui/unterschriftentexte_dlg.h"
 #include "veri/reports/unterschriftentexte.h"
@@ -174,7 +175,7 @@ CZeugnisAllgemeineAngabenDlg::CZeugnisAllgemeineAngabenDlg(const std::string& re
   layout->addLayout(oben);
   layout->addLayout(unten, 1);
   layout->addLayout(MakeOkCancelRow(this));
-  resize(1240, 760);
+  ResizeForFont(this, 207, 54);
 
   UpdateEnable();
   LoadUnterschriftentexte();

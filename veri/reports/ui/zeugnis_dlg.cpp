@@ -12,6 +12,7 @@
 #include "common/messages.h"
 #include "common/ui/dialog_helpers.h"
 #include "common/ui/qpainter_canvas.h"
+#include "common/ui/screen_fit.h"
 #include "platform/qt/text_convert.h"
 #include "veri/reports/ui/einstellungen_zeugnis_dlg.h"
 #include "veri/reports/ui/zeugnis_neu_dlg.h"
@@ -121,7 +122,7 @@ CZeugnisDlg::CZeugnisDlg(CVeriApp& app, ZEUGN_ITEM& zeugnis, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(liste_, 1);
   layout->addLayout(buttons);
-  resize(880, 440);
+  ResizeForFont(this, 147, 31);
 
   // An unreadable catalogue is told by the reader; the list stays empty.
   katalogGelesen_ = LoadVorschriftenKatalog(vorschriften_, app_.systemPath);

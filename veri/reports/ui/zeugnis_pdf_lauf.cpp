@@ -6,7 +6,6 @@
 #include <QVBoxLayout>
 
 #include "common/ui/launch.h"
-#include "platform/qt/desktop.h"
 #include "veri/workspace/veri_app.h"
 
 CPdfWartenDlg::CPdfWartenDlg(QWidget* parent) : QDialog(parent) {
@@ -57,6 +56,6 @@ CZeugnisPdfErzeugung MakePdfErzeugung(const CVeriApp& app, QWidget* parent) {
   erzeugung.run = [dataPath = app.dataPath, parent](const std::vector<std::string>& aufruf) {
     return RunGenerator(aufruf, dataPath, parent);
   };
-  erzeugung.open = [](const std::string& path) { return platform::OpenWithDesktop(path); };
+  erzeugung.open = [](const std::string& path) { return OpenFileOnDesktop(path); };
   return erzeugung;
 }

@@ -1,11 +1,14 @@
 #include "veri/specs/ui/materialien_dlg.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "common/ui/column_widths.h"
 #include "common/ui/dialog_helpers.h"
 #include "common/ui/moment_bitte_dlg.h"
+#include "common/ui/screen_fit.h"
 #include "platform/qt/text_convert.h"
 
 CMaterialienDlg::CMaterialienDlg(const std::string& dataPath, const std::string& veriId, QWidget* parent)
@@ -15,24 +18,28 @@ CMaterialienDlg::CMaterialienDlg(const std::string& dataPath, const std::string&
 
   list_ = new QTreeWidget(this);
   list_->setObjectName("4002");
-  list_->setRootIsDecorated(false);
-  list_->setUniformRowHeights(true);
   list_->setAllColumnsShowFocus(true);
-  list_->setSelectionMode(QAbstractItemView::SingleSelection);
-  list_->setSelectionBehavior(QAbstractItemView::SelectRows);
   list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  list_->setHeaderLabels({"d", "D", "Bezeichnung Intern", "Bezeichnung Druck"});
+  // The designations are read whole: the typical ones of a plant.
+  SetupReportList(list_, {{"d", 30, "0.063"},
+                          {"D", 30, "31.5"},
+                          {"Bezeichnung Intern", 200, "Edelsplitt gebrochen (Basalt)"},
+                          {"Bezeichnung Druck", 200, "0/32 Frostschutzgemisch"}});
   list_->headerItem()->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
-  list_->header()->setStretchLastSection(false);
-  const int widths[] = {30, 30, 200, 200};
-  for (int column = 0; column < CMaterialienModel::kSpalten; ++column)
-    list_->header()->resizeSection(column, widths[column]);
   connect(list_, &QTreeWidget::itemDoubleClicked, this, [this] { accept(); });
 
+  // A plant without materials says why the list is empty and what to do.
+  auto* hinweis = new QLabel(QString::fromUtf8("Für dieses Werk sind noch keine Materialien angelegt.\n"
+                                               "Materialien werden mit \"Materialdefinitionen\" auf der Seite "
+                                               "\"Allg. Daten\" angelegt."),
+                             this);
+  hinweis->setObjectName("hinweisKeineMaterialien");
+  hinweis->setWordWrap(true);
+
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(list_);
+  layout->addWidget(list_, 1);
+  layout->addWidget(hinweis);
   layout->addLayout(MakeOkCancelRow(this, "Auswählen"));
-  resize(800, 400);
 
   {
     CMomentBitteDlg wait;
@@ -44,6 +51,9 @@ CMaterialienDlg::CMaterialienDlg(const std::string& dataPath, const std::string&
     list_->addTopLevelItem(new QTreeWidgetItem);
     UpdateRow(row);
   }
+  hinweis->setVisible(model_.materials.empty());
+  FitColumnsToContents(list_);
+  ResizeForFont(this, 110, 24);
 }
 
 void CMaterialienDlg::UpdateRow(int row) {

@@ -2,9 +2,12 @@
 
 #include <QAbstractTableModel>
 #include <QHeaderView>
+#include <QImage>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <cmath>
 
+#include "common/ui/column_widths.h"
 #include "common/ui/qpainter_canvas.h"
 #include "platform/qt/text_convert.h"
 #include "veri/specs/soll_liste.h"
@@ -31,6 +34,11 @@ class CSollListView::ItemModel : public QAbstractTableModel {
     if (role == Qt::DisplayRole) return platform::ToQString(liste_.GetCell(index.row(), index.column()));
     if (role == Qt::BackgroundRole)
       return QPainterCanvas::ToQColor(liste_.GetRowColor(index.row()).value_or(FaceColor(view_)));
+    if (role == Qt::SizeHintRole) return QSize(ContentWidth(index) + 4, view_.fontMetrics().height() + 6);
+    if (role == Qt::ToolTipRole) {
+      const std::string tip = liste_.GetCellTip(index.row(), index.column());
+      if (!tip.empty()) return platform::ToQString(tip);
+    }
     return {};
   }
 
@@ -47,6 +55,15 @@ class CSollListView::ItemModel : public QAbstractTableModel {
   }
 
  private:
+  // What the cell's drawn texts need, in the view's font.
+  int ContentWidth(const QModelIndex& index) const {
+    QImage image(1, 1, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setFont(view_.font());
+    QPainterCanvas metrics(painter);
+    return static_cast<int>(std::ceil(liste_.CellContentWidth(metrics, index.row(), index.column())));
+  }
+
   CSollListView& view_;
   CSollListe& liste_;
 };
@@ -94,9 +111,15 @@ CSollListView::CSollListView(CSollListe& liste, QWidget* parent)
   header()->setStretchLastSection(false);
   header()->setMinimumSectionSize(1);  // the narrow ID column hides the ID
   header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  // The template's widths at the least; a column of 2 pixels or less (the
+  // specification's ID) is not shown.
   const auto& spalten = liste.GetSpalten();
-  for (int i = 0; i < static_cast<int>(spalten.size()); ++i)
-    header()->resizeSection(i, spalten[static_cast<size_t>(i)].width);
+  for (int i = 0; i < static_cast<int>(spalten.size()); ++i) {
+    const int width = spalten[static_cast<size_t>(i)].width;
+    header()->resizeSection(i, width);
+    setColumnHidden(i, width <= 2);
+  }
+  FitColumnsToContents(this);
 
   liste_.SetChangedCallback([this] { Refresh(); });
 }
@@ -112,5 +135,7 @@ void CSollListView::Refresh() {
   model_->Reset();
   for (int i = 0; i < static_cast<int>(widths.size()) && i < header()->count(); ++i)
     header()->resizeSection(i, widths[static_cast<size_t>(i)]);
+  // New texts are read whole (a designation too long for the screen in its tool tip).
+  FitColumnsToContents(this);
   viewport()->update();
 }

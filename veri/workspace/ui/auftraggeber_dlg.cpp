@@ -7,6 +7,9 @@
 #include <QVBoxLayout>
 
 #include "common/messages.h"
+#include "common/ui/column_widths.h"
+#include "common/ui/list_selection.h"
+#include "common/ui/screen_fit.h"
 #include "platform/qt/text_convert.h"
 
 namespace {
@@ -44,6 +47,7 @@ CAuftraggeberDlg::CAuftraggeberDlg(const std::string& dataPath, AuftraggeberSort
       list_->setColumnWidth(c, kSpalten[c].width);
   }
   connect(list_->horizontalHeader(), &QHeaderView::sectionClicked, this, &CAuftraggeberDlg::OnColumnClick);
+  KeepCurrentRowSelected(list_);
 
   auto* ok = new QPushButton(QString::fromUtf8("Auswählen"), this);
   ok->setObjectName("1");
@@ -62,12 +66,14 @@ CAuftraggeberDlg::CAuftraggeberDlg(const std::string& dataPath, AuftraggeberSort
   layout->setContentsMargins(5, 5, 5, 5);
   layout->addWidget(list_, 1);
   layout->addLayout(buttons);
-  resize(640, 420);
 
   status_ = LoadAuftraggeberadressen(path_, adressen_);
   // The register's own order is by number.
   SortAuftraggeber(adressen_, 0, false);
   FillRows();
+  // Names, postcodes and places are read whole.
+  FitColumnsToContents(list_);
+  ResizeForFont(this, 100, 24);
 }
 
 int CAuftraggeberDlg::exec() {

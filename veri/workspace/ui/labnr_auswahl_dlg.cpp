@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "common/ui/dialog_helpers.h"
+#include "common/ui/screen_fit.h"
 #include "veri/workspace/labnr_liste.h"
 #include "veri/workspace/ui/labnr_list_ctrl.h"
 
@@ -16,7 +17,7 @@ CLabNrAuswahlDlg::CLabNrAuswahlDlg(const std::vector<std::unique_ptr<CLaborNr>>&
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(list_);
   layout->addLayout(MakeOkCancelRow(this));
-  resize(900, 500);
+  ResizeForFont(this, 150, 36);
 }
 
 void CLabNrAuswahlDlg::showEvent(QShowEvent* event) {

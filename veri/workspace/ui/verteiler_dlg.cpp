@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "common/ui/dialog_helpers.h"
+#include "common/ui/screen_fit.h"
 #include "platform/qt/text_convert.h"
 
 namespace {
@@ -65,7 +66,7 @@ CVerteilerDlg::CVerteilerDlg(bool werkModus, const std::string& tabelle, QWidget
   layout->addWidget(zeugnis);
   layout->addLayout(grid);
   layout->addLayout(MakeOkCancelRow(this));
-  resize(720, 220);
+  ResizeForFont(this, 120, 16);
 }
 
 void CVerteilerDlg::accept() {

@@ -1,0 +1,102 @@
+#include "common/ui/column_widths.h"
+
+#include <QAbstractItemView>
+#include <QHeaderView>
+#include <QStyle>
+#include <QTableView>
+#include <QTreeView>
+#include <algorithm>
+
+#include "common/ui/screen_fit.h"
+
+namespace {
+
+int WidestLine(const QFontMetrics& metrics, const QString& text) {
+  int widest = 0;
+  for (const QString& line : text.split('\n')) widest = std::max(widest, metrics.horizontalAdvance(line));
+  return widest;
+}
+
+// The margins a view's cell keeps left and right of its text, with a pixel
+// to spare for rounding.
+int CellMargins(const QAbstractItemView* view) {
+  return 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1) + 2;
+}
+
+int Indentation(const QAbstractItemView* view, const QModelIndex& index) {
+  const auto* tree = qobject_cast<const QTreeView*>(view);
+  if (!tree || index.column() != 0) return 0;
+  int depth = tree->rootIsDecorated() ? 1 : 0;
+  for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent()) ++depth;
+  return depth * tree->indentation();
+}
+
+void FitColumns(const QAbstractItemView* view, QHeaderView* header, const std::vector<QString>& typical) {
+  for (int column = 0; column < header->count(); ++column) {
+    if (header->isSectionHidden(column)) continue;
+    const QString sample = column < static_cast<int>(typical.size()) ? typical[static_cast<size_t>(column)] : QString();
+    const int needed = ColumnWidthNeeded(view, header, column, sample);
+    if (needed > header->sectionSize(column)) header->resizeSection(column, needed);
+  }
+}
+
+}  // namespace
+
+int CellWidthFor(const QAbstractItemView* view, const QString& text) {
+  return WidestLine(view->fontMetrics(), text) + CellMargins(view);
+}
+
+int CellWidthNeeded(const QAbstractItemView* view, const QModelIndex& index) {
+  // A list that paints its cells itself tells what they need.
+  const QVariant hint = index.data(Qt::SizeHintRole);
+  if (hint.isValid()) return hint.toSize().width() + Indentation(view, index);
+  const QVariant font = index.data(Qt::FontRole);
+  const QFontMetrics metrics = font.isValid() ? QFontMetrics(font.value<QFont>()) : view->fontMetrics();
+  int width = WidestLine(metrics, index.data(Qt::DisplayRole).toString()) + CellMargins(view);
+  const QStyle* style = view->style();
+  const int spacing = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+  if (index.data(Qt::CheckStateRole).isValid())
+    width += style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, view) + 2 * spacing;
+  if (index.data(Qt::DecorationRole).isValid()) {
+    const int icon = view->iconSize().isValid() ? view->iconSize().width()
+                                                : style->pixelMetric(QStyle::PM_SmallIconSize, nullptr, view);
+    width += icon + 2 * spacing;
+  }
+  return width + Indentation(view, index);
+}
+
+int HeaderWidthNeeded(const QHeaderView* header, int section) {
+  const QString caption =
+      header->model() ? header->model()->headerData(section, header->orientation()).toString() : QString();
+  // A column without a caption (check boxes, status tiles) has nothing to show whole.
+  if (caption.isEmpty()) return 0;
+  const QStyle* style = header->style();
+  int width =
+      WidestLine(header->fontMetrics(), caption) + 2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 2;
+  // A list sorted by a click on its header shows the sort mark beside the caption.
+  if (header->sectionsClickable() || header->isSortIndicatorShown())
+    width += style->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) +
+             style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+  return width;
+}
+
+int ColumnWidthNeeded(const QAbstractItemView* view, const QHeaderView* header, int column, const QString& typical,
+                      int maximum) {
+  int width = HeaderWidthNeeded(header, column);
+  if (!typical.isEmpty()) width = std::max(width, CellWidthFor(view, typical));
+  if (const QAbstractItemModel* model = view->model()) {
+    const int rows = std::min(model->rowCount(view->rootIndex()), kMeasuredRows);
+    for (int row = 0; row < rows; ++row)
+      width = std::max(width, CellWidthNeeded(view, model->index(row, column, view->rootIndex())));
+  }
+  if (maximum <= 0) maximum = std::max(200, AvailableScreenArea(view->window()).width() / 2);
+  return std::min(width, maximum);
+}
+
+void FitColumnsToContents(QTreeView* view, const std::vector<QString>& typical) {
+  FitColumns(view, view->header(), typical);
+}
+
+void FitColumnsToContents(QTableView* view, const std::vector<QString>& typical) {
+  FitColumns(view, view->horizontalHeader(), typical);
+}

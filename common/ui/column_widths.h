@@ -1,0 +1,41 @@
+#pragma once
+// First-time widths of list columns, from the font in use and the content:
+// a column is as wide as its header, its longest typical entry and the
+// entries of the rows present need in the list's font. Widths the user made
+// are stored by the lists and applied over these defaults; nothing here
+// narrows a column.
+#include <QString>
+#include <vector>
+
+class QAbstractItemView;
+class QHeaderView;
+class QModelIndex;
+class QTableView;
+class QTreeView;
+
+// The width a cell needs to show the text whole in the view's font (the
+// cell's margins included; the widest line of a text of several lines).
+int CellWidthFor(const QAbstractItemView* view, const QString& text);
+
+// The width the cell of the index needs for its text, check box and icon
+// (the indentation of a tree's first column included). A list that paints its
+// cells itself gives their width as the model's Qt::SizeHintRole.
+int CellWidthNeeded(const QAbstractItemView* view, const QModelIndex& index);
+
+// The width the header's section needs for its caption and sort indicator;
+// 0 without a caption.
+int HeaderWidthNeeded(const QHeaderView* header, int section);
+
+// The entries of this many rows at most are measured: enough for the longest
+// of a long list's typical entries, fast on thousands of rows.
+inline constexpr int kMeasuredRows = 500;
+
+// The width the column needs for its header, the typical entry and the
+// entries of the rows present; at most `maximum` (0: half the screen).
+int ColumnWidthNeeded(const QAbstractItemView* view, const QHeaderView* header, int column, const QString& typical = {},
+                      int maximum = 0);
+
+// Widens every shown column to ColumnWidthNeeded; `typical` gives the longest
+// typical entry per column (missing or empty: none).
+void FitColumnsToContents(QTreeView* view, const std::vector<QString>& typical = {});
+void FitColumnsToContents(QTableView* view, const std::vector<QString>& typical = {});

@@ -1,0 +1,143 @@
+#include "common/ui/screen_fit.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
+#include <QWidget>
+#include <cmath>
+
+#include "common/window_placement.h"
+
+namespace {
+
+bool IsFittedWindow(const QWidget* widget) {
+  if (!widget->isWindow()) return false;
+  switch (widget->windowType()) {
+    case Qt::Popup:
+    case Qt::ToolTip:
+    case Qt::Desktop:
+    case Qt::SplashScreen:
+      return false;
+    default:
+      return true;
+  }
+}
+
+// Runs KeepOnScreen after the events already posted (the layout's requests
+// among them) are through, once per window however often it is asked.
+void KeepOnScreenLater(QWidget* window) {
+  static const char* const kPending = "gravimoScreenFitPending";
+  if (window->property(kPending).toBool()) return;
+  window->setProperty(kPending, true);
+  QTimer::singleShot(0, window, [window] {
+    window->setProperty(kPending, false);
+    if (QLayout* layout = window->layout()) layout->activate();
+    KeepOnScreen(window);
+  });
+}
+
+// Corrects a top-level window when it is shown and when its layout has made
+// it larger.
+class ScreenFitFilter : public QObject {
+ public:
+  using QObject::QObject;
+
+  bool eventFilter(QObject* object, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::Show && type != QEvent::LayoutRequest) return false;
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget || !IsFittedWindow(widget)) return false;
+    if (type == QEvent::Show) {
+      KeepOnScreen(widget);
+      KeepOnScreenLater(widget);
+    } else if (widget->isVisible()) {
+      // The layout answers the request after this filter: look afterwards
+      // whether it made the window larger.
+      QTimer::singleShot(0, widget, [widget, before = widget->size()] {
+        const QSize now = widget->size();
+        if (now.width() > before.width() || now.height() > before.height()) KeepOnScreen(widget);
+      });
+    }
+    return false;
+  }
+};
+
+QSize MinimumSizeOf(const QWidget* window) {
+  QSize minimum = window->minimumSize();
+  if (const QLayout* layout = window->layout()) minimum = minimum.expandedTo(layout->totalMinimumSize());
+  return minimum;
+}
+
+}  // namespace
+
+QRect AvailableScreenArea(const QWidget* window) {
+  QScreen* screen = nullptr;
+  if (window && window->isVisible()) screen = window->screen();
+  if (!screen && window && window->parentWidget()) screen = window->parentWidget()->window()->screen();
+  if (!screen && window) screen = window->screen();
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() : QRect();
+}
+
+void KeepOnScreen(QWidget* window) {
+  if (!window || !window->isWindow()) return;
+  if (window->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return;
+  const QRect area = AvailableScreenArea(window);
+  if (area.isEmpty()) return;
+  const QRect inner = window->geometry();
+  const QRect outer = window->frameGeometry();
+  const FrameMargins frame{inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                           outer.bottom() - inner.bottom()};
+  const QSize minimum = MinimumSizeOf(window);
+  const ScreenArea fitted =
+      FitWindowIntoArea({inner.left(), inner.top(), inner.width(), inner.height()}, frame,
+                        {area.left(), area.top(), area.width(), area.height()}, minimum.width(), minimum.height());
+  const QRect wanted(fitted.left, fitted.top, fitted.width, fitted.height);
+  if (wanted != inner) window->setGeometry(wanted);
+}
+
+void InstallScreenFit() {
+  static QPointer<ScreenFitFilter> filter;
+  if (filter || !qApp) return;
+  filter = new ScreenFitFilter(qApp);
+  qApp->installEventFilter(filter);
+}
+
+QSize FontSize(const QWidget* widget, double columns, double lines) {
+  const QFontMetrics metrics = widget->fontMetrics();
+  return {static_cast<int>(std::lround(columns * metrics.averageCharWidth())),
+          static_cast<int>(std::lround(lines * metrics.lineSpacing()))};
+}
+
+void ResizeForFont(QWidget* window, double columns, double lines) {
+  QSize size = FontSize(window, columns, lines);
+  const QRect area = AvailableScreenArea(window);
+  // Room for the frame the window manager puts around the window.
+  if (!area.isEmpty()) size = size.boundedTo(area.size() - QSize(16, 48));
+  window->resize(size.expandedTo(MinimumSizeOf(window)));
+}
+
+CFitScrollArea::CFitScrollArea(QWidget* content, QWidget* parent) : QScrollArea(parent) {
+  setWidgetResizable(true);
+  setFrameShape(QFrame::NoFrame);
+  setWidget(content);
+}
+
+QSize CFitScrollArea::sizeHint() const {
+  if (!widget()) return QScrollArea::sizeHint();
+  const int frame = 2 * frameWidth();
+  return widget()->sizeHint() + QSize(frame, frame);
+}
+
+QSize CFitScrollArea::minimumSizeHint() const {
+  const QSize few = FontSize(this, 20, 5);
+  if (!widget()) return few;
+  // As wide as the content where it is narrow; a wider one scrolls sideways.
+  const int scrollBar = verticalScrollBar()->sizeHint().width();
+  return {std::min(widget()->minimumSizeHint().width() + scrollBar, few.width() * 2), few.height()};
+}

@@ -1,0 +1,456 @@
+// Every window of the programs on a 1366x768 screen: opened on the demo plant
+// the way the programs open it (modal dialogs through exec), it must lie whole
+// on the screen, and every shown column of its lists must show its entries
+// whole (the text width of each entry against the column width), as must its
+// labels and buttons. One row of kWindows per window; a new window adds its
+// line. With GRAVIMO_SCREENSHOTS=<folder> each window is also written there
+// as <name>.png (tools/screenshots.sh).
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListView>
+#include <QScreen>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/gravimo_app.h"
+#include "common/messages.h"
+#include "common/ui/about_dlg.h"
+#include "common/ui/column_widths.h"
+#include "common/ui/recent_combo_box.h"
+#include "common/ui/screen_fit.h"
+#include "common/ui/x_dlg.h"
+#include "platform/qt/text_convert.h"
+#include "tests/support/temp_dir.h"
+#include "tests/veri/workspace/plant_folder.h"
+#include "veri/grading/kornsummenlinie_modell.h"
+#include "veri/grading/ui/kornsummenlinie_dlg.h"
+#include "veri/procedures/pcberdlg_model.h"
+#include "veri/procedures/schuettelabrieb_blatt.h"
+#include "veri/procedures/ui/pcdlg_abeschaff_fueller.h"
+#include "veri/procedures/ui/pcdlg_affinitaet.h"
+#include "veri/procedures/ui/pcdlg_cbr.h"
+#include "veri/procedures/ui/pcdlg_ja_nein.h"
+#include "veri/procedures/ui/pcdlg_schuettelabrieb.h"
+#include "veri/procedures/ui/pcdlg_stabiindex_fueller.h"
+#include "veri/procedures/ui/pcdlg_standard.h"
+#include "veri/procedures/ui/pcdlg_std2klassen.h"
+#include "veri/procedures/ui/schuettelabrieb_blatt.h"
+#include "veri/reports/ui/einstellungen_zeugnis_dlg.h"
+#include "veri/reports/ui/unterschriftentexte_dlg.h"
+#include "veri/reports/ui/zeugnis_allg_angaben_dlg.h"
+#include "veri/reports/ui/zeugnis_dlg.h"
+#include "veri/reports/ui/zeugnis_neu_dlg.h"
+#include "veri/reports/ui/zeugnis_pdf_lauf.h"
+#include "veri/reports/unterschriftentexte.h"
+#include "veri/reports/zeugnis_befund_liste.h"
+#include "veri/reports/zeugnis_einstellungen.h"
+#include "veri/specs/pruefkriterium.h"
+#include "veri/specs/ui/materialien_dlg.h"
+#include "veri/ui/labornr_dlg.h"
+#include "veri/ui/main_frame.h"
+#include "veri/ui/veri_view.h"
+#include "veri/workspace/labornr_dlg_model.h"
+#include "veri/workspace/pruefkriterium_dispatch.h"
+#include "veri/workspace/ui/auftraggeber_dlg.h"
+#include "veri/workspace/ui/geraetedaten_dlg.h"
+#include "veri/workspace/ui/labnr_auswahl_dlg.h"
+#include "veri/workspace/ui/labor_nr_allgemeines_dlg.h"
+#include "veri/workspace/ui/labor_nr_neu_dlg.h"
+#include "veri/workspace/ui/verteiler_dlg.h"
+#include "veri/workspace/ui/werk_angaben_dlg.h"
+#include "veri/workspace/ui/werte_listen_dlg.h"
+#include "veri/workspace/veri_app.h"
+#include "veri/workspace/werk_angaben.h"
+#include "werke/ui/werkdaten_dlg.h"
+#include "werke/ui/werke_dlg.h"
+
+namespace {
+
+// The screen of a common laptop: this test sets the offscreen platform's
+// screen before the application starts (a configuration file of the
+// platform), whatever the environment asked for.
+const bool kScreenSet = [] {
+  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" GRAVIMO_SOURCE_DIR "/tests/support/screen_1366x768.json");
+  return true;
+}();
+
+// The demo plant opened as `veri` opens it, with the data folder of `werke`,
+// and settings of their own (no stored widths: the first-time widths count).
+class DemoPlant {
+ public:
+  DemoPlant() {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(settings_.str()));
+    EXPECT_TRUE(folder_.AddPlant(PlantFolder::kPlantId, "Kieswerk Nord", 8, true));
+    veri.InitPathsFrom(folder_.install);
+    EXPECT_TRUE(veri.OpenPlant(folder_.PlantPath()));
+    werke.InitPathsFrom(folder_.install);
+  }
+
+  CLaborNr& Nummer(size_t index) { return *veri.laborNummern.at(index); }
+  CLaborNr& Sand() { return Nummer(0); }
+
+  // The first lab number whose material asks for the criterion in one of its
+  // specifications; the sand when none does.
+  CLaborNr& NummerMit(int pruefkriteriumId) {
+    const std::string code = FindPruefkriterium(pruefkriteriumId).code;
+    for (const auto& record : veri.laborNummern)
+      for (const VORSCHRIFT& v : record->GetVorschriften())
+        if (!record->GetMaterial()->FindAnforderung(v.ID, code).empty()) return *record;
+    return Sand();
+  }
+
+  WerkUmfeld Umfeld() {
+    WerkUmfeld werk;
+    werk.comboboxTexte = &veri.comboboxTexte;
+    werk.dataPath = veri.dataPath;
+    werk.nennkornsiebe = veri.nennkornsiebe;
+    return werk;
+  }
+
+  // Calls and sheet models live as long as the plant: the dialogs keep them.
+  const PruefDialogAufruf& Keep(PruefDialogAufruf aufruf) { return aufrufe_.emplace_back(std::move(aufruf)); }
+  CPCBerDlgModel& Keep(std::unique_ptr<CPCBerDlgModel> blatt) { return *blaetter_.emplace_back(std::move(blatt)); }
+
+  // The demo report and the row of its first specification.
+  ZEUGN_ITEM& Zeugnis() { return *veri.zeugnisse.at(0); }
+  ZeugnisDlgZeile ZeugnisZeile() {
+    VorschriftListe katalog;
+    EXPECT_TRUE(LoadVorschriftenKatalog(katalog, veri.systemPath));
+    const std::vector<ZeugnisDlgZeile> zeilen = BuildZeugnisDlgZeilen(Zeugnis(), katalog);
+    for (const ZeugnisDlgZeile& zeile : zeilen)
+      if (GetZeugnisDlgAktion(zeile, kSpalteErstellen) == ZeugnisDlgAktion::Erstellen) return zeile;
+    return zeilen.at(0);
+  }
+
+  CVeriApp veri;
+  CGravimoApp werke;
+
+ private:
+  testing_support::TempDir settings_;
+  PlantFolder folder_;
+  std::deque<PruefDialogAufruf> aufrufe_;
+  std::vector<std::unique_ptr<CPCBerDlgModel>> blaetter_;
+};
+
+// A list column whose entries are free text and may be cut (the list shows
+// their start; the whole text is in the window that edits them).
+struct FreeColumn {
+  std::string list;  // objectName of the list
+  int column;
+};
+
+struct Window {
+  std::string name;  // the test's and the picture's name
+  std::function<std::unique_ptr<QWidget>(DemoPlant&)> make;
+  std::vector<FreeColumn> freeColumns = {};
+};
+
+template <typename Dialog, typename... Args>
+std::function<std::unique_ptr<QWidget>(DemoPlant&)> Made(Args... args) {
+  return [=](DemoPlant&) { return std::make_unique<Dialog>(args...); };
+}
+
+// A result dialog of the lab-number dialog, on a number that asks for the criterion.
+template <typename Dialog>
+Window ResultDialog(const std::string& name, int pruefkriteriumId) {
+  return {name, [=](DemoPlant& p) {
+            const std::string zeile = FormatPruefkriteriumZeile(FindPruefkriterium(pruefkriteriumId));
+            return std::make_unique<Dialog>(
+                p.Keep(MakePruefDialogAufruf(p.NummerMit(pruefkriteriumId), zeile, false, p.Umfeld())), nullptr);
+          }};
+}
+
+// A property dialog of the lab-number dialog, by its button.
+template <typename Dialog>
+Window PropertyDialog(const std::string& name, int controlId) {
+  return {name, [=](DemoPlant& p) {
+            return std::make_unique<Dialog>(
+                p.Keep(MakeGeoDialogAufruf(p.Sand(), *FindGeoButton(controlId), false, p.Umfeld())), nullptr);
+          }};
+}
+
+// A calculation sheet on a fresh model.
+template <typename View>
+Window Sheet(const std::string& name, std::function<std::unique_ptr<CPCBerDlgModel>()> model) {
+  return {name, [=](DemoPlant& p) { return std::make_unique<View>(p.Keep(model()), nullptr); }};
+}
+
+// The main window of `veri` on one of its pages.
+Window VeriPage(const std::string& name, int page, std::vector<FreeColumn> freeColumns = {}) {
+  return {name,
+          [=](DemoPlant& p) {
+            auto frame = std::make_unique<CMainFrame>(p.veri);
+            frame->View()->findChild<QTabWidget*>()->setCurrentIndex(page);
+            return frame;
+          },
+          freeColumns};
+}
+
+const Window kWindows[] = {
+    // werke
+    {"CWerkeDlg", [](DemoPlant& p) { return std::make_unique<CWerkeDlg>(p.werke); }},
+    {"CWerkdatenDlg", Made<CWerkdatenDlg>()},
+    // The frame dialogs of every program.
+    {"CAboutDlg", Made<CAboutDlg>()},
+    {"CVersioninfoDlg", Made<CVersioninfoDlg>()},
+    {"CXDlg",
+     [](DemoPlant& p) {
+       auto dialog = std::make_unique<CXDlg>();
+       dialog->path = p.Sand().GetPath();
+       return dialog;
+     }},
+    {"CEditRecentListDlg", Made<CEditRecentListDlg>(nullptr, std::string("Halde\r\nBandabwurf Sandsieb\r\n"))},
+    // veri: the main window, its pages and their dialogs.
+    VeriPage("CMainFrame_AllgDaten", 0),
+    VeriPage("CMainFrame_Labornummern", 1, {{"4002", 5}}),
+    VeriPage("CMainFrame_Pruefberichte", 2),
+    {"CAenderDlg",
+     [](DemoPlant& p) {
+       auto dialog = std::make_unique<CAenderDlg>(&p.veri.comboboxTexte);
+       dialog->model.LoadFrom(p.veri.veriDatei);
+       return dialog;
+     }},
+    {"CAuftraggeberDlg",
+     [](DemoPlant& p) { return std::make_unique<CAuftraggeberDlg>(p.veri.dataPath, p.veri.auftraggeberSortierung); }},
+    {"CWerksadresseDlg",
+     [](DemoPlant& p) {
+       auto dialog = std::make_unique<CWerksadresseDlg>();
+       dialog->adresse = p.veri.veriDatei.GetValue("WERKSADRESSE");
+       return dialog;
+     }},
+    {"CTexteDlg",
+     [](DemoPlant& p) {
+       auto dialog = std::make_unique<CTexteDlg>();
+       dialog->texte = LoadWerkTexte(p.veri.veriDatei);
+       return dialog;
+     }},
+    {"CVerteilerDlg",
+     [](DemoPlant& p) { return std::make_unique<CVerteilerDlg>(true, p.veri.veriDatei.GetValue("VERTEILER")); }},
+    {"CRCAnlageDlg", [](DemoPlant& p) { return std::make_unique<CRCAnlageDlg>(p.veri.dataPath); }},
+    {"CProdGangDlg", Made<CProdGangDlg>()},
+    {"CPsvDlg", Made<CPsvDlg>(std::string("PSV 50\xBFPSV 53"))},
+    {"CPSVNeuDlg", Made<CPSVNeuDlg>()},
+    {"CSchlagDlg", Made<CSchlagDlg>(std::string())},
+    {"CSchlagNeuDlg", Made<CSchlagNeuDlg>()},
+    {"CLaborNrNeuDlg",
+     [](DemoPlant& p) {
+       return std::make_unique<CLaborNrNeuDlg>(p.veri.dataPath, p.veri.veriDatei.id, p.veri.laborNrPfade);
+     }},
+    {"CMaterialienDlg",
+     [](DemoPlant& p) { return std::make_unique<CMaterialienDlg>(p.veri.dataPath, p.veri.veriDatei.id); }},
+    {"CLaborNrAllgemeinesDlg",
+     [](DemoPlant& p) {
+       auto dialog = std::make_unique<CLaborNrAllgemeinesDlg>();
+       dialog->model.LoadFrom(p.Sand(), false);
+       return dialog;
+     }},
+    {"CLabNrAuswahlDlg",
+     [](DemoPlant& p) { return std::make_unique<CLabNrAuswahlDlg>(p.veri.laborNummern, p.veri.laborNrSortierung); },
+     {{"4002", 5}}},
+    {"CGD_ProctorZylDlg", Made<CGD_ProctorZylDlg>(std::string())},
+    // The lab-number dialog and the dialogs it opens.
+    {"CLabornrDlg", [](DemoPlant& p) { return std::make_unique<CLabornrDlg>(p.Sand(), false, p.veri); }},
+    {"CGeo_KornsummenlinieDlg",
+     [](DemoPlant& p) {
+       return std::make_unique<CGeo_KornsummenlinieDlg>(p.Keep(MakeKornsummenlinieAufruf(p.Sand(), false, p.Umfeld())));
+     }},
+    ResultDialog<C_PCDlg_standard>("C_PCDlg_standard", 15),
+    ResultDialog<C_PCDlg_Std2Klassen>("C_PCDlg_Std2Klassen", 12),
+    ResultDialog<C_PCDlg_ja_nein>("C_PCDlg_ja_nein", 60),
+    ResultDialog<C_PCDlg_ABeachafFueller>("C_PCDlg_ABeachafFueller", 91),
+    ResultDialog<C_PCDlg_affinitaet>("C_PCDlg_affinitaet", 51),
+    ResultDialog<C_PCDlg_cbr>("C_PCDlg_cbr", 11),
+    ResultDialog<C_PCDlg_schuettelabrieb>("C_PCDlg_schuettelabrieb", 98),
+    ResultDialog<C_PCDlg_StabiIndexfueller>("C_PCDlg_StabiIndexfueller", 77),
+    Sheet<C_PCDlg_B_Schuettelabrieb>("C_PCDlg_B_Schuettelabrieb",
+                                     [] { return std::make_unique<C_PCDlg_B_SchuettelabriebModel>(98); }),
+    // Test reports.
+    {"CZeugnNeuDlg",
+     [](DemoPlant& p) {
+       return std::make_unique<CZeugnNeuDlg>(p.veri.dataPath, p.veri.auftraggeberSortierung,
+                                             p.veri.veriDatei.GetValue("AUFTRAGGEBERADRESSE"));
+     }},
+    {"CZeugnisDlg", [](DemoPlant& p) { return std::make_unique<CZeugnisDlg>(p.veri, p.Zeugnis()); }},
+    {"CEinstellungenZeugnisDlg",
+     [](DemoPlant& p) {
+       const ZeugnisDlgZeile zeile = p.ZeugnisZeile();
+       ZeugnisEinstellungen einstellungen = LoadZeugnisEinstellungen(p.Zeugnis(), zeile.id, p.veri.veriDatei);
+       einstellungen.kopf = EinstellungenKopf(zeile.nummer, zeile.vorschrift);
+       return std::make_unique<CEinstellungenZeugnisDlg>(p.veri, zeile.id, einstellungen);
+     }},
+    {"CDeckblattZeugnisDlg",
+     [](DemoPlant& p) {
+       return std::make_unique<CDeckblattZeugnisDlg>(LoadDeckblatt(p.Zeugnis(), "20240131"), &p.veri.comboboxTexte);
+     }},
+    {"CZeugnisAllgemeineAngabenDlg",
+     [](DemoPlant& p) {
+       return std::make_unique<CZeugnisAllgemeineAngabenDlg>(std::string(), p.veri.veriDatei, &p.veri.comboboxTexte,
+                                                             p.veri.dataPath);
+     }},
+    {"CUnterschTexteDlg",
+     [](DemoPlant& p) { return std::make_unique<CUnterschTexteDlg>(UnterschriftentextePfad(p.veri.dataPath)); }},
+    {"CUnterschriftentextBearbeitenDlg",
+     Made<CUnterschriftentextBearbeitenDlg>(std::array<std::string, 3>{"Dipl.-Ing. Karin Weber",
+                                                                       "Leiterin der "
+                                                                       "Pr\xFC"
+                                                                       "fstelle",
+                                                                       ""})},
+    {"CPdfWartenDlg", Made<CPdfWartenDlg>(nullptr)},
+};
+
+std::string Describe(const QRect& r) {
+  return std::to_string(r.width()) + "x" + std::to_string(r.height()) + " at " + std::to_string(r.x()) + "," +
+         std::to_string(r.y());
+}
+
+std::string Name(const QObject* object) {
+  const std::string name = object->objectName().toStdString();
+  return std::string(object->metaObject()->className()) + (name.empty() ? "" : " \"" + name + "\"");
+}
+
+bool IsFree(const std::vector<FreeColumn>& free, const QObject* list, int column) {
+  for (const FreeColumn& f : free)
+    if (f.list == list->objectName().toStdString() && f.column == column) return true;
+  return false;
+}
+
+// Entries of the list that are wider than their column (or, in a list
+// without columns, than the list).
+void CheckList(const QAbstractItemView* view, const std::vector<FreeColumn>& free, std::vector<std::string>& problems) {
+  const QAbstractItemModel* model = view->model();
+  if (!model) return;
+  const QHeaderView* header = nullptr;
+  if (auto* tree = qobject_cast<const QTreeView*>(view)) header = tree->header();
+  if (auto* table = qobject_cast<const QTableView*>(view)) header = table->horizontalHeader();
+  const int columns = header ? header->count() : 1;
+  const int rows = std::min(model->rowCount(view->rootIndex()), kMeasuredRows);
+  for (int column = 0; column < columns; ++column) {
+    if (header && (header->isSectionHidden(column) || header->sectionSize(column) == 0)) continue;
+    if (IsFree(free, view, column)) continue;
+    const int width = header ? header->sectionSize(column) : view->viewport()->width();
+    if (header && HeaderWidthNeeded(header, column) > width)
+      problems.push_back(Name(view) + " column " + std::to_string(column) + ": the header \"" +
+                         model->headerData(column, Qt::Horizontal).toString().toStdString() + "\" needs " +
+                         std::to_string(HeaderWidthNeeded(header, column)) + ", has " + std::to_string(width));
+    for (int row = 0; row < rows; ++row) {
+      const QModelIndex index = model->index(row, column, view->rootIndex());
+      int needed = CellWidthNeeded(view, index);
+      if (!header) needed = std::max(needed, view->sizeHintForIndex(index).width());
+      // A text too long for the screen may show its whole in a tool tip.
+      if (needed <= width || !index.data(Qt::ToolTipRole).toString().isEmpty()) continue;
+      problems.push_back(Name(view) + " column " + std::to_string(column) + ": \"" +
+                         index.data().toString().toStdString() + "\" needs " + std::to_string(needed) + ", has " +
+                         std::to_string(width));
+      break;
+    }
+  }
+}
+
+// Labels and buttons whose text is wider than they are.
+void CheckTexts(const QWidget& window, std::vector<std::string>& problems) {
+  for (const QLabel* label : window.findChildren<QLabel*>()) {
+    if (!label->isVisible() || label->wordWrap() || label->text().isEmpty() || !label->pixmap().isNull() ||
+        Qt::mightBeRichText(label->text()))
+      continue;
+    int needed = 0;
+    for (const QString& line : label->text().split('\n'))
+      needed = std::max(needed, label->fontMetrics().horizontalAdvance(line));
+    if (needed > label->contentsRect().width())
+      problems.push_back(Name(label) + ": \"" + label->text().toStdString() + "\" needs " + std::to_string(needed) +
+                         ", has " + std::to_string(label->contentsRect().width()));
+  }
+  for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+    if (!button->isVisible() || button->text().isEmpty()) continue;
+    if (button->sizeHint().width() > button->width())
+      problems.push_back(Name(button) + ": \"" + button->text().toStdString() + "\" needs " +
+                         std::to_string(button->sizeHint().width()) + ", has " + std::to_string(button->width()));
+  }
+}
+
+std::vector<std::string> Problems(const QWidget& window, const std::vector<FreeColumn>& free) {
+  std::vector<std::string> problems;
+  const QRect screen = window.screen()->availableGeometry();
+  if (!screen.contains(window.frameGeometry()))
+    problems.push_back("the window (" + Describe(window.frameGeometry()) + ") does not lie on the screen (" +
+                       Describe(screen) + ")");
+  for (const QAbstractItemView* view : window.findChildren<QAbstractItemView*>())
+    if (view->isVisible() && view->window() == &window && !qobject_cast<const QHeaderView*>(view))
+      CheckList(view, free, problems);
+  CheckTexts(window, problems);
+  return problems;
+}
+
+void SaveScreenshot(QWidget& window, const std::string& name) {
+  const QByteArray folder = qgetenv("GRAVIMO_SCREENSHOTS");
+  if (folder.isEmpty()) return;
+  const QString file = QString::fromUtf8(folder) + "/" + QString::fromStdString(name) + ".png";
+  EXPECT_TRUE(window.grab().save(file)) << file.toStdString();
+}
+
+class EveryWindow : public ::testing::TestWithParam<size_t> {
+ protected:
+  void SetUp() override {
+    InstallScreenFit();
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1366, 768));
+  }
+
+  // Shown and laid out, and moved where the programs' screen fit moves it.
+  static void Settle(QWidget& window) {
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(20);
+    QTest::qWaitFor([&] { return window.screen()->availableGeometry().contains(window.frameGeometry()); }, 500);
+  }
+
+  MessageCapture messages_;
+};
+
+TEST_P(EveryWindow, LiesOnTheScreenAndShowsItsTextsWhole) {
+  const Window& row = kWindows[GetParam()];
+  DemoPlant plant;
+  std::unique_ptr<QWidget> window = row.make(plant);
+  std::vector<std::string> problems;
+  bool shown = false;
+  auto inspect = [&] {
+    if (!window->isVisible()) return;
+    shown = true;
+    Settle(*window);
+    problems = Problems(*window, row.freeColumns);
+    SaveScreenshot(*window, row.name);
+  };
+  if (auto* dialog = qobject_cast<QDialog*>(window.get())) {
+    // Through exec, as the programs open it (some dialogs start there).
+    QTimer::singleShot(0, dialog, [&] {
+      inspect();
+      dialog->done(QDialog::Rejected);
+    });
+    dialog->exec();
+  } else {
+    window->show();
+    inspect();
+    window->close();
+  }
+  EXPECT_TRUE(shown) << row.name << " did not open";
+  std::string all;
+  for (const std::string& problem : problems) all += "\n  " + problem;
+  EXPECT_TRUE(problems.empty()) << row.name << ":" << all;
+  EXPECT_TRUE(messages_.Empty()) << row.name << ": " << (messages_.Empty() ? "" : messages_.Texts()[0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(kWindows, EveryWindow, ::testing::Range<size_t>(0, std::size(kWindows)),
+                         [](const ::testing::TestParamInfo<size_t>& info) { return kWindows[info.param].name; });
+
+}  // namespace
