@@ -166,6 +166,21 @@ TEST_F(LabornrRoad, AFillersShakingAbrasionHasOneSeriesAndItsSheet) {
             "[{{SOLL}}|{{IST}}|{{ERFUELLT}}]");
   EXPECT_EQ(FileValue(Sand(), "PC_SCHUETTELABRIEB_FUELLER_ROT_GRUEN_STATUS"), "0");
   EXPECT_EQ(GetField(FileValue(Sand(), "PC_SCHUETTELABRIEB_FUELLER_BERECHNUNG1"), ';', 0), "100.00");
+
+  // A sheet confirmed, the dialog cancelled: the old records stay.
+  const std::string berechnung = FileValue(Sand(), "PC_SCHUETTELABRIEB_FUELLER_BERECHNUNG1");
+  ASSERT_TRUE(EnterResult<C_PCDlg_schuettelabrieb>(Sand(), 82, [](C_PCDlg_schuettelabrieb* d) {
+    WhenDialogOpens<C_PCDlg_B_Schuettelabrieb>([](C_PCDlg_B_Schuettelabrieb* b) {
+      Type(b, "1489", "90");
+      Click(b, "1");
+    });
+    Click(d, "1013");
+    EXPECT_EQ(Text(d, "2200"), "25.00");
+    d->reject();
+  }));
+  EXPECT_EQ(FileValue(Sand(), "PC_SCHUETTELABRIEB_FUELLER_BERECHNUNG1"), berechnung);
+  EXPECT_EQ(GetField(FileValue(Sand(), "PC_SCHUETTELABRIEB_FUELLER"), ']', 1),
+            "[0/2 Natursand{{ERGAENZENDE_BEZ}}|||5.77;;;0.00;;;;3.85;;;;;;;;;;;;;");
 }
 
 TEST_F(LabornrRoad, TheSandsShakingAbrasionHasTwoSeries) {
