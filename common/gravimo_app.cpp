@@ -1,5 +1,8 @@
 #include "common/gravimo_app.h"
 
+#include "common/messages.h"
+#include "common/text_literal.h"
+#include "platform/cp1252.h"
 #include "platform/file_io.h"
 #include "platform/system_info.h"
 
@@ -46,21 +49,52 @@ bool CGravimoApp::InitPaths(const std::string& serviceCode) {
   return InitPathsFrom(folder, serviceCode);
 }
 
+namespace {
+
+// Paths reach messages as Windows-1252 text.
+std::string Shown(const std::string& path) {
+  return platform::Utf8ToCp1252(path);
+}
+
+}  // namespace
+
 bool CGravimoApp::InitPathsFrom(const std::string& programFolder, const std::string& serviceCode) {
   installPath = programFolder;
   dataPath = installPath;
   alleErzeugenFreigabe = false;
 
-  std::string line1, line2;
+  // "datenpfad.txt" belongs to the installation: it is read from and written
+  // to the program folder only, never the current directory.
+  const std::string datenpfad = installPath + "/datenpfad.txt";
+  std::vector<std::string> lines;
+  const bool read = !installPath.empty() && platform::ReadTextLines(datenpfad, lines);
   // An empty first line would put every data path at the file-system root:
-  // it counts as a missing file.
-  if (ReadFirstTwoLines(line1, installPath + "/datenpfad.txt", line2) && !line1.empty()) {
-    dataPath = line1;
-    alleErzeugenFreigabe = !serviceCode.empty() && line2 == serviceCode;
+  // it counts as a missing data folder.
+  if (read && !lines.empty() && !lines[0].empty()) {
+    dataPath = lines[0];
   } else {
     dataPath = installPath + "/gravimo_daten";
-    WriteTextLine("datenpfad.txt", dataPath);
+    if (!read && platform::FileExists(datenpfad)) {
+      // Rewriting a file that cannot be read would lose its lines.
+      ShowMessage("Die Datei \""_cp + Shown(datenpfad) + "\" konnte nicht gelesen werden.\nAls Datenordner wird \""_cp +
+                      Shown(dataPath) + "\" verwendet."_cp,
+                  MsgIcon::Warning);
+    } else {
+      // Every further line (the service code) stays as it was.
+      if (lines.empty())
+        lines.push_back(dataPath);
+      else
+        lines[0] = dataPath;
+      std::string text;
+      for (const std::string& line : lines) text += line + "\n";
+      if (installPath.empty() || !platform::WriteTextFileAtomically(datenpfad, text))
+        ShowMessage("Die Datei \""_cp + Shown(datenpfad) +
+                        "\" konnte nicht geschrieben werden.\nAls Datenordner wird \""_cp + Shown(dataPath) +
+                        "\" verwendet."_cp,
+                    MsgIcon::Warning);
+    }
   }
+  alleErzeugenFreigabe = !serviceCode.empty() && lines.size() > 1 && lines[1] == serviceCode;
   platform::ChangeCurrentDirectory(dataPath);
   systemPath = installPath + "/#systemdaten";
   return true;

@@ -15,6 +15,10 @@ class CGravimoApp {
 
   // Finds the folders from the program's own file and "datenpfad.txt" in the
   // installation folder, and makes the data folder the current directory.
+  // Without a data folder in line 1 of that file (no file, or an empty first
+  // line) the data folder is the installation's "gravimo_daten", written into
+  // line 1 of "datenpfad.txt" in the installation folder (its other lines
+  // kept); a file that cannot be read or written is told to the user.
   // `serviceCode` is the installation's service code (from the settings);
   // line 2 of "datenpfad.txt" equal to it sets alleErzeugenFreigabe. An empty
   // code never matches. Always true.

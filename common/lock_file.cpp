@@ -1,20 +1,66 @@
 #include "common/lock_file.h"
 
+#include <filesystem>
+
+#include "common/messages.h"
 #include "common/record_string.h"
 #include "common/system_helpers.h"
 #include "common/text_literal.h"
+#include "platform/cp1252.h"
 #include "platform/file_io.h"
+#include "platform/system_info.h"
 
 namespace {
 
-const char* const kOrder[] = {"computername", "username", "computer_user"};
+const char* const kOrder[] = {"computername", "username", "computer_user", "processid",
+                              "processstart", "bootid",   "session"};
+
+// The value of a key, empty when it is missing.
+std::string Value(const LockEntries& entries, const char* key) {
+  auto it = entries.find(key);
+  return it == entries.end() ? std::string() : it->second;
+}
+
+long ParseProcessId(const std::string& text) {
+  if (text.empty() || text.size() > 18 || text.find_first_not_of("0123456789") != std::string::npos) return 0;
+  return std::stol(text);
+}
+
+bool IsOwnProcess(const LockEntries& holder, const LockEntries& own) {
+  return Value(holder, "processid") == Value(own, "processid") &&
+         Value(holder, "processstart") == Value(own, "processstart") &&
+         Value(holder, "bootid") == Value(own, "bootid") && Value(holder, "computername") == Value(own, "computername");
+}
 
 }  // namespace
 
 LockEntries CLock::OwnEntries() {
-  std::string computer = GetComputerNameText();
-  std::string user = GetUserNameText();
-  return {{"computername", computer}, {"username", user}, {"computer_user", computer + "_" + user}};
+  const std::string computer = GetComputerNameText();
+  const std::string user = GetUserNameText();
+  const long pid = platform::ProcessId();
+  return {{"computername", computer},
+          {"username", user},
+          {"computer_user", computer + "_" + user},
+          {"processid", std::to_string(pid)},
+          {"processstart", platform::ProcessStartMark(pid)},
+          {"bootid", platform::BootId()},
+          {"session", platform::SessionName()}};
+}
+
+LockState CLock::Judge(const LockEntries& holder, const LockEntries& own) {
+  const std::string computer = Value(holder, "computername");
+  const std::string user = Value(holder, "username");
+  if (computer.empty() && user.empty() && Value(holder, "computer_user").empty()) return LockState::Damaged;
+  // Two fields, never their joined text: "vm_x" with "y" is not "vm" with "x_y".
+  if (computer != Value(own, "computername") || user != Value(own, "username")) return LockState::HeldElsewhere;
+  const long pid = ParseProcessId(Value(holder, "processid"));
+  // An older program's lock names no process: whether it still runs cannot
+  // be told, so the user decides.
+  if (pid == 0) return LockState::Abandoned;
+  const std::string boot = Value(holder, "bootid");
+  if (!boot.empty() && !Value(own, "bootid").empty() && boot != Value(own, "bootid")) return LockState::Abandoned;
+  return platform::ProcessRuns(pid, Value(holder, "processstart")) ? LockState::HeldInOtherSession
+                                                                   : LockState::Abandoned;
 }
 
 std::string CLock::WriteEntries(const LockEntries& entries) {
@@ -39,39 +85,124 @@ void CLock::ReadEntries(std::string_view text, LockEntries& entries) {
   }
 }
 
-std::string DamagedLockQuestionText(const std::string& lockPath) {
-  return "Die Sperrdatei \""_cp + lockPath +
-         "\" ist leer oder beschädigt.\nSie stammt vermutlich von einem abgebrochenen Programmlauf.\n\n"
-         "Soll die Sperre übernommen werden?"_cp;
+LockState CLock::Hold(const std::string& bytes) {
+  held = true;
+  written_ = bytes;
+  return LockState::Held;
 }
 
-bool CLock::Lock(LockEntries& entries, const DamagedLockQuestion& askTakeOver) {
+LockState CLock::Lock(LockEntries& holder, const TakeOverQuestion& askTakeOver) {
   held = false;
   const LockEntries own = OwnEntries();
-  const std::string line = WriteEntries(own);
+  const std::string bytes = platform::ToCrLf(WriteEntries(own));
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
 
-  // An absent lock is created exclusively: of two programs racing for it,
-  // exactly one wins; the other then reads the winner's entries below.
-  if (!platform::FileExists(path) && platform::CreateFileExclusively(path, platform::ToCrLf(line))) {
-    held = true;
-    return true;
-  }
+  // Each round either ends or follows a change of the lock file by another
+  // program (it was released, or another program took it over first).
+  int vanished = 0;
+  for (int round = 0; round < 20; ++round) {
+    // An absent lock is created exclusively: of several programs racing for
+    // it, exactly one wins; the others read the winner's entries below.
+    if (!platform::FileExists(path) && platform::CreateFileExclusively(path, bytes)) return Hold(bytes);
 
-  std::string text;
-  if (!platform::ReadTextFile(path, text)) return false;
-  ReadEntries(text, entries);
-  const std::string holder = entries["computer_user"];
-  if (holder.empty()) {
-    if (!askTakeOver || !askTakeOver(path)) return false;
-  } else if (holder != own.at("computer_user")) {
-    return false;
+    std::string found;
+    platform::FileIdentity identity;
+    if (!platform::ReadFileBytes(path, found, identity)) {
+      if (!platform::DirectoryExists(folder.empty() ? "." : folder)) return LockState::FolderMissing;
+      std::error_code ec;
+      if (std::filesystem::exists(path, ec)) return LockState::Unreadable;
+      // Neither there nor creatable: the folder refuses new files (or the
+      // holder released it just now: one more round tells).
+      if (++vanished > 1) return LockState::FolderNotWritable;
+      continue;
+    }
+    holder.clear();
+    ReadEntries(platform::FromCrLf(found), holder);
+    // A lock of this very program (taken again) is taken without a question.
+    if (!IsOwnProcess(holder, own)) {
+      const LockState state = Judge(holder, own);
+      if (state == LockState::HeldElsewhere || state == LockState::HeldInOtherSession) return state;
+      if (!askTakeOver || !askTakeOver(state, holder)) return state;
+    }
+
+    switch (platform::ReplaceFileIfUnchanged(path, identity, found, bytes)) {
+      case platform::ReplaceResult::Replaced:
+        return Hold(bytes);
+      case platform::ReplaceResult::Changed:
+        continue;
+      case platform::ReplaceResult::Failed:
+        return LockState::FolderNotWritable;
+    }
   }
-  if (!platform::WriteTextFileAtomically(path, line)) return false;
-  held = true;
-  return true;
+  return LockState::HeldElsewhere;
 }
 
 bool CLock::Unlock() {
-  if (held) platform::RemoveFile(path);
+  if (!held) return true;
+  held = false;
+  // A lock that another program took over meanwhile is that program's now.
+  std::string bytes;
+  if (platform::ReadFileBytes(path, bytes) && bytes == written_) platform::RemoveFile(path);
   return true;
+}
+
+namespace {
+
+std::string HolderLines(const LockEntries& holder) {
+  return "\n\nComputername:   " + Value(holder, "computername") + "\nBenutzername:   " + Value(holder, "username") +
+         "\n";
+}
+
+std::string TakeOverQuestionText(LockState state, const std::string& lockPath, const LockEntries& holder) {
+  const std::string file = "Die Sperrdatei \""_cp + platform::Utf8ToCp1252(lockPath) + "\"";
+  std::string reason;
+  if (state == LockState::Damaged)
+    reason = " ist leer oder beschädigt.\nSie stammt vermutlich von einem abgebrochenen Programmlauf."_cp;
+  else if (Value(holder, "processid").empty())
+    reason =
+        " wurde auf diesem Rechner unter Ihrem Benutzernamen angelegt.\nOb das Programm, das sie angelegt hat, "
+        "noch in einer anderen Sitzung läuft, ist nicht zu erkennen."_cp;
+  else
+    reason =
+        " stammt von einem Programmlauf auf diesem Rechner unter Ihrem Benutzernamen, der nicht mehr läuft.\n"
+        "Er wurde vermutlich abgebrochen."_cp;
+  return file + reason + "\n\nSoll die Sperre übernommen werden?"_cp;
+}
+
+}  // namespace
+
+bool TakeLock(CLock& lock, const LockTexts& texts) {
+  LockEntries holder;
+  const LockState state = lock.Lock(holder, [&lock](LockState why, const LockEntries& found) {
+    return AskYesNo(TakeOverQuestionText(why, lock.path, found));
+  });
+  const std::string folder = platform::Utf8ToCp1252(std::filesystem::path(lock.path).parent_path().string());
+  switch (state) {
+    case LockState::Held:
+      return true;
+    case LockState::HeldElsewhere:
+      ShowMessage(texts.heldElsewhere + HolderLines(holder), MsgIcon::None);
+      break;
+    case LockState::HeldInOtherSession:
+      ShowMessage(texts.heldInOtherSession + HolderLines(holder) + "Sitzung:   " + Value(holder, "session") + "\n",
+                  MsgIcon::None);
+      break;
+    case LockState::Unreadable:
+      ShowMessage(texts.heldElsewhere + "\n\nDie Sperrdatei \"" + platform::Utf8ToCp1252(lock.path) +
+                      "\" kann nicht gelesen werden.\n",
+                  MsgIcon::None);
+      break;
+    case LockState::FolderMissing:
+      ShowMessage("Der Ordner für die Sperrdateien \""_cp + folder + "\" existiert nicht oder ist nicht erreichbar!"_cp,
+                  MsgIcon::Error);
+      break;
+    case LockState::FolderNotWritable:
+      ShowMessage("In den Ordner für die Sperrdateien \""_cp + folder + "\" kann nicht geschrieben werden!"_cp,
+                  MsgIcon::Error);
+      break;
+    case LockState::Abandoned:
+    case LockState::Damaged:
+      break;  // the user chose to leave it
+  }
+  return false;
 }

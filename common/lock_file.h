@@ -1,17 +1,37 @@
 #pragma once
 // The lock file that keeps a plant (or the address register) to one computer
-// and user. Whoever holds the lock has written its computer and user name into
-// the file; a lock of the same computer and user (left by a crash) is taken
-// over; a lock of anybody else refuses.
+// and user at a time, and to one running program of them. Whoever holds the
+// lock has written into the file who they are; a program that finds the lock
+// of another computer or user, or of a program of its own user on this
+// computer that still runs (another desktop session), refuses; a lock whose
+// program is gone (a crash) or that is empty or broken is taken over once
+// the user agrees. Of several programs taking over the same lock at once,
+// exactly one wins.
 //
-// File: one line of "key===value~~~" entries ("computername", "username",
-// "computer_user") ended by CR LF.
+// File: one line of "key===value~~~" entries ended by CR LF. "computername",
+// "username" and "computer_user" (the two joined by "_", which older programs
+// compare) name the holder; "processid", "processstart" (when that process
+// started), "bootid" (the computer's boot) and "session" (the desktop session)
+// name the holding program for certain. Readers take the keys they know.
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
 
 using LockEntries = std::map<std::string, std::string>;
+
+// That the lock is held, or what stands in its way.
+enum class LockState {
+  Held,
+  HeldElsewhere,       // by another computer or user
+  HeldInOtherSession,  // by this computer and user, in a program that still runs
+  Abandoned,           // by this computer and user, in a program that is gone
+                       // (or, for an older program's lock, cannot be told)
+  Damaged,             // the file names no holder (empty or broken)
+  Unreadable,          // the file is there but cannot be read
+  FolderMissing,       // the lock's folder is not there
+  FolderNotWritable,   // the lock cannot be written into its folder
+};
 
 class CLock {
  public:
@@ -22,19 +42,25 @@ class CLock {
     return true;
   }
 
-  // Asked when the lock file is empty or cannot be parsed (a crash can leave
-  // such a file): true takes the lock over. Without it such a lock refuses.
-  using DamagedLockQuestion = std::function<bool(const std::string& lockPath)>;
+  // Asked before an abandoned or damaged lock is taken over; true takes it.
+  using TakeOverQuestion = std::function<bool(LockState state, const LockEntries& holder)>;
 
-  // True when this object now holds the lock. On false `entries` tells who
-  // holds it (empty when the file could not be read or written).
-  bool Lock(LockEntries& entries, const DamagedLockQuestion& askTakeOver = {});
+  // Takes the lock: Held, or what stands in the way. `holder` gets the
+  // entries of the lock file found (empty when there was none or it could
+  // not be read), also when it was taken over. Without a question an
+  // abandoned or damaged lock refuses.
+  LockState Lock(LockEntries& holder, const TakeOverQuestion& askTakeOver = {});
 
-  // Deletes the lock file when held; always true.
+  // Deletes the lock file when held and it still holds what this object
+  // wrote; always true.
   bool Unlock();
 
-  // The entries of this computer and user.
+  // The entries of this program: computer, user, process, boot and session.
   static LockEntries OwnEntries();
+
+  // What a lock file's entries mean to a program with the own entries:
+  // HeldElsewhere, HeldInOtherSession, Abandoned or Damaged.
+  static LockState Judge(const LockEntries& holder, const LockEntries& own);
 
   // "key===value~~~" for each entry, then a line end.
   static std::string WriteEntries(const LockEntries& entries);
@@ -43,7 +69,22 @@ class CLock {
 
   std::string path;
   bool held = false;
+
+ private:
+  LockState Hold(const std::string& bytes);
+  std::string written_;
 };
 
-// The German question asked before a damaged lock file is taken over.
-std::string DamagedLockQuestionText(const std::string& lockPath);
+// A program's own lines of its lock messages: when another computer or user
+// holds the lock ("Das Veri wird z.Z. auf einem anderen Rechner
+// bearbeitet!"), and when its user has it open in another session of this
+// computer.
+struct LockTexts {
+  std::string heldElsewhere;
+  std::string heldInOtherSession;
+};
+
+// Takes the lock as every program does: asks before an abandoned or damaged
+// lock is taken over and tells the user in German what stood in the way
+// (naming the holder, the lock file or its folder). True when held.
+bool TakeLock(CLock& lock, const LockTexts& texts);

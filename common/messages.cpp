@@ -1,7 +1,9 @@
 #include "common/messages.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -61,8 +63,23 @@ bool UseMessageLogFromEnvironment() {
   const char* path = std::getenv("GRAVIMO_MESSAGE_LOG");
   if (!path || !*path) return false;
   std::string logPath = path;
-  SetMessageHandler([logPath](const Message& message) {
+  // Answers to the questions, in order ("Ja,Nein"); the rest get the default.
+  auto answers = std::make_shared<std::deque<MsgAnswer>>();
+  if (const char* given = std::getenv("GRAVIMO_MESSAGE_ANSWERS")) {
+    std::string_view rest = given;
+    while (!rest.empty()) {
+      std::string_view word = rest.substr(0, rest.find(','));
+      rest.remove_prefix(std::min(rest.size(), word.size() + 1));
+      for (MsgAnswer answer : {MsgAnswer::Ok, MsgAnswer::Cancel, MsgAnswer::Yes, MsgAnswer::No})
+        if (word == AnswerName(answer)) answers->push_back(answer);
+    }
+  }
+  SetMessageHandler([logPath, answers](const Message& message) {
     MsgAnswer answer = DefaultAnswer(message.buttons);
+    if (message.buttons != MsgButtons::Ok && !answers->empty()) {
+      answer = answers->front();
+      answers->pop_front();
+    }
     if (FILE* f = std::fopen(logPath.c_str(), "ab")) {
       std::fprintf(f, "[%s] %s -> %s\n", message.caption.c_str(), message.text.c_str(), AnswerName(answer));
       std::fclose(f);

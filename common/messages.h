@@ -5,8 +5,9 @@
 //
 // Without a handler (headless tools) a message goes to standard error and gets
 // its default answer. When GRAVIMO_MESSAGE_LOG names a file, every message is
-// appended there instead of being shown and gets its default answer; process
-// tests use this to see what a program said.
+// appended there instead of being shown and gets its default answer, or for a
+// question the next of the answers GRAVIMO_MESSAGE_ANSWERS lists ("Ja,Nein");
+// process tests use this to see what a program said and to answer it.
 #include <deque>
 #include <functional>
 #include <string>

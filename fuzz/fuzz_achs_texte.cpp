@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "fuzz/fuzz_check.h"
-#include "veri/diagrams/achs_texte.h"
+#include "veri/workspace/achs_texte.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CAchsTexte store;

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "common/gravimo_app.h"
+#include "common/plain_file_name.h"
 #include "makepdf/ui/pdf_ausgabe.h"
 #include "makepdf/zeugnis_inhalt.h"
 #include "makepdf/zeugnis_quellen.h"
@@ -40,7 +41,7 @@ int main(int argc, char** argv) {
   const std::string vorschriftId = platform::Utf8ToCp1252(argv[2]);
   const std::string pdfName = argv[3];
   // The PDF belongs into the current directory: a name, never a path.
-  if (pdfName.empty() || pdfName.find('/') != std::string::npos)
+  if (!IsPlainFileName(pdfName))
     return Fehler("Der PDF-Name \"" + platform::Utf8ToCp1252(pdfName) + "\" ist kein Dateiname.");
 
   std::string programFolder;

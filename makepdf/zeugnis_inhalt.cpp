@@ -259,6 +259,7 @@ std::vector<ErgebnisZeile> BuildErgebnisZeilen(const CLaborNr& laborNr, const VO
     const Bewertung urteil = bewertet.empty() ? JudgeNow(laborNr, vorschrift, k.id, druck.istwert)
                                               : BewertungAus(GetEnclosed(bewertet, '[', ']', 4));
     zeilen.push_back(MakeZeile(k, druck.wert, urteil));
+    if (!druck.einheit.empty()) zeilen.back().einheit = druck.einheit;
     zeilen.back().pruefdatum = pruefdatum;
     zeilen.back().schluessel = key;
     zeilen.back().pruefkriteriumId = k.id;
@@ -349,6 +350,7 @@ ZeugnisInhalt BuildZeugnisInhalt(const ZeugnisQuellen& q, const std::string& heu
     probe.bemerkung = Verbunden(Zeilen(laborNr->GetValue("GEO_BEMERKUNG")), "\n");
     probe.zeilen = BuildErgebnisZeilen(*laborNr, q.vorschrift);
     probe.kornverteilung = BuildKornverteilung(*laborNr, q.vorschrift, q.nennkornsiebe);
+    probe.proctor = BuildProctorVersuch(*laborNr, probe.zeilen);
     probe.eigenschaften = ProbenEigenschaften(*laborNr, q.vorschrift, q.nennkornsiebe, probe);
     probe.aussage = BeurteileKonformitaet(probe.eigenschaften, kurz).text;
     alle.insert(alle.end(), probe.eigenschaften.begin(), probe.eigenschaften.end());

@@ -69,6 +69,20 @@ struct Kornverteilung {
   std::shared_ptr<const CLogDia_generic> diagramm;
 };
 
+// The Proctor test of a laboratory number whose Proctor result the report
+// prints: the optimum water content and the Proctor density, without
+// oversize and of the whole sample, and the Proctor diagram when the result
+// dialog asks for it ("Proctor Diagramm Drucken ?").
+struct ProctorVersuch {
+  std::string norm;
+  // Water content without oversize, of the whole sample, dry density
+  // without oversize, of the whole sample.
+  std::array<std::string, 4> werte;
+  // The diagram's print values (eight "|" fields of "@" lists, as the
+  // graph page draws them); empty: no diagram.
+  std::string diagramm;
+};
+
 struct ProbenAbschnitt {
   std::string labornummer;
   bool vorhanden = false;  // the plant has the laboratory number
@@ -78,6 +92,7 @@ struct ProbenAbschnitt {
   std::string bemerkung;   // the sample's remark (its condition), lines "\n"
   std::vector<ErgebnisZeile> zeilen;
   std::optional<Kornverteilung> kornverteilung;  // only with a sieve analysis
+  std::optional<ProctorVersuch> proctor;         // only with its result row
   // Everything judged (or required and missing) that the statements count.
   std::vector<BeurteilteEigenschaft> eigenschaften;
   std::string aussage;  // the sample's conformity
@@ -111,8 +126,13 @@ ZeugnisInhalt BuildZeugnisInhalt(const ZeugnisQuellen& quellen, const std::strin
 std::optional<Kornverteilung> BuildKornverteilung(const CLaborNr& laborNr, const VORSCHRIFT& vorschrift,
                                                   const Nennkornsiebe& nennkornsiebe);
 
+// The Proctor test of the laboratory number when the rows print its result;
+// none otherwise.
+std::optional<ProctorVersuch> BuildProctorVersuch(const CLaborNr& laborNr, const std::vector<ErgebnisZeile>& zeilen);
+
 // The rows of one laboratory number for the specification: every criterion
 // of the catalogue with a result that the material requires for the
 // specification (or that was judged against it), in catalogue order; the
-// stored judgement, else the criterion judged now.
+// stored judgement, else the criterion judged now. The Proctor row shows
+// the value judged, the Proctor density of the whole sample.
 std::vector<ErgebnisZeile> BuildErgebnisZeilen(const CLaborNr& laborNr, const VORSCHRIFT& vorschrift);

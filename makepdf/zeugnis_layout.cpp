@@ -7,6 +7,8 @@
 #include "common/record_string.h"
 #include "common/text_literal.h"
 #include "veri/diagrams/kornsummenlinie_painter.h"
+#include "veri/diagrams/proctor_diagramm.h"
+#include "veri/workspace/achs_texte.h"
 
 namespace {
 
@@ -140,6 +142,9 @@ class Setzer {
   }
   void Legende(const RectF& rect, std::shared_ptr<const CLogDia_generic> diagramm) {
     Add({SeitenElement::Art::Legende, rect, "", kKlein, 0, kSchriftGrau, std::move(diagramm)});
+  }
+  void ProctorDiagramm(const RectF& rect, std::string text) {
+    Add({SeitenElement::Art::ProctorDiagramm, rect, std::move(text), {}, 0, kBlack});
   }
 
   // A paragraph at x with the width, flowing onto further pages line by line.
@@ -451,6 +456,29 @@ void KornverteilungsBlock(Setzer& s, const Kornverteilung& k) {
   s.y += zeichen;
 }
 
+// The Proctor test: optimum water content and Proctor density without
+// oversize and of the whole sample, then the diagram the result dialog asks for.
+void ProctorBlock(Setzer& s, const ProctorVersuch& p) {
+  const std::vector<Spalte> spalten{
+      {"Prüfmerkmal"_cp, 0.40}, {"ohne Überkorn"_cp, 0.20}, {"Gesamtprobe", 0.20}, {"Einheit", 0.20}};
+  Tabelle(s, "Proctorversuch" + (p.norm.empty() ? "" : " nach " + p.norm), Form(spalten, s.Breite()),
+          {{"optimaler Wassergehalt", p.werte[0], p.werte[1], "M.-%"},
+           {"Trockendichte (Proctordichte)", p.werte[2], p.werte[3], "Mg/m³"_cp}});
+  if (p.diagramm.empty()) return;
+  // The graph page's proportions, as wide as the text allows.
+  const double breite = s.Breite() * 0.8;
+  const double hoehe = breite * 0.65;
+  const double titel = s.Zeilenhoehe(kKlein);
+  s.Abstand(8);
+  // The caption stays with the diagram, also on a new page.
+  s.Platz(titel + hoehe);
+  s.Text({s.Links(), s.y, s.Links() + breite, s.y + titel}, "Proctordiagramm", kKlein, kAlignLeft | kAlignTop,
+         kSchriftGrau);
+  s.y += titel;
+  s.ProctorDiagramm({s.Links(), s.y, s.Links() + breite, s.y + hoehe}, p.diagramm);
+  s.y += hoehe;
+}
+
 void Probe(Setzer& s, const ProbenAbschnitt& probe) {
   const TabellenForm form = Form(ErgebnisTabelle(), s.Breite());
   const auto kopf = KopfZellen(s, form);
@@ -482,6 +510,7 @@ void Probe(Setzer& s, const ProbenAbschnitt& probe) {
     TabellenZeilen(s, form, zeilen, kText);
   }
   if (probe.kornverteilung) KornverteilungsBlock(s, *probe.kornverteilung);
+  if (probe.proctor) ProctorBlock(s, *probe.proctor);
   s.y += 4;
   s.Absatz(probe.aussage, kKursiv);
 }
@@ -524,35 +553,102 @@ std::string MarkupOhneTags(std::string_view text) {
   return plain;
 }
 
+namespace {
+
+// The pieces of a text between the separator, walked once.
+std::vector<std::string_view> Teile(std::string_view text, char separator) {
+  std::vector<std::string_view> teile;
+  for (size_t start = 0;;) {
+    const size_t end = text.find(separator, start);
+    teile.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    if (end == std::string_view::npos) return teile;
+    start = end + 1;
+  }
+}
+
+// More characters than a line holds in any report font: a word is measured
+// in pieces of about this length, never whole.
+constexpr size_t kProbe = 256;
+
+// The widths of single characters in the current font, each measured once.
+class ZeichenBreiten {
+ public:
+  explicit ZeichenBreiten(Canvas& metrics) : metrics_(metrics) { breiten_.fill(-1); }
+  double operator()(char c) {
+    double& breite = breiten_[static_cast<unsigned char>(c)];
+    if (breite < 0) breite = metrics_.TextWidth(std::string_view(&c, 1));
+    return breite;
+  }
+
+ private:
+  Canvas& metrics_;
+  std::array<double, 256> breiten_;
+};
+
+// How many leading characters of the text fit into the width: at least one,
+// all when all fit. A text of up to a line is measured whole. A longer one is
+// cut where the sum of its characters' widths reaches the width, and that
+// piece is measured; only where the font sets characters wider than their
+// own widths (kerning) is the piece shortened further. So each line of a long
+// word is measured about once: the work grows with the word's length, never
+// with its square, and no piece is wider than the width.
+size_t PassendeLaenge(Canvas& metrics, ZeichenBreiten& breiten, std::string_view text, double width) {
+  if (text.size() <= 1) return text.size();
+  auto passt = [&](size_t length) { return metrics.TextWidth(text.substr(0, length)) <= width; };
+  if (text.size() <= kProbe && passt(text.size())) return text.size();
+  size_t tooLong = 0;
+  double summe = 0;
+  while (tooLong < text.size() && summe <= width) summe += breiten(text[tooLong++]);
+  if (summe <= width && text.size() > kProbe && passt(text.size())) return text.size();
+  size_t fits = std::max<size_t>(1, tooLong - 1);
+  // Kerning made the piece wider: halve the step back until a piece fits.
+  for (size_t step = 1; fits > 1 && !passt(fits); step *= 2) {
+    tooLong = fits;
+    fits = fits > step ? fits - step : 1;
+  }
+  while (tooLong - fits > 1) {
+    const size_t middle = fits + (tooLong - fits) / 2;
+    if (passt(middle))
+      fits = middle;
+    else
+      tooLong = middle;
+  }
+  return fits;
+}
+
+// Whether the word still fits on the line after a blank. A long word is
+// measured by its first characters first: most often they alone are too wide.
+bool PasstDahinter(Canvas& metrics, const std::string& line, std::string_view word, double width) {
+  const std::string start = line + " " + std::string(word.substr(0, kProbe));
+  if (metrics.TextWidth(start) > width) return false;
+  return word.size() <= kProbe || metrics.TextWidth(line + " " + std::string(word)) <= width;
+}
+
+}  // namespace
+
 std::vector<std::string> UmbrechenText(Canvas& metrics, const Font& font, std::string_view text, double width) {
   metrics.SetFont(font);
+  ZeichenBreiten breiten(metrics);
   std::vector<std::string> lines;
-  for (int p = 0, n = CountFields(text, '\n'); p < n; ++p) {
-    const std::string absatz = GetField(text, '\n', p);
+  for (std::string_view absatz : Teile(text, '\n')) {
     std::string line;
-    auto push = [&] {
-      lines.push_back(line);
-      line.clear();
-    };
-    for (int w = 0, words = CountFields(absatz, ' '); w < words; ++w) {
-      std::string word = GetField(absatz, ' ', w);
-      std::string candidate = line.empty() ? word : line + " " + word;
-      if (metrics.TextWidth(candidate) <= width || (line.empty() && word.empty())) {
-        line = std::move(candidate);
-        continue;
+    for (std::string_view word : Teile(absatz, ' ')) {
+      if (!line.empty()) {
+        if (PasstDahinter(metrics, line, word, width)) {
+          line += " ";
+          line += word;
+          continue;
+        }
+        lines.push_back(std::move(line));
       }
-      if (!line.empty()) push();
-      // A word wider than the line is cut where it must be.
-      while (metrics.TextWidth(word) > width && word.size() > 1) {
-        size_t fit = 1;
-        while (fit < word.size() && metrics.TextWidth(word.substr(0, fit + 1)) <= width) ++fit;
-        line = word.substr(0, fit);
-        push();
-        word.erase(0, fit);
+      // The word begins a line; one wider than the line is cut where it must be.
+      for (size_t fit; (fit = PassendeLaenge(metrics, breiten, word, width)) < word.size();) {
+        lines.emplace_back(word.substr(0, fit));
+        word.remove_prefix(fit);
       }
-      line = std::move(word);
+      line = std::string(word);
     }
-    push();
+    lines.push_back(std::move(line));
   }
   return lines;
 }
@@ -625,6 +721,10 @@ void PaintZeugnisSeite(Canvas& canvas, const ZeugnisSeite& seite) {
         break;
       case SeitenElement::Art::Diagramm:
         if (e.diagramm) DrawKornsummenlinie(canvas, *e.diagramm, e.rect, kPunkteProMm);
+        break;
+      case SeitenElement::Art::ProctorDiagramm:
+        // The report has no axis texts of its own: the default titles.
+        PaintProctorGrafik(canvas, e.rect, kPunkteProMm, e.text, true, CAchsTexte());
         break;
       case SeitenElement::Art::Legende:
         if (e.diagramm) {

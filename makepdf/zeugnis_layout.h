@@ -16,8 +16,9 @@ inline constexpr double kPunkteProMm = 72.0 / 25.4;
 // What a page shows, in points from its top-left corner.
 struct SeitenElement {
   // Diagramm: the grading chart, painted into the rect; Legende: the legend
-  // of its marks, in the element's font and colour.
-  enum class Art { Text, Markup, Linie, Flaeche, Diagramm, Legende };
+  // of its marks, in the element's font and colour; ProctorDiagramm: the
+  // Proctor diagram of the print values in `text`.
+  enum class Art { Text, Markup, Linie, Flaeche, Diagramm, Legende, ProctorDiagramm };
   Art art = Art::Text;
   RectF rect;        // a line runs from (left, top) to (right, bottom)
   std::string text;  // Windows-1252; Markup: with "<t>", "<h>", "<n>"

@@ -5,6 +5,7 @@
 #include <map>
 #include <system_error>
 
+#include "common/plain_file_name.h"
 #include "common/record_string.h"
 #include "common/text_literal.h"
 #include "platform/cp1252.h"
@@ -94,7 +95,10 @@ bool LoadZeugnisQuellen(const std::string& dataPath, const std::string& systemPa
       TrimRight(plantId);
       break;
     }
-  if (plantId.empty() || !ParseZeugnisText(text, plantId, quellen.zeugnis)) {
+  // The id names the plant's files: one that could lead out of their folders
+  // is never followed.
+  if (plantId.empty() || !CheckPlainFileName("#" + plantId, zeugnisDatei) ||
+      !ParseZeugnisText(text, plantId, quellen.zeugnis)) {
     fehler = "Der Prüfbericht \""_cp + platform::Utf8ToCp1252(zeugnisDatei) + "\" nennt kein Werk (VERI_ID)."_cp;
     return false;
   }

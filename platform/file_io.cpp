@@ -1,11 +1,17 @@
 #include "platform/file_io.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <ctime>
+#include <thread>
+
+#include "platform/system_info.h"
 
 namespace platform {
 namespace {
@@ -31,12 +37,10 @@ mode_t DefaultFileMode() {
   return 0666 & ~mask;
 }
 
-}  // namespace
-
-bool ReadFileBytes(const fs::path& path, std::string& bytes) {
+// The file's bytes and its status, both of the one file opened.
+bool ReadWithStatus(const fs::path& path, std::string& bytes, struct stat& st) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
-  struct stat st {};
   if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
     ::close(fd);
     return false;
@@ -56,6 +60,20 @@ bool ReadFileBytes(const fs::path& path, std::string& bytes) {
   }
   ::close(fd);
   bytes = std::move(result);
+  return true;
+}
+
+}  // namespace
+
+bool ReadFileBytes(const fs::path& path, std::string& bytes) {
+  struct stat st {};
+  return ReadWithStatus(path, bytes, st);
+}
+
+bool ReadFileBytes(const fs::path& path, std::string& bytes, FileIdentity& identity) {
+  struct stat st {};
+  if (!ReadWithStatus(path, bytes, st)) return false;
+  identity = {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)};
   return true;
 }
 
@@ -109,30 +127,138 @@ std::string FromCrLf(std::string_view text) {
   return out;
 }
 
-// Writes the bytes, flushed to disk, into a new temporary file beside the
-// path; its name, or empty when that failed.
-std::string WriteTemporaryBeside(const fs::path& path, std::string_view bytes) {
+namespace {
+
+// Temporary files of a write are named "." + the target's name +
+// ".gravimo-tmp." + this computer's name + "." + a slot number, so a file
+// left by a crash is found again by the next write of the same target. A
+// writer holds an flock on its temporary file from creation to rename: a slot
+// file nobody holds is a crash's leftover. The computer's name keeps the
+// writers of different computers apart, whose flocks need not see each other
+// on a network folder.
+constexpr int kTemporarySlots = 16;
+
+fs::path FolderOf(const fs::path& path) {
   fs::path folder = path.parent_path();
-  std::string temporary = (folder.empty() ? fs::path(".") : folder) / ("." + path.filename().string() + ".XXXXXX");
-  int fd = mkstemp(temporary.data());
-  if (fd < 0) return {};
-  bool ok = fchmod(fd, DefaultFileMode()) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (ok) return temporary;
-  ::unlink(temporary.c_str());
-  return {};
+  return folder.empty() ? fs::path(".") : folder;
 }
+
+std::string TemporarySlotName(const fs::path& path, int slot) {
+  static const std::string host = ComputerName();
+  return FolderOf(path) / ("." + path.filename().string() + ".gravimo-tmp." + host + "." + std::to_string(slot));
+}
+
+// Whether the open file is the one the name leads to now.
+bool IsFileAt(int fd, const std::string& name) {
+  struct stat open {
+  }, named{};
+  return fstat(fd, &open) == 0 && stat(name.c_str(), &named) == 0 && open.st_dev == named.st_dev &&
+         open.st_ino == named.st_ino;
+}
+
+// The slot file of the name, held (flock) by this process: a new one, or a
+// leftover of a crash, emptied. -1 when the slot is taken by a running write
+// or cannot be had; `folderFailed` tells a folder that cannot be written.
+int HoldSlot(const std::string& name, bool& folderFailed) {
+  int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    if (errno != EEXIST) {
+      folderFailed = true;
+      return -1;
+    }
+    fd = ::open(name.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) return -1;
+  }
+  // Another writer may have taken the new file over between its creation and
+  // the flock; then it is that writer's now.
+  if (flock(fd, LOCK_EX | LOCK_NB) == 0 && IsFileAt(fd, name) && ftruncate(fd, 0) == 0 &&
+      fchmod(fd, DefaultFileMode()) == 0)
+    return fd;
+  ::close(fd);
+  return -1;
+}
+
+// Removes the slot files after `slot` that a crash left, up to the first free
+// slot.
+void RemoveLeftoverSlots(const fs::path& path, int slot) {
+  for (int next = slot + 1; next < kTemporarySlots; ++next) {
+    const std::string name = TemporarySlotName(path, next);
+    int fd = ::open(name.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) {
+      if (errno == ENOENT) return;
+      continue;
+    }
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0 && IsFileAt(fd, name)) ::unlink(name.c_str());
+    ::close(fd);
+  }
+}
+
+// Flushes the folder's entries, so a renamed file keeps its new name after a
+// power loss. File systems that cannot flush a folder (EINVAL) keep it anyway.
+bool SyncFolder(const fs::path& folder) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return true;
+  bool ok = fsync(fd) == 0 || errno == EINVAL || errno == EROFS;
+  ::close(fd);
+  return ok;
+}
+
+// A temporary file beside the target, written and flushed, held while it lives.
+class TemporaryBeside {
+ public:
+  TemporaryBeside(const fs::path& path, std::string_view bytes) : path_(path) {
+    bool folderFailed = false;
+    for (slot_ = 0; slot_ < kTemporarySlots && !folderFailed; ++slot_) {
+      name_ = TemporarySlotName(path, slot_);
+      fd_ = HoldSlot(name_, folderFailed);
+      if (fd_ >= 0) break;
+    }
+    if (fd_ < 0) return;
+    if (WriteAll(fd_, bytes) && fsync(fd_) == 0) return;
+    Discard();
+  }
+  ~TemporaryBeside() { Discard(); }
+  TemporaryBeside(const TemporaryBeside&) = delete;
+  TemporaryBeside& operator=(const TemporaryBeside&) = delete;
+
+  bool ok() const { return fd_ >= 0; }
+  const std::string& name() const { return name_; }
+
+  // After the file went to its place: the folder is flushed, leftovers of
+  // earlier crashes go, and the slot is given up.
+  bool Placed() {
+    const bool synced = SyncFolder(FolderOf(path_));
+    RemoveLeftoverSlots(path_, slot_);
+    ::close(fd_);
+    fd_ = -1;
+    return synced;
+  }
+
+ private:
+  void Discard() {
+    if (fd_ < 0) return;
+    ::unlink(name_.c_str());
+    ::close(fd_);
+    fd_ = -1;
+  }
+
+  fs::path path_;
+  std::string name_;
+  int slot_ = 0;
+  int fd_ = -1;
+};
+
+}  // namespace
 
 bool WriteFileAtomically(const fs::path& path, std::string_view bytes) {
   if (path.filename().empty()) return false;
   struct stat st {};
   // Renaming over a folder would replace nothing and lose the write.
   if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return false;
-  std::string temporary = WriteTemporaryBeside(path, bytes);
-  if (temporary.empty()) return false;
-  if (::rename(temporary.c_str(), path.c_str()) == 0) return true;
-  ::unlink(temporary.c_str());
-  return false;
+  TemporaryBeside temporary(path, bytes);
+  if (!temporary.ok()) return false;
+  if (::rename(temporary.name().c_str(), path.c_str()) != 0) return false;
+  return temporary.Placed();
 }
 
 bool WriteTextFileAtomically(const fs::path& path, std::string_view text) {
@@ -148,19 +274,107 @@ bool CreateFileExclusively(const fs::path& path, std::string_view bytes) {
   // Written in full under a temporary name, then linked to the real name: the
   // link fails when the name is taken, and nobody ever sees a half file.
   if (path.filename().empty()) return false;
-  std::string temporary = WriteTemporaryBeside(path, bytes);
-  if (temporary.empty()) return false;
-  bool ok = ::link(temporary.c_str(), path.c_str()) == 0;
+  TemporaryBeside temporary(path, bytes);
+  if (!temporary.ok()) return false;
+  bool ok = ::link(temporary.name().c_str(), path.c_str()) == 0;
   if (!ok && errno != EEXIST) {
     // File systems without hard links: an exclusive create of the name.
     int target = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, DefaultFileMode());
     if (target >= 0) {
       ::close(target);
-      ok = ::rename(temporary.c_str(), path.c_str()) == 0;
+      if (::rename(temporary.name().c_str(), path.c_str()) == 0) return temporary.Placed();
+      ::unlink(path.c_str());
+    }
+    return false;
+  }
+  if (!ok) return false;
+  ::unlink(temporary.name().c_str());
+  return temporary.Placed();
+}
+
+namespace {
+
+// Holds the take-over token of a file: "." + its name + ".gravimo-takeover",
+// created exclusively, held (flock) while the caller works and removed after.
+// A token nobody on this computer holds that this computer wrote, or one older
+// than a minute, is a crash's leftover and goes.
+class TakeOverToken {
+ public:
+  explicit TakeOverToken(const fs::path& path)
+      : name_(FolderOf(path) / ("." + path.filename().string() + ".gravimo-takeover")) {}
+  ~TakeOverToken() {
+    if (fd_ < 0) return;
+    ::unlink(name_.c_str());
+    ::close(fd_);
+  }
+  TakeOverToken(const TakeOverToken&) = delete;
+  TakeOverToken& operator=(const TakeOverToken&) = delete;
+
+  enum class Result { Held, Busy, Failed };
+
+  // Waits up to the limit while another caller holds the token.
+  Result Take(std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+      fd_ = ::open(name_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, DefaultFileMode());
+      if (fd_ >= 0) {
+        // A leftover check may hold it for a moment; it leaves a token alone
+        // that holds no computer name yet.
+        if (flock(fd_, LOCK_EX) == 0 && IsFileAt(fd_, name_) && WriteAll(fd_, ComputerName() + "\n"))
+          return Result::Held;
+        ::close(fd_);
+        fd_ = -1;
+        continue;
+      }
+      if (errno != EEXIST) return Result::Failed;
+      RemoveIfLeftOver();
+      if (std::chrono::steady_clock::now() > deadline) return Result::Busy;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
   }
-  ::unlink(temporary.c_str());
-  return ok;
+
+ private:
+  void RemoveIfLeftOver() {
+    int fd = ::open(name_.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat st {};
+    std::string holder;
+    char buffer[256];
+    ssize_t n = 0;
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0 && IsFileAt(fd, name_) && fstat(fd, &st) == 0 &&
+        (n = ::pread(fd, buffer, sizeof buffer, 0)) >= 0) {
+      holder.assign(buffer, static_cast<size_t>(n));
+      const bool ownComputer = holder == ComputerName() + "\n";
+      const bool old = std::time(nullptr) - st.st_mtime > 60;
+      if (ownComputer || old) ::unlink(name_.c_str());
+    }
+    ::close(fd);
+  }
+
+  std::string name_;
+  int fd_ = -1;
+};
+
+}  // namespace
+
+ReplaceResult ReplaceFileIfUnchanged(const fs::path& path, const FileIdentity& read, std::string_view readBytes,
+                                     std::string_view bytes) {
+  TakeOverToken token(path);
+  switch (token.Take(std::chrono::seconds(3))) {
+    case TakeOverToken::Result::Held:
+      break;
+    case TakeOverToken::Result::Busy:
+      return ReplaceResult::Changed;
+    case TakeOverToken::Result::Failed:
+      return ReplaceResult::Failed;
+  }
+  // Whoever replaces the file holds the token: while it is held, the file is
+  // either still the one that was read or another one for good.
+  std::string now;
+  FileIdentity nowIdentity;
+  if (!ReadFileBytes(path, now, nowIdentity) || !(nowIdentity == read) || now != readBytes)
+    return ReplaceResult::Changed;
+  return WriteFileAtomically(path, bytes) ? ReplaceResult::Replaced : ReplaceResult::Failed;
 }
 
 bool RenameNoReplace(const fs::path& from, const fs::path& to) {

@@ -1,7 +1,10 @@
 #pragma once
 // Files of the data folder. Every data file is written through
 // WriteFileAtomically: a temporary file in the same folder, flushed to disk and
-// renamed over the target, so a crash leaves either the old or the new file.
+// renamed over the target, and the folder flushed after, so a crash or a power
+// loss leaves either the old or the new file. The temporary file is named
+// "." + the target's name + ".gravimo-tmp." + the computer's name + "." + a
+// slot number; the next write of the same target removes one a crash left.
 // Text files hold Windows-1252 bytes with CR LF line ends on disk; in memory a
 // line ends with "\n" alone. Readers accept CR LF and LF.
 #include <filesystem>
@@ -15,6 +18,15 @@ namespace fs = std::filesystem;
 
 // Whole file as bytes; false when it cannot be read.
 bool ReadFileBytes(const fs::path& path, std::string& bytes);
+
+// Which file a name led to (not what it holds): a file replaced under the
+// same name is another file.
+struct FileIdentity {
+  unsigned long long device = 0, inode = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+// ReadFileBytes with the identity of the file read.
+bool ReadFileBytes(const fs::path& path, std::string& bytes, FileIdentity& identity);
 
 // Whole text file with every CR LF turned into "\n"; other bytes unchanged.
 bool ReadTextFile(const fs::path& path, std::string& text);
@@ -44,6 +56,15 @@ bool CopyFileAtomically(const fs::path& from, const fs::path& to);
 // Creates a new file holding the bytes; false when the file exists already or
 // cannot be made. Two processes racing for the same name: exactly one wins.
 bool CreateFileExclusively(const fs::path& path, std::string_view bytes);
+
+enum class ReplaceResult { Replaced, Changed, Failed };
+
+// Replaces the file crash-safe with the bytes, but only while it is still the
+// file that was read (same identity, same bytes): of several programs that
+// read the same file and replace it, exactly one does; the others get Changed
+// and read again. Failed when the new file cannot be written.
+ReplaceResult ReplaceFileIfUnchanged(const fs::path& path, const FileIdentity& read, std::string_view readBytes,
+                                     std::string_view bytes);
 
 // Renames a file; false when the target exists already (a plain rename here
 // would silently replace it) or the rename fails.

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <vector>
 
 namespace platform {
@@ -36,6 +38,40 @@ std::string ComputerName() {
 
 long ProcessId() {
   return static_cast<long>(::getpid());
+}
+
+std::string ProcessStartMark(long pid) {
+  if (pid <= 0) return {};
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return {};
+  // "pid (name) state ppid ...": the name may hold blanks and parentheses, so
+  // the fields are counted from the last ")"; the start time is field 22.
+  size_t close = line.rfind(')');
+  if (close == std::string::npos) return {};
+  std::istringstream fields(line.substr(close + 1));
+  std::string field;
+  for (int number = 3; number <= 22 && fields >> field; ++number)
+    if (number == 22) return field;
+  return {};
+}
+
+bool ProcessRuns(long pid, const std::string& startMark) {
+  const std::string mark = ProcessStartMark(pid);
+  return !mark.empty() && (startMark.empty() || mark == startMark);
+}
+
+std::string BootId() {
+  std::ifstream file("/proc/sys/kernel/random/boot_id");
+  std::string id;
+  std::getline(file, id);
+  return id;
+}
+
+std::string SessionName() {
+  for (const char* name : {"XDG_SESSION_ID", "DISPLAY", "WAYLAND_DISPLAY"})
+    if (auto value = Environment(name); value && !value->empty()) return *value;
+  return "console";
 }
 
 std::string CurrentDirectory() {

@@ -22,6 +22,23 @@ std::string ComputerName();
 // The id of this process (a unique part of temporary names).
 long ProcessId();
 
+// When a process started, as the system counts it (clock ticks since boot);
+// empty when no process of that id runs. A process id is reused once its
+// process is gone: the id with its start mark names one process for certain.
+std::string ProcessStartMark(long pid);
+
+// True when the process of that id runs and, when a start mark is given, it
+// is the process that started then (not a later one that reuses the id).
+bool ProcessRuns(long pid, const std::string& startMark = {});
+
+// What names this boot of the computer; empty when it cannot be read. A
+// process recorded under another boot id is gone for certain.
+std::string BootId();
+
+// The desktop session this program runs in: XDG_SESSION_ID, else DISPLAY or
+// WAYLAND_DISPLAY, else "console".
+std::string SessionName();
+
 // Current working directory; empty on failure.
 std::string CurrentDirectory();
 

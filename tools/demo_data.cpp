@@ -11,10 +11,19 @@
 #include "gradix/kategorie_datenbank.h"
 #include "platform/clock.h"
 #include "platform/file_io.h"
+#include "veri/grading/kornsummenlinie_modell.h"
+#include "veri/procedures/pcdlg_standard_model.h"
+#include "veri/reports/zeugnis_einstellungen.h"
+#include "veri/reports/zeugnis_liste.h"
+#include "veri/reports/zeugnis_neu.h"
 #include "veri/specs/material.h"
 #include "veri/specs/material_auswahl.h"
+#include "veri/specs/pruefkriterium.h"
 #include "veri/specs/vorschrift.h"
 #include "veri/workspace/labor_nr.h"
+#include "veri/workspace/labornr_dlg_model.h"
+#include "veri/workspace/pruefkriterium_dispatch.h"
+#include "veri/workspace/veri_app.h"
 #include "veri/workspace/veri_datei.h"
 #include "veri/workspace/workspace_files.h"
 
@@ -251,6 +260,105 @@ bool WriteIfMissing(const std::string& path, const std::string& text, std::strin
   return platform::WriteTextFileAtomically(path, text) || Fail(error, "Datei nicht schreibbar: " + path);
 }
 
+// The masses retained in the fractions of the sand's sieve set (0.063 to 4,
+// the last the fraction above 4 mm) of 1000 g dry sample: 2 % fines, 93 %
+// through 2 mm.
+const char* const kSandMassen[] = {"40", "120", "250", "280", "220", "50", "20", "0"};
+// The same for the frost-protection mixture (0.063 to 63): 4 % fines, 92 %
+// through 31.5 mm.
+const char* const kFrostschutzMassen[] = {"90", "160", "150", "140", "110", "110", "120", "80", "0"};
+
+// A sieve analysis entered and confirmed in the grain-size dialog.
+bool EnterGrading(CLaborNr& record, const WerkUmfeld& umfeld, const char* const* massen, size_t count,
+                  std::string& error) {
+  CGeo_KornsummenlinieModel model;
+  model.LoadFrom(MakeKornsummenlinieAufruf(record, false, umfeld));
+  for (size_t i = 0; i < count && model.IsMasseEditierbar(static_cast<int>(i) + 1); ++i)
+    model.zeilen[i + 1].auswaage = massen[i];
+  model.trockenmasse = "1000";
+  model.Recalculate();
+  kornsummenlinie::Ergebnis ergebnis;
+  model.StoreTo(ergebnis);
+  return StoreKornsummenlinie(record, ergebnis, &error);
+}
+
+// Single values entered in the criterion's result dialog and confirmed.
+bool EnterValues(CLaborNr& record, int pruefkriteriumId, std::vector<std::string> werte, const WerkUmfeld& umfeld,
+                 std::string& error) {
+  const PruefDialogAufruf aufruf =
+      MakePruefDialogAufruf(record, FormatPruefkriteriumZeile(FindPruefkriterium(pruefkriteriumId)), false, umfeld);
+  C_PCDlg_standardModel model(pruefkriteriumId);
+  model.LoadFrom(aufruf);
+  model.anzahlEinzelwerte = static_cast<int>(werte.size());
+  for (size_t i = 0; i < werte.size(); ++i) model.einzelwerte[i] = werte[i];
+  model.Recalculate();
+  PruefErgebnis ergebnis;
+  model.StoreTo(ergebnis);
+  return StorePruefErgebnis(record, aufruf, ergebnis, &error);
+}
+
+// Closing the lab-number dialog: the status strings the list page draws its
+// tiles from.
+bool CloseLabornrDlg(CLaborNr& record, std::string& error) {
+  CLabornrDlgModel hub(record, false);
+  hub.Open();
+  return hub.SaveStatusStrings(error);
+}
+
+// Results of the first numbers, as the lab would enter them: the sand's
+// grading, the chippings' Los Angeles value, and the frost-protection
+// mixture's grading, Los Angeles value, frost resistance and permeability.
+bool EnterResults(std::vector<std::unique_ptr<CLaborNr>>& records, const WerkUmfeld& umfeld, std::string& error) {
+  constexpr int kLosAngeles = 15, kFrost = 36, kWasserdurchlaessigkeit = 14;
+  if (records.size() > 0 && (!EnterGrading(*records[0], umfeld, kSandMassen, std::size(kSandMassen), error) ||
+                             !CloseLabornrDlg(*records[0], error)))
+    return false;
+  if (records.size() > 1 &&
+      (!EnterValues(*records[1], kLosAngeles, {"17.6"}, umfeld, error) || !CloseLabornrDlg(*records[1], error)))
+    return false;
+  if (records.size() > 3) {
+    CLaborNr& frostschutz = *records[3];
+    if (!EnterGrading(frostschutz, umfeld, kFrostschutzMassen, std::size(kFrostschutzMassen), error) ||
+        !EnterValues(frostschutz, kLosAngeles, {"31.4"}, umfeld, error) ||
+        !EnterValues(frostschutz, kFrost, {"1.8"}, umfeld, error) ||
+        !EnterValues(frostschutz, kWasserdurchlaessigkeit, {"3.2e-5"}, umfeld, error) ||
+        !CloseLabornrDlg(frostschutz, error))
+      return false;
+  }
+  return true;
+}
+
+// One test report of the frost-protection mixture for its client, covering
+// the frost-protection specification with the first frost-protection number,
+// made as the report page and its settings dialog make it.
+bool MakeReport(const DemoOptions& o, const CVeriDatei& werk, const std::vector<std::unique_ptr<CLaborNr>>& records,
+                std::time_t start, std::string& error) {
+  if (records.size() <= 3) return true;
+  const std::string datum = FormatTime(start + 14 * 86400, "%Y%m%d");
+  const std::string kuerzel = LoadVorschriftKuerzel(o.dataPath + "/#daten/#vorschriftenkuerzel");
+  const std::string folder = o.dataPath + "/#daten/#zeugnisse";
+  std::unique_ptr<ZEUGN_ITEM> zeugnis =
+      NewZeugnis(ComposeZeugnisNummer("1001", "7", FormatTime(start, "%Y")), o.plantId, kuerzel, datum,
+                 FreeName(folder, start + 14 * 86400, "zeugn"));
+  StoreDeckblatt(*zeugnis, {"Thomas Brandl (Werkslabor)", "Halde Frostschutz, Werk Ergolding", datum}, datum);
+  ZeugnisEinstellungen einstellungen = LoadZeugnisEinstellungen(*zeugnis, kFrostschutz, werk);
+  einstellungen.wahl = 1;
+  einstellungen.labNummern = "[" + records[3]->GetValue("LABORNUMMER") + "]";
+  StoreZeugnisEinstellungen(*zeugnis, kFrostschutz, ZeugnisNummer(*zeugnis, kFrostschutz), einstellungen);
+  if (!zeugnis->Save())
+    return Fail(error,
+                "Pr\xFC"
+                "fbericht nicht schreibbar: " +
+                    zeugnis->path);
+  if (!o.writeIndex) return true;
+  // The plant's report index, written as `veri` writes it.
+  CVeriApp app;
+  app.veriDatei.path = werk.path;
+  return app.AddZeugnis(std::move(zeugnis)) || Fail(error,
+                                                    "Pr\xFC"
+                                                    "fberichtsindex nicht schreibbar");
+}
+
 }  // namespace
 
 bool MakeDemoData(const DemoOptions& o, std::string& error) {
@@ -336,6 +444,7 @@ bool MakeDemoData(const DemoOptions& o, std::string& error) {
 
   // Lab numbers: one sample every five hours, numbered per year.
   std::vector<std::string> index;
+  std::vector<std::unique_ptr<CLaborNr>> records;
   int jahr = -1;
   int laufend = 0;
   for (int i = 0; i < o.laborNummern; ++i) {
@@ -345,7 +454,7 @@ bool MakeDemoData(const DemoOptions& o, std::string& error) {
     jahr = year;
     const CMaterial& m = *materials[static_cast<size_t>(i) % materials.size()];
 
-    CLaborNr record;
+    CLaborNr& record = *records.emplace_back(std::make_unique<CLaborNr>());
     record.SetMaterial(std::make_unique<CMaterial>(m), katalog);
     char nummer[32];
     std::snprintf(nummer, sizeof nummer, "%s-%03d", FormatTime(probenahme, "%y").c_str(), laufend);
@@ -363,5 +472,12 @@ bool MakeDemoData(const DemoOptions& o, std::string& error) {
   }
   if (o.writeIndex && !WriteLaborNrIndex(LaborNrIndexPath(o.dataPath, o.plantId), index))
     return Fail(error, "Labornummernindex nicht schreibbar");
-  return true;
+
+  if (!o.ergebnisse) return true;
+  WerkUmfeld umfeld;
+  umfeld.dataPath = o.dataPath;
+  if (!LoadNennkornsiebe(o.systemPath + "/#nennkornsiebe", umfeld.nennkornsiebe))
+    return Fail(error, "Nennkornsiebe fehlen: " + o.systemPath + "/#nennkornsiebe");
+  if (!EnterResults(records, umfeld, error)) return false;
+  return MakeReport(o, werk, records, start, error);
 }

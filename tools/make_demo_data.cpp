@@ -1,7 +1,8 @@
 // Creates a demo data folder for Gravimo (see tools/demo_data.h).
 //
 //   make_demo_data <data folder> [--labornummern N] [--werk-id ID]
-//                  [--werk-name NAME] [--ohne-index] [--systemdaten FOLDER]
+//                  [--werk-name NAME] [--ohne-index] [--ohne-ergebnisse]
+//                  [--systemdaten FOLDER]
 //
 // Further plants can be added to the same folder with other plant ids.
 #include <cstdio>
@@ -17,7 +18,7 @@ namespace {
 int Usage() {
   std::fputs(
       "Aufruf: make_demo_data <Datenordner> [--labornummern N] [--werk-id ID] [--werk-name NAME]\n"
-      "                      [--ohne-index] [--systemdaten ORDNER]\n",
+      "                      [--ohne-index] [--ohne-ergebnisse] [--systemdaten ORDNER]\n",
       stderr);
   return 2;
 }
@@ -43,6 +44,8 @@ int main(int argc, char** argv) {
       options.systemPath = argv[++i];
     } else if (arg == "--ohne-index") {
       options.writeIndex = false;
+    } else if (arg == "--ohne-ergebnisse") {
+      options.ergebnisse = false;
     } else if (!arg.empty() && arg[0] != '-' && options.dataPath.empty()) {
       options.dataPath = std::string(arg);
     } else {

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
 #include <QTreeView>
@@ -91,6 +92,10 @@ int ColumnWidthNeeded(const QAbstractItemView* view, const QHeaderView* header, 
   }
   if (maximum <= 0) maximum = std::max(200, AvailableScreenArea(view->window()).width() / 2);
   return std::min(width, maximum);
+}
+
+int WidthForColumns(const QTreeView* view) {
+  return view->header()->length() + 2 * view->frameWidth() + view->verticalScrollBar()->sizeHint().width();
 }
 
 void FitColumnsToContents(QTreeView* view, const std::vector<QString>& typical) {

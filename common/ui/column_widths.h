@@ -35,6 +35,10 @@ inline constexpr int kMeasuredRows = 500;
 int ColumnWidthNeeded(const QAbstractItemView* view, const QHeaderView* header, int column, const QString& typical = {},
                       int maximum = 0);
 
+// The width a list needs to show all its columns as they are wide now (frame
+// and vertical scroll bar included).
+int WidthForColumns(const QTreeView* view);
+
 // Widens every shown column to ColumnWidthNeeded; `typical` gives the longest
 // typical entry per column (missing or empty: none).
 void FitColumnsToContents(QTreeView* view, const std::vector<QString>& typical = {});

@@ -6,9 +6,11 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "common/ui/screen_fit.h"
+
 CMomentBitteDlg::CMomentBitteDlg() : QDialog(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
   setObjectName("CMomentBitteDlg");
-  setFixedSize(130, 52);
+  setFixedSize(FontSize(this, 22, 3.7));
   // Without a title bar, the panel's edge sets the box off from what lies below.
   auto* text = new QLabel("Moment bitte!", this);
   text->setObjectName("momentBitteText");

@@ -115,7 +115,14 @@ QSize FontSize(const QWidget* widget, double columns, double lines) {
 }
 
 void ResizeForFont(QWidget* window, double columns, double lines) {
-  QSize size = FontSize(window, columns, lines);
+  ResizeOnScreen(window, FontSize(window, columns, lines));
+}
+
+void ResizeToContents(QWidget* window) {
+  ResizeOnScreen(window, window->sizeHint());
+}
+
+void ResizeOnScreen(QWidget* window, QSize size) {
   const QRect area = AvailableScreenArea(window);
   // Room for the frame the window manager puts around the window.
   if (!area.isEmpty()) size = size.boundedTo(area.size() - QSize(16, 48));
@@ -131,7 +138,8 @@ CFitScrollArea::CFitScrollArea(QWidget* content, QWidget* parent) : QScrollArea(
 QSize CFitScrollArea::sizeHint() const {
   if (!widget()) return QScrollArea::sizeHint();
   const int frame = 2 * frameWidth();
-  return widget()->sizeHint() + QSize(frame, frame);
+  // Room for the vertical scroll bar, which a smaller screen brings.
+  return widget()->sizeHint() + QSize(frame + verticalScrollBar()->sizeHint().width(), frame);
 }
 
 QSize CFitScrollArea::minimumSizeHint() const {

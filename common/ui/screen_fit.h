@@ -34,10 +34,17 @@ QSize FontSize(const QWidget* widget, double columns, double lines);
 // Resizes the window to FontSize(window, columns, lines), at most to the free
 // area of its screen and at least to what its layout needs.
 void ResizeForFont(QWidget* window, double columns, double lines);
+// The same for a size the caller computed (a list's columns).
+void ResizeOnScreen(QWidget* window, QSize size);
+// The same for the size the window's layout asks for: a dialog whose content
+// lies in a CFitScrollArea opens showing all of it where the screen allows
+// (a window left to itself takes at most two thirds of the screen's height).
+void ResizeToContents(QWidget* window);
 
 // A scroll area around the content that asks for the content's whole size
 // (the dialog opens showing all of it where the screen allows) but shrinks to
 // a few lines, so the content scrolls on a small screen. It takes the content.
+// The dialog sizes itself with ResizeToContents once its layout is complete.
 class CFitScrollArea : public QScrollArea {
   Q_OBJECT
  public:

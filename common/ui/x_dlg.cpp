@@ -8,6 +8,7 @@
 
 #include "common/dialog_helpers.h"
 #include "common/ui/launch.h"
+#include "common/ui/screen_fit.h"
 #include "platform/qt/desktop.h"
 #include "platform/qt/process.h"
 
@@ -17,7 +18,7 @@ CXDlg::CXDlg(QWidget* parent) : QDialog(parent) {
   pathEdit_ = new QLineEdit(this);
   pathEdit_->setObjectName("8001");
   pathEdit_->setReadOnly(true);
-  pathEdit_->setMinimumWidth(420);
+  pathEdit_->setMinimumWidth(FontSize(pathEdit_, 70, 0).width());
   auto* edit = new QPushButton("edit", this);
   edit->setObjectName("1006");
   auto* explore = new QPushButton("explore", this);

@@ -40,9 +40,7 @@ SingleInstanceGuard::~SingleInstanceGuard() {
 }
 
 std::string SingleInstanceGuard::SessionName() {
-  for (const char* name : {"XDG_SESSION_ID", "DISPLAY", "WAYLAND_DISPLAY"})
-    if (auto value = Environment(name); value && !value->empty()) return *value;
-  return "console";
+  return platform::SessionName();
 }
 
 std::string SingleInstanceGuard::GuardName() const {

@@ -1,7 +1,11 @@
 #include "common/gravimo_app.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include "common/messages.h"
 #include "platform/system_info.h"
 #include "tests/support/temp_dir.h"
 
@@ -45,26 +49,74 @@ TEST_F(GravimoAppTest, TheServiceCodeMustMatchExactlyAndMayNotBeEmpty) {
   EXPECT_FALSE(app.alleErzeugenFreigabe);
 }
 
-TEST_F(GravimoAppTest, WithoutDatenpfadTheDefaultFolderIsWrittenIntoTheCurrentDirectory) {
+TEST_F(GravimoAppTest, WithoutDatenpfadTheDefaultFolderIsWrittenIntoTheInstallationFolderOnly) {
   std::string install = dir_ / "install";
   std::string elsewhere = dir_ / "elsewhere";
   std::filesystem::create_directories(install);
   std::filesystem::create_directories(elsewhere);
   platform::ChangeCurrentDirectory(elsewhere);
+  MessageCapture messages;
   CGravimoApp app;
   app.InitPathsFrom(install);
   EXPECT_EQ(app.dataPath, install + "/gravimo_daten");
-  EXPECT_EQ(ReadBytes(elsewhere + "/datenpfad.txt"), install + "/gravimo_daten\r\n");
-  EXPECT_FALSE(std::filesystem::exists(install + "/datenpfad.txt"));
+  EXPECT_EQ(ReadBytes(install + "/datenpfad.txt"), install + "/gravimo_daten\r\n");
+  EXPECT_FALSE(std::filesystem::exists(elsewhere + "/datenpfad.txt"));
+  EXPECT_TRUE(messages.Empty());
 }
 
-TEST_F(GravimoAppTest, AnEmptyFirstLineFallsBackToTheDefaultFolder) {
+TEST_F(GravimoAppTest, AnEmptyFirstLineFallsBackToTheDefaultFolderAndKeepsTheServiceCode) {
   std::string install = dir_ / "install";
-  WriteBytes(install + "/datenpfad.txt", "\r\n");
-  platform::ChangeCurrentDirectory(install);
+  WriteBytes(install + "/datenpfad.txt", "\r\nGEHEIM\r\nNotiz\r\n");
   CGravimoApp app;
-  app.InitPathsFrom(install);
+  app.InitPathsFrom(install, "GEHEIM");
   EXPECT_EQ(app.dataPath, install + "/gravimo_daten");
+  EXPECT_TRUE(app.alleErzeugenFreigabe);
+  EXPECT_EQ(ReadBytes(install + "/datenpfad.txt"), install + "/gravimo_daten\r\nGEHEIM\r\nNotiz\r\n");
+}
+
+// Root may write anywhere: the start is made as an unprivileged user.
+TEST_F(GravimoAppTest, ADatenpfadThatCannotBeWrittenOrReadIsTold) {
+  const std::string install = dir_ / "install";
+  std::filesystem::create_directories(install);
+  chmod(dir_.str().c_str(), 0755);
+  chmod(install.c_str(), 0555);
+  // The first message of a start made in a child, and whether it took the
+  // default data folder.
+  auto startAsUnprivilegedUser = [&] {
+    int pipeEnds[2];
+    EXPECT_EQ(pipe(pipeEnds), 0);
+    pid_t child = fork();
+    if (child == 0) {
+      if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+      MessageCapture messages;
+      CGravimoApp app;
+      app.InitPathsFrom(install);
+      const std::string text = messages.Empty() ? std::string() : messages.Texts()[0];
+      const bool written = write(pipeEnds[1], text.data(), text.size()) == static_cast<ssize_t>(text.size());
+      _exit(written && app.dataPath == install + "/gravimo_daten" ? 0 : 1);
+    }
+    close(pipeEnds[1]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    std::string text;
+    for (char c; read(pipeEnds[0], &c, 1) == 1;) text += c;
+    close(pipeEnds[0]);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    return text;
+  };
+  EXPECT_EQ(startAsUnprivilegedUser(), "Die Datei \"" + install +
+                                           "/datenpfad.txt\" konnte nicht geschrieben werden.\n"
+                                           "Als Datenordner wird \"" +
+                                           install + "/gravimo_daten\" verwendet.");
+
+  chmod(install.c_str(), 0755);
+  WriteBytes(install + "/datenpfad.txt", "/daten\r\nGEHEIM\r\n");
+  chmod((install + "/datenpfad.txt").c_str(), 0600);
+  EXPECT_EQ(startAsUnprivilegedUser(), "Die Datei \"" + install +
+                                           "/datenpfad.txt\" konnte nicht gelesen werden.\n"
+                                           "Als Datenordner wird \"" +
+                                           install + "/gravimo_daten\" verwendet.");
+  EXPECT_EQ(ReadBytes(install + "/datenpfad.txt"), "/daten\r\nGEHEIM\r\n") << "never overwritten unread";
 }
 
 TEST_F(GravimoAppTest, ReadFirstTwoLines) {

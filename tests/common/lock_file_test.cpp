@@ -5,7 +5,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <regex>
+
+#include "common/messages.h"
 #include "common/system_helpers.h"
+#include "common/text_literal.h"
+#include "platform/file_io.h"
+#include "platform/system_info.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -15,34 +21,96 @@ using testing_support::TempDir;
 using testing_support::WriteBytes;
 
 std::string OwnLine() {
-  return CLock::WriteEntries(CLock::OwnEntries());
+  return platform::ToCrLf(CLock::WriteEntries(CLock::OwnEntries()));
 }
 
-TEST(Lock, AnAbsentLockIsCreatedWithTheOwnEntries) {
+CLock::TakeOverQuestion Answer(bool yes, std::vector<LockState>* asked = nullptr) {
+  return [yes, asked](LockState state, const LockEntries&) {
+    if (asked) asked->push_back(state);
+    return yes;
+  };
+}
+
+// A process that has ended: its id names no running process.
+LockEntries EndedProcess(LockEntries entries) {
+  pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  entries["processid"] = std::to_string(child);
+  entries["processstart"] = "1";
+  return entries;
+}
+
+// Runs the work as an unprivileged user (root may read and write anything);
+// its exit code.
+int AsUnprivilegedUser(const std::function<int()>& work) {
+  pid_t child = fork();
+  if (child == 0) {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(99);
+    _exit(work());
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(Lock, AnAbsentLockIsCreatedWithTheOwnEntriesThatOlderReadersFind) {
   TempDir dir;
   CLock lock;
   lock.SetPath(dir / "p.veri.lck");
   LockEntries entries;
-  ASSERT_TRUE(lock.Lock(entries));
+  ASSERT_EQ(lock.Lock(entries), LockState::Held);
   EXPECT_TRUE(lock.held);
   EXPECT_TRUE(entries.empty());
-  std::string user = GetUserNameText(), computer = GetComputerNameText();
-  EXPECT_EQ(ReadBytes(lock.path), "computername===" + computer + "~~~username===" + user +
-                                      "~~~computer_user===" + computer + "_" + user + "~~~\r\n");
+  const std::string user = GetUserNameText(), computer = GetComputerNameText();
+  const std::string text = ReadBytes(lock.path);
+  // An older reader takes the first line apart at "~~~" and finds its three keys.
+  EXPECT_EQ(text.rfind("computername===" + computer + "~~~username===" + user + "~~~computer_user===" + computer + "_" +
+                           user + "~~~",
+                       0),
+            0u)
+      << text;
+  EXPECT_TRUE(std::regex_match(text, std::regex(".*~~~processid===" + std::to_string(platform::ProcessId()) +
+                                                "~~~processstart===[0-9]+~~~bootid===[^~]*~~~session===[^~]+~~~\r\n")))
+      << text;
   lock.Unlock();
   EXPECT_FALSE(std::filesystem::exists(lock.path));
 }
 
-TEST(Lock, AnOwnLockIsTakenOverInAnyEntryOrder) {
-  TempDir dir;
-  auto own = CLock::OwnEntries();
-  WriteBytes(dir / "l.lck", "computer_user===" + own["computer_user"] + "~~~username===x~~~\r\n");
-  CLock lock;
-  lock.path = dir / "l.lck";
-  LockEntries entries;
-  EXPECT_TRUE(lock.Lock(entries));
-  EXPECT_EQ(entries["username"], "x") << "the old entries come back";
-  EXPECT_EQ(ReadBytes(lock.path), OwnLine().substr(0, OwnLine().size() - 1) + "\r\n");
+TEST(Lock, TheHoldersEntriesTellWhoHoldsItAndWhetherItsProgramStillRuns) {
+  const LockEntries own = CLock::OwnEntries();
+  auto with = [&](std::initializer_list<std::pair<const std::string, std::string>> changes) {
+    LockEntries entries = own;
+    for (const auto& [key, value] : changes) entries[key] = value;
+    return entries;
+  };
+  const std::string parent = std::to_string(getppid());
+  const std::string parentStart = platform::ProcessStartMark(getppid());
+  struct Case {
+    const char* what;
+    LockEntries holder;
+    LockState expected;
+  } cases[] = {
+      {"another computer", with({{"computername", "LABOR-PC"}}), LockState::HeldElsewhere},
+      {"another user", with({{"username", "meier"}}), LockState::HeldElsewhere},
+      // Compared as two fields: joined with "_" both read "vm_x_y".
+      {"computer and user split elsewhere",
+       {{"computername", own.at("computername") + "_x"}, {"username", "y"}, {"computer_user", "irrelevant"}},
+       LockState::HeldElsewhere},
+      {"own, a program that runs", with({{"processid", parent}, {"processstart", parentStart}}),
+       LockState::HeldInOtherSession},
+      {"own, the program ended", EndedProcess(own), LockState::Abandoned},
+      {"own, the id now of another program", with({{"processid", parent}, {"processstart", "1"}}),
+       LockState::Abandoned},
+      {"own, written before a restart", with({{"processid", parent}, {"processstart", parentStart}, {"bootid", "x"}}),
+       LockState::Abandoned},
+      {"own, an older program's lock",
+       {{"computername", own.at("computername")}, {"username", own.at("username")}, {"computer_user", "x"}},
+       LockState::Abandoned},
+      {"empty", {}, LockState::Damaged},
+      {"without holder", {{"garbage without entries", ""}}, LockState::Damaged},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CLock::Judge(c.holder, own), c.expected) << c.what;
 }
 
 TEST(Lock, AnotherHoldersLockRefusesAndStaysUnchanged) {
@@ -52,7 +120,7 @@ TEST(Lock, AnotherHoldersLockRefusesAndStaysUnchanged) {
   CLock lock;
   lock.path = dir / "l.lck";
   LockEntries entries;
-  EXPECT_FALSE(lock.Lock(entries));
+  EXPECT_EQ(lock.Lock(entries, Answer(true)), LockState::HeldElsewhere);
   EXPECT_FALSE(lock.held);
   EXPECT_EQ(entries["computername"], "PC7");
   EXPECT_EQ(entries["username"], "user1");
@@ -60,33 +128,71 @@ TEST(Lock, AnotherHoldersLockRefusesAndStaysUnchanged) {
   EXPECT_EQ(ReadBytes(lock.path), other);
 }
 
-TEST(Lock, ADamagedLockIsTakenOverOnlyWhenTheUserAgrees) {
+TEST(Lock, ADamagedOrAbandonedLockIsTakenOverOnlyWhenTheUserAgrees) {
   TempDir dir;
-  WriteBytes(dir / "l.lck", "");
   CLock lock;
   lock.path = dir / "l.lck";
-  LockEntries entries;
-  EXPECT_FALSE(lock.Lock(entries)) << "nobody asked: refused";
-  std::string askedFor;
-  EXPECT_FALSE(lock.Lock(entries, [&](const std::string& p) {
-    askedFor = p;
-    return false;
-  }));
-  EXPECT_EQ(askedFor, lock.path);
-  EXPECT_EQ(ReadBytes(lock.path), "");
-  WriteBytes(dir / "l.lck", "garbage without entries");
-  EXPECT_TRUE(lock.Lock(entries, [](const std::string&) { return true; }));
-  EXPECT_EQ(ReadBytes(lock.path), OwnLine().substr(0, OwnLine().size() - 1) + "\r\n");
-  EXPECT_NE(DamagedLockQuestionText(lock.path).find(lock.path), std::string::npos);
+  const std::string abandoned = CLock::WriteEntries(EndedProcess(CLock::OwnEntries()));
+  for (const std::string& found : {std::string(), std::string("garbage without entries\r\n"), abandoned}) {
+    WriteBytes(lock.path, found);
+    LockEntries entries;
+    std::vector<LockState> asked;
+    const LockState state = lock.Lock(entries, Answer(false, &asked));
+    EXPECT_EQ(state, found == abandoned ? LockState::Abandoned : LockState::Damaged);
+    EXPECT_EQ(asked, std::vector<LockState>{state});
+    EXPECT_EQ(lock.Lock(entries), state) << "nobody asked: refused";
+    EXPECT_EQ(ReadBytes(lock.path), found);
+    EXPECT_FALSE(lock.held);
+
+    EXPECT_EQ(lock.Lock(entries, Answer(true)), LockState::Held);
+    EXPECT_EQ(ReadBytes(lock.path), OwnLine());
+    lock.Unlock();
+    EXPECT_FALSE(std::filesystem::exists(lock.path));
+  }
 }
 
-TEST(Lock, AMissingFolderRefusesWithNoEntries) {
+TEST(Lock, AMissingOrUnwritableFolderAndAnUnreadableLockAreToldApart) {
   TempDir dir;
   CLock lock;
   lock.path = dir / "missing/l.lck";
   LockEntries entries;
-  EXPECT_FALSE(lock.Lock(entries));
+  EXPECT_EQ(lock.Lock(entries), LockState::FolderMissing);
   EXPECT_TRUE(entries.empty());
+
+  std::filesystem::create_directories(dir / "ro");
+  chmod(dir.str().c_str(), 0755);
+  chmod((dir / "ro").c_str(), 0555);
+  auto lockAs = [](const std::string& path) {
+    return [path] {
+      CLock other;
+      other.path = path;
+      LockEntries found;
+      return static_cast<int>(other.Lock(found));
+    };
+  };
+  EXPECT_EQ(AsUnprivilegedUser(lockAs(dir / "ro/l.lck")), static_cast<int>(LockState::FolderNotWritable));
+
+  std::filesystem::create_directories(dir / "rw");
+  chmod((dir / "rw").c_str(), 0777);
+  WriteBytes(dir / "rw/l.lck", "computername===PC7~~~username===user1~~~\r\n");
+  chmod((dir / "rw/l.lck").c_str(), 0600);
+  EXPECT_EQ(AsUnprivilegedUser(lockAs(dir / "rw/l.lck")), static_cast<int>(LockState::Unreadable));
+}
+
+TEST(Lock, ItsOwnLockIsTakenAgainWithoutAQuestionAndOnlyItsOwnIsUnlocked) {
+  TempDir dir;
+  CLock lock;
+  lock.path = dir / "l.lck";
+  LockEntries entries;
+  ASSERT_EQ(lock.Lock(entries), LockState::Held);
+  CLock again;
+  again.path = lock.path;
+  EXPECT_EQ(again.Lock(entries), LockState::Held);
+
+  const std::string other = "computername===PC7~~~username===user1~~~computer_user===PC7_user1~~~\r\n";
+  WriteBytes(lock.path, other);
+  lock.Unlock();
+  EXPECT_EQ(ReadBytes(lock.path), other) << "another program took it over meanwhile";
 }
 
 TEST(Lock, OfTwoUsersRacingForAnAbsentLockExactlyOneWins) {
@@ -104,7 +210,7 @@ TEST(Lock, OfTwoUsersRacingForAnAbsentLockExactlyOneWins) {
         CLock lock;
         lock.path = path;
         LockEntries entries;
-        _exit(lock.Lock(entries) ? 0 : 1);
+        _exit(lock.Lock(entries) == LockState::Held ? 0 : 1);
       }
       children.push_back(child);
     }
@@ -117,6 +223,95 @@ TEST(Lock, OfTwoUsersRacingForAnAbsentLockExactlyOneWins) {
     }
     EXPECT_EQ(winners, 1) << "round " << round;
   }
+}
+
+// Twenty programs find the same empty lock at once and all answer "take
+// over": exactly one holds it. The same twenty programs run every round, so
+// a winner is still running while the others decide (a winner that has ended
+// leaves an abandoned lock behind).
+TEST(Lock, OfTwentyProgramsTakingOverOneEmptyLockExactlyOneWinsEveryRound) {
+  TempDir dir;
+  const std::string path = dir / "race.lck";
+  constexpr int kPrograms = 20;
+  constexpr int kRounds = 100;
+  int results[2];
+  ASSERT_EQ(pipe(results), 0);
+  std::vector<int> starts;
+  std::vector<pid_t> children;
+  for (int i = 0; i < kPrograms; ++i) {
+    int start[2];
+    ASSERT_EQ(pipe(start), 0);
+    pid_t child = fork();
+    if (child == 0) {
+      close(start[1]);
+      close(results[0]);
+      for (char go; read(start[0], &go, 1) == 1;) {
+        CLock lock;
+        lock.path = path;
+        LockEntries entries;
+        const char won = lock.Lock(entries, Answer(true)) == LockState::Held ? 'W' : 'L';
+        if (write(results[1], &won, 1) != 1) _exit(2);
+      }
+      _exit(0);
+    }
+    close(start[0]);
+    starts.push_back(start[1]);
+    children.push_back(child);
+  }
+  close(results[1]);
+  std::vector<int> winnersPerRound;
+  for (int round = 0; round < kRounds; ++round) {
+    WriteBytes(path, "");
+    for (int start : starts) ASSERT_EQ(write(start, "g", 1), 1);
+    int winners = 0;
+    char result;
+    for (int answers = 0; answers < kPrograms; ++answers) {
+      ASSERT_EQ(read(results[0], &result, 1), 1) << "round " << round;
+      winners += result == 'W';
+    }
+    winnersPerRound.push_back(winners);
+  }
+  for (int start : starts) close(start);
+  close(results[0]);
+  for (pid_t child : children) waitpid(child, nullptr, 0);
+  EXPECT_EQ(winnersPerRound, std::vector<int>(kRounds, 1));
+}
+
+TEST(Lock, TakeLockTellsWhatStandsInTheWayWithTheProgramsOwnLines) {
+  TempDir dir;
+  const LockTexts texts{"Das Veri wird z.Z. auf einem anderen Rechner bearbeitet!",
+                        "Das Veri wird z.Z. auf diesem Rechner in einer anderen Sitzung bearbeitet!"};
+  MessageCapture messages;
+  CLock lock;
+
+  lock.path = dir / "l.lck";
+  WriteBytes(lock.path, "computername===PC7~~~username===user1~~~computer_user===PC7_user1~~~\r\n");
+  EXPECT_FALSE(TakeLock(lock, texts));
+
+  LockEntries running = CLock::OwnEntries();
+  running["processid"] = std::to_string(getppid());
+  running["processstart"] = platform::ProcessStartMark(getppid());
+  running["session"] = "7";
+  WriteBytes(lock.path, CLock::WriteEntries(running));
+  EXPECT_FALSE(TakeLock(lock, texts));
+
+  lock.path = dir / "missing/l.lck";
+  EXPECT_FALSE(TakeLock(lock, texts));
+
+  WriteBytes(dir / "e.lck", "");
+  lock.path = dir / "e.lck";
+  messages.QueueAnswer(MsgAnswer::Yes);
+  EXPECT_TRUE(TakeLock(lock, texts));
+
+  const std::string computer = GetComputerNameText(), user = GetUserNameText();
+  ASSERT_EQ(messages.Texts().size(), 4u);
+  EXPECT_EQ(messages.Texts()[0], texts.heldElsewhere + "\n\nComputername:   PC7\nBenutzername:   user1\n");
+  EXPECT_EQ(messages.Texts()[1], texts.heldInOtherSession + "\n\nComputername:   " + computer +
+                                     "\nBenutzername:   " + user + "\nSitzung:   7\n");
+  EXPECT_EQ(messages.Texts()[2], "Der Ordner für die Sperrdateien \""_cp + dir.str() +
+                                     "/missing\" existiert nicht oder ist nicht erreichbar!"_cp);
+  EXPECT_EQ(messages.Messages()[3].buttons, MsgButtons::YesNo);
+  EXPECT_EQ(messages.Texts()[3].rfind("Die Sperrdatei \"" + lock.path + "\" ist leer oder besch"_cp, 0), 0u);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/text_literal.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -35,6 +36,22 @@ TEST(Messages, LiteralsBecomeWindows1252) {
             "Pr\xFC"
             "fbericht \xC4\xD6\xDC\xDF \x80");
   EXPECT_EQ("¿"_cp, "\xBF");
+}
+
+TEST(Messages, AProcessTestsLogRecordsEveryMessageAndAnswersTheQuestionsItIsGiven) {
+  testing_support::TempDir dir;
+  const std::string log = dir / "messages.log";
+  setenv("GRAVIMO_MESSAGE_LOG", log.c_str(), 1);
+  setenv("GRAVIMO_MESSAGE_ANSWERS", "Ja", 1);
+  ASSERT_TRUE(UseMessageLogFromEnvironment());
+  unsetenv("GRAVIMO_MESSAGE_LOG");
+  unsetenv("GRAVIMO_MESSAGE_ANSWERS");
+  ShowMessage("Hinweis");
+  EXPECT_TRUE(AskYesNo("Erste Frage?"));
+  EXPECT_FALSE(AskYesNo("Zweite Frage?")) << "the answers used up, the default";
+  SetMessageHandler(nullptr);
+  EXPECT_EQ(testing_support::ReadBytes(log),
+            "[Gravimo] Hinweis -> OK\n[Gravimo] Erste Frage? -> Ja\n[Gravimo] Zweite Frage? -> Nein\n");
 }
 
 }  // namespace

@@ -217,3 +217,28 @@ TEST_F(PdfAusgabeTest, TheProgramWritesThePdfIntoTheDataFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PdfAusgabeTest, AProctorTestIsPrintedWithItsOptimumAndDiagram) {
+  ASSERT_TRUE(ordner_.StoreProctor(true));
+  const std::string path = WritePdf("proctor.pdf");
+  ASSERT_FALSE(path.empty());
+
+  const QString text = PdfText(path);
+  for (const char* expected :
+       {"Proctorversuch nach DIN EN 13286-2", "optimaler Wassergehalt", "Trockendichte (Proctordichte)", "Gesamtprobe",
+        "Proctordiagramm", "Wassergehalt [ M.-% ]"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+  // The optimum and the density, without oversize and of the whole sample.
+  EXPECT_TRUE(text.contains(QRegularExpression("optimaler Wassergehalt\\s+10.8\\s+10.8\\s+M.-%")))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains(QRegularExpression("Trockendichte \\(Proctordichte\\)\\s+1.95\\s+1.95")))
+      << text.toStdString();
+  // The judged row and the diagram's scale texts.
+  EXPECT_TRUE(text.contains(QRegularExpression(QString::fromUtf8("Mg/m³\\s+1.95\\s+\\S+\\s+ja"))))
+      << text.toStdString();
+  for (const char* tick : {"6.0", "16.0", "1.80"}) EXPECT_TRUE(text.contains(QString::fromUtf8(tick))) << tick;
+}
+
+}  // namespace

@@ -424,3 +424,40 @@ TEST_F(ZeugnisInhaltTest, DensityResultsAndSheetValuesArePrintedWithTheirVerdict
 }
 
 }  // namespace
+
+namespace {
+
+// A Proctor test required by the specification: its row shows the judged
+// Proctor density with its verdict, which the statement counts; the block
+// beside it holds the four values and, when the result dialog asks for it,
+// the diagram's print values.
+TEST_F(ZeugnisInhaltTest, AProctorTestBringsItsJudgedDensityItsValuesAndItsDiagram) {
+  ASSERT_TRUE(ordner_.StoreProctor(true));
+  const ZeugnisInhalt inhalt = Inhalt(ordner_.WriteZeugnis());
+  const ProbenAbschnitt& probe = inhalt.proben[0];
+  const auto zeile = std::find_if(probe.zeilen.begin(), probe.zeilen.end(),
+                                  [](const ErgebnisZeile& z) { return z.schluessel == "PC_PROCTOR"; });
+  ASSERT_NE(zeile, probe.zeilen.end());
+  EXPECT_EQ(zeile->ergebnis, "1.95");
+  EXPECT_EQ(zeile->einheit, "Mg/m³"_cp);
+  EXPECT_EQ(zeile->erfuellt, "ja");
+  const auto eigenschaft = std::find_if(probe.eigenschaften.begin(), probe.eigenschaften.end(),
+                                        [](const BeurteilteEigenschaft& e) { return e.quelle == "PC_PROCTOR"; });
+  ASSERT_NE(eigenschaft, probe.eigenschaften.end());
+  EXPECT_EQ(eigenschaft->urteil, Urteil::Erfuellt);
+
+  ASSERT_TRUE(probe.proctor.has_value());
+  EXPECT_EQ(probe.proctor->norm, "DIN EN 13286-2");
+  EXPECT_EQ(probe.proctor->werte, (std::array<std::string, 4>{"10.8", "10.8", "1.95", "1.95"}));
+  EXPECT_EQ(GetField(probe.proctor->diagramm, '|', 2), "7.0@9.0@11.0@13.0@15.0");
+  EXPECT_EQ(GetField(probe.proctor->diagramm, '|', 0), "6.0@8.0@10.0@12.0@14.0@16.0");
+  EXPECT_FALSE(inhalt.proben[1].proctor.has_value());
+
+  // Without the print box the values only.
+  ASSERT_TRUE(ordner_.StoreProctor(false));
+  const ZeugnisInhalt ohneDiagramm = Inhalt(ordner_.WriteZeugnis());
+  ASSERT_TRUE(ohneDiagramm.proben[0].proctor.has_value());
+  EXPECT_TRUE(ohneDiagramm.proben[0].proctor->diagramm.empty());
+}
+
+}  // namespace

@@ -105,6 +105,42 @@ TEST(ZeugnisLayout, TextsWrapAtBlanksAndLongWordsAreCut) {
   EXPECT_EQ(MarkupOhneTags("LA<t>20<n> (F<h>2<n>)"), "LA20 (F2)");
 }
 
+// A font that sets neighbouring characters wider than their own widths.
+class KerningCanvas : public RecordingCanvas {
+ public:
+  double TextWidth(std::string_view text) override {
+    return RecordingCanvas::TextWidth(text) + (text.size() > 1 ? 0.5 * static_cast<double>(text.size() - 1) : 0);
+  }
+};
+
+TEST(ZeugnisLayout, ALongWordIsCutIntoFullLinesThatNeverOverflow) {
+  std::string word;
+  for (int i = 0; i < 5000; ++i) word += static_cast<char>('a' + i % 26);
+  Font font;
+  font.pixelSize = 10;
+  RecordingCanvas plain;
+  const auto lines = UmbrechenText(plain, font, "kurz " + word + " danach", 60);
+  ASSERT_EQ(lines.size(), 502u);
+  EXPECT_EQ(lines.front(), "kurz");
+  EXPECT_EQ(lines.back(), "danach");
+  std::string joined;
+  for (size_t i = 1; i + 1 < lines.size(); ++i) {
+    EXPECT_EQ(lines[i].size(), 10u) << "line " << i;
+    joined += lines[i];
+  }
+  EXPECT_EQ(joined, word);
+
+  // 9 characters take 58 pixels there, 10 would take 64.5.
+  KerningCanvas kerned;
+  const auto kernedLines = UmbrechenText(kerned, font, word, 60);
+  joined.clear();
+  for (size_t i = 0; i < kernedLines.size(); ++i) {
+    EXPECT_EQ(kernedLines[i].size(), i + 1 < kernedLines.size() ? 9u : 5000u % 9) << "line " << i;
+    joined += kernedLines[i];
+  }
+  EXPECT_EQ(joined, word);
+}
+
 TEST(ZeugnisLayout, PaintingDrawsWhatTheLayoutPlaced) {
   RecordingCanvas canvas;
   const auto seiten = LayoutZeugnis(Inhalt(1, 2), canvas);

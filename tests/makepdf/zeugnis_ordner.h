@@ -12,9 +12,11 @@
 #include "platform/file_io.h"
 #include "tests/veri/workspace/plant_folder.h"
 #include "veri/grading/kornsummenlinie_modell.h"
+#include "veri/procedures/pcdlg_proctor_model.h"
 #include "veri/specs/pruefkriterium.h"
 #include "veri/specs/soll_liste_eine_anford.h"
 #include "veri/workspace/labor_nr.h"
+#include "veri/workspace/pruefkriterium_dispatch.h"
 #include "veri/workspace/workspace_files.h"
 #include "veri/workspace/zeugn_item.h"
 
@@ -86,6 +88,38 @@ class ZeugnisOrdner : public PlantFolder {
     model.Recalculate();
     model.SelectVorschrift(0);
     return StoreKornsummenlinie(record, model.Ok());
+  }
+
+  // A Proctor test of 23-002, which 0001 then requires with a Proctor
+  // density of at least 1.90: five points typed by hand (optimum 10.8 % at
+  // 1.950), confirmed in the test and in the result dialog, whose print box
+  // asks for the diagram when `diagramm`; stored as the lab-number dialog
+  // stores it.
+  bool StoreProctor(bool diagramm) const {
+    CLaborNr record;
+    if (!FindRecord("23-002", record)) return false;
+    record.GetMaterial()->SetAnforderung(kVorschrift, "PROCTOR", "|1||GE_1.90||[1.90@@@@GE_XXX]");
+    const PruefDialogAufruf aufruf =
+        MakePruefDialogAufruf(record, FormatPruefkriteriumZeile(FindPruefkriterium(10)), false);
+    C_PCDlg_proctorModel dialog;
+    dialog.LoadFrom(aufruf);
+    CProctor2Model versuch = dialog.ProctorVersuch();
+    versuch.ChooseCylinder("999|Z1|100|120|300|2500|3|25|20||4000||||0");
+    versuch.messwerte.korndichte = "2.70";
+    const std::vector<std::string> w{"7", "9", "11", "13", "15"};
+    const std::vector<std::string> mzf{"5865.7", "5972.5", "6040.0", "6034.2", "5994.3"};
+    for (size_t c = 0; c < w.size(); ++c) {
+      ProctorSpalte& spalte = versuch.messwerte.spalten[c];
+      spalte.w = w[c], spalte.delta = "0", spalte.mzf = mzf[c];
+    }
+    versuch.SetManuell(true);
+    std::string daten, grafik;
+    if (!versuch.StoreTo(daten, grafik)) return false;
+    dialog.TakeProctorVersuch(daten, grafik);
+    dialog.diagrammDrucken = diagramm;
+    PruefErgebnis ergebnis;
+    dialog.StoreTo(ergebnis);
+    return StorePruefErgebnis(record, aufruf, ergebnis, nullptr);
   }
 
   // The record of a laboratory number of the plant, as its file holds it.

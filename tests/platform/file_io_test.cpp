@@ -1,10 +1,16 @@
 #include "platform/file_io.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+
+#include "platform/system_info.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -112,6 +118,85 @@ TEST(FileIo, RenameNeverReplacesAnExistingFile) {
   EXPECT_TRUE(platform::RenameNoReplace(dir / "a", dir / "c"));
   EXPECT_FALSE(platform::FileExists(dir / "a"));
   EXPECT_EQ(ReadBytes(dir / "c"), "A");
+}
+
+// The files of the folder whose names mark them as a write's temporary files.
+std::vector<std::string> TemporaryFiles(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (entry.path().filename().string().find(".gravimo-tmp.") != std::string::npos)
+      names.push_back(entry.path().filename().string());
+  return names;
+}
+
+std::string Slot(const TempDir& dir, const std::string& target, int slot) {
+  return dir / ("." + target + ".gravimo-tmp." + platform::ComputerName() + "." + std::to_string(slot));
+}
+
+TEST(FileIo, TemporaryFilesThatACrashLeftGoWithTheNextWriteOfTheirTarget) {
+  TempDir dir;
+  WriteBytes(Slot(dir, "x.dat", 0), "half");
+  WriteBytes(Slot(dir, "x.dat", 1), "half");
+  WriteBytes(Slot(dir, "other.dat", 0), "half");
+  ASSERT_TRUE(platform::WriteFileAtomically(dir / "x.dat", "new"));
+  EXPECT_EQ(ReadBytes(dir / "x.dat"), "new");
+  EXPECT_EQ(TemporaryFiles(dir.str()),
+            std::vector<std::string>{"." + std::string("other.dat.gravimo-tmp.") + platform::ComputerName() + ".0"})
+      << "another target's file is not this write's business";
+}
+
+TEST(FileIo, AWriteInProgressKeepsItsTemporaryFile) {
+  TempDir dir;
+  const std::string busy = Slot(dir, "x.dat", 0);
+  WriteBytes(busy, "being written");
+  int fd = open(busy.c_str(), O_RDWR);
+  ASSERT_EQ(flock(fd, LOCK_EX), 0);
+  ASSERT_TRUE(platform::WriteFileAtomically(dir / "x.dat", "new"));
+  EXPECT_EQ(ReadBytes(busy), "being written");
+  EXPECT_EQ(TemporaryFiles(dir.str()).size(), 1u);
+  close(fd);
+}
+
+TEST(FileIo, WritesKilledAtAnyMomentLeaveNoTemporaryFilesAfterTheNextWrite) {
+  TempDir dir;
+  const std::string path = dir / "x.dat";
+  const std::string bytes(64 * 1024, 'x');
+  size_t mostLeft = 0;
+  for (int kill = 0; kill < 40; ++kill) {
+    pid_t child = fork();
+    if (child == 0)
+      for (;;) platform::WriteFileAtomically(path, bytes);
+    usleep(static_cast<useconds_t>(500 + (kill * 997) % 3000));
+    ::kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    mostLeft = std::max(mostLeft, TemporaryFiles(dir.str()).size());
+  }
+  EXPECT_LE(mostLeft, 1u) << "each write takes over what the last crash left";
+  ASSERT_TRUE(platform::WriteFileAtomically(path, "final"));
+  EXPECT_EQ(TemporaryFiles(dir.str()), std::vector<std::string>{});
+  EXPECT_EQ(ReadBytes(path), "final");
+}
+
+TEST(FileIo, AFileIsReplacedOnlyWhileItIsStillTheOneThatWasRead) {
+  TempDir dir;
+  const std::string path = dir / "l.lck";
+  WriteBytes(path, "old");
+  std::string read;
+  platform::FileIdentity identity;
+  ASSERT_TRUE(platform::ReadFileBytes(path, read, identity));
+  EXPECT_EQ(read, "old");
+
+  // Replaced by another program meanwhile, even with the same bytes.
+  ASSERT_TRUE(platform::WriteFileAtomically(path, "old"));
+  EXPECT_EQ(platform::ReplaceFileIfUnchanged(path, identity, read, "mine"), platform::ReplaceResult::Changed);
+  EXPECT_EQ(ReadBytes(path), "old");
+
+  ASSERT_TRUE(platform::ReadFileBytes(path, read, identity));
+  // A take-over token that a crash on this computer left does not stand in the way.
+  WriteBytes(dir / ".l.lck.gravimo-takeover", platform::ComputerName() + "\n");
+  EXPECT_EQ(platform::ReplaceFileIfUnchanged(path, identity, read, "mine"), platform::ReplaceResult::Replaced);
+  EXPECT_EQ(ReadBytes(path), "mine");
+  EXPECT_FALSE(std::filesystem::exists(dir / ".l.lck.gravimo-takeover"));
 }
 
 }  // namespace

@@ -99,7 +99,6 @@ TEST(DemoData, TheFolderLoadsBackThroughTheReaders) {
   ASSERT_TRUE(splitt.Load(dir / ("#daten/#labornummern/" + names[1]), werk.id, katalog));
   EXPECT_TRUE(splitt.IsRequired(15)) << "Los Angeles";
   EXPECT_FALSE(splitt.IsRequired(10)) << "Proctor";
-  EXPECT_EQ(splitt.GetAllStatusDigits().find_first_not_of('9'), std::string::npos) << "no results yet";
 
   std::vector<std::string> lines;
   ASSERT_TRUE(platform::ReadTextLines(dir / "#daten/#auftraggeberadressen", lines));
@@ -118,6 +117,53 @@ TEST(DemoData, TheFolderLoadsBackThroughTheReaders) {
     EXPECT_EQ(k.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-"), std::string::npos)
         << k << " must be safe in a file name";
   }
+}
+
+TEST(DemoData, TheFirstNumbersHaveResultsAndOneReportAsTheDialogsStoreThem) {
+  TempDir dir;
+  std::string error;
+  ASSERT_TRUE(MakeDemoData(Options(dir), error)) << error;
+  std::vector<std::string> names;
+  ASSERT_TRUE(ReadLaborNrIndex(LaborNrIndexPath(dir.str(), "230103080000"), names));
+  std::vector<CLaborNr> records(names.size());
+  for (size_t i = 0; i < names.size(); ++i)
+    ASSERT_TRUE(records[i].Load(dir / ("#daten/#labornummern/" + names[i]), "230103080000", Katalog()));
+  // The sand's grading, met (status 1); the chippings' Los Angeles value.
+  EXPECT_EQ(GetField(records[0].GetValue("KORNSUMMENLINIE"), '|', 0)
+                .rfind("AUSWAAGEN\xBF"
+                       "20.0;40.0;",
+                       0),
+            0u);
+  EXPECT_EQ(records[0].GetStatus("KORNSUMMENLINIE"), 1);
+  EXPECT_EQ(records[1].GetValue("0001#PC_LA_SPLITT"), "[1][2/8 Edelsplitt |||17.6][18][][LA<t>20<n>|LA<t>20<n>|ja][]");
+  // The frost-protection mixture: grading, Los Angeles, frost, permeability.
+  const CLaborNr& frostschutz = records[3];
+  for (const char* key : {"0004#PC_LA_SPLITT", "0004#PC_FROST", "0004#PC_WASSERDU"})
+    EXPECT_FALSE(frostschutz.GetValue(key).empty()) << key;
+  EXPECT_EQ(frostschutz.GetValue("0004#PC_WASSERDU"),
+            "[1][0/32 Frostschutzgemisch |||3.2E-5][3.2E-5][][NURERMITTELN||ermittelt][]");
+  EXPECT_EQ(frostschutz.GetStatus("KORNSUMMENLINIE"), 1);
+  // Closed in the lab-number dialog: the list page's tiles.
+  for (size_t i : {0, 1, 3}) EXPECT_FALSE(records[i].GetValue("STATUS_PCFS_V2").empty()) << i;
+  for (size_t i = 4; i < records.size(); ++i)
+    EXPECT_EQ(records[i].GetAllStatusDigits().find_first_not_of('9'), std::string::npos) << "no results";
+
+  // The report covers the frost-protection specification with that number.
+  std::vector<std::string> index;
+  ASSERT_TRUE(platform::ReadTextLines(dir / "#daten/#werke/#230103080000.verizeugn", index));
+  ASSERT_EQ(index.size(), 2u);
+  EXPECT_EQ(index[0], "#zeugnisse");
+  const std::string zeugnis = ReadBytes(dir / ("#daten/#zeugnisse/" + index[1]));
+  for (const char* line : {"NR=1001/7-#/23\r\n", "V_0004_ZEUGNISODERBEFUND=1\r\n", "V_0004_LABNUMMERN=[23-004]\r\n",
+                           "V_0004_ZEUGNISNUMMER=1001/7-SoB-FSS/23\r\n"})
+    EXPECT_NE(zeugnis.find(line), std::string::npos) << line;
+
+  // Without results: none of them, and no report.
+  TempDir ohne;
+  DemoOptions options = Options(ohne);
+  options.ergebnisse = false;
+  ASSERT_TRUE(MakeDemoData(options, error)) << error;
+  EXPECT_TRUE(fs::is_empty(ohne / "#daten/#zeugnisse"));
 }
 
 std::map<std::string, std::string> AllFiles(const fs::path& root) {

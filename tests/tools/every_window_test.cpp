@@ -12,7 +12,9 @@
 #include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QListView>
+#include <QPixmap>
 #include <QScreen>
 #include <QSettings>
 #include <QTabWidget>
@@ -30,6 +32,7 @@
 #include "common/messages.h"
 #include "common/ui/about_dlg.h"
 #include "common/ui/column_widths.h"
+#include "common/ui/moment_bitte_dlg.h"
 #include "common/ui/recent_combo_box.h"
 #include "common/ui/screen_fit.h"
 #include "common/ui/x_dlg.h"
@@ -88,13 +91,17 @@ const bool kScreenSet = [] {
   return true;
 }();
 
-// The demo plant opened as `veri` opens it, with the data folder of `werke`,
-// and settings of their own (no stored widths: the first-time widths count).
+// What a desktop's window frame, title bar and panel take of the screen.
+const QSize kDesktopDecorations(16, 80);
+
+// The demo plant with its results and report, opened as `veri` opens it,
+// with the data folder of `werke`, and settings of their own (no stored
+// widths: the first-time widths count).
 class DemoPlant {
  public:
   DemoPlant() {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(settings_.str()));
-    EXPECT_TRUE(folder_.AddPlant(PlantFolder::kPlantId, "Kieswerk Nord", 8, true));
+    EXPECT_TRUE(folder_.AddPlant(PlantFolder::kPlantId, "Kieswerk Nord", 8, true, nullptr, true));
     veri.InitPathsFrom(folder_.install);
     EXPECT_TRUE(veri.OpenPlant(folder_.PlantPath()));
     werke.InitPathsFrom(folder_.install);
@@ -213,6 +220,7 @@ const Window kWindows[] = {
        dialog->path = p.Sand().GetPath();
        return dialog;
      }},
+    {"CMomentBitteDlg", Made<CMomentBitteDlg>()},
     {"CEditRecentListDlg", Made<CEditRecentListDlg>(nullptr, std::string("Halde\r\nBandabwurf Sandsieb\r\n"))},
     // veri: the main window, its pages and their dialogs.
     VeriPage("CMainFrame_AllgDaten", 0),
@@ -387,6 +395,14 @@ std::vector<std::string> Problems(const QWidget& window, const std::vector<FreeC
   if (!screen.contains(window.frameGeometry()))
     problems.push_back("the window (" + Describe(window.frameGeometry()) + ") does not lie on the screen (" +
                        Describe(screen) + ")");
+  // On a desktop a title bar and a panel take their room too: the window
+  // must be able to shrink to what is left of a 1366x768 screen.
+  const QSize room = screen.size() - kDesktopDecorations;
+  const QSize minimum = window.layout() ? window.layout()->totalMinimumSize() : window.minimumSize();
+  if (minimum.width() > room.width() || minimum.height() > room.height())
+    problems.push_back("the window cannot shrink below " + std::to_string(minimum.width()) + "x" +
+                       std::to_string(minimum.height()) + ", a desktop leaves " + std::to_string(room.width()) + "x" +
+                       std::to_string(room.height()));
   for (const QAbstractItemView* view : window.findChildren<QAbstractItemView*>())
     if (view->isVisible() && view->window() == &window && !qobject_cast<const QHeaderView*>(view))
       CheckList(view, free, problems);
@@ -398,7 +414,12 @@ void SaveScreenshot(QWidget& window, const std::string& name) {
   const QByteArray folder = qgetenv("GRAVIMO_SCREENSHOTS");
   if (folder.isEmpty()) return;
   const QString file = QString::fromUtf8(folder) + "/" + QString::fromStdString(name) + ".png";
-  EXPECT_TRUE(window.grab().save(file)) << file.toStdString();
+  // What the screen shows of the window, painted as on a desktop (a widget
+  // rendered apart loses the clipped parts of custom-painted cells).
+  window.repaint();
+  QPixmap shown = window.screen()->grabWindow(window.winId());
+  if (shown.isNull()) shown = window.grab();
+  EXPECT_TRUE(shown.save(file)) << file.toStdString();
 }
 
 class EveryWindow : public ::testing::TestWithParam<size_t> {

@@ -43,16 +43,28 @@ class VeriProgramTest : public ::testing::Test {
   std::string Log() const { return folder_.dir / "messages.log"; }
   std::string SettingsFile() const { return Config() + "/Korvelt GmbH/Gravimo.conf"; }
 
-  // Starts the program with these words after its name.
-  pid_t Start(const std::vector<std::string>& words) {
+  // Starts the program with these words after its name, in the desktop
+  // session given, answering its questions with the answers given ("Ja").
+  pid_t Start(const std::vector<std::string>& words, const std::string& session = "1",
+              const std::string& answers = "") {
     std::vector<std::string> argv = {Program()};
     argv.insert(argv.end(), words.begin(), words.end());
     return runs_.Start(argv, folder_.dir.str(),
                        {{"QT_QPA_PLATFORM", "offscreen"},
                         {"XDG_RUNTIME_DIR", Runtime()},
                         {"XDG_CONFIG_HOME", Config()},
+                        {"XDG_SESSION_ID", session},
                         {"TMPDIR", Temp()},
-                        {"GRAVIMO_MESSAGE_LOG", Log()}});
+                        {"GRAVIMO_MESSAGE_LOG", Log()},
+                        {"GRAVIMO_MESSAGE_ANSWERS", answers}});
+  }
+
+  // Runs the plant to its end: started, locked, asked to end.
+  void OpenAndClose() {
+    pid_t veri = Start({folder_.PlantPath()});
+    ASSERT_TRUE(WaitUntil([&] { return Locked(); }));
+    kill(veri, SIGTERM);
+    ASSERT_EQ(WaitForExit(veri), 0);
   }
 
   int WaitForExit(pid_t pid, std::chrono::milliseconds limit = 20s) { return runs_.WaitForExit(pid, limit); }
@@ -94,8 +106,10 @@ TEST_F(VeriProgramTest, OpensTheDemoPlantLockedAndATerminationRequestClosesItInO
   pid_t veri = Start(Words(folder_.PlantPath()));
   ASSERT_TRUE(WaitUntil([&] { return Locked(); }));
   std::string lock = ReadBytes(folder_.LockPath());
-  EXPECT_TRUE(
-      std::regex_match(lock, std::regex("computername===[^~]*~~~username===[^~]*~~~computer_user===[^~]*~~~\r\n")))
+  EXPECT_TRUE(std::regex_match(
+      lock, std::regex("computername===[^~]*~~~username===[^~]*~~~computer_user===[^~]*~~~"
+                       "processid===" +
+                       std::to_string(veri) + "~~~processstart===[0-9]+~~~bootid===[^~]*~~~session===1~~~\r\n")))
       << lock;
   EXPECT_TRUE(IsRunning(veri));
 
@@ -164,6 +178,86 @@ TEST_F(VeriProgramTest, AMissingNominalSieveListIsToldAndReleasesThePlant) {
                                   "Veri kann nicht gestartet werden. -> OK\n");
   EXPECT_FALSE(fs::exists(folder_.LockPath()));
   EXPECT_FALSE(fs::exists(folder_.LaborNrIndex()));
+}
+
+TEST_F(VeriProgramTest, APlantOpenInAnotherSessionIsRefusedAndTakenOverAfterTheQuestionOnceThatOneIsKilled) {
+  pid_t first = Start({folder_.PlantPath()}, "1");
+  ASSERT_TRUE(WaitUntil([&] { return Locked(); }));
+  const std::string lock = ReadBytes(folder_.LockPath());
+
+  pid_t second = Start({folder_.PlantPath()}, "2", "Ja");
+  EXPECT_EQ(WaitForExit(second), 1);
+  EXPECT_EQ(ReadBytes(folder_.LockPath()), lock) << "the first one's lock stays";
+  EXPECT_TRUE(IsRunning(first));
+  const std::string refusal = ReadBytes(Log());
+  EXPECT_EQ(
+      refusal.rfind("[Gravimo] Das Veri wird z.Z. auf diesem Rechner in einer anderen Sitzung bearbeitet!\n\n", 0), 0u)
+      << refusal;
+  EXPECT_NE(refusal.find("Sitzung:   1\n -> OK\n"), std::string::npos) << refusal;
+
+  kill(first, SIGKILL);
+  EXPECT_EQ(WaitForExit(first), -1);
+  EXPECT_EQ(ReadBytes(folder_.LockPath()), lock) << "a killed program leaves its lock";
+  fs::remove(Log());
+  second = Start({folder_.PlantPath()}, "2", "Ja");
+  ASSERT_TRUE(WaitUntil([&] {
+    return ReadBytes(folder_.LockPath()).find("processid===" + std::to_string(second)) != std::string::npos;
+  }));
+  const std::string question = ReadBytes(Log());
+  EXPECT_EQ(question.rfind("[Gravimo] Die Sperrdatei \"" + folder_.LockPath() + "\" stammt von einem Programmlauf", 0),
+            0u)
+      << question;
+  EXPECT_NE(question.find(" -> Ja\n"), std::string::npos) << question;
+  kill(second, SIGTERM);
+  EXPECT_EQ(WaitForExit(second), 0);
+  EXPECT_FALSE(fs::exists(folder_.LockPath()));
+}
+
+TEST_F(VeriProgramTest, ANumberWhoseFileWasAwayForOneStartIsBackAtTheNext) {
+  const std::string index = ReadBytes(folder_.LaborNrIndex());
+  const std::string name = index.substr(4, index.find("\r\n", 4) - 4);
+  const std::string file = folder_.LaborNrFolder() + "/" + name;
+  fs::rename(file, folder_.dir / "away.labnr");
+  OpenAndClose();
+  EXPECT_EQ(ReadBytes(folder_.LaborNrIndex()).size(), index.size()) << "the index still names it";
+  fs::rename(folder_.dir / "away.labnr", file);
+  OpenAndClose();
+  EXPECT_EQ(ReadBytes(folder_.LaborNrIndex()).size(), index.size());
+  EXPECT_NE(ReadBytes(folder_.LaborNrIndex()).find(name), std::string::npos);
+  EXPECT_EQ(ReadBytes(Log()), "");
+}
+
+TEST_F(VeriProgramTest, AnIndexCutToThreeBytesIsToldAndAllNumbersAreFoundByTheScan) {
+  const std::string index = ReadBytes(folder_.LaborNrIndex());
+  WriteBytes(folder_.LaborNrIndex(), index.substr(0, 3));
+  OpenAndClose();
+  EXPECT_EQ(ReadBytes(folder_.LaborNrIndex()).size(), index.size()) << "all six numbers again";
+  EXPECT_EQ(ReadBytes(Log()).rfind("[Gravimo] Das Verzeichnis der Labornummern \"" + folder_.LaborNrIndex() +
+                                       "\" ist leer, unvollst\xE4ndig oder nicht lesbar.",
+                                   0),
+            0u)
+      << ReadBytes(Log());
+}
+
+TEST_F(VeriProgramTest, NamesInFilesThatLeadOutOfTheDataFolderAreNeitherReadNorWritten) {
+  const std::string index = ReadBytes(folder_.LaborNrIndex());
+  WriteBytes(folder_.LaborNrIndex(), index + "../y.labnr\r\n../../../y.labnr\r\n");
+  WriteBytes(folder_.dir / "y.labnr", "unbeschrieben");
+  fs::create_directories(folder_.LaborNrFolder() + "/#");
+  const std::string plant = folder_.data + "/#daten/#werke/#991231235959.veri";
+  WriteBytes(plant, "\r\nID=/../../../x\r\nNAME=Fremd\r\n");
+
+  OpenAndClose();
+  EXPECT_EQ(ReadBytes(folder_.LaborNrIndex()), index) << "the names that lead out are dropped";
+
+  pid_t veri = Start({plant});
+  EXPECT_EQ(WaitForExit(veri), 1);
+  EXPECT_NE(ReadBytes(Log()).find("Kennung \"/../../../x\""), std::string::npos) << ReadBytes(Log());
+  for (const auto& entry : fs::recursive_directory_iterator(folder_.dir.path())) {
+    const std::string name = entry.path().filename().string();
+    EXPECT_EQ(name.find("x.veri"), std::string::npos) << entry.path();
+  }
+  EXPECT_EQ(ReadBytes(folder_.dir / "y.labnr"), "unbeschrieben");
 }
 
 }  // namespace

@@ -102,4 +102,16 @@ TEST_F(WerkeProgramTest, AMissingDataFolderIsToldAndNotCreated) {
   EXPECT_FALSE(fs::exists(missing));
 }
 
+TEST_F(WerkeProgramTest, WithoutDatenpfadItIsWrittenIntoTheInstallationFolderNotTheCurrentOne) {
+  fs::remove(Install() + "/datenpfad.txt");
+  fs::create_directories(Install() + "/gravimo_daten");
+  pid_t werke = Start();  // started in the test's folder, not the installation folder
+  ASSERT_TRUE(WaitUntil([&] { return fs::is_directory(Install() + "/gravimo_daten/#lock"); }));
+  kill(werke, SIGTERM);
+  EXPECT_EQ(WaitForExit(werke), 0);
+  EXPECT_EQ(ReadBytes(Install() + "/datenpfad.txt"), Install() + "/gravimo_daten\r\n");
+  EXPECT_FALSE(fs::exists(dir_ / "datenpfad.txt"));
+  EXPECT_EQ(ReadBytes(Log()), "");
+}
+
 }  // namespace

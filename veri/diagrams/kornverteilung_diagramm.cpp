@@ -7,9 +7,9 @@
 #include "common/numbers.h"
 #include "common/record_string.h"
 #include "common/text_literal.h"
-#include "veri/diagrams/achs_texte.h"
 #include "veri/diagrams/druck_daten.h"
 #include "veri/diagrams/spline.h"
+#include "veri/workspace/achs_texte.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "common/numbers.h"
-#include "veri/diagrams/achs_texte.h"
 #include "veri/diagrams/druck_daten.h"
+#include "veri/workspace/achs_texte.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "veri/diagrams/achs_texte.h"
 #include "veri/diagrams/druck_daten.h"
 #include "veri/diagrams/spline.h"
+#include "veri/workspace/achs_texte.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "veri/diagrams/achs_texte.h"
 #include "veri/diagrams/druck_daten.h"
+#include "veri/workspace/achs_texte.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "common/numbers.h"
 #include "common/text_literal.h"
-#include "veri/diagrams/achs_texte.h"
 #include "veri/diagrams/druck_daten.h"
+#include "veri/workspace/achs_texte.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "veri/procedures/pcdlg_abeschaff_fueller_model.h"
 #include "veri/procedures/pcdlg_affinitaet_model.h"
 #include "veri/procedures/pcdlg_ja_nein_model.h"
+#include "veri/procedures/pcdlg_proctor_model.h"
 #include "veri/procedures/pcdlg_schuettelabrieb_model.h"
 
 namespace {
@@ -37,6 +38,10 @@ ErgebnisDruck GetErgebnisDruck(int id, const std::string& ergebnis) {
     case 7:  // the four means with their units
     case 8:
       druck.wert = DichteWasserText(druck.istwert);
+      break;
+    case kProctorPruefkriterium:  // water content and density: the density is judged
+      druck.wert = druck.istwert = ProctorWerteAus(ergebnis)[C_PCDlg_proctorModel::kDichteGes];
+      druck.einheit = "Mg/m³"_cp;
       break;
     case 12:  // the CBR class and the difference of the classes
       druck.weitere.push_back({"Delta CBR-Klasse", 13, TrimmedCopy(GetErgebnisFeld(ergebnis, 6, 2)), 7});

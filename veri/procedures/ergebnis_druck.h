@@ -22,6 +22,7 @@ struct WeiteresErgebnis {
 struct ErgebnisDruck {
   std::string wert;     // the printed result
   std::string istwert;  // what the requirement list judged
+  std::string einheit;  // the printed unit; empty: the criterion's
   std::vector<WeiteresErgebnis> weitere;
 };
 

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kProctorPruefkriterium = 10;
 constexpr int kDiagrammFelder = 8;
 
 }  // namespace
@@ -17,6 +16,17 @@ std::string ProctorGrafikFuerLaborNr(const std::string& diagrammText) {
   std::string text;
   for (int k = 0; k < kDiagrammFelder; ++k) text += ReplaceAllCopy(GetField(diagrammText, '|', k), "@", " ") + "|";
   return text;
+}
+
+std::array<std::string, 4> ProctorWerteAus(const std::string& ergebnis) {
+  const std::string werte = GetErgebnisFeld(ergebnis, 1, 3);
+  std::array<std::string, 4> proctorWerte;
+  for (int i = 0; i < 4; ++i) proctorWerte[static_cast<size_t>(i)] = GetField(werte, ' ', i);
+  return proctorWerte;
+}
+
+bool ProctorDiagrammDrucken(const std::string& ergebnis) {
+  return GetErgebnisGruppe(ergebnis, 5) == "1";
 }
 
 C_PCDlg_proctorModel::C_PCDlg_proctorModel() : CPCDlg1Model(kProctorPruefkriterium) {}
@@ -29,9 +39,8 @@ void C_PCDlg_proctorModel::TakeAufruf(const PruefDialogAufruf& aufruf) {
 
 void C_PCDlg_proctorModel::Load() {
   CPCDlg1Model::Load();
-  const std::string werte = GetErgebnisFeld(ergebnis, 1, 3);
-  for (int i = 0; i < 4; ++i) proctorWerte[static_cast<size_t>(i)] = GetField(werte, ' ', i);
-  diagrammDrucken = GetErgebnisGruppe(ergebnis, 5) == "1";
+  proctorWerte = ProctorWerteAus(ergebnis);
+  diagrammDrucken = ProctorDiagrammDrucken(ergebnis);
   Recalculate();
 }
 

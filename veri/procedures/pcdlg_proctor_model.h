@@ -17,6 +17,7 @@
 #include "veri/grading/proctor_modell.h"
 #include "veri/procedures/bem_dialog_model.h"
 
+inline constexpr int kProctorPruefkriterium = 10;
 inline constexpr const char* kProctorDatenKey = "PC_PROCTOR_DATA";
 inline constexpr const char* kProctorGrafikKey = "PC_PROCTOR_DIA";
 
@@ -62,3 +63,10 @@ class C_PCDlg_proctorModel : public CPCDlg1Model {
 // The diagram text as the lab number keeps it: each of the eight fields with
 // its "@" written as blanks and followed by "|".
 std::string ProctorGrafikFuerLaborNr(const std::string& diagrammText);
+
+// The four values of a stored result record, in the order of
+// C_PCDlg_proctorModel::ProctorWert (water content without oversize and of
+// the whole sample, dry density without and of the whole sample).
+std::array<std::string, 4> ProctorWerteAus(const std::string& ergebnis);
+// Whether the stored result asks for the diagram in the report.
+bool ProctorDiagrammDrucken(const std::string& ergebnis);

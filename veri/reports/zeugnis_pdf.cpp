@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "common/messages.h"
+#include "common/plain_file_name.h"
 #include "common/record_string.h"
 #include "common/text_literal.h"
 #include "platform/cp1252.h"
@@ -58,6 +59,13 @@ std::string CZeugnisPdfErzeugung::PdfPfad(const std::string& pdfName) const {
 PdfErgebnis CZeugnisPdfErzeugung::CreateZeugnisPdf(const std::string& vorschriftId, const std::string& zeugnisNummer,
                                                    const std::string& zeugnisDatei, bool create, bool openPdf) const {
   const std::string name = FormatPdfName(zeugnisNummer, werkName);
+  // Report number and plant name come from files: the name they make must
+  // stay a name in the data folder.
+  if (!CheckPlainFileName(name, zeugnisDatei)) {
+    ShowMessage("Die PDF-Datei \""_cp + name + "\" kann nicht erstellt werden: der Name ist kein Dateiname."_cp,
+                MsgIcon::Error);
+    return PdfErgebnis::KeinePdf;
+  }
   const std::string pdf = PdfPfad(name);
   if (create) {
     if (openPdf && platform::FileExists(pdf) &&

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/index_file.h"
+#include "common/plain_file_name.h"
 #include "common/record_string.h"
 #include "platform/file_io.h"
 
@@ -21,21 +23,25 @@ std::string GetReihenfolgePfad(const std::string& dataPath, const std::string& v
   return GetMaterialOrdner(dataPath) + "/#reihenfolge_werkid_" + veriId;
 }
 
-std::vector<std::string> ParseMaterialListe(std::string_view text) {
-  std::vector<std::string> lines = platform::SplitLines(text);
+namespace {
+
+std::vector<std::string> MaterialNamen(const std::vector<std::string>& lines, std::string_view source) {
   std::vector<std::string> names;
-  for (size_t i = 1; i < lines.size(); ++i) {
-    const std::string& line = lines[i];
-    if (line.empty() || line.find_first_of("/\\") != std::string::npos) continue;
-    names.push_back(line);
-  }
+  for (size_t i = 1; i < lines.size(); ++i)
+    if (!lines[i].empty() && CheckPlainFileName(lines[i], source)) names.push_back(lines[i]);
   return names;
 }
 
+}  // namespace
+
+std::vector<std::string> ParseMaterialListe(std::string_view text, std::string_view source) {
+  return MaterialNamen(platform::SplitLines(text), source);
+}
+
 bool ReadMaterialListe(const std::string& path, std::vector<std::string>& names) {
-  std::string text;
-  if (!platform::ReadTextFile(path, text)) return false;
-  names = ParseMaterialListe(text);
+  std::vector<std::string> lines;
+  if (ReadIndexLines(path, lines) != IndexState::Read) return false;
+  names = MaterialNamen(lines, path);
   return true;
 }
 

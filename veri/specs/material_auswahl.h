@@ -21,10 +21,12 @@ std::string GetMaterialListePfad(const std::string& dataPath, const std::string&
 std::string GetReihenfolgePfad(const std::string& dataPath, const std::string& veriId);
 
 // The file names of a material list text: every line after the first, as it
-// stands. Empty lines and lines holding "/" or "\" (which would lead out of
-// the material folder) are left out.
-std::vector<std::string> ParseMaterialListe(std::string_view text);
-// ParseMaterialListe of the file; false when it cannot be read.
+// stands. Empty lines and names that are no plain file names (which could
+// lead out of the material folder) are left out, with a note in the log
+// naming `source`, the list's path.
+std::vector<std::string> ParseMaterialListe(std::string_view text, std::string_view source = {});
+// ParseMaterialListe of the file; false when there is no whole list (missing,
+// unreadable, empty or cut off: the folder is scanned instead).
 bool ReadMaterialListe(const std::string& path, std::vector<std::string>& names);
 
 // The names of an order file text: its first line without trailing white

@@ -128,7 +128,7 @@ QVBoxLayout* CLabornrDlg::CreateGeoButtons() {
                                           : new QPushButton(QString::fromUtf8(button.text), this);
     knopf->setObjectName(QString::number(button.controlId));
     knopf->setAutoDefault(false);
-    knopf->setMinimumHeight(28);
+    knopf->setMinimumHeight(FontSize(knopf, 0, 2).height());
     const int id = button.controlId;
     const char* key = button.freigabeKey;
     // Enabled without being asked for: Alt opened it up, so it only shows.
@@ -187,6 +187,7 @@ WerkUmfeld CLabornrDlg::Umfeld() const {
   werk.comboboxTexte = &app_.comboboxTexte;
   werk.dataPath = app_.dataPath;
   werk.nennkornsiebe = app_.nennkornsiebe;
+  werk.achsTexte = &app_.achsTexte;
   return werk;
 }
 

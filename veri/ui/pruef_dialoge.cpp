@@ -8,6 +8,7 @@
 #include "veri/procedures/ui/pcdlg_affinitaet.h"
 #include "veri/procedures/ui/pcdlg_cbr.h"
 #include "veri/procedures/ui/pcdlg_ja_nein.h"
+#include "veri/procedures/ui/pcdlg_proctor.h"
 #include "veri/procedures/ui/pcdlg_schuettelabrieb.h"
 #include "veri/procedures/ui/pcdlg_stabiindex_fueller.h"
 #include "veri/procedures/ui/pcdlg_standard.h"
@@ -18,6 +19,7 @@ namespace {
 const std::pair<PruefDialogKlasse, PruefDialogLauf> kPruefDialoge[] = {
     {PruefDialogKlasse::Standard, RunPruefDialog<C_PCDlg_standard>},
     {PruefDialogKlasse::DreiRohWasser, RunPruefDialog<C_PCDlg_3rohwasser>},
+    {PruefDialogKlasse::Proctor, RunPruefDialog<C_PCDlg_proctor>},
     {PruefDialogKlasse::Std2Klassen, RunPruefDialog<C_PCDlg_Std2Klassen>},
     {PruefDialogKlasse::JaNein, RunPruefDialog<C_PCDlg_ja_nein>},
     {PruefDialogKlasse::ABeachafFueller, RunPruefDialog<C_PCDlg_ABeachafFueller>},

@@ -11,6 +11,10 @@ namespace labnr_liste {
 
 namespace {
 
+// Where the first strip of the "Stand" cell starts, and the gap between strips.
+constexpr double kStripsLeft = 21;
+constexpr double kStripGap = 4;
+
 // The items of a selection text, in order.
 std::vector<std::string> AuswahlItems(std::string_view auswahl) {
   std::vector<std::string> items;
@@ -100,6 +104,14 @@ int SortColumn(int sortInfo) {
 
 bool SortAscending(int sortInfo) {
   return sortInfo >= 100;
+}
+
+double StatusStripsWidth(const std::vector<std::string>& strips) {
+  double x = kStripsLeft;
+  for (const std::string& strip : strips)
+    if (!strip.empty()) x += 7.0 * static_cast<double>(strip.size()) + 1 + kStripGap;
+  // The cell clips its strips 2 pixels before its right edge.
+  return x - kStripGap + 2;
 }
 
 std::vector<std::string> StatusStrips(const CLaborNr& record) {
@@ -199,9 +211,9 @@ void PaintZelle(Canvas& canvas, const RectF& cell, const Zelle& zelle) {
     canvas.ClipTo({cell.left + 3, cell.top, cell.right - 2, cell.bottom});
     // The 11-pixel strip sits in the middle of the row.
     const double y = cell.top + std::floor((cell.Height() - 17) / 2);
-    double x = cell.left + 21;
+    double x = cell.left + kStripsLeft;
     for (const std::string& strip : zelle.strips)
-      if (!strip.empty()) x = PaintStatusStrip(canvas, x, y, strip) + 4;
+      if (!strip.empty()) x = PaintStatusStrip(canvas, x, y, strip) + kStripGap;
     canvas.Restore();
   }
 }

@@ -56,6 +56,9 @@ bool SortAscending(int sortInfo);
 // digits; an empty group is left out.
 std::vector<std::string> StatusStrips(const CLaborNr& record);
 
+// How wide the "Stand" cell must be to show its strips whole.
+double StatusStripsWidth(const std::vector<std::string>& strips);
+
 // Tile colour of one status digit.
 Color TileColor(char digit);
 // One strip of tiles with its top-left corner at (x, y + 3); returns where it

@@ -13,6 +13,7 @@
 
 #include "veri/specs/vorschrift.h"
 
+class CAchsTexte;
 class CComboboxTexte;
 class CMaterial;
 
@@ -42,6 +43,9 @@ struct WerkUmfeld {
   std::string dataPath;
   // The nominal sieves of the system data (size -> sieve).
   std::map<std::string, std::string> nennkornsiebe;
+  // The application's axis titles of the diagrams (veri/workspace/achs_texte.h);
+  // null: the default titles.
+  const CAchsTexte* achsTexte = nullptr;
 };
 
 // One calculation record of a call: its key in the lab number, its value (in:

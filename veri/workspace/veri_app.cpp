@@ -6,7 +6,9 @@
 #include <system_error>
 #include <thread>
 
+#include "common/index_file.h"
 #include "common/messages.h"
+#include "common/plain_file_name.h"
 #include "common/text_literal.h"
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
@@ -71,16 +73,16 @@ std::string CVeriApp::LockPathFor(const std::string& plantPath) const {
 }
 
 bool CVeriApp::OpenPlant(const std::string& plantPath) {
-  lock.SetPath(LockPathFor(plantPath));
-  LockEntries holder;
-  if (!lock.Lock(holder, [](const std::string& path) { return AskYesNo(DamagedLockQuestionText(path)); })) {
-    ShowMessage(
-        "Das Veri wird z.Z. auf einem anderen Rechner bearbeitet!\n\n"
-        "Computername:   " +
-            holder["computername"] + "\nBenutzername:   " + holder["username"] + "\n",
-        MsgIcon::None);
+  if (!platform::DirectoryExists(dataPath)) {
+    ShowMessage("Der Datenordner \""_cp + ForMessage(dataPath) +
+                    "\" existiert nicht oder ist nicht erreichbar!\n\nVeri kann nicht gestartet werden."_cp,
+                MsgIcon::Error);
     return false;
   }
+  lock.SetPath(LockPathFor(plantPath));
+  if (!TakeLock(lock, {"Das Veri wird z.Z. auf einem anderen Rechner bearbeitet!",
+                       "Das Veri wird z.Z. auf diesem Rechner in einer anderen Sitzung bearbeitet!"}))
+    return false;
 
   if (!LoadNennkornsiebe()) {
     ShowMessage("Die Nennkornsiebe \""_cp + ForMessage(systemPath + "/#nennkornsiebe") +
@@ -94,6 +96,14 @@ bool CVeriApp::OpenPlant(const std::string& plantPath) {
     ShowMessage(plantPath.empty() ? "Veri wurde ohne Werksdatei gestartet.\n\nVeri kann nicht gestartet werden."_cp
                                   : "Die Werksdatei \""_cp + ForMessage(plantPath) +
                                         "\" konnte nicht gelesen werden.\n\nVeri kann nicht gestartet werden."_cp,
+                MsgIcon::Error);
+    return false;
+  }
+  // The id names the plant's index files: one that could lead out of their
+  // folders is never followed.
+  if (!CheckPlainFileName("#" + veriDatei.id, plantPath)) {
+    ShowMessage("Die Werksdatei \""_cp + ForMessage(plantPath) + "\" hat die ungültige Kennung \""_cp + veriDatei.id +
+                    "\".\n\nVeri kann nicht gestartet werden."_cp,
                 MsgIcon::Error);
     return false;
   }
@@ -138,9 +148,12 @@ std::string CVeriApp::ZeugnisIndexPath() const {
   return veriDatei.path + "zeugn";
 }
 
-std::unique_ptr<ZEUGN_ITEM> CVeriApp::LoadZeugnisFile(const std::string& path) const {
+std::unique_ptr<ZEUGN_ITEM> CVeriApp::LoadZeugnisFile(const std::string& path, bool* unreadable) const {
   std::string text;
-  if (!platform::ReadTextFile(path, text)) return nullptr;
+  if (!platform::ReadTextFile(path, text)) {
+    if (unreadable) *unreadable = true;
+    return nullptr;
+  }
   auto item = std::make_unique<ZEUGN_ITEM>();
   item->path = path;
   if (!ParseZeugnisText(text, veriDatei.id, *item)) return nullptr;
@@ -156,11 +169,17 @@ bool CVeriApp::LoadZeugnisse() {
 
 bool CVeriApp::LoadZeugnisIndex() {
   std::vector<std::string> lines;
-  if (!platform::ReadTextLines(ZeugnisIndexPath(), lines)) return false;
+  if (ReadIndexLines(ZeugnisIndexPath(), lines) != IndexState::Read) return false;
   if (lines.empty() || lines[0] != "#zeugnisse") return false;
   const std::string folder = dataPath + "/#daten/#zeugnisse/";
-  for (size_t i = 1; i < lines.size(); ++i)
-    if (auto item = LoadZeugnisFile(folder + lines[i])) zeugnisse.push_back(std::move(item));
+  for (size_t i = 1; i < lines.size(); ++i) {
+    if (!CheckPlainFileName(lines[i], ZeugnisIndexPath())) continue;
+    bool unreadable = false;
+    if (auto item = LoadZeugnisFile(folder + lines[i], &unreadable))
+      zeugnisse.push_back(std::move(item));
+    else if (unreadable)  // moved away for a moment, a network hiccup: kept
+      zeugnisIndexUngelesen.push_back(lines[i]);
+  }
   return true;
 }
 
@@ -170,6 +189,7 @@ bool CVeriApp::SaveZeugnisIndex() const {
     size_t slash = item->path.rfind('/');
     text += (slash == std::string::npos ? item->path : item->path.substr(slash + 1)) + "\n";
   }
+  for (const std::string& name : zeugnisIndexUngelesen) text += name + "\n";
   return platform::WriteTextFileAtomically(ZeugnisIndexPath(), text);
 }
 
@@ -202,7 +222,9 @@ bool CVeriApp::LoadLaborNummern() {
   const std::string folder = dataPath + "/#daten/#labornummern";
   std::vector<std::string> names;
   std::vector<std::string> paths;
-  if (ReadLaborNrIndex(LaborNrIndexPath(), names)) {
+  IndexState index = IndexState::Missing;
+  const bool fromIndex = ReadLaborNrIndex(LaborNrIndexPath(), names, &index);
+  if (fromIndex) {
     paths.reserve(names.size());
     for (const std::string& name : names) paths.push_back(folder + "/" + name);
   } else {
@@ -212,26 +234,46 @@ bool CVeriApp::LoadLaborNummern() {
   // order of the index (or the folder), as if read one after the other.
   std::vector<std::unique_ptr<CLaborNr>> records(paths.size());
   std::vector<std::string> numbers(paths.size());
+  std::vector<char> unread(paths.size(), 0);
   ForEachIndex(paths.size(), [&](size_t i) {
+    std::string text;
+    if (!platform::ReadTextFile(paths[i], text)) {
+      unread[i] = 1;
+      return;
+    }
     auto record = std::make_unique<CLaborNr>();
-    if (!record->Load(paths[i], veriDatei.id, vorschriften)) return;
+    record->SetPath(paths[i]);
+    if (!record->ParseText(text, veriDatei.id, vorschriften)) return;
     numbers[i] = record->GetValue("LABORNUMMER");
     records[i] = std::move(record);
   });
   laborNummern.reserve(laborNummern.size() + paths.size());
   for (size_t i = 0; i < paths.size(); ++i) {
-    if (!records[i]) continue;
+    if (!records[i]) {
+      // A file of the index that cannot be read now keeps its entry: only
+      // deleting a number takes it out of the index.
+      if (fromIndex && unread[i]) laborNrIndexUngelesen.push_back(names[i]);
+      continue;
+    }
     laborNrPfade.insert_or_assign(std::move(numbers[i]), std::move(paths[i]));
     laborNummern.push_back(std::move(records[i]));
   }
   laborNummernGeladen = true;
+  waitBox.reset();
+  if (index == IndexState::Damaged)
+    ShowMessage(
+        "Das Verzeichnis der Labornummern \""_cp + ForMessage(LaborNrIndexPath()) +
+            "\" ist leer, unvollständig oder nicht lesbar.\n\nDie Labornummern des Werks wurden im Ordner \""_cp +
+            ForMessage(folder) + "\" gesucht; das Verzeichnis wird beim Beenden neu geschrieben."_cp,
+        MsgIcon::Information);
   return true;
 }
 
 bool CVeriApp::SaveLaborNrIndex() const {
   std::vector<std::string> names;
-  names.reserve(laborNummern.size());
+  names.reserve(laborNummern.size() + laborNrIndexUngelesen.size());
   for (const auto& record : laborNummern) names.push_back(LaborNrIndexName(record->GetPath()));
+  names.insert(names.end(), laborNrIndexUngelesen.begin(), laborNrIndexUngelesen.end());
   return WriteLaborNrIndex(LaborNrIndexPath(), names);
 }
 

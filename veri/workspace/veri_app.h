@@ -16,7 +16,10 @@
 // - reports: the plant file's path followed by "zeugn", the line
 //   "#zeugnisse", then one report file name per line.
 // Without an index the shared folder is scanned and only the plant's own
-// files are kept.
+// files are kept; so is it with a lab-number index that is damaged (empty,
+// cut off, unreadable), which the user is told. An index is never the
+// authority on what exists: a name whose file cannot be read at a start stays
+// in it, and only deleting takes a name out.
 #include <functional>
 #include <map>
 #include <memory>
@@ -27,6 +30,7 @@
 #include "common/gravimo_app.h"
 #include "common/lock_file.h"
 #include "veri/specs/vorschrift.h"
+#include "veri/workspace/achs_texte.h"
 #include "veri/workspace/auftraggeber.h"
 #include "veri/workspace/labnr_liste.h"
 #include "veri/workspace/labor_nr.h"
@@ -66,8 +70,9 @@ class CVeriApp : public CGravimoApp {
   // False when the index cannot be written.
   bool SaveZeugnisIndex() const;
   std::string ZeugnisIndexPath() const;
-  // The report of the file when it belongs to the plant, else none.
-  std::unique_ptr<ZEUGN_ITEM> LoadZeugnisFile(const std::string& path) const;
+  // The report of the file when it belongs to the plant, else none;
+  // `unreadable` tells a file that could not be read.
+  std::unique_ptr<ZEUGN_ITEM> LoadZeugnisFile(const std::string& path, bool* unreadable = nullptr) const;
   // Appends and rewrites the index (its result).
   bool AddZeugnis(std::unique_ptr<ZEUGN_ITEM> item);
   // Removes and frees the report (nothing when it is not there), then
@@ -106,6 +111,8 @@ class CVeriApp : public CGravimoApp {
   VorschriftListe vorschriften;
   std::vector<std::unique_ptr<CLaborNr>> laborNummern;
   CComboboxTexte comboboxTexte;
+  // The axis titles of the diagrams; empty (the default titles) for the run.
+  CAchsTexte achsTexte;
   // Sort states that last for the run: shared by every lab-number list, and
   // of the client selection.
   labnr_liste::Sortierung laborNrSortierung;
@@ -114,6 +121,13 @@ class CVeriApp : public CGravimoApp {
   // Whether the plant's lab numbers were loaded: only then does the exit
   // rewrite their index.
   bool laborNummernGeladen = false;
+
+  // Names in the indexes whose files could not be read at this start (moved
+  // away for a moment, a network hiccup, no permission): every rewrite of
+  // the index keeps them after the loaded ones, so the next start finds them
+  // again. A file that was read and is not the plant's is dropped.
+  std::vector<std::string> laborNrIndexUngelesen;
+  std::vector<std::string> zeugnisIndexUngelesen;
 
  private:
   bool exited_ = false;

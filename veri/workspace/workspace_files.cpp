@@ -1,5 +1,6 @@
 #include "veri/workspace/workspace_files.h"
 
+#include "common/plain_file_name.h"
 #include "common/record_string.h"
 #include "platform/file_io.h"
 
@@ -59,13 +60,15 @@ std::string LaborNrIndexPath(const std::string& dataPath, const std::string& pla
   return dataPath + "/#daten/#labornummern/#" + plantId + ".veriLabnrs";
 }
 
-bool ReadLaborNrIndex(const std::string& path, std::vector<std::string>& names) {
+bool ReadLaborNrIndex(const std::string& path, std::vector<std::string>& names, IndexState* state) {
   std::vector<std::string> lines;
-  if (!platform::ReadTextLines(path, lines)) return false;
+  const IndexState read = ReadIndexLines(path, lines);
+  if (state) *state = read;
+  if (read != IndexState::Read) return false;
   names.clear();
   for (size_t i = 1; i < lines.size(); ++i) {
     std::string name = TrimmedCopy(lines[i]);
-    if (!name.empty()) names.push_back(std::move(name));
+    if (!name.empty() && CheckPlainFileName(name, path)) names.push_back(std::move(name));
   }
   return true;
 }

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/index_file.h"
+
 // "#nennkornsiebe": between a line beginning "NENNKORN_SIEB_START" and one
 // beginning "NENNKORN_SIEB_STOPP", each "key=value" line is one nominal sieve
 // (key as materials write sizes, value the sieve's size). ";" lines are
@@ -28,9 +30,11 @@ std::string LookupVorschriftKuerzel(std::string_view list, std::string_view vors
 // The plant's laboratory-number index "#daten/#labornummern/#<id>.veriLabnrs":
 // the line "v0", then one file name per line.
 std::string LaborNrIndexPath(const std::string& dataPath, const std::string& plantId);
-// The names of the index (white space cut at both ends, empty lines skipped);
-// false when it cannot be read.
-bool ReadLaborNrIndex(const std::string& path, std::vector<std::string>& names);
+// The names of the index (white space cut at both ends, empty lines skipped,
+// names that are no plain file names passed over with a note in the log);
+// false when there is no whole index (`state` tells whether it is missing
+// or damaged: then the folder is scanned).
+bool ReadLaborNrIndex(const std::string& path, std::vector<std::string>& names, IndexState* state = nullptr);
 // The file name of a record's path: the part after its last "/" (the whole
 // path without one).
 std::string LaborNrIndexName(const std::string& recordPath);

@@ -9,6 +9,7 @@
 #include "common/messages.h"
 #include "common/record_string.h"
 #include "common/ui/dialog_helpers.h"
+#include "common/ui/screen_fit.h"
 #include "platform/qt/text_convert.h"
 #include "werke/werke_liste.h"
 
@@ -19,7 +20,7 @@ CWerkdatenDlg::CWerkdatenDlg(QWidget* parent) : QDialog(parent) {
   label->setObjectName("werknameLabel");
   nameEdit_ = new QLineEdit(this);
   nameEdit_->setObjectName("1002");
-  nameEdit_->setMinimumWidth(240);
+  nameEdit_->setMinimumWidth(FontSize(nameEdit_, 40, 0).width());
   label->setBuddy(nameEdit_);
 
   auto* fields = new QHBoxLayout;

@@ -83,7 +83,9 @@ CWerkeDlg::CWerkeDlg(const CGravimoApp& app, QWidget* parent)
     ApplyColumnWidths(list_, 10, widths);
   // The first plant is the chosen one, as it looks: "Veri öffnen" opens it.
   if (liste_.Count() > 0) list_->SelectRow(list_->SourceRow(0));
-  ResizeForFont(this, 130, 28);
+  // Wide enough for the columns and the buttons, where the screen allows.
+  ResizeOnScreen(this, {WidthForColumns(list_) + layout->sizeHint().width() - list_->sizeHint().width(),
+                        FontSize(this, 0, 28).height()});
   RestoreWindowPlacement(this, kPlacementKey);
   SetAnsicht();
 }

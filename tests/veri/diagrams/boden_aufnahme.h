@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "common/recording_canvas.h"
-#include "veri/diagrams/achs_texte.h"
 #include "veri/diagrams/boden_diagramm.h"
+#include "veri/workspace/achs_texte.h"
 
 inline void PrintTo(const PointF& p, std::ostream* os) {
   *os << "(" << p.x << ", " << p.y << ")";

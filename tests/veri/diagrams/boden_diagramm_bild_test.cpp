@@ -8,7 +8,6 @@
 #include <functional>
 
 #include "common/ui/qpainter_canvas.h"
-#include "veri/diagrams/achs_texte.h"
 #include "veri/diagrams/erdbau_formeln.h"
 #include "veri/diagrams/ev2_diagramm.h"
 #include "veri/diagrams/kornverteilung_diagramm.h"
@@ -16,6 +15,7 @@
 #include "veri/diagrams/plattendruck_diagramm.h"
 #include "veri/diagrams/rammsonde_diagramm.h"
 #include "veri/diagrams/zustand_diagramm.h"
+#include "veri/workspace/achs_texte.h"
 
 namespace {
 

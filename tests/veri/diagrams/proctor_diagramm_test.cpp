@@ -11,7 +11,7 @@
 
 #include "common/recording_canvas.h"
 #include "common/text_literal.h"
-#include "veri/diagrams/achs_texte.h"
+#include "veri/workspace/achs_texte.h"
 
 namespace {
 

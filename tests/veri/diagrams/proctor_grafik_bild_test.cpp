@@ -6,8 +6,8 @@
 #include <QPainter>
 
 #include "common/ui/qpainter_canvas.h"
-#include "veri/diagrams/achs_texte.h"
 #include "veri/diagrams/proctor_diagramm.h"
+#include "veri/workspace/achs_texte.h"
 
 namespace {
 

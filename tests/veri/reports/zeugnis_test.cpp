@@ -381,6 +381,17 @@ TEST_F(ZeugnisPdfTest, AnsehenOpensOnlyAPdfThatIsThere) {
   EXPECT_EQ(opened_, std::vector<std::string>{Pdf()});
 }
 
+TEST_F(ZeugnisPdfTest, ANameWithControlCharactersFromTheFilesIsNeverUsed) {
+  erzeugung_.werkName =
+      "Grube\tS\xFC"
+      "d";
+  EXPECT_EQ(Create(true, true), PdfErgebnis::KeinePdf);
+  EXPECT_TRUE(calls_.empty());
+  EXPECT_TRUE(opened_.empty());
+  ASSERT_EQ(messages_.Texts().size(), 1u);
+  EXPECT_NE(messages_.Texts()[0].find("kann nicht erstellt werden: der Name ist kein Dateiname."), std::string::npos);
+}
+
 TEST(ZeugnisListe, ReportNumberAndFindings) {
   StringMap zeugnis{
       {"NR", "12/7-#/23"}, {"VORSCHRIFTENKUERZEL", "[0001=TLG][0002=SoB]"}, {"V_0002_ZEUGNISODERBEFUND", "Befund"}};

@@ -63,10 +63,13 @@ TEST_F(MaterialAuswahl, ListLeavesOutUnreadableForeignAndOutsideMaterials) {
   EXPECT_EQ(Offered(), (Names{"A"}));
 }
 
-TEST_F(MaterialAuswahl, ListWithOnlyItsFirstLineOffersNothing) {
+TEST_F(MaterialAuswahl, ListWithOnlyItsFirstLineOffersNothingButACutOffListIsNone) {
   WriteMaterial("#a.material", "A");
+  WriteMaterial("#b.material", "B");
   WriteList("");
   EXPECT_EQ(Offered(), Names{});
+  WriteList("#a.material\r\n#b.mat");
+  EXPECT_EQ(Offered(), (Names{"B", "A"})) << "the folder is scanned";
 }
 
 TEST_F(MaterialAuswahl, WithoutListTheFolderIsScannedForThePlantsMaterials) {

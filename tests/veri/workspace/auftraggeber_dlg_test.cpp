@@ -52,6 +52,7 @@ TEST_F(AuftraggeberDlgTest, ListsTheRegisterByNumberAndReturnsTheChosenAddress) 
   bool seen = false;
   WhenOpen<CAuftraggeberDlg>(
       [&](CAuftraggeberDlg* open) {
+        list->selectionModel()->clear();
         QTest::mouseClick(open->findChild<QPushButton*>("1"), Qt::LeftButton);
         EXPECT_TRUE(open->isVisible()) << "OK without a selected row does nothing";
         EXPECT_EQ(open->result, "");

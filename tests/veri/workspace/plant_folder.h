@@ -23,10 +23,11 @@ class PlantFolder {
 
   static std::string SystemData() { return GRAVIMO_INSTALL_DIR "/#systemdaten"; }
 
-  // Adds a demo plant; false (with the generator's reason in `error`) when
-  // it cannot be made.
+  // Adds a demo plant, its numbers without results unless asked for (with
+  // them, also a report); false (with the generator's reason in `error`)
+  // when it cannot be made.
   bool AddPlant(const std::string& plantId, const std::string& name, int laborNummern, bool writeIndex,
-                std::string* error = nullptr) {
+                std::string* error = nullptr, bool ergebnisse = false) {
     DemoOptions options;
     options.dataPath = data;
     options.systemPath = SystemData();
@@ -34,6 +35,7 @@ class PlantFolder {
     options.plantName = name;
     options.laborNummern = laborNummern;
     options.writeIndex = writeIndex;
+    options.ergebnisse = ergebnisse;
     std::string reason;
     bool made = MakeDemoData(options, reason);
     if (error) *error = reason;

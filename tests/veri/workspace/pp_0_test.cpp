@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -75,6 +76,18 @@ class PlantPageTest : public ::testing::Test {
   std::unique_ptr<CMainFrame> frame_;
   CPP_0* page_ = nullptr;
 };
+
+TEST_F(PlantPageTest, TheReadOnlyFieldsGrowWithTheWindow) {
+  frame_->resize(900, 640);
+  QApplication::processEvents();
+  std::vector<int> before;
+  for (const char* id : {"1008", "1015", "1030", "1027"}) before.push_back(page_->findChild<QWidget*>(id)->width());
+  frame_->resize(1300, 700);
+  QApplication::processEvents();
+  int i = 0;
+  for (const char* id : {"1008", "1015", "1030", "1027"})
+    EXPECT_GE(page_->findChild<QWidget*>(id)->width(), before[static_cast<size_t>(i++)] + 300) << id;
+}
 
 TEST_F(PlantPageTest, ShowsThePlantWithItsButtonsAndKeepsFiveButtonsHidden) {
   EXPECT_EQ(Shown("1008"), "Kieswerk Nord");

@@ -1,10 +1,13 @@
 #include "veri/workspace/veri_app.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
+#include "common/log.h"
 #include "common/messages.h"
 #include "common/text_literal.h"
 #include "platform/file_io.h"
@@ -20,10 +23,7 @@ using testing_support::ReadBytes;
 using testing_support::WriteBytes;
 
 std::string OwnLockBytes() {
-  std::string computer = platform::ComputerName();
-  std::string user = platform::UserName();
-  return "computername===" + computer + "~~~username===" + user + "~~~computer_user===" + computer + "_" + user +
-         "~~~\r\n";
+  return platform::ToCrLf(CLock::WriteEntries(CLock::OwnEntries()));
 }
 
 std::set<std::string> FileNames(const std::string& folder, const std::string& extension) {
@@ -102,12 +102,39 @@ TEST_F(VeriAppTest, APlantLockedByAnotherUserIsNotOpenedAndItsLockStays) {
   EXPECT_FALSE(fs::exists(folder_.LaborNrIndex()));
 }
 
-TEST_F(VeriAppTest, ALockLeftByThisComputerAndUserIsTakenOver) {
-  WriteBytes(folder_.LockPath(), OwnLockBytes());
-  CVeriApp app;
-  EXPECT_TRUE(Open(app, folder_.PlantPath()));
-  app.ExitInstance();
-  EXPECT_FALSE(fs::exists(folder_.LockPath()));
+TEST_F(VeriAppTest, ALockOfThisUserIsRefusedWhileItsProgramRunsAndTakenOverAfterTheQuestionWhenItIsGone) {
+  LockEntries holder = CLock::OwnEntries();
+  holder["processid"] = std::to_string(getppid());
+  holder["processstart"] = platform::ProcessStartMark(getppid());
+  holder["session"] = "2";
+  const std::string running = CLock::WriteEntries(holder);
+  WriteBytes(folder_.LockPath(), running);
+  {
+    CVeriApp app;
+    EXPECT_FALSE(Open(app, folder_.PlantPath()));
+    app.ExitInstance();
+  }
+  EXPECT_EQ(ReadBytes(folder_.LockPath()), running);
+  ASSERT_EQ(messages_.Messages().size(), 1u);
+  EXPECT_EQ(messages_.Messages()[0].text,
+            "Das Veri wird z.Z. auf diesem Rechner in einer anderen Sitzung bearbeitet!\n\n"
+            "Computername:   " +
+                platform::ComputerName() + "\nBenutzername:   " + platform::UserName() + "\nSitzung:   2\n");
+
+  // Its program ended (a crash), or an older program's lock names none.
+  holder["processstart"] = "1";
+  const std::string computerUser = "computername===" + platform::ComputerName() +
+                                   "~~~username===" + platform::UserName() + "~~~computer_user===x~~~\r\n";
+  for (const std::string& left : {CLock::WriteEntries(holder), computerUser}) {
+    WriteBytes(folder_.LockPath(), left);
+    messages_.QueueAnswer(MsgAnswer::Yes);
+    CVeriApp app;
+    EXPECT_TRUE(Open(app, folder_.PlantPath()));
+    EXPECT_EQ(messages_.Messages().back().buttons, MsgButtons::YesNo);
+    EXPECT_EQ(ReadBytes(folder_.LockPath()), OwnLockBytes());
+    app.ExitInstance();
+    EXPECT_FALSE(fs::exists(folder_.LockPath()));
+  }
 }
 
 TEST_F(VeriAppTest, ADamagedLockIsTakenOverOnlyWhenTheUserSaysSo) {
@@ -119,9 +146,29 @@ TEST_F(VeriAppTest, ADamagedLockIsTakenOverOnlyWhenTheUserSaysSo) {
     app.ExitInstance();
     EXPECT_EQ(fs::exists(folder_.LockPath()), answer == MsgAnswer::No);
   }
-  ASSERT_EQ(messages_.Messages().size(), 3u);
+  ASSERT_EQ(messages_.Messages().size(), 2u) << "the two questions, nothing more";
   EXPECT_EQ(messages_.Messages()[0].buttons, MsgButtons::YesNo);
-  EXPECT_EQ(messages_.Messages()[1].text.rfind("Das Veri wird z.Z. auf einem anderen Rechner bearbeitet!", 0), 0u);
+}
+
+TEST_F(VeriAppTest, AMissingDataOrLockFolderIsToldByName) {
+  fs::remove_all(folder_.data + "/#lock");
+  {
+    CVeriApp app;
+    EXPECT_FALSE(Open(app, folder_.PlantPath()));
+    app.ExitInstance();
+  }
+  fs::remove_all(folder_.data);
+  {
+    CVeriApp app;
+    EXPECT_FALSE(Open(app, folder_.PlantPath()));
+    app.ExitInstance();
+  }
+  EXPECT_EQ(messages_.Texts(),
+            (std::vector<std::string>{
+                "Der Ordner für die Sperrdateien \""_cp + folder_.data +
+                    "/#lock\" existiert nicht oder ist nicht erreichbar!"_cp,
+                "Der Datenordner \"" + folder_.data +
+                    "\" existiert nicht oder ist nicht erreichbar!\n\nVeri kann nicht gestartet werden."}));
 }
 
 // A start that fails after the lock says why, naming the file, releases the
@@ -264,13 +311,107 @@ TEST_F(VeriAppTest, TheIndexDecidesWhichNumbersBelongToThePlant) {
     EXPECT_EQ(LaborNrIndexName(app.laborNummern[1]->GetPath()), names[0]);
     app.ExitInstance();
   }
-  EXPECT_EQ(ReadBytes(folder_.LaborNrIndex()), "v0\r\n" + names[2] + "\r\n" + names[0] + "\r\n");
+  EXPECT_EQ(ReadBytes(folder_.LaborNrIndex()), "v0\r\n" + names[2] + "\r\n" + names[0] + "\r\n#991231235959.labnr\r\n")
+      << "a name whose file is not there now stays in the index";
 
   WriteBytes(folder_.LaborNrIndex(), "v0\r\n");
   CVeriApp app;
   ASSERT_TRUE(Open(app, folder_.PlantPath()));
   EXPECT_TRUE(app.laborNummern.empty()) << "an index without names means a plant without numbers";
   app.ExitInstance();
+}
+
+// Every file below the folder, with its bytes.
+std::map<std::string, std::string> AllFiles(const std::string& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder))
+    if (entry.is_regular_file()) files[entry.path().string()] = ReadBytes(entry.path().string());
+  return files;
+}
+
+TEST_F(VeriAppTest, ANumberWhoseFileCannotBeReadAtOneStartIsBackAtTheNext) {
+  std::vector<std::string> names;
+  ASSERT_TRUE(ReadLaborNrIndex(folder_.LaborNrIndex(), names));
+  const std::string file = folder_.LaborNrFolder() + "/" + names[3];
+  const std::string away = folder_.dir / "away.labnr";
+  // Moved away for a moment, or there but not readable (a folder in its
+  // place stands in for a file of another user, which root could read).
+  for (bool unreadable : {false, true}) {
+    fs::rename(file, away);
+    if (unreadable) fs::create_directory(file);
+    {
+      CVeriApp app;
+      ASSERT_TRUE(Open(app, folder_.PlantPath()));
+      EXPECT_EQ(app.laborNummern.size(), 5u);
+      app.ExitInstance();
+    }
+    if (unreadable) fs::remove(file);
+    fs::rename(away, file);
+    CVeriApp app;
+    ASSERT_TRUE(Open(app, folder_.PlantPath()));
+    EXPECT_EQ(app.laborNummern.size(), 6u) << "the number is back";
+    app.ExitInstance();
+    EXPECT_EQ(IndexNames(folder_.LaborNrIndex()), std::set<std::string>(names.begin(), names.end()));
+  }
+  EXPECT_TRUE(messages_.Empty());
+}
+
+TEST_F(VeriAppTest, ADamagedIndexMakesTheStartScanTheFolderAndSaySo) {
+  const std::string index = ReadBytes(folder_.LaborNrIndex());
+  ASSERT_TRUE(folder_.AddPlant(PlantFolder::kOtherPlantId, "Kieswerk Ost", 3, true));
+  for (const std::string& damaged : {std::string(), index.substr(0, 3), index.substr(0, index.size() - 5)}) {
+    WriteBytes(folder_.LaborNrIndex(), damaged);
+    MessageCapture messages;
+    CVeriApp app;
+    ASSERT_TRUE(Open(app, folder_.PlantPath()));
+    EXPECT_EQ(app.laborNummern.size(), 6u) << "all found by the scan, only the plant's own";
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].icon, MsgIcon::Information);
+    EXPECT_EQ(messages.Texts()[0].rfind("Das Verzeichnis der Labornummern \"" + folder_.LaborNrIndex() +
+                                            "\" ist leer, unvollst\xE4ndig oder nicht lesbar.",
+                                        0),
+              0u)
+        << messages.Texts()[0];
+    app.ExitInstance();
+    EXPECT_EQ(IndexNames(folder_.LaborNrIndex()).size(), 6u) << "written whole again";
+  }
+}
+
+TEST_F(VeriAppTest, NamesFromFilesThatLeadOutOfTheDataFolderAreNeverFollowed) {
+  std::vector<std::string> names;
+  ASSERT_TRUE(ReadLaborNrIndex(folder_.LaborNrIndex(), names));
+  // A lab number of the plant outside the data folder, which an index entry
+  // "../../../y.labnr" would lead to.
+  fs::copy_file(folder_.LaborNrFolder() + "/" + names[1], folder_.dir / "y.labnr");
+  WriteBytes(folder_.LaborNrIndex(), "v0\r\n" + names[0] + "\r\n../../../y.labnr\r\n");
+  {
+    LogCapture log;
+    CVeriApp app;
+    ASSERT_TRUE(Open(app, folder_.PlantPath()));
+    ASSERT_EQ(app.laborNummern.size(), 1u);
+    EXPECT_EQ(app.laborNummern[0]->GetPath(), folder_.LaborNrFolder() + "/" + names[0]);
+    app.ExitInstance();
+    EXPECT_EQ(log.Notes().size(), 1u);
+  }
+  EXPECT_EQ(ReadBytes(folder_.LaborNrIndex()), "v0\r\n" + names[0] + "\r\n");
+
+  // A plant whose id would put its index and remembered entries elsewhere.
+  const std::string plant = folder_.data + "/#daten/#werke/#991231235959.veri";
+  WriteBytes(plant, "\r\nID=/../../../x\r\nNAME=Fremd\r\n");
+  fs::create_directories(folder_.LaborNrFolder() + "/#");
+  const auto before = AllFiles(folder_.dir.str());
+  {
+    LogCapture log;
+    CVeriApp app;
+    EXPECT_FALSE(Open(app, plant));
+    app.ExitInstance();
+    EXPECT_EQ(log.Notes().size(), 1u);
+  }
+  EXPECT_EQ(AllFiles(folder_.dir.str()), before);
+  ASSERT_EQ(messages_.Texts().size(), 1u);
+  EXPECT_EQ(messages_.Texts()[0], "Die Werksdatei \"" + plant +
+                                      "\" hat die ung\xFCltige Kennung \"/../../../x\".\n\n"
+                                      "Veri kann nicht gestartet werden.");
 }
 
 TEST_F(VeriAppTest, ManyNumbersLoadInTheOrderOfTheIndex) {
@@ -353,7 +494,8 @@ TEST_F(VeriAppTest, ReportsComeThroughTheIndexElseFromTheFolderOfOwnReports) {
     EXPECT_EQ(app.zeugnisse[0]->path, folder_.ZeugnisFolder() + "/#230110080004.zeugn");
     EXPECT_TRUE(app.RemoveZeugnis(app.zeugnisse[0].get()));
     EXPECT_TRUE(app.zeugnisse.empty());
-    EXPECT_EQ(ReadBytes(folder_.ZeugnisIndex()), "#zeugnisse\r\n");
+    EXPECT_EQ(ReadBytes(folder_.ZeugnisIndex()), "#zeugnisse\r\n#fehlt.zeugn\r\n")
+        << "another plant's report goes; one that is not there now stays";
     app.ExitInstance();
   }
   {

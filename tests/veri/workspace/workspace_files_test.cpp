@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "common/log.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -67,11 +68,19 @@ TEST(LaborNrIndex, WrittenAndReadBack) {
   ASSERT_TRUE(WriteLaborNrIndex(path, names));
   EXPECT_EQ(ReadBytes(path), "v0\r\n#230601080000.labnr\r\nohne_raute.labnr\r\n");
 
-  WriteBytes(path, "v0\r\n  #1.labnr \r\n\r\n#2.labnr");
+  WriteBytes(path, "v0\r\n  #1.labnr \r\n\r\n../y.labnr\r\n#2.labnr\n");
   std::vector<std::string> read;
-  ASSERT_TRUE(ReadLaborNrIndex(path, read));
-  EXPECT_EQ(read, (std::vector<std::string>{"#1.labnr", "#2.labnr"}));
-  EXPECT_FALSE(ReadLaborNrIndex(dir / "fehlt", read));
+  LogCapture log;
+  IndexState state = IndexState::Missing;
+  ASSERT_TRUE(ReadLaborNrIndex(path, read, &state));
+  EXPECT_EQ(state, IndexState::Read);
+  EXPECT_EQ(read, (std::vector<std::string>{"#1.labnr", "#2.labnr"})) << "a name that leads out is passed over";
+  EXPECT_EQ(log.Notes().size(), 1u);
+  EXPECT_FALSE(ReadLaborNrIndex(dir / "fehlt", read, &state));
+  EXPECT_EQ(state, IndexState::Missing);
+  WriteBytes(path, "v0\r\n#1.labnr\r\n#2.la");
+  EXPECT_FALSE(ReadLaborNrIndex(path, read, &state));
+  EXPECT_EQ(state, IndexState::Damaged) << "cut off";
   EXPECT_FALSE(WriteLaborNrIndex(dir / "kein/ordner/x", names));
 }
 

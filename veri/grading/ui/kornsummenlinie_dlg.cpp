@@ -16,6 +16,7 @@
 #include "common/ui/dialog_helpers.h"
 #include "common/ui/focus_out.h"
 #include "common/ui/qpainter_canvas.h"
+#include "common/ui/screen_fit.h"
 #include "platform/qt/text_convert.h"
 #include "veri/specs/ui/soll_list_view.h"
 
@@ -27,7 +28,7 @@ class CGeo_KornsummenlinieDlg::Chart : public QFrame {
   Chart(const CGeo_KornsummenlinieModel& model, QWidget* parent) : QFrame(parent), model_(model) {
     setObjectName("1028");
     setFrameStyle(QFrame::Box | QFrame::Plain);
-    setMinimumSize(420, 280);
+    setMinimumSize(FontSize(this, 70, 20));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   }
 
@@ -48,10 +49,11 @@ class CGeo_KornsummenlinieDlg::Chart : public QFrame {
 
 namespace {
 
-QLineEdit* ZahlenFeld(QWidget* parent, const QString& id, int breite) {
+// A number field `zeichen` average characters wide.
+QLineEdit* ZahlenFeld(QWidget* parent, const QString& id, double zeichen) {
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(id);
-  edit->setFixedWidth(breite);
+  edit->setFixedWidth(FontSize(edit, zeichen, 0).width());
   edit->setAlignment(Qt::AlignRight);
   return edit;
 }
@@ -75,12 +77,12 @@ CGeo_KornsummenlinieDlg::CGeo_KornsummenlinieDlg(const PruefDialogAufruf& aufruf
   for (int i = 0; i < CGeo_KornsummenlinieModel::kZeilen; ++i) {
     labels_[i] = new QLabel(this);
     labels_[i]->setObjectName(QString::number(4000 + i));
-    massen_[i] = ZahlenFeld(this, QString::number(1000 + i), 64);
+    massen_[i] = ZahlenFeld(this, QString::number(1000 + i), 10.5);
     massen_[i]->setValidator(masse);
-    rueckstaende_[i] = ZahlenFeld(this, QString::number(2000 + i), 52);
+    rueckstaende_[i] = ZahlenFeld(this, QString::number(2000 + i), 8.5);
     rueckstaende_[i]->setReadOnly(true);
     rueckstaende_[i]->setFocusPolicy(Qt::NoFocus);
-    durchgaenge_[i] = ZahlenFeld(this, QString::number(3000 + i), 52);
+    durchgaenge_[i] = ZahlenFeld(this, QString::number(3000 + i), 8.5);
     durchgaenge_[i]->setReadOnly(true);
     durchgaenge_[i]->setFocusPolicy(Qt::NoFocus);
     tabelle->addWidget(labels_[i], i + 1, 0);
@@ -92,10 +94,10 @@ CGeo_KornsummenlinieDlg::CGeo_KornsummenlinieDlg(const PruefDialogAufruf& aufruf
   // The pan is never typed: it is what passed the smallest sieve.
   massen_[0]->setFocusPolicy(Qt::ClickFocus);
 
-  trockenmasse_ = ZahlenFeld(this, "1025", 64);
+  trockenmasse_ = ZahlenFeld(this, "1025", 10.5);
   trockenmasse_->setValidator(masse);
   OnFocusOut(trockenmasse_, HandlerContext(), [this] { OnKillFocusAuswaage(); });
-  gewaschen_ = ZahlenFeld(this, "1026", 64);
+  gewaschen_ = ZahlenFeld(this, "1026", 10.5);
   gewaschen_->setReadOnly(true);
   gewaschen_->setFocusPolicy(Qt::NoFocus);
   auto* proben = new QGridLayout;
@@ -131,7 +133,7 @@ CGeo_KornsummenlinieDlg::CGeo_KornsummenlinieDlg(const PruefDialogAufruf& aufruf
     const KENNWERT_ZEILE& zeile = CKornKennwerte::GetZeile(row);
     druck_[row] = new QCheckBox(platform::ToQString(zeile.label), kennwerteBox);
     druck_[row]->setObjectName(QString::number(zeile.checkId));
-    kennwerte_[row] = ZahlenFeld(kennwerteBox, QString::number(zeile.feldId), 80);
+    kennwerte_[row] = ZahlenFeld(kennwerteBox, QString::number(zeile.feldId), 13);
     kennwerte_[row]->setReadOnly(true);
     kennwerte_[row]->setFocusPolicy(Qt::NoFocus);
     kennwerteGitter->addWidget(druck_[row], row, 0);
@@ -152,7 +154,7 @@ CGeo_KornsummenlinieDlg::CGeo_KornsummenlinieDlg(const PruefDialogAufruf& aufruf
 
   liste_ = new CSollListView(model.Liste(), this);
   liste_->setObjectName("5026");
-  liste_->setMinimumHeight(150);
+  liste_->setMinimumHeight(FontSize(liste_, 0, 10.5).height());
 
   keinUeberkorn_ = new QCheckBox(QString::fromUtf8("kein Überkorn vorh."), this);
   keinUeberkorn_->setObjectName("1368");

@@ -34,7 +34,7 @@ C_PCDlg_standard::C_PCDlg_standard(const PruefDialogAufruf& aufruf, std::unique_
   for (size_t i = 0; i < einzelwerte_.size(); ++i) {
     einzelwerte_[i] = new QLineEdit(this);
     einzelwerte_[i]->setObjectName(kWertIds[i]);
-    einzelwerte_[i]->setMaximumWidth(80);
+    einzelwerte_[i]->setMaximumWidth(FontSize(einzelwerte_[i], 13, 0).width());
     OnFocusOut(einzelwerte_[i], HandlerContext(), [this] { Recalculate(); });
     werte->addWidget(einzelwerte_[i]);
   }
@@ -43,14 +43,14 @@ C_PCDlg_standard::C_PCDlg_standard(const PruefDialogAufruf& aufruf, std::unique_
   istwert_ = new QLineEdit(this);
   istwert_->setObjectName("1043");
   istwert_->setReadOnly(true);
-  istwert_->setMaximumWidth(100);
+  istwert_->setMaximumWidth(FontSize(istwert_, 17, 0).width());
   werte->addWidget(istwert_);
   auto* berechnen = MakeButton(this, "1013", "Berechnen");
   connect(berechnen, &QPushButton::clicked, this, &C_PCDlg_standard::OnBerechnen);
   berechnen_ = berechnen;
   werte->addWidget(berechnen);
   auto* kleiner = MakeButton(this, "1109", "<");
-  kleiner->setMaximumWidth(30);
+  kleiner->setMaximumWidth(FontSize(kleiner, 5, 0).width());
   connect(kleiner, &QPushButton::clicked, this, &C_PCDlg_standard::OnToggleKleiner);
   kleiner_ = kleiner;
   werte->addWidget(kleiner);
@@ -81,7 +81,7 @@ C_PCDlg_standard::C_PCDlg_standard(const PruefDialogAufruf& aufruf, std::unique_
   zusatzLabel_ = MakeLabel(this, "2423", "Prüfflüssigkeit:");
   zusatz_ = new CRecentComboBox(this);
   zusatz_->setObjectName("1422");
-  zusatz_->setMinimumWidth(250);
+  zusatz_->setMinimumWidth(FontSize(zusatz_, 42, 0).width());
   auto* zusatzZeile = new QHBoxLayout;
   zusatzZeile->addWidget(zusatzLabel_);
   zusatzZeile->addWidget(zusatz_);
@@ -89,7 +89,7 @@ C_PCDlg_standard::C_PCDlg_standard(const PruefDialogAufruf& aufruf, std::unique_
 
   auto* datum = new QHBoxLayout;
   datum->addWidget(MakeLabel(this, "labelPruefdatum", "Prüfdatum:"));
-  pruefdatum_->setMinimumWidth(100);
+  pruefdatum_->setMinimumWidth(FontSize(pruefdatum_, 17, 0).width());
   datum->addWidget(pruefdatum_);
   datum->addSpacing(20);
   datum->addWidget(MakeLabel(this, "labelPruefkoernung", "Prüfkörnung:"));

@@ -97,7 +97,7 @@ CEinstellungenZeugnisDlg::CEinstellungenZeugnisDlg(CVeriApp& app, const std::str
     boxen_[i] = new CRecentComboBox(this);
     boxen_[i]->setObjectName(box.id);
     boxen_[i]->Init(&app_.comboboxTexte, box.keyPrefix + vorschriftId, box.defaultList);
-    boxen_[i]->setMinimumWidth(220);
+    boxen_[i]->setMinimumWidth(FontSize(boxen_[i], 37, 0).width());
   }
   boxen_[0]->SetText(e_.erstpruefung);
   boxen_[1]->SetText(e_.zeitraumUeberw);
@@ -123,13 +123,13 @@ CEinstellungenZeugnisDlg::CEinstellungenZeugnisDlg(CVeriApp& app, const std::str
   bemerkung_ = new QPlainTextEdit(this);
   bemerkung_->setObjectName("1115");
   bemerkung_->setTabChangesFocus(true);
-  bemerkung_->setMinimumHeight(60);
+  bemerkung_->setMinimumHeight(FontSize(bemerkung_, 0, 4.3).height());
   leerseiten_ = new QComboBox(this);
   leerseiten_->setObjectName("1106");
   for (int i = 0; i <= 10; ++i) leerseiten_->addItem(QString::number(i));
   anlagen_ = Edit("1064", e_.anlagen, this);
   siebturm_ = Check("1144",
-                    "Seite \"Geom. Anforderungen\": Erkennung von nicht zusammenpassenden Siebtürmen. Druck der "
+                    "Seite \"Geom. Anforderungen\": Erkennung von nicht zusammenpassenden Siebtürmen.\nDruck der "
                     "zweiten Labornummer erfolgt dann auf Folgeseite. (noch experimentell)",
                     e_.siebturmerkennung, this);
   ohneTp_ = Check("1145", "Der Prüfbericht soll ohne Nennung der TP Gestein-Vorschrift gedruckt werden",

@@ -11,6 +11,7 @@
 #include "common/messages.h"
 #include "common/text_literal.h"
 #include "common/ui/dialog_helpers.h"
+#include "common/ui/list_selection.h"
 #include "common/ui/screen_fit.h"
 #include "platform/qt/text_convert.h"
 
@@ -35,7 +36,7 @@ CUnterschriftentextBearbeitenDlg::CUnterschriftentextBearbeitenDlg(const std::ar
   for (size_t i = 0; i < zeilen_.size(); ++i) {
     zeilen_[i] = new QLineEdit(platform::ToQString(zeilen[i]), this);
     zeilen_[i]->setObjectName(ids[i]);
-    zeilen_[i]->setMinimumWidth(320);
+    zeilen_[i]->setMinimumWidth(FontSize(zeilen_[i], 53, 0).width());
     auto* label = new QLabel(labels[i], this);
     label->setObjectName(QString("label ") + ids[i]);
     form->addRow(label, zeilen_[i]);
@@ -56,6 +57,7 @@ CUnterschTexteDlg::CUnterschTexteDlg(const std::string& path, QWidget* parent) :
   liste_ = new QListWidget(this);
   liste_->setObjectName("4002");
   liste_->setSelectionMode(QAbstractItemView::SingleSelection);
+  KeepCurrentRowSelected(liste_);
   auto* neu = Button("1027", "Neu", this);
   auto* bearbeiten = Button("1019", "Bearbeiten", this);
   auto* loeschen = Button("1020", "Löschen", this);

@@ -123,7 +123,7 @@ CZeugnisAllgemeineAngabenDlg::CZeugnisAllgemeineAngabenDlg(const std::string& re
       boxen_[b]->setObjectName(kBoxIds[b]);
       boxen_[b]->Init(store, AllgAngabenSchluessel(box), "");
       boxen_[b]->SetText(felder[static_cast<size_t>(AllgAngabenFeldDerBox(box))]);
-      boxen_[b]->setMinimumWidth(240);
+      boxen_[b]->setMinimumWidth(FontSize(boxen_[b], 40, 0).width());
       control = boxen_[b];
     }
     const QString id = LabelId(box) ? QString(LabelId(box)) : "label " + control->objectName();
@@ -152,7 +152,8 @@ CZeugnisAllgemeineAngabenDlg::CZeugnisAllgemeineAngabenDlg(const std::string& re
   for (int side = 0; side < 2; ++side) {
     unterschriften_[static_cast<size_t>(side)] = new QComboBox(this);
     unterschriften_[static_cast<size_t>(side)]->setObjectName(side == 0 ? "1110" : "1111");
-    unterschriften_[static_cast<size_t>(side)]->setMinimumWidth(300);
+    unterschriften_[static_cast<size_t>(side)]->setMinimumWidth(
+        FontSize(unterschriften_[static_cast<size_t>(side)], 50, 0).width());
   }
   auto* bearbeiten = new QPushButton("Unterschriftentexte bearbeiten", this);
   bearbeiten->setObjectName("1018");

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "common/messages.h"
+#include "common/ui/column_widths.h"
 #include "common/ui/dialog_helpers.h"
 #include "common/ui/qpainter_canvas.h"
 #include "common/ui/screen_fit.h"
@@ -73,7 +74,10 @@ void CZeugnisBefundListCtrl::SetZeilen(const std::vector<ZeugnisDlgZeile>& zeile
     item->setText(kSpalteVorschrift, platform::ToQString(z.vorschrift));
     item->setText(kSpalteZbu, platform::ToQString(z.wert));
     item->setText(kSpalteId, platform::ToQString(z.id));
+    // Designations that differ only at their end are told apart in full.
+    item->setToolTip(kSpalteVorschrift, platform::ToQString(z.vorschrift));
   }
+  FitColumnsToContents(this);
 }
 
 const ZeugnisDlgZeile* CZeugnisBefundListCtrl::Zeile(int row) const {
@@ -129,6 +133,8 @@ CZeugnisDlg::CZeugnisDlg(CVeriApp& app, ZEUGN_ITEM& zeugnis, QWidget* parent)
   if (!katalogGelesen_) return;
   setWindowTitle(QString::fromUtf8("Prüfbericht- / Befund-Nr.: ") + platform::ToQString(zeugnis_.GetValue("NR")));
   FillRows();
+  // As wide as the filled columns need, where the screen allows.
+  ResizeOnScreen(this, {WidthForColumns(liste_) + 2 * layout->contentsMargins().left(), height()});
 }
 
 void CZeugnisDlg::FillRows() {

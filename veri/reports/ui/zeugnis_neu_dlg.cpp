@@ -14,6 +14,7 @@
 
 #include "common/month_list.h"
 #include "common/ui/recent_combo_box.h"
+#include "common/ui/screen_fit.h"
 #include "common/ui/small_controls.h"
 #include "platform/qt/text_convert.h"
 #include "veri/workspace/ui/auftraggeber_dlg.h"
@@ -149,7 +150,7 @@ CDeckblattZeugnisDlg::CDeckblattZeugnisDlg(const DeckblattDaten& daten, CCombobo
   ort_->setObjectName("1111");
   ort_->Init(store, kDeckblattOrtKey);
   ort_->SetText(daten.ort);
-  teilnehmer_->setMinimumWidth(320);
+  teilnehmer_->setMinimumWidth(FontSize(teilnehmer_, 53, 0).width());
 
   auto* form = new QFormLayout;
   form->addRow(Label("Prüfbericht / Befund Datum:", this), datum_);

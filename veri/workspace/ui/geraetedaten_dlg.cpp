@@ -16,6 +16,8 @@
 #include "common/text_literal.h"
 #include "common/ui/dialog_helpers.h"
 #include "common/ui/focus_out.h"
+#include "common/ui/list_selection.h"
+#include "common/ui/screen_fit.h"
 #include "platform/cp1252.h"
 #include "platform/qt/text_convert.h"
 
@@ -40,7 +42,8 @@ CGeraeteListDlg::CGeraeteListDlg(QWidget* parent, const char* name, const std::a
   list_->setUniformRowHeights(true);
   list_->setSortingEnabled(false);
   list_->header()->setSectionsClickable(false);
-  list_->setMinimumSize(300, 220);
+  list_->setMinimumSize(FontSize(list_, 45, 12));
+  KeepCurrentRowSelected(list_);
 
   details_ = new QGroupBox(this);
   details_->setObjectName("details");
@@ -51,7 +54,7 @@ CGeraeteListDlg::CGeraeteListDlg(QWidget* parent, const char* name, const std::a
     auto* text = new QLabel(details_);
     text->setObjectName(kDetailIds[k]);
     text->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    text->setMinimumWidth(60);
+    text->setMinimumWidth(FontSize(text, 10, 0).width());
     detailTexts_[static_cast<size_t>(k)] = text;
     // Two rows of five pairs.
     grid->addWidget(caption, (k / 5) * 2, k % 5);

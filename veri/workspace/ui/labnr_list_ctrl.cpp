@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "common/ui/qpainter_canvas.h"
@@ -29,6 +30,10 @@ QVariant CLabNrListModel::data(const QModelIndex& index, int role) const {
   const Row& row = rows_[index.row()];
   if (role == Qt::DisplayRole) return platform::ToQString(row.texts[index.column()]);
   if (role == CPersListCtrl::kSortKeyRole) return row.keys[index.column()];
+  // The status tiles are read whole: the column's first-time width.
+  if (role == Qt::SizeHintRole && index.column() == 4) {
+    return QSize(static_cast<int>(std::ceil(labnr_liste::StatusStripsWidth(Strips(index.row())))), 0);
+  }
   return {};
 }
 

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "common/ui/dialog_helpers.h"
+#include "common/ui/screen_fit.h"
 #include "platform/qt/text_convert.h"
 #include "veri/workspace/labor_nr.h"
 #include "veri/workspace/labor_nr_aendern.h"
@@ -46,7 +47,7 @@ CLaborNrAllgemeinesDlg::CLaborNrAllgemeinesDlg(QWidget* parent) : CModelDialog(p
   grid->addWidget(deklaration_, 2, 1);
   grid->addWidget(wiederholung_, 3, 0, 1, 2, Qt::AlignLeft);
   grid->setColumnStretch(1, 1);
-  stelle_->setMinimumWidth(280);
+  stelle_->setMinimumWidth(FontSize(stelle_, 47, 0).width());
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(grid);

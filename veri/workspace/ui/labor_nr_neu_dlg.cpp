@@ -8,6 +8,7 @@
 
 #include "common/messages.h"
 #include "common/ui/dialog_helpers.h"
+#include "common/ui/screen_fit.h"
 #include "common/ui/small_controls.h"
 #include "platform/qt/text_convert.h"
 #include "veri/specs/ui/materialien_dlg.h"
@@ -43,7 +44,7 @@ CLaborNrNeuDlg::CLaborNrNeuDlg(const std::string& dataPath, const std::string& v
   }
   grid->addWidget(auswaehlen_, 1, 2);
   grid->setColumnStretch(1, 1);
-  materialText_->setMinimumWidth(280);
+  materialText_->setMinimumWidth(FontSize(materialText_, 47, 0).width());
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(grid);

@@ -19,6 +19,7 @@
 #include "common/ui/file_combo_box.h"
 #include "common/ui/focus_out.h"
 #include "common/ui/recent_combo_box.h"
+#include "common/ui/screen_fit.h"
 #include "platform/qt/text_convert.h"
 #include "veri/specs/ui/edit_text_cr.h"
 
@@ -27,7 +28,7 @@ namespace {
 QLineEdit* MakeEdit(QWidget* parent, const char* id) {
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(id);
-  edit->setMinimumWidth(320);
+  edit->setMinimumWidth(FontSize(edit, 50, 0).width());
   return edit;
 }
 
@@ -214,7 +215,7 @@ CTexteDlg::CTexteDlg(QWidget* parent) : CWerkDlg(parent) {
   tabs_->setUsesScrollButtons(true);
   edit_ = MakeMultiLineEdit(this, "8001", 14);
   edit_->setTabChangesFocus(false);
-  edit_->setMinimumWidth(600);
+  edit_->setMinimumWidth(FontSize(edit_, 100, 0).width());
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(tabs_);
   layout->addWidget(edit_, 1);
@@ -254,7 +255,7 @@ CProdGangDlg::CProdGangDlg(QWidget* parent) : CWerkDlg(parent) {
   setWindowTitle("Beschreibung des Produktionsganges");
   edit_ = MakeMultiLineEdit(this, "8001", 14);
   edit_->setTabChangesFocus(false);
-  edit_->setMinimumWidth(500);
+  edit_->setMinimumWidth(FontSize(edit_, 83, 0).width());
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(edit_, 1);
   layout->addLayout(MakeOkCancelRow(this));
@@ -350,14 +351,21 @@ CRCAnlageDlg::CRCAnlageDlg(const std::string& dataPath, QWidget* parent)
   auto* bemerkungenLabel = MakeLabel(this, "label1045", "Bemerkungen / sonstige Hinweise");
   bemerkungenLabel->setBuddy(bemerkungen);
 
+  // Higher than a laptop's screen leaves: the fields scroll there.
+  auto* content = new QWidget(this);
+  content->setObjectName("content");
+  auto* body = new QVBoxLayout(content);
+  body->setContentsMargins(0, 0, 0, 0);
+  body->addLayout(top);
+  body->addWidget(haldenGroup);
+  body->addLayout(bottom);
+  body->addWidget(urteilGroup);
+  body->addWidget(bemerkungenLabel);
+  body->addWidget(bemerkungen);
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(top);
-  layout->addWidget(haldenGroup);
-  layout->addLayout(bottom);
-  layout->addWidget(urteilGroup);
-  layout->addWidget(bemerkungenLabel);
-  layout->addWidget(bemerkungen);
+  layout->addWidget(new CFitScrollArea(content, this), 1);
   layout->addLayout(MakeOkCancelRow(this));
+  ResizeToContents(this);
 
   // The date is shown again as it is kept once it is left.
   OnFocusOut(datum, HandlerContext(), [this] {

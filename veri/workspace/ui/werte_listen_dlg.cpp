@@ -13,6 +13,8 @@
 #include "common/text_literal.h"
 #include "common/ui/dialog_helpers.h"
 #include "common/ui/focus_out.h"
+#include "common/ui/list_selection.h"
+#include "common/ui/screen_fit.h"
 #include "platform/qt/text_convert.h"
 #include "veri/workspace/veri_datei.h"
 
@@ -67,13 +69,13 @@ CWerteNeuDlg::CWerteNeuDlg(const WerteArt& art, const char* name, const char* ti
   for (int k = 0; k < art.valueCount; ++k) {
     auto* edit = new QLineEdit(this);
     edit->setObjectName(QString::number(1039 + k));
-    edit->setMaximumWidth(70);
+    edit->setMaximumWidth(FontSize(edit, 12, 0).width());
     values_.push_back(edit);
     valuesRow->addWidget(edit);
   }
   valuesRow->addWidget(MakeLabel(this, "labelMittel", "i.M."));
   mean_ = ReadOnlyCentredEdit(this, "1043");
-  mean_->setMaximumWidth(70);
+  mean_->setMaximumWidth(FontSize(mean_, 12, 0).width());
   valuesRow->addWidget(mean_);
 
   auto* dateRow = new QHBoxLayout;
@@ -143,8 +145,9 @@ CWerteListeDlg::CWerteListeDlg(const WerteArt& art, const std::string& storedVal
   setObjectName(name);
   list_ = new QListWidget(this);
   list_->setObjectName("4002");
-  list_->setMinimumSize(560, 200);
   SetCourierFont(this, "4002");
+  list_->setMinimumSize(FontSize(list_, 80, 10));
+  KeepCurrentRowSelected(list_);
   new_ = new QPushButton("neuer Eintrag", this);
   new_->setObjectName("1027");
   delete_ = new QPushButton(QString::fromUtf8("Eintrag löschen"), this);
@@ -195,7 +198,7 @@ CPsvDlg::CPsvDlg(const std::string& storedValue, QWidget* parent)
     : CWerteListeDlg(kPsvArt, storedValue, "CPsvDlg", parent) {
   setWindowTitle("PSV-Daten");
   meanOfMeans_ = ReadOnlyCentredEdit(this, "1033");
-  meanOfMeans_->setMaximumWidth(80);
+  meanOfMeans_->setMaximumWidth(FontSize(meanOfMeans_, 13, 0).width());
 
   auto* top = new QHBoxLayout;
   top->addWidget(new_);

@@ -1,8 +1,10 @@
 #pragma once
 // The axis titles of the diagrams. A painter asks the store for the text of
-// its key and an index (0 and 1 for its two axes); veri's application holds
-// one store. Nothing loads it as yet, so the painters get the default titles
-// of their keys.
+// its key and an index (0 and 1 for its two axes). veri's application object
+// holds one store (CVeriApp::achsTexte) and hands it to the dialogs with
+// their call, so the store sits with the workspace, below the painters of
+// veri/diagrams. Nothing loads it as yet, so the painters get the default
+// titles of their keys.
 //
 // File form (LoadAxisTexts): lines outside a block are ignored. A block opens
 // with "DATA_START=" followed by three characters: the opening mark, the

@@ -1,5 +1,5 @@
 // The axis-text store: defaults per key and index, and the file form.
-#include "veri/diagrams/achs_texte.h"
+#include "veri/workspace/achs_texte.h"
 
 #include <gtest/gtest.h>
 

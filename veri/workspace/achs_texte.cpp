@@ -1,4 +1,4 @@
-#include "veri/diagrams/achs_texte.h"
+#include "veri/workspace/achs_texte.h"
 
 #include <array>
 

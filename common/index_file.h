@@ -1,0 +1,24 @@
+#pragma once
+// Index files: a first line (a version or a title), then one file name per
+// line, naming the files of one kind that belong together (a plant's lab
+// numbers, its reports, its materials) in a folder all plants share. An index
+// saves reading the whole folder; it is never the authority on what exists:
+// an index that is damaged is read as no index at all (the folder is
+// scanned), and one whose file could not be read at a start keeps naming it
+// (the next start finds it again).
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class IndexState {
+  Read,     // read whole
+  Missing,  // there is no index
+  Damaged,  // there is one, but it cannot be read, is empty or is cut off
+};
+
+// The lines of an index file (without line ends). A whole index ends with a
+// line end, since every writer ends each line: one without is cut off.
+IndexState ReadIndexLines(const std::string& path, std::vector<std::string>& lines);
+
+// The same for an index's bytes that were read (Read or Damaged).
+IndexState ParseIndexText(std::string_view bytes, std::vector<std::string>& lines);

@@ -1,0 +1,27 @@
+#pragma once
+// Notes for whoever looks after the installation: what a program passed over
+// without troubling the user (a name in a data file that is no file name, an
+// index that had to be rebuilt). They go to standard error; tests capture
+// them with LogCapture.
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Writes the note (Windows-1252) as one line.
+void LogNote(std::string_view text);
+
+// Records every note while it lives instead of writing it.
+class LogCapture {
+ public:
+  LogCapture();
+  ~LogCapture();
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+
+  const std::vector<std::string>& Notes() const { return notes_; }
+
+ private:
+  friend void LogNote(std::string_view text);
+  std::vector<std::string> notes_;
+  LogCapture* previous_;
+};
