@@ -1,7 +1,5 @@
 #include "makepdf/zeugnis_eigenschaften.h"
 
-#include <algorithm>
-
 #include "common/record_string.h"
 #include "common/text_literal.h"
 #include "veri/grading/siebanforderungen.h"
@@ -20,6 +18,10 @@ std::string KriteriumName(const PRUEFKRITERIUM& k) {
 }
 
 }  // namespace
+
+std::string TeilergebnisName(const Teilergebnis& teil) {
+  return KriteriumName(FindPruefkriterium(teil.hauptId)) + ", " + teil.bezeichnung;
+}
 
 bool IstErgebnisKriterium(const PRUEFKRITERIUM& kriterium) {
   return kriterium.kindMark == '*' && !kriterium.code.empty() && kriterium.id <= 200;
@@ -44,15 +46,16 @@ std::vector<BeurteilteEigenschaft> ProbenEigenschaften(const CLaborNr& laborNr, 
   // Tests the material asks for that have no result yet. A partial criterion
   // is entered with its main one and stands for itself only with a result.
   if (!material) return eigenschaften;
-  auto gedruckt = [&](int id) {
-    return std::any_of(probe.zeilen.begin(), probe.zeilen.end(),
-                       [id](const ErgebnisZeile& zeile) { return zeile.pruefkriteriumId == id; });
-  };
   for (const PRUEFKRITERIUM& k : GetPruefkriterien()) {
-    if (!IstErgebnisKriterium(k) || IsTeilkriterium(k) || gedruckt(k.id)) continue;
+    if (!IstErgebnisKriterium(k) || IsTeilkriterium(k)) continue;
     if (material->FindAnforderung(vorschrift.ID, k.code).empty()) continue;
-    const std::string key = GetPruefkriteriumResultKey(k);
-    if (GetEnclosed(laborNr.GetValue(key), '[', ']', 0) != "1") add(KriteriumName(k), Urteil::OhneErgebnis, key);
+    // A value judged inside another criterion's dialog is there when that
+    // dialog's result holds it.
+    const Teilergebnis* teil = FindTeilergebnis(k.id);
+    const std::string key = GetPruefkriteriumResultKey(teil ? FindPruefkriterium(teil->hauptId) : k);
+    const std::string ergebnis = laborNr.GetValue(key);
+    const bool vorhanden = GetEnclosed(ergebnis, '[', ']', 0) == "1" && (!teil || !TeilWert(*teil, ergebnis).empty());
+    if (!vorhanden) add(teil ? TeilergebnisName(*teil) : KriteriumName(k), Urteil::OhneErgebnis, key);
   }
   return eigenschaften;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "makepdf/zeugnis_inhalt.h"
+#include "veri/procedures/soll_listen_nummeriert.h"
 
 // Of a sample whose rows and sieve analysis are built already.
 std::vector<BeurteilteEigenschaft> ProbenEigenschaften(const CLaborNr& laborNr, const VORSCHRIFT& vorschrift,
@@ -17,3 +18,7 @@ std::vector<BeurteilteEigenschaft> ProbenEigenschaften(const CLaborNr& laborNr, 
 // Whether the catalogue record is a result of its own that the report lists:
 // not a heading and not an item of the grading or geometry pages.
 bool IstErgebnisKriterium(const PRUEFKRITERIUM& kriterium);
+
+// The name a report gives a value that a dialog judges by a criterion of its
+// own (the frost dialogs): its dialog's criterion and what the value is.
+std::string TeilergebnisName(const Teilergebnis& teil);

@@ -13,7 +13,13 @@
 #include "veri/grading/kornsummenlinie_zeilen.h"
 #include "veri/grading/siebanforderungen.h"
 #include "veri/grading/sts_tabelle.h"
-#include "veri/procedures/ergebnis_druck.h"
+#include "veri/procedures/pcdlg_abeschaff_fueller_model.h"
+#include "veri/procedures/pcdlg_affinitaet_model.h"
+#include "veri/procedures/pcdlg_alkali_model.h"
+#include "veri/procedures/pcdlg_ja_nein_model.h"
+#include "veri/procedures/pcdlg_proctor_model.h"
+#include "veri/procedures/pcdlg_schuettelabrieb_model.h"
+#include "veri/procedures/soll_listen_nummeriert.h"
 #include "veri/reports/zeugnis_liste.h"
 #include "veri/reports/zeugnis_neu.h"
 #include "veri/specs/anforderung_text.h"
@@ -81,12 +87,77 @@ Bewertung JudgeNow(const CLaborNr& laborNr, const VORSCHRIFT& vorschrift, int id
   return separator == std::string::npos ? Bewertung{} : BewertungAus(item.substr(separator + 1));
 }
 
-ErgebnisZeile MakeZeile(const PRUEFKRITERIUM& k, const std::string& wert, const Bewertung& urteil) {
+// The particle densities and the water absorption (7, 8) keep the means of
+// their four rows as a ";" list: the report names each with its unit.
+std::string DichteWasserText(const std::string& mittelwerte) {
+  static const char* const kNamen[] = {"rd ", "a ", "ssd ", "WA "};
+  std::string dichten, wasser;
+  for (int i = 0; i < 4; ++i) {
+    const std::string mittel = TrimmedCopy(GetField(mittelwerte, ';', i));
+    if (mittel.empty()) continue;
+    if (i < 3)
+      dichten += (dichten.empty() ? "" : ", ") + std::string(kNamen[i]) + mittel;
+    else
+      wasser = kNamen[i] + mittel + " M.-%";
+  }
+  if (!dichten.empty()) dichten += " Mg/m³"_cp;
+  return dichten + (dichten.empty() || wasser.empty() ? "" : "; ") + wasser;
+}
+
+// A result as the report prints it (`text`) and as its dialog judged it
+// (`urteil`): group 2 of the record, where the dialogs keep their result.
+struct ErgebnisWert {
+  std::string text, urteil;
+};
+ErgebnisWert WertAus(const PRUEFKRITERIUM& k, const std::string& ergebnis) {
+  const std::string wert = TrimmedCopy(GetEnclosed(ergebnis, '[', ']', 2));
+  switch (k.id) {
+    case 7:
+    case 8:
+      return {DichteWasserText(wert), wert};
+    case kProctorPruefkriterium: {
+      // Water content and density; the density is judged.
+      std::string dichte = ProctorWerteAus(ergebnis)[C_PCDlg_proctorModel::kDichteGes];
+      return {dichte, dichte};
+    }
+    case C_PCDlg_alkaliModel::kAlkaliId:
+    case C_PCDlg_alkaliModel::kPetrographieId: {
+      // The actual value or the notes; the dialog judges that it has one.
+      std::string text = C_PCDlg_alkaliModel::DruckWert(ergebnis, k.id);
+      return {text, text.empty() ? "" : "1"};
+    }
+    case 51:  // the shares and the bitumen grade; the dialog judges that it has them
+      return {AffinitaetDruckText(ergebnis), "1"};
+    case 60:  // the question with its answer; judged by no list
+    case 61:
+    case 68:
+    case 69:
+    case 97:
+      return {JaNeinAntwortText(k.id, ergebnis), ""};
+    case 77:  // the stabilising index; the dialog judges that it has one
+      return {GetField(wert, ';', 0), "0"};
+    case 82:  // the means; the dialog judges that all are there
+    case 98:
+    case 99:
+      return {SchuettelabriebDruckText(ergebnis), "0"};
+    case 91:  // the appearance; the dialog judges that all eight inputs are there
+      return {ABeachafFuellerDruckText(ergebnis), "0"};
+    default:
+      return {wert, wert};
+  }
+}
+
+// `wert` is printed; the list judged `urteilsWert` (the same, unless the
+// dialog judges a mark of its own: then the list's actual value is that
+// mark and is not printed).
+ErgebnisZeile MakeZeile(const PRUEFKRITERIUM& k, const std::string& wert, const Bewertung& urteil,
+                        const std::string& urteilsWert) {
   ErgebnisZeile zeile;
   zeile.kriterium = k.longName.empty() ? k.name : k.longName;
   zeile.norm = k.standard;
   zeile.einheit = TrimmedCopy(k.unit);
   std::string ist = ReplaceAllCopy(urteil.ist, "_AUGENSCHEINLICH_", " (augenscheinlich)");
+  if (ist == urteilsWert && urteilsWert != wert) ist.clear();
   zeile.ergebnis = wert.empty() ? ist : wert;
   if (!wert.empty() && !ist.empty() && ist != wert) zeile.ergebnis += " (" + ist + ")";
   if (zeile.ergebnis.empty()) zeile.ergebnis = Strich();
@@ -244,42 +315,47 @@ std::optional<Kornverteilung> BuildKornverteilung(const CLaborNr& laborNr, const
 std::vector<ErgebnisZeile> BuildErgebnisZeilen(const CLaborNr& laborNr, const VORSCHRIFT& vorschrift) {
   std::vector<ErgebnisZeile> zeilen;
   const CMaterial* material = laborNr.GetMaterial();
+  auto gefordert = [&](const PRUEFKRITERIUM& k) {
+    return material && !material->FindAnforderung(vorschrift.ID, k.code).empty();
+  };
   for (const PRUEFKRITERIUM& eintrag : GetPruefkriterien()) {
     if (!IstErgebnisKriterium(eintrag)) continue;
+    // A value judged inside another criterion's dialog is printed with it.
+    if (const Teilergebnis* teil = FindTeilergebnis(eintrag.id); teil && teil->hauptId != eintrag.id) continue;
     const PRUEFKRITERIUM& k = FindPruefkriterium(eintrag.id);
     const std::string key = GetPruefkriteriumResultKey(k);
     const std::string ergebnis = laborNr.GetValue(key);
     if (GetEnclosed(ergebnis, '[', ']', 0) != "1") continue;
     const std::string bewertet = laborNr.GetValue(vorschrift.ID + "#" + key);
-    const bool gefordert = material && !material->FindAnforderung(vorschrift.ID, k.code).empty();
-    if (bewertet.empty() && !gefordert) continue;
     const std::string pruefdatum = TrimmedCopy(GetField(GetEnclosed(ergebnis, '[', ']', 1), '|', 1));
-    // What the dialog printed and judged: a judgement made now judges the same.
-    const ErgebnisDruck druck = GetErgebnisDruck(k.id, ergebnis);
-    const Bewertung urteil = bewertet.empty() ? JudgeNow(laborNr, vorschrift, k.id, druck.istwert)
-                                              : BewertungAus(GetEnclosed(bewertet, '[', ']', 4));
-    zeilen.push_back(MakeZeile(k, druck.wert, urteil));
-    if (!druck.einheit.empty()) zeilen.back().einheit = druck.einheit;
-    zeilen.back().pruefdatum = pruefdatum;
-    zeilen.back().schluessel = key;
-    zeilen.back().pruefkriteriumId = k.id;
+    auto add = [&](ErgebnisZeile zeile) {
+      zeile.pruefdatum = pruefdatum;
+      zeile.schluessel = key;
+      zeilen.push_back(std::move(zeile));
+    };
 
-    // A further value judged by the requirements of another criterion, where
-    // the specification has them, unless that criterion has a result of its own.
-    for (const WeiteresErgebnis& weiteres : druck.weitere) {
-      const PRUEFKRITERIUM& w = FindPruefkriterium(weiteres.pruefkriteriumId);
-      if (weiteres.wert.empty() || !material || material->FindAnforderung(vorschrift.ID, w.code).empty() ||
-          GetEnclosed(laborNr.GetValue(GetPruefkriteriumResultKey(w)), '[', ']', 0) == "1")
-        continue;
-      const Bewertung wUrteil = bewertet.empty()
-                                    ? JudgeNow(laborNr, vorschrift, w.id, weiteres.wert)
-                                    : BewertungAus(GetEnclosed(bewertet, '[', ']', weiteres.bewertungsGruppe));
-      zeilen.push_back(MakeZeile(w, weiteres.wert, wUrteil));
-      zeilen.back().kriterium = weiteres.name;
-      zeilen.back().pruefdatum = pruefdatum;
-      zeilen.back().schluessel = key;
-      zeilen.back().pruefkriteriumId = w.id;
+    // A dialog that judges several values: one row per value, judged by its
+    // own criterion (list n fills the placeholders numbered n).
+    const std::vector<Teilergebnis> teile = Teilergebnisse(k.id);
+    for (const Teilergebnis& teil : teile) {
+      const PRUEFKRITERIUM& t = FindPruefkriterium(teil.teilId);
+      const std::string wert = TeilWert(teil, ergebnis);
+      if (wert.empty() || (bewertet.empty() && !gefordert(t))) continue;
+      const std::array<std::string, 3> felder = TeilBewertung(teil, bewertet);
+      const Bewertung urteil =
+          bewertet.empty() ? JudgeNow(laborNr, vorschrift, t.id, wert) : Bewertung{felder[0], felder[1], felder[2]};
+      PRUEFKRITERIUM name = k;
+      name.longName = TeilergebnisName(teil);
+      name.unit = teil.einheit;
+      add(MakeZeile(name, wert, urteil, wert));
     }
+    if (!teile.empty() || (bewertet.empty() && !gefordert(k))) continue;
+
+    const ErgebnisWert wert = WertAus(k, ergebnis);
+    const Bewertung urteil = bewertet.empty() ? JudgeNow(laborNr, vorschrift, k.id, wert.urteil)
+                                              : BewertungAus(GetEnclosed(bewertet, '[', ']', 4));
+    add(MakeZeile(k, wert.text, urteil, wert.urteil));
+    if (k.id == kProctorPruefkriterium) zeilen.back().einheit = "Mg/m³"_cp;
   }
   return zeilen;
 }

@@ -19,12 +19,11 @@ struct ErgebnisZeile {
   std::string kriterium;  // the property tested
   std::string norm;       // the test standard
   std::string einheit;
-  std::string ergebnis;      // the result (and the category it reaches)
-  std::string anforderung;   // the required value or category; a dash when only determined
-  std::string erfuellt;      // "ja", "nein" or a dash
-  std::string pruefdatum;    // the month of the test ("03.2024"), as entered
-  std::string schluessel;    // the laboratory number's key of the result ("PC_LA_SPLITT")
-  int pruefkriteriumId = 0;  // the criterion whose requirement the row reports
+  std::string ergebnis;     // the result (and the category it reaches)
+  std::string anforderung;  // the required value or category; a dash when only determined
+  std::string erfuellt;     // "ja", "nein" or a dash
+  std::string pruefdatum;   // the month of the test ("03.2024"), as entered
+  std::string schluessel;   // the laboratory number's key of the result ("PC_LA_SPLITT")
 };
 
 // A labelled value; the value may hold line breaks ("\n").

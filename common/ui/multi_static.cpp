@@ -1,6 +1,8 @@
 #include "common/ui/multi_static.h"
 
+#include <QImage>
 #include <QPainter>
+#include <cmath>
 
 #include "common/symbol_font.h"
 #include "common/ui/qpainter_canvas.h"
@@ -36,6 +38,19 @@ void CMultiStatic::PaintOn(Canvas& canvas) const {
   if (QLabel::alignment() & Qt::AlignHCenter) styleBits |= 1;
   PaintCaption(canvas, {0, 0, double(width()), double(height())}, Text(), ResolveCaptionAlignment(alignment, styleBits),
                NormalFont(), SymbolFont(), QPainterCanvas::FromQColor(palette().color(QPalette::Window)));
+}
+
+QSize CMultiStatic::sizeHint() const {
+  QImage bild(1, 1, QImage::Format_ARGB32);
+  QPainter painter(&bild);
+  QPainterCanvas canvas(painter);
+  const double breite = MeasureCaption(canvas, ParseCaptionMarkup(Text()), NormalFont(), SymbolFont());
+  // The caption starts 1 pixel in from the frame on either side.
+  return {static_cast<int>(std::ceil(breite)) + 2 * frameWidth() + 2, QLabel::sizeHint().height()};
+}
+
+QSize CMultiStatic::minimumSizeHint() const {
+  return sizeHint();
 }
 
 void CMultiStatic::paintEvent(QPaintEvent*) {

@@ -28,6 +28,10 @@ class CMultiStatic : public QLabel {
   // Paints the caption onto a canvas the size of the control.
   void PaintOn(Canvas& canvas) const;
 
+  // As wide as the caption is drawn (its tags take no room).
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 };

@@ -40,6 +40,18 @@ TEST(MultiStatic, PaintsTheCaptionWithItsAlignment) {
   EXPECT_EQ(texts[0].points[0].x, std::trunc((201 - width) / 2));
 }
 
+TEST(MultiStatic, IsAsWideAsItsCaptionIsDrawn) {
+  CMultiStatic label;
+  label.SetText("G<t>NE<n> oder G<t>PO<n>");
+  QImage image(1, 1, QImage::Format_RGB32);
+  QPainter painter(&image);
+  QPainterCanvas canvas(painter);
+  const double width = MeasureCaption(canvas, ParseCaptionMarkup(label.Text()), label.NormalFont(), label.SymbolFont());
+  EXPECT_GE(label.sizeHint().width(), width);
+  EXPECT_LE(label.sizeHint().width(), width + 6) << "the tags take no room";
+  EXPECT_EQ(label.minimumSizeHint(), label.sizeHint());
+}
+
 TEST(MultiStatic, TheSymbolFontShowsGreekLettersOnTheScreen) {
   QImage image(100, 30, QImage::Format_RGB32);
   QPainter painter(&image);

@@ -44,8 +44,8 @@ TEST_F(EigeneDialogeImBericht, EachResultIsPrintedWithItsVerdict) {
       {"Dicalciumsilikat-Zerfall (Kalkzerfall)", "Zerfall festgestellt? Nein", strich},
       {"Versteifende Eigenschaften", "1.29", strich},
       {"CBR-Wert (statisch)", "36", "ja"},
-      {"CBR-Klasse", "3", "ja"},
-      {"Delta CBR-Klasse", "-1", "nein"},
+      {"CBR-Klasse, CBR0", "3", "ja"},
+      {"CBR-Klasse, Delta CBR28", "-1", "nein"},
       {"Schüttelabrieb"_cp, "W 5.8 Vol.-%, Q 0.4 Vol.-%, SA 3.9 M.-%", strich},
   };
   for (const Fall& f : faelle) {
@@ -65,9 +65,14 @@ TEST_F(EigeneDialogeImBericht, TheStatementCountsThemAndMissesNoneOfThem) {
   };
   EXPECT_EQ(urteil("Dicalciumsilikat-Zerfall (Kalkzerfall)"), Urteil::NurErmittelt);
   EXPECT_EQ(urteil("CBR-Wert (statisch)"), Urteil::Erfuellt);
-  EXPECT_EQ(urteil("Delta CBR-Klasse"), Urteil::NichtErfuellt);
+  EXPECT_EQ(urteil("CBR-Klasse, Delta CBR28"), Urteil::NichtErfuellt);
   // The class after 28 days is entered with the CBR class: not missing.
   EXPECT_EQ(urteil("CBR-Klasse 28"), std::nullopt);
+  EXPECT_EQ(std::count_if(eigenschaften.begin(), eigenschaften.end(),
+                          [](const BeurteilteEigenschaft& e) {
+                            return e.urteil == Urteil::OhneErgebnis && e.quelle == "PC_CBRKLASSE0";
+                          }),
+            0);
   EXPECT_NE(inhalt_.proben[0].aussage.find("entspricht nicht"), std::string::npos) << inhalt_.proben[0].aussage;
 }
 

@@ -11,6 +11,7 @@
 #include "tests/makepdf/zeugnis_ordner.h"
 #include "tests/veri/workspace/dialog_driver.h"
 #include "veri/grading/ui/kornsummenlinie_dlg.h"
+#include "veri/procedures/pcdlg_widerstandfrost_model.h"
 
 namespace {
 
@@ -95,8 +96,8 @@ TEST_F(PdfAusgabeTest, ResultsOfDialogsWithTheirOwnFormArePrinted) {
   ASSERT_FALSE(path.empty());
   const QString text = PdfText(path);
   // Long results wrap in their column.
-  for (const char* expected : {"festgestellt?", "Versteifende Eigenschaften", "1.29", "CBR-Wert (statisch)",
-                               "Delta CBR-Klasse", "W 5.8 Vol.-%"})
+  for (const char* expected :
+       {"festgestellt?", "Versteifende Eigenschaften", "1.29", "CBR-Wert (statisch)", "Delta CBR28", "W 5.8 Vol.-%"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
 }
 
@@ -188,6 +189,26 @@ TEST_F(PdfAusgabeTest, TheGrainSizeDialogAndThePdfShowTheSamePassing) {
   const QString text = PdfText(WritePdf("durchgang.pdf"));
   EXPECT_TRUE(text.contains(QRegularExpression("0.063\\s*-\\s*1\\s+63.0\\s+3.2\\s+6\\b"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QRegularExpression("1\\s*-\\s*2\\s+63.0\\s+3.2\\s+9\\b"))) << text.toStdString();
+}
+
+TEST_F(PdfAusgabeTest, FrostResistanceOfRecycledMaterialIsPrintedValueByValueAndCounted) {
+  ASSERT_TRUE(ordner_.Require("23-002", 42, "a|1|F4|LE_2||"));
+  ASSERT_TRUE(ordner_.Require("23-002", 44, "c|1|F63|LE_0,5||"));
+  ASSERT_TRUE(
+      ordner_.StoreDialogResult<C_PCDlg_widerstandfrostModel>("23-002", 46, [](C_PCDlg_widerstandfrostModel& m) {
+        m.feinanteilSiebung = "?datum?|2,5";
+        m.einzelwerte = {"1", "2", "", "", "", "", "1", "1", "1"};
+      }));
+  const QString text = PdfText(WritePdf("frost.pdf"));
+  // Each value in its row (the name wraps in its column).
+  for (const char* row :
+       {"Absplitterung\\s+<\\s+4,0\\s+mm", "Absplitterung\\s+<\\s+0,063\\s+mm",
+        "DIN EN 1367-1\\s+M.-%\\s+1.5\\s+F4\\s+ja", "DIN EN 1367-1\\s+M.-%\\s+1.0\\s+F63\\s+nein",
+        "DIN EN 1367-1\\s+M.-%\\s+3.5\\s+–\\s+–",
+        "Nicht erfüllt: Widerstand gegen Frostbeanspruchung; Widerstand\\s+gegen\\s+Frostbeanspruchung"
+        "\\s+an\\s+RC\\s+-\\s+Material\\s+FSS,\\s+Absplitterung\\s+<\\s+0,063\\s+mm\\."})
+    EXPECT_TRUE(text.contains(QRegularExpression(QString::fromUtf8(row)))) << row << "\n" << text.toStdString();
+  EXPECT_FALSE(text.contains(QString::fromUtf8("Absplitterung < 4,0 mm."))) << "entered: not missing";
 }
 
 TEST_F(PdfAusgabeTest, TheProgramWritesThePdfIntoTheDataFolder) {

@@ -10,7 +10,9 @@
 #include "veri/grading/sts_tabelle.h"
 #include "veri/procedures/berechnungsblatt_aufruf.h"
 #include "veri/procedures/pcdlg_3rohwasser_model.h"
+#include "veri/procedures/pcdlg_alkali_model.h"
 #include "veri/procedures/pcdlg_standard_model.h"
+#include "veri/procedures/pcdlg_widerstandfrost_model.h"
 #include "veri/specs/pruefkriterium.h"
 #include "veri/workspace/pruefkriterium_dispatch.h"
 
@@ -355,6 +357,84 @@ TEST_F(ZeugnisInhaltTest, TheCompositionTableIsPrintedWhereTheLaboratoryNumberHa
   ASSERT_EQ(z.paare.size(), 3u);
   EXPECT_EQ(z.paare[0], (std::vector<std::string>{"Siebpaar [mm]", "1/2", "2/4", "4/8", "8/16"}));
   EXPECT_EQ(z.paare[2].back(), "23");
+}
+
+// The frost dialog of recycled material judges four values, each by a
+// criterion of its own: the report prints each with its verdict, and the
+// statement counts them.
+TEST_F(ZeugnisInhaltTest, FrostResistanceIsPrintedValueByValueWithItsVerdicts) {
+  const std::string frost = "Widerstand gegen Frostbeanspruchung an RC - Material FSS, "_cp;
+  ASSERT_TRUE(ordner_.Require("23-002", 42, "a|1|F4|LE_2||"));
+  ASSERT_TRUE(ordner_.Require("23-002", 44, "c|1|F63|LE_0,5||"));
+  ASSERT_TRUE(ordner_.Require("23-002", 45, "d|1|S63|LE_5||"));
+
+  // Required and not entered yet: each value is missing.
+  ZeugnisInhalt inhalt = Inhalt(ordner_.WriteZeugnis());
+  auto ohne = [&](const std::string& name) {
+    const auto& e = inhalt.proben[0].eigenschaften;
+    return std::any_of(e.begin(), e.end(), [&](const BeurteilteEigenschaft& b) {
+      return b.name == name && b.urteil == Urteil::OhneErgebnis && b.quelle == "PC_WIDERSTAND_FROST_RC";
+    });
+  };
+  EXPECT_TRUE(ohne(frost + "Absplitterung < 4,0 mm"));
+  EXPECT_TRUE(ohne(frost + "Anteil < 0,063 mm (Siebung + Frostversuch)"));
+  EXPECT_FALSE(ohne(frost + "Absplitterung < 0,71 mm")) << "not required";
+
+  ASSERT_TRUE(
+      ordner_.StoreDialogResult<C_PCDlg_widerstandfrostModel>("23-002", 46, [](C_PCDlg_widerstandfrostModel& m) {
+        m.feinanteilSiebung = "?datum?|2,5";
+        m.pruefdatum = "03.2024";
+        m.einzelwerte = {"1", "2", "", "3", "3", "3", "1", "1", "1"};
+      }));
+  inhalt = Inhalt(ordner_.WriteZeugnis());
+  std::vector<ErgebnisZeile> frostZeilen;
+  for (const ErgebnisZeile& z : inhalt.proben[0].zeilen)
+    if (z.schluessel == "PC_WIDERSTAND_FROST_RC") frostZeilen.push_back(z);
+  ASSERT_EQ(frostZeilen.size(), 4u);
+  struct Erwartet {
+    const char* name;
+    const char* ergebnis;
+    const char* erfuellt;
+  };
+  const Erwartet erwartet[] = {
+      {"Absplitterung < 4,0 mm", "1.5", "ja"},
+      {"Absplitterung < 0,71 mm", "3.0", "\x96"},  // determined only
+      {"Absplitterung < 0,063 mm", "1.0", "nein"},
+      {"Anteil < 0,063 mm (Siebung + Frostversuch)", "3.5", "ja"},
+  };
+  for (size_t i = 0; i < frostZeilen.size(); ++i) {
+    EXPECT_EQ(frostZeilen[i].kriterium, frost + erwartet[i].name);
+    EXPECT_EQ(frostZeilen[i].ergebnis, erwartet[i].ergebnis) << erwartet[i].name;
+    EXPECT_EQ(frostZeilen[i].erfuellt, erwartet[i].erfuellt) << erwartet[i].name;
+    EXPECT_EQ(frostZeilen[i].einheit, "M.-%");
+    EXPECT_EQ(frostZeilen[i].norm, "DIN EN 1367-1");
+    EXPECT_EQ(frostZeilen[i].pruefdatum, "03.2024");
+  }
+  EXPECT_EQ(frostZeilen[2].anforderung, "F63");
+  EXPECT_FALSE(ohne(frost + "Absplitterung < 4,0 mm"));
+  EXPECT_TRUE(Contains(inhalt.proben[0].aussage, "entspricht nicht")) << inhalt.proben[0].aussage;
+  const auto& e = inhalt.proben[0].eigenschaften;
+  EXPECT_TRUE(std::any_of(e.begin(), e.end(), [&](const BeurteilteEigenschaft& b) {
+    return b.name == frost + "Absplitterung < 0,063 mm" && b.urteil == Urteil::NichtErfuellt;
+  }));
+}
+
+TEST_F(ZeugnisInhaltTest, AlkaliAndPetrographyPrintTheirTexts) {
+  ASSERT_TRUE(ordner_.Require("23-002", 63, "||NURERMITTELN|NURERMITTELN|"));
+  ASSERT_TRUE(ordner_.Require("23-002", 64, "||NURERMITTELN|NURERMITTELN|"));
+  ASSERT_TRUE(ordner_.StoreDialogResult<C_PCDlg_alkaliModel>(
+      "23-002", 63, [](C_PCDlg_alkaliModel& m) { m.istwert = "E I-O (unbedenklich)"; }));
+  ASSERT_TRUE(ordner_.StoreDialogResult<C_PCDlg_alkaliModel>(
+      "23-002", 64, [](C_PCDlg_alkaliModel& m) { m.SetAnmerkungenText("Quarz, Feldspat\r\nKalkstein"); }));
+  const ZeugnisInhalt inhalt = Inhalt(ordner_.WriteZeugnis());
+  auto zeile = [&](const std::string& key) {
+    for (const ErgebnisZeile& z : inhalt.proben[0].zeilen)
+      if (z.schluessel == key) return z;
+    return ErgebnisZeile{};
+  };
+  EXPECT_EQ(zeile("PC_ALKALIKIESELSAEURE_REAKTIVITAET").ergebnis, "E I-O (unbedenklich)");
+  EXPECT_EQ(zeile("PC_PETROGRAPHIE").ergebnis, "Quarz, Feldspat Kalkstein");
+  EXPECT_EQ(zeile("PC_PETROGRAPHIE").erfuellt, "\x96");
 }
 
 TEST_F(ZeugnisInhaltTest, MissingFilesAreToldInGerman) {

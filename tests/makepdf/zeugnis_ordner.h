@@ -5,6 +5,7 @@
 // determined), 23-006 without results and 99-999, which the plant does not
 // have. The results are judged by the requirement lists and stored the way
 // the result-entry dialogs store them.
+#include <functional>
 #include <string>
 
 #include "common/record_string.h"
@@ -130,6 +131,31 @@ class ZeugnisOrdner : public PlantFolder {
       if (record.Load(LaborNrFolder() + "/" + name, kPlantId, Katalog()) && record.GetValue("LABORNUMMER") == nummer)
         return true;
     return false;
+  }
+
+  // The material of the laboratory number requires the criterion in
+  // specification 0001 (a requirement text as the material keeps it).
+  bool Require(const std::string& nummer, int id, const std::string& anforderung) const {
+    CLaborNr record;
+    if (!FindRecord(nummer, record)) return false;
+    record.GetMaterial()->SetAnforderung(kVorschrift, FindPruefkriterium(id).code, anforderung);
+    return record.Save();
+  }
+
+  // Enters a result of the laboratory number through its dialog's model and
+  // stores it as the lab-number dialog does; `eingeben` types into the model.
+  template <typename Model>
+  bool StoreDialogResult(const std::string& nummer, int id, const std::function<void(Model&)>& eingeben) const {
+    CLaborNr record;
+    if (!FindRecord(nummer, record)) return false;
+    const PruefDialogAufruf aufruf =
+        MakePruefDialogAufruf(record, FormatPruefkriteriumZeile(FindPruefkriterium(id)), false);
+    Model model(id);
+    model.LoadFrom(aufruf);
+    eingeben(model);
+    PruefErgebnis ergebnis;
+    model.StoreTo(ergebnis);
+    return StorePruefErgebnis(record, aufruf, ergebnis);
   }
 
   bool ok = false;

@@ -33,6 +33,7 @@
 #include "common/ui/about_dlg.h"
 #include "common/ui/column_widths.h"
 #include "common/ui/moment_bitte_dlg.h"
+#include "common/ui/multi_static.h"
 #include "common/ui/recent_combo_box.h"
 #include "common/ui/screen_fit.h"
 #include "common/ui/x_dlg.h"
@@ -377,6 +378,9 @@ void CheckTexts(const QWidget& window, std::vector<std::string>& problems) {
     int needed = 0;
     for (const QString& line : label->text().split('\n'))
       needed = std::max(needed, label->fontMetrics().horizontalAdvance(line));
+    // A caption's tags take no room: it needs what it draws.
+    if (auto* caption = qobject_cast<const CMultiStatic*>(label))
+      needed = caption->sizeHint().width() - (caption->width() - caption->contentsRect().width());
     if (needed > label->contentsRect().width())
       problems.push_back(Name(label) + ": \"" + label->text().toStdString() + "\" needs " + std::to_string(needed) +
                          ", has " + std::to_string(label->contentsRect().width()));

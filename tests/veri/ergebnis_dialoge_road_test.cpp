@@ -223,9 +223,8 @@ TEST(PruefDialoge, OnlyTheseCriteriaAndButtonsAreNotAvailableYet) {
     const PruefDialogAufruf aufruf = MakePruefDialogAufruf(record, FormatPruefkriteriumZeile(k), false);
     if (!FindPruefDialogLauf(aufruf.klasse)) ohneForm.insert(k.id);
   }
-  // Heat stress and sunburn; frost resistance; alkali reactivity and
-  // petrography.
-  EXPECT_EQ(ohneForm, (std::set<int>{17, 19, 22, 24, 27, 30, 41, 46, 50, 63, 64}));
+  // Heat stress and sunburn.
+  EXPECT_EQ(ohneForm, (std::set<int>{17, 19, 22, 24, 27, 30}));
 
   // General data (1028) and the grain-size distribution (1029) have their
   // own openers.

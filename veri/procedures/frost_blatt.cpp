@@ -5,10 +5,7 @@
 
 namespace {
 
-struct ProbeIds {
-  int einwaage, ueber4, zwischen, unter071, verlustUnter4, verlustUnter071;
-};
-constexpr ProbeIds kIds[] = {
+constexpr C_B_PCDlg_FrostBerech2Model::ProbeIds kIds[] = {
     {1145, 1146, 1148, 1374, 1375, 1376},
     {1411, 1412, 1413, 1414, 1415, 1416},
     {1431, 1432, 1433, 1434, 1435, 1436},
@@ -33,13 +30,17 @@ struct Summe {
 
 }  // namespace
 
+const C_B_PCDlg_FrostBerech2Model::ProbeIds& C_B_PCDlg_FrostBerech2Model::Ids(size_t probe) {
+  return kIds[probe];
+}
+
 C_B_PCDlg_FrostBerech2Model::C_B_PCDlg_FrostBerech2Model(int pruefkriteriumId)
     : CPCBerDlgModel(BlattArt::Frost, pruefkriteriumId) {
   // Opened without a parent: the template's caption.
   titel = "Absplitterung durch Frost";
   for (size_t s = 0; s < proben.size(); ++s) {
     Probe& p = proben[s];
-    const ProbeIds& ids = kIds[s];
+    const ProbeIds& ids = Ids(s);
     AddZelle(ids.einwaage, p.einwaage, true);
     AddZelle(ids.ueber4, p.ueber4, true);
     AddZelle(ids.zwischen, p.zwischen, true);

@@ -30,6 +30,11 @@ class C_B_PCDlg_FrostBerech2Model : public CPCBerDlgModel {
     std::string verlustUnter071;  // [M.-%]: 1376, 1416, 1436
   };
   std::array<Probe, kProben> proben;
+  // The control ids of a sample's cells, in the order of Probe.
+  struct ProbeIds {
+    int einwaage, ueber4, zwischen, unter071, verlustUnter4, verlustUnter071;
+  };
+  static const ProbeIds& Ids(size_t probe);
   // Means of the two losses (1192, 1202).
   std::string mittelUnter4;
   std::string mittelUnter071;

@@ -23,6 +23,11 @@ int LiesModus(const std::string& gruppe) {
 
 C_PCDlg_alkaliModel::C_PCDlg_alkaliModel(int pruefkriteriumId) : CPCDlg1Model(pruefkriteriumId) {}
 
+std::string C_PCDlg_alkaliModel::DruckWert(std::string_view ergebnis, int pruefkriteriumId) {
+  if (pruefkriteriumId == kPetrographieId) return TrimmedCopy(DecodeCrMarker(GetErgebnisFeld(ergebnis, 1, 3), " "));
+  return TrimmedCopy(GetErgebnisFeld(ergebnis, 1, 4));
+}
+
 void C_PCDlg_alkaliModel::TakeAufruf(const PruefDialogAufruf& aufruf) {
   CPCDlg1Model::TakeAufruf(aufruf);
   auswaagen = aufruf.auswaagen;

@@ -18,6 +18,7 @@
 // placeholders; group 5 the mode; group 6 the input record; group 7 the
 // evaluation text.
 #include <string>
+#include <string_view>
 
 #include "veri/procedures/bem_dialog_model.h"
 #include "veri/procedures/berechnungsblatt_aufruf.h"
@@ -33,6 +34,13 @@ class C_PCDlg_alkaliModel : public CPCDlg1Model {
   };
 
   explicit C_PCDlg_alkaliModel(int pruefkriteriumId);
+
+  // The criteria of the dialog.
+  static constexpr int kAlkaliId = 63;
+  static constexpr int kPetrographieId = 64;
+  // What a report prints of the dialog's record: the actual value, for
+  // the petrography the notes (their line breaks as blanks).
+  static std::string DruckWert(std::string_view ergebnis, int pruefkriteriumId);
 
   // Id 63: the "AUSWAAGEN" list of the lab number's grading curve; set by
   // the opener, kept for the record's readers.

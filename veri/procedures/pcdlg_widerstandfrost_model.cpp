@@ -46,19 +46,20 @@ void CWiderstandFrostModel::Load() {
   Recalculate();
 }
 
-CSollListCtrl_eineAnford& CWiderstandFrostModel::ListeMitVorschriften(int liste) {
-  CSollListCtrl_eineAnford& l = sollListen[static_cast<size_t>(liste)];
-  if (laborVorschriften) l.SetVorschriften(*laborVorschriften);
-  l.SetMaterial(material);
-  return l;
+std::vector<NummerierteSollListe> CWiderstandFrostModel::Listen() const {
+  std::vector<NummerierteSollListe> liste;
+  for (const Teilergebnis& t : Teilergebnisse(pruefkriteriumId))
+    liste.push_back({&sollListen[static_cast<size_t>(t.nummer)], std::to_string(t.nummer)});
+  return liste;
 }
 
-void CWiderstandFrostModel::LoadListe(int liste, const std::string& key, int id) {
-  ListeMitVorschriften(liste).LoadAnforderungen(key, id);
-}
-
-void CWiderstandFrostModel::LoadListe(int liste, int id) {
-  ListeMitVorschriften(liste).LoadPruefkriteriumAnforderungen(id);
+void CWiderstandFrostModel::LoadListen() {
+  for (const Teilergebnis& t : Teilergebnisse(pruefkriteriumId)) {
+    CSollListCtrl_eineAnford& l = sollListen[static_cast<size_t>(t.nummer)];
+    if (laborVorschriften) l.SetVorschriften(*laborVorschriften);
+    l.SetMaterial(material);
+    l.LoadPruefkriteriumAnforderungen(t.teilId);
+  }
 }
 
 void CWiderstandFrostModel::RecalculateZeilen() {
@@ -146,27 +147,6 @@ BlattAufruf CWiderstandFrostModel::RunEinwaageBlatt(std::string& berechnung, con
 C_PCDlg_widerstandfrostModel::C_PCDlg_widerstandfrostModel(int pruefkriteriumId)
     : CWiderstandFrostModel(pruefkriteriumId, kMaxZeilen, kMaxListen) {}
 
-std::vector<NummerierteSollListe> C_PCDlg_widerstandfrostModel::Listen() const {
-  std::vector<NummerierteSollListe> liste;
-  for (int n = 0; n < kMaxListen; ++n)
-    if (IstZeileAktiv(n) || n == kMaxListen - 1)
-      liste.push_back({&sollListen[static_cast<size_t>(n)], std::to_string(n)});
-  return liste;
-}
-
-void C_PCDlg_widerstandfrostModel::LoadListen() {
-  if (HmvaModus()) {
-    LoadListe(0, 47);
-    LoadListe(2, 48);
-    LoadListe(3, 49);
-    return;
-  }
-  LoadListe(0, "WIDERST_FROST_RC_4", 42);
-  LoadListe(1, "WIDERST_FROST_RC_71", 43);
-  LoadListe(2, "WIDERST_FROST_RC_63", 44);
-  LoadListe(3, "WIDERST_FROST_RC_63_63", 45);
-}
-
 std::string C_PCDlg_widerstandfrostModel::ZweiteKoernung() const {
   return CleanRecordText(pruefdatum2) + "|" + CleanRecordText(pruefkoernung2);
 }
@@ -210,15 +190,6 @@ BlattAufruf C_PCDlg_widerstandfrostModel::BerechnungGemisch(const BlattStarter& 
 
 C_PCDlg_widerstandfrostStsModel::C_PCDlg_widerstandfrostStsModel(int pruefkriteriumId)
     : CWiderstandFrostModel(pruefkriteriumId, 2, 2) {}
-
-std::vector<NummerierteSollListe> C_PCDlg_widerstandfrostStsModel::Listen() const {
-  return {{&sollListen[0], "0"}, {&sollListen[1], "1"}};
-}
-
-void C_PCDlg_widerstandfrostStsModel::LoadListen() {
-  LoadListe(0, "WIDERST_FROST_RC_STS_4", 40);
-  LoadListe(1, "WIDERST_FROST_RC_STS_71", 41);
-}
 
 std::vector<std::pair<std::string, std::string*>> C_PCDlg_widerstandfrostStsModel::Berechnungen() {
   return {{RecordKey() + "_BERECHNUNG", &berechnung}};

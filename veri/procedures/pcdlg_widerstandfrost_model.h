@@ -62,8 +62,9 @@ class CWiderstandFrostModel : public CBemDialogModel {
   // List n (1113 + n) judges row n (46/50: list 3 the sum).
   std::array<CSollListCtrl_eineAnford, kMaxListen> sollListen;
 
-  // Rows shown.
+  // Rows and requirement lists shown.
   int Zeilen() const { return zeilen; }
+  int ListenAnzahl() const { return listen; }
   // Whether row r takes values (not row 2 of id 50).
   virtual bool IstZeileAktiv(int zeile) const { return zeile < zeilen; }
 
@@ -98,9 +99,10 @@ class CWiderstandFrostModel : public CBemDialogModel {
   // values go into them, the result takes them back.
   virtual std::vector<std::pair<std::string, std::string*>> Berechnungen() = 0;
 
-  // The lists in use with their numbers.
-  virtual std::vector<NummerierteSollListe> Listen() const = 0;
-  virtual void LoadListen() = 0;
+  // The lists in use with their numbers (Teilergebnisse of the criterion).
+  std::vector<NummerierteSollListe> Listen() const;
+  // Each list with the requirements of its criterion.
+  void LoadListen();
   // Fields 3 and 4 of group 1 (month and grading of row 3).
   virtual std::string ZweiteKoernung() const { return "|"; }
   virtual void LoadZweiteKoernung() {}
@@ -110,11 +112,6 @@ class CWiderstandFrostModel : public CBemDialogModel {
 
   // The values formatted to one decimal, the row means.
   void RecalculateZeilen();
-
-  // List n with the requirements of the key and criterion, or of the
-  // criterion's catalogue code.
-  void LoadListe(int liste, const std::string& key, int id);
-  void LoadListe(int liste, int id);
 
   // The frost sheet on the record: after OK the losses it computed become
   // the values of rows 1 (below 4,0 mm) and 2 (below 0,71 mm); values it
@@ -126,9 +123,6 @@ class CWiderstandFrostModel : public CBemDialogModel {
                                const BlattStarter& starten);
 
  private:
-  // List n with the lab number's specifications and material.
-  CSollListCtrl_eineAnford& ListeMitVorschriften(int liste);
-
   const int zeilen;
   const int listen;
 };
@@ -163,8 +157,6 @@ class C_PCDlg_widerstandfrostModel : public CWiderstandFrostModel {
   BlattAufruf BerechnungGemisch(const BlattStarter& starten);
 
  protected:
-  std::vector<NummerierteSollListe> Listen() const override;
-  void LoadListen() override;
   std::string ZweiteKoernung() const override;
   void LoadZweiteKoernung() override;
   std::vector<std::pair<std::string, std::string*>> Berechnungen() override;
@@ -189,8 +181,6 @@ class C_PCDlg_widerstandfrostStsModel : public CWiderstandFrostModel {
   BlattAufruf Berechnung(const BlattStarter& starten) { return RunFrostBlatt(berechnung, starten); }
 
  protected:
-  std::vector<NummerierteSollListe> Listen() const override;
-  void LoadListen() override;
   bool HatErgebnis() const override { return !mittelwerte[0].empty() && !mittelwerte[1].empty(); }
   std::vector<std::pair<std::string, std::string*>> Berechnungen() override;
 };

@@ -6,6 +6,7 @@
 #include "veri/procedures/ui/pcdlg_3rohwasser.h"
 #include "veri/procedures/ui/pcdlg_abeschaff_fueller.h"
 #include "veri/procedures/ui/pcdlg_affinitaet.h"
+#include "veri/procedures/ui/pcdlg_alkali.h"
 #include "veri/procedures/ui/pcdlg_cbr.h"
 #include "veri/procedures/ui/pcdlg_ja_nein.h"
 #include "veri/procedures/ui/pcdlg_proctor.h"
@@ -13,6 +14,7 @@
 #include "veri/procedures/ui/pcdlg_stabiindex_fueller.h"
 #include "veri/procedures/ui/pcdlg_standard.h"
 #include "veri/procedures/ui/pcdlg_std2klassen.h"
+#include "veri/procedures/ui/pcdlg_widerstandfrost.h"
 
 namespace {
 
@@ -20,6 +22,9 @@ const std::pair<PruefDialogKlasse, PruefDialogLauf> kPruefDialoge[] = {
     {PruefDialogKlasse::Standard, RunPruefDialog<C_PCDlg_standard>},
     {PruefDialogKlasse::DreiRohWasser, RunPruefDialog<C_PCDlg_3rohwasser>},
     {PruefDialogKlasse::Proctor, RunPruefDialog<C_PCDlg_proctor>},
+    {PruefDialogKlasse::Widerstandfrost, RunPruefDialog<C_PCDlg_widerstandfrost>},
+    {PruefDialogKlasse::WiderstandfrostSts, RunPruefDialog<C_PCDlg_widerstandfrostSts>},
+    {PruefDialogKlasse::Alkali, RunPruefDialog<C_PCDlg_alkali>},
     {PruefDialogKlasse::Std2Klassen, RunPruefDialog<C_PCDlg_Std2Klassen>},
     {PruefDialogKlasse::JaNein, RunPruefDialog<C_PCDlg_ja_nein>},
     {PruefDialogKlasse::ABeachafFueller, RunPruefDialog<C_PCDlg_ABeachafFueller>},

@@ -8,8 +8,11 @@
 #include "veri/procedures/anteil_blaetter.h"
 #include "veri/procedures/berechnungsblaetter.h"
 #include "veri/procedures/pcberdlg_model.h"
+#include "veri/procedures/ui/alkali_auswertung_blatt.h"
+#include "veri/procedures/ui/alkali_eingabe_blatt.h"
 #include "veri/procedures/ui/anteil_blaetter_dlg.h"
 #include "veri/procedures/ui/dichte_blaetter_dlg.h"
+#include "veri/procedures/ui/frost_blatt.h"
 #include "veri/procedures/ui/fueller_blaetter_dlg.h"
 #include "veri/procedures/ui/pcber_dlg.h"
 #include "veri/procedures/ui/ring_kugel_blatt_dlg.h"
@@ -41,6 +44,9 @@ const std::vector<std::pair<BlattArt, BlattView>>& BlattViews() {
       {A::RingKugel, StarteBlatt<C_B_PCDlg_RingKugel>},
       {A::GrobeOrgVerunr, StarteBlatt<C_B_PCDlg_GrobeOrgVerunr>},
       {A::Muschelgehalt, StarteBlatt<C_B_PCDlg_Muschelgehalt>},
+      {A::Frost, StarteBlatt<C_B_PCDlg_FrostBerech2>},
+      {A::AlkaliEin, StarteBlatt<CPcDlg_B_AlkaliEin>},
+      {A::AlkaliRech, StarteBlatt<CPcDlg_B_AlkaliRech>},
       {A::Schuettelabrieb, StarteBlatt<C_PCDlg_B_Schuettelabrieb>},
   };
   return views;

@@ -31,9 +31,10 @@ class CPCBerDlg : public CContextDialog {
 
   // The title, the cells, and the inputs' recalculation when they are left.
   void OnInitDialog() override;
-  // Every cell into its control; the inputs into the model.
-  void DataToControls();
-  void DataFromControls();
+  // Every cell into its control; the inputs into the model. A sheet with
+  // controls that are no cells (choices, check marks) adds them.
+  virtual void DataToControls();
+  virtual void DataFromControls();
   // An input was left: the inputs in, the model recalculated, the cells out.
   void Recalculate();
 

@@ -1,0 +1,38 @@
+#pragma once
+// CPcDlg_B_AlkaliRech (template 209, "alkaliempfindliche Bestandteile"): the
+// weighings of the test for alkali-sensitive constituents per grain class,
+// the shares, flint density, reactive flint and the alkali-sensitivity
+// classes evaluated from them. An input still missing for a result is
+// shown on orange. The 43 exchange cells are one spreadsheet row:
+// Ctrl+Shift+C copies it, Shift+Insert or Ctrl+Shift+V pastes one (no
+// evaluation until a cell is left). The logic is CPcDlg_B_AlkaliRechModel
+// (veri/procedures/alkali_auswertung_blatt.h).
+#include <QPalette>
+
+#include "veri/procedures/alkali_auswertung_blatt.h"
+#include "veri/procedures/ui/pcber_dlg.h"
+
+class QKeyEvent;
+
+class CPcDlg_B_AlkaliRech : public CPCBerDlg {
+  Q_OBJECT
+
+ public:
+  CPcDlg_B_AlkaliRech(CPCBerDlgModel& blatt, QWidget* parent);
+  ~CPcDlg_B_AlkaliRech() override;
+
+ protected:
+  void OnInitDialog() override;
+  // The cells, then the marks that changed repainted.
+  void DataToControls() override;
+  // The clipboard keys, wherever the focus is.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  CPcDlg_B_AlkaliRechModel& Model() { return ModelAs<CPcDlg_B_AlkaliRechModel>(); }
+  // True when the key was a clipboard key and has been handled.
+  bool Zwischenablage(const QKeyEvent& key);
+
+  // The one palette of the marked cells.
+  QPalette markiert_;
+};
