@@ -17,6 +17,7 @@
 #include "veri/procedures/pcdlg_affinitaet_model.h"
 #include "veri/procedures/pcdlg_alkali_model.h"
 #include "veri/procedures/pcdlg_ja_nein_model.h"
+#include "veri/procedures/pcdlg_la_sz_model.h"
 #include "veri/procedures/pcdlg_proctor_model.h"
 #include "veri/procedures/pcdlg_schuettelabrieb_model.h"
 #include "veri/procedures/soll_listen_nummeriert.h"
@@ -26,6 +27,7 @@
 #include "veri/specs/pruefkriterium.h"
 #include "veri/specs/soll_liste_eine_anford.h"
 #include "veri/workspace/auftraggeber.h"
+#include "veri/workspace/pruefkriterium_dispatch.h"
 
 namespace {
 
@@ -350,6 +352,19 @@ std::vector<ErgebnisZeile> BuildErgebnisZeilen(const CLaborNr& laborNr, const VO
       add(MakeZeile(name, wert, urteil, wert));
     }
     if (!teile.empty() || (bewertet.empty() && !gefordert(k))) continue;
+
+    // Heat stress and sunburn: the partner's value was entered and judged
+    // with the main criterion and is kept in its record.
+    if (const int partnerId = GetLaSzPartnerId(k.id); partnerId != 0) {
+      const PRUEFKRITERIUM& partner = FindPruefkriterium(partnerId);
+      const std::string partnerWert = TrimmedCopy(GetLaSzPartnerWert(ergebnis));
+      const std::string partnerUrteil = GetLaSzPartnerBewertung(bewertet);
+      if (!partnerUrteil.empty() || gefordert(partner))
+        add(MakeZeile(
+            partner, partnerWert,
+            partnerUrteil.empty() ? JudgeNow(laborNr, vorschrift, partnerId, partnerWert) : BewertungAus(partnerUrteil),
+            partnerWert));
+    }
 
     const ErgebnisWert wert = WertAus(k, ergebnis);
     const Bewertung urteil = bewertet.empty() ? JudgeNow(laborNr, vorschrift, k.id, wert.urteil)

@@ -28,7 +28,8 @@ class CMultiStatic : public QLabel {
   // Paints the caption onto a canvas the size of the control.
   void PaintOn(Canvas& canvas) const;
 
-  // As wide as the caption is drawn (its tags take no room).
+  // As wide as the caption is drawn (its tags take no room), with room for
+  // a subscript below the line.
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 

@@ -161,6 +161,16 @@ TEST_F(PdfAusgabeTest, AFailingGradingIsPrintedWithItsRequirementsAndNoStatement
     EXPECT_TRUE(text.contains(QRegularExpression(QString::fromUtf8(row)))) << row << "\n" << text.toStdString();
 }
 
+TEST_F(PdfAusgabeTest, HeatStressIsPrintedWithItsPartnersValueAndVerdict) {
+  // Entered in one dialog: the undersize by heating (its partner) and the
+  // loss of strength, each printed with its requirement and verdict.
+  ASSERT_TRUE(ordner_.StoreHitzebeanspruchung("0,5", "24", "18"));
+  const QString text = PdfText(WritePdf("hitze.pdf"));
+  for (const char* row : {"Hitzebeanspr. \\+ LA Splitt\\s+DIN EN 1367-5\\s+M.-%\\s+0.5\\s+l1\\s+ja",
+                          "Widerstand gegen\\s+DIN EN 1367-5\\s+M.-%\\s+6 \\(VLA\\)\\s+<=10\\s+ja"})
+    EXPECT_TRUE(text.contains(QRegularExpression(QString::fromUtf8(row)))) << row << "\n" << text.toStdString();
+}
+
 TEST_F(PdfAusgabeTest, TheGrainSizeDialogAndThePdfShowTheSamePassing) {
   // 63 g in each of the three finest fractions of 2000 g: 9.45 % passes
   // 2 mm. Three shares of 3.15 %, each shown as 3.2, must not add up to 10.

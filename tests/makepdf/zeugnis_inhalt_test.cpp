@@ -295,6 +295,38 @@ TEST_F(ZeugnisInhaltTest, AGradingAloneGivesAStatementAboutTheGrading) {
   EXPECT_EQ(inhalt.konformitaet.substr(0, 50), probe.aussage.substr(0, 50)) << "the report speaks of 23-002 alone";
 }
 
+TEST_F(ZeugnisInhaltTest, HeatStressIsPrintedWithItsPartnerAndBothVerdictsCount) {
+  // The undersize 1.5 misses l <= 1; the loss of strength 6 meets V_LA <= 10.
+  ASSERT_TRUE(ordner_.StoreHitzebeanspruchung("1,5", "24", "18"));
+  const ZeugnisInhalt inhalt = Inhalt(ordner_.WriteZeugnis());
+  const ProbenAbschnitt& probe = inhalt.proben[0];
+  auto zeile = [&](const char* schluessel, const char* kriterium) {
+    const auto it = std::find_if(probe.zeilen.begin(), probe.zeilen.end(), [&](const ErgebnisZeile& z) {
+      return z.schluessel == schluessel && z.kriterium == kriterium;
+    });
+    EXPECT_NE(it, probe.zeilen.end()) << kriterium;
+    return it == probe.zeilen.end() ? ErgebnisZeile{} : *it;
+  };
+  const ErgebnisZeile unterkorn = zeile("PC_HITZEBEANSPRUCHUNG_LA", "Hitzebeanspr. + LA Splitt Unterkorn");
+  EXPECT_EQ(unterkorn.ergebnis, "1.5");
+  EXPECT_EQ(unterkorn.anforderung, "l 1");
+  EXPECT_EQ(unterkorn.erfuellt, "nein");
+  const ErgebnisZeile festigkeit =
+      zeile("PC_HITZEBEANSPRUCHUNG_LA", "Widerstand gegen Hitzebeanspruchung (Los Angeles-Koeffizient)");
+  EXPECT_EQ(festigkeit.ergebnis, "6 (V<t>LA)");
+  EXPECT_EQ(festigkeit.anforderung, "<=10");
+  EXPECT_EQ(festigkeit.erfuellt, "ja");
+
+  const auto urteile = [&](Urteil urteil) {
+    return std::count_if(probe.eigenschaften.begin(), probe.eigenschaften.end(), [&](const BeurteilteEigenschaft& e) {
+      return e.quelle == "PC_HITZEBEANSPRUCHUNG_LA" && e.urteil == urteil;
+    });
+  };
+  EXPECT_EQ(urteile(Urteil::Erfuellt), 1);
+  EXPECT_EQ(urteile(Urteil::NichtErfuellt), 1) << "the partner's verdict counts";
+  EXPECT_TRUE(Contains(probe.aussage, "Hitzebeanspr. + LA Splitt Unterkorn")) << probe.aussage;
+}
+
 TEST_F(ZeugnisInhaltTest, TheStatementSpeaksOfSamplesWithResultsAndNamesRequiredTestsWithoutOne) {
   const ZeugnisInhalt inhalt = Inhalt(ordner_.WriteZeugnis());
   // 23-002 has results, 23-006 none, 99-999 is not in the plant.

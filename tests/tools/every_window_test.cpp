@@ -42,16 +42,30 @@
 #include "tests/veri/workspace/plant_folder.h"
 #include "veri/grading/kornsummenlinie_modell.h"
 #include "veri/grading/ui/kornsummenlinie_dlg.h"
+#include "veri/grading/ui/vse_dlg.h"
+#include "veri/procedures/einwaage_rueckwaage_blatt.h"
+#include "veri/procedures/kornform_blatt.h"
+#include "veri/procedures/la_blatt.h"
 #include "veri/procedures/pcberdlg_model.h"
+#include "veri/procedures/polieren_blatt.h"
+#include "veri/procedures/schlagversuch_blatt.h"
+#include "veri/procedures/schotterschlag_blatt.h"
 #include "veri/procedures/schuettelabrieb_blatt.h"
+#include "veri/procedures/ui/einwaage_rueckwaage_dlg.h"
+#include "veri/procedures/ui/kornform_dlg.h"
+#include "veri/procedures/ui/la_blatt_dlg.h"
 #include "veri/procedures/ui/pcdlg_abeschaff_fueller.h"
 #include "veri/procedures/ui/pcdlg_affinitaet.h"
 #include "veri/procedures/ui/pcdlg_cbr.h"
 #include "veri/procedures/ui/pcdlg_ja_nein.h"
+#include "veri/procedures/ui/pcdlg_la_sz.h"
 #include "veri/procedures/ui/pcdlg_schuettelabrieb.h"
 #include "veri/procedures/ui/pcdlg_stabiindex_fueller.h"
 #include "veri/procedures/ui/pcdlg_standard.h"
 #include "veri/procedures/ui/pcdlg_std2klassen.h"
+#include "veri/procedures/ui/polieren_dlg.h"
+#include "veri/procedures/ui/schlagversuch_dlg.h"
+#include "veri/procedures/ui/schotterschlag_dlg.h"
 #include "veri/procedures/ui/schuettelabrieb_blatt.h"
 #include "veri/reports/ui/einstellungen_zeugnis_dlg.h"
 #include "veri/reports/ui/unterschriftentexte_dlg.h"
@@ -277,7 +291,24 @@ const Window kWindows[] = {
      [](DemoPlant& p) {
        return std::make_unique<CGeo_KornsummenlinieDlg>(p.Keep(MakeKornsummenlinieAufruf(p.Sand(), false, p.Umfeld())));
      }},
+    {"CVseDlg",
+     [](DemoPlant& p) {
+       CGeo_KornsummenlinieModel kornsummenlinie;
+       kornsummenlinie.LoadFrom(MakeKornsummenlinieAufruf(p.Sand(), false, p.Umfeld()));
+       return std::make_unique<CVseDlg>(kornsummenlinie.EditorAufruf());
+     }},
     ResultDialog<C_PCDlg_standard>("C_PCDlg_standard", 15),
+    ResultDialog<C_PCDlg_la_sz>("C_PCDlg_la_sz", 22),
+    // The calculation sheets of "Berechnen".
+    Sheet<CSchlagversuchDlg>("CSchlagversuchDlg", [] { return std::make_unique<CSchlagversuchDlgModel>(20); }),
+    Sheet<C_B_PCDlg_LASplittSchotter>("C_B_PCDlg_LASplittSchotter",
+                                      [] { return std::make_unique<C_B_PCDlg_LASplittSchotterModel>(15); }),
+    Sheet<C_B_PCDlg_Schotterschlag>("C_B_PCDlg_Schotterschlag",
+                                    [] { return std::make_unique<C_B_PCDlg_SchotterschlagModel>(28); }),
+    Sheet<C_B_PCDlg_EinwaageRueckwaage>("C_B_PCDlg_EinwaageRueckwaage",
+                                        [] { return std::make_unique<C_B_PCDlg_EinwaageRueckwaageModel>(36); }),
+    Sheet<C_B_PCDlg_Polieren>("C_B_PCDlg_Polieren", [] { return std::make_unique<C_B_PCDlg_PolierenModel>(31); }),
+    Sheet<C_B_PCDlg_Kornform>("C_B_PCDlg_Kornform", [] { return std::make_unique<C_B_PCDlg_KornformModel>(20); }),
     ResultDialog<C_PCDlg_Std2Klassen>("C_PCDlg_Std2Klassen", 12),
     ResultDialog<C_PCDlg_ja_nein>("C_PCDlg_ja_nein", 60),
     ResultDialog<C_PCDlg_ABeachafFueller>("C_PCDlg_ABeachafFueller", 91),
@@ -378,7 +409,7 @@ void CheckTexts(const QWidget& window, std::vector<std::string>& problems) {
     int needed = 0;
     for (const QString& line : label->text().split('\n'))
       needed = std::max(needed, label->fontMetrics().horizontalAdvance(line));
-    // A caption's tags take no room: it needs what it draws.
+    // A caption with tags is as wide as it is drawn, the tags take no room.
     if (auto* caption = qobject_cast<const CMultiStatic*>(label))
       needed = caption->sizeHint().width() - (caption->width() - caption->contentsRect().width());
     if (needed > label->contentsRect().width())

@@ -213,9 +213,9 @@ TEST_F(LabornrRoad, TheStabilisingIndexComesFromTheSofteningPoints) {
   EXPECT_EQ(FileValue(Sand(), "PC_STABIINDEX_FUELLER_ROT_GRUEN_STATUS"), "0");
 }
 
-// Every criterion of the catalogue opens its form, except those whose form
-// is still being built; and the geometric buttons.
-TEST(PruefDialoge, OnlyTheseCriteriaAndButtonsAreNotAvailableYet) {
+// Every criterion of the catalogue opens its form; the geometric buttons
+// have none yet.
+TEST(PruefDialoge, EveryCriterionHasItsFormOnlyTheGeometricButtonsNotYet) {
   CLaborNr record;
   record.SetMaterial(std::make_unique<CMaterial>(), {});
   std::set<int> ohneForm;
@@ -223,8 +223,7 @@ TEST(PruefDialoge, OnlyTheseCriteriaAndButtonsAreNotAvailableYet) {
     const PruefDialogAufruf aufruf = MakePruefDialogAufruf(record, FormatPruefkriteriumZeile(k), false);
     if (!FindPruefDialogLauf(aufruf.klasse)) ohneForm.insert(k.id);
   }
-  // Heat stress and sunburn.
-  EXPECT_EQ(ohneForm, (std::set<int>{17, 19, 22, 24, 27, 30}));
+  EXPECT_EQ(ohneForm, std::set<int>{});
 
   // General data (1028) and the grain-size distribution (1029) have their
   // own openers.

@@ -185,6 +185,24 @@ void CGeo_KornsummenlinieModel::Auswerten() {
   dreieckeTexte[vorschriftId] = ksl::DreieckeText(chart.dreiecke);
 }
 
+VseAufruf CGeo_KornsummenlinieModel::EditorAufruf() const {
+  static const CMaterial kKeinMaterial;
+  std::vector<std::string> siebe = ksl::Siebsatz(material ? *material : kKeinMaterial);
+  // An empty sieve set has no sieve to show.
+  std::erase(siebe, std::string());
+  std::vector<std::string> durchgaenge;
+  for (size_t i = 0; i < siebe.size(); ++i) durchgaenge.push_back(zeilen[i].durchgang);
+  return VseAufrufAusZeilen(siebe, durchgaenge, editorDreiecke);
+}
+
+void CGeo_KornsummenlinieModel::EditorUebernehmen(const VseAufruf& vorher, const VseAufruf& nachher) {
+  std::vector<std::string> massen;
+  for (const Zeile& z : zeilen) massen.push_back(z.auswaage);
+  VseMassenUebernehmen(vorher.punkte, nachher.punkte, trockenmasse, massen);
+  for (size_t i = 0; i < massen.size(); ++i) zeilen[i].auswaage = massen[i];
+  Recalculate();
+}
+
 void CGeo_KornsummenlinieModel::PaintChart(Canvas& canvas, const RectF& rect, double unitsPerMm) const {
   DrawKornsummenlinie(canvas, chart, rect, unitsPerMm);
 }

@@ -26,6 +26,7 @@
 #include "veri/grading/kornsummenlinie_werte.h"
 #include "veri/grading/siebanalyse.h"
 #include "veri/grading/siebkurve.h"
+#include "veri/grading/vse_modell.h"
 #include "veri/specs/soll_liste_eine_vorsch.h"
 #include "veri/workspace/pruef_dialog_aufruf.h"
 
@@ -118,6 +119,15 @@ class CGeo_KornsummenlinieModel {
   // The limit marks of the grading-curve editor, of the last evaluation.
   const std::vector<VSE_DREIECK>& EditorDreiecke() const { return editorDreiecke; }
   bool HatErgebnis() const { return analyse.HatErgebnis(); }
+
+  // The grading-curve editor (a click on the chart with Shift and Alt), only
+  // on a typed dry mass: the sieves of the set with the passing of their
+  // rows and the marks of the last evaluation.
+  bool KannEditorOeffnen() const { return !trockenmasse.empty(); }
+  VseAufruf EditorAufruf() const;
+  // The edited curve taken back: the fractions beside a moved point get the
+  // masses of their new share of the dry mass, then all is recalculated.
+  void EditorUebernehmen(const VseAufruf& vorher, const VseAufruf& nachher);
 
   // OK: recalculates (a value confirmed with Enter is in), stores the rows
   // in the record, judges every specification and builds what the lab

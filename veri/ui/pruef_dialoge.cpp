@@ -9,6 +9,7 @@
 #include "veri/procedures/ui/pcdlg_alkali.h"
 #include "veri/procedures/ui/pcdlg_cbr.h"
 #include "veri/procedures/ui/pcdlg_ja_nein.h"
+#include "veri/procedures/ui/pcdlg_la_sz.h"
 #include "veri/procedures/ui/pcdlg_proctor.h"
 #include "veri/procedures/ui/pcdlg_schuettelabrieb.h"
 #include "veri/procedures/ui/pcdlg_stabiindex_fueller.h"
@@ -20,6 +21,7 @@ namespace {
 
 const std::pair<PruefDialogKlasse, PruefDialogLauf> kPruefDialoge[] = {
     {PruefDialogKlasse::Standard, RunPruefDialog<C_PCDlg_standard>},
+    {PruefDialogKlasse::LaSz, RunPruefDialog<C_PCDlg_la_sz>},
     {PruefDialogKlasse::DreiRohWasser, RunPruefDialog<C_PCDlg_3rohwasser>},
     {PruefDialogKlasse::Proctor, RunPruefDialog<C_PCDlg_proctor>},
     {PruefDialogKlasse::Widerstandfrost, RunPruefDialog<C_PCDlg_widerstandfrost>},

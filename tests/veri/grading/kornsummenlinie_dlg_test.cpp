@@ -1,6 +1,6 @@
 // The grain-size dialog on screen: typing masses, OK and Cancel on a lab
-// number's file, Enter, read-only, the default print choice, and the chart
-// rendered into an image.
+// number's file, Enter, read-only, the default print choice, the chart
+// rendered into an image, and the grading-curve editor opened from it.
 #include "veri/grading/ui/kornsummenlinie_dlg.h"
 
 #include <gtest/gtest.h>
@@ -9,16 +9,22 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <cmath>
+#include <functional>
+#include <vector>
 
 #include "common/messages.h"
+#include "common/text_literal.h"
 #include "common/ui/qpainter_canvas.h"
 #include "common/value_list.h"
 #include "tests/support/temp_dir.h"
 #include "tests/veri/grading/kornsummenlinie_beispiel.h"
 #include "tests/veri/workspace/dialog_driver.h"
 #include "veri/diagrams/kornsummenlinie_painter.h"
+#include "veri/grading/ui/vse_dlg.h"
 #include "veri/workspace/labor_nr.h"
 #include "veri/workspace/veri_app.h"
 
@@ -47,6 +53,50 @@ class KornsummenlinieDlg : public ::testing::Test {
     for (size_t i = 0; i < kMassen.size(); ++i)
       Type(d, std::to_string(1001 + i).c_str(), QString::fromStdString(kMassen[i]));
     Type(d, "1025", "1000");
+  }
+
+  // Clicks the chart with these keys held; true when the editor opened (it
+  // is closed again at once).
+  static bool EditorOeffnet(QWidget* d, Qt::KeyboardModifiers tasten) {
+    bool offen = false;
+    QTimer::singleShot(0, [&offen] {
+      for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* editor = qobject_cast<CVseDlg*>(widget); editor && editor->isVisible()) {
+          offen = true;
+          editor->done(QDialog::Rejected);
+        }
+    });
+    QTest::mouseClick(Find<QWidget>(d, "1028"), Qt::LeftButton, tasten);
+    QCoreApplication::processEvents();
+    return offen;
+  }
+  static constexpr Qt::KeyboardModifiers kShiftAlt = Qt::ShiftModifier | Qt::AltModifier;
+
+  // Where point i of the editor is drawn, in pixels of its drawing area.
+  static QPoint PunktPosition(CVseDlg* e, int i) {
+    const double massstab = Find<QWidget>(e, "1008")->logicalDpiX() / 2540.0;
+    const LogPunkt p = e->model.Position(i);
+    return {int(std::lround(p.x * massstab)), int(std::lround(-p.y * massstab))};
+  }
+
+  // The mouse moved over the widget without a button (QTest moves the
+  // cursor for that, which the offscreen platform does not report).
+  static void Schweben(QWidget* widget, QPoint position) {
+    QMouseEvent event(QEvent::MouseMove, position, widget->mapToGlobal(position), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+  }
+
+  // Grabs point i with the mouse and drags it by dy pixels (up when negative).
+  static void Ziehen(CVseDlg* e, int i, int dy) {
+    QWidget* flaeche = Find<QWidget>(e, "1008");
+    const QPoint griff = PunktPosition(e, i) + QPoint(2, 2);
+    Schweben(flaeche, griff);
+    ASSERT_EQ(e->model.GewaehlterPunkt(), i);
+    EXPECT_EQ(flaeche->cursor().shape(), Qt::SizeVerCursor);
+    QTest::mousePress(flaeche, Qt::LeftButton, {}, griff);
+    QTest::mouseMove(flaeche, griff + QPoint(0, dy));
+    QTest::mouseRelease(flaeche, Qt::LeftButton, {}, griff + QPoint(0, dy));
   }
 
   TempDir dir;
@@ -165,6 +215,140 @@ TEST_F(KornsummenlinieDlg, ADefaultThatCannotBeSavedIsTold) {
   Edit();
   ASSERT_EQ(messages.Messages().size(), 1u);
   EXPECT_NE(messages.Texts()[0].find("Kennwerte f\xFCr den Druck konnte nicht gespeichert werden"), std::string::npos);
+}
+
+TEST_F(KornsummenlinieDlg, ShiftAltOnTheChartOpensTheEditorWhoseDraggedPointBecomesMasses) {
+  MessageCapture messages;
+  bool editorGesehen = false;
+  WhenDialogOpens<CGeo_KornsummenlinieDlg>([&](CGeo_KornsummenlinieDlg* d) {
+    TypeMasses(d);
+    auto* vorschrift = Find<QComboBox>(d, "1030");
+    vorschrift->setCurrentIndex(0);
+    emit vorschrift->activated(0);  // V1: its limit marks go to the editor
+
+    WhenDialogOpens<CVseDlg>(
+        [&](CVseDlg* e) {
+          EXPECT_EQ(e->windowTitle(), "VSE");
+          ASSERT_EQ(e->model.Anzahl(), 10);
+          EXPECT_EQ(e->model.Durchgang(5), 55);  // 2 mm
+          EXPECT_FALSE(e->model.IstBeweglich(9));
+          EXPECT_EQ(e->model.Diagramm().Dreiecke().size(), d->model.EditorDreiecke().size());
+          // "Ende ..." stays above the drawing; the window fits the screen.
+          auto* ende = Find<QPushButton>(e, "1");
+          QWidget* flaeche = Find<QWidget>(e, "1008");
+          EXPECT_TRUE(ende->isVisible());
+          EXPECT_LE(ende->geometry().bottom(), flaeche->geometry().top());
+          EXPECT_LE(e->sizeHint().width(), 1366);
+          EXPECT_LE(e->sizeHint().height(), 700);
+
+          // Hovering shows size and percentage in the caption.
+          Schweben(flaeche, PunktPosition(e, 5) + QPoint(0, 40));
+          EXPECT_EQ(e->model.GewaehlterPunkt(), -1);
+          EXPECT_TRUE(e->windowTitle().startsWith("VSE    ")) << e->windowTitle().toStdString();
+          EXPECT_TRUE(e->windowTitle().endsWith(" %"));
+
+          // 2 mm dragged a little up follows the mouse, then far up stops at
+          // the 4 mm point (70 %).
+          Schweben(flaeche, PunktPosition(e, 5) + QPoint(2, 2));
+          EXPECT_EQ(flaeche->cursor().shape(), Qt::SizeVerCursor);
+          QTest::mousePress(flaeche, Qt::LeftButton, {}, PunktPosition(e, 5) + QPoint(2, 2));
+          QTest::mouseMove(flaeche, PunktPosition(e, 5) + QPoint(2, -10));
+          EXPECT_GT(e->model.Durchgang(5), 55);
+          EXPECT_LT(e->model.Durchgang(5), 70);
+          EXPECT_EQ(e->windowTitle(), "VSE");
+          QTest::mouseMove(flaeche, PunktPosition(e, 5) + QPoint(2, -400));
+          QTest::mouseRelease(flaeche, Qt::LeftButton, {}, PunktPosition(e, 5) + QPoint(2, -400));
+          EXPECT_EQ(e->model.Durchgang(5), 70);
+          EXPECT_TRUE(e->model.Geaendert());
+          EXPECT_EQ(flaeche->grab().toImage().pixelColor(PunktPosition(e, 5)), QColor(255, 0, 0)) << "drawn there";
+
+          messages.QueueAnswer(MsgAnswer::Yes);
+          Click(e, "1");
+          EXPECT_FALSE(e->isVisible());
+        },
+        &editorGesehen);
+    QTest::mouseClick(Find<QWidget>(d, "1028"), Qt::LeftButton, kShiftAlt);
+    ASSERT_TRUE(editorGesehen);
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_EQ(messages.Texts()[0], "Sollen die Änderungen an der Sieblinie übernommen werden?"_cp);
+
+    // 1 - 2 mm now holds 30 %, 2 - 4 mm nothing; the rest as weighed.
+    EXPECT_EQ(Text(d, "1005"), "300.0");
+    EXPECT_EQ(Text(d, "1006"), "0.0");
+    EXPECT_EQ(Text(d, "1004"), "150.0");
+    EXPECT_EQ(Text(d, "3005"), "70");
+    EXPECT_EQ(Text(d, "3006"), "70");
+    EXPECT_EQ(Text(d, "1025"), "1000.0");
+    Click(d, "1");
+  });
+  ASSERT_TRUE(Edit());
+  EXPECT_EQ(GetListValue(record.GetValue("KORNSUMMENLINIE"), "SUMPROZ"), "2.0;5;12;25;40;70;70;85;95;100;100");
+  EXPECT_EQ(GetListValue(record.GetValue("KORNSUMMENLINIE"), "AUSWAAGEN"),
+            "20.0;30.0;70.0;130.0;150.0;300.0;0.0;150.0;100.0;50.0;0.0;1000.0");
+}
+
+TEST_F(KornsummenlinieDlg, EscapeEnterAndClosingLeaveTheEditorLikeEnde) {
+  MessageCapture messages;
+  WhenDialogOpens<CGeo_KornsummenlinieDlg>([&](CGeo_KornsummenlinieDlg* d) {
+    TypeMasses(d);
+    // Nothing moved: Escape, Enter and closing the window leave at once,
+    // without a question.
+    bool gesehen = false;
+    for (auto verlassen : std::vector<std::function<void(CVseDlg*)>>{
+             [](CVseDlg* e) { QTest::keyClick(e, Qt::Key_Escape); },
+             [](CVseDlg* e) { QTest::keyClick(e, Qt::Key_Return); }, [](CVseDlg* e) { e->close(); }}) {
+      gesehen = false;
+      WhenDialogOpens<CVseDlg>(
+          [&](CVseDlg* e) {
+            verlassen(e);
+            EXPECT_FALSE(e->isVisible());
+          },
+          &gesehen);
+      QTest::mouseClick(Find<QWidget>(d, "1028"), Qt::LeftButton, kShiftAlt);
+      EXPECT_TRUE(gesehen);
+    }
+    EXPECT_TRUE(messages.Empty());
+
+    // Moved: Escape asks; "Abbrechen" stays, "Nein" leaves and changes nothing.
+    gesehen = false;
+    WhenDialogOpens<CVseDlg>(
+        [&](CVseDlg* e) {
+          Ziehen(e, 2, -30);
+          messages.QueueAnswer(MsgAnswer::Cancel);
+          QTest::keyClick(e, Qt::Key_Escape);
+          EXPECT_TRUE(e->isVisible());
+          messages.QueueAnswer(MsgAnswer::No);
+          QTest::keyClick(e, Qt::Key_Escape);
+          EXPECT_FALSE(e->isVisible());
+        },
+        &gesehen);
+    QTest::mouseClick(Find<QWidget>(d, "1028"), Qt::LeftButton, kShiftAlt);
+    EXPECT_TRUE(gesehen);
+    EXPECT_EQ(messages.Texts().size(), 2u);
+    EXPECT_EQ(Text(d, "1002"), "70.0");
+    EXPECT_EQ(Text(d, "1003"), "130.0");
+    EXPECT_EQ(Text(d, "3002"), "12");
+    Click(d, "2");
+  });
+  EXPECT_FALSE(Edit());
+}
+
+TEST_F(KornsummenlinieDlg, TheEditorOpensOnlyWithShiftAltOnATypedDryMass) {
+  WhenDialogOpens<CGeo_KornsummenlinieDlg>([](CGeo_KornsummenlinieDlg* d) {
+    EXPECT_FALSE(EditorOeffnet(d, kShiftAlt)) << "no dry mass";
+    TypeMasses(d);
+    EXPECT_FALSE(EditorOeffnet(d, Qt::NoModifier));
+    EXPECT_FALSE(EditorOeffnet(d, Qt::ShiftModifier));
+    EXPECT_FALSE(EditorOeffnet(d, Qt::AltModifier));
+    EXPECT_TRUE(EditorOeffnet(d, kShiftAlt));
+    Click(d, "2");
+  });
+  EXPECT_FALSE(Edit());
+  WhenDialogOpens<CGeo_KornsummenlinieDlg>([](CGeo_KornsummenlinieDlg* d) {
+    EXPECT_FALSE(EditorOeffnet(d, kShiftAlt)) << "read-only";
+    Click(d, "2");
+  });
+  EXPECT_FALSE(Edit(true));
 }
 
 TEST_F(KornsummenlinieDlg, TheChartRendersCurveAndLimitMarks) {

@@ -131,6 +131,38 @@ TEST_F(KornsummenlinieModell, MassesBecomePercentagesCurveAndCharacteristicValue
   EXPECT_TRUE(ergebnis.hatDaten);
 }
 
+TEST_F(KornsummenlinieModell, TheGradingCurveEditorGetsTheSievesAndGivesBackMasses) {
+  CGeo_KornsummenlinieModel model = Model();
+  EXPECT_FALSE(model.KannEditorOeffnen()) << "no dry mass";
+  Enter(model);
+  model.SelectVorschrift(0);  // V1: 90-99 % through 16 mm
+  ASSERT_TRUE(model.KannEditorOeffnen());
+
+  const VseAufruf aufruf = model.EditorAufruf();
+  EXPECT_EQ(aufruf.punkte,
+            "[0.063;2.0;1][0.125;5;1][0.25;12;1][0.5;25;1][1;40;1][2;55;1][4;70;1][8;85;1][16;95;1][31.5;100;0]");
+  EXPECT_EQ(aufruf.dreiecke, model.EditorDreiecke());
+  EXPECT_FALSE(aufruf.dreiecke.empty());
+
+  // 2 mm raised from 55 to 60 %: 1 - 2 mm holds 20 %, 2 - 4 mm 10 %.
+  VseAufruf bearbeitet = aufruf;
+  bearbeitet.punkte =
+      "[0.063;2.0;1][0.125;5.0;1][0.25;12.0;1][0.5;25.0;1][1;40.0;1][2;60.0;1][4;70.0;1][8;85.0;1]"
+      "[16;95.0;1][31.5;100.0;0]";
+  model.EditorUebernehmen(aufruf, bearbeitet);
+  EXPECT_EQ(Column(model, &CGeo_KornsummenlinieModel::Zeile::auswaage),
+            (std::vector<std::string>{"20.0", "30.0", "70.0",   "130.0", "150.0", "200.0", "100.0", "150.0", "100.0",
+                                      "50.0", "0.0",  "1000.0", "",      "",      "",      "",      "",      "",
+                                      "",     "",     "",       "",      "",      "",      ""}));
+  EXPECT_EQ(model.zeilen[5].durchgang, "60");
+  EXPECT_EQ(model.KennwertText(8), "2.000") << "the characteristic values follow";
+
+  // Without a sieve set the editor shows no point.
+  material.SetValue("SIEBTURM", "");
+  CGeo_KornsummenlinieModel ohneSiebe = Model();
+  EXPECT_EQ(ohneSiebe.EditorAufruf().punkte, "");
+}
+
 TEST_F(KornsummenlinieModell, TypedMassesAreRoundedAndGapsFilled) {
   CGeo_KornsummenlinieModel model = Model();
   // Row 9 (8 - 16 mm) empty between filled rows; rows above 4 mm left empty

@@ -8,24 +8,28 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
+#include <functional>
+#include <optional>
 
 #include "common/ui/dialog_helpers.h"
 #include "common/ui/focus_out.h"
 #include "common/ui/qpainter_canvas.h"
 #include "common/ui/screen_fit.h"
 #include "platform/qt/text_convert.h"
+#include "veri/grading/ui/vse_dlg.h"
 #include "veri/specs/ui/soll_list_view.h"
 
 // Control 1028: the grading chart, painted from the model's last evaluation.
-// A click with Shift and Alt is meant for the grading-curve editor, which
-// the program does not have yet: the chart takes no clicks.
+// A click on it with Shift and Alt held opens the grading-curve editor.
 class CGeo_KornsummenlinieDlg::Chart : public QFrame {
  public:
-  Chart(const CGeo_KornsummenlinieModel& model, QWidget* parent) : QFrame(parent), model_(model) {
+  Chart(const CGeo_KornsummenlinieModel& model, std::function<void()> editor, QWidget* parent)
+      : QFrame(parent), model_(model), editor_(std::move(editor)) {
     setObjectName("1028");
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setMinimumSize(FontSize(this, 70, 20));
@@ -43,8 +47,18 @@ class CGeo_KornsummenlinieDlg::Chart : public QFrame {
                       logicalDpiX() / 25.4);
   }
 
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    constexpr Qt::KeyboardModifiers kEditorTasten = Qt::ShiftModifier | Qt::AltModifier;
+    if (event->button() == Qt::LeftButton && (event->modifiers() & kEditorTasten) == kEditorTasten &&
+        rect().contains(event->position().toPoint()))
+      editor_();
+    else
+      QFrame::mouseReleaseEvent(event);
+  }
+
  private:
   const CGeo_KornsummenlinieModel& model_;
+  std::function<void()> editor_;
 };
 
 namespace {
@@ -123,7 +137,8 @@ CGeo_KornsummenlinieDlg::CGeo_KornsummenlinieDlg(const PruefDialogAufruf& aufruf
   vorschriftZeile->addWidget(vorschriftLabel);
   vorschriftZeile->addWidget(vorschrift_, 1);
 
-  chart_ = new Chart(model, this);
+  chart_ = new Chart(
+      model, [this] { OnClickDiagramm(); }, this);
 
   auto* kennwerteBox = new QGroupBox(QString::fromUtf8("Kennwerte für Druck"), this);
   kennwerteBox->setObjectName("gruppeKennwerte");
@@ -231,6 +246,20 @@ void CGeo_KornsummenlinieDlg::ShowModel() {
 void CGeo_KornsummenlinieDlg::OnKillFocusAuswaage() {
   TakeControls();
   model.Recalculate();
+  ShowModel();
+}
+
+void CGeo_KornsummenlinieDlg::OnClickDiagramm() {
+  if (IsReadOnly()) return;
+  TakeControls();
+  if (!model.KannEditorOeffnen()) return;
+  // A mass typed but not yet left is in the curve the editor shows.
+  model.Recalculate();
+  ShowModel();
+  const VseAufruf aufruf = model.EditorAufruf();
+  const std::optional<VseAufruf> bearbeitet = RunModelDialog<CVseDlg>(aufruf, this);
+  if (!bearbeitet) return;
+  model.EditorUebernehmen(aufruf, *bearbeitet);
   ShowModel();
 }
 

@@ -44,6 +44,9 @@ class CGeo_KornsummenlinieDlg : public CDialogLabNr<CGeo_KornsummenlinieModel> {
   // The model into the controls; the chart is repainted.
   void ShowModel();
   void OnKillFocusAuswaage();
+  // A click on the chart with Shift and Alt: the grading-curve editor on a
+  // typed dry mass; its accepted curve becomes the masses of the fractions.
+  void OnClickDiagramm();
 
   std::array<QLabel*, CGeo_KornsummenlinieModel::kZeilen> labels_{};
   std::array<QLineEdit*, CGeo_KornsummenlinieModel::kZeilen> massen_{};

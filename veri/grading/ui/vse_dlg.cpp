@@ -1,0 +1,135 @@
+#include "veri/grading/ui/vse_dlg.h"
+
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "common/ui/qpainter_canvas.h"
+#include "platform/qt/text_convert.h"
+
+namespace {
+
+// The drawing area in logical units (0.01 mm): what the chart wants with its
+// labels and titles, and the least that still shows a usable plot area.
+constexpr int kWunschBreite = 19000, kWunschHoehe = 10500;
+constexpr int kMindestBreite = 10000, kMindestHoehe = 6000;
+
+}  // namespace
+
+// Control 1008: the chart and the curves, drawn in millimetres of the screen
+// with the window origin at the top-left corner.
+class CVseDlg::Zeichenflaeche : public QWidget {
+ public:
+  Zeichenflaeche(CVseModel& model, QWidget* parent) : QWidget(parent), model_(model) {
+    setObjectName("1008");
+    setMouseTracking(true);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  }
+
+  QSize sizeHint() const override { return Pixel(kWunschBreite, kWunschHoehe); }
+  QSize minimumSizeHint() const override { return Pixel(kMindestBreite, kMindestHoehe); }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QWidget::resizeEvent(event);
+    model_.Anordnen(static_cast<int>(std::lround(width() / Massstab())),
+                    static_cast<int>(std::lround(height() / Massstab())));
+  }
+
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterCanvas canvas(painter);
+    LogischeFlaeche flaeche{canvas, Massstab()};
+    model_.Zeichnen(flaeche);
+  }
+
+  void mouseMoveEvent(QMouseEvent* event) override {
+    model_.MausBewegt(Logisch(event->position()));
+    Folgen();
+  }
+
+  void mousePressEvent(QMouseEvent* event) override {
+    if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+    model_.MausGedrueckt(Logisch(event->position()));
+    Folgen();
+  }
+
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    if (event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
+    model_.MausLosgelassen();
+    Folgen();
+  }
+
+ private:
+  // Pixels per logical unit.
+  double Massstab() const { return logicalDpiX() / 2540.0; }
+
+  QSize Pixel(int breite, int hoehe) const {
+    return {static_cast<int>(std::lround(breite * Massstab())), static_cast<int>(std::lround(hoehe * Massstab()))};
+  }
+
+  // A mouse position in logical units; the conversion needs no painter.
+  LogPunkt Logisch(QPointF position) const {
+    QPainter keinMaler;
+    QPainterCanvas canvas(keinMaler);
+    return LogischeFlaeche{canvas, Massstab()}.ZuLogisch({position.x(), position.y()});
+  }
+
+  // Caption, cursor and drawing after the mouse moved the model.
+  void Folgen() {
+    window()->setWindowTitle(platform::ToQString(model_.Titel()));
+    if (model_.GewaehlterPunkt() >= 0)
+      setCursor(Qt::SizeVerCursor);
+    else
+      unsetCursor();
+    update();
+  }
+
+  CVseModel& model_;
+};
+
+CVseDlg::CVseDlg(const VseAufruf& aufruf, QWidget* parent) : CModelDialog(parent), ergebnis_(aufruf) {
+  setObjectName("142");
+  setWindowTitle("VSE");
+  model.LoadFrom(aufruf);
+
+  auto* ende = new QPushButton(QString::fromUtf8("Ende ..."), this);
+  ende->setObjectName("1");
+  ende->setDefault(true);
+  connect(ende, &QPushButton::clicked, this, &CVseDlg::accept);
+  auto* oben = new QHBoxLayout;
+  oben->addWidget(ende);
+  oben->addStretch();
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(oben);
+  layout->addWidget(new Zeichenflaeche(model, this), 1);
+}
+
+CVseDlg::~CVseDlg() = default;
+
+void CVseDlg::accept() {
+  Beenden();
+}
+
+void CVseDlg::reject() {
+  Beenden();
+}
+
+void CVseDlg::Beenden() {
+  switch (model.Beenden()) {
+    case CVseModel::Ende::Uebernehmen:
+      model.StoreTo(ergebnis_);
+      QDialog::accept();
+      break;
+    case CVseModel::Ende::Abbrechen:
+      QDialog::reject();
+      break;
+    case CVseModel::Ende::Bleiben:
+      break;
+  }
+}
