@@ -332,7 +332,7 @@ bool EnterResults(std::vector<std::unique_ptr<CLaborNr>>& records, const WerkUmf
 // the frost-protection specification with the first frost-protection number,
 // made as the report page and its settings dialog make it.
 bool MakeReport(const DemoOptions& o, const CVeriDatei& werk, const std::vector<std::unique_ptr<CLaborNr>>& records,
-                std::time_t start, std::string& error) {
+                const VorschriftListe& katalog, std::time_t start, std::string& error) {
   if (records.size() <= 3) return true;
   const std::string datum = FormatTime(start + 14 * 86400, "%Y%m%d");
   const std::string kuerzel = LoadVorschriftKuerzel(o.dataPath + "/#daten/#vorschriftenkuerzel");
@@ -345,6 +345,8 @@ bool MakeReport(const DemoOptions& o, const CVeriDatei& werk, const std::vector<
   einstellungen.wahl = 1;
   einstellungen.labNummern = "[" + records[3]->GetValue("LABORNUMMER") + "]";
   StoreZeugnisEinstellungen(*zeugnis, kFrostschutz, ZeugnisNummer(*zeugnis, kFrostschutz), einstellungen);
+  // What the report dialog leaves on closing: the report list's summary.
+  zeugnis->values["TMP_VORSCHRIFTEN"] = FormatTmpVorschriften(*zeugnis, katalog);
   if (!zeugnis->Save())
     return Fail(error,
                 "Pr\xFC"
@@ -479,5 +481,5 @@ bool MakeDemoData(const DemoOptions& o, std::string& error) {
   if (!LoadNennkornsiebe(o.systemPath + "/#nennkornsiebe", umfeld.nennkornsiebe))
     return Fail(error, "Nennkornsiebe fehlen: " + o.systemPath + "/#nennkornsiebe");
   if (!EnterResults(records, umfeld, error)) return false;
-  return MakeReport(o, werk, records, start, error);
+  return MakeReport(o, werk, records, katalog, start, error);
 }

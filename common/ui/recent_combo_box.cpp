@@ -65,6 +65,8 @@ std::string CRecentComboBox::Text() const {
 
 void CRecentComboBox::SetText(const std::string& text) {
   setEditText(platform::ToQString(text));
+  // A text longer than the box shows its start, not its end.
+  if (lineEdit()) lineEdit()->setCursorPosition(0);
 }
 
 bool CRecentComboBox::IsEditRequest(QEvent* event) {

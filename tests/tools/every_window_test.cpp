@@ -33,7 +33,6 @@
 #include "common/ui/about_dlg.h"
 #include "common/ui/column_widths.h"
 #include "common/ui/moment_bitte_dlg.h"
-#include "common/ui/multi_static.h"
 #include "common/ui/recent_combo_box.h"
 #include "common/ui/screen_fit.h"
 #include "common/ui/x_dlg.h"
@@ -43,30 +42,50 @@
 #include "veri/grading/kornsummenlinie_modell.h"
 #include "veri/grading/ui/kornsummenlinie_dlg.h"
 #include "veri/grading/ui/vse_dlg.h"
+#include "veri/procedures/alkali_auswertung_blatt.h"
+#include "veri/procedures/alkali_eingabe_blatt.h"
+#include "veri/procedures/anteil_blaetter.h"
+#include "veri/procedures/berechnungsblaetter.h"
+#include "veri/procedures/berechnungsblatt_aufruf.h"
 #include "veri/procedures/einwaage_rueckwaage_blatt.h"
+#include "veri/procedures/frost_blatt.h"
 #include "veri/procedures/kornform_blatt.h"
 #include "veri/procedures/la_blatt.h"
 #include "veri/procedures/pcberdlg_model.h"
 #include "veri/procedures/polieren_blatt.h"
+#include "veri/procedures/rohdichte_wasser_blatt.h"
 #include "veri/procedures/schlagversuch_blatt.h"
 #include "veri/procedures/schotterschlag_blatt.h"
 #include "veri/procedures/schuettelabrieb_blatt.h"
+#include "veri/procedures/ui/alkali_auswertung_blatt.h"
+#include "veri/procedures/ui/alkali_eingabe_blatt.h"
+#include "veri/procedures/ui/anteil_blaetter_dlg.h"
+#include "veri/procedures/ui/dichte_blaetter_dlg.h"
 #include "veri/procedures/ui/einwaage_rueckwaage_dlg.h"
+#include "veri/procedures/ui/frost_blatt.h"
+#include "veri/procedures/ui/fueller_blaetter_dlg.h"
 #include "veri/procedures/ui/kornform_dlg.h"
 #include "veri/procedures/ui/la_blatt_dlg.h"
+#include "veri/procedures/ui/pcdlg_3rohwasser.h"
 #include "veri/procedures/ui/pcdlg_abeschaff_fueller.h"
 #include "veri/procedures/ui/pcdlg_affinitaet.h"
+#include "veri/procedures/ui/pcdlg_alkali.h"
 #include "veri/procedures/ui/pcdlg_cbr.h"
 #include "veri/procedures/ui/pcdlg_ja_nein.h"
 #include "veri/procedures/ui/pcdlg_la_sz.h"
+#include "veri/procedures/ui/pcdlg_proctor.h"
 #include "veri/procedures/ui/pcdlg_schuettelabrieb.h"
 #include "veri/procedures/ui/pcdlg_stabiindex_fueller.h"
 #include "veri/procedures/ui/pcdlg_standard.h"
 #include "veri/procedures/ui/pcdlg_std2klassen.h"
+#include "veri/procedures/ui/pcdlg_widerstandfrost.h"
 #include "veri/procedures/ui/polieren_dlg.h"
+#include "veri/procedures/ui/ring_kugel_blatt_dlg.h"
+#include "veri/procedures/ui/rohdichte_wasser_blatt_dlg.h"
 #include "veri/procedures/ui/schlagversuch_dlg.h"
 #include "veri/procedures/ui/schotterschlag_dlg.h"
 #include "veri/procedures/ui/schuettelabrieb_blatt.h"
+#include "veri/procedures/ui/wasser_blaetter_dlg.h"
 #include "veri/reports/ui/einstellungen_zeugnis_dlg.h"
 #include "veri/reports/ui/unterschriftentexte_dlg.h"
 #include "veri/reports/ui/zeugnis_allg_angaben_dlg.h"
@@ -211,6 +230,13 @@ Window Sheet(const std::string& name, std::function<std::unique_ptr<CPCBerDlgMod
   return {name, [=](DemoPlant& p) { return std::make_unique<View>(p.Keep(model()), nullptr); }};
 }
 
+// The calculation sheet of the criterion, its model made as "Berechnen" makes it.
+template <typename View>
+Window Sheet(const std::string& name, int pruefkriteriumId) {
+  return Sheet<View>(
+      name, [=] { return MakeBerechnungsblattModel(*FindBerechnungsblatt(pruefkriteriumId), pruefkriteriumId); });
+}
+
 // The main window of `veri` on one of its pages.
 Window VeriPage(const std::string& name, int page, std::vector<FreeColumn> freeColumns = {}) {
   return {name,
@@ -298,6 +324,40 @@ const Window kWindows[] = {
        return std::make_unique<CVseDlg>(kornsummenlinie.EditorAufruf());
      }},
     ResultDialog<C_PCDlg_standard>("C_PCDlg_standard", 15),
+    ResultDialog<C_PCDlg_3rohwasser>("C_PCDlg_3rohwasser", 7),
+    ResultDialog<C_PCDlg_proctor>("C_PCDlg_proctor", 10),
+    ResultDialog<C_PCDlg_widerstandfrost>("C_PCDlg_widerstandfrost", 46),
+    ResultDialog<C_PCDlg_widerstandfrostSts>("C_PCDlg_widerstandfrostSts", 41),
+    ResultDialog<C_PCDlg_alkali>("C_PCDlg_alkali", 63),
+    ResultDialog<C_PCDlg_Std2Klassen>("C_PCDlg_Std2Klassen", 12),
+    ResultDialog<C_PCDlg_ja_nein>("C_PCDlg_ja_nein", 60),
+    ResultDialog<C_PCDlg_ABeachafFueller>("C_PCDlg_ABeachafFueller", 91),
+    ResultDialog<C_PCDlg_affinitaet>("C_PCDlg_affinitaet", 51),
+    ResultDialog<C_PCDlg_cbr>("C_PCDlg_cbr", 11),
+    ResultDialog<C_PCDlg_schuettelabrieb>("C_PCDlg_schuettelabrieb", 98),
+    ResultDialog<C_PCDlg_StabiIndexfueller>("C_PCDlg_StabiIndexfueller", 77),
+    // Calculation sheets.
+    Sheet<CPcDlg_B_3RohWasser>("CPcDlg_B_3RohWasser", 5),
+    Sheet<CPcDlg_B_3RohWassKorb>("CPcDlg_B_3RohWassKorb",
+                                 [] { return std::make_unique<CPcDlg_B_3RohWassKorbModel>(8); }),
+    Sheet<C_PC_B_Schuettdichte>("C_PC_B_Schuettdichte", 9),
+    Sheet<C_PC_B_RohdichteFueller>("C_PC_B_RohdichteFueller", 88),
+    Sheet<C_PC_B_Rohdichte_Standard>("C_PC_B_Rohdichte_Standard", 4),
+    Sheet<C_PC_B_Wasseraufn_Verwitterung>("C_PC_B_Wasseraufn_Verwitterung", 35),
+    Sheet<C_PC_B_Fueller_Wasserloes>("C_PC_B_Fueller_Wasserloes", 78),
+    Sheet<C_PC_B_Wasserempf_Fueller>("C_PC_B_Wasserempf_Fueller", 79),
+    Sheet<C_PC_B_Verschleiss>("C_PC_B_Verschleiss", 33),
+    Sheet<C_B_PCDlg_FuellerWassergehalt>("C_B_PCDlg_FuellerWassergehalt", 74),
+    Sheet<C_B_PCDlg_Glueverlust>("C_B_PCDlg_Glueverlust", 67),
+    Sheet<C_B_PCDlg_Hohlraumgehalt>("C_B_PCDlg_Hohlraumgehalt", 75),
+    Sheet<C_B_PCDlg_RingKugel>("C_B_PCDlg_RingKugel", 76),
+    Sheet<C_B_PCDlg_GrobeOrgVerunr>("C_B_PCDlg_GrobeOrgVerunr", 62),
+    Sheet<C_B_PCDlg_FrostBerech2>("C_B_PCDlg_FrostBerech2",
+                                  [] { return std::make_unique<C_B_PCDlg_FrostBerech2Model>(46); }),
+    Sheet<CPcDlg_B_AlkaliEin>("CPcDlg_B_AlkaliEin", [] { return std::make_unique<CPcDlg_B_AlkaliEinModel>(63); }),
+    Sheet<CPcDlg_B_AlkaliRech>("CPcDlg_B_AlkaliRech", [] { return std::make_unique<CPcDlg_B_AlkaliRechModel>(63); }),
+    Sheet<C_B_PCDlg_Muschelgehalt>("C_B_PCDlg_Muschelgehalt",
+                                   [] { return std::make_unique<C_B_PCDlg_MuschelgehaltModel>(); }),
     ResultDialog<C_PCDlg_la_sz>("C_PCDlg_la_sz", 22),
     // The calculation sheets of "Berechnen".
     Sheet<CSchlagversuchDlg>("CSchlagversuchDlg", [] { return std::make_unique<CSchlagversuchDlgModel>(20); }),
@@ -309,13 +369,6 @@ const Window kWindows[] = {
                                         [] { return std::make_unique<C_B_PCDlg_EinwaageRueckwaageModel>(36); }),
     Sheet<C_B_PCDlg_Polieren>("C_B_PCDlg_Polieren", [] { return std::make_unique<C_B_PCDlg_PolierenModel>(31); }),
     Sheet<C_B_PCDlg_Kornform>("C_B_PCDlg_Kornform", [] { return std::make_unique<C_B_PCDlg_KornformModel>(20); }),
-    ResultDialog<C_PCDlg_Std2Klassen>("C_PCDlg_Std2Klassen", 12),
-    ResultDialog<C_PCDlg_ja_nein>("C_PCDlg_ja_nein", 60),
-    ResultDialog<C_PCDlg_ABeachafFueller>("C_PCDlg_ABeachafFueller", 91),
-    ResultDialog<C_PCDlg_affinitaet>("C_PCDlg_affinitaet", 51),
-    ResultDialog<C_PCDlg_cbr>("C_PCDlg_cbr", 11),
-    ResultDialog<C_PCDlg_schuettelabrieb>("C_PCDlg_schuettelabrieb", 98),
-    ResultDialog<C_PCDlg_StabiIndexfueller>("C_PCDlg_StabiIndexfueller", 77),
     Sheet<C_PCDlg_B_Schuettelabrieb>("C_PCDlg_B_Schuettelabrieb",
                                      [] { return std::make_unique<C_PCDlg_B_SchuettelabriebModel>(98); }),
     // Test reports.
@@ -406,15 +459,11 @@ void CheckTexts(const QWidget& window, std::vector<std::string>& problems) {
     if (!label->isVisible() || label->wordWrap() || label->text().isEmpty() || !label->pixmap().isNull() ||
         Qt::mightBeRichText(label->text()))
       continue;
-    int needed = 0;
-    for (const QString& line : label->text().split('\n'))
-      needed = std::max(needed, label->fontMetrics().horizontalAdvance(line));
-    // A caption with tags is as wide as it is drawn, the tags take no room.
-    if (auto* caption = qobject_cast<const CMultiStatic*>(label))
-      needed = caption->sizeHint().width() - (caption->width() - caption->contentsRect().width());
-    if (needed > label->contentsRect().width())
+    // What the label asks for (a caption with markup measures as drawn).
+    const int needed = label->sizeHint().width();
+    if (needed > label->width())
       problems.push_back(Name(label) + ": \"" + label->text().toStdString() + "\" needs " + std::to_string(needed) +
-                         ", has " + std::to_string(label->contentsRect().width()));
+                         ", has " + std::to_string(label->width()));
   }
   for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
     if (!button->isVisible() || button->text().isEmpty()) continue;

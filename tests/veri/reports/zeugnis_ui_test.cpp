@@ -277,6 +277,27 @@ TEST_F(ZeugnisUiTest, ErstellenWritesThePdfIntoTheDataFolderAndOpensIt) {
   EXPECT_TRUE(messages_.Empty());
 }
 
+TEST_F(ZeugnisUiTest, APdfTheDesktopCannotOpenIsToldWithItsFolder) {
+  Open();
+  DesktopStandIn desktop;
+  qputenv("GRAVIMO_RECORD_EXIT", "3");  // xdg-open: no program for the file
+  CZeugnisDlg dialog(app_, Zeugnis());
+  dialog.show();
+  WriteBytes(Pdf(), "%PDF");
+  messages_.QueueAnswer(MsgAnswer::Yes);
+  ClickCell(dialog, 0, kSpalteOeffnen);
+  qunsetenv("GRAVIMO_RECORD_EXIT");
+  ASSERT_EQ(messages_.Texts().size(), 2u);
+  EXPECT_NE(messages_.Texts()[0].find("Die Datei \"" + kPdf +
+                                      "\" konnte nicht ge\xF6"
+                                      "ffnet werden"),
+            std::string::npos)
+      << messages_.Texts()[0];
+  EXPECT_NE(messages_.Texts()[0].find("Ordner:\n" + ordner_.data + "/"), std::string::npos) << messages_.Texts()[0];
+  // "Ja": the folder was asked for too (the stand-in fails it as well).
+  EXPECT_EQ(desktop.WaitForCalls(2), Pdf() + "\n--\n" + ordner_.data + "/\n--\n");
+}
+
 TEST_F(ZeugnisUiTest, AnExistingPdfIsKeptWhenTheUserSaysNo) {
   Open();
   DesktopStandIn desktop;

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "common/record_string.h"
+#include "common/ui/column_widths.h"
 #include "common/ui/dialog_helpers.h"
 #include "common/ui/recent_combo_box.h"
 #include "common/ui/screen_fit.h"
@@ -146,6 +147,10 @@ void CPCDlg1::OnInitDialog() {
   if (bemerkungCombo_)
     bemerkungCombo_->Init(m.werk.comboboxTexte, m.BemerkungKey(),
                           m.bemerkungVorgaben.empty() ? nullptr : m.bemerkungVorgaben.c_str());
+  // The requirement list's columns, the verdicts among them, are read whole
+  // where the screen allows.
+  const int fehlt = WidthForColumns(sollListe_) - sollListe_->width();
+  if (sollListe_->isVisibleTo(this) && fehlt > 0) ResizeOnScreen(this, {width() + fehlt, height()});
 }
 
 void CPCDlg1::DataToControls() {

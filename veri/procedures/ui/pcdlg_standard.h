@@ -9,7 +9,7 @@
 #include "veri/procedures/pcdlg_standard_model.h"
 #include "veri/procedures/ui/bem_dialog.h"
 
-class QHBoxLayout;
+class QGridLayout;
 class QLineEdit;
 class QVBoxLayout;
 
@@ -35,10 +35,11 @@ class C_PCDlg_standard : public CPCDlg1 {
   // A value field was left: format, average and judge.
   void Recalculate();
 
-  // The dialog's column, and the row of the single values, for a dialog
-  // that adds to them.
+  // The dialog's column, and the grid of the single values (captions in
+  // row 0, the values in row 1 from column 1 on, the mean in column 7), for
+  // a dialog that adds to them.
   QVBoxLayout* spalte_;
-  QHBoxLayout* werteZeile_;
+  QGridLayout* werteRaster_;
 
  private:
   void OnToggleKleiner();

@@ -1,17 +1,15 @@
 #include "veri/procedures/ui/pcdlg_std2klassen.h"
 
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "common/ui/dialog_helpers.h"
 #include "common/ui/focus_out.h"
 #include "common/ui/multi_static.h"
 #include "platform/qt/text_convert.h"
 #include "veri/procedures/ui/blatt_raster.h"
-#include "veri/procedures/ui/ergebnis_felder.h"
 #include "veri/specs/ui/soll_list_view.h"
 
 namespace {
@@ -29,40 +27,36 @@ CMultiStatic* ZeilenText(QWidget* parent, const char* id, const char* text) {
 C_PCDlg_Std2Klassen::C_PCDlg_Std2Klassen(const PruefDialogAufruf& aufruf, QWidget* parent)
     : C_PCDlg_standard(
           aufruf, std::make_unique<C_PCDlg_Std2KlassenModel>(aufruf.pruefkriteriumId, aufruf.zweiteKlasseId), parent) {
-  // The first row gets its label; the second row and the difference follow
-  // it, in the same columns.
-  CMultiStatic* zeilenTexte[] = {ZeilenText(this, "1609", "CBR<t>0"), ZeilenText(this, "1610", "CBR<t>28"),
-                                 ZeilenText(this, "1611", "<fs>D<fn>CBR<t>28")};
-  int breite = 0;
-  for (CMultiStatic* text : zeilenTexte) breite = std::max(breite, text->sizeHint().width());
-  for (CMultiStatic* text : zeilenTexte) text->setMinimumWidth(breite);
-  for (const char* id : {"1053", "1054", "1055", "1056", "1057", "1043"}) SetZellenBreite(findChild<QLineEdit*>(id));
-  werteZeile_->insertWidget(0, zeilenTexte[0]);
+  // The rows get their captions; the second row and the difference stand
+  // under the first, in its columns.
+  QGridLayout* raster = werteRaster_;
+  raster->addWidget(ZeilenText(this, "1609", "CBR<t>0"), 1, 0);
+  raster->addWidget(ZeilenText(this, "1610", "CBR<t>28"), 2, 0);
+  raster->addWidget(ZeilenText(this, "1611", "<fs>D<fn>CBR<t>28"), 3, 0);
 
   static const char* const kWertIds[] = {"1058", "1059", "1060", "1061", "1062"};
-  auto* zweite = new QHBoxLayout;
-  zweite->addWidget(zeilenTexte[1]);
+  const QLineEdit* ersteZeile = findChild<QLineEdit*>("1053");
   for (size_t i = 0; i < einzelwerte2_.size(); ++i) {
-    einzelwerte2_[i] = MakeWertEdit(this, kWertIds[i]);
+    einzelwerte2_[i] = new QLineEdit(this);
+    einzelwerte2_[i]->setObjectName(kWertIds[i]);
+    einzelwerte2_[i]->setMaximumWidth(ersteZeile->maximumWidth());
     OnFocusOut(einzelwerte2_[i], HandlerContext(), [this] { Recalculate(); });
-    zweite->addWidget(einzelwerte2_[i]);
+    raster->addWidget(einzelwerte2_[i], 2, 1 + static_cast<int>(i));
   }
   mittel2_ = MakeLabel(this, "1365", "i.M.");
-  zweite->addWidget(mittel2_);
-  istwert2_ = MakeWertEdit(this, "1044", true);
-  zweite->addWidget(istwert2_);
-  zweite->addStretch();
-
-  auto* dritte = new QHBoxLayout;
-  dritte->addWidget(zeilenTexte[2]);
-  klassenDifferenz_ = MakeWertEdit(this, "1063", true);
+  raster->addWidget(mittel2_, 2, 6);
+  // Read-only, as wide as the fields of their columns.
+  istwert2_ = new QLineEdit(this);
+  istwert2_->setObjectName("1044");
+  istwert2_->setMaximumWidth(findChild<QLineEdit*>("1043")->maximumWidth());
+  SetNurAnzeige(istwert2_);
+  raster->addWidget(istwert2_, 2, 7);
+  klassenDifferenz_ = new QLineEdit(this);
+  klassenDifferenz_->setObjectName("1063");
+  klassenDifferenz_->setMaximumWidth(ersteZeile->maximumWidth());
   klassenDifferenz_->setAlignment(Qt::AlignCenter);
-  dritte->addWidget(klassenDifferenz_);
-  dritte->addStretch();
-
-  const int nachWerten = spalte_->indexOf(werteZeile_) + 1;
-  spalte_->insertLayout(nachWerten, zweite);
-  spalte_->insertLayout(nachWerten + 1, dritte);
+  SetNurAnzeige(klassenDifferenz_);
+  raster->addWidget(klassenDifferenz_, 3, 1);
 
   sollListe2_ = new CSollListView(Model2().sollListe2, this);
   sollListe2_->setObjectName("5026");

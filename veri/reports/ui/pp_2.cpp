@@ -12,6 +12,7 @@
 #include "common/messages.h"
 #include "common/system_helpers.h"
 #include "common/text_literal.h"
+#include "common/ui/column_widths.h"
 #include "common/ui/dialog_helpers.h"
 #include "common/ui/x_dlg.h"
 #include "platform/qt/text_convert.h"
@@ -124,6 +125,7 @@ CPP_2::CPP_2(CVeriApp& app, QWidget* parent) : QWidget(parent), app_(app) {
   alleErzeugen_->setVisible(app_.alleErzeugenFreigabe);
   // Each report at the top: the list shows them in reverse order of loading.
   for (const auto& zeugnis : app_.zeugnisse) list_->InsertZeugnis(zeugnis.get(), 0);
+  FitColumnsToContents(list_);
 
   connect(neu, &QPushButton::clicked, this, &CPP_2::OnNeu);
   connect(bearbeiten, &QPushButton::clicked, this, &CPP_2::OnBearbeiten);
