@@ -2,6 +2,7 @@
 
 #include "common/record_string.h"
 #include "common/text_literal.h"
+#include "makepdf/zeugnis_geometrie.h"
 #include "veri/grading/siebanforderungen.h"
 #include "veri/specs/pruefkriterium.h"
 
@@ -35,6 +36,9 @@ std::vector<BeurteilteEigenschaft> ProbenEigenschaften(const CLaborNr& laborNr, 
     eigenschaften.push_back({probe.labornummer, name, urteil, quelle});
   };
   for (const ErgebnisZeile& zeile : probe.zeilen) add(zeile.kriterium, UrteilAus(zeile), zeile.schluessel);
+  for (const ErgebnisZeile& zeile : probe.geometrie) add(zeile.kriterium, UrteilAus(zeile), zeile.schluessel);
+  for (const GeoOhneErgebnis& g : GeoEigenschaftenOhneErgebnis(laborNr, vorschrift))
+    add(g.name, Urteil::OhneErgebnis, g.schluessel);
 
   const CMaterial* material = laborNr.GetMaterial();
   const std::string kornverteilung = "Korngrößenverteilung"_cp;

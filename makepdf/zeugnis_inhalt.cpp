@@ -7,6 +7,7 @@
 #include "common/text_literal.h"
 #include "common/value_list.h"
 #include "makepdf/zeugnis_eigenschaften.h"
+#include "makepdf/zeugnis_geometrie.h"
 #include "veri/grading/kennwerte.h"
 #include "veri/grading/kornsummenlinie_diagramm.h"
 #include "veri/grading/kornsummenlinie_werte.h"
@@ -440,13 +441,16 @@ ZeugnisInhalt BuildZeugnisInhalt(const ZeugnisQuellen& q, const std::string& heu
     probe.probenahme = Verbunden(probenahme, ", ");
     probe.bemerkung = Verbunden(Zeilen(laborNr->GetValue("GEO_BEMERKUNG")), "\n");
     probe.zeilen = BuildErgebnisZeilen(*laborNr, q.vorschrift);
+    probe.geometrie = BuildGeoZeilen(*laborNr, q.vorschrift);
     probe.kornverteilung = BuildKornverteilung(*laborNr, q.vorschrift, q.nennkornsiebe);
     probe.proctor = BuildProctorVersuch(*laborNr, probe.zeilen);
     probe.eigenschaften = ProbenEigenschaften(*laborNr, q.vorschrift, q.nennkornsiebe, probe);
     probe.aussage = BeurteileKonformitaet(probe.eigenschaften, kurz).text;
     alle.insert(alle.end(), probe.eigenschaften.begin(), probe.eigenschaften.end());
     std::vector<std::string> monate;
-    for (const ErgebnisZeile& zeile : probe.zeilen)
+    std::vector<ErgebnisZeile> alleZeilen = probe.zeilen;
+    alleZeilen.insert(alleZeilen.end(), probe.geometrie.begin(), probe.geometrie.end());
+    for (const ErgebnisZeile& zeile : alleZeilen)
       if (!zeile.pruefdatum.empty() && std::find(monate.begin(), monate.end(), zeile.pruefdatum) == monate.end())
         monate.push_back(zeile.pruefdatum);
     probe.pruefdatum = Verbunden(monate, ", ");
@@ -473,4 +477,10 @@ ZeugnisInhalt BuildZeugnisInhalt(const ZeugnisQuellen& q, const std::string& heu
   inhalt.unterschriften = {Unterschrift(GetField(allgemein, '|', 17)), Unterschrift(GetField(allgemein, '|', 18))};
   inhalt.ende = "Ende des "_cp + (befund ? "Befunds"_cp : "Prüfberichts"_cp);
   return inhalt;
+}
+
+ErgebnisZeile MakeErgebnisZeile(const CLaborNr& laborNr, const VORSCHRIFT& vorschrift, const PRUEFKRITERIUM& k,
+                                const std::string& wert, std::string_view bewertung, const std::string& istwert) {
+  return MakeZeile(k, wert, bewertung.empty() ? JudgeNow(laborNr, vorschrift, k.id, istwert) : BewertungAus(bewertung),
+                   istwert);
 }

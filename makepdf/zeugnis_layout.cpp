@@ -86,6 +86,12 @@ std::vector<Spalte> ErgebnisTabelle() {
           {"Ergebnis", 0.16, true}, {"Anforderung", 0.15, true}, {"erfüllt"_cp, 0.10}};
 }
 
+// The geometric properties: the verdict in words needs a wider column.
+std::vector<Spalte> GeometrieTabelle() {
+  return {{"Prüfmerkmal"_cp, 0.27}, {"Prüfnorm"_cp, 0.16},       {"Einheit", 0.08},
+          {"Ergebnis", 0.20, true}, {"Anforderung", 0.15, true}, {"erfüllt"_cp, 0.14}};
+}
+
 // The grading requirements, in the words of the grain-size dialog.
 std::vector<Spalte> SiebAnforderungsTabelle() {
   return {{"Anforderungsart", 0.28},
@@ -456,6 +462,19 @@ void KornverteilungsBlock(Setzer& s, const Kornverteilung& k) {
   s.y += zeichen;
 }
 
+// The geometric properties in a table of their own, with the verdicts in
+// words as the grading requirements have them.
+void GeometrieBlock(Setzer& s, const std::vector<ErgebnisZeile>& geometrie) {
+  std::vector<std::vector<std::string>> zeilen;
+  for (const ErgebnisZeile& z : geometrie) {
+    const std::string erfuellt = z.erfuellt == "ja"     ? "erfüllt"_cp
+                                 : z.erfuellt == "nein" ? "nicht erfüllt"_cp
+                                                        : z.erfuellt;
+    zeilen.push_back({z.kriterium, z.norm, z.einheit, z.ergebnis, z.anforderung, erfuellt});
+  }
+  Tabelle(s, "Geometrische Eigenschaften", Form(GeometrieTabelle(), s.Breite()), zeilen);
+}
+
 // The Proctor test: optimum water content and Proctor density without
 // oversize and of the whole sample, then the diagram the result dialog asks for.
 void ProctorBlock(Setzer& s, const ProctorVersuch& p) {
@@ -509,6 +528,7 @@ void Probe(Setzer& s, const ProbenAbschnitt& probe) {
     TabellenZeile(s, kopf, form, kKleinFett, true);
     TabellenZeilen(s, form, zeilen, kText);
   }
+  GeometrieBlock(s, probe.geometrie);
   if (probe.kornverteilung) KornverteilungsBlock(s, *probe.kornverteilung);
   if (probe.proctor) ProctorBlock(s, *probe.proctor);
   s.y += 4;

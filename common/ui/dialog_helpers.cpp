@@ -88,6 +88,12 @@ QLabel* MakeLabel(QWidget* parent, const QString& id, const char* utf8) {
   return label;
 }
 
+QLabel* MakeSpaltenKopf(QWidget* parent, const char* utf8) {
+  auto* label = new QLabel(QString::fromUtf8(utf8), parent);
+  label->setAlignment(Qt::AlignCenter);
+  return label;
+}
+
 QPushButton* MakeButton(QWidget* parent, const QString& id, const char* utf8) {
   auto* button = new QPushButton(QString::fromUtf8(utf8), parent);
   button->setObjectName(id);

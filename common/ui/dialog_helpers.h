@@ -26,6 +26,9 @@ QHBoxLayout* MakeOkCancelRow(QDialog* dialog, const char* okText = "OK", QPushBu
 // A label with the text (UTF-8), named `id`.
 QLabel* MakeLabel(QWidget* parent, const QString& id, const char* utf8);
 
+// A centred head of a column (UTF-8; "\n" breaks it).
+QLabel* MakeSpaltenKopf(QWidget* parent, const char* utf8);
+
 // A push button with the text (UTF-8), named `id`, that is never the
 // default: Enter in the dialog stays with its OK.
 QPushButton* MakeButton(QWidget* parent, const QString& id, const char* utf8);

@@ -40,6 +40,13 @@
 #include "tests/support/temp_dir.h"
 #include "tests/veri/workspace/plant_folder.h"
 #include "veri/grading/kornsummenlinie_modell.h"
+#include "veri/grading/ui/geo_bemerkung_dlg.h"
+#include "veri/grading/ui/geo_blatt_dlg.h"
+#include "veri/grading/ui/geo_bruchflaechigkeit_dlg.h"
+#include "veri/grading/ui/geo_fliesskoeff_dlg.h"
+#include "veri/grading/ui/geo_kennzahl_dlg.h"
+#include "veri/grading/ui/geo_muschelschalen_dlg.h"
+#include "veri/grading/ui/geo_stoffl_zusammensetzung_dlg.h"
 #include "veri/grading/ui/kornsummenlinie_dlg.h"
 #include "veri/grading/ui/vse_dlg.h"
 #include "veri/procedures/alkali_auswertung_blatt.h"
@@ -165,6 +172,7 @@ class DemoPlant {
   // Calls and sheet models live as long as the plant: the dialogs keep them.
   const PruefDialogAufruf& Keep(PruefDialogAufruf aufruf) { return aufrufe_.emplace_back(std::move(aufruf)); }
   CPCBerDlgModel& Keep(std::unique_ptr<CPCBerDlgModel> blatt) { return *blaetter_.emplace_back(std::move(blatt)); }
+  CGeoBlattModel& Keep(std::unique_ptr<CGeoBlattModel> blatt) { return *geoBlaetter_.emplace_back(std::move(blatt)); }
 
   // The demo report and the row of its first specification.
   ZEUGN_ITEM& Zeugnis() { return *veri.zeugnisse.at(0); }
@@ -185,6 +193,7 @@ class DemoPlant {
   PlantFolder folder_;
   std::deque<PruefDialogAufruf> aufrufe_;
   std::vector<std::unique_ptr<CPCBerDlgModel>> blaetter_;
+  std::vector<std::unique_ptr<CGeoBlattModel>> geoBlaetter_;
 };
 
 // A list column whose entries are free text and may be cut (the list shows
@@ -228,6 +237,14 @@ Window PropertyDialog(const std::string& name, int controlId) {
 template <typename View>
 Window Sheet(const std::string& name, std::function<std::unique_ptr<CPCBerDlgModel>()> model) {
   return {name, [=](DemoPlant& p) { return std::make_unique<View>(p.Keep(model()), nullptr); }};
+}
+
+// A calculation sheet of the geometric dialogs on a fresh model.
+template <typename View, typename Model>
+Window GeoSheet(const std::string& name) {
+  return {name, [=](DemoPlant& p) {
+            return std::make_unique<View>(static_cast<Model&>(p.Keep(std::make_unique<Model>())), nullptr);
+          }};
 }
 
 // The calculation sheet of the criterion, its model made as "Berechnen" makes it.
@@ -324,6 +341,16 @@ const Window kWindows[] = {
        return std::make_unique<CVseDlg>(kornsummenlinie.EditorAufruf());
      }},
     ResultDialog<C_PCDlg_standard>("C_PCDlg_standard", 15),
+    PropertyDialog<CGeo_KornformDlg>("CGeo_KornformDlg", 1023),
+    PropertyDialog<CGeo_PlattigkeitDlg>("CGeo_PlattigkeitDlg", 1024),
+    PropertyDialog<CGeo_BruchflaechigkeitDlg>("CGeo_BruchflaechigkeitDlg", 1025),
+    PropertyDialog<CGeo_FliesskoeffDlg>("CGeo_FliesskoeffDlg", 1026),
+    PropertyDialog<CGeo_MuschelschalenDlg>("CGeo_MuschelschalenDlg", 1027),
+    PropertyDialog<CGeo_StofflZusammensetzungDlg>("CGeo_StofflZusammensetzungDlg", 1030),
+    PropertyDialog<CGeo_BemerkungDlg>("CGeo_BemerkungDlg", 1031),
+    GeoSheet<CGeo_b_KornformDlg, CGeo_b_KornformModel>("CGeo_b_KornformDlg"),
+    GeoSheet<CGeo_b_PlattigkeitDlg, CGeo_b_PlattigkeitModel>("CGeo_b_PlattigkeitDlg"),
+    GeoSheet<CGeo_b_BruchflaechigkeitDlg, CGeo_b_BruchflaechigkeitModel>("CGeo_b_BruchflaechigkeitDlg"),
     ResultDialog<C_PCDlg_3rohwasser>("C_PCDlg_3rohwasser", 7),
     ResultDialog<C_PCDlg_proctor>("C_PCDlg_proctor", 10),
     ResultDialog<C_PCDlg_widerstandfrost>("C_PCDlg_widerstandfrost", 46),

@@ -8,7 +8,7 @@
 #include "veri/specs/anforderung_text.h"
 #include "veri/workspace/workspace_files.h"
 
-std::string HeutigesDatum() {
+std::string HeutigesDatumText() {
   return FormatLocalNow("%Y%m%d");
 }
 

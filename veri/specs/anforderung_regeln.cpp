@@ -6,6 +6,7 @@
 
 #include "common/numbers.h"
 #include "common/record_string.h"
+#include "common/text_literal.h"
 
 namespace {
 
@@ -124,8 +125,12 @@ int EvaluateAnforderung(std::string_view anforderung, std::string_view istwert, 
   int verdict = kNichtErfuellt;
   if (s == "NURERMITTELN" || Contains(s, "keine Anforderung") || (s.empty() && !t.empty())) verdict = kErmittelt;
 
-  if (key == "BRUCHFLAECHIGKEIT_KAT")
+  if (key == "BRUCHFLAECHIGKEIT_KAT") {
+    // The category granted without testing is met, as the lab-number
+    // dialog's button counts it.
+    if (IsBruchflaechigkeitOhnePruefung(stored)) return kErfuellt;
     return verdict == kErmittelt ? kErmittelt : EvaluateBruchflaechigkeit(stored, istwert);
+  }
   if (key == "GROBE_ORG_VERUNR" && Contains(stored, "augenscheinlich")) return kErfuellt;
   // Nothing to meet: a "-" or "_" in a "keine Anforderung" remark is no criterion.
   if (verdict == kErmittelt) return kErmittelt;
@@ -153,11 +158,24 @@ int EvaluateBruchflaechigkeit(std::string_view kriterium, std::string_view istRe
   // The shares above 90, 50 to 90 and below 10 % stand in fields 0, 4 and 3.
   const std::string werte[3] = {GetField(istRecord, '|', 0), GetField(istRecord, '|', 4), GetField(istRecord, '|', 3)};
   int verdict = kErfuellt;
+  bool geprueft = false;
   for (int i = 0; i < 3; ++i) {
     if (teile[i] == "-" || werte[i].empty()) continue;
+    geprueft = true;
     if (!CheckBruchflaechigkeitWert(teile[i], werte[i])) verdict = kNichtErfuellt;
   }
-  return verdict;
+  // Without any of the shares the criterion asks about nothing is shown: never met.
+  return geprueft ? verdict : kErmittelt;
+}
+
+bool HatBruchflaechigkeitWerte(std::string_view istRecord) {
+  for (int feld : {0, 3, 4})
+    if (!TrimmedCopy(GetField(istRecord, '|', feld)).empty()) return true;
+  return false;
+}
+
+bool IsBruchflaechigkeitOhnePruefung(std::string_view anforderung) {
+  return Contains(anforderung, "ohne Prüfung"_cp);
 }
 
 bool CheckBruchflaechigkeitWert(std::string_view teil, std::string_view wert) {

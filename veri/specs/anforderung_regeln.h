@@ -46,8 +46,16 @@ std::string FindIstKategorie(std::string_view istwert, std::string_view kategori
 
 // Crushed particles: a criterion of three parts separated by one blank, each
 // "-" (none), an operator form, a range or a bare number, judged against
-// fields 0, 4 and 3 of the actual record ("|"). "- - -" gives 0.
+// fields 0, 4 and 3 of the actual record ("|": the shares above 90, 50 to 90,
+// 10 to 50, below 10 and above 50 %). "- - -" gives 0; a part whose share is
+// empty is skipped, and a record without any share the criterion asks about
+// gives 0 as well (it is never met).
 int EvaluateBruchflaechigkeit(std::string_view kriterium, std::string_view istRecord);
+// Whether the actual record holds one of the judged shares (fields 0, 3, 4).
+bool HatBruchflaechigkeitWerte(std::string_view istRecord);
+// The category that the material definitions grant without testing
+// ("C<t>100/0<n>|*** ohne Prüfung ***"): met whatever was entered.
+bool IsBruchflaechigkeitOhnePruefung(std::string_view anforderung);
 // One part against one value; a bare number demands equality to three decimals.
 bool CheckBruchflaechigkeitWert(std::string_view teil, std::string_view wert);
 // Items "[category@part0@part1@part2]": the first whose criterion is met

@@ -109,6 +109,7 @@ std::string CSollListCtrl_eineAnford::IstKategorie(const std::string& anforderun
       if (IsAugenscheinlich(anforderung)) return GetField(anforderung, '|', 2);
       return FindIstKategorie(istwert, GetField(anforderung, '|', 4));
     case kBruchflaechigkeit:
+      if (IsBruchflaechigkeitOhnePruefung(GetField(anforderung, '|', 3))) return GetField(anforderung, '|', 2);
       return FindBruchflaechigkeitKategorie(istwert, GetField(anforderung, '|', 4));
     default:
       return FindIstKategorie(istwert, GetField(anforderung, '|', 4));
@@ -117,6 +118,8 @@ std::string CSollListCtrl_eineAnford::IstKategorie(const std::string& anforderun
 
 void CSollListCtrl_eineAnford::EvaluateIstwert(std::string_view istwertText) {
   std::string istwert(istwertText);
+  // A crushed-particle record without the shares it is judged by is no result.
+  if (pruefkriteriumId == kBruchflaechigkeit && !HatBruchflaechigkeitWerte(istwert)) istwert.clear();
   for (int row = 0; row < GetRowCount(); ++row) {
     const std::string anforderung = GetCell(row, kSpalteSoll);
     std::optional<int> verdict;

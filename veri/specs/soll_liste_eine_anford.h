@@ -34,7 +34,8 @@ class CSollListCtrl_eineAnford : public CSollListe {
   // The same with the catalogue code of the criterion as the key.
   void LoadPruefkriteriumAnforderungen(int pruefkriteriumId);
 
-  // Judges every row against the value (columns 3 and 4).
+  // Judges every row against the value (columns 3 and 4). A crushed-particle
+  // record (240) without any of the shares it is judged by counts as no value.
   void EvaluateIstwert(std::string_view istwert);
 
   // One item "<¿<" ID "¿" text ">¿>" per row: the template with "{{SOLL}}",

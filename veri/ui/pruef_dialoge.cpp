@@ -1,8 +1,16 @@
 #include "veri/ui/pruef_dialoge.h"
 
+#include <QApplication>
 #include <utility>
 #include <vector>
 
+#include "veri/grading/ui/geo_bemerkung_dlg.h"
+#include "veri/grading/ui/geo_bruchflaechigkeit_dlg.h"
+#include "veri/grading/ui/geo_fliesskoeff_dlg.h"
+#include "veri/grading/ui/geo_kennzahl_dlg.h"
+#include "veri/grading/ui/geo_muschelschalen_dlg.h"
+#include "veri/grading/ui/geo_stoffl_zusammensetzung_dlg.h"
+#include "veri/procedures/ui/berechnungsblatt_dialoge.h"
 #include "veri/procedures/ui/pcdlg_3rohwasser.h"
 #include "veri/procedures/ui/pcdlg_abeschaff_fueller.h"
 #include "veri/procedures/ui/pcdlg_affinitaet.h"
@@ -36,9 +44,27 @@ const std::pair<PruefDialogKlasse, PruefDialogLauf> kPruefDialoge[] = {
     {PruefDialogKlasse::StabiIndexfueller, RunPruefDialog<C_PCDlg_StabiIndexfueller>},
 };
 
+// The shell-content dialog with its sheet, which sits above it: the sheet
+// opens over the dialog that asks for it.
+std::optional<PruefErgebnis> RunMuschelschalenDlg(const PruefDialogAufruf& aufruf, QWidget* parent) {
+  PruefDialogAufruf mitBlatt = aufruf;
+  mitBlatt.muschelgehaltBlatt = [](std::string& berechnung, std::string& wert, const std::string& titel) {
+    return StarteMuschelgehaltBlatt(berechnung, wert, titel, QApplication::activeModalWidget());
+  };
+  return RunPruefDialog<CGeo_MuschelschalenDlg>(mitBlatt, parent);
+}
+
 // Control id of the button -> its dialog, e.g. {1023, RunPruefDialog<CGeo_KornformDlg>}.
 const std::vector<std::pair<int, PruefDialogLauf>>& GeoDialoge() {
-  static const std::vector<std::pair<int, PruefDialogLauf>> dialoge = {};
+  static const std::vector<std::pair<int, PruefDialogLauf>> dialoge = {
+      {1023, RunPruefDialog<CGeo_KornformDlg>},
+      {1024, RunPruefDialog<CGeo_PlattigkeitDlg>},
+      {1025, RunPruefDialog<CGeo_BruchflaechigkeitDlg>},
+      {1026, RunPruefDialog<CGeo_FliesskoeffDlg>},
+      {1027, RunMuschelschalenDlg},
+      {1030, RunPruefDialog<CGeo_StofflZusammensetzungDlg>},
+      {1031, RunPruefDialog<CGeo_BemerkungDlg>},
+  };
   return dialoge;
 }
 

@@ -129,6 +129,10 @@ TEST_F(EineAnford, ReachedCategoryByCriterion) {
        "m<t>LPC0.5|LE_0.5"},
       {240, "BRUCHFLAECHIGKEIT_KAT", "x|y|C<t>90/1|90-100 - LE_1|[C<t>100/0@100@-@0][C<t>90/1@90-100@-@LE_1]",
        "95|1|2|0|4", "ja", "C<t>90/1|90-100 - LE_1"},
+      {240, "BRUCHFLAECHIGKEIT_KAT",
+       "x|0|C<t>100/0<n>|*** ohne Pr\xFC"
+       "fung ***|[C<t>90/1@90-100@-@LE_1]",
+       "40|1|2|30|41", "ja", "C<t>100/0<n>"},
       {2, "METHYLEN_BLAU", "x|y|MB<t>F<n>10|LE_10|[MB<t>F<n>10@LE_10][=IST]", "12", "nein", "12"},
   };
   for (const auto& f : faelle) {
@@ -139,7 +143,7 @@ TEST_F(EineAnford, ReachedCategoryByCriterion) {
   }
 }
 
-TEST_F(EineAnford, WithoutValueOnlyVisualInspectionAndCrushedParticlesShowACategory) {
+TEST_F(EineAnford, WithoutValueOnlyVisualInspectionShowsACategory) {
   CMaterial m;
   m.SetAnforderung("V1", "GROBE_ORG_VERUNR", "x|y|frei|*** augenscheinlich ***|");
   m.SetAnforderung("V1", "BRUCHFLAECHIGKEIT_KAT", "x|y|C|90 - -|[C<t>NR@-@-@-][C<t>90/1@90-100@-@LE_1]");
@@ -154,7 +158,10 @@ TEST_F(EineAnford, WithoutValueOnlyVisualInspectionAndCrushedParticlesShowACateg
   bruch.EvaluateIstwert("");
   EXPECT_EQ(organisch.GetCell(0, Liste::kSpalteErfuellt), "");
   EXPECT_EQ(organisch.GetCell(0, Liste::kSpalteIstKategorie), "frei");
-  EXPECT_EQ(bruch.GetCell(0, Liste::kSpalteIstKategorie), "C<t>90/1|90-100 - LE_1");
+  EXPECT_EQ(bruch.GetCell(0, Liste::kSpalteIstKategorie), "") << "no shares: no category reached";
+  EXPECT_EQ(bruch.GetErfuelltStatus(), "9");
+  bruch.EvaluateIstwert("||40||");
+  EXPECT_EQ(bruch.GetCell(0, Liste::kSpalteErfuellt), "") << "only the share 10 to 50: no result";
   EXPECT_EQ(bruch.GetErfuelltStatus(), "9");
 }
 

@@ -138,7 +138,7 @@ void CPP_2::OnNeu() {
   CZeugnNeuDlg dialog(app_.dataPath, app_.auftraggeberSortierung, app_.veriDatei.GetValue("AUFTRAGGEBERADRESSE"), this);
   if (dialog.exec() != QDialog::Accepted) return;
   auto zeugnis =
-      NewZeugnis(dialog.ZeugnisNummer(), app_.veriDatei.id, app_.vorschriftKuerzel, HeutigesDatum(), std::string());
+      NewZeugnis(dialog.ZeugnisNummer(), app_.veriDatei.id, app_.vorschriftKuerzel, HeutigesDatumText(), std::string());
   // A report whose file cannot be written is not shown as created.
   if (!zeugnis->SaveAsNewFile(app_.dataPath + "/#daten/#zeugnisse")) {
     ShowMessage(ZeugnisNichtGespeichertText(*zeugnis), MsgIcon::Error);
