@@ -213,9 +213,9 @@ TEST_F(LabornrRoad, TheStabilisingIndexComesFromTheSofteningPoints) {
   EXPECT_EQ(FileValue(Sand(), "PC_STABIINDEX_FUELLER_ROT_GRUEN_STATUS"), "0");
 }
 
-// Every criterion of the catalogue opens its form; the geometric buttons
-// have none yet.
-TEST(PruefDialoge, EveryCriterionHasItsFormOnlyTheGeometricButtonsNotYet) {
+// Every criterion of the catalogue and every property button of the
+// lab-number dialog opens its form; none answers "not available yet".
+TEST(PruefDialoge, EveryCriterionAndEveryButtonOpensItsForm) {
   CLaborNr record;
   record.SetMaterial(std::make_unique<CMaterial>(), {});
   std::set<int> ohneForm;
@@ -231,7 +231,7 @@ TEST(PruefDialoge, EveryCriterionHasItsFormOnlyTheGeometricButtonsNotYet) {
   for (const GeoButton& button : GetGeoButtons())
     if (button.controlId != 1028 && button.controlId != 1029 && !FindGeoDialogLauf(button.controlId))
       knoepfe.insert(button.controlId);
-  EXPECT_EQ(knoepfe, (std::set<int>{1023, 1024, 1025, 1026, 1027, 1030, 1031}));
+  EXPECT_EQ(knoepfe, std::set<int>{});
 }
 
 }  // namespace
