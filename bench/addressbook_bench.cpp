@@ -1,9 +1,14 @@
 // The address register of `addressbook` with 10,000 addresses: loading the
 // register, filling the list with every cell text, sorting by each column both
-// ways and saving one change, each the median of five runs in milliseconds.
+// ways and saving one change, each the median of five runs in milliseconds;
+// then the window as the program opens it (lock, register, list painted) and
+// sorted by each column both ways with a repaint after each click.
 // Run: addressbook_bench [addresses]   (default: 10000)
 #include <stdlib.h>
 
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QSettings>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -12,8 +17,12 @@
 #include <string>
 #include <vector>
 
+#include "addressbook/addressbook_app.h"
 #include "addressbook/addressbook_doc.h"
 #include "addressbook/adress_liste.h"
+#include "addressbook/ui/addressbook_frame.h"
+#include "addressbook/ui/addressbook_view.h"
+#include "addressbook/ui/adress_list_ctrl.h"
 #include "platform/file_io.h"
 #include "platform/system_info.h"
 
@@ -64,7 +73,39 @@ std::string MakeDataFolder(int count) {
 
 }  // namespace
 
+// The window on the register: opened and painted, then each column clicked
+// twice (up, down), painted after each click.
+void MeasureWindow(const std::string& data) {
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(data + "/settings"));
+  fs::create_directories(data + "/#lock");
+  QElapsedTimer timer;
+  timer.start();
+  CAddressbookApp app;
+  app.dataPath = data;
+  if (!app.OpenRegister()) return;
+  CAddressbookFrame frame(app);
+  frame.show();
+  QApplication::processEvents();
+  CAdressListCtrl* list = frame.View()->List();
+  list->viewport()->repaint();
+  std::printf("  Fenster geoeffnet und gemalt: %6.1f ms (mit Sperre und Register)\n", timer.nsecsElapsed() / 1e6);
+  for (int column = 0; column < kAdressSpalten; ++column) {
+    double times[2];
+    for (double& time : times) {
+      timer.restart();
+      list->OnColumnClick(column);
+      list->viewport()->repaint();
+      time = timer.nsecsElapsed() / 1e6;
+    }
+    std::printf("  Klick Spalte %-14s %6.1f ms auf, %6.1f ms ab\n", kAdressSpaltenKoepfe[column].titel, times[0],
+                times[1]);
+  }
+  frame.hide();
+}
+
 int main(int argc, char** argv) {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication qapp(argc, argv);
   const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10000;
   const std::string data = MakeDataFolder(count);
 
@@ -97,6 +138,8 @@ int main(int argc, char** argv) {
     doc.SaveAdressen();
   });
   std::printf("  Neue Adresse speichern:     %8.2f ms\n", save);
+
+  MeasureWindow(data);
 
   fs::remove_all(data);
   return bytes > 0 ? 0 : 1;

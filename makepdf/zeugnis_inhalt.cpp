@@ -14,6 +14,7 @@
 #include "veri/grading/kornsummenlinie_zeilen.h"
 #include "veri/grading/siebanforderungen.h"
 #include "veri/grading/sts_tabelle.h"
+#include "veri/procedures/pcdlg_3rohwasser_model.h"
 #include "veri/procedures/pcdlg_abeschaff_fueller_model.h"
 #include "veri/procedures/pcdlg_affinitaet_model.h"
 #include "veri/procedures/pcdlg_alkali_model.h"
@@ -78,12 +79,18 @@ Bewertung BewertungAus(std::string_view felder) {
   return {GetField(felder, '|', 0), GetField(felder, '|', 1), GetField(felder, '|', 2)};
 }
 
+// The judgement the criterion's dialog would give. The particle densities
+// and the water absorption (7, 8) are judged as their dialog judges them:
+// only a requirement to determine them, never against their mean list.
 Bewertung JudgeNow(const CLaborNr& laborNr, const VORSCHRIFT& vorschrift, int id, const std::string& istwert) {
   CSollListCtrl_eineAnford liste;
   liste.SetVorschriften({vorschrift});
   liste.SetMaterial(laborNr.GetMaterial());
   liste.LoadPruefkriteriumAnforderungen(id);
-  liste.EvaluateIstwert(istwert);
+  if (id == C_PCDlg_3rohwasserModel::kPyknometerverfahren || id == C_PCDlg_3rohwasserModel::kKorbverfahren)
+    liste.EvaluateErmittelt(!istwert.empty());
+  else
+    liste.EvaluateIstwert(istwert);
   const std::string item =
       GetEnclosedText(liste.FillNumberedPlatzhalter("{{SOLL}}|{{IST}}|{{ERFUELLT}}", ""), "<\xBF<", ">\xBF>", 0);
   const size_t separator = item.find('\xBF');
@@ -115,8 +122,8 @@ struct ErgebnisWert {
 ErgebnisWert WertAus(const PRUEFKRITERIUM& k, const std::string& ergebnis) {
   const std::string wert = TrimmedCopy(GetEnclosed(ergebnis, '[', ']', 2));
   switch (k.id) {
-    case 7:
-    case 8:
+    case C_PCDlg_3rohwasserModel::kPyknometerverfahren:
+    case C_PCDlg_3rohwasserModel::kKorbverfahren:
       return {DichteWasserText(wert), wert};
     case kProctorPruefkriterium: {
       // Water content and density; the density is judged.

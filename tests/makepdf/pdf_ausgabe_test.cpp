@@ -266,8 +266,9 @@ TEST_F(PdfAusgabeTest, AProctorTestIsPrintedWithItsOptimumAndDiagram) {
       << text.toStdString();
   EXPECT_TRUE(text.contains(QRegularExpression("Trockendichte \\(Proctordichte\\)\\s+1.95\\s+1.95")))
       << text.toStdString();
-  // The judged row and the diagram's scale texts.
-  EXPECT_TRUE(text.contains(QRegularExpression(QString::fromUtf8("Mg/m³\\s+1.95\\s+\\S+\\s+ja"))))
+  // The judged row with its requirement as the lists show it, and the
+  // diagram's scale texts.
+  EXPECT_TRUE(text.contains(QRegularExpression(QString::fromUtf8("Mg/m³\\s+1.95\\s+>=1.90\\s+ja"))))
       << text.toStdString();
   for (const char* tick : {"6.0", "16.0", "1.80"}) EXPECT_TRUE(text.contains(QString::fromUtf8(tick))) << tick;
 }

@@ -535,6 +535,48 @@ TEST_F(ZeugnisInhaltTest, DensityResultsAndSheetValuesArePrintedWithTheirVerdict
   EXPECT_EQ(inhalt.proben[0].aussage.find("Pyknometer"), std::string::npos);
 }
 
+// The particle densities and the water absorption are four values, no one of
+// them the result: a requirement with a criterion to meet is printed as not
+// judged, as the dialog stored it and as a judgement made at printing.
+TEST_F(ZeugnisInhaltTest, DensitiesAndWaterAbsorptionAreNeverMetByAStandInValue) {
+  CLaborNr record;
+  ASSERT_TRUE(ordner_.FindRecord("23-002", record));
+  record.GetMaterial()->SetAnforderung(ZeugnisOrdner::kVorschrift, "3ROHDICHTEWASSER", "x|1||LE_0.5|");
+  ASSERT_TRUE(record.Save());
+  const PruefDialogAufruf aufruf =
+      MakePruefDialogAufruf(record, FormatPruefkriteriumZeile(FindPruefkriterium(7)), false);
+  C_PCDlg_3rohwasserModel dialog(7);
+  dialog.LoadFrom(aufruf);
+  dialog.werte = {{{"2.56", "", "", ""}, {"2.63", "", "", ""}, {"2.59", "", "", ""}, {"1.0", "", "", ""}}};
+  PruefErgebnis ergebnis;
+  dialog.StoreTo(ergebnis);
+  ASSERT_TRUE(StorePruefErgebnis(record, aufruf, ergebnis));
+
+  auto dichteZeile = [](const std::vector<ErgebnisZeile>& zeilen) {
+    const auto it = std::find_if(zeilen.begin(), zeilen.end(),
+                                 [](const ErgebnisZeile& z) { return z.schluessel == "PC_3ROHDICHTEWASSER"; });
+    return it == zeilen.end() ? ErgebnisZeile{} : *it;
+  };
+  const ZeugnisInhalt inhalt = Inhalt(ordner_.WriteZeugnis());
+  const ErgebnisZeile gespeichert = dichteZeile(inhalt.proben[0].zeilen);
+  EXPECT_EQ(gespeichert.ergebnis, "rd 2.56, a 2.63, ssd 2.59 Mg/m³; WA 1.0 M.-%"_cp);
+  EXPECT_EQ(gespeichert.erfuellt, "\x96") << "not judged";
+  EXPECT_EQ(gespeichert.anforderung, "\x96");
+  for (const BeurteilteEigenschaft& e : inhalt.proben[0].eigenschaften) {
+    if (e.quelle == "PC_3ROHDICHTEWASSER") {
+      EXPECT_EQ(e.urteil, Urteil::NurErmittelt);
+    }
+  }
+
+  // Without the stored judgement the report judges the same way.
+  CLaborNr ohneUrteil(*quellen_.laborNr[0]);
+  ohneUrteil.RemoveValue(std::string(ZeugnisOrdner::kVorschrift) + "#PC_3ROHDICHTEWASSER");
+  const ErgebnisZeile jetzt = dichteZeile(BuildErgebnisZeilen(ohneUrteil, quellen_.vorschrift));
+  EXPECT_EQ(jetzt.ergebnis, gespeichert.ergebnis);
+  EXPECT_EQ(jetzt.erfuellt, "\x96");
+  EXPECT_EQ(jetzt.anforderung, "\x96");
+}
+
 }  // namespace
 
 namespace {
@@ -552,6 +594,7 @@ TEST_F(ZeugnisInhaltTest, AProctorTestBringsItsJudgedDensityItsValuesAndItsDiagr
   ASSERT_NE(zeile, probe.zeilen.end());
   EXPECT_EQ(zeile->ergebnis, "1.95");
   EXPECT_EQ(zeile->einheit, "Mg/m³"_cp);
+  EXPECT_EQ(zeile->anforderung, ">=1.90") << "a plain value requirement, as the lists show it";
   EXPECT_EQ(zeile->erfuellt, "ja");
   const auto eigenschaft = std::find_if(probe.eigenschaften.begin(), probe.eigenschaften.end(),
                                         [](const BeurteilteEigenschaft& e) { return e.quelle == "PC_PROCTOR"; });

@@ -28,6 +28,10 @@
 #include <string>
 #include <vector>
 
+#include "addressbook/addressbook_app.h"
+#include "addressbook/ui/addressbook_frame.h"
+#include "addressbook/ui/adress_dlg.h"
+#include "addressbook/ui/debug_dlg.h"
 #include "common/gravimo_app.h"
 #include "common/messages.h"
 #include "common/ui/about_dlg.h"
@@ -146,6 +150,8 @@ class DemoPlant {
     veri.InitPathsFrom(folder_.install);
     EXPECT_TRUE(veri.OpenPlant(folder_.PlantPath()));
     werke.InitPathsFrom(folder_.install);
+    adressen.InitPathsFrom(folder_.install);
+    EXPECT_EQ(adressen.doc.OnNewDocument(adressen.dataPath), RegisterStatus::Gelesen);
   }
 
   CLaborNr& Nummer(size_t index) { return *veri.laborNummern.at(index); }
@@ -187,6 +193,7 @@ class DemoPlant {
 
   CVeriApp veri;
   CGravimoApp werke;
+  CAddressbookApp adressen;
 
  private:
   testing_support::TempDir settings_;
@@ -269,6 +276,21 @@ const Window kWindows[] = {
     // werke
     {"CWerkeDlg", [](DemoPlant& p) { return std::make_unique<CWerkeDlg>(p.werke); }},
     {"CWerkdatenDlg", Made<CWerkdatenDlg>()},
+    // addressbook
+    {"CAddressbookFrame", [](DemoPlant& p) { return std::make_unique<CAddressbookFrame>(p.adressen); }},
+    {"CNeuDlg",
+     [](DemoPlant& p) {
+       auto dialog = std::make_unique<CNeuDlg>(p.adressen.doc);
+       dialog->model.LoadFrom(p.adressen.doc);
+       return dialog;
+     }},
+    {"CAendDlg",
+     [](DemoPlant& p) {
+       auto dialog = std::make_unique<CAendDlg>();
+       dialog->model.LoadFrom(*p.adressen.doc.GetAdressen().at(2));
+       return dialog;
+     }},
+    {"CDebugDlg", Made<CDebugDlg>(AddressbookDebugText("Mar  7 2023", "18:12:36"))},
     // The frame dialogs of every program.
     {"CAboutDlg", Made<CAboutDlg>()},
     {"CVersioninfoDlg", Made<CVersioninfoDlg>()},

@@ -115,15 +115,20 @@ std::string GetVerdictText(int verdict) {
   }
 }
 
+bool IstNurErmitteln(std::string_view anforderung) {
+  std::string s = GetField(anforderung, '|', 3);
+  TrimRight(s);
+  return s == "NURERMITTELN" || Contains(s, "keine Anforderung") ||
+         (s.empty() && !GetField(anforderung, '|', 2).empty());
+}
+
 int EvaluateAnforderung(std::string_view anforderung, std::string_view istwert, std::string_view key) {
   std::string stored = GetField(anforderung, '|', 3);
   std::string s = stored;
   TrimRight(s);
   s = CommaToDot(s);
-  std::string t = GetField(anforderung, '|', 2);
 
-  int verdict = kNichtErfuellt;
-  if (s == "NURERMITTELN" || Contains(s, "keine Anforderung") || (s.empty() && !t.empty())) verdict = kErmittelt;
+  int verdict = IstNurErmitteln(anforderung) ? kErmittelt : kNichtErfuellt;
 
   if (key == "BRUCHFLAECHIGKEIT_KAT") {
     // The category granted without testing is met, as the lab-number

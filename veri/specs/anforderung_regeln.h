@@ -36,6 +36,11 @@ std::string GetVerdictText(int verdict);
 // there is nothing to meet, 1 met, 2 not met or not understood.
 int EvaluateAnforderung(std::string_view anforderung, std::string_view istwert, std::string_view key);
 
+// Whether the requirement only asks for the value to be determined
+// ("NURERMITTELN", "keine Anforderung", or a category named without a
+// criterion): EvaluateAnforderung judges it 0 whatever the value.
+bool IstNurErmitteln(std::string_view anforderung);
+
 // Whether the value meets one criterion (operator or range form; the caller
 // trims it and writes "." for ","). Any other form is not met.
 bool CheckAnforderung(std::string_view kriterium, std::string_view istwert);

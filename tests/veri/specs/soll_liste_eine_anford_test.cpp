@@ -201,6 +201,10 @@ TEST_F(EineAnford, RequiredValueOfTheFilledTextByCriterion) {
       {100, "ROHDICHTE_SAND", "x|y|Kat|LE_3|", "2.7", "LE_3;;ja"},
       {62, "GROBE_ORG_VERUNR", "x|y|frei|augenscheinlich|", "1", "frei;frei_AUGENSCHEINLICH_;ja"},
       {2, "METHYLEN_BLAU", "x|y|MB<t>F<n>10|LE_10|", "9", "MB<t>F<n>10;;ja"},
+      // A plain value requirement names no category: its criterion stands
+      // in, so the report can show what was required.
+      {2, "METHYLEN_BLAU", "x|1||LE_10|", "9", "LE_10;;ja"},
+      {10, "PROCTOR", "|1||GE_1.90||[1.90@@@@GE_XXX]", "1.95", "GE_1.90;;ja"},
   };
   for (const auto& f : faelle) {
     EineZeile z(f.id, f.key, f.anforderung, f.istwert);
@@ -209,6 +213,23 @@ TEST_F(EineAnford, RequiredValueOfTheFilledTextByCriterion) {
               "<\xBF<V1\xBF" + std::string(f.erwartet) + ">\xBF>")
         << f.id;
   }
+}
+
+// Criteria whose result holds no one value (the particle densities and the
+// water absorption): only a requirement to determine is judged, a criterion
+// to meet stays unjudged.
+TEST_F(EineAnford, AResultWithoutOneValueJudgesOnlyWhatIsToBeDetermined) {
+  material.SetAnforderung("V1", "K", "x|y|A|LE_1.5|[A@LE_1.5][=IST]");
+  material.SetAnforderung("V2", "K", "||NURERMITTELN|NURERMITTELN|");
+  material.SetAnforderung("V3", "K", "x|y||GE_2.0|");
+  liste.LoadAnforderungen("K", 7);
+  liste.EvaluateErmittelt(true);
+  EXPECT_EQ(Verdicts(), (std::vector<std::string>{"", "ermittelt", ""}));
+  for (int row = 0; row < 3; ++row) EXPECT_EQ(liste.GetCell(row, Liste::kSpalteIstKategorie), "") << row;
+  EXPECT_EQ(liste.GetErfuelltStatus(), "0");
+  liste.EvaluateErmittelt(false);
+  EXPECT_EQ(Verdicts(), (std::vector<std::string>{"", "", ""}));
+  EXPECT_EQ(liste.GetErfuelltStatus(), "9");
 }
 
 TEST_F(EineAnford, RowsShowTheirVerdictColourAndMarkup) {

@@ -48,8 +48,9 @@ CLabNrListModel::Row CLabNrListModel::MakeRow(CLaborNr* record) {
   row.record = record;
   for (int column = 0; column < labnr_liste::kSpalten; ++column) {
     row.texts[column] = labnr_liste::ZeilenText(*record, column);
-    // Converted once: sorting compares them many times.
-    if (auto key = labnr_liste::SortSchluessel(*record, column)) row.keys[column] = platform::ToQString(*key);
+    // Windows-1252 bytes, as the records hold them: sorting compares them many
+    // times and converts nothing.
+    if (auto key = labnr_liste::SortSchluessel(*record, column)) row.keys[column] = QByteArray::fromStdString(*key);
   }
   row.komplett = record->GetValue("BOOL_EINGABE_KOMPLETT") == "1";
   return row;
