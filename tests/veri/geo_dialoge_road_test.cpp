@@ -223,7 +223,7 @@ TEST_F(GeoRoad, ShellContentIsJudgedAndTakesTheValueOfItsSheet) {
   });
   ASSERT_TRUE(e.gezeigt);
   EXPECT_EQ(FileValue(Sand(), "MUSCHELSCHALENGEHALT"), "12@{{SOLL}}@{{IST}}@{{ERFUELLT}}");
-  EXPECT_EQ(FileValue(Sand(), Sand().GetVorschriften().front().ID + "#MUSCHELSCHALENGEHALT"), "12@@@nein");
+  EXPECT_EQ(FileValue(Sand(), Sand().GetVorschriften().front().ID + "#MUSCHELSCHALENGEHALT"), "12@LE_10@@nein");
   EXPECT_EQ(e.status, 2);
   EXPECT_TRUE(e.farbe);
 
