@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
 
 #include "common/messages.h"
 #include "gradix/gradix_app.h"
@@ -55,6 +56,20 @@ std::optional<std::string> RunningProgram(const std::string& program) {
     return pid;
   }
   return std::nullopt;
+}
+
+// Whether the process holds a file lock of flock (the single-instance guard),
+// seen in /proc/locks without touching the lock.
+bool HoldsFlock(const std::string& pid) {
+  std::ifstream locks("/proc/locks");
+  std::string line;
+  while (std::getline(locks, line)) {
+    std::istringstream fields(line);
+    std::string number, kind, mode, access, owner;
+    fields >> number >> kind >> mode >> access >> owner;
+    if (kind == "FLOCK" && owner == pid) return true;
+  }
+  return false;
 }
 
 class VeriStartetGradixTest : public ::testing::Test {
@@ -119,7 +134,7 @@ TEST_F(VeriStartetGradixTest, MaterialdefinitionenRunsGradixForThePlantAndItsNew
 
   // It runs for that plant: a second start is refused while it runs, and
   // closing it writes the plant's list files.
-  ASSERT_TRUE(WaitUntil([&] { return fs::is_directory(folder_.data + "/#daten/#comboboxtexte"); }));
+  ASSERT_TRUE(WaitUntil([&] { return HoldsFlock(*pid); }));
   ClickMaterialdefinitionen();
   ASSERT_TRUE(WaitUntil([&] { return !ReadBytes(Log()).empty(); }));
   EXPECT_EQ(ReadBytes(Log()),
