@@ -4,14 +4,49 @@
 #include <vector>
 
 #include "common/caption_markup.h"
+#include "common/record_string.h"
+#include "veri/specs/anforderung_text.h"
 #include "veri/specs/anforderung_zellen.h"
 
 namespace {
 
 // The display forms of the rows, by criterion id.
 const std::vector<std::pair<int, ZellenDarstellung>>& Darstellungen() {
-  static const std::vector<std::pair<int, ZellenDarstellung>> tabelle = {};
+  static const std::vector<std::pair<int, ZellenDarstellung>> tabelle = {
+      {203, DrawDiagrammTexteCell},     {210, DrawKategorieCell},
+      {211, DrawSiebanforderungsZelle}, {212, DrawSiebanforderungsZelle},
+      {213, DrawSiebanforderungsZelle}, {214, DrawSiebanforderungsZelle},
+      {215, DrawSiebanforderungsZelle}, {216, DrawSiebanforderungsZelle},
+      {217, DrawSiebanforderungsZelle}, {218, DrawSiebanforderungsZelle},
+      {219, DrawSiebanforderungsZelle}, {220, DrawSiebanforderungsZelle},
+      {221, DrawSiebanforderungsZelle}, {222, DrawSiebanforderungsZelle},
+      {223, DrawSiebanforderungsZelle}, {224, DrawSiebanforderungsZelle},
+      {225, DrawSiebanforderungsZelle}, {226, DrawSiebanforderungsZelle},
+      {227, DrawSiebanforderungsZelle}, {228, DrawSiebanforderungsZelle},
+      {229, DrawMarkupZelle},           {230, DrawJaNeinCell},
+      {231, DrawSollkurvenCell},        {232, DrawErmittelnCell},
+      {233, DrawErmittelnCell},         {234, DrawKategorieWahlCell},
+      {235, DrawKategorieWahlCell},     {236, DrawRelevantCell},
+      {237, DrawKategorieWahlCell},     {238, DrawKategorieWahlCell},
+      {239, DrawKategorieWahlCell},     {240, DrawKategorieWahlCell},
+      {241, DrawKategorieWahlCell},     {242, DrawAnforderungsartCell},
+  };
   return tabelle;
+}
+
+constexpr Color kFragezeichenRot{255, 0, 0};
+
+// The marker of "determine only" inside a value.
+bool HatNurErmittelnMarke(std::string_view wert) {
+  return wert.find("NURERMITTELN|NURERMITTELN") != std::string_view::npos;
+}
+
+// The tags "<t>", "<h>" and "<n>" as pieces of their own between "~".
+std::string TagsAlsStuecke(std::string text) {
+  ReplaceAll(text, "<t>", "~<t>~");
+  ReplaceAll(text, "<h>", "~<h>~");
+  ReplaceAll(text, "<n>", "~<n>~");
+  return text;
 }
 
 }  // namespace
@@ -19,7 +54,122 @@ const std::vector<std::pair<int, ZellenDarstellung>>& Darstellungen() {
 ZellenDarstellung FindZellenDarstellung(int kriteriumId) {
   for (const auto& [id, darstellung] : Darstellungen())
     if (id == kriteriumId) return darstellung;
+  // Every row of the physics list holds a category choice or "determine only".
+  if (kriteriumId >= 1 && kriteriumId < 200) return DrawKategorieWahlCell;
   return DrawPlainCell;
+}
+
+void DrawKategorieCell(Canvas& canvas, const RectF& textRect, std::string_view wert) {
+  canvas.Save();
+  if (wert.find('?') != std::string_view::npos) canvas.SetTextColor(kFragezeichenRot);
+  std::string text = TagsAlsStuecke(std::string(wert));
+  ReplaceAll(text, "|", "");
+  ReplaceAll(text, "~~", "~");
+  double x = textRect.left + 1;
+  int offset = 0;
+  for (int n = 0, count = CountFields(text, '~'); n < count; ++n) {
+    const std::string piece = GetField(text, '~', n);
+    if (piece == "<n>") {
+      offset = 0;
+    } else if (piece == "<h>") {
+      offset = 2;
+    } else if (piece == "<t>") {
+      offset = -2;
+    } else if (!piece.empty()) {
+      canvas.DrawText({x, textRect.top - offset}, piece);
+      x += canvas.TextWidth(piece);
+    }
+  }
+  canvas.Restore();
+}
+
+std::string SollkurvenText(std::string_view wert) {
+  std::string text;
+  for (int n = 0;; ++n) {
+    const std::string item = GetField(wert, '\xBF', n);
+    if (item.empty()) break;
+    text += GetEnclosed(item, '[', ']', 1) + ", ";
+  }
+  while (!text.empty() && (text.back() == ',' || text.back() == ' ')) text.pop_back();
+  return text;
+}
+
+void DrawSollkurvenCell(Canvas& canvas, const RectF& textRect, std::string_view wert) {
+  DrawPlainCell(canvas, textRect, SollkurvenText(wert));
+}
+
+void DrawDiagrammTexteCell(Canvas& canvas, const RectF& textRect, std::string_view wert) {
+  std::string text = ReplaceAllCopy(wert, "\xBF", " - ");
+  ReplaceAll(text, "{{CR}}", " ");
+  DrawPlainCell(canvas, textRect, text);
+}
+
+void DrawJaNeinCell(Canvas& canvas, const RectF& textRect, std::string_view wert) {
+  DrawPlainCell(canvas, textRect, wert == "1" ? "ja" : "nein");
+}
+
+void DrawKategorieWahlCell(Canvas& canvas, const RectF& textRect, std::string_view wert) {
+  if (HatNurErmittelnMarke(wert))
+    DrawPlainCell(canvas, textRect, "ermitteln");
+  else
+    DrawAnforderungstext(canvas, wert, textRect.left, textRect.top);
+}
+
+void DrawSiebanforderungsZelle(Canvas& canvas, const RectF& textRect, std::string_view wert) {
+  DrawAnforderungCell(canvas, wert, textRect.left, textRect.top);
+}
+
+void DrawMarkupZelle(Canvas& canvas, const RectF& textRect, std::string_view wert) {
+  DrawMarkupCell(canvas, wert, textRect.left, textRect.top);
+}
+
+namespace {
+
+// An entry of the category lists in pieces between "~": the tags, "<tab>"
+// for each "|", the texts with their operator symbols.
+std::string EintragStuecke(std::string_view eintrag) {
+  std::string text = TagsAlsStuecke(std::string(eintrag));
+  ReplaceAll(text, "|", "~<n>~<tab>~");
+  ReplaceAll(text, "~~", "~");
+  return FormatAnforderung(text);
+}
+
+}  // namespace
+
+void DrawKategorieEintrag(Canvas& canvas, const RectF& item, std::string_view eintrag, double tab) {
+  const std::string text = EintragStuecke(eintrag);
+  double x = item.left + 10;
+  double tabX = item.left + tab;
+  int offset = 0;
+  for (int n = 0, count = CountFields(text, '~'); n < count; ++n) {
+    const std::string piece = GetField(text, '~', n);
+    if (piece == "<n>") {
+      offset = 0;
+    } else if (piece == "<h>") {
+      offset = 3;
+    } else if (piece == "<t>") {
+      offset = -3;
+    } else if (piece == "<tab>") {
+      x = tabX;
+      tabX += 50;
+    } else if (!piece.empty()) {
+      canvas.DrawText({x, item.top - offset + 1}, piece);
+      x += canvas.TextWidth(piece);
+    }
+  }
+}
+
+std::vector<std::string> KategorieEintragTeile(std::string_view eintrag) {
+  const std::string text = EintragStuecke(eintrag);
+  std::vector<std::string> teile(1);
+  for (int n = 0, count = CountFields(text, '~'); n < count; ++n) {
+    const std::string piece = GetField(text, '~', n);
+    if (piece == "<tab>")
+      teile.emplace_back();
+    else if (piece != "<n>" && piece != "<h>" && piece != "<t>")
+      teile.back() += piece;
+  }
+  return teile;
 }
 
 Color ZeilenFarbe(ListeArt art, int row) {

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "gradix/ui/geometrie_editoren.h"
+
 namespace {
 
 struct ZellenEditorEintrag {
@@ -12,7 +14,17 @@ struct ZellenEditorEintrag {
 
 // The rows' editors, by criterion id.
 const std::vector<ZellenEditorEintrag>& Editoren() {
-  static const std::vector<ZellenEditorEintrag> tabelle = {};
+  static const std::vector<ZellenEditorEintrag> tabelle = {
+      {210, 210, EditUnterUeberKategorie},
+      {211, 228, EditSiebanforderung},
+      {229, 229, EditZwSiebeKategorie},
+      {230, 230, EditFrage},
+      {232, 233, EditFrage},
+      {234, 235, EditKategorie},
+      {236, 236, EditWerktypRelevant},
+      {237, 241, EditKategorie},
+      {242, 242, EditZusammensetzung},
+  };
   return tabelle;
 }
 

@@ -42,6 +42,10 @@
 #include "common/ui/x_dlg.h"
 #include "gradix/gradix_app.h"
 #include "gradix/materialien_liste.h"
+#include "gradix/ui/allg_siebanforderung_dlg.h"
+#include "gradix/ui/comboauswahl_dlg.h"
+#include "gradix/ui/kategorie_dlg.h"
+#include "gradix/ui/kategorie_listen_dlg.h"
 #include "gradix/ui/material_dlg.h"
 #include "gradix/ui/materialien_dlg.h"
 #include "gradix/ui/siebe_dlg.h"
@@ -485,6 +489,26 @@ const Window kWindows[] = {
     {"CWerktKornzusammensetzDlg",
      [](DemoPlant& p) {
        return std::make_unique<CWerktKornzusammensetzDlg>(p.GradixMaterial().GetValue("SIEBTURM"), "2 40");
+     }},
+    // The editors of the page "Geometrie / Kategorien" (the sand's concrete column).
+    {"CKategorieDlg",
+     [](DemoPlant& p) {
+       return std::make_unique<CKategorieDlg>(p.gradix, "max_feinanteile", "0010", "max. Feinanteile <= 0.063",
+                                              p.GradixMaterial().FindAnforderung("0010", "MAX_FEINANTEILE"));
+     }},
+    {"CKategorieUeberUnterDlg",
+     [](DemoPlant& p) { return std::make_unique<CKategorieUeberUnterDlg>(p.gradix, "G<t>F<n>|85"); }},
+    {"CZwSiebeKategorieDlg", [](DemoPlant& p) { return std::make_unique<CZwSiebeKategorieDlg>(p.gradix, ""); }},
+    {"CAllgSiebanforderungDlg",
+     [](DemoPlant& p) {
+       return std::make_unique<CAllgSiebanforderungDlg>(p.GradixMaterial().GetValue("SIEBTURM"), false, true,
+                                                        "1|1|2||LE|10|1|0");
+     }},
+    {"CComboauswahlDlg",
+     [](DemoPlant& p) {
+       return std::make_unique<CComboauswahlDlg>(p.gradix, "STOFFL_ZUSAMMENSETZUNG", "0005",
+                                                 "Stoffliche Zusammensetzung",
+                                                 "{||ARS_2016_06|ARS_2016_06}{|1||LE_5||[5@@@@LE_XXX]}");
      }},
 };
 
