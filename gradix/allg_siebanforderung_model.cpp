@@ -70,12 +70,10 @@ bool CAllgSiebanforderungModel::StoreTo(std::string& wert, std::string& fehler) 
     fehler = kZweitesSiebKleiner;
     return false;
   }
-  const std::string symbol = op >= 0 && op < static_cast<int>(Operatoren().size())
-                                 ? Operatoren()[static_cast<size_t>(op)]
-                                 : std::string();
+  const std::string symbol =
+      op >= 0 && op < static_cast<int>(Operatoren().size()) ? Operatoren()[static_cast<size_t>(op)] : std::string();
   const std::string links = WertLinksOffen() ? CleanFreeText(wertLinks) : std::string();
-  wert = std::string(keineAnforderung ? "0" : "1") + "|" + s1 + "|" + s2 + "|" + links + "|" +
-         ConvertOperator(symbol) + "|" + CleanFreeText(wertRechts) + "|" + (druckGeoSeite ? "1" : "0") + "|" +
-         (druckGrafik ? "1" : "0");
+  wert = std::string(keineAnforderung ? "0" : "1") + "|" + s1 + "|" + s2 + "|" + links + "|" + ConvertOperator(symbol) +
+         "|" + CleanFreeText(wertRechts) + "|" + (druckGeoSeite ? "1" : "0") + "|" + (druckGrafik ? "1" : "0");
   return true;
 }

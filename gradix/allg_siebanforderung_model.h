@@ -16,8 +16,9 @@
 #include <vector>
 
 inline constexpr const char* kSiebFehlt = "Bitte noch Sieb ausw\xE4hlen!";
-inline constexpr const char* kZweitesSiebKleiner = "Das zweite Sieb muss 'gr\xF6\xDF"
-                                                   "er' sein als das erste!";
+inline constexpr const char* kZweitesSiebKleiner =
+    "Das zweite Sieb muss 'gr\xF6\xDF"
+    "er' sein als das erste!";
 
 class CAllgSiebanforderungModel {
  public:

@@ -40,11 +40,9 @@ const std::array<CComboauswahlModel::Bestandteil, CComboauswahlModel::kZeilen>& 
 
 std::vector<std::string> CComboauswahlModel::Typen() const {
   if (schluessel != kZusammensetzungSchluessel) return {""};
-  return {"",
-          "Anforderungen gemäß TL Gestein-StB 04, Tabelle B.1, RC-Baustoffe"_cp,
+  return {"", "Anforderungen gemäß TL Gestein-StB 04, Tabelle B.1, RC-Baustoffe"_cp,
           "Anforderungen gemäß TL Gestein-StB 04, Tabelle B.2, HMVA"_cp,
-          "Anforderungen gemäß RdErl. MWV/MU 2005 (LSA)"_cp,
-          "Anforderungen gemäß ARS 6/2016"_cp};
+          "Anforderungen gemäß RdErl. MWV/MU 2005 (LSA)"_cp, "Anforderungen gemäß ARS 6/2016"_cp};
 }
 
 void CComboauswahlModel::LoadFrom(std::string_view wert) {

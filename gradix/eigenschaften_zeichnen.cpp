@@ -41,14 +41,6 @@ bool HatNurErmittelnMarke(std::string_view wert) {
   return wert.find("NURERMITTELN|NURERMITTELN") != std::string_view::npos;
 }
 
-// The tags "<t>", "<h>" and "<n>" as pieces of their own between "~".
-std::string TagsAlsStuecke(std::string text) {
-  ReplaceAll(text, "<t>", "~<t>~");
-  ReplaceAll(text, "<h>", "~<h>~");
-  ReplaceAll(text, "<n>", "~<n>~");
-  return text;
-}
-
 }  // namespace
 
 ZellenDarstellung FindZellenDarstellung(int kriteriumId) {
@@ -62,24 +54,10 @@ ZellenDarstellung FindZellenDarstellung(int kriteriumId) {
 void DrawKategorieCell(Canvas& canvas, const RectF& textRect, std::string_view wert) {
   canvas.Save();
   if (wert.find('?') != std::string_view::npos) canvas.SetTextColor(kFragezeichenRot);
-  std::string text = TagsAlsStuecke(std::string(wert));
+  std::string text = MarkupTagsAsPieces(std::string(wert));
   ReplaceAll(text, "|", "");
   ReplaceAll(text, "~~", "~");
-  double x = textRect.left + 1;
-  int offset = 0;
-  for (int n = 0, count = CountFields(text, '~'); n < count; ++n) {
-    const std::string piece = GetField(text, '~', n);
-    if (piece == "<n>") {
-      offset = 0;
-    } else if (piece == "<h>") {
-      offset = 2;
-    } else if (piece == "<t>") {
-      offset = -2;
-    } else if (!piece.empty()) {
-      canvas.DrawText({x, textRect.top - offset}, piece);
-      x += canvas.TextWidth(piece);
-    }
-  }
+  DrawMarkupPieces(canvas, text, textRect.left + 1, textRect.top, 2);
   canvas.Restore();
 }
 
@@ -128,7 +106,7 @@ namespace {
 // An entry of the category lists in pieces between "~": the tags, "<tab>"
 // for each "|", the texts with their operator symbols.
 std::string EintragStuecke(std::string_view eintrag) {
-  std::string text = TagsAlsStuecke(std::string(eintrag));
+  std::string text = MarkupTagsAsPieces(std::string(eintrag));
   ReplaceAll(text, "|", "~<n>~<tab>~");
   ReplaceAll(text, "~~", "~");
   return FormatAnforderung(text);
@@ -138,25 +116,12 @@ std::string EintragStuecke(std::string_view eintrag) {
 
 void DrawKategorieEintrag(Canvas& canvas, const RectF& item, std::string_view eintrag, double tab) {
   const std::string text = EintragStuecke(eintrag);
-  double x = item.left + 10;
   double tabX = item.left + tab;
-  int offset = 0;
-  for (int n = 0, count = CountFields(text, '~'); n < count; ++n) {
-    const std::string piece = GetField(text, '~', n);
-    if (piece == "<n>") {
-      offset = 0;
-    } else if (piece == "<h>") {
-      offset = 3;
-    } else if (piece == "<t>") {
-      offset = -3;
-    } else if (piece == "<tab>") {
-      x = tabX;
-      tabX += 50;
-    } else if (!piece.empty()) {
-      canvas.DrawText({x, item.top - offset + 1}, piece);
-      x += canvas.TextWidth(piece);
-    }
-  }
+  DrawMarkupPieces(canvas, text, item.left + 10, item.top + 1, 3, [&tabX] {
+    const double x = tabX;
+    tabX += 50;
+    return x;
+  });
 }
 
 std::vector<std::string> KategorieEintragTeile(std::string_view eintrag) {

@@ -43,5 +43,5 @@ void CZwSiebeKategorieDlgModel::LoadFrom(std::string_view wert) {
 
 void CZwSiebeKategorieDlgModel::StoreTo(std::string& wert) const {
   wert = auswahl >= 0 && auswahl < static_cast<int>(eintraege_.size()) ? eintraege_[static_cast<size_t>(auswahl)]
-                                                                        : std::string();
+                                                                       : std::string();
 }

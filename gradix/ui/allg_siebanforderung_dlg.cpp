@@ -14,8 +14,8 @@
 #include "gradix/gradix_app.h"
 #include "platform/qt/text_convert.h"
 
-CAllgSiebanforderungDlg::CAllgSiebanforderungDlg(const std::string& siebturm, bool zwischensiebMdv,
-                                                 bool siebdifferenz, const std::string& wert, QWidget* parent)
+CAllgSiebanforderungDlg::CAllgSiebanforderungDlg(const std::string& siebturm, bool zwischensiebMdv, bool siebdifferenz,
+                                                 const std::string& wert, QWidget* parent)
     : CModelDialog<CAllgSiebanforderungModel>(parent), wert_(wert) {
   setObjectName("153");
   setWindowTitle("Siebanforderungen");

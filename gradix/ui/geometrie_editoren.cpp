@@ -68,8 +68,8 @@ bool EditFrage(ZellenAufruf& aufruf, QWidget*) {
     case 230:
       return JaNeinFrage(aufruf, "Soll das Siebliniendiagramm gedruckt werden?");
     case 232:
-      return JaNeinFrage(
-          aufruf, "Soll  \"Grobheit/Feinheit bei 0.5mm\"  ermittelt, kategorisiert und ausgegeben werden?");
+      return JaNeinFrage(aufruf,
+                         "Soll  \"Grobheit/Feinheit bei 0.5mm\"  ermittelt, kategorisiert und ausgegeben werden?");
     case 233:
       return JaNeinFrage(aufruf,
                          "Soll  \"Feinheitsmodul aus Sieblinie\"  ermittelt, kategorisiert und ausgegeben werden?");
@@ -80,9 +80,8 @@ bool EditFrage(ZellenAufruf& aufruf, QWidget*) {
 
 bool EditWerktypRelevant(ZellenAufruf& aufruf, QWidget*) {
   if (aufruf.material.GetValue("WERKTYP_KORNZUSAMMENSETZUNG").empty()) {
-    ShowMessage(
-        "Es ist noch keine \"Werktypische Kornszusammensetzung\" angegeben worden (siehe oben)!", MsgIcon::Warning,
-        MsgButtons::Ok, kGradixTitel);
+    ShowMessage("Es ist noch keine \"Werktypische Kornszusammensetzung\" angegeben worden (siehe oben)!",
+                MsgIcon::Warning, MsgButtons::Ok, kGradixTitel);
     return false;
   }
   return JaNeinFrage(aufruf, "\"Werktypische Kornszusammensetzung\" (siehe oben) ist relevant?");

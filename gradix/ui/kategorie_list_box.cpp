@@ -27,8 +27,8 @@ class CKategorieListBox::Delegate : public QStyledItemDelegate {
     painter->fillRect(option.rect, gewaehlt ? palette.highlight() : palette.base());
     QPainterCanvas canvas(*painter);
     canvas.SetFont(QPainterCanvas::FromQFont(option.font));
-    canvas.SetTextColor(
-        QPainterCanvas::FromQColor(gewaehlt ? palette.color(QPalette::HighlightedText) : palette.color(QPalette::Text)));
+    canvas.SetTextColor(QPainterCanvas::FromQColor(gewaehlt ? palette.color(QPalette::HighlightedText)
+                                                            : palette.color(QPalette::Text)));
     const QRect r = option.rect;
     // One pixel below the top for the line, room for raised parts above it.
     const double oben = r.top() + (r.height() - option.fontMetrics.height()) / 2.0;

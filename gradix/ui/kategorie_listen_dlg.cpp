@@ -33,7 +33,8 @@ CKategorieListBox* Einrichten(QDialog* dialog, const std::vector<std::string>& e
   auto* layout = new QVBoxLayout(dialog);
   layout->addWidget(liste, 1);
   layout->addLayout(MakeOkCancelRow(dialog));
-  ResizeOnScreen(dialog, QSize(std::max(dialog->sizeHint().width(), liste->sizeHint().width() + 4 * dialog->fontMetrics().averageCharWidth()),
+  ResizeOnScreen(dialog, QSize(std::max(dialog->sizeHint().width(),
+                                        liste->sizeHint().width() + 4 * dialog->fontMetrics().averageCharWidth()),
                                dialog->sizeHint().height() + 6 * dialog->fontMetrics().height()));
   return liste;
 }

@@ -79,8 +79,9 @@ TEST_F(GeometrieEditoren, TheCategoryDialogWithAPlaceholderAndTheFlowCoefficient
     EXPECT_FALSE(In<QLineEdit>(d, "1008")->isEnabled());
     Ok(d);
     EXPECT_TRUE(d->isVisible()) << "a placeholder without its value";
-    EXPECT_EQ(messages_.Texts(),
-              std::vector<std::string>{"F\xFCr mind. einen der Platzhalter XXX, YYY und ZZZ fehlt noch eine Wertangabe!"});
+    EXPECT_EQ(
+        messages_.Texts(),
+        std::vector<std::string>{"F\xFCr mind. einen der Platzhalter XXX, YYY und ZZZ fehlt noch eine Wertangabe!"});
     EXPECT_EQ(messages_.Messages().back().caption, "Platzhalter");
     QTest::keyClicks(In<QLineEdit>(d, "1098"), "38");
     Ok(d);
@@ -184,8 +185,9 @@ TEST_F(GeometrieEditoren, GeneralSieveRequirementsOfTheThreeKinds) {
     In<QComboBox>(d, "1029")->setCurrentIndex(In<QComboBox>(d, "1029")->findText("2"));
     zweites->setCurrentIndex(zweites->findText("1"));
     Ok(d);
-    EXPECT_EQ(messages_.Texts().back(), "Das zweite Sieb muss 'gr\xF6\xDF"
-                                        "er' sein als das erste!");
+    EXPECT_EQ(messages_.Texts().back(),
+              "Das zweite Sieb muss 'gr\xF6\xDF"
+              "er' sein als das erste!");
     zweites->setCurrentIndex(zweites->findText("4"));
     QTest::keyClicks(In<QLineEdit>(d, "1089"), "10");
     Ok(d);

@@ -111,8 +111,9 @@ TEST_F(GeometrieVeri, ACrushedSurfacesCategoryIsJudgedWithAllThreeParts) {
 }
 
 TEST_F(GeometrieVeri, TheCategoryGrantedWithoutTestingIsMet) {
-  WaehleKategorie(240, "C<t>100/0<n>|*** ohne Pr\xFC"
-                       "fung ***");
+  WaehleKategorie(240,
+                  "C<t>100/0<n>|*** ohne Pr\xFC"
+                  "fung ***");
   CGeo_BruchflaechigkeitModel m;
   m.LoadFrom(MakeGeoDialogAufruf(Labornummer(), *FindGeoButton(1025), false, {}));
   m.ueber90 = "40";
@@ -133,8 +134,9 @@ TEST_F(GeometrieVeri, TheFlowCoefficientRowMakesTheLabNumberRequireItsButton) {
     CLabornrDlgModel labornr(Labornummer(), false);
     labornr.Open();
     EXPECT_EQ(labornr.IsGeoEnabled(1026, false), f.gefordert) << "\"" << f.wert << "\"";
-    EXPECT_STREQ(FindGeoButton(1026)->text, "Flie\xC3\x9F"
-                                            "koeffizient");
+    EXPECT_STREQ(FindGeoButton(1026)->text,
+                 "Flie\xC3\x9F"
+                 "koeffizient");
   }
   // A category chosen in the category choice, with its placeholder.
   WaehleKategorie(237, "E<t>CS<n>XXX|GE_XXX", {"38", "", ""});

@@ -117,8 +117,9 @@ TEST_F(Kategoriewahl, FixedEntriesOfSomeProperties) {
 
   // Crushed surfaces: the three criterion parts in the layout the judging reads.
   CKategorieDlgModel bruch = Model("bruchflaechigkeit");
-  EXPECT_EQ(bruch.Kategorien(), (Liste{"|", "C<t>100/0<n>|*** ohne Pr\xFC"
-                                             "fung ***",
+  EXPECT_EQ(bruch.Kategorien(), (Liste{"|",
+                                       "C<t>100/0<n>|*** ohne Pr\xFC"
+                                       "fung ***",
                                        "C<t>90/1<n>|GE_90 - LE_1"}));
   EXPECT_EQ(bruch.Anforderungen(), (Liste{"", "|GE_XXX - LE_YYY"}));
   bruch.WaehleKategorie(2);
@@ -128,7 +129,8 @@ TEST_F(Kategoriewahl, FixedEntriesOfSomeProperties) {
 // --- Prefix of the over- and undersize category ---------------------------------------
 
 TEST(KategorieUeberUnter, PrefixesOfTheFileAndTheValue) {
-  const Liste praefixe = ParseUnterUeberPraefixe("Kommentar\r\nSTART\r\n[A]\r\nx\r\n[]\r\n[B<t>1<n>]\r\nSTOPP\r\n[C]\r\n");
+  const Liste praefixe =
+      ParseUnterUeberPraefixe("Kommentar\r\nSTART\r\n[A]\r\nx\r\n[]\r\n[B<t>1<n>]\r\nSTOPP\r\n[C]\r\n");
   CKategorieUeberUnterDlgModel model(praefixe);
   EXPECT_EQ(model.Eintraege(), (Liste{"", "A", "B<t>1<n>"}));
   model.LoadFrom("a|85/20");
@@ -204,8 +206,9 @@ TEST(AllgSiebanforderung, AnEmptyCellAndTheMessagesOfOk) {
     differenz.sieb = Index(differenz, "8");
     differenz.sieb2 = Index(differenz, zweites);
     EXPECT_FALSE(differenz.StoreTo(wert, fehler)) << zweites;
-    EXPECT_EQ(fehler, "Das zweite Sieb muss 'gr\xF6\xDF"
-                      "er' sein als das erste!");
+    EXPECT_EQ(fehler,
+              "Das zweite Sieb muss 'gr\xF6\xDF"
+              "er' sein als das erste!");
   }
   differenz.keineAnforderung = true;
   EXPECT_TRUE(differenz.StoreTo(wert, fehler)) << "not checked without a requirement";
