@@ -61,6 +61,12 @@ std::unique_ptr<CPCBerDlgModel> MakeBerechnungsblattModel(const Berechnungsblatt
       return std::make_unique<C_B_PCDlg_GlueverlustModel>(id);
     case BlattArt::Muschelgehalt:
       return std::make_unique<C_B_PCDlg_MuschelgehaltModel>();
+    // Opened by their own result dialogs with what those give them, never
+    // by a row of the table.
+    case BlattArt::Frost:
+    case BlattArt::AlkaliEin:
+    case BlattArt::AlkaliRech:
+      return nullptr;
   }
   return nullptr;  // a sheet of a later version
 }
