@@ -20,8 +20,9 @@
 //
 // The share above 50 is computed once one of the first two shares is
 // entered, the share below 10 with it; three shares that add up to more than
-// 100 give no share below 10 and are refused on OK (Fehler). A record
-// without any of the judged shares is no result: outcome "9", no verdict.
+// 100 (or a negative one) give no share below 10 and no verdict and are
+// refused on OK (Fehler). A record without any of the judged shares is no
+// result: outcome "9", no verdict.
 #include <array>
 #include <string>
 

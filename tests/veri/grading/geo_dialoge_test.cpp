@@ -216,7 +216,7 @@ TEST_F(GeoDialoge, CrushedSurfacesDeriveTheirSharesAndAreJudgedWithAllThreeParts
       {"all three typed as 0", "0", "0", "0", "100", "0", "nein", "", "2"},
       {"only 10 to 50: no result", "", "", "30", "", "", "", "", "9"},
       {"nothing", "", "", "", "", "", "", "", "9"},
-      {"above 100 gives no share below 10", "60", "30", "20", "", "90", "ja", "C<t>90/1<n>", "1"},
+      {"above 100: no share below 10, no verdict", "60", "30", "20", "", "90", "", "", "9"},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
