@@ -10,7 +10,6 @@
 
 #include "common/ui/dialog_helpers.h"
 #include "common/ui/multi_static.h"
-#include "platform/qt/text_convert.h"
 #include "veri/procedures/ui/blatt_controls.h"
 #include "veri/procedures/ui/blatt_raster.h"
 
@@ -80,10 +79,7 @@ CPcDlg_B_AlkaliRech::CPcDlg_B_AlkaliRech(CPCBerDlgModel& blatt, QWidget* parent)
     for (int z : zeilen) {
       const ZeilenText& text = kZeilen[z];
       grid->addWidget(new QLabel(QString::fromUtf8(text.label), this), row, 0);
-      auto* symbol = new CMultiStatic(this);
-      symbol->setObjectName(QString::number(3601 + z));
-      symbol->SetText(platform::ToCp1252(QString::fromUtf8(text.symbol)));
-      grid->addWidget(symbol, row, 1);
+      grid->addWidget(MakeMarkupLabel(this, QString::number(3601 + z), text.symbol), row, 1);
       grid->addWidget(new QLabel(QString::fromUtf8(text.einheit), this), row, 2);
       for (int k = 0; k < kAlkaliKlassen; ++k) {
         QLineEdit* edit = raster.Zelle(row, kSpalteKlasse + k, RechModel::ZellenId(k, z));

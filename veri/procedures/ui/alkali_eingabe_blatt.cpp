@@ -12,7 +12,6 @@
 
 #include "common/ui/dialog_helpers.h"
 #include "common/ui/multi_static.h"
-#include "platform/qt/text_convert.h"
 #include "veri/procedures/ui/blatt_controls.h"
 #include "veri/procedures/ui/blatt_raster.h"
 
@@ -62,10 +61,7 @@ QLabel* MakeZeilenLabel(QWidget* parent, const Zeile& zeile) {
     label->setWordWrap(true);
     return label;
   }
-  auto* label = new CMultiStatic(parent);
-  label->setObjectName(QString::number(zeile.caption));
-  label->SetText(platform::ToCp1252(QString::fromUtf8(zeile.label)));
-  return label;
+  return MakeMarkupLabel(parent, QString::number(zeile.caption), zeile.label);
 }
 
 // The head "Prüfkornklasse" (or `titel`) / "mm" over the classes from
