@@ -17,8 +17,6 @@ namespace {
 
 using RechModel = CPcDlg_B_AlkaliRechModel;
 
-constexpr const char* kKlassen[] = {"1/2", "2/4", "4/8", "8/16", "16/32"};
-
 // Label, symbol (caption tags) and unit of the grid rows.
 struct ZeilenText {
   const char* label;
@@ -60,7 +58,7 @@ constexpr int kSpalteKlasse = 3;
 void AddKopf(QWidget* parent, QGridLayout* grid, int row, int ersteBeschriftet) {
   grid->addWidget(new QLabel(QString::fromUtf8("Prüfkornklasse"), parent), row, 0, 1, 3);
   for (int k = ersteBeschriftet; k < kAlkaliKlassen; ++k)
-    grid->addWidget(MakeSpaltenKopf(parent, kKlassen[k]), row, kSpalteKlasse + k);
+    grid->addWidget(MakeSpaltenKopf(parent, kAlkaliKlassenNamen[k]), row, kSpalteKlasse + k);
 }
 
 }  // namespace
@@ -112,7 +110,7 @@ CPcDlg_B_AlkaliRech::CPcDlg_B_AlkaliRech(CPCBerDlgModel& blatt, QWidget* parent)
         auto* marke = MakeSpaltenKopf(this, "");
         marke->setObjectName(QString::number(RechModel::MarkenId(k * kAlkaliMarkenJeKlasse + block * 3 + stufe)));
         marke->setFrameShape(QFrame::Box);
-        marke->setMinimumWidth(marke->fontMetrics().horizontalAdvance(kKlassen[kAlkaliKlassen - 1]) + 4);
+        marke->setMinimumWidth(marke->fontMetrics().horizontalAdvance(kAlkaliKlassenNamen[kAlkaliKlassen - 1]) + 4);
         klassen->addWidget(marke, row, kSpalteKlasse + k);
       }
     }
