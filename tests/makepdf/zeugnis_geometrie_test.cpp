@@ -116,6 +116,17 @@ TEST_F(ZeugnisGeometrie, TheCrushedSurfacesCategoryOfTheMaterialIsJudgedWithAllI
     ASSERT_TRUE(ordner_.FindRecord("23-002", record));
     EXPECT_EQ(record.GetValue("0001#BRUCHFLAECHIGKEIT"), f.bewertet);
   }
+
+  // The report shows the judged shares, the crushed or broken grains among
+  // them, with the category and the verdict, and the statement counts it.
+  const ZeugnisInhalt inhalt = Inhalt();
+  const ProbenAbschnitt& probe = inhalt.proben[0];
+  const ErgebnisZeile* bruch = Zeile(probe, "Anteil gebrochener Körner"_cp);
+  ASSERT_NE(bruch, nullptr);
+  EXPECT_EQ(bruch->ergebnis, "> 90: 60, 50 - 90: 25, > 50: 85, 10 - 50: 14, < 10: 1 (C<t>50/10<n>)");
+  EXPECT_EQ(bruch->anforderung, "C<t>90/1<n>");
+  EXPECT_EQ(bruch->erfuellt, "nein");
+  EXPECT_NE(probe.aussage.find("Anteil gebrochener Körner"_cp), std::string::npos) << probe.aussage;
 }
 
 TEST_F(ZeugnisGeometrie, ConstituentsArePrintedRowByRow) {
