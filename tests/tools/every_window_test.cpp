@@ -42,6 +42,7 @@
 #include "common/ui/x_dlg.h"
 #include "platform/qt/text_convert.h"
 #include "tests/support/temp_dir.h"
+#include "tests/veri/grading/proctor_dlg_driver.h"
 #include "tests/veri/workspace/plant_folder.h"
 #include "veri/grading/kornsummenlinie_modell.h"
 #include "veri/grading/ui/geo_bemerkung_dlg.h"
@@ -52,6 +53,8 @@
 #include "veri/grading/ui/geo_muschelschalen_dlg.h"
 #include "veri/grading/ui/geo_stoffl_zusammensetzung_dlg.h"
 #include "veri/grading/ui/kornsummenlinie_dlg.h"
+#include "veri/grading/ui/proctor2_dlg.h"
+#include "veri/grading/ui/proctor_grafik_anpassen_dlg.h"
 #include "veri/grading/ui/vse_dlg.h"
 #include "veri/procedures/alkali_auswertung_blatt.h"
 #include "veri/procedures/alkali_eingabe_blatt.h"
@@ -180,6 +183,15 @@ class DemoPlant {
     for (const ZeugnisDlgZeile& zeile : zeilen)
       if (GetZeugnisDlgAktion(zeile, kSpalteErstellen) == ZeugnisDlgAktion::Erstellen) return zeile;
     return zeilen.at(0);
+  }
+
+  // A new Proctor test of criterion 10, with the plant's cylinder list.
+  CProctor2Model ProctorVersuch() {
+    testing_support::WriteBytes(ProctorGeraeteDateiPath(veri.dataPath), proctor_driver::kZylinderDatei);
+    CProctor2Model versuch;
+    versuch.pruefkriteriumZeile = FormatPruefkriteriumZeile(FindPruefkriterium(10));
+    versuch.LoadFrom("", "");
+    return versuch;
   }
 
   CVeriApp veri;
@@ -366,6 +378,18 @@ const Window kWindows[] = {
     GeoSheet<CGeo_b_BruchflaechigkeitDlg, CGeo_b_BruchflaechigkeitModel>("CGeo_b_BruchflaechigkeitDlg"),
     ResultDialog<C_PCDlg_3rohwasser>("C_PCDlg_3rohwasser", 7),
     ResultDialog<C_PCDlg_proctor>("C_PCDlg_proctor", 10),
+    // The Proctor test of "Berechnung", its graph settings and the cylinder list.
+    {"CProctor2",
+     [](DemoPlant& p) { return std::make_unique<CProctor2>(p.ProctorVersuch(), p.veri.dataPath, nullptr); }},
+    {"CProctorGrafikAnpassenDlg",
+     [](DemoPlant& p) {
+       return std::make_unique<CProctorGrafikAnpassenDlg>(p.ProctorVersuch().GrafikEinstellungen());
+     }},
+    {"CGeraetedatenDlg",
+     [](DemoPlant& p) {
+       p.ProctorVersuch();
+       return std::make_unique<CGeraetedatenDlg>(ProctorGeraeteDateiPath(p.veri.dataPath));
+     }},
     ResultDialog<C_PCDlg_widerstandfrost>("C_PCDlg_widerstandfrost", 46),
     ResultDialog<C_PCDlg_widerstandfrostSts>("C_PCDlg_widerstandfrostSts", 41),
     ResultDialog<C_PCDlg_alkali>("C_PCDlg_alkali", 63),
