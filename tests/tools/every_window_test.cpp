@@ -390,6 +390,12 @@ const Window kWindows[] = {
        p.ProctorVersuch();
        return std::make_unique<CGeraetedatenDlg>(ProctorGeraeteDateiPath(p.veri.dataPath));
      }},
+    {"CProctorGeraetauswahlDlg",
+     [](DemoPlant& p) {
+       p.ProctorVersuch();
+       return std::make_unique<CProctorGeraetauswahlDlg>(ProctorGeraeteDateiPath(p.veri.dataPath),
+                                                         "Zylinder f\xFCr die Probe");
+     }},
     ResultDialog<C_PCDlg_widerstandfrost>("C_PCDlg_widerstandfrost", 46),
     ResultDialog<C_PCDlg_widerstandfrostSts>("C_PCDlg_widerstandfrostSts", 41),
     ResultDialog<C_PCDlg_alkali>("C_PCDlg_alkali", 63),
