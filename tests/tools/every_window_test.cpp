@@ -185,9 +185,16 @@ class DemoPlant {
     return zeilen.at(0);
   }
 
+  // The plant's list of Proctor cylinders, written with one cylinder.
+  std::string ZylinderDatei() {
+    const std::string path = ProctorGeraeteDateiPath(veri.dataPath);
+    testing_support::WriteBytes(path, proctor_driver::kZylinderDatei);
+    return path;
+  }
+
   // A new Proctor test of criterion 10, with the plant's cylinder list.
   CProctor2Model ProctorVersuch() {
-    testing_support::WriteBytes(ProctorGeraeteDateiPath(veri.dataPath), proctor_driver::kZylinderDatei);
+    ZylinderDatei();
     CProctor2Model versuch;
     versuch.pruefkriteriumZeile = FormatPruefkriteriumZeile(FindPruefkriterium(10));
     versuch.LoadFrom("", "");
@@ -385,16 +392,10 @@ const Window kWindows[] = {
      [](DemoPlant& p) {
        return std::make_unique<CProctorGrafikAnpassenDlg>(p.ProctorVersuch().GrafikEinstellungen());
      }},
-    {"CGeraetedatenDlg",
-     [](DemoPlant& p) {
-       p.ProctorVersuch();
-       return std::make_unique<CGeraetedatenDlg>(ProctorGeraeteDateiPath(p.veri.dataPath));
-     }},
+    {"CGeraetedatenDlg", [](DemoPlant& p) { return std::make_unique<CGeraetedatenDlg>(p.ZylinderDatei()); }},
     {"CProctorGeraetauswahlDlg",
      [](DemoPlant& p) {
-       p.ProctorVersuch();
-       return std::make_unique<CProctorGeraetauswahlDlg>(ProctorGeraeteDateiPath(p.veri.dataPath),
-                                                         "Zylinder f\xFCr die Probe");
+       return std::make_unique<CProctorGeraetauswahlDlg>(p.ZylinderDatei(), "Zylinder f\xFCr die Probe");
      }},
     ResultDialog<C_PCDlg_widerstandfrost>("C_PCDlg_widerstandfrost", 46),
     ResultDialog<C_PCDlg_widerstandfrostSts>("C_PCDlg_widerstandfrostSts", 41),
