@@ -58,9 +58,7 @@ std::vector<BeurteilteEigenschaft> ProbenEigenschaften(const CLaborNr& laborNr, 
     const Teilergebnis* teil = FindTeilergebnis(k.id);
     const std::string key = GetPruefkriteriumResultKey(teil ? FindPruefkriterium(teil->hauptId) : k);
     const std::string ergebnis = laborNr.GetValue(key);
-    const bool vorhanden =
-        GetEnclosed(ergebnis, '[', ']', 0) == "1" &&
-        (!teil || !TrimmedCopy(GetField(GetEnclosed(ergebnis, '[', ']', 2), '|', teil->nummer)).empty());
+    const bool vorhanden = GetEnclosed(ergebnis, '[', ']', 0) == "1" && (!teil || !TeilWert(*teil, ergebnis).empty());
     if (!vorhanden) add(teil ? TeilergebnisName(*teil) : KriteriumName(k), Urteil::OhneErgebnis, key);
   }
   return eigenschaften;

@@ -15,9 +15,13 @@
 #include "veri/grading/siebanforderungen.h"
 #include "veri/grading/sts_tabelle.h"
 #include "veri/procedures/pcdlg_3rohwasser_model.h"
+#include "veri/procedures/pcdlg_abeschaff_fueller_model.h"
+#include "veri/procedures/pcdlg_affinitaet_model.h"
 #include "veri/procedures/pcdlg_alkali_model.h"
+#include "veri/procedures/pcdlg_ja_nein_model.h"
 #include "veri/procedures/pcdlg_la_sz_model.h"
 #include "veri/procedures/pcdlg_proctor_model.h"
+#include "veri/procedures/pcdlg_schuettelabrieb_model.h"
 #include "veri/procedures/soll_listen_nummeriert.h"
 #include "veri/reports/zeugnis_liste.h"
 #include "veri/reports/zeugnis_neu.h"
@@ -132,6 +136,22 @@ ErgebnisWert WertAus(const PRUEFKRITERIUM& k, const std::string& ergebnis) {
       std::string text = C_PCDlg_alkaliModel::DruckWert(ergebnis, k.id);
       return {text, text.empty() ? "" : "1"};
     }
+    case 51:  // the shares and the bitumen grade; the dialog judges that it has them
+      return {AffinitaetDruckText(ergebnis), "1"};
+    case 60:  // the question with its answer; judged by no list
+    case 61:
+    case 68:
+    case 69:
+    case 97:
+      return {JaNeinAntwortText(k.id, ergebnis), ""};
+    case 77:  // the stabilising index; the dialog judges that it has one
+      return {GetField(wert, ';', 0), "0"};
+    case 82:  // the means; the dialog judges that all are there
+    case 98:
+    case 99:
+      return {SchuettelabriebDruckText(ergebnis), "0"};
+    case 91:  // the appearance; the dialog judges that all eight inputs are there
+      return {ABeachafFuellerDruckText(ergebnis), "0"};
     default:
       return {wert, wert};
   }
@@ -329,12 +349,11 @@ std::vector<ErgebnisZeile> BuildErgebnisZeilen(const CLaborNr& laborNr, const VO
     const std::vector<Teilergebnis> teile = Teilergebnisse(k.id);
     for (const Teilergebnis& teil : teile) {
       const PRUEFKRITERIUM& t = FindPruefkriterium(teil.teilId);
-      const std::string wert = TrimmedCopy(GetField(GetEnclosed(ergebnis, '[', ']', 2), '|', teil.nummer));
+      const std::string wert = TeilWert(teil, ergebnis);
       if (wert.empty() || (bewertet.empty() && !gefordert(t))) continue;
-      const std::string felder = GetEnclosed(bewertet, '[', ']', 4);
-      auto feld = [&](int i) { return GetField(felder, '|', 3 * teil.nummer + i); };
+      const std::array<std::string, 3> felder = TeilBewertung(teil, bewertet);
       const Bewertung urteil =
-          bewertet.empty() ? JudgeNow(laborNr, vorschrift, t.id, wert) : Bewertung{feld(0), feld(1), feld(2)};
+          bewertet.empty() ? JudgeNow(laborNr, vorschrift, t.id, wert) : Bewertung{felder[0], felder[1], felder[2]};
       PRUEFKRITERIUM name = k;
       name.longName = TeilergebnisName(teil);
       name.unit = teil.einheit;

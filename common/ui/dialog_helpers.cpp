@@ -204,6 +204,20 @@ void SetupReportList(QTreeWidget* list, const std::vector<ListColumn>& columns) 
   KeepCurrentRowSelected(list);
 }
 
+int GetSelectedRow(const QTreeWidget* list) {
+  const QList<QTreeWidgetItem*> selected = list->selectedItems();
+  return selected.isEmpty() ? -1 : list->indexOfTopLevelItem(selected.first());
+}
+
+void SelectListRow(QTreeWidget* list, int row) {
+  list->clearSelection();
+  QTreeWidgetItem* item = list->topLevelItem(row);
+  if (!item) return;
+  list->setCurrentItem(item);
+  item->setSelected(true);
+  list->scrollToItem(item);
+}
+
 std::string GetColumnWidths(const QHeaderView* header) {
   std::vector<int> widths;
   if (header)

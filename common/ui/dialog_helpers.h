@@ -91,6 +91,12 @@ struct ListColumn {
 };
 void SetupReportList(QTreeWidget* list, const std::vector<ListColumn>& columns);
 
+// The row of the first selected item of a report-style list; -1 when none.
+int GetSelectedRow(const QTreeWidget* list);
+// Makes the row the only selected and the current one and scrolls to it; a
+// row that is not there clears the selection.
+void SelectListRow(QTreeWidget* list, int row);
+
 // Every column's width followed by ";".
 std::string GetColumnWidths(const QHeaderView* header);
 std::string GetColumnWidths(const QTreeView* view);

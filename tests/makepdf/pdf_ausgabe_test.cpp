@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <filesystem>
 
+#include "tests/makepdf/eigene_dialoge.h"
 #include "tests/makepdf/zeugnis_ordner.h"
 #include "tests/veri/workspace/dialog_driver.h"
 #include "veri/grading/ui/kornsummenlinie_dlg.h"
@@ -87,6 +88,17 @@ TEST_F(PdfAusgabeTest, ThePdfShowsTheReportAndItsFirstPageRendersAsAnImage) {
   for (int y = 0; y < image.height() && !grey; ++y)
     for (int x = 0; x < image.width() && !grey; ++x) grey = image.pixel(x, y) == qRgb(225, 225, 225);
   EXPECT_TRUE(grey);
+}
+
+TEST_F(PdfAusgabeTest, ResultsOfDialogsWithTheirOwnFormArePrinted) {
+  ASSERT_TRUE(eigene_dialoge::StoreResults(ordner_));
+  const std::string path = WritePdf("eigene.pdf");
+  ASSERT_FALSE(path.empty());
+  const QString text = PdfText(path);
+  // Long results wrap in their column.
+  for (const char* expected :
+       {"festgestellt?", "Versteifende Eigenschaften", "1.29", "CBR-Wert (statisch)", "Delta CBR28", "W 5.8 Vol.-%"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
 }
 
 TEST_F(PdfAusgabeTest, ASieveAnalysisIsPrintedAsTableAndChart) {

@@ -40,6 +40,12 @@
 #include "common/ui/recent_combo_box.h"
 #include "common/ui/screen_fit.h"
 #include "common/ui/x_dlg.h"
+#include "gradix/gradix_app.h"
+#include "gradix/materialien_liste.h"
+#include "gradix/ui/material_dlg.h"
+#include "gradix/ui/materialien_dlg.h"
+#include "gradix/ui/siebe_dlg.h"
+#include "gradix/ui/werkt_kornzusammensetz_dlg.h"
 #include "platform/qt/text_convert.h"
 #include "tests/support/temp_dir.h"
 #include "tests/veri/grading/proctor_dlg_driver.h"
@@ -70,6 +76,7 @@
 #include "veri/procedures/rohdichte_wasser_blatt.h"
 #include "veri/procedures/schlagversuch_blatt.h"
 #include "veri/procedures/schotterschlag_blatt.h"
+#include "veri/procedures/schuettelabrieb_blatt.h"
 #include "veri/procedures/ui/alkali_auswertung_blatt.h"
 #include "veri/procedures/ui/alkali_eingabe_blatt.h"
 #include "veri/procedures/ui/anteil_blaetter_dlg.h"
@@ -80,16 +87,24 @@
 #include "veri/procedures/ui/kornform_dlg.h"
 #include "veri/procedures/ui/la_blatt_dlg.h"
 #include "veri/procedures/ui/pcdlg_3rohwasser.h"
+#include "veri/procedures/ui/pcdlg_abeschaff_fueller.h"
+#include "veri/procedures/ui/pcdlg_affinitaet.h"
 #include "veri/procedures/ui/pcdlg_alkali.h"
+#include "veri/procedures/ui/pcdlg_cbr.h"
+#include "veri/procedures/ui/pcdlg_ja_nein.h"
 #include "veri/procedures/ui/pcdlg_la_sz.h"
 #include "veri/procedures/ui/pcdlg_proctor.h"
+#include "veri/procedures/ui/pcdlg_schuettelabrieb.h"
+#include "veri/procedures/ui/pcdlg_stabiindex_fueller.h"
 #include "veri/procedures/ui/pcdlg_standard.h"
+#include "veri/procedures/ui/pcdlg_std2klassen.h"
 #include "veri/procedures/ui/pcdlg_widerstandfrost.h"
 #include "veri/procedures/ui/polieren_dlg.h"
 #include "veri/procedures/ui/ring_kugel_blatt_dlg.h"
 #include "veri/procedures/ui/rohdichte_wasser_blatt_dlg.h"
 #include "veri/procedures/ui/schlagversuch_dlg.h"
 #include "veri/procedures/ui/schotterschlag_dlg.h"
+#include "veri/procedures/ui/schuettelabrieb_blatt.h"
 #include "veri/procedures/ui/wasser_blaetter_dlg.h"
 #include "veri/reports/ui/einstellungen_zeugnis_dlg.h"
 #include "veri/reports/ui/unterschriftentexte_dlg.h"
@@ -146,6 +161,15 @@ class DemoPlant {
     werke.InitPathsFrom(folder_.install);
     adressen.InitPathsFrom(folder_.install);
     EXPECT_EQ(adressen.doc.OnNewDocument(adressen.dataPath), RegisterStatus::Gelesen);
+    gradix.InitPathsFrom(folder_.install);
+    EXPECT_TRUE(gradix.Start({std::string(PlantFolder::kPlantId) + "|Kieswerk Nord"}));
+  }
+
+  // A material of the plant as gradix reads it (the first, the sand).
+  CMaterial GradixMaterial() {
+    CMaterialienListe liste(gradix.dataPath, gradix.veriId);
+    liste.Load();
+    return liste.At(0);
   }
 
   CLaborNr& Nummer(size_t index) { return *veri.laborNummern.at(index); }
@@ -203,6 +227,7 @@ class DemoPlant {
 
   CVeriApp veri;
   CGravimoApp werke;
+  CGradixApp gradix;
   CAddressbookApp adressen;
 
  private:
@@ -269,6 +294,13 @@ template <typename View>
 Window Sheet(const std::string& name, int pruefkriteriumId) {
   return Sheet<View>(
       name, [=] { return MakeBerechnungsblattModel(*FindBerechnungsblatt(pruefkriteriumId), pruefkriteriumId); });
+}
+
+// The specification columns of a property list of gradix's material dialog.
+std::vector<FreeColumn> SpecificationColumns(const std::string& list) {
+  std::vector<FreeColumn> columns;
+  for (int column = 3; column < 3 + 16; ++column) columns.push_back({list, column});
+  return columns;
 }
 
 // The main window of `veri` on one of its pages.
@@ -400,6 +432,13 @@ const Window kWindows[] = {
     ResultDialog<C_PCDlg_widerstandfrost>("C_PCDlg_widerstandfrost", 46),
     ResultDialog<C_PCDlg_widerstandfrostSts>("C_PCDlg_widerstandfrostSts", 41),
     ResultDialog<C_PCDlg_alkali>("C_PCDlg_alkali", 63),
+    ResultDialog<C_PCDlg_Std2Klassen>("C_PCDlg_Std2Klassen", 12),
+    ResultDialog<C_PCDlg_ja_nein>("C_PCDlg_ja_nein", 60),
+    ResultDialog<C_PCDlg_ABeachafFueller>("C_PCDlg_ABeachafFueller", 91),
+    ResultDialog<C_PCDlg_affinitaet>("C_PCDlg_affinitaet", 51),
+    ResultDialog<C_PCDlg_cbr>("C_PCDlg_cbr", 11),
+    ResultDialog<C_PCDlg_schuettelabrieb>("C_PCDlg_schuettelabrieb", 98),
+    ResultDialog<C_PCDlg_StabiIndexfueller>("C_PCDlg_StabiIndexfueller", 77),
     // Calculation sheets.
     Sheet<CPcDlg_B_3RohWasser>("CPcDlg_B_3RohWasser", 5),
     Sheet<CPcDlg_B_3RohWassKorb>("CPcDlg_B_3RohWassKorb",
@@ -433,6 +472,8 @@ const Window kWindows[] = {
                                         [] { return std::make_unique<C_B_PCDlg_EinwaageRueckwaageModel>(36); }),
     Sheet<C_B_PCDlg_Polieren>("C_B_PCDlg_Polieren", [] { return std::make_unique<C_B_PCDlg_PolierenModel>(31); }),
     Sheet<C_B_PCDlg_Kornform>("C_B_PCDlg_Kornform", [] { return std::make_unique<C_B_PCDlg_KornformModel>(20); }),
+    Sheet<C_PCDlg_B_Schuettelabrieb>("C_PCDlg_B_Schuettelabrieb",
+                                     [] { return std::make_unique<C_PCDlg_B_SchuettelabriebModel>(98); }),
     // Test reports.
     {"CZeugnNeuDlg",
      [](DemoPlant& p) {
@@ -465,6 +506,17 @@ const Window kWindows[] = {
                                                                        "fstelle",
                                                                        ""})},
     {"CPdfWartenDlg", Made<CPdfWartenDlg>(nullptr)},
+    // gradix: the material list and the dialogs of a material. The columns of
+    // the specifications show the start of their designations and values
+    // (the whole in their tool tips).
+    {"gradix_CMaterialienDlg", [](DemoPlant& p) { return std::make_unique<gradix::CMaterialienDlg>(p.gradix); }},
+    {"CMaterialDlg", [](DemoPlant& p) { return std::make_unique<CMaterialDlg>(p.gradix, p.GradixMaterial(), nullptr); },
+     SpecificationColumns("1008")},
+    {"CSiebeDlg", [](DemoPlant& p) { return std::make_unique<CSiebeDlg>(p.gradix, p.GradixMaterial()); }},
+    {"CWerktKornzusammensetzDlg",
+     [](DemoPlant& p) {
+       return std::make_unique<CWerktKornzusammensetzDlg>(p.GradixMaterial().GetValue("SIEBTURM"), "2 40");
+     }},
 };
 
 std::string Describe(const QRect& r) {

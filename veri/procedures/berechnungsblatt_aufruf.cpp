@@ -12,6 +12,7 @@
 #include "veri/procedures/rohdichte_wasser_blatt.h"
 #include "veri/procedures/schlagversuch_blatt.h"
 #include "veri/procedures/schotterschlag_blatt.h"
+#include "veri/procedures/schuettelabrieb_blatt.h"
 #include "veri/procedures/wasser_blaetter.h"
 
 std::unique_ptr<CPCBerDlgModel> MakeBerechnungsblattModel(const Berechnungsblatt& blatt, int id) {
@@ -61,6 +62,8 @@ std::unique_ptr<CPCBerDlgModel> MakeBerechnungsblattModel(const Berechnungsblatt
       return std::make_unique<C_B_PCDlg_GlueverlustModel>(id);
     case BlattArt::Muschelgehalt:
       return std::make_unique<C_B_PCDlg_MuschelgehaltModel>();
+    case BlattArt::Schuettelabrieb:
+      return std::make_unique<C_PCDlg_B_SchuettelabriebModel>(id);
   }
   return nullptr;  // a sheet of a later version
 }

@@ -12,10 +12,17 @@
 #include "veri/grading/ui/geo_stoffl_zusammensetzung_dlg.h"
 #include "veri/procedures/ui/berechnungsblatt_dialoge.h"
 #include "veri/procedures/ui/pcdlg_3rohwasser.h"
+#include "veri/procedures/ui/pcdlg_abeschaff_fueller.h"
+#include "veri/procedures/ui/pcdlg_affinitaet.h"
 #include "veri/procedures/ui/pcdlg_alkali.h"
+#include "veri/procedures/ui/pcdlg_cbr.h"
+#include "veri/procedures/ui/pcdlg_ja_nein.h"
 #include "veri/procedures/ui/pcdlg_la_sz.h"
 #include "veri/procedures/ui/pcdlg_proctor.h"
+#include "veri/procedures/ui/pcdlg_schuettelabrieb.h"
+#include "veri/procedures/ui/pcdlg_stabiindex_fueller.h"
 #include "veri/procedures/ui/pcdlg_standard.h"
+#include "veri/procedures/ui/pcdlg_std2klassen.h"
 #include "veri/procedures/ui/pcdlg_widerstandfrost.h"
 
 namespace {
@@ -28,6 +35,13 @@ const std::pair<PruefDialogKlasse, PruefDialogLauf> kPruefDialoge[] = {
     {PruefDialogKlasse::Widerstandfrost, RunPruefDialog<C_PCDlg_widerstandfrost>},
     {PruefDialogKlasse::WiderstandfrostSts, RunPruefDialog<C_PCDlg_widerstandfrostSts>},
     {PruefDialogKlasse::Alkali, RunPruefDialog<C_PCDlg_alkali>},
+    {PruefDialogKlasse::Std2Klassen, RunPruefDialog<C_PCDlg_Std2Klassen>},
+    {PruefDialogKlasse::JaNein, RunPruefDialog<C_PCDlg_ja_nein>},
+    {PruefDialogKlasse::ABeachafFueller, RunPruefDialog<C_PCDlg_ABeachafFueller>},
+    {PruefDialogKlasse::Affinitaet, RunPruefDialog<C_PCDlg_affinitaet>},
+    {PruefDialogKlasse::Cbr, RunPruefDialog<C_PCDlg_cbr>},
+    {PruefDialogKlasse::Schuettelabrieb, RunPruefDialog<C_PCDlg_schuettelabrieb>},
+    {PruefDialogKlasse::StabiIndexfueller, RunPruefDialog<C_PCDlg_StabiIndexfueller>},
 };
 
 // The shell-content dialog with its sheet, which sits above it: the sheet

@@ -23,6 +23,7 @@
 #include "veri/procedures/ui/rohdichte_wasser_blatt_dlg.h"
 #include "veri/procedures/ui/schlagversuch_dlg.h"
 #include "veri/procedures/ui/schotterschlag_dlg.h"
+#include "veri/procedures/ui/schuettelabrieb_blatt.h"
 #include "veri/procedures/ui/wasser_blaetter_dlg.h"
 #include "veri/specs/pruefkriterium.h"
 
@@ -58,6 +59,7 @@ const std::vector<std::pair<BlattArt, BlattView>>& BlattViews() {
       {A::Frost, StarteBlatt<C_B_PCDlg_FrostBerech2>},
       {A::AlkaliEin, StarteBlatt<CPcDlg_B_AlkaliEin>},
       {A::AlkaliRech, StarteBlatt<CPcDlg_B_AlkaliRech>},
+      {A::Schuettelabrieb, StarteBlatt<C_PCDlg_B_Schuettelabrieb>},
   };
   return views;
 }
