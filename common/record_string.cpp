@@ -223,13 +223,6 @@ std::string CleanRecordText(std::string_view text, char trenner) {
   return clean;
 }
 
-std::string CleanFreeText(std::string_view text) {
-  std::string clean = CleanRecordText(text);
-  std::replace(clean.begin(), clean.end(), '\xBF', ' ');
-  LineBreaksToBlanks(clean);
-  return clean;
-}
-
 void LineBreaksToBlanks(std::string& text) {
   if (text.find_first_of("\r\n") == std::string::npos) return;
   ReplaceAll(text, "\r\n", " ");

@@ -60,10 +60,6 @@ std::string CleanRecordText(std::string_view text);
 // The same for a field of a record whose fields are separated by `trenner`
 // (the ";" records of the calculation sheets): that separator becomes ",".
 std::string CleanRecordText(std::string_view text, char trenner);
-// A free text typed for a requirement value (a placeholder, a limit): as
-// CleanRecordText, and every byte 0xBF (the separator of value lists) and
-// every line break becomes a blank.
-std::string CleanFreeText(std::string_view text);
 // Every CR LF, CR and LF becomes one blank: a text typed or pasted into a
 // one-line field that goes where a line end would end a record.
 void LineBreaksToBlanks(std::string& text);

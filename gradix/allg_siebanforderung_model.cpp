@@ -3,6 +3,7 @@
 #include "common/case_folding.h"
 #include "common/numbers.h"
 #include "common/record_string.h"
+#include "gradix/freitext.h"
 #include "veri/specs/anforderung_text.h"
 
 namespace {
@@ -72,8 +73,8 @@ bool CAllgSiebanforderungModel::StoreTo(std::string& wert, std::string& fehler) 
   }
   const std::string symbol =
       op >= 0 && op < static_cast<int>(Operatoren().size()) ? Operatoren()[static_cast<size_t>(op)] : std::string();
-  const std::string links = WertLinksOffen() ? CleanFreeText(wertLinks) : std::string();
+  const std::string links = WertLinksOffen() ? CleanFreitextZeile(wertLinks) : std::string();
   wert = std::string(keineAnforderung ? "0" : "1") + "|" + s1 + "|" + s2 + "|" + links + "|" + ConvertOperator(symbol) +
-         "|" + CleanFreeText(wertRechts) + "|" + (druckGeoSeite ? "1" : "0") + "|" + (druckGrafik ? "1" : "0");
+         "|" + CleanFreitextZeile(wertRechts) + "|" + (druckGeoSeite ? "1" : "0") + "|" + (druckGrafik ? "1" : "0");
   return true;
 }

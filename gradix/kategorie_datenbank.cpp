@@ -1,6 +1,7 @@
 #include "gradix/kategorie_datenbank.h"
 
 #include "common/record_string.h"
+#include "gradix/freitext.h"
 #include "platform/file_io.h"
 #include "veri/specs/anforderung_regeln.h"
 
@@ -75,7 +76,8 @@ bool MakeKategorieWahl(const std::vector<std::string>& zeilen, std::string_view 
                        std::string_view vorschriftId, std::string_view eintrag, bool kategorie,
                        const Platzhalter& getippt, std::string& record) {
   // Typed values must not break the record they go into.
-  const Platzhalter werte{CleanFreeText(getippt.xxx), CleanFreeText(getippt.yyy), CleanFreeText(getippt.zzz)};
+  const Platzhalter werte{CleanFreitextZeile(getippt.xxx), CleanFreitextZeile(getippt.yyy),
+                          CleanFreitextZeile(getippt.zzz)};
   std::string ersetzt(eintrag);
   for (const auto& [platzhalter, wert] :
        {std::pair<const char*, const std::string&>{"XXX", werte.xxx}, {"YYY", werte.yyy}, {"ZZZ", werte.zzz}}) {

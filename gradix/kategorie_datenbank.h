@@ -57,7 +57,7 @@ std::string FindIstKategorien(const std::vector<std::string>& zeilen, std::strin
 // placeholders replaced, "|", the reachable categories of a category (their
 // "|" as "@"), "|[", the three placeholder values and the entry as chosen
 // (its "|" as "@") joined by "@", "]". Typed values are cleaned of "[", "]",
-// "|" and 0xBF first (CleanFreeText). False, and the record untouched, when
+// "|" and 0xBF first (CleanFreitextZeile). False, and the record untouched, when
 // the entry holds a placeholder whose value is empty.
 struct Platzhalter {
   std::string xxx, yyy, zzz;

@@ -6,6 +6,7 @@
 #include "gradix/ui/comboauswahl_dlg.h"
 #include "gradix/ui/kategorie_dlg.h"
 #include "gradix/ui/kategorie_listen_dlg.h"
+#include "gradix/zellen_fragen.h"
 
 namespace {
 
@@ -17,18 +18,9 @@ bool Ausfuehren(Dialog& dialog, ZellenAufruf& aufruf) {
   return true;
 }
 
-// "Ja" "1", "Nein" empty, "Abbrechen" nothing.
+// "Ja" stores "1", "Nein" empties the cell, "Abbrechen" keeps it.
 bool JaNeinFrage(ZellenAufruf& aufruf, std::string_view frage) {
-  switch (ShowMessage(frage, MsgIcon::Question, MsgButtons::YesNoCancel, kGradixTitel)) {
-    case MsgAnswer::Yes:
-      aufruf.wert = "1";
-      return true;
-    case MsgAnswer::No:
-      aufruf.wert.clear();
-      return true;
-    default:
-      return false;
-  }
+  return FrageZelle(frage, kGradixTitel, "1", aufruf.wert);
 }
 
 }  // namespace

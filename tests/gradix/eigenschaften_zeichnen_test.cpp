@@ -92,7 +92,7 @@ TEST(EigenschaftenZeichnen, DisplayFormsOfTheRows) {
       {232, "1", {"ermitteln"}},
       {234, "||NURERMITTELN|NURERMITTELN|", {"ermitteln"}},
       {237, "|0|E<t>CS<n>35|GE_35|[E<t>CS<n>35@GE_35]|", {"E", "CS", "35   ", ">=35"}},
-      {240, "|0|C<t>90/1<n>|GE_90 - LE_1||", {"C", "90/1", "   ", ">=90 - <=1"}},
+      {240, "|0|C<t>90/1<n>|- GE_90 LE_1||", {"C", "90/1", "   ", "- >=90 <=1"}},
       {236, "1", {"relevant"}},
       {242, "||HMVA|HMVA", {"HMVA"}},
       {15, "|0|LA<t>30<n>|LE_30||", {"LA", "30", "   ", "<=30"}},

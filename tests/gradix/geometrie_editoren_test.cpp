@@ -127,10 +127,10 @@ TEST_F(GeometrieEditoren, TheGroupsOfTheFinesAndTheCrushedSurfaces) {
   EXPECT_EQ(GetField(Zelle(235), '|', 2), "f<t>4<n>");
 
   Bearbeite<CKategorieDlg>(240, [](CKategorieDlg* d) {
-    Waehle(In<CKategorieListBox>(d, "1083"), "C<t>90/1<n>|GE_90 - LE_1");
+    Waehle(In<CKategorieListBox>(d, "1083"), "C<t>90/1<n>|- GE_90 LE_1");
     Ok(d);
   });
-  EXPECT_EQ(GetField(Zelle(240), '|', 3), "GE_90 - LE_1");
+  EXPECT_EQ(GetField(Zelle(240), '|', 3), "- GE_90 LE_1");
 }
 
 TEST_F(GeometrieEditoren, ThePrefixOfTheOverAndUndersizeCategory) {

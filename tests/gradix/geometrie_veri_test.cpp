@@ -78,22 +78,25 @@ class GeometrieVeri : public ::testing::Test {
 };
 
 TEST_F(GeometrieVeri, ACrushedSurfacesCategoryIsJudgedWithAllThreeParts) {
-  WaehleKategorie(240, "C<t>90/1<n>|GE_90 - LE_1");
+  WaehleKategorie(240, "C<t>90/1<n>|- GE_90 LE_1");
   CLaborNr& record = Labornummer();
   CLabornrDlgModel labornr(record, false);
   labornr.Open();
-  EXPECT_TRUE(labornr.IsGeoEnabled(1025, false)) << "BruchflÃ¤chigkeit is required";
+  EXPECT_TRUE(labornr.IsGeoEnabled(1025, false)) << "Bruchflächigkeit is required";
 
+  // C90/1: at least 90 % crushed or broken grains (the share above 50, the
+  // first two shares together), at most 1 % totally rounded ones (100 minus
+  // the three shares).
   struct {
     const char* name;
     const char *ueber90, *von50, *von10;
     const char* erfuellt;
     const char* ist;
   } faelle[] = {
-      {"both parts met", "95", "4", "1", "ja", "C<t>95/1<n>"},
-      {"the first part fails", "85", "14", "1", "nein", "C<t>50/10<n>"},
-      {"the third part fails (3 below 10)", "92", "4", "1", "nein", "C<t>50/10<n>"},
-      {"at the limits", "90", "9", "0", "ja", "C<t>90/1<n>"},
+      {"both limits met", "95", "4", "1", "ja", "C<t>95/1<n>"},
+      {"too few crushed grains", "60", "20", "19", "nein", "C<t>50/10<n>"},
+      {"too many rounded grains", "88", "4", "5", "nein", "C<t>50/10<n>"},
+      {"at the limits", "80", "10", "9", "ja", "C<t>90/1<n>"},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -104,7 +107,7 @@ TEST_F(GeometrieVeri, ACrushedSurfacesCategoryIsJudgedWithAllThreeParts) {
     m.von10 = f.von10;
     m.Recalc();
     ASSERT_EQ(m.sollListe.GetCell(0, 1), "0001");
-    EXPECT_EQ(GetField(m.sollListe.GetCell(0, CSollListCtrl_eineAnford::kSpalteSoll), '|', 3), "GE_90 - LE_1");
+    EXPECT_EQ(GetField(m.sollListe.GetCell(0, CSollListCtrl_eineAnford::kSpalteSoll), '|', 3), "- GE_90 LE_1");
     EXPECT_EQ(m.sollListe.GetCell(0, CSollListCtrl_eineAnford::kSpalteErfuellt), f.erfuellt);
     EXPECT_EQ(GetField(m.sollListe.GetCell(0, CSollListCtrl_eineAnford::kSpalteIstKategorie), '|', 0), f.ist);
   }

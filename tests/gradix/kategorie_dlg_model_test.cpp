@@ -40,7 +40,7 @@ struct Kategoriewahl : ::testing::Test {
       "#soll_p!fg\xBF[F|LE_9]\xBF",
       "#ist_p!gg#0002\xBF[D|LE_2][C<t>5<n>|GE_5]",
       "#soll_grobeorgbestandteile!fg\xBF[m<t>LPC<n>0.25|LE_0.25]\xBF",
-      "#soll_bruchflaechigkeit\xBF[C<t>90/1<n>|GE_90|-|LE_1]\xBF[|GE_XXX - LE_YYY]",
+      "#soll_bruchflaechigkeit\xBF[C<t>90/1<n>|-|GE_90|LE_1]\xBF[|- GE_XXX LE_YYY]",
   };
 };
 
@@ -120,10 +120,10 @@ TEST_F(Kategoriewahl, FixedEntriesOfSomeProperties) {
   EXPECT_EQ(bruch.Kategorien(), (Liste{"|",
                                        "C<t>100/0<n>|*** ohne Pr\xFC"
                                        "fung ***",
-                                       "C<t>90/1<n>|GE_90 - LE_1"}));
-  EXPECT_EQ(bruch.Anforderungen(), (Liste{"", "|GE_XXX - LE_YYY"}));
+                                       "C<t>90/1<n>|- GE_90 LE_1"}));
+  EXPECT_EQ(bruch.Anforderungen(), (Liste{"", "|- GE_XXX LE_YYY"}));
   bruch.WaehleKategorie(2);
-  EXPECT_EQ(GetField(Store(bruch), '|', 3), "GE_90 - LE_1");
+  EXPECT_EQ(GetField(Store(bruch), '|', 3), "- GE_90 LE_1");
 }
 
 // --- Prefix of the over- and undersize category ---------------------------------------
