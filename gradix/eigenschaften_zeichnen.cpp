@@ -197,6 +197,16 @@ void DrawEigenschaftsZelle(Canvas& canvas, const CEigenschaftsListe& liste, int 
   FindZellenDarstellung(zeile.kriteriumId)(canvas, text, liste.Zelle(row, k));
 }
 
+void DrawHoverRahmen(Canvas& canvas, const RectF& zelle) {
+  canvas.Save();
+  canvas.SetPen(kBlack, 1, PenStyle::Dot);
+  canvas.SetNoBrush();
+  const RectF aussen{zelle.left, zelle.top, zelle.right - 1, zelle.bottom - 1};
+  canvas.DrawRect(aussen);
+  canvas.DrawRect(aussen.Shrunk(1));
+  canvas.Restore();
+}
+
 void DrawAuswahlRahmen(Canvas& canvas, const RectF& zelle, bool ersteSpalte, bool letzteSpalte) {
   canvas.FillRect({zelle.left, zelle.top, zelle.right, zelle.top + 2}, kRelevanzBlau);
   canvas.FillRect({zelle.left, zelle.bottom - 2, zelle.right, zelle.bottom}, kRelevanzBlau);

@@ -87,3 +87,7 @@ void DrawEigenschaftsZelle(Canvas& canvas, const CEigenschaftsListe& liste, int 
 // The frame of the selected row, 2 pixels wide, as far as it runs through
 // this cell (the left edge in the first column, the right one in the last).
 void DrawAuswahlRahmen(Canvas& canvas, const RectF& zelle, bool ersteSpalte, bool letzteSpalte);
+
+// The frame of the cell under the mouse pointer in the geometry list: a
+// dotted rectangle along the cell's edges and a second one a pixel inside.
+void DrawHoverRahmen(Canvas& canvas, const RectF& zelle);

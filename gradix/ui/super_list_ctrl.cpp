@@ -166,6 +166,7 @@ class CSuperListCtrl::Delegate : public QStyledItemDelegate {
     DrawEigenschaftsZelle(canvas, view_.liste_, index.row(), index.column(), zelle, zustand);
     if (option.state & QStyle::State_Selected)
       DrawAuswahlRahmen(canvas, zelle, index.column() == 0, index.column() == view_.SpaltenAnzahl() - 1);
+    if (index == view_.hover_) DrawHoverRahmen(canvas, zelle);
     painter->restore();
   }
 
@@ -190,6 +191,8 @@ CSuperListCtrl::CSuperListCtrl(CGradixApp& app, CMaterialDlgModel& model, CEigen
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
   DefaultColumnWidths();
+  // The geometry list frames the cell under the pointer.
+  setMouseTracking(liste_.Art() == ListeArt::Geometrie);
 }
 
 CSuperListCtrl::~CSuperListCtrl() = default;
@@ -286,6 +289,23 @@ void CSuperListCtrl::mousePressEvent(QMouseEvent* event) {
   if (index.isValid()) OnZelle(index, &punkt);
 }
 
+void CSuperListCtrl::mouseMoveEvent(QMouseEvent* event) {
+  QTableView::mouseMoveEvent(event);
+  if (liste_.Art() == ListeArt::Geometrie) SetHover(indexAt(event->position().toPoint()));
+}
+
+void CSuperListCtrl::leaveEvent(QEvent* event) {
+  QTableView::leaveEvent(event);
+  SetHover({});
+}
+
+void CSuperListCtrl::SetHover(const QModelIndex& index) {
+  if (index == hover_) return;
+  if (hover_.isValid()) viewport()->update(visualRect(hover_));
+  hover_ = index;
+  if (hover_.isValid()) viewport()->update(visualRect(hover_));
+}
+
 void CSuperListCtrl::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Return:
@@ -317,6 +337,7 @@ void CSuperListCtrl::OnZelle(const QModelIndex& index, const QPoint* punkt) {
   const EigenschaftsZeile& zeile = liste_.Zeile(row);
   if (!zeile.kriterium) return;
   if (ZellenEditor editor = FindZellenEditor(zeile.kriteriumId)) {
+    SetHover({});
     ZellenAufruf aufruf{app_, model_.material, model_.Vorschriften()[static_cast<size_t>(k)], zeile,
                         liste_.Zelle(row, k)};
     if (editor(aufruf, this)) liste_.SetZelle(row, k, aufruf.wert);

@@ -63,6 +63,9 @@ class CSuperListCtrl : public QTableView {
   // specification k in the first row, in viewport coordinates.
   QRect ZellenRect(int row, int k) const;
   QRect RelevanzRect(int k) const;
+  // The cell framed under the mouse pointer (geometry list only); invalid
+  // when there is none. An editor that starts takes the frame away.
+  QModelIndex HoverZelle() const { return hover_; }
 
   // The side of the relevance box and the usual width of a specification
   // column, both from the font.
@@ -76,6 +79,8 @@ class CSuperListCtrl : public QTableView {
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
 
  private:
   class ItemModel;
@@ -85,11 +90,13 @@ class CSuperListCtrl : public QTableView {
   // keyboard): the relevance box, the row's editor or typing in place.
   void OnZelle(const QModelIndex& index, const QPoint* punkt);
   void DefaultColumnWidths();
+  void SetHover(const QModelIndex& index);
 
   CGradixApp& app_;
   CMaterialDlgModel& model_;
   CEigenschaftsListe& liste_;
   ItemModel* itemModel_;
+  QPersistentModelIndex hover_;
 };
 
 // List 1008.

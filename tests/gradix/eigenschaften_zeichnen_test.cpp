@@ -52,6 +52,22 @@ TEST(EigenschaftenZeichnen, ARelevanceBoxAndTheRimOfSpecificationsThatAreNotRele
   }
 }
 
+TEST(EigenschaftenZeichnen, TheCellUnderThePointerGetsTwoDottedFrames) {
+  RecordingCanvas canvas;
+  canvas.SetPen(kBlack);
+  DrawHoverRahmen(canvas, {100, 40, 200, 57});
+  const auto rahmen = canvas.ItemsOf(DrawnItem::Kind::Rect);
+  ASSERT_EQ(rahmen.size(), 2u);
+  EXPECT_EQ(rahmen[0].points, (std::vector<PointF>{{100, 40}, {199, 56}}));
+  EXPECT_EQ(rahmen[1].points, (std::vector<PointF>{{101, 41}, {198, 55}}));
+  for (const DrawnItem& r : rahmen) {
+    EXPECT_EQ(r.penStyle, PenStyle::Dot);
+    EXPECT_FALSE(r.hasBrush) << "the cell stays visible inside";
+  }
+  canvas.DrawLine({0, 0}, {1, 1});
+  EXPECT_EQ(canvas.ItemsOf(DrawnItem::Kind::Line)[0].penStyle, PenStyle::Solid) << "the pen is given back";
+}
+
 // The texts a row's display form draws for a value, with the colour of the first.
 struct Gezeichnet {
   std::vector<std::string> texte;

@@ -202,6 +202,21 @@ TEST_F(GeometrieEditoren, GeneralSieveRequirementsOfTheThreeKinds) {
   EXPECT_EQ(Zelle(217), "0||||LT||0|0");
 }
 
+TEST_F(GeometrieEditoren, TheCellUnderThePointerIsFramedUntilItsEditorStarts) {
+  CSuperListCtrl* liste = dialog_->Geometrie();
+  const int row = Zeile(229);
+  liste->scrollTo(liste->model()->index(row, 3 + kBeton));
+  QApplication::processEvents();
+  QTest::mouseMove(liste->viewport(), liste->ZellenRect(row + 1, kBeton).center());
+  EXPECT_EQ(liste->HoverZelle(), liste->model()->index(row + 1, 3 + kBeton));
+  QTest::mouseMove(liste->viewport(), liste->ZellenRect(row, kBeton).center());
+  EXPECT_EQ(liste->HoverZelle(), liste->model()->index(row, 3 + kBeton)) << "the frame follows the pointer";
+  Bearbeite<CZwSiebeKategorieDlg>(229, [liste](CZwSiebeKategorieDlg* d) {
+    EXPECT_FALSE(liste->HoverZelle().isValid());
+    d->reject();
+  });
+}
+
 TEST_F(GeometrieEditoren, TheCategoryOfTheIntermediateSieves) {
   Bearbeite<CZwSiebeKategorieDlg>(229, [](CZwSiebeKategorieDlg* d) {
     auto* liste = In<CKategorieListBox>(d, "4002");
