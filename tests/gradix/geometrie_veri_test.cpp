@@ -41,15 +41,25 @@ class GeometrieVeri : public ::testing::Test {
   // for the asphalt specification, with the placeholder values, written into
   // the row's cell.
   void WaehleKategorie(int kriteriumId, const std::string& eintrag, const Platzhalter& werte = {}) {
+    Waehle(kriteriumId, eintrag, werte, false);
+  }
+  void WaehleAnforderung(int kriteriumId, const std::string& eintrag, const Platzhalter& werte) {
+    Waehle(kriteriumId, eintrag, werte, true);
+  }
+  void Waehle(int kriteriumId, const std::string& eintrag, const Platzhalter& werte, bool anforderung) {
     const int row = dialog_->geometrie.ZeileVon(kriteriumId);
     CKategorieDlgModel wahl(zeilen_, gruppen_);
     wahl.eigenschaft = dialog_->geometrie.Zeile(row).eigenschaft;
     wahl.vorschriftId = "0001";
     wahl.LoadFrom(dialog_->geometrie.Zelle(row, asphalt_));
     bool gefunden = false;
-    for (size_t i = 0; i < wahl.Kategorien().size(); ++i)
-      if (wahl.Kategorien()[i] == eintrag) {
-        wahl.WaehleKategorie(static_cast<int>(i));
+    const std::vector<std::string>& liste = anforderung ? wahl.Anforderungen() : wahl.Kategorien();
+    for (size_t i = 0; i < liste.size(); ++i)
+      if (liste[i] == eintrag) {
+        if (anforderung)
+          wahl.WaehleAnforderung(static_cast<int>(i));
+        else
+          wahl.WaehleKategorie(static_cast<int>(i));
         gefunden = true;
       }
     ASSERT_TRUE(gefunden) << eintrag;
@@ -110,6 +120,27 @@ TEST_F(GeometrieVeri, ACrushedSurfacesCategoryIsJudgedWithAllThreeParts) {
     EXPECT_EQ(GetField(m.sollListe.GetCell(0, CSollListCtrl_eineAnford::kSpalteSoll), '|', 3), "- GE_90 LE_1");
     EXPECT_EQ(m.sollListe.GetCell(0, CSollListCtrl_eineAnford::kSpalteErfuellt), f.erfuellt);
     EXPECT_EQ(GetField(m.sollListe.GetCell(0, CSollListCtrl_eineAnford::kSpalteIstKategorie), '|', 0), f.ist);
+  }
+}
+
+TEST_F(GeometrieVeri, AFreeCrushedSurfacesRequirementIsJudgedWithItsTypedLimits) {
+  WaehleAnforderung(240, "|- GE_XXX LE_YYY", {"85", "2", ""});
+  CLaborNr& record = Labornummer();
+  EXPECT_EQ(record.GetMaterial()->FindAnforderung("0001", "BRUCHFLAECHIGKEIT_KAT"),
+            "|1||- GE_85 LE_2||[85@2@@@- GE_XXX LE_YYY]");
+  struct {
+    const char *ueber90, *von50, *von10;
+    const char* erfuellt;
+  } faelle[] = {{"80", "5", "13", "ja"}, {"80", "4", "14", "nein"}, {"80", "10", "7", "nein"}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(std::string(f.ueber90) + "/" + f.von50 + "/" + f.von10);
+    CGeo_BruchflaechigkeitModel m;
+    m.LoadFrom(MakeGeoDialogAufruf(record, *FindGeoButton(1025), false, {}));
+    m.ueber90 = f.ueber90;
+    m.von50 = f.von50;
+    m.von10 = f.von10;
+    m.Recalc();
+    EXPECT_EQ(m.sollListe.GetCell(0, CSollListCtrl_eineAnford::kSpalteErfuellt), f.erfuellt);
   }
 }
 
