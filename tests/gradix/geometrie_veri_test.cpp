@@ -79,6 +79,17 @@ class GeometrieVeri : public ::testing::Test {
     return record_;
   }
 
+  // veri: the crushed-surfaces dialog of the lab number with the three
+  // shares typed (above 90, 50 to 90, 10 to 50 %).
+  static void Pruefe(CGeo_BruchflaechigkeitModel& m, CLaborNr& record, const char* ueber90, const char* von50,
+                     const char* von10) {
+    m.LoadFrom(MakeGeoDialogAufruf(record, *FindGeoButton(1025), false, {}));
+    m.ueber90 = ueber90;
+    m.von50 = von50;
+    m.von10 = von10;
+    m.Recalc();
+  }
+
   VorschriftListe katalog_;
   std::vector<std::string> zeilen_;
   std::map<std::string, std::string> gruppen_;
@@ -111,11 +122,7 @@ TEST_F(GeometrieVeri, ACrushedSurfacesCategoryIsJudgedWithAllThreeParts) {
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
     CGeo_BruchflaechigkeitModel m;
-    m.LoadFrom(MakeGeoDialogAufruf(record, *FindGeoButton(1025), false, {}));
-    m.ueber90 = f.ueber90;
-    m.von50 = f.von50;
-    m.von10 = f.von10;
-    m.Recalc();
+    Pruefe(m, record, f.ueber90, f.von50, f.von10);
     ASSERT_EQ(m.sollListe.GetCell(0, 1), "0001");
     EXPECT_EQ(GetField(m.sollListe.GetCell(0, CSollListCtrl_eineAnford::kSpalteSoll), '|', 3), "- GE_90 LE_1");
     EXPECT_EQ(m.sollListe.GetCell(0, CSollListCtrl_eineAnford::kSpalteErfuellt), f.erfuellt);
@@ -135,11 +142,7 @@ TEST_F(GeometrieVeri, AFreeCrushedSurfacesRequirementIsJudgedWithItsTypedLimits)
   for (const auto& f : faelle) {
     SCOPED_TRACE(std::string(f.ueber90) + "/" + f.von50 + "/" + f.von10);
     CGeo_BruchflaechigkeitModel m;
-    m.LoadFrom(MakeGeoDialogAufruf(record, *FindGeoButton(1025), false, {}));
-    m.ueber90 = f.ueber90;
-    m.von50 = f.von50;
-    m.von10 = f.von10;
-    m.Recalc();
+    Pruefe(m, record, f.ueber90, f.von50, f.von10);
     EXPECT_EQ(m.sollListe.GetCell(0, CSollListCtrl_eineAnford::kSpalteErfuellt), f.erfuellt);
   }
 }
@@ -149,11 +152,7 @@ TEST_F(GeometrieVeri, TheCategoryGrantedWithoutTestingIsMet) {
                   "C<t>100/0<n>|*** ohne Pr\xFC"
                   "fung ***");
   CGeo_BruchflaechigkeitModel m;
-  m.LoadFrom(MakeGeoDialogAufruf(Labornummer(), *FindGeoButton(1025), false, {}));
-  m.ueber90 = "40";
-  m.von50 = "10";
-  m.von10 = "10";
-  m.Recalc();
+  Pruefe(m, Labornummer(), "40", "10", "10");
   EXPECT_EQ(m.sollListe.GetCell(0, CSollListCtrl_eineAnford::kSpalteErfuellt), "ja");
 }
 
