@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "common/messages.h"
 #include "common/record_string.h"
 #include "common/text_literal.h"
 #include "platform/cp1252.h"
@@ -70,6 +71,13 @@ SpeicherStatus CAddressbookDoc::SaveAdressen() {
 void CAddressbookDoc::DeleteContents() {
   adressen_.clear();
   modified_ = false;
+}
+
+bool SaveAdressenOrTell(CAddressbookDoc& doc) {
+  const SpeicherStatus status = doc.SaveAdressen();
+  if (IsSaved(status)) return true;
+  ShowMessage(SpeicherFehlerText(status, doc.GetPath()), MsgIcon::Error);
+  return false;
 }
 
 namespace {

@@ -82,6 +82,10 @@ class CAddressbookDoc {
 // safe) and the copy's success is returned; otherwise false.
 bool EnsureDatenFile(const std::string& dataPath, const std::string& name);
 
+// Writes the register when it changed (SaveAdressen); a failure is told to
+// the user in German. True when nothing is left unsaved.
+bool SaveAdressenOrTell(CAddressbookDoc& doc);
+
 // --- Messages -----------------------------------------------------------------
 
 // The register and its copy are both missing or empty.

@@ -1,16 +1,25 @@
 // The address register of `addressbook` with 10,000 addresses: loading the
 // register, filling the list with every cell text, sorting by each column both
-// ways and saving one change (rows of the benchmark table, bench/bench_table.h).
+// ways and saving one change; then the window as the program opens it
+// (lock, register, list painted) and sorted by each column both ways with a
+// repaint after each click (rows of the benchmark table, bench/bench_table.h).
 // Run: addressbook_bench [addresses]   (default: 10000)
 #include <stdlib.h>
 
+#include <QApplication>
+#include <QSettings>
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 
+#include "addressbook/addressbook_app.h"
 #include "addressbook/addressbook_doc.h"
 #include "addressbook/adress_liste.h"
+#include "addressbook/ui/addressbook_frame.h"
+#include "addressbook/ui/addressbook_view.h"
+#include "addressbook/ui/adress_list_ctrl.h"
 #include "bench/bench_table.h"
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
@@ -49,7 +58,44 @@ std::string MakeDataFolder(int count) {
 
 }  // namespace
 
+// The window on the register: opened and painted, then each column clicked
+// twice (up, down), painted after each click.
+void MeasureWindow(const std::string& data, int runs, const std::string& n) {
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(data + "/settings"));
+  fs::create_directories(data + "/#lock");
+  CAddressbookApp app;
+  app.dataPath = data;
+  std::unique_ptr<CAddressbookFrame> frame;
+  const bench::Samples opened = bench::TimeMs(1, [&] {
+    if (!app.OpenRegister()) std::exit(1);
+    frame = std::make_unique<CAddressbookFrame>(app);
+    frame->show();
+    QApplication::processEvents();
+    frame->View()->List()->viewport()->repaint();
+  });
+  bench::PrintRow("addressbook window on " + n + " addresses: opened (lock, register) and painted", "-",
+                  bench::Fixed(0), opened, "ms");
+  CAdressListCtrl* list = frame->View()->List();
+  for (int column = 0; column < kAdressSpalten; ++column) {
+    bench::PrintRow("addressbook window on " + n +
+                        " addresses: " + platform::Cp1252ToUtf8(kAdressSpaltenKoepfe[column].titel) +
+                        " clicked twice (up, down), painted after each",
+                    "-", bench::Fixed(0),
+                    bench::TimeMs(runs,
+                                  [&] {
+                                    for (int click = 0; click < 2; ++click) {
+                                      list->OnColumnClick(column);
+                                      list->viewport()->repaint();
+                                    }
+                                  }),
+                    "ms");
+  }
+  frame->hide();
+}
+
 int main(int argc, char** argv) {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication qapp(argc, argv);
   const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10000;
   const std::string data = MakeDataFolder(count);
   const int runs = bench::Runs(5);
@@ -85,6 +131,8 @@ int main(int argc, char** argv) {
         doc.AddAdresse(FormatAdresseLine(doc.NeueNummer(), "Neu", "", "", "", "202401010000N"));
         doc.SaveAdressen();
       }));
+
+  MeasureWindow(data, runs, n);
 
   fs::remove_all(data);
   return bytes > 0 ? 0 : 1;

@@ -65,3 +65,12 @@ int CompareNoCaseCp1252(std::string_view a, std::string_view b) {
   if (a.size() == b.size()) return 0;
   return a.size() < b.size() ? -1 : 1;
 }
+
+int FindPrefixNoCaseCp1252(const std::vector<std::string>& entries, std::string_view text) {
+  if (text.empty()) return -1;
+  for (size_t i = 0; i < entries.size(); ++i)
+    if (entries[i].size() >= text.size() &&
+        EqualsNoCaseCp1252(std::string_view(entries[i]).substr(0, text.size()), text))
+      return static_cast<int>(i);
+  return -1;
+}

@@ -6,6 +6,7 @@
 // bytes, so an order is the same on every machine, whatever its locale.
 #include <string>
 #include <string_view>
+#include <vector>
 
 unsigned char LowerCp1252Byte(unsigned char c);
 unsigned char UpperCp1252Byte(unsigned char c);
@@ -14,5 +15,8 @@ std::string ToLowerCp1252(std::string_view text);
 std::string ToUpperCp1252(std::string_view text);
 
 bool EqualsNoCaseCp1252(std::string_view a, std::string_view b);
+// The first entry that begins with the text (as a list box finds the entry a
+// typed text chooses); -1 when none does or the text is empty.
+int FindPrefixNoCaseCp1252(const std::vector<std::string>& entries, std::string_view text);
 // Byte order of the texts with every letter in lower case: <0, 0, >0.
 int CompareNoCaseCp1252(std::string_view a, std::string_view b);

@@ -1,5 +1,6 @@
 #include "common/list_file.h"
 
+#include "common/case_folding.h"
 #include "common/record_string.h"
 #include "platform/file_io.h"
 
@@ -7,7 +8,7 @@ namespace {
 
 bool Contains(const std::vector<std::string>& items, const std::string& text) {
   for (const auto& item : items)
-    if (EqualsNoCase(item, text)) return true;
+    if (EqualsNoCaseCp1252(item, text)) return true;
   return false;
 }
 

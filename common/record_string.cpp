@@ -4,17 +4,12 @@
 #include <climits>
 #include <string>
 
+#include "common/case_folding.h"
+
 namespace {
 
 bool IsSpace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-char LowerAscii(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-char UpperAscii(char c) {
-  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
 // Splits at non-overlapping separators from the left.
@@ -237,9 +232,9 @@ void LineBreaksToBlanks(std::string& text) {
 
 int ReplaceNoCase(std::string& text, std::string_view search, std::string_view replacement, bool all) {
   if (search.empty()) return 0;
-  std::string lowerSearch = ToLowerAscii(search);
-  std::string lowerReplacement = ToLowerAscii(replacement);
-  std::string lowerText = ToLowerAscii(text);
+  std::string lowerSearch = ToLowerCp1252(search);
+  std::string lowerReplacement = ToLowerCp1252(replacement);
+  std::string lowerText = ToLowerCp1252(text);
   int count = 0;
   size_t pos = lowerText.find(lowerSearch);
   while (pos != std::string::npos) {
@@ -290,12 +285,13 @@ int FindChar(std::string_view text, char c, int start) {
 }
 
 int FindNoCase(std::string_view text, std::string_view search, int start) {
-  return FindFrom(ToLowerAscii(text), ToLowerAscii(search), start);
+  return FindFrom(ToLowerCp1252(text), ToLowerCp1252(search), start);
 }
 
 int FindCharNoCase(std::string_view text, char c, int start) {
-  int lower = FindChar(text, LowerAscii(c), start);
-  int upper = FindChar(text, UpperAscii(c), start);
+  const auto byte = static_cast<unsigned char>(c);
+  int lower = FindChar(text, static_cast<char>(LowerCp1252Byte(byte)), start);
+  int upper = FindChar(text, static_cast<char>(UpperCp1252Byte(byte)), start);
   if (lower < 0) return upper;
   if (upper < 0) return lower;
   return std::min(lower, upper);
@@ -309,10 +305,10 @@ int ReverseFind(std::string_view text, std::string_view search) {
 
 int ReverseFindNoCase(std::string_view text, std::string_view search, int start) {
   if (text.empty() || search.empty() || start < -1) return -1;
-  std::string lowerText = ToLowerAscii(text);
+  std::string lowerText = ToLowerCp1252(text);
   size_t from =
       (start == -1 || start >= static_cast<int>(text.size())) ? std::string::npos : static_cast<size_t>(start);
-  size_t pos = lowerText.rfind(ToLowerAscii(search), from);
+  size_t pos = lowerText.rfind(ToLowerCp1252(search), from);
   return pos == std::string::npos ? -1 : static_cast<int>(pos);
 }
 
@@ -341,33 +337,4 @@ std::string TrimmedCopy(std::string_view text) {
   std::string copy(text);
   TrimText(copy);
   return copy;
-}
-
-std::string ToLowerAscii(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = LowerAscii(c);
-  return out;
-}
-
-std::string ToUpperAscii(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = UpperAscii(c);
-  return out;
-}
-
-int CompareNoCase(std::string_view a, std::string_view b) {
-  const size_t n = std::min(a.size(), b.size());
-  for (size_t i = 0; i < n; ++i) {
-    const auto ca = static_cast<unsigned char>(LowerAscii(a[i]));
-    const auto cb = static_cast<unsigned char>(LowerAscii(b[i]));
-    if (ca != cb) return ca < cb ? -1 : 1;
-  }
-  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-  return true;
 }

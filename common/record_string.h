@@ -4,7 +4,9 @@
 // items wrapped in delimiters ("[" "]"). Nothing is escaped: each record kind
 // cleans user text before storing it. Fields and items count from 0; a
 // position of -1 means "not found". All comparisons are on bytes; the
-// case-insensitive helpers fold A-Z and a-z only.
+// case-insensitive helpers (...NoCase) fold letters with the one Windows-1252
+// case folding (common/case_folding.h: A-Z, Ä/ä, Ö/ö, Ü/ü and the other
+// accented letters), as every comparison "without case" does.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,11 +82,3 @@ std::string TrimmedCopy(std::string_view text);
 void TrimRight(std::string& text);
 // The text without its trailing white space.
 std::string_view TrimmedRight(std::string_view text);
-
-// A-Z folded to a-z; other bytes unchanged.
-std::string ToLowerAscii(std::string_view text);
-std::string ToUpperAscii(std::string_view text);
-bool EqualsNoCase(std::string_view a, std::string_view b);
-// Byte order after folding A-Z: negative, 0 or positive, like strcmp. Sorts
-// the rows of lists whose columns compare without regard to case.
-int CompareNoCase(std::string_view a, std::string_view b);

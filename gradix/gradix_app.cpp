@@ -1,6 +1,7 @@
 #include "gradix/gradix_app.h"
 
 #include "common/messages.h"
+#include "common/plain_file_name.h"
 #include "common/text_literal.h"
 #include "gradix/kategorie_datenbank.h"
 #include "platform/cp1252.h"
@@ -55,4 +56,57 @@ bool CGradixApp::LoadReferenzdaten(std::string& datei) {
     }
   }
   return true;
+}
+
+GradixWerk ParseGradixArgumente(const std::vector<std::string>& argumente) {
+  std::string zeile;
+  for (size_t i = 0; i < argumente.size(); ++i) zeile += (i > 0 ? " " : "") + argumente[i];
+  const size_t strich = zeile.find('|');
+  if (strich == std::string::npos) return {zeile, {}};
+  return {zeile.substr(0, strich), zeile.substr(strich + 1)};
+}
+
+namespace {
+
+bool EndeWeil(const std::string& text) {
+  ShowMessage(text + "\n\nDie Materialdef.-Verwaltung wird beendet.", MsgIcon::Error, MsgButtons::Ok, kGradixTitel);
+  return false;
+}
+
+bool DateiNichtLesbar(const std::string& path) {
+  return EndeWeil("Die Datei \"" + platform::Utf8ToCp1252(path) + "\" kann nicht gelesen werden.");
+}
+
+}  // namespace
+
+bool CGradixApp::Start(const std::vector<std::string>& argumente) {
+  const std::string breiten = SpaltenbreitenPfad(dataPath);
+  if (!LoadSpaltenbreiten(breiten, spaltenbreiten)) return DateiNichtLesbar(breiten);
+  std::string datei;
+  if (!LoadReferenzdaten(datei)) {
+    // The catalogue's reader names its file itself.
+    if (datei == SystemDatei(kVorschriftenDatei)) return false;
+    return DateiNichtLesbar(datei);
+  }
+
+  const GradixWerk werk = ParseGradixArgumente(argumente);
+  if (werk.id.empty())
+    return EndeWeil(
+        "Die Materialdef.-Verwaltung wurde ohne Werk gestartet.\n"
+        "Sie wird in Veri über \"Materialdefinitionen\" für das geöffnete Werk gestartet."_cp);
+  // The id names the plant's list files in the material folder.
+  if (!IsPlainFileName(werk.id)) return EndeWeil("Die Werks-ID \"" + werk.id + "\" ist ungültig."_cp);
+  veriId = werk.id;
+  veriName = werk.name;
+
+  comboboxTexte.Load(dataPath, veriId + ".gradix");
+  FillMaterialgruppen();
+  return true;
+}
+
+void CGradixApp::ExitInstance() {
+  if (comboboxTexte.IsModified() && !comboboxTexte.Save())
+    ShowMessage(
+        "Die gemerkten Eingaben konnten nicht gespeichert werden:\n" + platform::Utf8ToCp1252(comboboxTexte.Path()),
+        MsgIcon::Warning, MsgButtons::Ok, kGradixTitel);
 }

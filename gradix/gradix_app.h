@@ -3,6 +3,12 @@
 // definitions: the reference data of the installation that every dialog of
 // the program reads, the plant it works for and the plant's remembered
 // entries. The reference data are read once at the start and never again.
+//
+// The start (Start) reads, in this order, the column widths, the
+// specification catalogue, the base towers, the nominal sieves and the
+// category database, then takes the plant from the arguments ("<id>|<name>")
+// and loads the plant's remembered entries. Whatever ends the start is told
+// to the user in German.
 #include <map>
 #include <string>
 #include <vector>
@@ -10,6 +16,7 @@
 #include "common/combobox_texte.h"
 #include "common/gravimo_app.h"
 #include "gradix/basistuerme.h"
+#include "gradix/spaltenbreiten.h"
 #include "veri/specs/vorschrift.h"
 
 class CGradixApp : public CGravimoApp {
@@ -17,9 +24,9 @@ class CGradixApp : public CGravimoApp {
   // "#nennkornsiebe": nominal size key -> sieve, and sieve -> key.
   std::map<std::string, std::string> nennkornsiebe;
   std::map<std::string, std::string> nennkornsiebeNachWert;
-  VorschriftListe vorschriften;        // "#vorschriften"
-  std::vector<BASISTURM> basistuerme;  // "#basistuerme"
-  std::map<std::string, std::string> spaltenbreiten;
+  VorschriftListe vorschriften;                        // "#vorschriften"
+  std::vector<BASISTURM> basistuerme;                  // "#basistuerme"
+  Spaltenbreiten spaltenbreiten;                       // "#gradix_spaltenbreiten"
   std::string veriId;                                  // the plant the program works for
   std::string veriName;                                // and its name
   std::vector<std::string> kategorieZeilen;            // the category database
@@ -42,4 +49,22 @@ class CGradixApp : public CGravimoApp {
   bool LoadReferenzdaten(std::string& datei);
 
   std::string SystemDatei(const char* name) const { return systemPath + "/" + name; }
+
+  // The start after the paths are set up; `argumente` are the words after
+  // the program name. False when it ends (told to the user).
+  bool Start(const std::vector<std::string>& argumente);
+  // Saves the remembered entries when they changed (a failed write is told).
+  void ExitInstance();
 };
+
+// The caption of the program's own messages.
+inline constexpr const char* kGradixTitel = "Materialdef.-Verwaltung";
+
+// The plant a start is for: the words after the program name joined by
+// blanks, split at the first "|" into id and name; without "|" all of it is
+// the id. The name is kept whole (blanks and further "|" included).
+struct GradixWerk {
+  std::string id;
+  std::string name;
+};
+GradixWerk ParseGradixArgumente(const std::vector<std::string>& argumente);

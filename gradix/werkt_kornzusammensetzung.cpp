@@ -47,3 +47,8 @@ std::string FormatWerktypKornzusammensetzung(std::string_view wert) {
   while (!text.empty() && (text.back() == ' ' || text.back() == ',')) text.pop_back();
   return text;
 }
+
+void CWerktKornzusammensetzModel::Uebernehmen(int row, std::string_view durchgang) {
+  if (row < 0 || row >= static_cast<int>(zeilen.size())) return;
+  zeilen[static_cast<size_t>(row)].durchgang = NormalisiereDurchgang(durchgang);
+}

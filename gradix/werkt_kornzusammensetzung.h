@@ -28,3 +28,17 @@ std::string NormalisiereDurchgang(std::string_view text);
 
 // The value for display: "0.063 5|2 40" is shown "0.063/5%,  2/40%".
 std::string FormatWerktypKornzusammensetzung(std::string_view wert);
+
+// The dialog "werktypische Kornzusammensetzung" as data: one row per sieve
+// of the sieving tower; a passing typed for the selected sieve is taken into
+// its row with "<- übernehmen", and OK stores the rows.
+class CWerktKornzusammensetzModel {
+ public:
+  void LoadFrom(std::string_view siebturm, std::string_view wert) { zeilen = WerktypZeilen(siebturm, wert); }
+  // "<- übernehmen": the typed passing as it is stored; nothing without a row.
+  void Uebernehmen(int row, std::string_view durchgang);
+  // The value of "WERKTYP_KORNZUSAMMENSETZUNG".
+  std::string Wert() const { return FormatWerktypWert(zeilen); }
+
+  std::vector<WerktypSiebzeile> zeilen;
+};

@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
   if (!LoadZeugnisQuellen(dataPath, programFolder + "/#systemdaten", zeugnisDatei, vorschriftId, quellen, fehler))
     return Fehler(fehler);
   std::string pdf;
-  if (!RenderZeugnisPdf(BuildZeugnisInhalt(quellen, HeutigesDatum()), pdf))
+  if (!RenderZeugnisPdf(BuildZeugnisInhalt(quellen, HeutigesDatumText()), pdf))
     return Fehler("Die PDF-Datei konnte nicht gesetzt werden.");
   if (!platform::WriteFileAtomically(pdfName, pdf))
     return Fehler("Die PDF-Datei \"" + platform::Utf8ToCp1252(pdfName) + "\" konnte nicht geschrieben werden.");

@@ -2,6 +2,7 @@
 
 #include "common/record_string.h"
 #include "common/text_literal.h"
+#include "makepdf/zeugnis_geometrie.h"
 #include "veri/grading/siebanforderungen.h"
 #include "veri/specs/pruefkriterium.h"
 
@@ -35,6 +36,9 @@ std::vector<BeurteilteEigenschaft> ProbenEigenschaften(const CLaborNr& laborNr, 
     eigenschaften.push_back({probe.labornummer, name, urteil, quelle});
   };
   for (const ErgebnisZeile& zeile : probe.zeilen) add(zeile.kriterium, UrteilAus(zeile), zeile.schluessel);
+  for (const ErgebnisZeile& zeile : probe.geometrie) add(zeile.kriterium, UrteilAus(zeile), zeile.schluessel);
+  for (const GeoOhneErgebnis& g : GeoEigenschaftenOhneErgebnis(laborNr, vorschrift))
+    add(g.name, Urteil::OhneErgebnis, g.schluessel);
 
   const CMaterial* material = laborNr.GetMaterial();
   const std::string kornverteilung = "Korngrößenverteilung"_cp;
@@ -54,9 +58,7 @@ std::vector<BeurteilteEigenschaft> ProbenEigenschaften(const CLaborNr& laborNr, 
     const Teilergebnis* teil = FindTeilergebnis(k.id);
     const std::string key = GetPruefkriteriumResultKey(teil ? FindPruefkriterium(teil->hauptId) : k);
     const std::string ergebnis = laborNr.GetValue(key);
-    const bool vorhanden =
-        GetEnclosed(ergebnis, '[', ']', 0) == "1" &&
-        (!teil || !TrimmedCopy(GetField(GetEnclosed(ergebnis, '[', ']', 2), '|', teil->nummer)).empty());
+    const bool vorhanden = GetEnclosed(ergebnis, '[', ']', 0) == "1" && (!teil || !TeilWert(*teil, ergebnis).empty());
     if (!vorhanden) add(teil ? TeilergebnisName(*teil) : KriteriumName(k), Urteil::OhneErgebnis, key);
   }
   return eigenschaften;

@@ -7,14 +7,21 @@
 #include "common/text_literal.h"
 #include "common/value_list.h"
 #include "makepdf/zeugnis_eigenschaften.h"
+#include "makepdf/zeugnis_geometrie.h"
 #include "veri/grading/kennwerte.h"
 #include "veri/grading/kornsummenlinie_diagramm.h"
 #include "veri/grading/kornsummenlinie_werte.h"
 #include "veri/grading/kornsummenlinie_zeilen.h"
 #include "veri/grading/siebanforderungen.h"
 #include "veri/grading/sts_tabelle.h"
+#include "veri/procedures/pcdlg_3rohwasser_model.h"
+#include "veri/procedures/pcdlg_abeschaff_fueller_model.h"
+#include "veri/procedures/pcdlg_affinitaet_model.h"
 #include "veri/procedures/pcdlg_alkali_model.h"
+#include "veri/procedures/pcdlg_ja_nein_model.h"
+#include "veri/procedures/pcdlg_la_sz_model.h"
 #include "veri/procedures/pcdlg_proctor_model.h"
+#include "veri/procedures/pcdlg_schuettelabrieb_model.h"
 #include "veri/procedures/soll_listen_nummeriert.h"
 #include "veri/reports/zeugnis_liste.h"
 #include "veri/reports/zeugnis_neu.h"
@@ -22,6 +29,7 @@
 #include "veri/specs/pruefkriterium.h"
 #include "veri/specs/soll_liste_eine_anford.h"
 #include "veri/workspace/auftraggeber.h"
+#include "veri/workspace/pruefkriterium_dispatch.h"
 
 namespace {
 
@@ -71,12 +79,18 @@ Bewertung BewertungAus(std::string_view felder) {
   return {GetField(felder, '|', 0), GetField(felder, '|', 1), GetField(felder, '|', 2)};
 }
 
+// The judgement the criterion's dialog would give. The particle densities
+// and the water absorption (7, 8) are judged as their dialog judges them:
+// only a requirement to determine them, never against their mean list.
 Bewertung JudgeNow(const CLaborNr& laborNr, const VORSCHRIFT& vorschrift, int id, const std::string& istwert) {
   CSollListCtrl_eineAnford liste;
   liste.SetVorschriften({vorschrift});
   liste.SetMaterial(laborNr.GetMaterial());
   liste.LoadPruefkriteriumAnforderungen(id);
-  liste.EvaluateIstwert(istwert);
+  if (id == C_PCDlg_3rohwasserModel::kPyknometerverfahren || id == C_PCDlg_3rohwasserModel::kKorbverfahren)
+    liste.EvaluateErmittelt(!istwert.empty());
+  else
+    liste.EvaluateIstwert(istwert);
   const std::string item =
       GetEnclosedText(liste.FillNumberedPlatzhalter("{{SOLL}}|{{IST}}|{{ERFUELLT}}", ""), "<\xBF<", ">\xBF>", 0);
   const size_t separator = item.find('\xBF');
@@ -108,8 +122,8 @@ struct ErgebnisWert {
 ErgebnisWert WertAus(const PRUEFKRITERIUM& k, const std::string& ergebnis) {
   const std::string wert = TrimmedCopy(GetEnclosed(ergebnis, '[', ']', 2));
   switch (k.id) {
-    case 7:
-    case 8:
+    case C_PCDlg_3rohwasserModel::kPyknometerverfahren:
+    case C_PCDlg_3rohwasserModel::kKorbverfahren:
       return {DichteWasserText(wert), wert};
     case kProctorPruefkriterium: {
       // Water content and density; the density is judged.
@@ -122,6 +136,22 @@ ErgebnisWert WertAus(const PRUEFKRITERIUM& k, const std::string& ergebnis) {
       std::string text = C_PCDlg_alkaliModel::DruckWert(ergebnis, k.id);
       return {text, text.empty() ? "" : "1"};
     }
+    case 51:  // the shares and the bitumen grade; the dialog judges that it has them
+      return {AffinitaetDruckText(ergebnis), "1"};
+    case 60:  // the question with its answer; judged by no list
+    case 61:
+    case 68:
+    case 69:
+    case 97:
+      return {JaNeinAntwortText(k.id, ergebnis), ""};
+    case 77:  // the stabilising index; the dialog judges that it has one
+      return {GetField(wert, ';', 0), "0"};
+    case 82:  // the means; the dialog judges that all are there
+    case 98:
+    case 99:
+      return {SchuettelabriebDruckText(ergebnis), "0"};
+    case 91:  // the appearance; the dialog judges that all eight inputs are there
+      return {ABeachafFuellerDruckText(ergebnis), "0"};
     default:
       return {wert, wert};
   }
@@ -142,11 +172,16 @@ ErgebnisZeile MakeZeile(const PRUEFKRITERIUM& k, const std::string& wert, const 
   if (!wert.empty() && !ist.empty() && ist != wert) zeile.ergebnis += " (" + ist + ")";
   if (zeile.ergebnis.empty()) zeile.ergebnis = Strich();
   const bool beurteilt = urteil.erfuellt == "ja" || urteil.erfuellt == "nein";
+  // A test only to be determined says so, as the requirement lists do.
+  if (urteil.soll.find("NURERMITTELN") != std::string::npos) {
+    zeile.anforderung = "nur ermitteln";
+    zeile.erfuellt = zeile.ergebnis == Strich() ? Strich() : "ermittelt";
+    return zeile;
+  }
   // A criterion stored as the requirement ("GE_2.5") is printed as the lists
   // show it (">=2.5").
-  zeile.anforderung = beurteilt && !urteil.soll.empty() && urteil.soll != "NURERMITTELN"
-                          ? FormatAnforderung(DecodeCrMarker(urteil.soll, " "))
-                          : Strich();
+  zeile.anforderung =
+      beurteilt && !urteil.soll.empty() ? FormatAnforderung(DecodeCrMarker(urteil.soll, " ")) : Strich();
   zeile.erfuellt = beurteilt ? urteil.erfuellt : Strich();
   return zeile;
 }
@@ -319,18 +354,30 @@ std::vector<ErgebnisZeile> BuildErgebnisZeilen(const CLaborNr& laborNr, const VO
     const std::vector<Teilergebnis> teile = Teilergebnisse(k.id);
     for (const Teilergebnis& teil : teile) {
       const PRUEFKRITERIUM& t = FindPruefkriterium(teil.teilId);
-      const std::string wert = TrimmedCopy(GetField(GetEnclosed(ergebnis, '[', ']', 2), '|', teil.nummer));
+      const std::string wert = TeilWert(teil, ergebnis);
       if (wert.empty() || (bewertet.empty() && !gefordert(t))) continue;
-      const std::string felder = GetEnclosed(bewertet, '[', ']', 4);
-      auto feld = [&](int i) { return GetField(felder, '|', 3 * teil.nummer + i); };
+      const std::array<std::string, 3> felder = TeilBewertung(teil, bewertet);
       const Bewertung urteil =
-          bewertet.empty() ? JudgeNow(laborNr, vorschrift, t.id, wert) : Bewertung{feld(0), feld(1), feld(2)};
+          bewertet.empty() ? JudgeNow(laborNr, vorschrift, t.id, wert) : Bewertung{felder[0], felder[1], felder[2]};
       PRUEFKRITERIUM name = k;
       name.longName = TeilergebnisName(teil);
       name.unit = teil.einheit;
       add(MakeZeile(name, wert, urteil, wert));
     }
     if (!teile.empty() || (bewertet.empty() && !gefordert(k))) continue;
+
+    // Heat stress and sunburn: the partner's value was entered and judged
+    // with the main criterion and is kept in its record.
+    if (const int partnerId = GetLaSzPartnerId(k.id); partnerId != 0) {
+      const PRUEFKRITERIUM& partner = FindPruefkriterium(partnerId);
+      const std::string partnerWert = TrimmedCopy(GetLaSzPartnerWert(ergebnis));
+      const std::string partnerUrteil = GetLaSzPartnerBewertung(bewertet);
+      if (!partnerUrteil.empty() || gefordert(partner))
+        add(MakeZeile(
+            partner, partnerWert,
+            partnerUrteil.empty() ? JudgeNow(laborNr, vorschrift, partnerId, partnerWert) : BewertungAus(partnerUrteil),
+            partnerWert));
+    }
 
     const ErgebnisWert wert = WertAus(k, ergebnis);
     const Bewertung urteil = bewertet.empty() ? JudgeNow(laborNr, vorschrift, k.id, wert.urteil)
@@ -406,13 +453,16 @@ ZeugnisInhalt BuildZeugnisInhalt(const ZeugnisQuellen& q, const std::string& heu
     probe.probenahme = Verbunden(probenahme, ", ");
     probe.bemerkung = Verbunden(Zeilen(laborNr->GetValue("GEO_BEMERKUNG")), "\n");
     probe.zeilen = BuildErgebnisZeilen(*laborNr, q.vorschrift);
+    probe.geometrie = BuildGeoZeilen(*laborNr, q.vorschrift);
     probe.kornverteilung = BuildKornverteilung(*laborNr, q.vorschrift, q.nennkornsiebe);
     probe.proctor = BuildProctorVersuch(*laborNr, probe.zeilen);
     probe.eigenschaften = ProbenEigenschaften(*laborNr, q.vorschrift, q.nennkornsiebe, probe);
     probe.aussage = BeurteileKonformitaet(probe.eigenschaften, kurz).text;
     alle.insert(alle.end(), probe.eigenschaften.begin(), probe.eigenschaften.end());
     std::vector<std::string> monate;
-    for (const ErgebnisZeile& zeile : probe.zeilen)
+    std::vector<ErgebnisZeile> alleZeilen = probe.zeilen;
+    alleZeilen.insert(alleZeilen.end(), probe.geometrie.begin(), probe.geometrie.end());
+    for (const ErgebnisZeile& zeile : alleZeilen)
       if (!zeile.pruefdatum.empty() && std::find(monate.begin(), monate.end(), zeile.pruefdatum) == monate.end())
         monate.push_back(zeile.pruefdatum);
     probe.pruefdatum = Verbunden(monate, ", ");
@@ -439,4 +489,10 @@ ZeugnisInhalt BuildZeugnisInhalt(const ZeugnisQuellen& q, const std::string& heu
   inhalt.unterschriften = {Unterschrift(GetField(allgemein, '|', 17)), Unterschrift(GetField(allgemein, '|', 18))};
   inhalt.ende = "Ende des "_cp + (befund ? "Befunds"_cp : "Prüfberichts"_cp);
   return inhalt;
+}
+
+ErgebnisZeile MakeErgebnisZeile(const CLaborNr& laborNr, const VORSCHRIFT& vorschrift, const PRUEFKRITERIUM& k,
+                                const std::string& wert, std::string_view bewertung, const std::string& istwert) {
+  return MakeZeile(k, wert, bewertung.empty() ? JudgeNow(laborNr, vorschrift, k.id, istwert) : BewertungAus(bewertung),
+                   istwert);
 }

@@ -20,8 +20,8 @@ struct ErgebnisZeile {
   std::string norm;       // the test standard
   std::string einheit;
   std::string ergebnis;     // the result (and the category it reaches)
-  std::string anforderung;  // the required value or category; a dash when only determined
-  std::string erfuellt;     // "ja", "nein" or a dash
+  std::string anforderung;  // the required value or category, "nur ermitteln", or a dash
+  std::string erfuellt;     // "ja", "nein", "ermittelt" (only to be determined) or a dash
   std::string pruefdatum;   // the month of the test ("03.2024"), as entered
   std::string schluessel;   // the laboratory number's key of the result ("PC_LA_SPLITT")
 };
@@ -90,6 +90,7 @@ struct ProbenAbschnitt {
   std::string pruefdatum;  // the months of its tests
   std::string bemerkung;   // the sample's remark (its condition), lines "\n"
   std::vector<ErgebnisZeile> zeilen;
+  std::vector<ErgebnisZeile> geometrie;          // the geometric properties (makepdf/zeugnis_geometrie.h)
   std::optional<Kornverteilung> kornverteilung;  // only with a sieve analysis
   std::optional<ProctorVersuch> proctor;         // only with its result row
   // Everything judged (or required and missing) that the statements count.
@@ -135,3 +136,10 @@ std::optional<ProctorVersuch> BuildProctorVersuch(const CLaborNr& laborNr, const
 // stored judgement, else the criterion judged now. The Proctor row shows
 // the value judged, the Proctor density of the whole sample.
 std::vector<ErgebnisZeile> BuildErgebnisZeilen(const CLaborNr& laborNr, const VORSCHRIFT& vorschrift);
+
+// One result row: the criterion's name, standard and unit, the value and its
+// judgement against the specification: `bewertung` "soll|ist|erfuellt" as
+// the lab number stores it, or, when it is empty, `istwert` judged now by the
+// criterion's requirement list.
+ErgebnisZeile MakeErgebnisZeile(const CLaborNr& laborNr, const VORSCHRIFT& vorschrift, const PRUEFKRITERIUM& k,
+                                const std::string& wert, std::string_view bewertung, const std::string& istwert);

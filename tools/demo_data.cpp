@@ -11,6 +11,8 @@
 #include "common/record_string.h"
 #include "common/text_literal.h"
 #include "gradix/kategorie_datenbank.h"
+#include "gradix/material_dlg_model.h"
+#include "gradix/materialien_liste.h"
 #include "platform/clock.h"
 #include "platform/file_io.h"
 #include "veri/grading/kornsummenlinie_modell.h"
@@ -174,10 +176,9 @@ std::unique_ptr<CMaterial> Splitt(const std::string& plantId, const Korngroessen
   m->SetAnforderung(kAsphalt, "KORNFORM_KAT", k.Wahl(kAsphalt, "kornformkennzahl", "", "SI<t>20<n>|LE_20"));
   m->SetAnforderung(kAsphalt, "PLATTIGKEIT_KAT", k.Wahl(kAsphalt, "plattigkeitskennzahl", "", "FI<t>20<n>|LE_20"));
   m->SetAnforderung(kAsphalt, "BRUCHFLAECHIGKEIT_KAT",
-                    k.Wahl(kAsphalt, "bruchflaechigkeit", "", "C<t>90/1<n>|GE_90 - LE_1"));
+                    k.Wahl(kAsphalt, "bruchflaechigkeit", "", "C<t>90/1<n>|- GE_90 LE_1"));
   m->SetAnforderung(kAsphalt, "ROHDICHTE_STANDARD", kNurErmitteln);
   m->SetAnforderung(kAsphalt, "WASSERAUFNAHME", kNurErmitteln);
-  m->SetAnforderung(kAsphalt, "GEOSEITE_IDS", "KORNFORM_KORNFORM KORNFORM_PLATT BRUCHFLAECHIGKEIT");
 
   SetGrading(*m, kStrassenbeton, "G<t>C<n>|85/20", "100", "98-100", "85-99", "0-20", "0-5");
   m->SetAnforderung(kStrassenbeton, "MAX_FEINANTEILE",
@@ -190,7 +191,6 @@ std::unique_ptr<CMaterial> Splitt(const std::string& plantId, const Korngroessen
   m->SetAnforderung(kStrassenbeton, "WASSERLOESLICHES_CHLORID",
                     k.Wahl(kStrassenbeton, "wasserloeslicheschlorid", "", "|LE_XXX", {"0.04"}));
   m->SetAnforderung(kStrassenbeton, "KORNFORM_KAT", k.Wahl(kStrassenbeton, "kornformkennzahl", "", "SI<t>40<n>|LE_40"));
-  m->SetAnforderung(kStrassenbeton, "GEOSEITE_IDS", "KORNFORM_KORNFORM");
   return m;
 }
 
@@ -210,11 +210,14 @@ std::unique_ptr<CMaterial> Frostschutz(const std::string& plantId, Kategorien& k
   return m;
 }
 
-// Every specification of the catalogue gets a block, as the material editor
-// writes them; only the ones set above are relevant.
-void AddCatalogueBlocks(CMaterial& m, const VorschriftListe& katalog) {
-  for (const VORSCHRIFT& v : katalog)
-    if (m.FindAnforderung(v.ID, "RELEVANT").empty()) m.SetAnforderung(v.ID, "RELEVANT", "0");
+// The material as the material editor writes it, confirmed unchanged in its
+// dialog: a block for every specification of the catalogue (only the ones set
+// above relevant), the parts of the geometry page each one asks for, the
+// print designation and the grading standard.
+void AsGradixWrites(CMaterial& m, const VorschriftListe& katalog) {
+  CMaterialDlgModel dialog(katalog);
+  dialog.LoadFrom(m);
+  dialog.StoreTo(m);
 }
 
 // Short abbreviations that can stand in file names (no blanks, "/" or ":").
@@ -394,7 +397,7 @@ bool EnterResultsInEveryNumber(std::vector<std::unique_ptr<CLaborNr>>& records, 
 // (with results in every number: the first ten, each with its grading), made
 // as the report page and its settings dialog make it.
 bool MakeReport(const DemoOptions& o, const CVeriDatei& werk, const std::vector<std::unique_ptr<CLaborNr>>& records,
-                std::time_t start, std::string& error) {
+                const VorschriftListe& katalog, std::time_t start, std::string& error) {
   if (records.size() <= 3) return true;
   const std::string datum = FormatTime(start + 14 * 86400, "%Y%m%d");
   const std::string kuerzel = LoadVorschriftKuerzel(o.dataPath + "/#daten/#vorschriftenkuerzel");
@@ -411,6 +414,8 @@ bool MakeReport(const DemoOptions& o, const CVeriDatei& werk, const std::vector<
   for (size_t i = 3, n = 0; i < records.size() && n < anzahl; i += 4, ++n)
     einstellungen.labNummern += "[" + records[i]->GetValue("LABORNUMMER") + "]";
   StoreZeugnisEinstellungen(*zeugnis, kFrostschutz, ZeugnisNummer(*zeugnis, kFrostschutz), einstellungen);
+  // What the report dialog leaves on closing: the report list's summary.
+  zeugnis->values["TMP_VORSCHRIFTEN"] = FormatTmpVorschriften(*zeugnis, katalog);
   if (!zeugnis->Save())
     return Fail(error,
                 "Pr\xFC"
@@ -487,19 +492,16 @@ bool MakeDemoFolder(const DemoOptions& o, std::string& error) {
                              "0.063 4 5.6 8 11.2 16 22.4 31.5", kategorien));
   materials.push_back(Frostschutz(o.plantId, kategorien));
   if (!kategorien.fehler.empty()) return Fail(error, "Die Kategoriedatenbank bietet nicht an: " + kategorien.fehler);
-  std::string liste = "v0\n";
-  std::string reihenfolge;
+  std::vector<std::string> namen;
   for (size_t i = 0; i < materials.size(); ++i) {
     CMaterial& m = *materials[i];
-    AddCatalogueBlocks(m, katalog);
+    AsGradixWrites(m, katalog);
     m.SetPath(FreeName(GetMaterialOrdner(o.dataPath), start + 900 + static_cast<std::time_t>(i) * 60, "material"));
     if (!m.Save()) return Fail(error, "Materialdatei nicht schreibbar: " + m.GetPath());
-    std::string name = m.GetFileName();
-    liste += name + "\n";
-    reihenfolge += (i > 0 ? "\xBF" : "") + name;
+    namen.push_back(m.GetFileName());
   }
-  if (!platform::WriteTextFileAtomically(GetMaterialListePfad(o.dataPath, o.plantId), liste) ||
-      !platform::WriteTextFileAtomically(GetReihenfolgePfad(o.dataPath, o.plantId), reihenfolge + "\n"))
+  if (!platform::WriteTextFileAtomically(GetMaterialListePfad(o.dataPath, o.plantId), FormatMaterialListe(namen)) ||
+      !platform::WriteTextFileAtomically(GetReihenfolgePfad(o.dataPath, o.plantId), FormatReihenfolge(namen)))
     return Fail(error, "Materialliste nicht schreibbar");
 
   // Shared files of the data folder; an existing one is kept.
@@ -548,7 +550,7 @@ bool MakeDemoFolder(const DemoOptions& o, std::string& error) {
     return Fail(error, "Nennkornsiebe fehlen: " + o.systemPath + "/#nennkornsiebe");
   if (!(o.ergebnisseInAllen ? EnterResultsInEveryNumber(records, umfeld, error) : EnterResults(records, umfeld, error)))
     return false;
-  return MakeReport(o, werk, records, start, error);
+  return MakeReport(o, werk, records, katalog, start, error);
 }
 
 }  // namespace

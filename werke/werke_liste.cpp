@@ -25,7 +25,7 @@ std::string FileNameOf(const std::string& path) {
 }
 
 bool EndsWithNoCase(std::string_view text, std::string_view end) {
-  return text.size() >= end.size() && EqualsNoCase(text.substr(text.size() - end.size()), end);
+  return text.size() >= end.size() && EqualsNoCaseCp1252(text.substr(text.size() - end.size()), end);
 }
 
 // How a plant is named in messages: its name, else its file.

@@ -32,11 +32,11 @@ int Indentation(const QAbstractItemView* view, const QModelIndex& index) {
   return depth * tree->indentation();
 }
 
-void FitColumns(const QAbstractItemView* view, QHeaderView* header, const std::vector<QString>& typical) {
+void FitColumns(const QAbstractItemView* view, QHeaderView* header, const std::vector<QString>& typical, int maximum) {
   for (int column = 0; column < header->count(); ++column) {
     if (header->isSectionHidden(column)) continue;
     const QString sample = column < static_cast<int>(typical.size()) ? typical[static_cast<size_t>(column)] : QString();
-    const int needed = ColumnWidthNeeded(view, header, column, sample);
+    const int needed = ColumnWidthNeeded(view, header, column, sample, maximum);
     if (needed > header->sectionSize(column)) header->resizeSection(column, needed);
   }
 }
@@ -98,10 +98,10 @@ int WidthForColumns(const QTreeView* view) {
   return view->header()->length() + 2 * view->frameWidth() + view->verticalScrollBar()->sizeHint().width();
 }
 
-void FitColumnsToContents(QTreeView* view, const std::vector<QString>& typical) {
-  FitColumns(view, view->header(), typical);
+void FitColumnsToContents(QTreeView* view, const std::vector<QString>& typical, int maximum) {
+  FitColumns(view, view->header(), typical, maximum);
 }
 
-void FitColumnsToContents(QTableView* view, const std::vector<QString>& typical) {
-  FitColumns(view, view->horizontalHeader(), typical);
+void FitColumnsToContents(QTableView* view, const std::vector<QString>& typical, int maximum) {
+  FitColumns(view, view->horizontalHeader(), typical, maximum);
 }

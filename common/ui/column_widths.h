@@ -40,6 +40,7 @@ int ColumnWidthNeeded(const QAbstractItemView* view, const QHeaderView* header, 
 int WidthForColumns(const QTreeView* view);
 
 // Widens every shown column to ColumnWidthNeeded; `typical` gives the longest
-// typical entry per column (missing or empty: none).
-void FitColumnsToContents(QTreeView* view, const std::vector<QString>& typical = {});
-void FitColumnsToContents(QTableView* view, const std::vector<QString>& typical = {});
+// typical entry per column (missing or empty: none); no column beyond
+// `maximum` (0: half the screen).
+void FitColumnsToContents(QTreeView* view, const std::vector<QString>& typical = {}, int maximum = 0);
+void FitColumnsToContents(QTableView* view, const std::vector<QString>& typical = {}, int maximum = 0);

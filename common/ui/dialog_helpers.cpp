@@ -88,6 +88,12 @@ QLabel* MakeLabel(QWidget* parent, const QString& id, const char* utf8) {
   return label;
 }
 
+QLabel* MakeSpaltenKopf(QWidget* parent, const char* utf8) {
+  auto* label = new QLabel(QString::fromUtf8(utf8), parent);
+  label->setAlignment(Qt::AlignCenter);
+  return label;
+}
+
 QPushButton* MakeButton(QWidget* parent, const QString& id, const char* utf8) {
   auto* button = new QPushButton(QString::fromUtf8(utf8), parent);
   button->setObjectName(id);
@@ -196,6 +202,20 @@ void SetupReportList(QTreeWidget* list, const std::vector<ListColumn>& columns) 
           c, std::max(column.width, ColumnWidthNeeded(list, list->header(), c, platform::ToQString(column.typical))));
   }
   KeepCurrentRowSelected(list);
+}
+
+int GetSelectedRow(const QTreeWidget* list) {
+  const QList<QTreeWidgetItem*> selected = list->selectedItems();
+  return selected.isEmpty() ? -1 : list->indexOfTopLevelItem(selected.first());
+}
+
+void SelectListRow(QTreeWidget* list, int row) {
+  list->clearSelection();
+  QTreeWidgetItem* item = list->topLevelItem(row);
+  if (!item) return;
+  list->setCurrentItem(item);
+  item->setSelected(true);
+  list->scrollToItem(item);
 }
 
 std::string GetColumnWidths(const QHeaderView* header) {

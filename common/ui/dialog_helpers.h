@@ -26,6 +26,9 @@ QHBoxLayout* MakeOkCancelRow(QDialog* dialog, const char* okText = "OK", QPushBu
 // A label with the text (UTF-8), named `id`.
 QLabel* MakeLabel(QWidget* parent, const QString& id, const char* utf8);
 
+// A centred head of a column (UTF-8; "\n" breaks it).
+QLabel* MakeSpaltenKopf(QWidget* parent, const char* utf8);
+
 // A push button with the text (UTF-8), named `id`, that is never the
 // default: Enter in the dialog stays with its OK.
 QPushButton* MakeButton(QWidget* parent, const QString& id, const char* utf8);
@@ -87,6 +90,12 @@ struct ListColumn {
   std::string typical;  // Windows-1252
 };
 void SetupReportList(QTreeWidget* list, const std::vector<ListColumn>& columns);
+
+// The row of the first selected item of a report-style list; -1 when none.
+int GetSelectedRow(const QTreeWidget* list);
+// Makes the row the only selected and the current one and scrolls to it; a
+// row that is not there clears the selection.
+void SelectListRow(QTreeWidget* list, int row);
 
 // Every column's width followed by ";".
 std::string GetColumnWidths(const QHeaderView* header);

@@ -1,5 +1,6 @@
 #include "common/ui/file_combo_box.h"
 
+#include "common/case_folding.h"
 #include "common/list_file.h"
 #include "common/messages.h"
 #include "common/record_string.h"
@@ -26,7 +27,7 @@ bool CFileComboBox::LoadSection(const std::string& filePath, const std::string& 
   std::vector<std::string> offered = Items();
   for (const auto& entry : entries) {
     bool known = false;
-    for (const auto& item : offered) known = known || EqualsNoCase(item, entry);
+    for (const auto& item : offered) known = known || EqualsNoCaseCp1252(item, entry);
     if (known) continue;
     addItem(platform::ToQString(entry));
     offered.push_back(entry);

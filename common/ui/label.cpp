@@ -190,6 +190,7 @@ LabelLook CLabel::Look() const {
                : (align & Qt::AlignRight) ? LabelAlign::Right
                                           : LabelAlign::Left;
   look.wordWrap = wordWrap();
+  AdjustLookToText(look);
   return look;
 }
 
@@ -240,13 +241,13 @@ void CLabel::changeEvent(QEvent* event) {
 
 CStatusStatic::CStatusStatic(QWidget* parent) : CLabel(parent) {}
 
-CLabel& CStatusStatic::SetText(std::string_view text) {
-  CLabel::SetText(text);
-  SetTextColor(QPainterCanvas::FromQColor(palette().color(QPalette::WindowText)));
-  SetBkColor(QPainterCanvas::FromQColor(palette().color(QPalette::Window)));
-  if (auto colours = StatusColoursFor(checkType, text)) {
-    SetTextColor(colours->text);
-    SetBkColor(colours->background);
-  }
-  return *this;
+void CStatusStatic::AdjustLookToText(LabelLook& look) const {
+  const LabelColours colours =
+      StatusColoursFor(checkType, Text())
+          .value_or(
+              LabelColours{QPainterCanvas::FromQColor(palette().color(QPalette::WindowText)), look.defaultBackground});
+  look.textColor = colours.text;
+  look.backgroundColor = colours.background;
+  look.hasBackground = true;
+  look.fillMode = 0;
 }

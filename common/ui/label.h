@@ -5,8 +5,9 @@
 // address through the desktop when clicked. Every setter returns the label,
 // so calls can be chained. Set texts with SetText (Windows-1252).
 //
-// CStatusStatic: a CLabel that recolours itself by the range check of the
-// number its text holds, whenever the text changes.
+// CStatusStatic: a CLabel whose colours follow the range check of the number
+// its text holds, whatever changed the text (SetText, QLabel::setText, the
+// dialog helpers): they are taken from the text it holds whenever it paints.
 #include <QCursor>
 #include <QLabel>
 #include <QTimer>
@@ -68,6 +69,8 @@ class CLabel : public QLabel {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  // Colours that depend on the text the label holds now (CStatusStatic).
+  virtual void AdjustLookToText(LabelLook&) const {}
 
  private:
   void Repaint();
@@ -91,9 +94,10 @@ class CStatusStatic : public CLabel {
  public:
   explicit CStatusStatic(QWidget* parent = nullptr);
 
-  // Sets the text, restores the normal colours, then takes the warning
-  // colours when the number is out of the range of the check type.
-  CLabel& SetText(std::string_view text) override;
-
   int checkType = 0;  // 0 none; 1 to 6 the ranges of CheckValueRange
+
+ protected:
+  // The normal colours (window text on the window colour), or the warning
+  // colours when the number is out of the range of the check type.
+  void AdjustLookToText(LabelLook& look) const override;
 };

@@ -40,13 +40,20 @@ void CMultiStatic::PaintOn(Canvas& canvas) const {
                NormalFont(), SymbolFont(), QPainterCanvas::FromQColor(palette().color(QPalette::Window)));
 }
 
+namespace {
+
+// PaintCaption draws 2 pixels below the top and lowers a subscript by 3.
+constexpr int kUnterRand = 5;
+
+}  // namespace
+
 QSize CMultiStatic::sizeHint() const {
   QImage bild(1, 1, QImage::Format_ARGB32);
   QPainter painter(&bild);
   QPainterCanvas canvas(painter);
   const double breite = MeasureCaption(canvas, ParseCaptionMarkup(Text()), NormalFont(), SymbolFont());
   // The caption starts 1 pixel in from the frame on either side.
-  return {static_cast<int>(std::ceil(breite)) + 2 * frameWidth() + 2, QLabel::sizeHint().height()};
+  return {static_cast<int>(std::ceil(breite)) + 2 * frameWidth() + 2, QLabel::sizeHint().height() + kUnterRand};
 }
 
 QSize CMultiStatic::minimumSizeHint() const {
@@ -61,4 +68,11 @@ void CMultiStatic::paintEvent(QPaintEvent*) {
 
 CMultiStaticC::CMultiStaticC(QWidget* parent) : CMultiStatic(parent) {
   alignment = 6;
+}
+
+CMultiStatic* MakeMarkupLabel(QWidget* parent, const QString& id, const char* utf8) {
+  auto* label = new CMultiStatic(parent);
+  label->setObjectName(id);
+  label->setText(QString::fromUtf8(utf8));
+  return label;
 }

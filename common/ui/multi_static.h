@@ -28,7 +28,8 @@ class CMultiStatic : public QLabel {
   // Paints the caption onto a canvas the size of the control.
   void PaintOn(Canvas& canvas) const;
 
-  // As wide as the caption is drawn (its tags take no room).
+  // As wide as the caption is drawn (its tags take no room), with room for
+  // a subscript below the line.
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
@@ -41,3 +42,7 @@ class CMultiStaticC : public CMultiStatic {
  public:
   explicit CMultiStaticC(QWidget* parent = nullptr);
 };
+
+// A caption with the text (UTF-8, with its tags), named `id`: the markup
+// counterpart of MakeLabel.
+CMultiStatic* MakeMarkupLabel(QWidget* parent, const QString& id, const char* utf8 = "");

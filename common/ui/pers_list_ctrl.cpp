@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QTimer>
 
+#include "common/case_folding.h"
 #include "common/list_layout.h"
 #include "common/ui/column_widths.h"
 #include "common/ui/list_selection.h"
@@ -34,7 +35,15 @@ class SortKeyProxy : public QSortFilterProxyModel {
     const QVariant b = right.data(CPersListCtrl::kSortKeyRole);
     if (!a.isValid() || !b.isValid()) return false;
     if (IsNumber(a) && IsNumber(b)) return a.toDouble() < b.toDouble();
-    return a.toString().compare(b.toString(), Qt::CaseInsensitive) < 0;
+    return CompareNoCaseCp1252(Bytes(a), Bytes(b)) < 0;
+  }
+
+ private:
+  // A text key as Windows-1252 bytes: a QByteArray holds them already (the
+  // lab-number list converts its keys once), a QString is converted.
+  static std::string Bytes(const QVariant& key) {
+    if (key.typeId() == QMetaType::QByteArray) return key.toByteArray().toStdString();
+    return platform::ToCp1252(key.toString());
   }
 };
 

@@ -18,8 +18,9 @@
 //
 // The derived list supplies a table model (SetSourceModel); the control shows
 // it through a sorting proxy. SortByColumn orders the rows by the model's
-// kSortKeyRole values (texts without regard to case, numbers by value; rows
-// without a key compare equal and keep their order).
+// kSortKeyRole values (texts without regard to case, by the one Windows-1252
+// case folding: a QByteArray of Windows-1252 bytes, or a QString; numbers by
+// value; rows without a key compare equal and keep their order).
 #include <QSortFilterProxyModel>
 #include <QTreeView>
 #include <string>

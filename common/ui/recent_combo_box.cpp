@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/case_folding.h"
 #include "common/combobox_texte.h"
 #include "common/recent_list.h"
 #include "common/record_string.h"
@@ -46,7 +47,7 @@ void CRecentComboBox::RememberText() {
   const std::string text = CleanRecentEntry(Text());
   if (!store || text.empty()) return;
   for (int i = 0; i < count(); ++i)
-    if (EqualsNoCase(platform::ToCp1252(itemText(i)), text)) return;
+    if (EqualsNoCaseCp1252(platform::ToCp1252(itemText(i)), text)) return;
   store->AddEntry(key, text);
 }
 
@@ -65,6 +66,8 @@ std::string CRecentComboBox::Text() const {
 
 void CRecentComboBox::SetText(const std::string& text) {
   setEditText(platform::ToQString(text));
+  // A text longer than the box shows its start, not its end.
+  if (lineEdit()) lineEdit()->setCursorPosition(0);
 }
 
 bool CRecentComboBox::IsEditRequest(QEvent* event) {

@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QEventLoop>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QTimer>
 
 #include "platform/system_info.h"
 
@@ -62,11 +64,8 @@ bool SingleInstanceGuard::IsAnotherInstanceRunning() {
   server_->setSocketOptions(QLocalServer::UserAccessOption);
   server_->listen(ServerName(GuardName()));
   connect(server_, &QLocalServer::newConnection, this, [this] {
-    while (QLocalSocket* socket = server_->nextPendingConnection()) {
-      socket->disconnectFromServer();
-      socket->deleteLater();
-      if (activationHandler_) activationHandler_();
-    }
+    while (QLocalSocket* socket = server_->nextPendingConnection()) waiting_.push_back(socket);
+    AnswerWaiting();
   });
   return false;
 }
@@ -74,13 +73,31 @@ bool SingleInstanceGuard::IsAnotherInstanceRunning() {
 bool SingleInstanceGuard::AskRunningInstanceToActivate() const {
   QLocalSocket socket;
   socket.connectToServer(ServerName(GuardName()));
-  bool connected = socket.waitForConnected(1000);
-  socket.disconnectFromServer();
-  return connected;
+  if (!socket.waitForConnected(1000)) return false;
+  // Waits (at most 2 s) until the running instance has brought its window
+  // forward and closes the connection. Events go on meanwhile, so a guard of
+  // this very process answers too.
+  QEventLoop wait;
+  connect(&socket, &QLocalSocket::disconnected, &wait, &QEventLoop::quit);
+  QTimer::singleShot(2000, &wait, &QEventLoop::quit);
+  if (socket.state() == QLocalSocket::ConnectedState) wait.exec();
+  return true;
 }
 
 void SingleInstanceGuard::SetActivationHandler(std::function<void()> handler) {
   activationHandler_ = std::move(handler);
+  AnswerWaiting();
+}
+
+void SingleInstanceGuard::AnswerWaiting() {
+  if (!activationHandler_ || waiting_.empty()) return;
+  activationHandler_();
+  // Closing the connections tells the asking instances that the window is in front.
+  for (QLocalSocket* socket : waiting_) {
+    socket->disconnectFromServer();
+    socket->deleteLater();
+  }
+  waiting_.clear();
 }
 
 }  // namespace platform

@@ -6,8 +6,10 @@
 #include <QObject>
 #include <functional>
 #include <string>
+#include <vector>
 
 class QLocalServer;
+class QLocalSocket;
 
 namespace platform {
 
@@ -20,11 +22,12 @@ class SingleInstanceGuard : public QObject {
   // true when another instance of the program holds it.
   bool IsAnotherInstanceRunning();
 
-  // Asks the running instance to bring its window to the front; false when it
-  // does not answer.
+  // Asks the running instance to bring its window to the front and returns
+  // once it has (at most after 2 s); false when it does not answer.
   bool AskRunningInstanceToActivate() const;
 
-  // Called in the running instance when a later one asks it to come forward.
+  // Called in the running instance when a later one asks it to come forward;
+  // a request that came before there was a handler is answered when it is set.
   void SetActivationHandler(std::function<void()> handler);
 
   // Program id, "-" and the desktop session.
@@ -38,6 +41,9 @@ class SingleInstanceGuard : public QObject {
   int lockFd_ = -1;
   QLocalServer* server_ = nullptr;
   std::function<void()> activationHandler_;
+  std::vector<QLocalSocket*> waiting_;  // requests not answered yet
+
+  void AnswerWaiting();
 };
 
 }  // namespace platform

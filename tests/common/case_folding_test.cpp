@@ -68,4 +68,18 @@ TEST(CaseFolding, ComparesWithoutRegardToCase) {
   }
 }
 
+TEST(CaseFolding, FindsTheFirstEntryThatBeginsWithATypedText) {
+  const std::vector<std::string> entries = {"DIN EN 933-1", "DIN EN 933-10",
+                                            "\xDC"
+                                            "berkorn"};
+  EXPECT_EQ(FindPrefixNoCaseCp1252(entries, "din en 933-1"), 0);
+  EXPECT_EQ(FindPrefixNoCaseCp1252(entries, "DIN EN 933-10"), 1);
+  EXPECT_EQ(FindPrefixNoCaseCp1252(entries,
+                                   "\xFC"
+                                   "ber"),
+            2);
+  EXPECT_EQ(FindPrefixNoCaseCp1252(entries, "DIN EN 933-2"), -1);
+  EXPECT_EQ(FindPrefixNoCaseCp1252(entries, ""), -1);
+}
+
 }  // namespace

@@ -6,9 +6,11 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimerEvent>
+#include <functional>
 
 #include "common/recording_canvas.h"
 #include "common/text_literal.h"
+#include "common/ui/dialog_helpers.h"
 #include "tests/common/desktop_stand_in.h"
 
 namespace {
@@ -114,6 +116,37 @@ TEST(StatusStatic, RecoloursWheneverItsTextChanges) {
   status.SetText("");
   EXPECT_EQ(status.Look().textColor, normalText);
   EXPECT_EQ(status.Text(), "");
+}
+
+// The dialogs set texts through their helpers and Qt's own setter as well:
+// every route recolours, and the painted label shows the colours.
+TEST(StatusStatic, RecoloursWhateverRouteChangesItsText) {
+  QWidget dialog;
+  auto* status = new CStatusStatic(&dialog);
+  status->setObjectName("31704");
+  status->checkType = 2;
+  status->resize(60, 20);
+  const Color normalText = status->Look().textColor;
+  const std::function<void(const char*)> routes[] = {
+      [&](const char* text) { status->setText(QString::fromLatin1(text)); },
+      [&](const char* text) { SetDlgItemTextIfChanged(&dialog, "31704", text); },
+      [&](const char* text) { status->SetText(text); },
+  };
+  for (size_t route = 0; route < std::size(routes); ++route) {
+    routes[route]("-0,1");
+    EXPECT_EQ(status->Look().textColor, kWhite) << route;
+    EXPECT_EQ(status->Look().backgroundColor, (Color{255, 0, 0})) << route;
+    RecordingCanvas canvas;
+    status->PaintOn(canvas);
+    auto fills = canvas.ItemsOf(DrawnItem::Kind::FillRect);
+    ASSERT_EQ(fills.size(), 1u) << route;
+    EXPECT_EQ(fills[0].pen, (Color{255, 0, 0})) << route;
+    routes[route]("100,5");
+    EXPECT_EQ(status->Look().backgroundColor, (Color{255, 185, 63})) << route;
+    routes[route]("42");
+    EXPECT_EQ(status->Look().textColor, normalText) << route;
+    EXPECT_EQ(status->Look().backgroundColor, status->Look().defaultBackground) << route;
+  }
 }
 
 }  // namespace

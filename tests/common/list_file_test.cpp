@@ -45,6 +45,25 @@ TEST(ListFile, KnownOrEmptyTextsChangeNothing) {
   EXPECT_FALSE(std::filesystem::exists(dir / "l~"));
 }
 
+// Umlauts fold as A-Z do: the list file all plants share gets no second
+// spelling of an entry.
+TEST(ListFile, UmlautsCompareWithoutCaseToo) {
+  TempDir dir;
+  WriteBytes(dir / "l",
+             "X_START\r\n\xC4pfel\r\n\xE4PFEL\r\n\xD6L\r\nStra\xDF"
+             "e\r\nX_STOPP\r\n");
+  std::vector<std::string> entries;
+  ASSERT_TRUE(ReadListSection(dir / "l", "X", entries));
+  EXPECT_EQ(entries, (std::vector<std::string>{"\xC4pfel", "\xD6L",
+                                               "Stra\xDF"
+                                               "e"}));
+  for (const char* known : {"\xC4PFEL", "\xF6l",
+                            "STRA\xDF"
+                            "E"})
+    EXPECT_EQ(AddListSectionEntry(dir / "l", "X", known, entries), ListAddResult::NotNew) << known;
+  EXPECT_EQ(AddListSectionEntry(dir / "l", "X", "STRASSE", entries), ListAddResult::AddedToSection) << "\xDF is not ss";
+}
+
 TEST(ListFile, AMissingListFileIsCreatedSoNoEntryIsLost) {
   TempDir dir;
   EXPECT_EQ(AddListSectionEntry(dir / "l", "WERKDATEN_HALDE", "Halde 1", {}), ListAddResult::AddedNewSection);

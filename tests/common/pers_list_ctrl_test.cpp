@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/qt/settings.h"
+#include "platform/qt/text_convert.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -139,6 +140,29 @@ TEST_F(PersListCtrlTest, RowsSortByTheKeysTheListProvides) {
   EXPECT_EQ(list.view->ViewRow(3), 0);
   list.view->SortByColumn(2, true);  // no keys: the order stays
   EXPECT_EQ(column(1), (QStringList{"2", "9", "10", "100"}));
+}
+
+// Text keys fold and order by the one Windows-1252 case folding, whether the
+// list hands them in as Windows-1252 bytes or as texts: "Ähre" and "ähre"
+// are one key, and Š (0x8A) orders before Ä (0xC4).
+TEST_F(PersListCtrlTest, TextKeysCompareByTheWindows1252CaseFolding) {
+  const std::vector<std::string> keys = {"\xE4pfel",
+                                         "\x8A"
+                                         "amot",
+                                         "\xC4hre", "Zement", "\xE4HRE"};
+  for (bool bytes : {true, false}) {
+    List list;
+    for (const std::string& key : keys) {
+      auto* item = new QStandardItem(platform::ToQString(key));
+      item->setData(bytes ? QVariant(QByteArray::fromStdString(key)) : QVariant(platform::ToQString(key)),
+                    CPersListCtrl::kSortKeyRole);
+      list.model.appendRow(item);
+    }
+    list.view->SortByColumn(0, true);
+    std::vector<int> order;
+    for (int row = 0; row < 5; ++row) order.push_back(list.view->SourceRow(row));
+    EXPECT_EQ(order, (std::vector<int>{3, 1, 2, 4, 0})) << (bytes ? "bytes" : "texts");
+  }
 }
 
 }  // namespace

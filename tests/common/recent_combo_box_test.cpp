@@ -81,6 +81,19 @@ TEST(RecentComboBox, RememberTextPutsANewCleanedTextInFront) {
   EXPECT_EQ(Items(box), (QStringList{"x", "y", ""}));  // until the next refill
 }
 
+TEST(RecentComboBox, AnUmlautTypedInAnotherCaseIsOfferedAlready) {
+  CComboboxTexte store;
+  store.SetAt("K", "\xF6l|Kies");
+  CRecentComboBox box;
+  box.Init(&store, "K", nullptr);
+  box.setEditText(QString::fromUtf8("ÖL"));
+  box.RememberText();
+  EXPECT_EQ(store.Lookup("K"), "\xF6l|Kies") << "nothing changes";
+  box.setEditText(QString::fromUtf8("Öle"));
+  box.RememberText();
+  EXPECT_EQ(store.Lookup("K"), "\xD6le|\xF6l|Kies");
+}
+
 TEST(RecentComboBox, AnEntryWithBracketsIsReadBackWhole) {
   testing_support::TempDir dir;
   std::filesystem::create_directories(dir / "#daten");

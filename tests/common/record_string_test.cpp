@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/case_folding.h"
+
 namespace {
 
 struct FieldCase {
@@ -119,13 +121,33 @@ TEST(RecordString, InsertDeleteAndFind) {
 }
 
 TEST(RecordString, CompareNoCaseFoldsLettersAndOrdersByBytes) {
-  EXPECT_EQ(CompareNoCase("Kies", "kIES"), 0);
-  EXPECT_LT(CompareNoCase("a", "B"), 0) << "folding comes before the byte order";
-  EXPECT_GT(CompareNoCase("b", "A"), 0);
-  EXPECT_LT(CompareNoCase("10", "9"), 0) << "numbers compare as text";
-  EXPECT_LT(CompareNoCase("ab", "abc"), 0);
-  EXPECT_LT(CompareNoCase("z", "\xE4"), 0) << "high bytes compare unsigned";
-  EXPECT_EQ(CompareNoCase("", ""), 0);
+  EXPECT_EQ(CompareNoCaseCp1252("Kies", "kIES"), 0);
+  EXPECT_LT(CompareNoCaseCp1252("a", "B"), 0) << "folding comes before the byte order";
+  EXPECT_GT(CompareNoCaseCp1252("b", "A"), 0);
+  EXPECT_LT(CompareNoCaseCp1252("10", "9"), 0) << "numbers compare as text";
+  EXPECT_LT(CompareNoCaseCp1252("ab", "abc"), 0);
+  EXPECT_LT(CompareNoCaseCp1252("z", "\xE4"), 0) << "high bytes compare unsigned";
+  EXPECT_EQ(CompareNoCaseCp1252("", ""), 0);
+}
+
+// The searching helpers fold the accented letters as every comparison
+// without case does: "Öl" is found in "ÖL" and "öl".
+TEST(RecordString, TheNoCaseHelpersFoldUmlauts) {
+  EXPECT_EQ(FindNoCase("Heiz\xD6L und \xF6l", "\xF6l", 0), 4);
+  EXPECT_EQ(FindNoCase("Heiz\xD6L und \xF6l", "\xD6L", 5), 11);
+  EXPECT_EQ(FindCharNoCase("Stra\xDF"
+                           "e \xC4pfel",
+                           '\xE4', 0),
+            7);
+  EXPECT_EQ(FindCharNoCase("Stra\xDF"
+                           "e",
+                           'S', 1),
+            -1)
+      << "\xDF is no s";
+  EXPECT_EQ(ReverseFindNoCase("\xE4pfel \xC4PFEL", "\xE4pfel", -1), 6);
+  std::string text = "\xC4pfel und \xE4PFEL";
+  EXPECT_EQ(ReplaceNoCase(text, "\xE4pfel", "Birnen", true), 2);
+  EXPECT_EQ(text, "Birnen und Birnen");
 }
 
 TEST(RecordString, TrimRemovesWhiteSpaceButNotHighBytes) {

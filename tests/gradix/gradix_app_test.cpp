@@ -86,4 +86,73 @@ TEST(GradixApp, DeveloperDatabaseIsUsedOnlyWhenWanted) {
   EXPECT_TRUE(messages.Empty()) << "the next start asks nothing";
 }
 
+TEST(GradixApp, ThePlantOfTheArguments) {
+  struct Fall {
+    std::vector<std::string> argumente;
+    std::string id, name;
+  };
+  for (const Fall& f : {Fall{{"17|Veri Nord"}, "17", "Veri Nord"}, Fall{{"17|Veri", "Nord"}, "17", "Veri Nord"},
+                        Fall{{"17"}, "17", ""}, Fall{{}, "", ""},
+                        Fall{{"17|Werk|S\xFC"
+                              "d"},
+                             "17",
+                             "Werk|S\xFC"
+                             "d"}}) {
+    const GradixWerk werk = ParseGradixArgumente(f.argumente);
+    EXPECT_EQ(werk.id, f.id);
+    EXPECT_EQ(werk.name, f.name);
+  }
+}
+
+struct StartOrdner : Installation {
+  StartOrdner() {
+    app.dataPath = dir / "daten";
+    fs::create_directories(app.dataPath + "/#daten");
+  }
+};
+
+TEST(GradixApp, AStartTakesThePlantAndTheColumnWidths) {
+  StartOrdner inst;
+  WriteBytes(inst.app.dataPath + "/#daten/#gradix_spaltenbreiten", "#1=150;35\r\n");
+  MessageCapture messages;
+  ASSERT_TRUE(inst.app.Start({"17|Veri Nord"}));
+  EXPECT_EQ(inst.app.veriId, "17");
+  EXPECT_EQ(inst.app.veriName, "Veri Nord");
+  EXPECT_EQ(inst.app.spaltenbreiten.at("#1"), "150;35");
+  EXPECT_EQ(inst.app.materialgruppen.size(), 8u);
+  EXPECT_EQ(inst.app.comboboxTexte.Path(), inst.app.dataPath + "/#daten/#comboboxtexte/17.gradix.comboboxtexte");
+  EXPECT_TRUE(messages.Empty());
+}
+
+TEST(GradixApp, WhatEndsTheStartIsToldByName) {
+  const std::string ende = "\n\nDie Materialdef.-Verwaltung wird beendet.";
+  for (const char* name : {"#basistuerme", "#nennkornsiebe", "#katsanfs"}) {
+    StartOrdner inst;
+    fs::remove(inst.app.systemPath + "/" + name);
+    MessageCapture messages;
+    EXPECT_FALSE(inst.app.Start({"17|Veri Nord"})) << name;
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Die Datei \"" + inst.app.systemPath + "/" + name +
+                                                         "\" kann nicht gelesen werden." + ende});
+    EXPECT_EQ(messages.Messages().at(0).caption, "Materialdef.-Verwaltung");
+  }
+  {
+    StartOrdner inst;
+    const std::string breiten = inst.app.dataPath + "/#daten/#gradix_spaltenbreiten";
+    fs::create_directories(breiten);
+    MessageCapture messages;
+    EXPECT_FALSE(inst.app.Start({"17|Veri Nord"}));
+    EXPECT_EQ(messages.Texts(),
+              std::vector<std::string>{"Die Datei \"" + breiten + "\" kann nicht gelesen werden." + ende});
+  }
+  for (const std::vector<std::string>& argumente :
+       std::vector<std::vector<std::string>>{{}, {"|Veri Nord"}, {"../x|Werk"}}) {
+    StartOrdner inst;
+    MessageCapture messages;
+    EXPECT_FALSE(inst.app.Start(argumente));
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_TRUE(inst.app.veriId.empty());
+    EXPECT_FALSE(fs::exists(inst.app.dataPath + "/#daten/#comboboxtexte")) << "nothing made for no plant";
+  }
+}
+
 }  // namespace

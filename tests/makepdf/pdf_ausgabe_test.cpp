@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <filesystem>
 
+#include "tests/makepdf/eigene_dialoge.h"
 #include "tests/makepdf/zeugnis_ordner.h"
 #include "tests/veri/workspace/dialog_driver.h"
 #include "veri/grading/ui/kornsummenlinie_dlg.h"
@@ -67,8 +68,8 @@ TEST_F(PdfAusgabeTest, ThePdfShowsTheReportAndItsFirstPageRendersAsAnImage) {
   for (const char* expected :
        {"Prüfbericht", "4711/12-TL/24", "Grube Süd", "Werkslabor, Kiesgrubenweg 1", "Auftraggeber-Nr. 4711",
         "DIN EN 13043", "Halde 3", "Labornummer 23-002", "2/8 Edelsplitt gebrochen", "DIN EN 1097-2 Abs. 5", "M.-%",
-        "nein", "Konformitätsaussage", "ausschließlich auf die Prüfgegenstände", "Thomas Brandl", "Prüfstellenleitung",
-        "Ergolding, 20.03.2024", "Ende des Prüfberichts", "Seite 1 von"})
+        "nicht erfüllt", "Konformitätsaussage", "ausschließlich auf die Prüfgegenstände", "Thomas Brandl",
+        "Prüfstellenleitung", "Ergolding, 20.03.2024", "Ende des Prüfberichts", "Seite 1 von"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
 
   // The look: page 1 as a PNG, A4 upright, with ink on it.
@@ -87,6 +88,17 @@ TEST_F(PdfAusgabeTest, ThePdfShowsTheReportAndItsFirstPageRendersAsAnImage) {
   for (int y = 0; y < image.height() && !grey; ++y)
     for (int x = 0; x < image.width() && !grey; ++x) grey = image.pixel(x, y) == qRgb(225, 225, 225);
   EXPECT_TRUE(grey);
+}
+
+TEST_F(PdfAusgabeTest, ResultsOfDialogsWithTheirOwnFormArePrinted) {
+  ASSERT_TRUE(eigene_dialoge::StoreResults(ordner_));
+  const std::string path = WritePdf("eigene.pdf");
+  ASSERT_FALSE(path.empty());
+  const QString text = PdfText(path);
+  // Long results wrap in their column.
+  for (const char* expected :
+       {"festgestellt?", "Versteifende Eigenschaften", "1.29", "CBR-Wert (statisch)", "Delta CBR28", "W 5.8 Vol.-%"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
 }
 
 TEST_F(PdfAusgabeTest, ASieveAnalysisIsPrintedAsTableAndChart) {
@@ -149,6 +161,16 @@ TEST_F(PdfAusgabeTest, AFailingGradingIsPrintedWithItsRequirementsAndNoStatement
     EXPECT_TRUE(text.contains(QRegularExpression(QString::fromUtf8(row)))) << row << "\n" << text.toStdString();
 }
 
+TEST_F(PdfAusgabeTest, HeatStressIsPrintedWithItsPartnersValueAndVerdict) {
+  // Entered in one dialog: the undersize by heating (its partner) and the
+  // loss of strength, each printed with its requirement and verdict.
+  ASSERT_TRUE(ordner_.StoreHitzebeanspruchung("0,5", "24", "18"));
+  const QString text = PdfText(WritePdf("hitze.pdf"));
+  for (const char* row : {"Hitzebeanspr. \\+ LA Splitt\\s+DIN EN 1367-5\\s+M.-%\\s+0.5\\s+l1\\s+erfüllt",
+                          "Widerstand gegen\\s+DIN EN 1367-5\\s+M.-%\\s+6 \\(VLA\\)\\s+<=10\\s+erfüllt"})
+    EXPECT_TRUE(text.contains(QRegularExpression(QString::fromUtf8(row)))) << row << "\n" << text.toStdString();
+}
+
 TEST_F(PdfAusgabeTest, TheGrainSizeDialogAndThePdfShowTheSamePassing) {
   // 63 g in each of the three finest fractions of 2000 g: 9.45 % passes
   // 2 mm. Three shares of 3.15 %, each shown as 3.2, must not add up to 10.
@@ -191,7 +213,7 @@ TEST_F(PdfAusgabeTest, FrostResistanceOfRecycledMaterialIsPrintedValueByValueAnd
   // Each value in its row (the name wraps in its column).
   for (const char* row :
        {"Absplitterung\\s+<\\s+4,0\\s+mm", "Absplitterung\\s+<\\s+0,063\\s+mm",
-        "DIN EN 1367-1\\s+M.-%\\s+1.5\\s+F4\\s+ja", "DIN EN 1367-1\\s+M.-%\\s+1.0\\s+F63\\s+nein",
+        "DIN EN 1367-1\\s+M.-%\\s+1.5\\s+F4\\s+erfüllt", "DIN EN 1367-1\\s+M.-%\\s+1.0\\s+F63\\s+nicht erfüllt",
         "DIN EN 1367-1\\s+M.-%\\s+3.5\\s+–\\s+–",
         "Nicht erfüllt: Widerstand gegen Frostbeanspruchung; Widerstand\\s+gegen\\s+Frostbeanspruchung"
         "\\s+an\\s+RC\\s+-\\s+Material\\s+FSS,\\s+Absplitterung\\s+<\\s+0,063\\s+mm\\."})
@@ -244,8 +266,9 @@ TEST_F(PdfAusgabeTest, AProctorTestIsPrintedWithItsOptimumAndDiagram) {
       << text.toStdString();
   EXPECT_TRUE(text.contains(QRegularExpression("Trockendichte \\(Proctordichte\\)\\s+1.95\\s+1.95")))
       << text.toStdString();
-  // The judged row and the diagram's scale texts.
-  EXPECT_TRUE(text.contains(QRegularExpression(QString::fromUtf8("Mg/m³\\s+1.95\\s+\\S+\\s+ja"))))
+  // The judged row with its requirement as the lists show it, and the
+  // diagram's scale texts.
+  EXPECT_TRUE(text.contains(QRegularExpression(QString::fromUtf8("Mg/m³\\s+1.95\\s+>=1.90\\s+erfüllt"))))
       << text.toStdString();
   for (const char* tick : {"6.0", "16.0", "1.80"}) EXPECT_TRUE(text.contains(QString::fromUtf8(tick))) << tick;
 }

@@ -86,8 +86,8 @@ TEST_F(ZeugnisInhaltTest, TheReportHoldsWhatAnAccreditedLabsReportNeeds) {
   ASSERT_EQ(probe.zeilen.size(), 3u) << "catalogue order: particle density, Los Angeles, frost";
   EXPECT_EQ(probe.zeilen[0].kriterium, "Rohdichte");
   EXPECT_EQ(probe.zeilen[0].ergebnis, "2.65");
-  EXPECT_EQ(probe.zeilen[0].anforderung, "\x96") << "only determined";
-  EXPECT_EQ(probe.zeilen[0].erfuellt, "\x96");
+  EXPECT_EQ(probe.zeilen[0].anforderung, "nur ermitteln");
+  EXPECT_EQ(probe.zeilen[0].erfuellt, "ermittelt");
   EXPECT_EQ(probe.zeilen[1].kriterium, "Widerstand gegen Zertr\xFCmmerung (Los Angeles-Koeffizient)");
   EXPECT_EQ(probe.zeilen[1].norm, "DIN EN 1097-2 Abs. 5");
   EXPECT_EQ(probe.zeilen[1].einheit, "M.-%");
@@ -295,6 +295,38 @@ TEST_F(ZeugnisInhaltTest, AGradingAloneGivesAStatementAboutTheGrading) {
   EXPECT_EQ(inhalt.konformitaet.substr(0, 50), probe.aussage.substr(0, 50)) << "the report speaks of 23-002 alone";
 }
 
+TEST_F(ZeugnisInhaltTest, HeatStressIsPrintedWithItsPartnerAndBothVerdictsCount) {
+  // The undersize 1.5 misses l <= 1; the loss of strength 6 meets V_LA <= 10.
+  ASSERT_TRUE(ordner_.StoreHitzebeanspruchung("1,5", "24", "18"));
+  const ZeugnisInhalt inhalt = Inhalt(ordner_.WriteZeugnis());
+  const ProbenAbschnitt& probe = inhalt.proben[0];
+  auto zeile = [&](const char* schluessel, const char* kriterium) {
+    const auto it = std::find_if(probe.zeilen.begin(), probe.zeilen.end(), [&](const ErgebnisZeile& z) {
+      return z.schluessel == schluessel && z.kriterium == kriterium;
+    });
+    EXPECT_NE(it, probe.zeilen.end()) << kriterium;
+    return it == probe.zeilen.end() ? ErgebnisZeile{} : *it;
+  };
+  const ErgebnisZeile unterkorn = zeile("PC_HITZEBEANSPRUCHUNG_LA", "Hitzebeanspr. + LA Splitt Unterkorn");
+  EXPECT_EQ(unterkorn.ergebnis, "1.5");
+  EXPECT_EQ(unterkorn.anforderung, "l 1");
+  EXPECT_EQ(unterkorn.erfuellt, "nein");
+  const ErgebnisZeile festigkeit =
+      zeile("PC_HITZEBEANSPRUCHUNG_LA", "Widerstand gegen Hitzebeanspruchung (Los Angeles-Koeffizient)");
+  EXPECT_EQ(festigkeit.ergebnis, "6 (V<t>LA)");
+  EXPECT_EQ(festigkeit.anforderung, "<=10");
+  EXPECT_EQ(festigkeit.erfuellt, "ja");
+
+  const auto urteile = [&](Urteil urteil) {
+    return std::count_if(probe.eigenschaften.begin(), probe.eigenschaften.end(), [&](const BeurteilteEigenschaft& e) {
+      return e.quelle == "PC_HITZEBEANSPRUCHUNG_LA" && e.urteil == urteil;
+    });
+  };
+  EXPECT_EQ(urteile(Urteil::Erfuellt), 1);
+  EXPECT_EQ(urteile(Urteil::NichtErfuellt), 1) << "the partner's verdict counts";
+  EXPECT_TRUE(Contains(probe.aussage, "Hitzebeanspr. + LA Splitt Unterkorn")) << probe.aussage;
+}
+
 TEST_F(ZeugnisInhaltTest, TheStatementSpeaksOfSamplesWithResultsAndNamesRequiredTestsWithoutOne) {
   const ZeugnisInhalt inhalt = Inhalt(ordner_.WriteZeugnis());
   // 23-002 has results, 23-006 none, 99-999 is not in the plant.
@@ -434,7 +466,7 @@ TEST_F(ZeugnisInhaltTest, AlkaliAndPetrographyPrintTheirTexts) {
   };
   EXPECT_EQ(zeile("PC_ALKALIKIESELSAEURE_REAKTIVITAET").ergebnis, "E I-O (unbedenklich)");
   EXPECT_EQ(zeile("PC_PETROGRAPHIE").ergebnis, "Quarz, Feldspat Kalkstein");
-  EXPECT_EQ(zeile("PC_PETROGRAPHIE").erfuellt, "\x96");
+  EXPECT_EQ(zeile("PC_PETROGRAPHIE").erfuellt, "ermittelt");
 }
 
 TEST_F(ZeugnisInhaltTest, MissingFilesAreToldInGerman) {
@@ -495,12 +527,54 @@ TEST_F(ZeugnisInhaltTest, DensityResultsAndSheetValuesArePrintedWithTheirVerdict
   };
   const ErgebnisZeile dichteZeile = zeile("Rohdichte, Wasseraufnahme Pyknometerverfahren");
   EXPECT_EQ(dichteZeile.ergebnis, "rd 2.58, a 2.63, ssd 2.59 Mg/m³; WA 1.0 M.-%"_cp);
-  EXPECT_EQ(dichteZeile.erfuellt, "\x96") << "determined";
+  EXPECT_EQ(dichteZeile.erfuellt, "ermittelt");
   const ErgebnisZeile schuettZeile = zeile("Schüttdichte"_cp);
   EXPECT_EQ(schuettZeile.ergebnis, "1.62");
   EXPECT_EQ(schuettZeile.einheit, "Mg/m³"_cp);
   EXPECT_EQ(inhalt.proben[0].aussage.find("Sch\xFCttdichte"), std::string::npos) << "not among the unjudged";
   EXPECT_EQ(inhalt.proben[0].aussage.find("Pyknometer"), std::string::npos);
+}
+
+// The particle densities and the water absorption are four values, no one of
+// them the result: a requirement with a criterion to meet is printed as not
+// judged, as the dialog stored it and as a judgement made at printing.
+TEST_F(ZeugnisInhaltTest, DensitiesAndWaterAbsorptionAreNeverMetByAStandInValue) {
+  CLaborNr record;
+  ASSERT_TRUE(ordner_.FindRecord("23-002", record));
+  record.GetMaterial()->SetAnforderung(ZeugnisOrdner::kVorschrift, "3ROHDICHTEWASSER", "x|1||LE_0.5|");
+  ASSERT_TRUE(record.Save());
+  const PruefDialogAufruf aufruf =
+      MakePruefDialogAufruf(record, FormatPruefkriteriumZeile(FindPruefkriterium(7)), false);
+  C_PCDlg_3rohwasserModel dialog(7);
+  dialog.LoadFrom(aufruf);
+  dialog.werte = {{{"2.56", "", "", ""}, {"2.63", "", "", ""}, {"2.59", "", "", ""}, {"1.0", "", "", ""}}};
+  PruefErgebnis ergebnis;
+  dialog.StoreTo(ergebnis);
+  ASSERT_TRUE(StorePruefErgebnis(record, aufruf, ergebnis));
+
+  auto dichteZeile = [](const std::vector<ErgebnisZeile>& zeilen) {
+    const auto it = std::find_if(zeilen.begin(), zeilen.end(),
+                                 [](const ErgebnisZeile& z) { return z.schluessel == "PC_3ROHDICHTEWASSER"; });
+    return it == zeilen.end() ? ErgebnisZeile{} : *it;
+  };
+  const ZeugnisInhalt inhalt = Inhalt(ordner_.WriteZeugnis());
+  const ErgebnisZeile gespeichert = dichteZeile(inhalt.proben[0].zeilen);
+  EXPECT_EQ(gespeichert.ergebnis, "rd 2.56, a 2.63, ssd 2.59 Mg/m³; WA 1.0 M.-%"_cp);
+  EXPECT_EQ(gespeichert.erfuellt, "\x96") << "not judged";
+  EXPECT_EQ(gespeichert.anforderung, "\x96");
+  for (const BeurteilteEigenschaft& e : inhalt.proben[0].eigenschaften) {
+    if (e.quelle == "PC_3ROHDICHTEWASSER") {
+      EXPECT_EQ(e.urteil, Urteil::NurErmittelt);
+    }
+  }
+
+  // Without the stored judgement the report judges the same way.
+  CLaborNr ohneUrteil(*quellen_.laborNr[0]);
+  ohneUrteil.RemoveValue(std::string(ZeugnisOrdner::kVorschrift) + "#PC_3ROHDICHTEWASSER");
+  const ErgebnisZeile jetzt = dichteZeile(BuildErgebnisZeilen(ohneUrteil, quellen_.vorschrift));
+  EXPECT_EQ(jetzt.ergebnis, gespeichert.ergebnis);
+  EXPECT_EQ(jetzt.erfuellt, "\x96");
+  EXPECT_EQ(jetzt.anforderung, "\x96");
 }
 
 }  // namespace
@@ -520,6 +594,7 @@ TEST_F(ZeugnisInhaltTest, AProctorTestBringsItsJudgedDensityItsValuesAndItsDiagr
   ASSERT_NE(zeile, probe.zeilen.end());
   EXPECT_EQ(zeile->ergebnis, "1.95");
   EXPECT_EQ(zeile->einheit, "Mg/m³"_cp);
+  EXPECT_EQ(zeile->anforderung, ">=1.90") << "a plain value requirement, as the lists show it";
   EXPECT_EQ(zeile->erfuellt, "ja");
   const auto eigenschaft = std::find_if(probe.eigenschaften.begin(), probe.eigenschaften.end(),
                                         [](const BeurteilteEigenschaft& e) { return e.quelle == "PC_PROCTOR"; });

@@ -13,6 +13,7 @@
 #include "platform/file_io.h"
 #include "tests/veri/workspace/plant_folder.h"
 #include "veri/grading/kornsummenlinie_modell.h"
+#include "veri/procedures/pcdlg_la_sz_model.h"
 #include "veri/procedures/pcdlg_proctor_model.h"
 #include "veri/specs/pruefkriterium.h"
 #include "veri/specs/soll_liste_eine_anford.h"
@@ -89,6 +90,26 @@ class ZeugnisOrdner : public PlantFolder {
     model.Recalculate();
     model.SelectVorschrift(0);
     return StoreKornsummenlinie(record, model.Ok());
+  }
+
+  // Enters heat stress (17) of 23-002 with its partner, the undersize (16),
+  // through the dialog's model, both required in 0001 (V_LA <= 10, l <= 1):
+  // the undersize and the Los Angeles coefficients after and before heating.
+  bool StoreHitzebeanspruchung(const std::string& unterkorn, const std::string& la2, const std::string& la1) const {
+    CLaborNr record;
+    if (!FindRecord("23-002", record)) return false;
+    record.GetMaterial()->SetAnforderung(kVorschrift, "HITZEBEANSPRUCHUNG_LA", "|1|V<t>LA<n>10|LE_10||");
+    record.GetMaterial()->SetAnforderung(kVorschrift, "HITZEBEANSPRUCHUNG_LAU", "|1|l 1|LE_1||");
+    const PruefDialogAufruf aufruf =
+        MakePruefDialogAufruf(record, FormatPruefkriteriumZeile(FindPruefkriterium(17)), false);
+    C_PCDlg_la_szModel model(17, aufruf.partnerId);
+    model.LoadFrom(aufruf);
+    model.einzelwerte[0] = unterkorn;
+    model.einzelwerte[3] = la2;
+    model.einzelwerte[6] = la1;
+    PruefErgebnis ergebnis;
+    model.StoreTo(ergebnis);
+    return StorePruefErgebnis(record, aufruf, ergebnis);
   }
 
   // A Proctor test of 23-002, which 0001 then requires with a Proctor

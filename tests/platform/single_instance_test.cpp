@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTimer>
 
 #include "tests/support/temp_dir.h"
 
@@ -48,6 +49,21 @@ TEST_F(SingleInstanceTest, ALaterInstanceCanBringTheFirstToTheFront) {
   clock.start();
   while (activations == 0 && clock.elapsed() < 3000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
   EXPECT_EQ(activations, 1);
+}
+
+TEST_F(SingleInstanceTest, AskedBeforeItsWindowIsThereTheFirstComesForwardOnceItIs) {
+  platform::SingleInstanceGuard first("a8k2m4n6p9q");
+  ASSERT_FALSE(first.IsAnotherInstanceRunning());
+  int activations = 0;
+  // The window comes while the later instance waits for the answer.
+  QTimer::singleShot(50, [&] { first.SetActivationHandler([&] { ++activations; }); });
+  platform::SingleInstanceGuard second("a8k2m4n6p9q");
+  ASSERT_TRUE(second.IsAnotherInstanceRunning());
+  QElapsedTimer clock;
+  clock.start();
+  EXPECT_TRUE(second.AskRunningInstanceToActivate());
+  EXPECT_EQ(activations, 1) << "answered once the window was there";
+  EXPECT_LT(clock.elapsed(), 1500);
 }
 
 TEST_F(SingleInstanceTest, ReleasingTheGuardLetsTheNextInstanceStart) {

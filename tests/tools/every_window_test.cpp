@@ -28,6 +28,10 @@
 #include <string>
 #include <vector>
 
+#include "addressbook/addressbook_app.h"
+#include "addressbook/ui/addressbook_frame.h"
+#include "addressbook/ui/adress_dlg.h"
+#include "addressbook/ui/debug_dlg.h"
 #include "common/gravimo_app.h"
 #include "common/messages.h"
 #include "common/ui/about_dlg.h"
@@ -36,14 +40,76 @@
 #include "common/ui/recent_combo_box.h"
 #include "common/ui/screen_fit.h"
 #include "common/ui/x_dlg.h"
+#include "gradix/gradix_app.h"
+#include "gradix/materialien_liste.h"
+#include "gradix/ui/allg_siebanforderung_dlg.h"
+#include "gradix/ui/comboauswahl_dlg.h"
+#include "gradix/ui/kategorie_dlg.h"
+#include "gradix/ui/kategorie_listen_dlg.h"
+#include "gradix/ui/material_dlg.h"
+#include "gradix/ui/materialien_dlg.h"
+#include "gradix/ui/siebe_dlg.h"
+#include "gradix/ui/werkt_kornzusammensetz_dlg.h"
 #include "platform/qt/text_convert.h"
 #include "tests/support/temp_dir.h"
+#include "tests/veri/grading/proctor_dlg_driver.h"
 #include "tests/veri/workspace/plant_folder.h"
 #include "veri/grading/kornsummenlinie_modell.h"
+#include "veri/grading/ui/geo_bemerkung_dlg.h"
+#include "veri/grading/ui/geo_blatt_dlg.h"
+#include "veri/grading/ui/geo_bruchflaechigkeit_dlg.h"
+#include "veri/grading/ui/geo_fliesskoeff_dlg.h"
+#include "veri/grading/ui/geo_kennzahl_dlg.h"
+#include "veri/grading/ui/geo_muschelschalen_dlg.h"
+#include "veri/grading/ui/geo_stoffl_zusammensetzung_dlg.h"
 #include "veri/grading/ui/kornsummenlinie_dlg.h"
+#include "veri/grading/ui/proctor2_dlg.h"
+#include "veri/grading/ui/proctor_grafik_anpassen_dlg.h"
 #include "veri/grading/ui/vse_dlg.h"
+#include "veri/procedures/alkali_auswertung_blatt.h"
+#include "veri/procedures/alkali_eingabe_blatt.h"
+#include "veri/procedures/anteil_blaetter.h"
+#include "veri/procedures/berechnungsblaetter.h"
+#include "veri/procedures/berechnungsblatt_aufruf.h"
+#include "veri/procedures/einwaage_rueckwaage_blatt.h"
+#include "veri/procedures/frost_blatt.h"
+#include "veri/procedures/kornform_blatt.h"
+#include "veri/procedures/la_blatt.h"
 #include "veri/procedures/pcberdlg_model.h"
+#include "veri/procedures/polieren_blatt.h"
+#include "veri/procedures/rohdichte_wasser_blatt.h"
+#include "veri/procedures/schlagversuch_blatt.h"
+#include "veri/procedures/schotterschlag_blatt.h"
+#include "veri/procedures/schuettelabrieb_blatt.h"
+#include "veri/procedures/ui/alkali_auswertung_blatt.h"
+#include "veri/procedures/ui/alkali_eingabe_blatt.h"
+#include "veri/procedures/ui/anteil_blaetter_dlg.h"
+#include "veri/procedures/ui/dichte_blaetter_dlg.h"
+#include "veri/procedures/ui/einwaage_rueckwaage_dlg.h"
+#include "veri/procedures/ui/frost_blatt.h"
+#include "veri/procedures/ui/fueller_blaetter_dlg.h"
+#include "veri/procedures/ui/kornform_dlg.h"
+#include "veri/procedures/ui/la_blatt_dlg.h"
+#include "veri/procedures/ui/pcdlg_3rohwasser.h"
+#include "veri/procedures/ui/pcdlg_abeschaff_fueller.h"
+#include "veri/procedures/ui/pcdlg_affinitaet.h"
+#include "veri/procedures/ui/pcdlg_alkali.h"
+#include "veri/procedures/ui/pcdlg_cbr.h"
+#include "veri/procedures/ui/pcdlg_ja_nein.h"
+#include "veri/procedures/ui/pcdlg_la_sz.h"
+#include "veri/procedures/ui/pcdlg_proctor.h"
+#include "veri/procedures/ui/pcdlg_schuettelabrieb.h"
+#include "veri/procedures/ui/pcdlg_stabiindex_fueller.h"
 #include "veri/procedures/ui/pcdlg_standard.h"
+#include "veri/procedures/ui/pcdlg_std2klassen.h"
+#include "veri/procedures/ui/pcdlg_widerstandfrost.h"
+#include "veri/procedures/ui/polieren_dlg.h"
+#include "veri/procedures/ui/ring_kugel_blatt_dlg.h"
+#include "veri/procedures/ui/rohdichte_wasser_blatt_dlg.h"
+#include "veri/procedures/ui/schlagversuch_dlg.h"
+#include "veri/procedures/ui/schotterschlag_dlg.h"
+#include "veri/procedures/ui/schuettelabrieb_blatt.h"
+#include "veri/procedures/ui/wasser_blaetter_dlg.h"
 #include "veri/reports/ui/einstellungen_zeugnis_dlg.h"
 #include "veri/reports/ui/unterschriftentexte_dlg.h"
 #include "veri/reports/ui/zeugnis_allg_angaben_dlg.h"
@@ -97,6 +163,17 @@ class DemoPlant {
     veri.InitPathsFrom(folder_.install);
     EXPECT_TRUE(veri.OpenPlant(folder_.PlantPath()));
     werke.InitPathsFrom(folder_.install);
+    adressen.InitPathsFrom(folder_.install);
+    EXPECT_EQ(adressen.doc.OnNewDocument(adressen.dataPath), RegisterStatus::Gelesen);
+    gradix.InitPathsFrom(folder_.install);
+    EXPECT_TRUE(gradix.Start({std::string(PlantFolder::kPlantId) + "|Kieswerk Nord"}));
+  }
+
+  // A material of the plant as gradix reads it (the first, the sand).
+  CMaterial GradixMaterial() {
+    CMaterialienListe liste(gradix.dataPath, gradix.veriId);
+    liste.Load();
+    return liste.At(0);
   }
 
   CLaborNr& Nummer(size_t index) { return *veri.laborNummern.at(index); }
@@ -123,6 +200,7 @@ class DemoPlant {
   // Calls and sheet models live as long as the plant: the dialogs keep them.
   const PruefDialogAufruf& Keep(PruefDialogAufruf aufruf) { return aufrufe_.emplace_back(std::move(aufruf)); }
   CPCBerDlgModel& Keep(std::unique_ptr<CPCBerDlgModel> blatt) { return *blaetter_.emplace_back(std::move(blatt)); }
+  CGeoBlattModel& Keep(std::unique_ptr<CGeoBlattModel> blatt) { return *geoBlaetter_.emplace_back(std::move(blatt)); }
 
   // The demo report and the row of its first specification.
   ZEUGN_ITEM& Zeugnis() { return *veri.zeugnisse.at(0); }
@@ -135,14 +213,33 @@ class DemoPlant {
     return zeilen.at(0);
   }
 
+  // The plant's list of Proctor cylinders, written with one cylinder.
+  std::string ZylinderDatei() {
+    const std::string path = ProctorGeraeteDateiPath(veri.dataPath);
+    testing_support::WriteBytes(path, proctor_driver::kZylinderDatei);
+    return path;
+  }
+
+  // A new Proctor test of criterion 10, with the plant's cylinder list.
+  CProctor2Model ProctorVersuch() {
+    ZylinderDatei();
+    CProctor2Model versuch;
+    versuch.pruefkriteriumZeile = FormatPruefkriteriumZeile(FindPruefkriterium(10));
+    versuch.LoadFrom("", "");
+    return versuch;
+  }
+
   CVeriApp veri;
   CGravimoApp werke;
+  CGradixApp gradix;
+  CAddressbookApp adressen;
 
  private:
   testing_support::TempDir settings_;
   PlantFolder folder_;
   std::deque<PruefDialogAufruf> aufrufe_;
   std::vector<std::unique_ptr<CPCBerDlgModel>> blaetter_;
+  std::vector<std::unique_ptr<CGeoBlattModel>> geoBlaetter_;
 };
 
 // A list column whose entries are free text and may be cut (the list shows
@@ -188,6 +285,28 @@ Window Sheet(const std::string& name, std::function<std::unique_ptr<CPCBerDlgMod
   return {name, [=](DemoPlant& p) { return std::make_unique<View>(p.Keep(model()), nullptr); }};
 }
 
+// A calculation sheet of the geometric dialogs on a fresh model.
+template <typename View, typename Model>
+Window GeoSheet(const std::string& name) {
+  return {name, [=](DemoPlant& p) {
+            return std::make_unique<View>(static_cast<Model&>(p.Keep(std::make_unique<Model>())), nullptr);
+          }};
+}
+
+// The calculation sheet of the criterion, its model made as "Berechnen" makes it.
+template <typename View>
+Window Sheet(const std::string& name, int pruefkriteriumId) {
+  return Sheet<View>(
+      name, [=] { return MakeBerechnungsblattModel(*FindBerechnungsblatt(pruefkriteriumId), pruefkriteriumId); });
+}
+
+// The specification columns of a property list of gradix's material dialog.
+std::vector<FreeColumn> SpecificationColumns(const std::string& list) {
+  std::vector<FreeColumn> columns;
+  for (int column = 3; column < 3 + 16; ++column) columns.push_back({list, column});
+  return columns;
+}
+
 // The main window of `veri` on one of its pages.
 Window VeriPage(const std::string& name, int page, std::vector<FreeColumn> freeColumns = {}) {
   return {name,
@@ -203,6 +322,21 @@ const Window kWindows[] = {
     // werke
     {"CWerkeDlg", [](DemoPlant& p) { return std::make_unique<CWerkeDlg>(p.werke); }},
     {"CWerkdatenDlg", Made<CWerkdatenDlg>()},
+    // addressbook
+    {"CAddressbookFrame", [](DemoPlant& p) { return std::make_unique<CAddressbookFrame>(p.adressen); }},
+    {"CNeuDlg",
+     [](DemoPlant& p) {
+       auto dialog = std::make_unique<CNeuDlg>(p.adressen.doc);
+       dialog->model.LoadFrom(p.adressen.doc);
+       return dialog;
+     }},
+    {"CAendDlg",
+     [](DemoPlant& p) {
+       auto dialog = std::make_unique<CAendDlg>();
+       dialog->model.LoadFrom(*p.adressen.doc.GetAdressen().at(2));
+       return dialog;
+     }},
+    {"CDebugDlg", Made<CDebugDlg>(AddressbookDebugText("Mar  7 2023", "18:12:36"))},
     // The frame dialogs of every program.
     {"CAboutDlg", Made<CAboutDlg>()},
     {"CVersioninfoDlg", Made<CVersioninfoDlg>()},
@@ -275,6 +409,75 @@ const Window kWindows[] = {
        return std::make_unique<CVseDlg>(kornsummenlinie.EditorAufruf());
      }},
     ResultDialog<C_PCDlg_standard>("C_PCDlg_standard", 15),
+    PropertyDialog<CGeo_KornformDlg>("CGeo_KornformDlg", 1023),
+    PropertyDialog<CGeo_PlattigkeitDlg>("CGeo_PlattigkeitDlg", 1024),
+    PropertyDialog<CGeo_BruchflaechigkeitDlg>("CGeo_BruchflaechigkeitDlg", 1025),
+    PropertyDialog<CGeo_FliesskoeffDlg>("CGeo_FliesskoeffDlg", 1026),
+    PropertyDialog<CGeo_MuschelschalenDlg>("CGeo_MuschelschalenDlg", 1027),
+    PropertyDialog<CGeo_StofflZusammensetzungDlg>("CGeo_StofflZusammensetzungDlg", 1030),
+    PropertyDialog<CGeo_BemerkungDlg>("CGeo_BemerkungDlg", 1031),
+    GeoSheet<CGeo_b_KornformDlg, CGeo_b_KornformModel>("CGeo_b_KornformDlg"),
+    GeoSheet<CGeo_b_PlattigkeitDlg, CGeo_b_PlattigkeitModel>("CGeo_b_PlattigkeitDlg"),
+    GeoSheet<CGeo_b_BruchflaechigkeitDlg, CGeo_b_BruchflaechigkeitModel>("CGeo_b_BruchflaechigkeitDlg"),
+    ResultDialog<C_PCDlg_3rohwasser>("C_PCDlg_3rohwasser", 7),
+    ResultDialog<C_PCDlg_proctor>("C_PCDlg_proctor", 10),
+    // The Proctor test of "Berechnung", its graph settings and the cylinder list.
+    {"CProctor2",
+     [](DemoPlant& p) { return std::make_unique<CProctor2>(p.ProctorVersuch(), p.veri.dataPath, nullptr); }},
+    {"CProctorGrafikAnpassenDlg",
+     [](DemoPlant& p) {
+       return std::make_unique<CProctorGrafikAnpassenDlg>(p.ProctorVersuch().GrafikEinstellungen());
+     }},
+    {"CGeraetedatenDlg", [](DemoPlant& p) { return std::make_unique<CGeraetedatenDlg>(p.ZylinderDatei()); }},
+    {"CProctorGeraetauswahlDlg",
+     [](DemoPlant& p) {
+       return std::make_unique<CProctorGeraetauswahlDlg>(p.ZylinderDatei(), "Zylinder f\xFCr die Probe");
+     }},
+    ResultDialog<C_PCDlg_widerstandfrost>("C_PCDlg_widerstandfrost", 46),
+    ResultDialog<C_PCDlg_widerstandfrostSts>("C_PCDlg_widerstandfrostSts", 41),
+    ResultDialog<C_PCDlg_alkali>("C_PCDlg_alkali", 63),
+    ResultDialog<C_PCDlg_Std2Klassen>("C_PCDlg_Std2Klassen", 12),
+    ResultDialog<C_PCDlg_ja_nein>("C_PCDlg_ja_nein", 60),
+    ResultDialog<C_PCDlg_ABeachafFueller>("C_PCDlg_ABeachafFueller", 91),
+    ResultDialog<C_PCDlg_affinitaet>("C_PCDlg_affinitaet", 51),
+    ResultDialog<C_PCDlg_cbr>("C_PCDlg_cbr", 11),
+    ResultDialog<C_PCDlg_schuettelabrieb>("C_PCDlg_schuettelabrieb", 98),
+    ResultDialog<C_PCDlg_StabiIndexfueller>("C_PCDlg_StabiIndexfueller", 77),
+    // Calculation sheets.
+    Sheet<CPcDlg_B_3RohWasser>("CPcDlg_B_3RohWasser", 5),
+    Sheet<CPcDlg_B_3RohWassKorb>("CPcDlg_B_3RohWassKorb",
+                                 [] { return std::make_unique<CPcDlg_B_3RohWassKorbModel>(8); }),
+    Sheet<C_PC_B_Schuettdichte>("C_PC_B_Schuettdichte", 9),
+    Sheet<C_PC_B_RohdichteFueller>("C_PC_B_RohdichteFueller", 88),
+    Sheet<C_PC_B_Rohdichte_Standard>("C_PC_B_Rohdichte_Standard", 4),
+    Sheet<C_PC_B_Wasseraufn_Verwitterung>("C_PC_B_Wasseraufn_Verwitterung", 35),
+    Sheet<C_PC_B_Fueller_Wasserloes>("C_PC_B_Fueller_Wasserloes", 78),
+    Sheet<C_PC_B_Wasserempf_Fueller>("C_PC_B_Wasserempf_Fueller", 79),
+    Sheet<C_PC_B_Verschleiss>("C_PC_B_Verschleiss", 33),
+    Sheet<C_B_PCDlg_FuellerWassergehalt>("C_B_PCDlg_FuellerWassergehalt", 74),
+    Sheet<C_B_PCDlg_Glueverlust>("C_B_PCDlg_Glueverlust", 67),
+    Sheet<C_B_PCDlg_Hohlraumgehalt>("C_B_PCDlg_Hohlraumgehalt", 75),
+    Sheet<C_B_PCDlg_RingKugel>("C_B_PCDlg_RingKugel", 76),
+    Sheet<C_B_PCDlg_GrobeOrgVerunr>("C_B_PCDlg_GrobeOrgVerunr", 62),
+    Sheet<C_B_PCDlg_FrostBerech2>("C_B_PCDlg_FrostBerech2",
+                                  [] { return std::make_unique<C_B_PCDlg_FrostBerech2Model>(46); }),
+    Sheet<CPcDlg_B_AlkaliEin>("CPcDlg_B_AlkaliEin", [] { return std::make_unique<CPcDlg_B_AlkaliEinModel>(63); }),
+    Sheet<CPcDlg_B_AlkaliRech>("CPcDlg_B_AlkaliRech", [] { return std::make_unique<CPcDlg_B_AlkaliRechModel>(63); }),
+    Sheet<C_B_PCDlg_Muschelgehalt>("C_B_PCDlg_Muschelgehalt",
+                                   [] { return std::make_unique<C_B_PCDlg_MuschelgehaltModel>(); }),
+    ResultDialog<C_PCDlg_la_sz>("C_PCDlg_la_sz", 22),
+    // The calculation sheets of "Berechnen".
+    Sheet<CSchlagversuchDlg>("CSchlagversuchDlg", [] { return std::make_unique<CSchlagversuchDlgModel>(20); }),
+    Sheet<C_B_PCDlg_LASplittSchotter>("C_B_PCDlg_LASplittSchotter",
+                                      [] { return std::make_unique<C_B_PCDlg_LASplittSchotterModel>(15); }),
+    Sheet<C_B_PCDlg_Schotterschlag>("C_B_PCDlg_Schotterschlag",
+                                    [] { return std::make_unique<C_B_PCDlg_SchotterschlagModel>(28); }),
+    Sheet<C_B_PCDlg_EinwaageRueckwaage>("C_B_PCDlg_EinwaageRueckwaage",
+                                        [] { return std::make_unique<C_B_PCDlg_EinwaageRueckwaageModel>(36); }),
+    Sheet<C_B_PCDlg_Polieren>("C_B_PCDlg_Polieren", [] { return std::make_unique<C_B_PCDlg_PolierenModel>(31); }),
+    Sheet<C_B_PCDlg_Kornform>("C_B_PCDlg_Kornform", [] { return std::make_unique<C_B_PCDlg_KornformModel>(20); }),
+    Sheet<C_PCDlg_B_Schuettelabrieb>("C_PCDlg_B_Schuettelabrieb",
+                                     [] { return std::make_unique<C_PCDlg_B_SchuettelabriebModel>(98); }),
     // Test reports.
     {"CZeugnNeuDlg",
      [](DemoPlant& p) {
@@ -307,6 +510,37 @@ const Window kWindows[] = {
                                                                        "fstelle",
                                                                        ""})},
     {"CPdfWartenDlg", Made<CPdfWartenDlg>(nullptr)},
+    // gradix: the material list and the dialogs of a material. The columns of
+    // the specifications show the start of their designations and values
+    // (the whole in their tool tips).
+    {"gradix_CMaterialienDlg", [](DemoPlant& p) { return std::make_unique<gradix::CMaterialienDlg>(p.gradix); }},
+    {"CMaterialDlg", [](DemoPlant& p) { return std::make_unique<CMaterialDlg>(p.gradix, p.GradixMaterial(), nullptr); },
+     SpecificationColumns("1008")},
+    {"CSiebeDlg", [](DemoPlant& p) { return std::make_unique<CSiebeDlg>(p.gradix, p.GradixMaterial()); }},
+    {"CWerktKornzusammensetzDlg",
+     [](DemoPlant& p) {
+       return std::make_unique<CWerktKornzusammensetzDlg>(p.GradixMaterial().GetValue("SIEBTURM"), "2 40");
+     }},
+    // The editors of the page "Geometrie / Kategorien" (the sand's concrete column).
+    {"CKategorieDlg",
+     [](DemoPlant& p) {
+       return std::make_unique<CKategorieDlg>(p.gradix, "max_feinanteile", "0010", "max. Feinanteile <= 0.063",
+                                              p.GradixMaterial().FindAnforderung("0010", "MAX_FEINANTEILE"));
+     }},
+    {"CKategorieUeberUnterDlg",
+     [](DemoPlant& p) { return std::make_unique<CKategorieUeberUnterDlg>(p.gradix, "G<t>F<n>|85"); }},
+    {"CZwSiebeKategorieDlg", [](DemoPlant& p) { return std::make_unique<CZwSiebeKategorieDlg>(p.gradix, ""); }},
+    {"CAllgSiebanforderungDlg",
+     [](DemoPlant& p) {
+       return std::make_unique<CAllgSiebanforderungDlg>(p.GradixMaterial().GetValue("SIEBTURM"), false, true,
+                                                        "1|1|2||LE|10|1|0");
+     }},
+    {"CComboauswahlDlg",
+     [](DemoPlant& p) {
+       return std::make_unique<CComboauswahlDlg>(p.gradix, "STOFFL_ZUSAMMENSETZUNG", "0005",
+                                                 "Stoffliche Zusammensetzung",
+                                                 "{||ARS_2016_06|ARS_2016_06}{|1||LE_5||[5@@@@LE_XXX]}");
+     }},
 };
 
 std::string Describe(const QRect& r) {
@@ -363,12 +597,11 @@ void CheckTexts(const QWidget& window, std::vector<std::string>& problems) {
     if (!label->isVisible() || label->wordWrap() || label->text().isEmpty() || !label->pixmap().isNull() ||
         Qt::mightBeRichText(label->text()))
       continue;
-    int needed = 0;
-    for (const QString& line : label->text().split('\n'))
-      needed = std::max(needed, label->fontMetrics().horizontalAdvance(line));
-    if (needed > label->contentsRect().width())
+    // What the label asks for (a caption with markup measures as drawn).
+    const int needed = label->sizeHint().width();
+    if (needed > label->width())
       problems.push_back(Name(label) + ": \"" + label->text().toStdString() + "\" needs " + std::to_string(needed) +
-                         ", has " + std::to_string(label->contentsRect().width()));
+                         ", has " + std::to_string(label->width()));
   }
   for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
     if (!button->isVisible() || button->text().isEmpty()) continue;

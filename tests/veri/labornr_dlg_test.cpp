@@ -475,19 +475,4 @@ TEST_F(LabornrDlgTest, AGrainSizeDistributionNotAskedForOpensOnlyReadOnly) {
   EXPECT_TRUE(messages_.Empty());
 }
 
-TEST_F(LabornrDlgTest, GeometricPropertiesAndTheRemarkAreNotAvailableYet) {
-  Open(Sand());
-  const std::string before = ReadBytes(Sand().GetPath());
-  QTest::keyPress(hub_.get(), Qt::Key_Alt, Qt::AltModifier);
-  QTest::mouseClick(hub_->findChild<QPushButton*>("1023"), Qt::LeftButton, Qt::AltModifier);
-  QTest::mouseClick(hub_->findChild<QPushButton*>("1031"), Qt::LeftButton);
-  ASSERT_EQ(messages_.Messages().size(), 2u);
-  EXPECT_EQ(messages_.Texts()[0],
-            "Der Dialog \"Kornform\" ist in dieser Version noch nicht verfügbar.\n\nEs wurde nichts gespeichert."_cp);
-  EXPECT_EQ(messages_.Texts()[1],
-            "Der Dialog \"Bemerkung\" ist in dieser Version noch nicht verfügbar.\n\nEs wurde nichts gespeichert."_cp);
-  EXPECT_EQ(ReadBytes(Sand().GetPath()), before);
-  EXPECT_FALSE(hub_->findChild<QPushButton*>("1023")->isEnabled());
-}
-
 }  // namespace

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "common/numbers.h"
-#include "common/text_literal.h"
 #include "veri/diagrams/druck_daten.h"
 #include "veri/workspace/achs_texte.h"
 
@@ -30,9 +29,10 @@ void DrawNamen(DiagrammFlaeche& dc, const DiagrammRahmen& rc, const LineareSkala
     double x, y;
   };
   dc.SetTextAlign(kTextGrundlinieMitte);
+  // Escapes, not _cp: clang 14 (the fuzz build) crashes on a user literal here.
   for (const Name& n :
        {Name{"leichtplastisch", c1, oben3}, Name{"mittelplastisch", c2, oben3},
-        Name{"ausgeprägtplastisch"_cp, c3, oben3}, Name{"TL", c1, oben8}, Name{"TM", c2, oben8}, Name{"TA", c3, oben8},
+        Name{"ausgepr\xE4gtplastisch", c3, oben3}, Name{"TL", c1, oben8}, Name{"TM", c2, oben8}, Name{"TA", c3, oben8},
         Name{"ST", c1, unten12}, Name{"OU", c2, unten12}, Name{"OA", c3, unten12}, Name{"UL", skala.X(32), unten4},
         Name{"SU", c1, unten1}, Name{"UM", c2, unten1}, Name{"UA", c3, unten1}})
     dc.TextOut(n.x, n.y, n.text);

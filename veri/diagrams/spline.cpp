@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -75,17 +77,21 @@ void SampleAbscissae(double first, double last, int count, std::vector<double>& 
   for (int k = 1; k <= count; ++k) outX[static_cast<size_t>(k)] = outX[static_cast<size_t>(k) - 1] + step;
 }
 
-int UsablePoints(const std::vector<double>& X, const std::vector<double>& Y, int n) {
-  return std::min({n, static_cast<int>(X.size()), static_cast<int>(Y.size())});
+// A caller's count beyond its arrays is a fault of the caller: it is
+// refused, not quietly cut to the points there are.
+void RequirePoints(const char* function, const std::vector<double>& X, const std::vector<double>& Y, int n) {
+  if (n > static_cast<int>(X.size()) || n > static_cast<int>(Y.size()))
+    throw std::invalid_argument(std::string(function) + ": " + std::to_string(n) + " points asked for, " +
+                                std::to_string(std::min(X.size(), Y.size())) + " given");
 }
 
 }  // namespace
 
 void SampleCubicSpline(const std::vector<double>& X, const std::vector<double>& Y, int n, int count,
                        std::vector<double>& outX, std::vector<double>& outY) {
+  RequirePoints("SampleCubicSpline", X, Y, n);
   if (count < 0) return;
   PrepareOutput(count, outX, outY);
-  n = UsablePoints(X, Y, n);
   if (n < 3) return;
   std::vector<double> x(X.begin(), X.begin() + n), y(Y.begin(), Y.begin() + n);
   x.push_back(0.0);
@@ -113,9 +119,10 @@ void SeparateEqualKnots(std::vector<double>& X, int n, double minStep) {
 
 void SampleGradingSpline(const std::vector<double>& X, const std::vector<double>& Y, int n, int count,
                          std::vector<double>& outX, std::vector<double>& outY) {
+  RequirePoints("SampleGradingSpline", X, Y, n);
   if (count < 0) return;
   PrepareOutput(count, outX, outY);
-  int a = UsablePoints(X, Y, n);
+  const int a = n;
   if (a < 1) return;
   auto px = [&](int i) { return i < static_cast<int>(X.size()) ? X[static_cast<size_t>(i)] : 0.0; };
   auto py = [&](int i) { return i < static_cast<int>(Y.size()) ? Y[static_cast<size_t>(i)] : 0.0; };
@@ -206,7 +213,10 @@ bool ClipSegmentToRect(double xMin, double xMax, double yMin, double yMax, doubl
 void ClipPolylineToRect(double xMin, double xMax, double yMin, double yMax, const std::vector<double>& X,
                         const std::vector<double>& Y, int maxPoints, std::vector<double>& startX,
                         std::vector<double>& startY, std::vector<double>& endX, std::vector<double>& endY, int& count) {
-  int n = std::max(0, UsablePoints(X, Y, maxPoints));
+  // maxPoints is a limit: the polyline is the abscissae up to it, and each
+  // of them needs its ordinate.
+  const int n = std::max(0, std::min(maxPoints, static_cast<int>(X.size())));
+  RequirePoints("ClipPolylineToRect", X, Y, n);
   for (auto* out : {&startX, &startY, &endX, &endY}) out->resize(static_cast<size_t>(n) + 2, 0.0);
   count = 0;
   for (int j = 0; j + 1 < n; ++j) {
@@ -221,7 +231,8 @@ void ClipPolylineToRect(double xMin, double xMax, double yMin, double yMax, cons
 
 void FitQuadratic(const std::vector<double>& X, const std::vector<double>& Y, int n, double& a0, double& a1,
                   double& a2) {
-  n = std::max(0, UsablePoints(X, Y, n));
+  RequirePoints("FitQuadratic", X, Y, n);
+  n = std::max(0, n);
   double sx = 0, sxx = 0, sxxx = 0, sxxxx = 0, sy = 0, sxy = 0, sxxy = 0;
   for (int i = 0; i < n; ++i) {
     double x = X[static_cast<size_t>(i)], y = Y[static_cast<size_t>(i)];

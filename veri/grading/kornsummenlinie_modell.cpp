@@ -182,7 +182,9 @@ void CGeo_KornsummenlinieModel::Auswerten() {
   AddKornsummenlinieAchsentexte(chart);
   const KENNWERTE k = kennwerte.Fill(kurve);
   feinanteil = ksl::Kleiner0063Text(k.p0063);
-  dreieckeTexte[vorschriftId] = ksl::DreieckeText(chart.dreiecke);
+  // Marks belong to a specification: a chart of none keeps no marks (they
+  // would go under a key nothing reads).
+  if (!vorschriftId.empty()) dreieckeTexte[vorschriftId] = ksl::DreieckeText(chart.dreiecke);
 }
 
 VseAufruf CGeo_KornsummenlinieModel::EditorAufruf() const {
@@ -237,8 +239,14 @@ ksl::Ergebnis CGeo_KornsummenlinieModel::Ok() {
   }
   ergebnis.ergebnisse = urteil.ergebnisse;
   ergebnis.status = ksl::StatusCode(urteil.statusZiffern, keinUeberkorn);
-  ergebnis.stsTabelle = BuildStsTabelle(m.GetSollkurven(vorschriftId), m.GetValue("WERKTYP_KORNZUSAMMENSETZUNG"),
-                                        m.GetValue("SIEBTURM"), GetMapValue(recordMap, ksl::kSumProz));
+  // The composition table belongs to the first specification whose target
+  // curve is of a type of the table, whichever the list shows last.
+  if (vorschriften)
+    for (const VORSCHRIFT& v : *vorschriften) {
+      ergebnis.stsTabelle = BuildStsTabelle(m.GetSollkurven(v.ID), m.GetValue("WERKTYP_KORNZUSAMMENSETZUNG"),
+                                            m.GetValue("SIEBTURM"), GetMapValue(recordMap, ksl::kSumProz));
+      if (!ergebnis.stsTabelle.empty()) break;
+    }
   return ergebnis;
 }
 

@@ -131,7 +131,10 @@ class CGeo_KornsummenlinieModel {
 
   // OK: recalculates (a value confirmed with Enter is in), stores the rows
   // in the record, judges every specification and builds what the lab
-  // number keeps. Afterwards the list shows the last specification.
+  // number keeps: the marks of every specification shown (none without
+  // one), the composition table of the first specification whose target
+  // curve is of type 0/32, 0/45 or 0/56. Afterwards the list shows the last
+  // specification.
   kornsummenlinie::Ergebnis Ok();
 
  private:

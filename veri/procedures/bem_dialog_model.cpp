@@ -95,12 +95,8 @@ void CPCDlg1Model::Load() {
 
 void CPCDlg1Model::BuildResultRecord(bool hatWert, const std::string& werte, const std::string& ergebnisText,
                                      const std::string* tail) {
-  const std::string bezeichnung = material ? CleanRecordText(material->GetDruckBezeichnung()) : std::string();
   ergebnis = hatWert ? "[1]" : "[0]";
-  ergebnis += "[" + bezeichnung + "{{ERGAENZENDE_BEZ}}";
-  ergebnis += "|" + CleanRecordText(pruefdatum);
-  ergebnis += "|" + CleanRecordText(pruefkoernung);
-  ergebnis += "|" + werte;
+  ergebnis += "[" + KopfFelder() + "|" + werte;
   TrimRight(ergebnis);
   ergebnis += "][" + ergebnisText;
   ergebnis += "][" + bemerkung;
@@ -109,4 +105,9 @@ void CPCDlg1Model::BuildResultRecord(bool hatWert, const std::string& werte, con
   AppendExtraGroups();
   ergebnisAusgewertet = sollListe.FillNumberedPlatzhalter(ergebnis, "");
   erfuelltStatus = sollListe.GetErfuelltStatus();
+}
+
+std::string CPCDlg1Model::KopfFelder() const {
+  const std::string bezeichnung = material ? CleanRecordText(material->GetDruckBezeichnung()) : std::string();
+  return bezeichnung + "{{ERGAENZENDE_BEZ}}|" + CleanRecordText(pruefdatum) + "|" + CleanRecordText(pruefkoernung);
 }

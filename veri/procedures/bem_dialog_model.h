@@ -108,6 +108,9 @@ class CPCDlg1Model : public CBemDialogModel {
   // groups appended unchanged (none when null).
   void BuildResultRecord(bool hatWert, const std::string& werte, const std::string& ergebnisText,
                          const std::string* tail);
+  // Fields 0 to 2 of group 1: print designation + "{{ERGAENZENDE_BEZ}}",
+  // test month, test grading.
+  std::string KopfFelder() const;
 
  protected:
   // The stored result, material and specifications.

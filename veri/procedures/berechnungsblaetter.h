@@ -39,6 +39,7 @@ enum class BlattArt {
   Frost,            // mass losses by freezing and thawing
   AlkaliEin,        // alkali-sensitive constituents, summary values typed
   AlkaliRech,       // alkali-sensitive constituents, evaluated from weighings
+  Schuettelabrieb,  // shaking abrasion, one series
 };
 
 struct Berechnungsblatt {

@@ -12,6 +12,7 @@
 #include "veri/procedures/rohdichte_wasser_blatt.h"
 #include "veri/procedures/schlagversuch_blatt.h"
 #include "veri/procedures/schotterschlag_blatt.h"
+#include "veri/procedures/schuettelabrieb_blatt.h"
 #include "veri/procedures/wasser_blaetter.h"
 
 std::unique_ptr<CPCBerDlgModel> MakeBerechnungsblattModel(const Berechnungsblatt& blatt, int id) {
@@ -61,6 +62,14 @@ std::unique_ptr<CPCBerDlgModel> MakeBerechnungsblattModel(const Berechnungsblatt
       return std::make_unique<C_B_PCDlg_GlueverlustModel>(id);
     case BlattArt::Muschelgehalt:
       return std::make_unique<C_B_PCDlg_MuschelgehaltModel>();
+    case BlattArt::Schuettelabrieb:
+      return std::make_unique<C_PCDlg_B_SchuettelabriebModel>(id);
+    // Opened by their own result dialogs with what those give them, never
+    // by a row of the table.
+    case BlattArt::Frost:
+    case BlattArt::AlkaliEin:
+    case BlattArt::AlkaliRech:
+      return nullptr;
   }
   return nullptr;  // a sheet of a later version
 }

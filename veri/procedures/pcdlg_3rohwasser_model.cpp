@@ -45,7 +45,9 @@ void C_PCDlg_3rohwasserModel::Recalculate() {
     mittelwerte[zeile] = anzahl > 0 ? FormatDouble(summe / anzahl, Dezimalen(z)) : std::string();
     if (anzahl == 0) alleMittelwerte = false;
   }
-  sollListe.EvaluateIstwert(alleMittelwerte ? "0" : "");
+  // Four values, no one of them the result: a requirement is judged only
+  // when it asks to determine them.
+  sollListe.EvaluateErmittelt(alleMittelwerte);
 }
 
 void C_PCDlg_3rohwasserModel::BuildRecord() {

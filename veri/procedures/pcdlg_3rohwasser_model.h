@@ -3,8 +3,10 @@
 // (C_PCDlg_3rohwasser) of the criteria 7 (pycnometer) and 8 (wire basket),
 // DIN EN 1097-6: four specimens (I to IV) of rd, a and ssd [Mg/m³]
 // (2 decimals) and the water absorption [M.-%] (1 decimal), the mean of each
-// of the four rows, and the requirement list, judged with "0" once every row
-// has a mean. "Berechnen" opens the pycnometer sheet (7) or the basket sheet
+// of the four rows, and the requirement list. Once every row has a mean, a
+// requirement that asks only to determine is "ermittelt"; one with a
+// criterion to meet is not judged: the four values hold no one value it could
+// be judged against. "Berechnen" opens the pycnometer sheet (7) or the basket sheet
 // (8) on the calculation record; its OK takes the results the sheet has and
 // leaves the other values as typed.
 // A typed text that is no number stays as typed and is left out of the mean.
@@ -25,6 +27,7 @@ class C_PCDlg_3rohwasserModel : public CPCDlg1Model {
  public:
   static constexpr int kZeilen = 4;  // rd, a, ssd, water absorption
   static constexpr int kProben = 4;  // I to IV
+  static constexpr int kPyknometerverfahren = 7;
   static constexpr int kKorbverfahren = 8;
 
   explicit C_PCDlg_3rohwasserModel(int pruefkriteriumId);

@@ -23,6 +23,16 @@ std::string FormatLaSzWert(std::string_view text, int dezimalen) {
   return FormatDouble(TextToDouble(SeparatorsToDot(text)), dezimalen);
 }
 
+std::string GetLaSzPartnerWert(std::string_view ergebnis) {
+  // The nine values, then the means of the rows.
+  return GetField(GetErgebnisFeld(ergebnis, 1, 3), ' ', C_PCDlg_la_szModel::kEinzelwerte);
+}
+
+std::string GetLaSzPartnerBewertung(std::string_view ausgewertet) {
+  // The record's five groups, then the partner's.
+  return GetEnclosed(ausgewertet, '[', ']', 5);
+}
+
 C_PCDlg_la_szModel::C_PCDlg_la_szModel(int pruefkriteriumId, int partnerId)
     : CPCDlg1Model(pruefkriteriumId), partnerId(partnerId), laModus(IsLaModus(pruefkriteriumId)) {}
 

@@ -92,6 +92,13 @@ class C_PCDlg_la_szModel : public CPCDlg1Model {
   std::string MitPartnerGruppen(const std::string& ausgewertet) const;
 };
 
+// What the report prints of a stored result besides the change: the
+// partner's value (the upper mean) of the record, and the partner's
+// "required|actual|fulfilled" of one specification's evaluated text (empty
+// when it carries none).
+std::string GetLaSzPartnerWert(std::string_view ergebnis);
+std::string GetLaSzPartnerBewertung(std::string_view ausgewertet);
+
 // The value as the dialog shows it: ",", ";" and ":" read as ".", printed
 // with the decimals; a text that is no number gives 0, an empty text stays
 // empty.

@@ -82,6 +82,12 @@ void C_PCDlg_standardModel::FormatByDescriptor(std::string& text, bool ergebnisC
   FormatByDecimalsCode(text, GetWerteDezimalCode(feld));
 }
 
+std::string C_PCDlg_standardModel::FormatErgebnis(double wert) const {
+  std::string text = ExactText(wert);
+  FormatByDescriptor(text, true);
+  return text;
+}
+
 std::string C_PCDlg_standardModel::BerechnungKey() const {
   return RecordKey() + "_BERECHNUNG";
 }
@@ -139,8 +145,7 @@ void C_PCDlg_standardModel::Recalculate() {
     if (kleinerModus) {
       istwert = einzelwerte[0];
     } else {
-      istwert = ExactText(summe / belegt);
-      FormatByDescriptor(istwert, true);
+      istwert = FormatErgebnis(summe / belegt);
     }
   }
   if (pruefkriteriumId == kWasserempfindlichkeit && !einzelwerte[0].empty())

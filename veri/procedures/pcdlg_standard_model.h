@@ -52,7 +52,7 @@ class C_PCDlg_standardModel : public CPCDlg1Model {
   // The start: the record's values, the count, the extras; then Recalculate.
   void Load() override;
   // Formats the values, computes and judges the actual value.
-  void Recalculate();
+  virtual void Recalculate();
   // "<" button: switches the mode and recalculates.
   void ToggleKleiner();
   // OK: recalculates and builds the record (ergebnis, ergebnisAusgewertet,
@@ -66,6 +66,8 @@ class C_PCDlg_standardModel : public CPCDlg1Model {
   // Rewrites the number by the decimals code of the single values, or of the
   // result.
   void FormatByDescriptor(std::string& text, bool ergebnisCode) const;
+  // A computed result (a mean) formatted by the decimals code of the result.
+  std::string FormatErgebnis(double wert) const;
 
   // What the dialog shows for the criterion.
   bool HatBerechnen() const;

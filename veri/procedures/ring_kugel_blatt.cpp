@@ -9,12 +9,17 @@ std::string RingKugelMittel(std::string_view versuch1, std::string_view versuch2
   return FormatDouble((StringToDouble(versuch1) + StringToDouble(versuch2) + 0.000001) * 0.5, 1);
 }
 
+std::optional<double> ErweichungspunktDifferenz(std::string_view bitumen, std::string_view mischung) {
+  if (bitumen.empty() || mischung.empty()) return std::nullopt;
+  return StringToDouble(mischung) - StringToDouble(bitumen);
+}
+
 std::string ErweichungspunktErhoehung(std::string_view bitumen, std::string_view mischung) {
-  if (bitumen.empty() || mischung.empty()) return {};
-  const double differenz = StringToDouble(mischung) - StringToDouble(bitumen);
+  const std::optional<double> differenz = ErweichungspunktDifferenz(bitumen, mischung);
+  if (!differenz) return {};
   // The nearest half degree; the small addend keeps a quarter that the
   // subtraction left just below it going up.
-  const double halbe = std::floor(2 * differenz + 0.50000001) * 0.5;
+  const double halbe = std::floor(2 * *differenz + 0.50000001) * 0.5;
   return FormatDouble(halbe + 0.0, 1);
 }
 

@@ -9,6 +9,7 @@
 // Record: "[" trial 1 ";" trial 2 "]" for 0:100, then the same for 37.5:62.5;
 // means and increase are not stored.
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,9 @@ std::string RingKugelMittel(std::string_view versuch1, std::string_view versuch2
 // The increase of the mixture's softening point over the bitumen's, rounded
 // to half degrees, with 1 decimal; empty unless both are given.
 std::string ErweichungspunktErhoehung(std::string_view bitumen, std::string_view mischung);
+// The plain difference of the two softening points; none unless both are
+// given.
+std::optional<double> ErweichungspunktDifferenz(std::string_view bitumen, std::string_view mischung);
 
 class C_B_PCDlg_RingKugelModel : public CPCBerDlgModel {
  public:

@@ -23,6 +23,10 @@ const Teilergebnis kTeilergebnisse[] = {
     {50, 49, 3, "Anteil < 0,063 mm (Siebung + Frostversuch)", "M.-%"},
     {41, 40, 0, "Absplitterung < 4,0 mm", "M.-%"},
     {41, 41, 1, "Absplitterung < 0,71 mm", "M.-%"},
+    // The two-class dialog (12): the CBR class, judged by its own list, and
+    // the difference of the classes, judged by the requirement of 13.
+    {12, 12, 0, "CBR0", "%", 2, 0, 4, 0},
+    {12, 13, 2, "Delta CBR28", "%", 6, 2, 7, 0},
 };
 
 bool HatZeile(const Liste& liste, const std::string& vorschriftId) {
@@ -54,6 +58,17 @@ std::vector<Teilergebnis> Teilergebnisse(int hauptId) {
   for (const Teilergebnis& t : kTeilergebnisse)
     if (t.hauptId == hauptId) teile.push_back(t);
   return teile;
+}
+
+std::string TeilWert(const Teilergebnis& teil, std::string_view ergebnis) {
+  const int feld = teil.wertFeld >= 0 ? teil.wertFeld : teil.nummer;
+  return TrimmedCopy(GetField(GetEnclosed(ergebnis, '[', ']', teil.wertGruppe), '|', feld));
+}
+
+std::array<std::string, 3> TeilBewertung(const Teilergebnis& teil, std::string_view bewertet) {
+  const std::string felder = GetEnclosed(bewertet, '[', ']', teil.bewertungsGruppe);
+  const int erstes = teil.bewertungsFeld >= 0 ? teil.bewertungsFeld : 3 * teil.nummer;
+  return {GetField(felder, '|', erstes), GetField(felder, '|', erstes + 1), GetField(felder, '|', erstes + 2)};
 }
 
 const Teilergebnis* FindTeilergebnis(int teilId) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/case_folding.h"
 #include "common/record_string.h"
 #include "common/text_literal.h"
 #include "platform/cp1252.h"
@@ -40,7 +41,7 @@ bool WriteUnterschriftentexte(const std::string& path, const std::vector<std::st
 
 void SortUnterschriftentexte(std::vector<std::string>& texte) {
   std::stable_sort(texte.begin(), texte.end(),
-                   [](const std::string& a, const std::string& b) { return CompareNoCase(a, b) < 0; });
+                   [](const std::string& a, const std::string& b) { return CompareNoCaseCp1252(a, b) < 0; });
 }
 
 std::string JoinUnterschrift(const std::array<std::string, 3>& zeilen) {

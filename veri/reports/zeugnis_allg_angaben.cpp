@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "common/case_folding.h"
 #include "common/record_string.h"
 #include "veri/workspace/veri_datei.h"
 
@@ -41,7 +42,7 @@ int WaehleUnterschrift(std::vector<std::string>& items, const std::string& text)
   for (size_t i = 0; i < items.size(); ++i)
     if (items[i] == text) return static_cast<int>(i);
   for (size_t i = 0; i < items.size(); ++i)
-    if (items[i].size() >= text.size() && EqualsNoCase(std::string_view(items[i]).substr(0, text.size()), text))
+    if (items[i].size() >= text.size() && EqualsNoCaseCp1252(std::string_view(items[i]).substr(0, text.size()), text))
       return static_cast<int>(i);
   items.insert(items.begin(), text);
   return 0;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "common/case_folding.h"
 #include "common/record_string.h"
 #include "veri/specs/anforderung_text.h"
 #include "veri/workspace/labor_nr.h"
@@ -105,7 +106,7 @@ int FindGueteueberwachung(const std::string& wert) {
   const size_t n = arten.size();
   for (size_t k = 1; k <= n; ++k) {
     const std::string& item = arten[k % n];
-    if (item.size() >= wert.size() && EqualsNoCase(std::string_view(item).substr(0, wert.size()), wert))
+    if (item.size() >= wert.size() && EqualsNoCaseCp1252(std::string_view(item).substr(0, wert.size()), wert))
       return static_cast<int>(k % n);
   }
   return -1;

@@ -1,5 +1,6 @@
 #include "veri/reports/zeugnis_liste.h"
 
+#include "common/case_folding.h"
 #include "common/record_string.h"
 #include "common/system_helpers.h"
 #include "common/text_literal.h"
@@ -8,7 +9,7 @@
 #include "veri/specs/anforderung_text.h"
 #include "veri/workspace/workspace_files.h"
 
-std::string HeutigesDatum() {
+std::string HeutigesDatumText() {
   return FormatLocalNow("%Y%m%d");
 }
 
@@ -51,7 +52,7 @@ int CompareZeugnItems(const ZEUGN_ITEM& a, const ZEUGN_ITEM& b, int parameter) {
   const bool ascending = parameter >= 100;
   const char* key = SpaltenSchluessel(ascending ? parameter - 100 : parameter);
   if (!key) return 0;
-  const int order = CompareNoCase(a.GetValue(key), b.GetValue(key));
+  const int order = CompareNoCaseCp1252(a.GetValue(key), b.GetValue(key));
   return ascending ? order : -order;
 }
 

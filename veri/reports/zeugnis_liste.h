@@ -16,7 +16,7 @@
 #include "veri/workspace/zeugn_item.h"
 
 // The local date "%Y%m%d".
-std::string HeutigesDatum();
+std::string HeutigesDatumText();
 
 // Columns of the report list: 0 empty, 1 "Nr.", 2 "Typ" (hidden),
 // 3 "angelegt", 4 "zuletzt geändert", 5 "verwendete Vorschriften".

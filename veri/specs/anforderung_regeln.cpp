@@ -6,6 +6,7 @@
 
 #include "common/numbers.h"
 #include "common/record_string.h"
+#include "common/text_literal.h"
 
 namespace {
 
@@ -155,18 +156,27 @@ std::string GetVerdictText(int verdict) {
   }
 }
 
+bool IstNurErmitteln(std::string_view anforderung) {
+  std::string s = GetField(anforderung, '|', 3);
+  TrimRight(s);
+  return s == "NURERMITTELN" || Contains(s, "keine Anforderung") ||
+         (s.empty() && !GetField(anforderung, '|', 2).empty());
+}
+
 int EvaluateAnforderung(std::string_view anforderung, std::string_view istwert, std::string_view key) {
   std::string stored = GetField(anforderung, '|', 3);
   std::string s = stored;
   TrimRight(s);
   s = CommaToDot(s);
-  std::string t = GetField(anforderung, '|', 2);
 
-  int verdict = kNichtErfuellt;
-  if (s == "NURERMITTELN" || Contains(s, "keine Anforderung") || (s.empty() && !t.empty())) verdict = kErmittelt;
+  int verdict = IstNurErmitteln(anforderung) ? kErmittelt : kNichtErfuellt;
 
-  if (key == "BRUCHFLAECHIGKEIT_KAT")
+  if (key == "BRUCHFLAECHIGKEIT_KAT") {
+    // The category granted without testing is met, as the lab-number
+    // dialog's button counts it.
+    if (IsBruchflaechigkeitOhnePruefung(stored)) return kErfuellt;
     return verdict == kErmittelt ? kErmittelt : EvaluateBruchflaechigkeit(stored, istwert);
+  }
   if (key == "GROBE_ORG_VERUNR" && Contains(stored, "augenscheinlich")) return kErfuellt;
   // Nothing to meet: a "-" or "_" in a "keine Anforderung" remark is no criterion.
   if (verdict == kErmittelt) return kErmittelt;
@@ -189,16 +199,38 @@ std::string FindIstKategorie(std::string_view istwert, std::string_view kategori
 }
 
 int EvaluateBruchflaechigkeit(std::string_view kriterium, std::string_view istRecord) {
-  const std::string teile[3] = {GetField(kriterium, ' ', 0), GetField(kriterium, ' ', 1), GetField(kriterium, ' ', 2)};
+  const std::string teile[3] = {BruchflaechigkeitTeil(kriterium, 0), BruchflaechigkeitTeil(kriterium, 1),
+                                BruchflaechigkeitTeil(kriterium, 2)};
   if (teile[0] == "-" && teile[1] == "-" && teile[2] == "-") return kErmittelt;
   // The shares above 90, 50 to 90 and below 10 % stand in fields 0, 4 and 3.
   const std::string werte[3] = {GetField(istRecord, '|', 0), GetField(istRecord, '|', 4), GetField(istRecord, '|', 3)};
   int verdict = kErfuellt;
+  bool geprueft = false;
   for (int i = 0; i < 3; ++i) {
     if (teile[i] == "-" || werte[i].empty()) continue;
+    geprueft = true;
     if (!CheckBruchflaechigkeitWert(teile[i], werte[i])) verdict = kNichtErfuellt;
   }
-  return verdict;
+  // Without any of the shares the criterion asks about nothing is shown: never met.
+  return geprueft ? verdict : kErmittelt;
+}
+
+std::string BruchflaechigkeitKriterium(std::string_view teil0, std::string_view teil1, std::string_view teil2) {
+  return std::string(teil0) + " " + std::string(teil1) + " " + std::string(teil2);
+}
+
+std::string BruchflaechigkeitTeil(std::string_view kriterium, int i) {
+  return GetField(kriterium, ' ', i);
+}
+
+bool HatBruchflaechigkeitWerte(std::string_view istRecord) {
+  for (int feld : {0, 3, 4})
+    if (!TrimmedCopy(GetField(istRecord, '|', feld)).empty()) return true;
+  return false;
+}
+
+bool IsBruchflaechigkeitOhnePruefung(std::string_view anforderung) {
+  return Contains(anforderung, "ohne Prüfung"_cp);
 }
 
 bool CheckBruchflaechigkeitWert(std::string_view teil, std::string_view wert) {
@@ -210,7 +242,8 @@ bool CheckBruchflaechigkeitWert(std::string_view teil, std::string_view wert) {
 std::string FindBruchflaechigkeitKategorie(std::string_view istRecord, std::string_view kategorien) {
   std::string kriterium;
   std::string found = FindFirstKategorie(kategorien, [&](const std::string& item) {
-    kriterium = CommaToDot(GetField(item, '|', 1) + " " + GetField(item, '|', 2) + " " + GetField(item, '|', 3));
+    kriterium =
+        CommaToDot(BruchflaechigkeitKriterium(GetField(item, '|', 1), GetField(item, '|', 2), GetField(item, '|', 3)));
     return EvaluateBruchflaechigkeit(kriterium, istRecord) == kErfuellt;
   });
   return found.empty() ? std::string() : GetField(found, '|', 0) + "|" + kriterium;

@@ -39,6 +39,11 @@ std::string GetVerdictText(int verdict);
 // there is nothing to meet, 1 met, 2 not met or not understood.
 int EvaluateAnforderung(std::string_view anforderung, std::string_view istwert, std::string_view key);
 
+// Whether the requirement only asks for the value to be determined
+// ("NURERMITTELN", "keine Anforderung", or a category named without a
+// criterion): EvaluateAnforderung judges it 0 whatever the value.
+bool IstNurErmitteln(std::string_view anforderung);
+
 // Whether the value meets one criterion (operator or range form; the caller
 // trims it and writes "." for ","). Any other form is not met.
 bool CheckAnforderung(std::string_view kriterium, std::string_view istwert);
@@ -66,8 +71,22 @@ std::string FindIstKategorie(std::string_view istwert, std::string_view kategori
 
 // Crushed particles: a criterion of three parts separated by one blank, each
 // "-" (none), an operator form, a range or a bare number, judged against
-// fields 0, 4 and 3 of the actual record ("|"). "- - -" gives 0.
+// fields 0, 4 and 3 of the actual record ("|": the shares above 90, 50 to 90,
+// 10 to 50, below 10 and above 50 %). "- - -" gives 0; a part whose share is
+// empty is skipped, and a record without any share the criterion asks about
+// gives 0 as well (it is never met).
 int EvaluateBruchflaechigkeit(std::string_view kriterium, std::string_view istRecord);
+// The one layout of that criterion, for whoever writes it (the category
+// choice of the material definitions, field 3 of its record) and for the
+// judging: the three parts joined by one blank ("GE_90 - LE_1").
+std::string BruchflaechigkeitKriterium(std::string_view teil0, std::string_view teil1, std::string_view teil2);
+// Part i (0 to 2) of such a criterion.
+std::string BruchflaechigkeitTeil(std::string_view kriterium, int i);
+// Whether the actual record holds one of the judged shares (fields 0, 3, 4).
+bool HatBruchflaechigkeitWerte(std::string_view istRecord);
+// The category that the material definitions grant without testing
+// ("C<t>100/0<n>|*** ohne Prüfung ***"): met whatever was entered.
+bool IsBruchflaechigkeitOhnePruefung(std::string_view anforderung);
 // One part against one value; a bare number demands equality to three decimals.
 bool CheckBruchflaechigkeitWert(std::string_view teil, std::string_view wert);
 // Items "[category@part0@part1@part2]": the first whose criterion is met

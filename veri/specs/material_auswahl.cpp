@@ -85,9 +85,6 @@ void ApplyReihenfolge(std::vector<CMaterial>& materials, const std::vector<std::
   }
 }
 
-namespace {
-
-// File names of the folder's "*.material" files (no folders), sorted.
 std::vector<std::string> ScanMaterialFiles(const std::string& folder) {
   std::vector<std::string> names;
   std::error_code ec;
@@ -100,8 +97,6 @@ std::vector<std::string> ScanMaterialFiles(const std::string& folder) {
   std::sort(names.begin(), names.end());
   return names;
 }
-
-}  // namespace
 
 std::vector<CMaterial> LoadVeriMaterialien(const std::string& dataPath, const std::string& veriId) {
   const std::string folder = GetMaterialOrdner(dataPath);

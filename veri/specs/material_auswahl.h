@@ -40,6 +40,9 @@ bool ReadReihenfolge(const std::string& path, std::vector<std::string>& names);
 // ignored.
 void ApplyReihenfolge(std::vector<CMaterial>& materials, const std::vector<std::string>& order);
 
+// The file names of the folder's "*.material" files (no folders), sorted.
+std::vector<std::string> ScanMaterialFiles(const std::string& folder);
+
 // The plant's materials in the order the choice shows them: the materials of
 // the list (or, without a list, of the folder, by file name) last first, then
 // the order file applied. Unreadable files and materials of other plants are

@@ -30,6 +30,14 @@ bool IsAugenscheinlich(const std::string& anforderung) {
   return GetField(anforderung, '|', 3).find("augenscheinlich") != std::string::npos;
 }
 
+// The required value a record keeps: the required category's name, or for a
+// plain value requirement, which names no category, its criterion ("GE_1.90"),
+// which the lists and the report show with its operator symbol (">=1.90").
+std::string Sollwert(const std::string& anforderung) {
+  const std::string name = GetField(anforderung, '|', 2);
+  return name.empty() ? GetField(anforderung, '|', 3) : name;
+}
+
 }  // namespace
 
 std::string FormatVorschriftItem(std::string_view vorschriftId, std::string_view text) {
@@ -109,6 +117,7 @@ std::string CSollListCtrl_eineAnford::IstKategorie(const std::string& anforderun
       if (IsAugenscheinlich(anforderung)) return GetField(anforderung, '|', 2);
       return FindIstKategorie(istwert, GetField(anforderung, '|', 4));
     case kBruchflaechigkeit:
+      if (IsBruchflaechigkeitOhnePruefung(GetField(anforderung, '|', 3))) return GetField(anforderung, '|', 2);
       return FindBruchflaechigkeitKategorie(istwert, GetField(anforderung, '|', 4));
     default:
       return FindIstKategorie(istwert, GetField(anforderung, '|', 4));
@@ -117,6 +126,8 @@ std::string CSollListCtrl_eineAnford::IstKategorie(const std::string& anforderun
 
 void CSollListCtrl_eineAnford::EvaluateIstwert(std::string_view istwertText) {
   std::string istwert(istwertText);
+  // A crushed-particle record without the shares it is judged by is no result.
+  if (pruefkriteriumId == kBruchflaechigkeit && !HatBruchflaechigkeitWerte(istwert)) istwert.clear();
   for (int row = 0; row < GetRowCount(); ++row) {
     const std::string anforderung = GetCell(row, kSpalteSoll);
     std::optional<int> verdict;
@@ -127,11 +138,20 @@ void CSollListCtrl_eineAnford::EvaluateIstwert(std::string_view istwertText) {
   NotifyChanged();
 }
 
+void CSollListCtrl_eineAnford::EvaluateErmittelt(bool vorhanden) {
+  for (int row = 0; row < GetRowCount(); ++row) {
+    const bool ermittelt = vorhanden && IstNurErmitteln(GetCell(row, kSpalteSoll));
+    Cell(row, kSpalteErfuellt) = ermittelt ? GetVerdictText(kErmittelt) : std::string();
+    Cell(row, kSpalteIstKategorie).clear();
+  }
+  NotifyChanged();
+}
+
 std::string CSollListCtrl_eineAnford::FillPlatzhalter(std::string_view vorlage) const {
   std::string result;
   for (int row = 0; row < GetRowCount(); ++row) {
     std::string text(vorlage);
-    ReplaceAll(text, "{{SOLL}}", GetField(GetCell(row, kSpalteSoll), '|', 2));
+    ReplaceAll(text, "{{SOLL}}", Sollwert(GetCell(row, kSpalteSoll)));
     ReplaceAll(text, "{{IST}}", GetField(GetCell(row, kSpalteIstKategorie), '|', 0));
     ReplaceAll(text, "{{ERFUELLT}}", GetCell(row, kSpalteErfuellt));
     result += FormatVorschriftItem(GetCell(row, kSpalteId), text);
@@ -162,7 +182,7 @@ std::string CSollListCtrl_eineAnford::FillNumberedPlatzhalter(std::string_view v
         sollwert = GetField(anforderung, '|', 3);
         break;
       default:
-        sollwert = GetField(anforderung, '|', 2);
+        sollwert = Sollwert(anforderung);
     }
     std::string istwert = GetField(GetCell(row, kSpalteIstKategorie), '|', 0);
     if (key == "GROBE_ORG_VERUNR" && IsAugenscheinlich(anforderung)) istwert += "_AUGENSCHEINLICH_";

@@ -34,8 +34,15 @@ class CSollListCtrl_eineAnford : public CSollListe {
   // The same with the catalogue code of the criterion as the key.
   void LoadPruefkriteriumAnforderungen(int pruefkriteriumId);
 
-  // Judges every row against the value (columns 3 and 4).
+  // Judges every row against the value (columns 3 and 4). A crushed-particle
+  // record (240) without any of the shares it is judged by counts as no value.
   void EvaluateIstwert(std::string_view istwert);
+  // For a result that holds no one value to judge (the particle densities
+  // and the water absorption of criteria 7 and 8): once the result is there
+  // (`vorhanden`), a row that only asks to determine is "ermittelt"; a row
+  // with a criterion to meet stays unjudged (no verdict, no category), as no
+  // stand-in value may meet it.
+  void EvaluateErmittelt(bool vorhanden);
 
   // One item "<¿<" ID "¿" text ">¿>" per row: the template with "{{SOLL}}",
   // "{{IST}}" and "{{ERFUELLT}}" filled from the row.

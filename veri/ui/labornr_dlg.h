@@ -75,8 +75,9 @@ class CLabornrDlg : public QDialog {
   // and the remark. A button whose property the specifications do not ask
   // for is enabled only while Alt is held, and then opens its dialog
   // read-only; its context menu "schreibgeschützt öffnen" does the same
-  // without Alt. The geometric dialogs and the remark are not part of this
-  // version: their buttons say so and store nothing.
+  // without Alt. The geometric dialogs and the remark come from the table
+  // of veri/ui/pruef_dialoge.h; their results are stored like a criterion's
+  // and the button takes the status of the result.
   QVBoxLayout* CreateGeoButtons();
   // Enables the buttons for the Alt key held or up.
   void UpdateGeoButtons(bool altGedrueckt);

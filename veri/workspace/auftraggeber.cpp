@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/case_folding.h"
 #include "common/cr_marker.h"
 #include "common/record_string.h"
 #include "common/text_literal.h"
@@ -47,7 +48,7 @@ void AuftraggeberSortierung::Klick(int column) {
 void SortAuftraggeber(std::vector<std::string>& adressen, int column, bool absteigend) {
   if (column < 0 || column >= kAuftraggeberSpalten) return;
   std::stable_sort(adressen.begin(), adressen.end(), [&](const std::string& a, const std::string& b) {
-    int order = CompareNoCase(GetField(a, '|', column), GetField(b, '|', column));
+    int order = CompareNoCaseCp1252(GetField(a, '|', column), GetField(b, '|', column));
     return absteigend ? order > 0 : order < 0;
   });
 }

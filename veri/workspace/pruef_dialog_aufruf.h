@@ -7,6 +7,7 @@
 // veri/workspace/pruefkriterium_dispatch.h) and stores the result
 // (StorePruefErgebnis). The property dialogs of the lab-number dialog's
 // buttons get the same call, with the key of their property.
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -87,6 +88,12 @@ struct PruefDialogAufruf {
   std::string auswaagen;      // alkali 63: "AUSWAAGEN" of "KORNSUMMENLINIE"
   bool petrographie = false;  // alkali 64
   bool einzelReihe = false;   // schuettelabrieb: true for 82 and 99
+  // Shell content (241): its calculation sheet, which sits above the
+  // geometric dialogs; the lab-number dialog gives it. Runs the sheet on
+  // `berechnung` under the title; after OK the record comes back and, when
+  // the sheet computed one, `einzelwert` takes its single value. True after
+  // OK. Null: the dialog has no sheet to open.
+  std::function<bool(std::string& berechnung, std::string& einzelwert, const std::string& titel)> muschelgehaltBlatt;
 
   // The calculation record of the key, or null.
   BerechnungsSatz* Berechnung(const std::string& key);

@@ -47,6 +47,10 @@ bool IsLaSzPruefkriterium(int id) {
   return FindDispatchZeile(id).klasse == PruefDialogKlasse::LaSz;
 }
 
+int GetLaSzPartnerId(int id) {
+  return IsLaSzPruefkriterium(id) ? id - 1 : 0;
+}
+
 const BerechnungsSatz* PruefDialogAufruf::Berechnung(const std::string& satzKey) const {
   for (const BerechnungsSatz& satz : berechnungen)
     if (satz.key == satzKey) return &satz;
@@ -121,7 +125,7 @@ PruefDialogAufruf MakePruefDialogAufruf(const CLaborNr& record, const std::strin
       a.petrographie = id == 64;
       break;
     case PruefDialogKlasse::LaSz:
-      a.partnerId = id - 1;
+      a.partnerId = GetLaSzPartnerId(id);
       berechnung("_BERECHNUNG", false);
       berechnung("_BERECHNUNG1", false);
       berechnung("_BERECHNUNG2", false);

@@ -37,6 +37,8 @@ PruefDialogAufruf MakePruefDialogAufruf(const CLaborNr& record, const std::strin
 
 // True for 17, 19, 22, 24, 27 and 30 (heat stress and sunburn with a partner).
 bool IsLaSzPruefkriterium(int pruefkriteriumId);
+// The partner criterion entered with it (the id below), 0 for any other id.
+int GetLaSzPartnerId(int pruefkriteriumId);
 
 // After the dialog's OK: stores the result's calculation records by the
 // call's rule, then the result, the evaluations and the status, and saves

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -46,11 +49,32 @@ TEST(SampleCubicSpline, FewerThanThreePointsGiveZeros) {
   EXPECT_EQ(sy, std::vector<double>(7, 0.0));
 }
 
-TEST(SampleCubicSpline, CountBeyondTheArraysUsesWhatIsThere) {
-  std::vector<double> x{0, 1, 2}, y{0, 1, 4}, sx, sy;
-  SampleCubicSpline(x, y, 10, 4, sx, sy);
-  ASSERT_EQ(sy.size(), 5u);
-  EXPECT_NEAR(sy[4], 4.0, 1e-12);
+// A count beyond the arrays is the caller's fault and is refused, not
+// quietly cut to the points there are; the outputs stay untouched.
+TEST(SplineFunctions, ACountBeyondTheArraysIsRefused) {
+  const std::vector<double> x{0, 1, 2}, y{0, 1, 4}, kurzY{0, 1};
+  std::vector<double> sx, sy, ex, ey;
+  int count = -1;
+  double a0 = 0, a1 = 0, a2 = 0;
+  const std::pair<const char*, std::function<void()>> faelle[] = {
+      {"cubic spline", [&] { SampleCubicSpline(x, y, 10, 4, sx, sy); }},
+      {"cubic spline, short ordinates", [&] { SampleCubicSpline(x, kurzY, 3, 4, sx, sy); }},
+      {"grading spline", [&] { SampleGradingSpline(x, y, 4, 4, sx, sy); }},
+      {"fit", [&] { FitQuadratic(x, y, 5, a0, a1, a2); }},
+      {"fit, short ordinates", [&] { FitQuadratic(x, kurzY, 3, a0, a1, a2); }},
+      {"clipping, short ordinates", [&] { ClipPolylineToRect(0, 10, 0, 10, x, kurzY, 3, sx, sy, ex, ey, count); }},
+  };
+  for (const auto& [was, aufruf] : faelle) {
+    EXPECT_THROW(aufruf(), std::invalid_argument) << was;
+    EXPECT_TRUE(sx.empty() && sy.empty()) << was;
+  }
+  EXPECT_EQ(count, -1);
+
+  // What the arrays hold is accepted; a clipping limit beyond the points is a limit.
+  EXPECT_NO_THROW(FitQuadratic(x, y, 3, a0, a1, a2));
+  EXPECT_NO_THROW(SampleGradingSpline(x, y, 3, 4, sx, sy));
+  EXPECT_NO_THROW(ClipPolylineToRect(0, 10, 0, 10, x, y, 50, sx, sy, ex, ey, count));
+  EXPECT_EQ(count, 2);
 }
 
 TEST(SampleGradingSpline, NeverFallsAndPassesTheMeasuredRange) {

@@ -34,7 +34,7 @@ inline CMaterial Material() {
   return m;
 }
 
-// V2 last: the composition table is built for the last one.
+// V2, the one with a target curve of the composition table's types, last.
 inline VorschriftListe Vorschriften() {
   return {{"V1", "TL 1", "EN 1", "Beton", ""}, {"V3", "TL 3", "", "", ""}, {"V2", "TL 2", "EN 2", "SoB", ""}};
 }

@@ -149,6 +149,8 @@ TEST_F(KornsummenlinieDlg, TypedMassesShowTheirPercentagesAndOkStoresThem) {
   EXPECT_NE(file.find("KORNSUMMENLINIE_KLEINER0063=2.0\r\n"), std::string::npos);
   EXPECT_NE(file.find("KORNSUMMENLINIE_ROT_GRUEN_STATUS=2\r\n"), std::string::npos);
   EXPECT_NE(file.find("V1#KORNSUMMENLINIE_DREIECKE=[h|16.000|90.000]"), std::string::npos);
+  EXPECT_EQ(file.find("\n#KORNSUMMENLINIE_DREIECKE"), std::string::npos) << "no marks of no specification";
+  EXPECT_NE(file.find("STS_TABELLE=TYP;0_32\xBF"), std::string::npos) << "V2's target curve, V1 shown";
   EXPECT_EQ(record.GetStatus("KORNSUMMENLINIE"), 2);
 
   // Reopened: the same masses, percentages and verdicts.

@@ -257,7 +257,7 @@ TEST_F(KornsummenlinieModell, OkJudgesEverySpecificationAndKeepsTheMarksOfTheSho
   // Marks of the specifications painted: the range at 16 mm, the fines limit.
   EXPECT_EQ(ergebnis.dreiecke.at("V1"), "[h|16.000|90.000][r|16.000|99.000][r|0.063|3.000]");
   EXPECT_EQ(ergebnis.dreiecke.count("V2"), 0u);
-  // The composition table is that of the last specification's target curve.
+  // The composition table is that of V2's target curve.
   EXPECT_EQ(GetField(ergebnis.stsTabelle, '\xBF', 0), "TYP;0_32");
 
   // No oversize present: a failed requirement gives "4".
@@ -272,6 +272,57 @@ TEST_F(KornsummenlinieModell, OkJudgesEverySpecificationAndKeepsTheMarksOfTheSho
   EXPECT_EQ(leer.status, "9");
   EXPECT_EQ(leer.ergebnisse, "");
   EXPECT_EQ(leer.stsTabelle, "");
+}
+
+// The composition table is that of the first specification whose target
+// curve has a type of the table, whatever the order of the list and
+// whichever specification is shown.
+TEST_F(KornsummenlinieModell, TheCompositionTableFollowsTheTargetCurveNotTheOrder) {
+  // V1 has a target curve of a type without a table.
+  material.SetAnforderung("V1", "SOLLKURVEN", "[0/8][Sand 0/8][0.063 0|2 60|8 100][0.063 5|2 90|8 100][A]");
+  const VORSCHRIFT v1{"V1", "TL 1", "EN 1", "Beton", ""}, v2{"V2", "TL 2", "EN 2", "SoB", ""},
+      v3{"V3", "TL 3", "", "", ""};
+  std::vector<std::string> tabellen;
+  for (const VorschriftListe& folge : {VorschriftListe{v1, v3, v2}, VorschriftListe{v2, v1, v3}}) {
+    for (int gezeigt : {-1, 0, 2}) {
+      vorschriften = folge;
+      CGeo_KornsummenlinieModel model = Model();
+      Enter(model);
+      model.SelectVorschrift(gezeigt);
+      tabellen.push_back(model.Ok().stsTabelle);
+    }
+  }
+  EXPECT_EQ(GetField(tabellen[0], '\xBF', 0), "TYP;0_32");
+  EXPECT_EQ(GetField(tabellen[0], '\xBF', 1), "MATERIAL;Kies 0/32");
+  EXPECT_NE(GetField(tabellen[0], '\xBF', 9), "T1_IST_WERT;;;;;;") << "the measured passing is in";
+  for (const std::string& tabelle : tabellen) EXPECT_EQ(tabelle, tabellen[0]);
+
+  // Of two specifications with such curves the first one's is taken.
+  material.SetAnforderung("V3", "SOLLKURVEN", "[0/45][Kies 0/45][0.063 0|45 100][0.063 5|45 100][A]");
+  for (const auto& [folge, typ] :
+       {std::pair{VorschriftListe{v1, v3, v2}, "TYP;0_45"}, std::pair{VorschriftListe{v2, v1, v3}, "TYP;0_32"}}) {
+    vorschriften = folge;
+    CGeo_KornsummenlinieModel model = Model();
+    Enter(model);
+    EXPECT_EQ(GetField(model.Ok().stsTabelle, '\xBF', 0), typ);
+  }
+}
+
+// A chart painted while no specification is chosen keeps no marks: they
+// would be stored under the key "#KORNSUMMENLINIE_DREIECKE", which nothing reads.
+TEST_F(KornsummenlinieModell, NoMarksAreKeptWithoutASpecification) {
+  CGeo_KornsummenlinieModel model = Model();
+  Enter(model);
+  model.SelectVorschrift(-1);
+  model.Recalculate();
+  EXPECT_EQ(model.Dreiecke().count(""), 0u);
+  model.SelectVorschrift(0);
+  model.SelectVorschrift(-1);
+  const ksl::Ergebnis ergebnis = model.Ok();
+  EXPECT_EQ(ergebnis.dreiecke.size(), 1u);
+  EXPECT_EQ(ergebnis.dreiecke.count("V1"), 1u);
+  for (const auto& [key, value] : ksl::WerteInSchreibfolge(ergebnis))
+    EXPECT_FALSE(key.starts_with("#")) << key << " holds " << value;
 }
 
 TEST_F(KornsummenlinieModell, OkTakesAMassThatWasNotLeft) {

@@ -8,6 +8,7 @@
 #include "veri/procedures/rohdichte_wasser_blatt.h"
 #include "veri/specs/material.h"
 #include "veri/specs/pruefkriterium.h"
+#include "veri/specs/soll_liste_eine_anford.h"
 
 namespace {
 
@@ -17,9 +18,10 @@ using Model = C_PCDlg_3rohwasserModel;
 // requirement for it.
 class DreiRohWasser : public ::testing::Test {
  protected:
-  Model& Open(int id, const std::string& ergebnis = "") {
+  Model& Open(int id, const std::string& ergebnis = "",
+              const std::string& anforderung = "||NURERMITTELN|NURERMITTELN|") {
     material.SetValue("GESTEINSKOERNUNG_AUSDRUCK", "2/8 Splitt");
-    material.SetAnforderung("V1", FindPruefkriterium(id).code, "fg|1||LE_1.5||[@@@@LE_1.5]");
+    material.SetAnforderung("V1", FindPruefkriterium(id).code, anforderung);
     vorschriften = {{"V1", "TL V1", "EN V1", "Beton", ""}};
     model = std::make_unique<Model>(id);
     model->pruefkriteriumZeile = FormatPruefkriteriumZeile(FindPruefkriterium(id));
@@ -64,7 +66,7 @@ TEST_F(DreiRohWasser, MeansPerRowAndTheRecordWithAllSixteenValues) {
   EXPECT_EQ(model->ergebnis,
             "[1][2/8 Splitt{{ERGAENZENDE_BEZ}}|04.2024|2/8|2.60;2.62;;2.61;2.70;;;;2.65;;;;1.0;1.3;;;]"
             "[2.61;2.70;2.65;1.2;][][{{SOLL}}|{{IST}}|{{ERFUELLT}}]");
-  EXPECT_EQ(model->erfuelltStatus, "1") << "judged with 0 once every row has a mean";
+  EXPECT_EQ(model->erfuelltStatus, "0") << "determined once every row has a mean";
 
   // A row without values: no mean, the record starts "[0]", nothing judged.
   Zeile(2, {"", "", "", ""});
@@ -79,6 +81,32 @@ TEST_F(DreiRohWasser, MeansPerRowAndTheRecordWithAllSixteenValues) {
   Open(7, "[1][x|||2.6;;;;2.7;;;;2.65;;;;1.0;;;;][9;9;9;9;]");
   EXPECT_EQ(model->werte[0][0], "2.60");
   EXPECT_EQ(model->mittelwerte, (std::array<std::string, 4>{"2.60", "2.70", "2.65", "1.0"}));
+}
+
+// Four means are no one value: a requirement with a criterion to meet is
+// not judged (no stand-in value may meet it), for either criterion and any
+// criterion form; "nur ermitteln" is "ermittelt".
+TEST_F(DreiRohWasser, ACriterionToMeetIsNotJudgedAgainstAStandInValue) {
+  for (int id : {7, 8}) {
+    for (const char* anforderung :
+         {"fg|1||LE_1.5||[@@@@LE_1.5]", "x|y|WA<t>24<n>1|LE_1|[WA<t>24<n>1@LE_1][=IST]", "x|1||GE_0|", "x|1||0-3|"}) {
+      Open(id, "", anforderung);
+      for (int zeile = 0; zeile < 4; ++zeile) Zeile(zeile, {"1.0", "", "", ""});
+      model->BuildRecord();
+      ASSERT_TRUE(model->alleMittelwerte);
+      EXPECT_EQ(model->sollListe.GetCell(0, CSollListCtrl_eineAnford::kSpalteErfuellt), "") << id << anforderung;
+      EXPECT_EQ(model->erfuelltStatus, "9") << id << anforderung;
+      // The evaluated record: the requirement, no category, no verdict.
+      const std::vector<VorschriftItem> items = ParseVorschriftItems(model->ergebnisAusgewertet);
+      ASSERT_EQ(items.size(), 1u);
+      const std::string bewertung = GetEnclosed(items[0].text, '[', ']', 4);
+      EXPECT_EQ(GetField(bewertung, '|', 1) + "|" + GetField(bewertung, '|', 2), "|") << bewertung;
+    }
+    Open(id);
+    for (int zeile = 0; zeile < 4; ++zeile) Zeile(zeile, {"1.0", "", "", ""});
+    model->BuildRecord();
+    EXPECT_EQ(model->sollListe.GetCell(0, CSollListCtrl_eineAnford::kSpalteErfuellt), "ermittelt") << id;
+  }
 }
 
 TEST_F(DreiRohWasser, ATextThatIsNoNumberIsKeptAndNotCounted) {

@@ -117,8 +117,9 @@ TEST_F(StandardModel, TheRecordHasItsGroupsAndIsJudgedPerSpecification) {
             "[1][0/2 Natursand{{ERGAENZENDE_BEZ}}|05.2024|0/2|1.2][1.2][Probe feucht|zweite Zeile]"
             "[{{SOLL}}|{{IST}}|{{ERFUELLT}}][]");
   EXPECT_EQ(model->erfuelltStatus, "1");
+  // A plain value requirement keeps its criterion as the required value.
   EXPECT_EQ(model->ergebnisAusgewertet,
-            "<\xBF<V1\xBF[1][0/2 Natursand |05.2024|0/2|1.2][1.2][Probe feucht|zweite Zeile][||ja][]>\xBF>");
+            "<\xBF<V1\xBF[1][0/2 Natursand |05.2024|0/2|1.2][1.2][Probe feucht|zweite Zeile][LE_1.5||ja][]>\xBF>");
 
   model->einzelwerte[0] = "1,6";
   model->BuildRecord();

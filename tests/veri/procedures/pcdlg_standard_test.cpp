@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 
 #include "common/combobox_texte.h"
 #include "common/messages.h"
@@ -15,7 +16,12 @@
 #include "common/ui/recent_combo_box.h"
 #include "common/ui/small_controls.h"
 #include "platform/qt/text_convert.h"
+#include "tests/veri/workspace/dialog_driver.h"
+#include "veri/procedures/berechnungsblaetter.h"
+#include "veri/procedures/berechnungsblatt_aufruf.h"
 #include "veri/procedures/ergebnis_record.h"
+#include "veri/procedures/ui/berechnungsblatt_dialoge.h"
+#include "veri/procedures/ui/pcber_dlg.h"
 #include "veri/specs/material.h"
 #include "veri/specs/pruefkriterium.h"
 #include "veri/specs/ui/soll_list_view.h"
@@ -183,16 +189,113 @@ TEST_F(StandardDialog, ARememberedRemarkReplacesTheLines) {
   EXPECT_EQ(Item<QPlainTextEdit>("8003")->toPlainText(), "erste\nzweite");
 }
 
-TEST_F(StandardDialog, BerechnenTellsThatTheSheetIsNotAvailableYet) {
-  Open(2);
-  Type(0, "1,0");
-  QTest::mouseClick(Item<QPushButton>("1013"), Qt::LeftButton);
+TEST_F(StandardDialog, EverySheetOfTheTableHasItsForm) {
+  std::vector<const Berechnungsblatt*> zeilen = {&KornformBerechnungsblatt()};
+  for (const Berechnungsblatt& zeile : GetBerechnungsblaetter()) zeilen.push_back(&zeile);
+  for (const Berechnungsblatt* zeile : zeilen) {
+    std::unique_ptr<CPCBerDlgModel> blatt = MakeBerechnungsblattModel(*zeile, zeile->ids.front());
+    ASSERT_NE(blatt, nullptr) << zeile->klasse;
+    bool seen = false;
+    testing_support::WhenDialogOpens<CPCBerDlg>(
+        [zeile](CPCBerDlg* sheet) { EXPECT_EQ(sheet->objectName(), QString::number(zeile->vorlage)); }, &seen);
+    EXPECT_FALSE(StarteBerechnungsblatt(*blatt, nullptr)) << "cancelled";
+    EXPECT_TRUE(seen) << zeile->klasse;
+  }
+  EXPECT_TRUE(messages.Empty());
+
+  // A sheet without a form would be told, and the values typed directly.
+  TellBerechnungsblattMissing(2);
   ASSERT_EQ(messages.Messages().size(), 1u);
-  EXPECT_NE(messages.Texts()[0].find("Das Berechnungsblatt für \"Methylenblau-Wert\" ist in dieser Version noch "
-                                     "nicht verfügbar."_cp),
-            std::string::npos)
-      << messages.Texts()[0];
-  EXPECT_EQ(Wert(0)->text(), "1.0") << "nothing changed";
+  EXPECT_EQ(messages.Texts()[0],
+            "Das Berechnungsblatt für \"Methylenblau-Wert\" ist in dieser Version noch nicht verfügbar.\n\n"
+            "Bitte geben Sie die Einzelwerte direkt ein."_cp);
+}
+
+// Acts on the sheet that the next click opens; a sheet left open is
+// cancelled.
+void OnSheet(const std::function<void(CPCBerDlg*)>& act) {
+  testing_support::WhenDialogOpens<CPCBerDlg>(act);
+}
+
+TEST_F(StandardDialog, EveryMechanicalTestOpensItsSheet) {
+  const std::pair<int, const char*> faelle[] = {{2, "189"},  {15, "189"},  {20, "183"}, {25, "189"},
+                                                {28, "190"}, {31, "5031"}, {36, "208"}, {37, "208"},
+                                                {39, "208"}, {73, "189"},  {93, "189"}};
+  for (const auto& [id, vorlage] : faelle) {
+    Open(id);
+    bool seen = false;
+    testing_support::WhenDialogOpens<CPCBerDlg>(
+        [vorlage](CPCBerDlg* sheet) { EXPECT_EQ(sheet->objectName(), vorlage); }, &seen);
+    QTest::mouseClick(Item<QPushButton>("1013"), Qt::LeftButton);
+    EXPECT_TRUE(seen) << id;
+  }
+  EXPECT_TRUE(messages.Empty());
+}
+
+TEST_F(StandardDialog, BerechnenTakesTheSheetsValueAndKeepsItsReadings) {
+  Open(15);
+  OnSheet([this](CPCBerDlg* sheet) {
+    EXPECT_EQ(sheet->objectName(), "189");
+    EXPECT_EQ(sheet->windowTitle(), dialog->windowTitle()) << "the sheet carries the criterion's title";
+    testing_support::Type(sheet, "1033", "5000");
+    testing_support::Type(sheet, "1034", "3800");
+    testing_support::Click(sheet, "1");
+  });
+  QTest::mouseClick(Item<QPushButton>("1013"), Qt::LeftButton);
+  EXPECT_EQ(Wert(0)->text(), "24.0");
+  EXPECT_EQ(Item<QLineEdit>("1043")->text(), "24");
+  EXPECT_EQ(dialog->Model().berechnung, "[5000.0;3800.0]");
+
+  // Cancel changes neither the values nor the readings.
+  OnSheet([](CPCBerDlg* sheet) {
+    EXPECT_EQ(testing_support::Text(sheet, "1035"), "24.0") << "the readings come back";
+    testing_support::Type(sheet, "1034", "3000");
+    testing_support::Click(sheet, "2");
+  });
+  QTest::mouseClick(Item<QPushButton>("1013"), Qt::LeftButton);
+  EXPECT_EQ(Wert(0)->text(), "24.0");
+  EXPECT_EQ(dialog->Model().berechnung, "[5000.0;3800.0]");
+
+  // Confirmed without a result: the readings come back, the values stay.
+  OnSheet([](CPCBerDlg* sheet) {
+    testing_support::Type(sheet, "1034", "");
+    testing_support::Click(sheet, "1");
+  });
+  QTest::mouseClick(Item<QPushButton>("1013"), Qt::LeftButton);
+  EXPECT_EQ(Wert(0)->text(), "24.0");
+  EXPECT_EQ(dialog->Model().berechnung, "[5000.0;]");
+  EXPECT_TRUE(messages.Empty());
+}
+
+TEST_F(StandardDialog, ImpactTestsTakeTheTrialsAndTheParticleShape) {
+  Open(28);
+  OnSheet([](CPCBerDlg* sheet) {
+    EXPECT_EQ(sheet->objectName(), "190");
+    const char* const eingaben[][2] = {{"1147", "1000"}, {"1145", "50"}, {"1146", "700"},
+                                       {"1410", "1000"}, {"1411", "40"}, {"1412", "710"},
+                                       {"1430", "1000"}, {"1431", "60"}, {"1432", "690"}};
+    for (const auto& [id, text] : eingaben) testing_support::Type(sheet, id, text);
+    testing_support::Click(sheet, "1");
+  });
+  QTest::mouseClick(Item<QPushButton>("1013"), Qt::LeftButton);
+  EXPECT_EQ(Wert(0)->text(), "30.0");
+  EXPECT_EQ(Wert(1)->text(), "29.0");
+  EXPECT_EQ(Wert(2)->text(), "31.0");
+  EXPECT_EQ(Item<QLineEdit>("1043")->text(), "30.0");
+  EXPECT_EQ(Item<QLineEdit>("1067")->text(), "5") << "the ballast sheet's shape share";
+
+  OnSheet([](CPCBerDlg* sheet) {
+    EXPECT_EQ(sheet->objectName(), "203");
+    EXPECT_EQ(sheet->windowTitle(), "Kornform");
+    testing_support::Type(sheet, "1239", "1");
+    testing_support::Type(sheet, "1241", "2");
+    testing_support::Click(sheet, "1");
+  });
+  QTest::mouseClick(Item<QPushButton>("1114"), Qt::LeftButton);
+  EXPECT_EQ(Item<QLineEdit>("1067")->text(), "33");
+  EXPECT_EQ(dialog->Model().kornformBerechnung, "[1.0;2.0]");
+  QTest::mouseClick(Item<QPushButton>("1"), Qt::LeftButton);
+  EXPECT_EQ(GetErgebnisGruppe(dialog->Model().ergebnis, 5), "|33");
 }
 
 TEST_F(StandardDialog, TheLessThanButtonSwitchesTheMode) {

@@ -7,10 +7,17 @@
 #include <memory>
 
 #include "veri/procedures/pcdlg_3rohwasser_model.h"
+#include "veri/procedures/pcdlg_abeschaff_fueller_model.h"
+#include "veri/procedures/pcdlg_affinitaet_model.h"
 #include "veri/procedures/pcdlg_alkali_model.h"
+#include "veri/procedures/pcdlg_cbr_model.h"
+#include "veri/procedures/pcdlg_ja_nein_model.h"
 #include "veri/procedures/pcdlg_la_sz_model.h"
 #include "veri/procedures/pcdlg_proctor_model.h"
+#include "veri/procedures/pcdlg_schuettelabrieb_model.h"
+#include "veri/procedures/pcdlg_stabiindex_fueller_model.h"
 #include "veri/procedures/pcdlg_standard_model.h"
+#include "veri/procedures/pcdlg_std2klassen_model.h"
 #include "veri/procedures/pcdlg_widerstandfrost_model.h"
 #include "veri/specs/pruefkriterium.h"
 #include "veri/workspace/labor_nr.h"
@@ -32,6 +39,14 @@ TEST(PruefDialogModelle, TheCallsRecordsGoInAndComeBackUnderTheirKeys) {
       {46, [] { return std::make_unique<C_PCDlg_widerstandfrostModel>(46); }},
       {41, [] { return std::make_unique<C_PCDlg_widerstandfrostStsModel>(41); }},
       {63, [] { return std::make_unique<C_PCDlg_alkaliModel>(63); }},
+      {12, [] { return std::make_unique<C_PCDlg_Std2KlassenModel>(12); }},
+      {60, [] { return std::make_unique<C_PCDlg_ja_neinModel>(60); }},
+      {91, [] { return std::make_unique<C_PCDlg_ABeachafFuellerModel>(91); }},
+      {51, [] { return std::make_unique<C_PCDlg_affinitaetModel>(51); }},
+      {11, [] { return std::make_unique<C_PCDlg_cbrModel>(11); }},
+      {82, [] { return std::make_unique<C_PCDlg_schuettelabriebModel>(82); }},
+      {98, [] { return std::make_unique<C_PCDlg_schuettelabriebModel>(98); }},
+      {77, [] { return std::make_unique<C_PCDlg_StabiIndexfuellerModel>(77); }},
   };
   CLaborNr record;
   record.SetMaterial(std::make_unique<CMaterial>(), {});

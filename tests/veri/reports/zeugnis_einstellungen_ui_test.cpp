@@ -94,7 +94,7 @@ TEST_F(EinstellungenTest, OkWithPruefberichtMakesTheRowGreenAndSavesTheSettingsW
   for (const std::string& line : std::vector<std::string>{
            "V_0003_ZEUGNISODERBEFUND=1", "V_0003_ZEUGNISNUMMER=4711/12-3/24", "V_0003_DB_LAGA_DATUM=12.03.2024",
            "V_0003_DB_ZEITRAUMUEBERW=2023/2024", "V_0003_DB_BOOL_NODRTPGESTEIN=1", "V_0003_ANZ_ANLAGEN=0",
-           "V_0003_DB_VERTEILER=" + app_.veriDatei.GetValue("VERTEILER"), "ZEITPUNKT_GEAENDERT=" + HeutigesDatum()})
+           "V_0003_DB_VERTEILER=" + app_.veriDatei.GetValue("VERTEILER"), "ZEITPUNKT_GEAENDERT=" + HeutigesDatumText()})
     EXPECT_NE(datei.find(line + "\r\n"), std::string::npos) << line;
   EXPECT_EQ(app_.comboboxTexte.Lookup("DECKBLATT_ZEITRAUMUEBERW_0003"), "2023/2024");
 }

@@ -74,8 +74,8 @@ TEST(ZeugnisListe, ANewReportIsWrittenWithItsFiveKeys) {
   EXPECT_EQ(ReadBytes(z->path),
             "NR=4711/12-#/24\r\nTYP=1\r\nVERI_ID=230103080000\r\nVORSCHRIFTENKUERZEL=[0001=TL]\r\n"
             "ZEITPUNKT_ANGELEGT=20240315\r\nZEITPUNKT_GEAENDERT=20240315\r\n\r\n\r\n");
-  EXPECT_EQ(HeutigesDatum().size(), 8u);
-  EXPECT_TRUE(IstDatum8(HeutigesDatum()));
+  EXPECT_EQ(HeutigesDatumText().size(), 8u);
+  EXPECT_TRUE(IstDatum8(HeutigesDatumText()));
 }
 
 TEST(ZeugnisListe, DeletingMovesTheFileAndAFailedMoveIsTold) {

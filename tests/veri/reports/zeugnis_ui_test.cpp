@@ -101,7 +101,7 @@ TEST_F(ZeugnisUiTest, NeuWritesTheReportFileAndListsItInTheIndexAndAtTheTop) {
   ASSERT_EQ(list->topLevelItemCount(), 2);
   ZEUGN_ITEM* neu = CZeugnListCtrl::Zeugnis(list->topLevelItem(0));
   ASSERT_EQ(neu, app_.zeugnisse.back().get());
-  const std::string yy = HeutigesDatum().substr(2, 2);
+  const std::string yy = HeutigesDatumText().substr(2, 2);
   EXPECT_EQ(list->topLevelItem(0)->text(1), QString::fromStdString("4711 / 12-# / " + yy));
 
   const std::string name = fs::path(neu->path).filename().string();
@@ -112,7 +112,7 @@ TEST_F(ZeugnisUiTest, NeuWritesTheReportFileAndListsItInTheIndexAndAtTheTop) {
   const std::string text = ReadBytes(neu->path);
   for (const std::string& line :
        {"NR=4711/12-#/" + yy, std::string("TYP=1"), "VERI_ID=" + std::string(ZeugnisOrdner::kPlantId),
-        "VORSCHRIFTENKUERZEL=" + app_.vorschriftKuerzel, "ZEITPUNKT_ANGELEGT=" + HeutigesDatum()})
+        "VORSCHRIFTENKUERZEL=" + app_.vorschriftKuerzel, "ZEITPUNKT_ANGELEGT=" + HeutigesDatumText()})
     EXPECT_NE(text.find(line + "\r\n"), std::string::npos) << line;
   EXPECT_NE(app_.vorschriftKuerzel.find("[0001=TLG-A]"), std::string::npos);
   EXPECT_NE(ReadBytes(ordner_.ZeugnisIndex()).find(name + "\r\n"), std::string::npos);
@@ -277,6 +277,27 @@ TEST_F(ZeugnisUiTest, ErstellenWritesThePdfIntoTheDataFolderAndOpensIt) {
   EXPECT_TRUE(messages_.Empty());
 }
 
+TEST_F(ZeugnisUiTest, APdfTheDesktopCannotOpenIsToldWithItsFolder) {
+  Open();
+  DesktopStandIn desktop;
+  qputenv("GRAVIMO_RECORD_EXIT", "3");  // xdg-open: no program for the file
+  CZeugnisDlg dialog(app_, Zeugnis());
+  dialog.show();
+  WriteBytes(Pdf(), "%PDF");
+  messages_.QueueAnswer(MsgAnswer::Yes);
+  ClickCell(dialog, 0, kSpalteOeffnen);
+  qunsetenv("GRAVIMO_RECORD_EXIT");
+  ASSERT_EQ(messages_.Texts().size(), 2u);
+  EXPECT_NE(messages_.Texts()[0].find("Die Datei \"" + kPdf +
+                                      "\" konnte nicht ge\xF6"
+                                      "ffnet werden"),
+            std::string::npos)
+      << messages_.Texts()[0];
+  EXPECT_NE(messages_.Texts()[0].find("Ordner:\n" + ordner_.data + "/"), std::string::npos) << messages_.Texts()[0];
+  // "Ja": the folder was asked for too (the stand-in fails it as well).
+  EXPECT_EQ(desktop.WaitForCalls(2), Pdf() + "\n--\n" + ordner_.data + "/\n--\n");
+}
+
 TEST_F(ZeugnisUiTest, AnExistingPdfIsKeptWhenTheUserSaysNo) {
   Open();
   DesktopStandIn desktop;
@@ -353,12 +374,12 @@ TEST_F(ZeugnisUiTest, TheCoverSheetChangesNothingOnCancelAndItsCombosRememberEnt
   dialog.OnDeckblattdaten();
   ASSERT_TRUE(seen);
   EXPECT_EQ(zeugnis.GetValue("DB_DATUM"), "20240517");
-  EXPECT_EQ(zeugnis.GetValue("ZEITPUNKT_GEAENDERT"), HeutigesDatum());
+  EXPECT_EQ(zeugnis.GetValue("ZEITPUNKT_GEAENDERT"), HeutigesDatumText());
   EXPECT_NE(ReadBytes(zeugnis.path).find("DB_PROBENAHMEORT=Band 2\r\n"), std::string::npos) << "saved at once";
   EXPECT_EQ(app_.comboboxTexte.Lookup(kDeckblattOrtKey), "Band 2");
 
   // Ctrl+E edits the remembered places.
-  CDeckblattZeugnisDlg deckblatt(LoadDeckblatt(zeugnis, HeutigesDatum()), &app_.comboboxTexte);
+  CDeckblattZeugnisDlg deckblatt(LoadDeckblatt(zeugnis, HeutigesDatumText()), &app_.comboboxTexte);
   deckblatt.show();
   auto* ort = deckblatt.findChild<CRecentComboBox*>("1111");
   QString title;
@@ -394,8 +415,8 @@ TEST_F(ZeugnisUiTest, TheSettingsCellRunsTheSettingsAndSavesAConfirmedChange) {
   EXPECT_TRUE(seen);
   EXPECT_EQ(dialog.Liste()->topLevelItem(2)->text(kSpalteZbu), "1") << "the row is a Z row now";
   EXPECT_NE(ReadBytes(zeugnis.path).find("V_0003_ZEUGNISODERBEFUND=1\r\n"), std::string::npos);
-  EXPECT_EQ(zeugnis.GetValue("ZEITPUNKT_GEAENDERT"), HeutigesDatum());
-  EXPECT_NE(ReadBytes(zeugnis.path).find("ZEITPUNKT_GEAENDERT=" + HeutigesDatum() + "\r\n"), std::string::npos)
+  EXPECT_EQ(zeugnis.GetValue("ZEITPUNKT_GEAENDERT"), HeutigesDatumText());
+  EXPECT_NE(ReadBytes(zeugnis.path).find("ZEITPUNKT_GEAENDERT=" + HeutigesDatumText() + "\r\n"), std::string::npos)
       << "dated before it was saved";
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/text_literal.h"
+
 namespace {
 
 // A requirement text with the category name in field 2, the criterion in
@@ -83,6 +85,10 @@ TEST(EvaluateAnforderung, CrushedParticlesUseTheirOwnRule) {
   EXPECT_EQ(EvaluateAnforderung(Anforderung("C<t>90/1", "90-100 - LE_5"), ist, "BRUCHFLAECHIGKEIT_KAT"), kErfuellt);
   EXPECT_EQ(EvaluateAnforderung(Anforderung("C<t>90/1", "GE_90 - LE_2"), ist, "BRUCHFLAECHIGKEIT_KAT"), kNichtErfuellt);
   EXPECT_EQ(EvaluateAnforderung(Anforderung("C<t>NR", "NURERMITTELN"), ist, "BRUCHFLAECHIGKEIT_KAT"), kErmittelt);
+  // Granted without testing: met, as the lab-number dialog's button counts it.
+  EXPECT_EQ(EvaluateAnforderung(Anforderung("C<t>100/0<n>", "*** ohne Prüfung ***"_cp), "40|1|2|30|41",
+                                "BRUCHFLAECHIGKEIT_KAT"),
+            kErfuellt);
 }
 
 TEST(CheckAnforderung, OperatorsAndRanges) {
@@ -127,19 +133,25 @@ TEST(Bruchflaechigkeit, PartsAreJudgedAgainstTheirShares) {
       {"- 4 -", kErfuellt},  {"- - 3.0004", kErfuellt},  {"- - 3.001", kNichtErfuellt},    {"- EQ_4 -", kErfuellt},
   };
   for (const auto& f : faelle) EXPECT_EQ(EvaluateBruchflaechigkeit(f.kriterium, ist), f.verdict) << f.kriterium;
-  EXPECT_EQ(EvaluateBruchflaechigkeit("GE_90 GE_50 LE_1", "||||"), kErfuellt) << "empty shares are skipped";
+  EXPECT_EQ(EvaluateBruchflaechigkeit("GE_90 GE_50 LE_1", "95||||"), kErfuellt) << "empty shares are skipped";
+  EXPECT_EQ(EvaluateBruchflaechigkeit("GE_90 GE_50 LE_1", "||||"), kErmittelt) << "no share judged: never met";
+  EXPECT_EQ(EvaluateBruchflaechigkeit("GE_90 - LE_1", "||30||80"), kErmittelt) << "only unjudged shares";
+  EXPECT_TRUE(HatBruchflaechigkeitWerte("||||0"));
+  EXPECT_FALSE(HatBruchflaechigkeitWerte("|20|30||"));
   EXPECT_EQ(EvaluateBruchflaechigkeit("95.5 - -", "95,5|1|2|3|4"), kErfuellt) << "a share with a comma";
   EXPECT_EQ(EvaluateBruchflaechigkeit("95 - -", "95,5|1|2|3|4"), kNichtErfuellt);
 }
 
+// Categories Cx/y as the standards define them: x the share of crushed or
+// broken grains (above 50), y that of totally rounded grains (below 10).
 TEST(Bruchflaechigkeit, CategoryIsTheFirstItemMet) {
-  const std::string liste = "[C<t>NR@-@-@-][C<t>100/0@100@-@0][C<t>90/1@90-100@-@LE_1][C<t>50/10@GE_50@-@LE_10]";
-  EXPECT_EQ(FindBruchflaechigkeitKategorie("95|1|2|0|4", liste), "C<t>90/1|90-100 - LE_1");
-  EXPECT_EQ(FindBruchflaechigkeitKategorie("100|0|0|0|0", liste), "C<t>100/0|100 - 0");
-  EXPECT_EQ(FindBruchflaechigkeitKategorie("60|1|2|5|4", liste), "C<t>50/10|GE_50 - LE_10");
-  EXPECT_EQ(FindBruchflaechigkeitKategorie("40|1|2|20|4", liste), "");
-  EXPECT_EQ(FindBruchflaechigkeitKategorie("", liste), "C<t>100/0|100 - 0")
-      << "without shares the first item that sets a criterion is met";
+  const std::string liste = "[C<t>NR@-@-@-][C<t>100/0@-@100@0][C<t>90/1@-@90-100@LE_1][C<t>50/10@-@GE_50@LE_10]";
+  EXPECT_EQ(FindBruchflaechigkeitKategorie("40|55|4|1|95", liste), "C<t>90/1|- 90-100 LE_1");
+  EXPECT_EQ(FindBruchflaechigkeitKategorie("100|0|0|0|100", liste), "C<t>100/0|- 100 0");
+  EXPECT_EQ(FindBruchflaechigkeitKategorie("30|30|35|5|60", liste), "C<t>50/10|- GE_50 LE_10");
+  EXPECT_EQ(FindBruchflaechigkeitKategorie("10|20|50|20|30", liste), "");
+  EXPECT_EQ(FindBruchflaechigkeitKategorie("", liste), "") << "without shares no category is reached";
+  EXPECT_EQ(FindBruchflaechigkeitKategorie("||||", liste), "");
 }
 
 TEST(CheckSiebAnforderung, HundredAndOperatorsAreComparedAsNumbers) {

@@ -127,8 +127,12 @@ TEST_F(EineAnford, ReachedCategoryByCriterion) {
       {62, "GROBE_ORG_VERUNR", "x|y|frei|augenscheinlich|[m@LE_0.1]", "0.5", "ja", "frei"},
       {62, "GROBE_ORG_VERUNR", "x|y|m<t>LPC|LE_0.1|[m<t>LPC0.1@LE_0.1][m<t>LPC0.5@LE_0.5]", "0.3", "nein",
        "m<t>LPC0.5|LE_0.5"},
-      {240, "BRUCHFLAECHIGKEIT_KAT", "x|y|C<t>90/1|90-100 - LE_1|[C<t>100/0@100@-@0][C<t>90/1@90-100@-@LE_1]",
-       "95|1|2|0|4", "ja", "C<t>90/1|90-100 - LE_1"},
+      {240, "BRUCHFLAECHIGKEIT_KAT", "x|y|C<t>90/1|- 90-100 LE_1|[C<t>100/0@-@100@0][C<t>90/1@-@90-100@LE_1]",
+       "40|55|4|1|95", "ja", "C<t>90/1|- 90-100 LE_1"},
+      {240, "BRUCHFLAECHIGKEIT_KAT",
+       "x|0|C<t>100/0<n>|*** ohne Pr\xFC"
+       "fung ***|[C<t>90/1@-@90-100@LE_1]",
+       "40|1|2|30|41", "ja", "C<t>100/0<n>"},
       {2, "METHYLEN_BLAU", "x|y|MB<t>F<n>10|LE_10|[MB<t>F<n>10@LE_10][=IST]", "12", "nein", "12"},
   };
   for (const auto& f : faelle) {
@@ -139,7 +143,7 @@ TEST_F(EineAnford, ReachedCategoryByCriterion) {
   }
 }
 
-TEST_F(EineAnford, WithoutValueOnlyVisualInspectionAndCrushedParticlesShowACategory) {
+TEST_F(EineAnford, WithoutValueOnlyVisualInspectionShowsACategory) {
   CMaterial m;
   m.SetAnforderung("V1", "GROBE_ORG_VERUNR", "x|y|frei|*** augenscheinlich ***|");
   m.SetAnforderung("V1", "BRUCHFLAECHIGKEIT_KAT", "x|y|C|90 - -|[C<t>NR@-@-@-][C<t>90/1@90-100@-@LE_1]");
@@ -154,7 +158,10 @@ TEST_F(EineAnford, WithoutValueOnlyVisualInspectionAndCrushedParticlesShowACateg
   bruch.EvaluateIstwert("");
   EXPECT_EQ(organisch.GetCell(0, Liste::kSpalteErfuellt), "");
   EXPECT_EQ(organisch.GetCell(0, Liste::kSpalteIstKategorie), "frei");
-  EXPECT_EQ(bruch.GetCell(0, Liste::kSpalteIstKategorie), "C<t>90/1|90-100 - LE_1");
+  EXPECT_EQ(bruch.GetCell(0, Liste::kSpalteIstKategorie), "") << "no shares: no category reached";
+  EXPECT_EQ(bruch.GetErfuelltStatus(), "9");
+  bruch.EvaluateIstwert("||40||");
+  EXPECT_EQ(bruch.GetCell(0, Liste::kSpalteErfuellt), "") << "only the share 10 to 50: no result";
   EXPECT_EQ(bruch.GetErfuelltStatus(), "9");
 }
 
@@ -194,6 +201,10 @@ TEST_F(EineAnford, RequiredValueOfTheFilledTextByCriterion) {
       {100, "ROHDICHTE_SAND", "x|y|Kat|LE_3|", "2.7", "LE_3;;ja"},
       {62, "GROBE_ORG_VERUNR", "x|y|frei|augenscheinlich|", "1", "frei;frei_AUGENSCHEINLICH_;ja"},
       {2, "METHYLEN_BLAU", "x|y|MB<t>F<n>10|LE_10|", "9", "MB<t>F<n>10;;ja"},
+      // A plain value requirement names no category: its criterion stands
+      // in, so the report can show what was required.
+      {2, "METHYLEN_BLAU", "x|1||LE_10|", "9", "LE_10;;ja"},
+      {10, "PROCTOR", "|1||GE_1.90||[1.90@@@@GE_XXX]", "1.95", "GE_1.90;;ja"},
   };
   for (const auto& f : faelle) {
     EineZeile z(f.id, f.key, f.anforderung, f.istwert);
@@ -202,6 +213,23 @@ TEST_F(EineAnford, RequiredValueOfTheFilledTextByCriterion) {
               "<\xBF<V1\xBF" + std::string(f.erwartet) + ">\xBF>")
         << f.id;
   }
+}
+
+// Criteria whose result holds no one value (the particle densities and the
+// water absorption): only a requirement to determine is judged, a criterion
+// to meet stays unjudged.
+TEST_F(EineAnford, AResultWithoutOneValueJudgesOnlyWhatIsToBeDetermined) {
+  material.SetAnforderung("V1", "K", "x|y|A|LE_1.5|[A@LE_1.5][=IST]");
+  material.SetAnforderung("V2", "K", "||NURERMITTELN|NURERMITTELN|");
+  material.SetAnforderung("V3", "K", "x|y||GE_2.0|");
+  liste.LoadAnforderungen("K", 7);
+  liste.EvaluateErmittelt(true);
+  EXPECT_EQ(Verdicts(), (std::vector<std::string>{"", "ermittelt", ""}));
+  for (int row = 0; row < 3; ++row) EXPECT_EQ(liste.GetCell(row, Liste::kSpalteIstKategorie), "") << row;
+  EXPECT_EQ(liste.GetErfuelltStatus(), "0");
+  liste.EvaluateErmittelt(false);
+  EXPECT_EQ(Verdicts(), (std::vector<std::string>{"", "", ""}));
+  EXPECT_EQ(liste.GetErfuelltStatus(), "9");
 }
 
 TEST_F(EineAnford, RowsShowTheirVerdictColourAndMarkup) {

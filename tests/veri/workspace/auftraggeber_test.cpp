@@ -86,4 +86,16 @@ TEST(Auftraggeber, ColumnsSortingAndDisplay) {
   EXPECT_EQ(FindAuftraggeberadresse(adressen, "1"), "");
 }
 
+// Umlauts fold as A-Z do: "Ölwerk" and "öko" both begin with ö.
+TEST(Auftraggeber, NamesWithUmlautsSortWithoutRegardToCase) {
+  std::vector<std::string> adressen = {
+      "1|\xD6lwerk S\xFC"
+      "d",
+      "2|\xF6ko Bau", "3|Zement AG", "4|\xC4gidius"};
+  SortAuftraggeber(adressen, 1, false);
+  std::string nummern;
+  for (const auto& a : adressen) nummern += AuftraggeberNummer(a) + " ";
+  EXPECT_EQ(nummern, "3 4 2 1 ");
+}
+
 }  // namespace

@@ -1,13 +1,17 @@
 #include "veri/procedures/ui/bem_dialog.h"
 
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "common/record_string.h"
+#include "common/ui/column_widths.h"
 #include "common/ui/dialog_helpers.h"
 #include "common/ui/recent_combo_box.h"
+#include "common/ui/screen_fit.h"
 #include "common/ui/small_controls.h"
 #include "platform/qt/text_convert.h"
 #include "veri/specs/ui/soll_list_view.h"
@@ -86,6 +90,32 @@ void CBemDialog::BemerkungFromControls() {
   model->SetBemerkungZeilen(zeilen);
 }
 
+void CBemDialog::OhneBemerkungCombo() {
+  delete bemerkungCombo_;
+  bemerkungCombo_ = nullptr;
+  bemerkungLabel_->setText("Bemerkungen:");
+  bemerkungLabel_->setBuddy(bemerkungEdit_);
+}
+
+QLayout* CBemDialog::BemerkungTeil() {
+  auto* kopf = new QHBoxLayout;
+  kopf->addWidget(bemerkungLabel_);
+  if (bemerkungCombo_)
+    kopf->addWidget(bemerkungCombo_, 1);
+  else
+    kopf->addStretch();
+  auto* teil = new QVBoxLayout;
+  teil->addLayout(kopf);
+  teil->addWidget(bemerkungEdit_);
+  return teil;
+}
+
+void CBemDialog::Rechne(const std::function<void()>& schritt) {
+  DataFromControls();
+  schritt();
+  DataToControls();
+}
+
 bool CBemDialog::eventFilter(QObject* watched, QEvent* event) {
   // No more lines than the record keeps.
   if (watched == bemerkungEdit_ && event->type() == QEvent::KeyPress) {
@@ -114,8 +144,13 @@ void CPCDlg1::OnInitDialog() {
   CBemDialog::OnInitDialog();
   CPCDlg1Model& m = PcModel();
   pruefkoernung_->Init(m.werk.comboboxTexte, m.PruefkoernungKey());
-  bemerkungCombo_->Init(m.werk.comboboxTexte, m.BemerkungKey(),
-                        m.bemerkungVorgaben.empty() ? nullptr : m.bemerkungVorgaben.c_str());
+  if (bemerkungCombo_)
+    bemerkungCombo_->Init(m.werk.comboboxTexte, m.BemerkungKey(),
+                          m.bemerkungVorgaben.empty() ? nullptr : m.bemerkungVorgaben.c_str());
+  // The requirement list's columns, the verdicts among them, are read whole
+  // where the screen allows.
+  const int fehlt = WidthForColumns(sollListe_) - sollListe_->width();
+  if (sollListe_->isVisibleTo(this) && fehlt > 0) ResizeOnScreen(this, {width() + fehlt, height()});
 }
 
 void CPCDlg1::DataToControls() {
@@ -134,6 +169,32 @@ void CPCDlg1::DataFromControls() {
 
 void CPCDlg1::RememberTexts() {
   pruefkoernung_->RememberText();
+  if (!bemerkungCombo_) return;
   bemerkungCombo_->SetText(PcModel().BemerkungAlsEintrag());
   bemerkungCombo_->RememberText();
+}
+
+QLayout* CPCDlg1::DatumKoernungZeile() {
+  auto* zeile = new QHBoxLayout;
+  auto* datum = MakeLabel(this, "labelPruefdatum", "Prüfdatum:");
+  datum->setBuddy(pruefdatum_);
+  zeile->addWidget(datum);
+  zeile->addWidget(pruefdatum_);
+  zeile->addSpacing(datum->sizeHint().height());
+  auto* koernung = MakeLabel(this, "labelPruefkoernung", "Prüfkörnung:");
+  koernung->setBuddy(pruefkoernung_);
+  zeile->addWidget(koernung);
+  zeile->addWidget(pruefkoernung_, 1);
+  return zeile;
+}
+
+void CPCDlg1::LayoutSpalte(QLayout* eigeneFelder) {
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(langName_);
+  layout->addLayout(DatumKoernungZeile());
+  layout->addLayout(eigeneFelder);
+  layout->addWidget(sollListe_, 1);
+  layout->addLayout(BemerkungTeil());
+  layout->addLayout(okAbbrechen_);
+  ResizeForFont(this, 100, 34);
 }

@@ -15,6 +15,7 @@
 // the lab number keeps. RunPruefDialog runs a dialog class on a call. The
 // dialog class arranges the controls of the bases in its layout.
 #include <QDialog>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -23,6 +24,7 @@
 
 class CMonatComboBox;
 class CRecentComboBox;
+class QLayout;
 class CSollListView;
 class MyEdit;
 class QHBoxLayout;
@@ -62,12 +64,20 @@ class CBemDialog : public CModelDialog<std::unique_ptr<CBemDialogModel>> {
   // The remark lines between model and edit.
   void BemerkungToControls();
   void BemerkungFromControls();
+  // For a template without the remembered remarks (1591): the combo goes,
+  // the label reads "Bemerkungen:".
+  void OhneBemerkungCombo();
+  // The label (with the combo, where there is one) over the remark edit.
+  QLayout* BemerkungTeil();
+  // A step of the model on what the controls show: the controls into the
+  // model, the step, the model into the controls.
+  void Rechne(const std::function<void()>& schritt);
 
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   QLabel* langName_;                 // 1800
   QLabel* bemerkungLabel_;           // 1070
-  CRecentComboBox* bemerkungCombo_;  // 1591
+  CRecentComboBox* bemerkungCombo_;  // 1591; null without
   MyEdit* bemerkungEdit_;            // 8003
   QPushButton* ok_;                  // 1
   // OK and "Abbrechen" (2), for the dialog's layout.
@@ -95,6 +105,12 @@ class CPCDlg1 : public CBemDialog {
   void DataFromControls() override;
   // The grading and the remarks.
   void RememberTexts() override;
+  // "Prüfdatum:" and "Prüfkörnung:" with their combos, side by side.
+  QLayout* DatumKoernungZeile();
+  // The dialog's column in the templates' order: long name, test month and
+  // grading, the dialog's own fields, the requirement list, the remarks, OK
+  // and "Abbrechen"; sized for the font.
+  void LayoutSpalte(QLayout* eigeneFelder);
 
   CMonatComboBox* pruefdatum_;      // 1037
   CRecentComboBox* pruefkoernung_;  // 1038

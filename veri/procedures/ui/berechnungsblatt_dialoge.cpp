@@ -12,11 +12,18 @@
 #include "veri/procedures/ui/alkali_eingabe_blatt.h"
 #include "veri/procedures/ui/anteil_blaetter_dlg.h"
 #include "veri/procedures/ui/dichte_blaetter_dlg.h"
+#include "veri/procedures/ui/einwaage_rueckwaage_dlg.h"
 #include "veri/procedures/ui/frost_blatt.h"
 #include "veri/procedures/ui/fueller_blaetter_dlg.h"
+#include "veri/procedures/ui/kornform_dlg.h"
+#include "veri/procedures/ui/la_blatt_dlg.h"
 #include "veri/procedures/ui/pcber_dlg.h"
+#include "veri/procedures/ui/polieren_dlg.h"
 #include "veri/procedures/ui/ring_kugel_blatt_dlg.h"
 #include "veri/procedures/ui/rohdichte_wasser_blatt_dlg.h"
+#include "veri/procedures/ui/schlagversuch_dlg.h"
+#include "veri/procedures/ui/schotterschlag_dlg.h"
+#include "veri/procedures/ui/schuettelabrieb_blatt.h"
 #include "veri/procedures/ui/wasser_blaetter_dlg.h"
 #include "veri/specs/pruefkriterium.h"
 
@@ -43,9 +50,16 @@ const std::vector<std::pair<BlattArt, BlattView>>& BlattViews() {
       {A::RingKugel, StarteBlatt<C_B_PCDlg_RingKugel>},
       {A::GrobeOrgVerunr, StarteBlatt<C_B_PCDlg_GrobeOrgVerunr>},
       {A::Muschelgehalt, StarteBlatt<C_B_PCDlg_Muschelgehalt>},
+      {A::Schlagversuch, StarteBlatt<CSchlagversuchDlg>},
+      {A::LASplittSchotter, StarteBlatt<C_B_PCDlg_LASplittSchotter>},
+      {A::Schotterschlag, StarteBlatt<C_B_PCDlg_Schotterschlag>},
+      {A::EinwaageRueckwaage, StarteBlatt<C_B_PCDlg_EinwaageRueckwaage>},
+      {A::Polieren, StarteBlatt<C_B_PCDlg_Polieren>},
+      {A::Kornform, StarteBlatt<C_B_PCDlg_Kornform>},
       {A::Frost, StarteBlatt<C_B_PCDlg_FrostBerech2>},
       {A::AlkaliEin, StarteBlatt<CPcDlg_B_AlkaliEin>},
       {A::AlkaliRech, StarteBlatt<CPcDlg_B_AlkaliRech>},
+      {A::Schuettelabrieb, StarteBlatt<C_PCDlg_B_Schuettelabrieb>},
   };
   return views;
 }

@@ -20,12 +20,6 @@ QLineEdit* MakeZahlEdit(QWidget* parent, int id) {
   return edit;
 }
 
-QLabel* MakeSpaltenKopf(QWidget* parent, const char* utf8) {
-  auto* label = new QLabel(QString::fromUtf8(utf8), parent);
-  label->setAlignment(Qt::AlignCenter);
-  return label;
-}
-
 void FitSollListe(CSollListView* liste, int zeilen) {
   const int rahmen = 2 * liste->frameWidth();
   liste->setMinimumWidth(liste->header()->length() + rahmen);

@@ -15,9 +15,6 @@ class QWidget;
 // sheet come from BlattRaster (blatt_raster.h).
 QLineEdit* MakeZahlEdit(QWidget* parent, int id);
 
-// A centred head of a column (UTF-8; "\n" breaks it).
-QLabel* MakeSpaltenKopf(QWidget* parent, const char* utf8);
-
 // Sizes a requirement list to show its columns and `zeilen` rows below its
 // head without scroll bars, in the font in use.
 void FitSollListe(CSollListView* liste, int zeilen);

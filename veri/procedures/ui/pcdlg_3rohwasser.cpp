@@ -70,9 +70,8 @@ C_PCDlg_3rohwasser::C_PCDlg_3rohwasser(const PruefDialogAufruf& aufruf, QWidget*
   datum->addWidget(pruefkoernung_, 1);
 
   // The form keeps the remark lines without remembered remarks.
-  bemerkungCombo_->hide();
+  OhneBemerkungCombo();
   bemerkungLabel_->setObjectName("1074");
-  bemerkungLabel_->setText("Bemerkungen:");
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(langName_);

@@ -24,39 +24,41 @@
 namespace {}  // namespace
 
 C_PCDlg_standard::C_PCDlg_standard(const PruefDialogAufruf& aufruf, QWidget* parent)
-    : CPCDlg1(aufruf, std::make_unique<C_PCDlg_standardModel>(aufruf.pruefkriteriumId), parent) {
+    : C_PCDlg_standard(aufruf, std::make_unique<C_PCDlg_standardModel>(aufruf.pruefkriteriumId), parent) {}
+
+C_PCDlg_standard::C_PCDlg_standard(const PruefDialogAufruf& aufruf, std::unique_ptr<C_PCDlg_standardModel> model,
+                                   QWidget* parent)
+    : CPCDlg1(aufruf, std::move(model), parent) {
   static const char* const kWertIds[] = {"1053", "1054", "1055", "1056", "1057"};
-  auto* werte = new QHBoxLayout;
+  // The captions stand over their fields: the single values, then the mean.
+  // Column 0 is left for the row captions of a dialog with more rows.
+  auto* werte = werteRaster_ = new QGridLayout;
+  werte->addWidget(MakeLabel(this, "labelEinzelwerte", "Einzelwerte"), 0, 1, 1, 5);
   for (size_t i = 0; i < einzelwerte_.size(); ++i) {
     einzelwerte_[i] = new QLineEdit(this);
     einzelwerte_[i]->setObjectName(kWertIds[i]);
     einzelwerte_[i]->setMaximumWidth(FontSize(einzelwerte_[i], 13, 0).width());
     OnFocusOut(einzelwerte_[i], HandlerContext(), [this] { Recalculate(); });
-    werte->addWidget(einzelwerte_[i]);
+    werte->addWidget(einzelwerte_[i], 1, 1 + static_cast<int>(i));
   }
   mittel_ = MakeLabel(this, "1364", "i.M.");
-  werte->addWidget(mittel_);
+  werte->addWidget(mittel_, 1, 6);
   istwert_ = new QLineEdit(this);
   istwert_->setObjectName("1043");
   istwert_->setReadOnly(true);
   istwert_->setMaximumWidth(FontSize(istwert_, 17, 0).width());
-  werte->addWidget(istwert_);
+  werte->addWidget(MakeLabel(this, "labelIstwert", "Istwert"), 0, 7);
+  werte->addWidget(istwert_, 1, 7);
   auto* berechnen = MakeButton(this, "1013", "Berechnen");
   connect(berechnen, &QPushButton::clicked, this, &C_PCDlg_standard::OnBerechnen);
   berechnen_ = berechnen;
-  werte->addWidget(berechnen);
+  werte->addWidget(berechnen, 1, 8);
   auto* kleiner = MakeButton(this, "1109", "<");
   kleiner->setMaximumWidth(FontSize(kleiner, 5, 0).width());
   connect(kleiner, &QPushButton::clicked, this, &C_PCDlg_standard::OnToggleKleiner);
   kleiner_ = kleiner;
-  werte->addWidget(kleiner);
-  werte->addStretch();
-
-  auto* kopf = new QHBoxLayout;
-  kopf->addWidget(MakeLabel(this, "labelEinzelwerte", "Einzelwerte"));
-  kopf->addStretch();
-  kopf->addWidget(MakeLabel(this, "labelIstwert", "Istwert"));
-  kopf->addSpacing(200);
+  werte->addWidget(kleiner, 1, 9);
+  werte->setColumnStretch(10, 1);
 
   // Particle density and particle shape (ids 20, 28).
   rohdichte_ = new QLineEdit(this);
@@ -95,16 +97,15 @@ C_PCDlg_standard::C_PCDlg_standard(const PruefDialogAufruf& aufruf, QWidget* par
   bemerkungKopf->addWidget(bemerkungLabel_);
   bemerkungKopf->addWidget(bemerkungCombo_, 1);
 
-  auto* layout = new QVBoxLayout(this);
+  auto* layout = spalte_ = new QVBoxLayout(this);
   layout->addWidget(langName_);
   layout->addLayout(datum);
-  layout->addLayout(kopf);
   layout->addLayout(werte);
   layout->addLayout(kornformZeile);
   layout->addLayout(zusatzZeile);
   layout->addWidget(sollListe_, 1);
   layout->addLayout(bemerkungKopf);
-  bemerkungEdit_->setMaximumHeight(130);
+  bemerkungEdit_->setMaximumHeight(FontSize(bemerkungEdit_, 0, 9).height());
   layout->addWidget(bemerkungEdit_);
   layout->addLayout(okAbbrechen_);
   ResizeForFont(this, 120, 40);

@@ -9,7 +9,9 @@
 #include "veri/procedures/pcdlg_standard_model.h"
 #include "veri/procedures/ui/bem_dialog.h"
 
+class QGridLayout;
 class QLineEdit;
+class QVBoxLayout;
 
 class C_PCDlg_standard : public CPCDlg1 {
   Q_OBJECT
@@ -22,15 +24,24 @@ class C_PCDlg_standard : public CPCDlg1 {
   C_PCDlg_standardModel& Model() { return ModelAs<C_PCDlg_standardModel>(); }
 
  protected:
+  // A dialog that extends the standard one (C_PCDlg_Std2Klassen) on its model.
+  C_PCDlg_standard(const PruefDialogAufruf& aufruf, std::unique_ptr<C_PCDlg_standardModel> model, QWidget* parent);
+
   void OnInitDialog() override;
   void DataToControls() override;
   void DataFromControls() override;
   // The extra combo's text, then the base's.
   void RememberTexts() override;
-
- private:
   // A value field was left: format, average and judge.
   void Recalculate();
+
+  // The dialog's column, and the grid of the single values (captions in
+  // row 0, the values in row 1 from column 1 on, the mean in column 7), for
+  // a dialog that adds to them.
+  QVBoxLayout* spalte_;
+  QGridLayout* werteRaster_;
+
+ private:
   void OnToggleKleiner();
   void OnBerechnen();
   void OnBerechnenKornform();

@@ -12,6 +12,7 @@
 #include "common/messages.h"
 #include "common/system_helpers.h"
 #include "common/text_literal.h"
+#include "common/ui/column_widths.h"
 #include "common/ui/dialog_helpers.h"
 #include "common/ui/x_dlg.h"
 #include "platform/qt/text_convert.h"
@@ -124,6 +125,7 @@ CPP_2::CPP_2(CVeriApp& app, QWidget* parent) : QWidget(parent), app_(app) {
   alleErzeugen_->setVisible(app_.alleErzeugenFreigabe);
   // Each report at the top: the list shows them in reverse order of loading.
   for (const auto& zeugnis : app_.zeugnisse) list_->InsertZeugnis(zeugnis.get(), 0);
+  FitColumnsToContents(list_);
 
   connect(neu, &QPushButton::clicked, this, &CPP_2::OnNeu);
   connect(bearbeiten, &QPushButton::clicked, this, &CPP_2::OnBearbeiten);
@@ -136,7 +138,7 @@ void CPP_2::OnNeu() {
   CZeugnNeuDlg dialog(app_.dataPath, app_.auftraggeberSortierung, app_.veriDatei.GetValue("AUFTRAGGEBERADRESSE"), this);
   if (dialog.exec() != QDialog::Accepted) return;
   auto zeugnis =
-      NewZeugnis(dialog.ZeugnisNummer(), app_.veriDatei.id, app_.vorschriftKuerzel, HeutigesDatum(), std::string());
+      NewZeugnis(dialog.ZeugnisNummer(), app_.veriDatei.id, app_.vorschriftKuerzel, HeutigesDatumText(), std::string());
   // A report whose file cannot be written is not shown as created.
   if (!zeugnis->SaveAsNewFile(app_.dataPath + "/#daten/#zeugnisse")) {
     ShowMessage(ZeugnisNichtGespeichertText(*zeugnis), MsgIcon::Error);

@@ -166,7 +166,7 @@ void CZeugnisDlg::EditEinstellungen(int row) {
   if (!EditZeugnisEinstellungen(this, app_, zeugnis_, copy)) return;
   liste_->SetWert(row, ZeugnisOderBefund(zeugnis_, copy.id));
   // Dated before the save, so the file holds the date of the change.
-  zeugnis_.values["ZEITPUNKT_GEAENDERT"] = HeutigesDatum();
+  zeugnis_.values["ZEITPUNKT_GEAENDERT"] = HeutigesDatumText();
   Save();
 }
 
@@ -177,7 +177,7 @@ PdfErgebnis CZeugnisDlg::CreatePdf(int row, bool create) {
 }
 
 void CZeugnisDlg::OnDeckblattdaten() {
-  const std::string heute = HeutigesDatum();
+  const std::string heute = HeutigesDatumText();
   CDeckblattZeugnisDlg dialog(LoadDeckblatt(zeugnis_, heute), &app_.comboboxTexte, this);
   if (dialog.exec() != QDialog::Accepted) return;
   if (StoreDeckblatt(zeugnis_, dialog.Daten(), heute)) Save();

@@ -9,6 +9,7 @@
 
 #include "common/ui/column_widths.h"
 #include "common/ui/qpainter_canvas.h"
+#include "common/ui/screen_fit.h"
 #include "platform/qt/text_convert.h"
 #include "veri/specs/soll_liste.h"
 
@@ -119,7 +120,7 @@ CSollListView::CSollListView(CSollListe& liste, QWidget* parent)
     header()->resizeSection(i, width);
     setColumnHidden(i, width <= 2);
   }
-  FitColumnsToContents(this);
+  FitColumns();
 
   liste_.SetChangedCallback([this] { Refresh(); });
 }
@@ -135,7 +136,13 @@ void CSollListView::Refresh() {
   model_->Reset();
   for (int i = 0; i < static_cast<int>(widths.size()) && i < header()->count(); ++i)
     header()->resizeSection(i, widths[static_cast<size_t>(i)]);
-  // New texts are read whole (a designation too long for the screen in its tool tip).
-  FitColumnsToContents(this);
+  FitColumns();
   viewport()->update();
+}
+
+void CSollListView::FitColumns() {
+  // Texts are read whole; a designation longer than 50 characters shows its
+  // start and its whole in the tool tip, so that dialogs with two lists side
+  // by side still fit a small screen.
+  FitColumnsToContents(this, {}, FontSize(this, 50, 0).width());
 }

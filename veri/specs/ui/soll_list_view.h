@@ -27,6 +27,9 @@ class CSollListView : public QTreeView {
   void Refresh();
 
  private:
+  // Widens the columns to what their cells draw (never narrows them).
+  void FitColumns();
+
   class ItemModel;
   class Delegate;
 

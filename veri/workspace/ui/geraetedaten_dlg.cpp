@@ -93,13 +93,8 @@ void CGeraeteListDlg::FillRow(int row) {
 }
 
 void CGeraeteListDlg::SelectRow(int row) {
-  list_->clearSelection();
-  QTreeWidgetItem* item = list_->topLevelItem(row);
-  if (!item) return;
-  list_->setCurrentItem(item);
-  item->setSelected(true);
-  list_->scrollToItem(item);
-  list_->setFocus();
+  SelectListRow(list_, row);
+  if (list_->topLevelItem(row)) list_->setFocus();
 }
 
 int CGeraeteListDlg::SelectedRow() const {

@@ -55,10 +55,11 @@ const CLabNrListModel::Texte& CLabNrListModel::RowTexte(int row) const {
 
 const QVariant& CLabNrListModel::SortKey(int row, int column) const {
   std::optional<QVariant>& key = rows_[row].keys[column];
-  // Converted once: sorting compares them many times.
   if (!key) {
     const auto text = labnr_liste::SortSchluessel(*rows_[row].record, column);
-    key = text ? QVariant(platform::ToQString(*text)) : QVariant();
+    // Windows-1252 bytes, as the records hold them: sorting compares them
+    // many times and converts nothing.
+    key = text ? QVariant(QByteArray::fromStdString(*text)) : QVariant();
   }
   return *key;
 }

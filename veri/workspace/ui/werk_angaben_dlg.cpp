@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/case_folding.h"
 #include "common/cr_marker.h"
 #include "common/list_file.h"
 #include "common/record_string.h"
@@ -295,7 +296,7 @@ void SortItems(QComboBox* box) {
   std::vector<std::string> items;
   for (int i = 0; i < box->count(); ++i) items.push_back(platform::ToCp1252(box->itemText(i)));
   std::stable_sort(items.begin(), items.end(),
-                   [](const std::string& a, const std::string& b) { return CompareNoCase(a, b) < 0; });
+                   [](const std::string& a, const std::string& b) { return CompareNoCaseCp1252(a, b) < 0; });
   const QString typed = box->currentText();
   box->clear();
   for (const std::string& item : items) box->addItem(platform::ToQString(item));

@@ -1,0 +1,60 @@
+#include "addressbook/addressbook_app.h"
+
+#include <array>
+#include <chrono>
+
+#include "common/messages.h"
+#include "common/record_string.h"
+#include "common/text_literal.h"
+
+CAddressbookApp::~CAddressbookApp() {
+  ExitInstance();
+}
+
+std::string CAddressbookApp::LockPath() const {
+  return dataPath + "/#lock/adressverwaltung.lck";
+}
+
+bool CAddressbookApp::OpenRegister() {
+  lock.SetPath(LockPath());
+  if (!TakeLock(lock, AddressbookLockTexts())) return false;
+  if (!EnsureDatenFile(dataPath, "#auftraggeberadressen")) {
+    ShowMessage(AdressenFehlenText(), MsgIcon::Error);
+    ExitInstance();
+    return false;
+  }
+  const RegisterStatus status = doc.OnNewDocument(dataPath);
+  if (status != RegisterStatus::Gelesen) {
+    ShowMessage(RegisterFehlerText(status, doc.GetPath()), MsgIcon::Error);
+    ExitInstance();
+    return false;
+  }
+  return true;
+}
+
+void CAddressbookApp::ExitInstance() {
+  lock.Unlock();
+}
+
+LockTexts AddressbookLockTexts() {
+  return {"Die Adressverwaltung läuft bereits auf einem anderen Rechner!"_cp,
+          "Die Adressverwaltung läuft bereits auf diesem Rechner in einer anderen Sitzung!"_cp};
+}
+
+std::string AddressbookDebugText(std::string_view buildDate, std::string_view buildTime) {
+  static constexpr std::array<std::string_view, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  static constexpr std::array<std::string_view, 7> kDays = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+  if (buildDate.size() < 11) return "VERSION:\t" + std::string(buildDate) + " " + std::string(buildTime) + "\r\n";
+  const std::string_view month = buildDate.substr(0, 3);
+  const std::string_view day = buildDate.substr(4, 2);  // " 7" or "17"
+  const std::string_view year = buildDate.substr(7);
+  unsigned monthNumber = 1;
+  while (monthNumber <= kMonths.size() && kMonths[monthNumber - 1] != month) ++monthNumber;
+  const std::chrono::year_month_day date{std::chrono::year(TextToInt(year)), std::chrono::month(monthNumber),
+                                         std::chrono::day(static_cast<unsigned>(TextToInt(day)))};
+  const std::string weekday =
+      date.ok() ? std::string(kDays[std::chrono::weekday(std::chrono::sys_days(date)).c_encoding()]) : "";
+  return "VERSION:\t" + weekday + " " + std::string(month) + " " + std::string(day) + " " + std::string(buildTime) +
+         " " + std::string(year) + "\r\n";
+}

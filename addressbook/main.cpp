@@ -1,0 +1,67 @@
+// `addressbook`, the address management: the client register of the data
+// folder as a list, with new, change and delete. One instance per desktop
+// session (a second start brings the first to the front), and one computer
+// and user at a time per data folder (the lock "#lock/adressverwaltung.lck").
+// No command line of its own.
+#include <QApplication>
+#include <QPointer>
+#include <memory>
+
+#include "addressbook/addressbook_app.h"
+#include "addressbook/ui/addressbook_frame.h"
+#include "common/ui/message_box.h"
+#include "common/ui/program_start.h"
+#include "common/ui/screen_fit.h"
+#include "platform/qt/settings.h"
+#include "platform/qt/single_instance.h"
+
+namespace {
+
+// Lives as long as the process, so that its lock is released even when the
+// program ends through exit().
+CAddressbookApp theApp;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (auto code = RunCrashReportIfAsked(argc, argv)) return *code;
+  QApplication app(argc, argv);
+  platform::UseGravimoSettingsIdentity();
+  InstallMessageBoxNotifier();
+  InstallScreenFit();
+
+  // A termination request closes the window as the user would, so the
+  // register is written and the lock released; one that comes before the
+  // window is there ends the start.
+  QPointer<CAddressbookFrame> frame;
+  bool quitRequested = false;
+  InstallOrderlyQuit([&] {
+    quitRequested = true;
+    if (!frame) return;
+    frame->close();
+    QCoreApplication::exit(0);
+  });
+
+  theApp.InitPaths();
+  if (IsAnotherInstanceRunning(kAddressbookProgramId)) {
+    InstanceGuard(kAddressbookProgramId).AskRunningInstanceToActivate();
+    return 0;
+  }
+  theApp.debugText = AddressbookDebugText(__DATE__, __TIME__);
+  if (!theApp.OpenRegister()) return 1;
+
+  auto mainFrame = std::make_unique<CAddressbookFrame>(theApp);
+  frame = mainFrame.get();
+  mainFrame->ActivateFrame();
+  // Also answers a second start that asked while this window was not there yet.
+  InstanceGuard(kAddressbookProgramId).SetActivationHandler([&mainFrame] { mainFrame->BringToFront(); });
+  int exitCode = 0;
+  if (quitRequested)
+    mainFrame->close();
+  else
+    exitCode = app.exec();
+  InstanceGuard(kAddressbookProgramId).SetActivationHandler({});
+  mainFrame.reset();
+  theApp.ExitInstance();
+  return exitCode;
+}

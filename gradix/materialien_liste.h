@@ -1,0 +1,94 @@
+#pragma once
+// The material list of one plant as `gradix` shows and edits it: the rows of
+// the window "Material/Materialgruppen der Werkes ...", each owning one
+// material definition, and the files the list keeps in the material folder
+// "<data>/#daten/#materialien", which `veri`'s material choice reads:
+//   "#<plant id>.veriGradixs"        the line "v0", then one material file
+//                                    name per line, top row first; written
+//                                    after "Neu" and "Duplizieren" and when
+//                                    the list closes;
+//   "#reihenfolge_werkid_<plant id>" one line of the names, top row first,
+//                                    separated by the byte 0xBF; written when
+//                                    the list closes.
+// The material clipboard "<data>/#daten/#material_zwischenablage" holds the
+// text of one material file for carrying it to another plant.
+//
+// Every write is checked: a failure is told to the user in German and the
+// rows keep showing what is on disk. The material list is a cache, never the
+// authority: a name whose file cannot be read keeps its line (only deleting
+// takes a name out), and without a whole list the folder is scanned.
+#include <string>
+#include <vector>
+
+#include "veri/specs/material.h"
+
+inline constexpr const char* kMaterialZwischenablage = "#material_zwischenablage";
+
+// "<data>/#daten/#material_zwischenablage"
+std::string MaterialZwischenablagePfad(const std::string& dataPath);
+
+// The texts of the two list files.
+std::string FormatMaterialListe(const std::vector<std::string>& namen);
+std::string FormatReihenfolge(const std::vector<std::string>& namen);
+
+class CMaterialienListe {
+ public:
+  CMaterialienListe(std::string dataPath, std::string veriId);
+
+  // The materials of the list file (whatever plant they name), else of every
+  // "*.material" of the folder that belongs to the plant, the last first,
+  // then ordered by the order file. Files that cannot be read are left out.
+  void Load();
+
+  int Count() const { return static_cast<int>(rows_.size()); }
+  const CMaterial& At(int row) const { return rows_.at(static_cast<size_t>(row)); }
+
+  // Each operation below writes what it must at once and is false, after
+  // telling the user, when a write fails; the rows then stay as on disk.
+
+  // "Neu": a material "unbenannt" of the plant, in a new file, on top.
+  bool Neu();
+  // "Duplizieren": a copy "Kopie von ..." in a new file, above the row.
+  bool Duplizieren(int row);
+  // "Ändern" confirmed: writes the edited material over the row's file; only
+  // a written material replaces the row's.
+  bool Aendern(int row, const CMaterial& geaendert);
+  // The question "Löschen" asks.
+  std::string LoeschFrage(int row) const;
+  // "Löschen" answered Yes: the file becomes "<name>~" (replacing an older
+  // one), then the row goes.
+  bool Loeschen(int row);
+  // "In Zwischenablage kopieren ...": the row's material into the clipboard.
+  bool Kopieren(int row) const;
+  // "Material aus Zwischenablage hier einfügen": the clipboard's material as
+  // a new material of this plant (without the other plant's typical grading),
+  // on top. An empty clipboard, one that cannot be read and a material of
+  // this plant are told and add nothing.
+  bool Einfuegen();
+  // Exchange the row with the one above or below; false at the end.
+  bool NachOben(int row);
+  bool NachUnten(int row);
+
+  // Closing: the material list and the order file.
+  bool Schliessen();
+  bool SaveVeriMaterialien();
+  bool SaveReihenfolge();
+
+  const std::string& VeriId() const { return veriId_; }
+  std::string ListePfad() const;
+  std::string ReihenfolgePfad() const;
+
+ private:
+  // Writes the material into a new file of the folder named after this
+  // second (the next free second when it is taken) and gives it that path.
+  bool SaveNew(CMaterial& material) const;
+  // The names of the list file: the rows', then those whose file could not
+  // be read.
+  std::vector<std::string> ListenNamen() const;
+  std::vector<std::string> RowNamen() const;
+
+  std::string dataPath_;
+  std::string veriId_;
+  std::vector<CMaterial> rows_;
+  std::vector<std::string> nichtGelesen_;
+};

@@ -1,0 +1,133 @@
+// The program `addressbook` as a user starts it: each test runs a copy of
+// build/bin/addressbook from its own installation folder, with its own data
+// folder, session, settings and message log, on the offscreen platform.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <chrono>
+#include <filesystem>
+#include <regex>
+
+#include "common/text_literal.h"
+#include "tests/support/program_run.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testing_support::InstallProgramCopy;
+using testing_support::ReadBytes;
+using testing_support::WaitUntil;
+using testing_support::WriteBytes;
+
+const std::string kRegister =
+    "START\r\n[1001|Tiefbau Huber GmbH|Industriestr. 12|84034|Landshut|202301050815N]\r\nSTOPP\r\n";
+
+class AddressbookProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(Install());
+    fs::create_directories(Data() + "/#lock");
+    WriteBytes(Install() + "/datenpfad.txt", Data() + "\r\n");
+    WriteBytes(Register(), kRegister);
+    InstallProgramCopy(GRAVIMO_INSTALL_DIR "/addressbook", Install() + "/addressbook");
+    for (const std::string& folder : {Runtime(), Temp(), Config()}) {
+      fs::create_directories(folder);
+      fs::permissions(folder, fs::perms::owner_all);
+    }
+  }
+
+  std::string Install() const { return dir_ / "install"; }
+  std::string Data() const { return dir_ / "Daten Werk Nord"; }
+  std::string Register() const { return Data() + "/#daten/#auftraggeberadressen"; }
+  std::string Lock() const { return Data() + "/#lock/adressverwaltung.lck"; }
+  std::string Runtime() const { return dir_ / "runtime"; }
+  std::string Temp() const { return dir_ / "tmp"; }
+  std::string Config() const { return dir_ / "config"; }
+  std::string Log() const { return dir_ / "messages.log"; }
+  std::string SettingsFile() const { return Config() + "/Korvelt GmbH/Gravimo.conf"; }
+
+  pid_t Start() {
+    return runs_.Start({Install() + "/addressbook"}, dir_.str(),
+                       {{"QT_QPA_PLATFORM", "offscreen"},
+                        {"XDG_RUNTIME_DIR", Runtime()},
+                        {"XDG_CONFIG_HOME", Config()},
+                        {"XDG_SESSION_ID", "1"},
+                        {"TMPDIR", Temp()},
+                        {"GRAVIMO_MESSAGE_LOG", Log()}});
+  }
+  int WaitForExit(pid_t pid) { return runs_.WaitForExit(pid, 20s); }
+
+  // The lock file holds a whole line: the start is through the lock.
+  bool Locked() const {
+    const std::string text = ReadBytes(Lock());
+    return text.size() > 2 && text.substr(text.size() - 2) == "\r\n";
+  }
+  // The state of the stored placement: 0 normal, -1 minimised; 99 when none.
+  int StoredState() const {
+    std::smatch match;
+    const std::string settings = ReadBytes(SettingsFile());
+    static const std::regex entry(R"re(Adressverwaltung="?-?\d+,-?\d+,-?\d+,\d+,\d+,(-?\d+)"?)re");
+    return std::regex_search(settings, match, entry) ? std::stoi(match[1]) : 99;
+  }
+
+  testing_support::TempDir dir_;
+  testing_support::ProgramRuns runs_;
+};
+
+TEST_F(AddressbookProgramTest, StartsLockedAndATerminationRequestClosesItInOrder) {
+  pid_t addressbook = Start();
+  ASSERT_TRUE(WaitUntil([&] { return Locked(); }));
+  EXPECT_NE(ReadBytes(Lock()).find("processid===" + std::to_string(addressbook) + "~~~"), std::string::npos);
+  kill(addressbook, SIGTERM);
+  EXPECT_EQ(WaitForExit(addressbook), 0);
+  EXPECT_FALSE(fs::exists(Lock()));
+  EXPECT_EQ(StoredState(), 0) << ReadBytes(SettingsFile());
+  EXPECT_NE(ReadBytes(SettingsFile()).find("AdressInfo="), std::string::npos);
+  EXPECT_EQ(ReadBytes(Register()), kRegister) << "nothing changed: not written";
+  EXPECT_FALSE(fs::exists(Register() + "~"));
+  EXPECT_EQ(ReadBytes(Log()), "");
+}
+
+TEST_F(AddressbookProgramTest, TheLockOfAnotherComputerIsToldWithItsComputerAndUser) {
+  const std::string foreign = "computername===LABOR-PC~~~username===meier~~~computer_user===LABOR-PC_meier~~~\r\n";
+  WriteBytes(Lock(), foreign);
+  pid_t addressbook = Start();
+  EXPECT_EQ(WaitForExit(addressbook), 1);
+  EXPECT_EQ(ReadBytes(Log()),
+            "[Gravimo] Die Adressverwaltung läuft bereits auf einem anderen Rechner!\n\n"
+            "Computername:   LABOR-PC\nBenutzername:   meier\n -> OK\n"_cp);
+  EXPECT_EQ(ReadBytes(Lock()), foreign);
+  EXPECT_EQ(StoredState(), 99) << "no window was shown";
+}
+
+TEST_F(AddressbookProgramTest, ASecondStartBringsTheFirstToTheFrontAndEnds) {
+  // The first comes up minimised, as it was left.
+  WriteBytes(SettingsFile(), "[WinPos]\nAdressverwaltung=\"1366,40,40,800,500,-1\"\n");
+  pid_t first = Start();
+  ASSERT_TRUE(WaitUntil([&] { return Locked(); }));
+  const std::string lock = ReadBytes(Lock());
+
+  pid_t second = Start();
+  EXPECT_EQ(WaitForExit(second), 0);
+  EXPECT_EQ(ReadBytes(Log()), "") << "without a message";
+  EXPECT_EQ(ReadBytes(Lock()), lock);
+  EXPECT_TRUE(runs_.IsRunning(first));
+
+  kill(first, SIGTERM);
+  EXPECT_EQ(WaitForExit(first), 0);
+  EXPECT_EQ(StoredState(), 0) << "restored and in front when it closed\n" << ReadBytes(SettingsFile());
+}
+
+TEST_F(AddressbookProgramTest, WithoutRegisterAndCopyTheStartEndsAndLeavesNoLock) {
+  fs::remove(Register());
+  pid_t addressbook = Start();
+  EXPECT_EQ(WaitForExit(addressbook), 1);
+  EXPECT_EQ(ReadBytes(Log()),
+            "[Gravimo] FEHLER:\nDie Datei #auftraggeberadressen konnte nicht geöffnet werden! -> OK\n"_cp);
+  EXPECT_FALSE(fs::exists(Lock()));
+  EXPECT_FALSE(fs::exists(Register()));
+}
+
+}  // namespace

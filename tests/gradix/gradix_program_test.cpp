@@ -1,0 +1,101 @@
+// The program `gradix` as `veri` starts it: each test runs a copy of
+// build/bin/gradix from its own installation folder, with its own data
+// folder, session, settings and message log, on the offscreen platform.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "common/text_literal.h"
+#include "tests/support/program_run.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testing_support::InstallProgramCopy;
+using testing_support::ReadBytes;
+using testing_support::WaitUntil;
+using testing_support::WriteBytes;
+
+class GradixProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(Install());
+    fs::copy(GRAVIMO_INSTALL_DIR "/#systemdaten", Install() + "/#systemdaten", fs::copy_options::recursive);
+    fs::create_directories(Data() + "/#daten/#materialien");
+    WriteBytes(Install() + "/datenpfad.txt", Data() + "\r\n");
+    InstallProgramCopy(GRAVIMO_INSTALL_DIR "/gradix", Program());
+    for (const std::string& folder : {Runtime(), Config()}) {
+      fs::create_directories(folder);
+      fs::permissions(folder, fs::perms::owner_all);
+    }
+  }
+
+  std::string Install() const { return dir_ / "install"; }
+  std::string Data() const { return dir_ / "Daten Werk Nord"; }
+  std::string Program() const { return Install() + "/gradix"; }
+  std::string Runtime() const { return dir_ / "runtime"; }
+  std::string Config() const { return dir_ / "config"; }
+  std::string Log() const { return dir_ / "messages.log"; }
+  std::string Materialien() const { return Data() + "/#daten/#materialien"; }
+
+  pid_t Start(const std::vector<std::string>& words) {
+    std::vector<std::string> argv = {Program()};
+    argv.insert(argv.end(), words.begin(), words.end());
+    return runs_.Start(argv, dir_.str(),
+                       {{"QT_QPA_PLATFORM", "offscreen"},
+                        {"XDG_RUNTIME_DIR", Runtime()},
+                        {"XDG_CONFIG_HOME", Config()},
+                        {"XDG_SESSION_ID", "1"},
+                        {"GRAVIMO_MESSAGE_LOG", Log()}});
+  }
+
+  // The start is through once the plant's remembered entries have their folder.
+  bool Started() const { return fs::is_directory(Data() + "/#daten/#comboboxtexte"); }
+
+  int WaitForExit(pid_t pid, std::chrono::milliseconds limit = 20s) { return runs_.WaitForExit(pid, limit); }
+  bool IsRunning(pid_t pid) const { return runs_.IsRunning(pid); }
+
+  testing_support::TempDir dir_;
+  testing_support::ProgramRuns runs_;
+};
+
+TEST_F(GradixProgramTest, AnEmptyPlantClosesWithAnEmptyListAndASecondGradixIsRefused) {
+  pid_t gradix = Start({"17|Veri Nord"});
+  ASSERT_TRUE(WaitUntil([&] { return Started(); }));
+  pid_t second =
+      Start({"18|Veri S\xC3\xBC"
+             "d"});
+  EXPECT_EQ(WaitForExit(second), 1);
+  EXPECT_EQ(ReadBytes(Log()),
+            "[Materialdef.-Verwaltung] Es kann nur eine Materialdef.-Verwaltung ge\xF6"
+            "ffnet sein! -> OK\n");
+  EXPECT_TRUE(IsRunning(gradix));
+
+  kill(gradix, SIGTERM);
+  EXPECT_EQ(WaitForExit(gradix), 0);
+  EXPECT_EQ(ReadBytes(Materialien() + "/#17.veriGradixs"), "v0\r\n");
+  EXPECT_EQ(ReadBytes(Materialien() + "/#reihenfolge_werkid_17"), "\r\n");
+  EXPECT_FALSE(fs::exists(Materialien() + "/#18.veriGradixs"));
+}
+
+TEST_F(GradixProgramTest, WhatEndsTheStartIsTold) {
+  pid_t ohneWerk = Start({});
+  EXPECT_EQ(WaitForExit(ohneWerk), 1);
+  EXPECT_NE(ReadBytes(Log()).find("Die Materialdef.-Verwaltung wurde ohne Werk gestartet."), std::string::npos)
+      << ReadBytes(Log());
+  EXPECT_TRUE(fs::is_empty(Materialien())) << "no material list for a plant \"\"";
+
+  fs::remove(Install() + "/#systemdaten/#basistuerme");
+  fs::remove(Log());
+  pid_t ohneTuerme = Start({"17|Veri Nord"});
+  EXPECT_EQ(WaitForExit(ohneTuerme), 1);
+  EXPECT_EQ(ReadBytes(Log()), "[Materialdef.-Verwaltung] Die Datei \"" + Install() +
+                                  "/#systemdaten/#basistuerme\" kann nicht gelesen werden.\n\nDie "
+                                  "Materialdef.-Verwaltung wird beendet. -> OK\n");
+}
+
+}  // namespace

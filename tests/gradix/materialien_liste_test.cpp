@@ -1,0 +1,208 @@
+#include "gradix/materialien_liste.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "common/messages.h"
+#include "platform/clock.h"
+#include "tests/support/temp_dir.h"
+#include "veri/specs/material_auswahl.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::ReadBytes;
+using testing_support::TempDir;
+using testing_support::WriteBytes;
+
+constexpr const char* kWerk = "17";
+
+class MaterialienListeTest : public ::testing::Test {
+ protected:
+  void SetUp() override { fs::create_directories(Ordner()); }
+  void TearDown() override { platform::SetClock(nullptr); }
+
+  std::string Ordner() const { return GetMaterialOrdner(dir_.str()); }
+  std::string Pfad(const std::string& name) const { return Ordner() + "/" + name; }
+
+  // A material file of the plant (or another) named "#<name>.material".
+  std::string Material(const std::string& name, const std::string& bezeichnung, const std::string& werk = kWerk) {
+    const std::string datei = "#" + name + ".material";
+    WriteBytes(Pfad(datei), "BEZEICHNUNG=" + bezeichnung + "\r\nVERI_ID=" + werk + "\r\nKL_D=0\r\nGR_D=32\r\n\r\n\r\n");
+    return datei;
+  }
+
+  std::vector<std::string> Bezeichnungen(const CMaterialienListe& liste) const {
+    std::vector<std::string> namen;
+    for (int row = 0; row < liste.Count(); ++row) namen.push_back(liste.At(row).GetValue("BEZEICHNUNG"));
+    return namen;
+  }
+
+  CMaterialienListe Geladen() {
+    CMaterialienListe liste(dir_.str(), kWerk);
+    liste.Load();
+    return liste;
+  }
+
+  TempDir dir_;
+  MessageCapture messages_;
+};
+
+TEST_F(MaterialienListeTest, AnEmptyPlantWritesAnEmptyListAndOrder) {
+  CMaterialienListe liste = Geladen();
+  EXPECT_EQ(liste.Count(), 0);
+  EXPECT_TRUE(liste.Schliessen());
+  EXPECT_EQ(ReadBytes(Pfad("#17.veriGradixs")), "v0\r\n");
+  EXPECT_EQ(ReadBytes(Pfad("#reihenfolge_werkid_17")), "\r\n");
+  EXPECT_TRUE(messages_.Empty());
+}
+
+TEST_F(MaterialienListeTest, TheListFileShowsLastFirstAndTheOrderFileKeepsTheOrderShown) {
+  const std::string a = Material("1", "A");
+  const std::string b = Material("2", "B");
+  const std::string c = Material("3", "C", "99");  // named by the list: shown whatever its plant
+  WriteBytes(Pfad("#17.veriGradixs"), "v0\r\n" + a + "\r\n" + b + "\r\n" + c + "\r\n");
+  CMaterialienListe liste = Geladen();
+  EXPECT_EQ(Bezeichnungen(liste), (std::vector<std::string>{"C", "B", "A"}));
+  ASSERT_TRUE(liste.NachUnten(0));
+  EXPECT_FALSE(liste.NachUnten(2)) << "the last row stays";
+  EXPECT_FALSE(liste.NachOben(0)) << "the top row stays";
+  ASSERT_TRUE(liste.Schliessen());
+  EXPECT_EQ(ReadBytes(Pfad("#reihenfolge_werkid_17")), b + "\xBF" + c + "\xBF" + a + "\r\n");
+  EXPECT_EQ(Bezeichnungen(Geladen()), (std::vector<std::string>{"B", "C", "A"}));
+  // What veri's material choice offers follows the same files.
+  std::vector<CMaterial> auswahl = LoadVeriMaterialien(dir_.str(), kWerk);
+  ASSERT_EQ(auswahl.size(), 2u);
+  EXPECT_EQ(auswahl[0].GetValue("BEZEICHNUNG"), "B");
+}
+
+TEST_F(MaterialienListeTest, AnOrderNamingMissingFilesOrEndingEarlyOrdersWhatItCan) {
+  const std::string a = Material("1", "A");
+  const std::string b = Material("2", "B");
+  const std::string c = Material("3", "C");
+  WriteBytes(Pfad("#17.veriGradixs"), "v0\r\n" + a + "\r\n" + b + "\r\n" + c + "\r\n");
+  WriteBytes(Pfad("#reihenfolge_werkid_17"), "#weg.material\xBF" + a + "\xBF\xBF" + b + "\r\n");
+  EXPECT_EQ(Bezeichnungen(Geladen()), (std::vector<std::string>{"A", "C", "B"}));
+}
+
+TEST_F(MaterialienListeTest, WithoutAListTheFolderGivesThePlantsMaterials) {
+  Material("1", "A");
+  Material("2", "fremd", "99");
+  Material("3", "C");
+  WriteBytes(Pfad("#4.material~"), "BEZEICHNUNG=geloescht\r\nVERI_ID=17\r\n");
+  EXPECT_EQ(Bezeichnungen(Geladen()), (std::vector<std::string>{"C", "A"}));
+}
+
+TEST_F(MaterialienListeTest, ANamedFileThatCannotBeReadKeepsItsLine) {
+  const std::string a = Material("1", "A");
+  WriteBytes(Pfad("#17.veriGradixs"), "v0\r\n#weg.material\r\n" + a + "\r\n");
+  CMaterialienListe liste = Geladen();
+  EXPECT_EQ(Bezeichnungen(liste), (std::vector<std::string>{"A"}));
+  ASSERT_TRUE(liste.Schliessen());
+  EXPECT_EQ(ReadBytes(Pfad("#17.veriGradixs")), "v0\r\n" + a + "\r\n#weg.material\r\n");
+}
+
+TEST_F(MaterialienListeTest, NewMaterialsWithinOneSecondGetNamesOneSecondApart) {
+  std::time_t jetzt = 1672732800;  // 2023-01-03 08:00 UTC
+  int aufrufe = 0;
+  platform::SetClock([&] { return jetzt + (aufrufe++ >= 2 ? 1 : 0); });
+  CMaterialienListe liste = Geladen();
+  ASSERT_TRUE(liste.Neu());
+  ASSERT_TRUE(liste.Neu());
+  ASSERT_EQ(liste.Count(), 2);
+  const std::string erster = liste.At(1).GetFileName();
+  const std::string zweiter = liste.At(0).GetFileName();
+  EXPECT_NE(erster, zweiter);
+  EXPECT_EQ(std::stoll(zweiter.substr(1, 12)) - std::stoll(erster.substr(1, 12)), 1);
+  EXPECT_EQ(liste.At(0).GetValue("BEZEICHNUNG"), "unbenannt");
+  EXPECT_EQ(liste.At(0).GetValue("VERI_ID"), kWerk);
+  EXPECT_EQ(ReadBytes(Pfad("#17.veriGradixs")), "v0\r\n" + zweiter + "\r\n" + erster + "\r\n") << "written at once";
+  CMaterial gelesen;
+  ASSERT_TRUE(gelesen.Load(liste.At(0).GetPath()));
+  EXPECT_EQ(gelesen.GetValue("BEZEICHNUNG"), "unbenannt");
+}
+
+TEST_F(MaterialienListeTest, DuplicateGoesAboveItsOriginalAndDeleteKeepsTheFileAsTilde) {
+  Material("1", "A");
+  CMaterialienListe liste = Geladen();
+  ASSERT_TRUE(liste.Duplizieren(0));
+  EXPECT_EQ(Bezeichnungen(liste), (std::vector<std::string>{"Kopie von A", "A"}));
+  EXPECT_NE(liste.At(0).GetPath(), liste.At(1).GetPath());
+
+  const std::string path = liste.At(1).GetPath();
+  EXPECT_EQ(liste.LoeschFrage(1), "Wollen Sie das Material\n\n   \"0 32 A\"\n\nl\xF6schen ?");
+  WriteBytes(path + "~", "alt");
+  ASSERT_TRUE(liste.Loeschen(1));
+  EXPECT_FALSE(fs::exists(path));
+  EXPECT_NE(ReadBytes(path + "~").find("BEZEICHNUNG=A"), std::string::npos) << "replaces the older copy";
+  EXPECT_EQ(Bezeichnungen(liste), (std::vector<std::string>{"Kopie von A"}));
+  EXPECT_TRUE(messages_.Empty());
+}
+
+TEST_F(MaterialienListeTest, TheClipboardCarriesAMaterialToAnotherPlantOnly) {
+  CMaterialienListe liste = Geladen();
+  ASSERT_FALSE(liste.Einfuegen());
+  Material("1", "A");
+  liste.Load();
+  CMaterial geaendert = liste.At(0);
+  geaendert.SetValue("WERKTYP_KORNZUSAMMENSETZUNG", "2 40");
+  ASSERT_TRUE(liste.Aendern(0, geaendert));
+  ASSERT_TRUE(liste.Kopieren(0));
+  EXPECT_TRUE(fs::exists(dir_ / "#daten/#material_zwischenablage"));
+  EXPECT_FALSE(liste.Einfuegen());
+
+  CMaterialienListe andere(dir_.str(), "18");
+  andere.Load();
+  ASSERT_TRUE(andere.Einfuegen());
+  ASSERT_EQ(andere.Count(), 1);
+  EXPECT_EQ(andere.At(0).GetValue("BEZEICHNUNG"), "A");
+  EXPECT_EQ(andere.At(0).GetValue("VERI_ID"), "18");
+  EXPECT_EQ(andere.At(0).GetValue("WERKTYP_KORNZUSAMMENSETZUNG"), "");
+  EXPECT_NE(andere.At(0).GetPath(), liste.At(0).GetPath());
+  EXPECT_TRUE(fs::exists(dir_ / "#daten/#material_zwischenablage")) << "stays after pasting";
+
+  fs::remove(dir_ / "#daten/#material_zwischenablage");
+  fs::create_directories(dir_ / "#daten/#material_zwischenablage");  // cannot be read
+  EXPECT_FALSE(andere.Einfuegen());
+  EXPECT_EQ(messages_.Texts(), (std::vector<std::string>{"Es befindet sich kein Material in der Zwischenablage!",
+                                                         "Die Materialdefinition kommt aus diesem Veri!",
+                                                         "Fehler beim Einlesen der Materialdaten!"}));
+  EXPECT_EQ(andere.Count(), 1);
+}
+
+TEST_F(MaterialienListeTest, FailedWritesAreToldAndTheRowsShowWhatIsOnDisk) {
+  const std::string a = Material("1", "A");
+  CMaterialienListe liste = Geladen();
+
+  // The list file cannot be written: the new material is on disk and shown.
+  fs::create_directories(Pfad("#17.veriGradixs") + "/x");
+  EXPECT_FALSE(liste.Neu());
+  EXPECT_EQ(liste.Count(), 2);
+  ASSERT_EQ(messages_.Texts().size(), 1u);
+  EXPECT_EQ(messages_.Texts()[0], "Die Materialliste konnte nicht geschrieben werden:\n" + Pfad("#17.veriGradixs"));
+  EXPECT_FALSE(liste.Schliessen());
+  EXPECT_EQ(messages_.Texts().size(), 2u);
+
+  // A changed material that cannot be written leaves the row as it was.
+  CMaterial geaendert = liste.At(1);
+  geaendert.SetValue("BEZEICHNUNG", "B");
+  fs::remove(Pfad(a));
+  fs::create_directories(Pfad(a) + "/x");
+  EXPECT_FALSE(liste.Aendern(1, geaendert));
+  EXPECT_EQ(liste.At(1).GetValue("BEZEICHNUNG"), "A");
+
+  // A file that cannot be moved away keeps its row.
+  fs::create_directories(Pfad(a) + "~/x");
+  EXPECT_FALSE(liste.Loeschen(1));
+  EXPECT_EQ(liste.Count(), 2);
+  EXPECT_EQ(messages_.Texts().back(), "Das Material konnte nicht gel\xF6scht werden:\n" + Pfad(a));
+
+  // No material folder: nothing is added.
+  fs::remove_all(Ordner());
+  EXPECT_FALSE(liste.Duplizieren(0));
+  EXPECT_EQ(liste.Count(), 2);
+  EXPECT_EQ(messages_.Texts().back(), "Das Material konnte nicht gespeichert werden:\n" + Ordner());
+}
+
+}  // namespace
