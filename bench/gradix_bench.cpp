@@ -4,7 +4,8 @@
 // program does (reading the material list, every material and the order
 // file, listing and painting), moves a row and closes it (writing the list
 // and the order file), then opens one material's dialog with its two
-// property lists. Prints how long each step takes.
+// property lists. Prints how long each step takes (once each, rows of the
+// benchmark table, bench/bench_table.h).
 // Run: gradix_bench [materials]. Works in a temporary data folder and settings.
 #include <QApplication>
 #include <QElapsedTimer>
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/bench_table.h"
 #include "gradix/gradix_app.h"
 #include "gradix/materialien_liste.h"
 #include "gradix/ui/material_dlg.h"
@@ -29,6 +31,10 @@ double Milliseconds(QElapsedTimer& timer) {
   double ms = timer.nsecsElapsed() / 1e6;
   timer.restart();
   return ms;
+}
+
+void Row(const std::string& what, double ms) {
+  bench::PrintRow("gradix: " + what, "-", bench::Fixed(0), bench::Fixed(ms), "ms");
 }
 
 }  // namespace
@@ -79,7 +85,7 @@ int main(int argc, char** argv) {
   app.systemPath = options.systemPath;
   app.dataPath = options.dataPath;
   if (!app.Start({options.plantId + "|" + options.plantName})) return 1;
-  std::printf("reference data read: %.1f ms\n", Milliseconds(timer));
+  Row("reference data read", Milliseconds(timer));
 
   int result = 0;
   {
@@ -87,27 +93,27 @@ int main(int argc, char** argv) {
     dialog.show();
     QApplication::processEvents();
     dialog.repaint();
-    std::printf("material list read, listed and painted (%d rows): %.1f ms\n", dialog.Liste().Count(),
-                Milliseconds(timer));
+    Row("material list of " + std::to_string(dialog.Liste().Count()) + " read, listed and painted",
+        Milliseconds(timer));
     if (dialog.Liste().Count() != count) result = 1;
 
     dialog.SelectRow(count / 2);
     dialog.OnNachOben();
     dialog.List()->viewport()->repaint();
-    std::printf("row moved up and painted: %.1f ms\n", Milliseconds(timer));
+    Row("a material moved up and painted", Milliseconds(timer));
 
     {
       CMaterialDlg material(app, dialog.Liste().At(1), nullptr);
       material.show();
       QApplication::processEvents();
       material.repaint();
-      std::printf("material dialog opened with both lists and painted: %.1f ms\n", Milliseconds(timer));
+      Row("material dialog opened with both lists and painted", Milliseconds(timer));
       material.reject();
-      std::printf("material dialog closed (rectangle and column widths kept): %.1f ms\n", Milliseconds(timer));
+      Row("material dialog closed (rectangle and column widths kept)", Milliseconds(timer));
     }
 
     dialog.accept();
-    std::printf("list closed, material list and order file written: %.1f ms\n", Milliseconds(timer));
+    Row("material list closed, list and order file written", Milliseconds(timer));
   }
   fs::remove_all(folder);
   return result;
