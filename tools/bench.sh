@@ -23,12 +23,15 @@ read -r -a programs <<<"${BENCH_ONLY:-${all[*]}}"
 
 launcher=()
 if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DGRAVIMO_BUILD_TESTS=OFF "${launcher[@]}" >/dev/null
-echo "Building ${programs[*]} (Release, $jobs jobs) ..." >&2
-cmake --build "$build" -j"$jobs" --target "${programs[@]}" >/dev/null
-
 work="$(mktemp -d "${TMPDIR:-/tmp}/gravimo-bench.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
+echo "Building ${programs[*]} (Release, $jobs jobs) ..." >&2
+if ! { cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DGRAVIMO_BUILD_TESTS=OFF "${launcher[@]}" &&
+  cmake --build "$build" -j"$jobs" --target "${programs[@]}"; } >"$work/build.log" 2>&1; then
+  cat "$work/build.log" >&2
+  exit 1
+fi
+
 # The demo plants are made once and shared by every program of the run.
 export GRAVIMO_BENCH_DATEN="$work/werke"
 log="${TMPDIR:-/tmp}/gravimo-bench.log"
@@ -46,6 +49,8 @@ for program in "${programs[@]}"; do
 done
 
 echo
+# Other programs running at the same time change the figures: the load
+# average says how busy the machine was.
 echo "Gravimo benchmarks, Release build, $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg), $(date -u '+%Y-%m-%d %H:%M UTC')"
 echo
 # ROW what reference ref-min ref-median min median unit ratio goal
