@@ -55,6 +55,24 @@ TEST(Siebkurve, PointListsEndAtTheFirstEmptyPassingFieldOr25Points) {
   EXPECT_EQ(Curve("0;0.063;2", "1;5;45").Punkte().size(), 2u) << "a size of 0 gives no point";
 }
 
+TEST(Siebkurve, ACurveSetAgainTakesTheNewSizesAndPassing) {
+  // One curve given analyses one after the other, the tower changing
+  // between them, holds what a new curve holds for the last one.
+  const char* cases[][2] = {{"0.063;2;4", "5;45;60"}, {"0.063;2;4", "7;50;61"},    {"0.063;1;8", "7;50;61"},
+                            {"0;0.063;2", "1;5;45"},  {"0.063;;2;4", "5;9;45;60"}, {"0.063;2", "5;45;60;70"},
+                            {"0.063;2;4", "5;45;60"}};
+  CSiebkurve reused;
+  for (const auto& [sizes, passing] : cases) {
+    ASSERT_TRUE(reused.SetPunkte(sizes, passing));
+    const CSiebkurve fresh = Curve(sizes, passing);
+    ASSERT_EQ(reused.Punkte().size(), fresh.Punkte().size()) << sizes << " / " << passing;
+    for (size_t i = 0; i < fresh.Punkte().size(); ++i) {
+      EXPECT_EQ(reused.Punkte()[i].x, fresh.Punkte()[i].x) << sizes << " point " << i;
+      EXPECT_EQ(reused.Punkte()[i].y, fresh.Punkte()[i].y) << passing << " point " << i;
+    }
+  }
+}
+
 TEST(Siebkurve, ASieveAskedAtItsOwnSizeReadsItsOwnPassing) {
   // Interpolating up to the end of a segment could land a rounding step
   // beside the measured value, and a category limit (30 % at 0.5 mm) would
