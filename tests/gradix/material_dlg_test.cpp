@@ -22,7 +22,7 @@
 #include "gradix/ui/super_list_ctrl.h"
 #include "gradix/ui/werkt_kornzusammensetz_dlg.h"
 #include "platform/qt/settings.h"
-#include "tests/gradix/gradix_fixture.h"
+#include "tests/gradix/material_dlg_fixture.h"
 #include "tests/support/when_open.h"
 
 namespace {
@@ -32,52 +32,6 @@ using testing_support::WhenShown;
 
 // Criterion 15, "Los Angeles Splitt", stored as "LA_SPLITT".
 constexpr int kLaSplitt = 15;
-
-class MaterialDlgTest : public GradixTest {
- protected:
-  void SetUp() override {
-    GradixTest::SetUp();
-    CMaterialienListe liste(app_.dataPath, app_.veriId);
-    liste.Load();
-    sand_ = liste.At(0);  // relevant for 0010 and 0012 (columns 9 and 11)
-    ASSERT_EQ(sand_.GetValue("BEZEICHNUNG"), "Sand gewaschen");
-  }
-
-  // Opens the dialog on the material; OK hands the material to `gespeichert_`
-  // unless `speichernGelingt_` is false.
-  void Open(const CMaterial& material) {
-    dialog_ = std::make_unique<CMaterialDlg>(app_, material, [this](const CMaterial& m) {
-      if (!speichernGelingt_) return false;
-      gespeichert_ = m;
-      return true;
-    });
-    dialog_->show();
-    QApplication::processEvents();
-  }
-
-  template <typename T>
-  T* Find(const char* id) {
-    auto* control = dialog_->findChild<T*>(id);
-    EXPECT_NE(control, nullptr) << id;
-    return control;
-  }
-
-  // Clicks the cell of row and specification k, scrolled into view, at the
-  // point the function gives from the cell's rectangle.
-  void ClickCell(CSuperListCtrl* liste, int row, int k, QPoint (*where)(const QRect&)) {
-    liste->scrollTo(liste->model()->index(row, 3 + k));
-    QApplication::processEvents();
-    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, where(liste->ZellenRect(row, k)));
-  }
-  static QPoint Center(const QRect& r) { return r.center(); }
-
-  QLineEdit* InPlaceEditor(CSuperListCtrl* liste) { return liste->viewport()->findChild<QLineEdit*>(); }
-
-  CMaterial sand_;
-  CMaterial gespeichert_;
-  bool speichernGelingt_ = true;
-  std::unique_ptr<CMaterialDlg> dialog_;
-};
 
 TEST_F(MaterialDlgTest, ShowsTheMaterialsFieldsAndBothPages) {
   Open(sand_);
@@ -136,12 +90,13 @@ TEST_F(MaterialDlgTest, TheBoxInTheFirstRowSwitchesRelevanceAndOnlyRelevantCells
 
 TEST_F(MaterialDlgTest, AValueStillBeingTypedIsTakenByOk) {
   Open(sand_);
-  ClickCell(dialog_->Geometrie(), 4, 9, Center);  // "Sortennummer" of 0010
-  QLineEdit* editor = InPlaceEditor(dialog_->Geometrie());
+  Find<QTabWidget>("1051")->setCurrentIndex(1);
+  ClickCell(dialog_->Physik(), kLaSplitt, 9, Center);  // of 0010
+  QLineEdit* editor = InPlaceEditor(dialog_->Physik());
   ASSERT_NE(editor, nullptr);
-  QTest::keyClicks(editor, "S 17");
+  QTest::keyClicks(editor, "LA<t>25<n>|LE_25");
   dialog_->accept();
-  EXPECT_EQ(gespeichert_.FindAnforderung("0010", "SORTENNUMMER"), "S 17");
+  EXPECT_EQ(gespeichert_.FindAnforderung("0010", "LA_SPLITT"), "LA<t>25<n>|LE_25");
 }
 
 TEST_F(MaterialDlgTest, TheSieveSetDialogGivesTheSievesAndTheTower) {

@@ -13,8 +13,12 @@
 namespace {
 
 TEST(Freitext, SeparatorsOfTheRecordsAreReplaced) {
-  EXPECT_EQ(CleanFreitext("a[b]c|d\xBF" "e\r\nf"), "a(b)c;d e\r\nf");
-  EXPECT_EQ(CleanFreitextZeile("a[b]c|d\xBF" "e\r\nf\ng"), "a(b)c;d e f g");
+  EXPECT_EQ(CleanFreitext("a[b]c|d\xBF"
+                          "e\r\nf"),
+            "a(b)c;d e\r\nf");
+  EXPECT_EQ(CleanFreitextZeile("a[b]c|d\xBF"
+                               "e\r\nf\ng"),
+            "a(b)c;d e f g");
   EXPECT_EQ(CleanFreitextZeile("  0-35 "), "  0-35 ") << "blanks are the caller's";
 }
 
@@ -31,9 +35,11 @@ TEST(EingabeDlgModel, ValueAndTextDialogs) {
     const char *zelle, *geladen, *getippt, *gespeichert;
   };
   for (const Fall& f : {Fall{false, " 0-35", " 0-35", " 85|100 ", " 85;100 "},
-                        Fall{false, "", "", "[a]\xBF" "b", "(a) b"},
-                        Fall{true, "  S 17 ", "S 17", "  S\n18  ", "S 18"},
-                        Fall{true, "x", "x", "   ", ""}}) {
+                        Fall{false, "", "",
+                             "[a]\xBF"
+                             "b",
+                             "(a) b"},
+                        Fall{true, "  S 17 ", "S 17", "  S\n18  ", "S 18"}, Fall{true, "x", "x", "   ", ""}}) {
     SCOPED_TRACE(f.zelle);
     CEingabeDlgModel model(f.getrimmt);
     model.LoadFrom(f.zelle);
@@ -74,7 +80,9 @@ TEST(TexteGrafikDlgModel, TextsAboveAndBelowTheChart) {
 
   // A 0xBF typed above would cut the text when it is opened again, a line
   // break would end the material's line: neither reaches the value.
-  model.textOben = "a\xBF" "b\nc";
+  model.textOben =
+      "a\xBF"
+      "b\nc";
   model.textUnten = "x|y\xBFz\r\nw";
   model.StoreTo(wert);
   EXPECT_EQ(wert, "a b c\xBFx;y z{{CR}}w");
@@ -117,8 +125,8 @@ TEST(ZellenFragen, PhysicsRowsAskWhereTheCriterionHasNoCategories) {
       frage.push_back(row);
   }
   EXPECT_EQ(ohneKriterium, (std::vector<int>{0, 1, 38, 52, 72, 92}));
-  EXPECT_EQ(frage, (std::vector<int>{3,  4,  5,  6,  7,  8,  9,  10, 46, 50, 51, 58, 60, 61, 63, 64, 65,
-                                     66, 67, 71, 81, 82, 84, 87, 89, 90, 91, 97, 98, 99}));
+  EXPECT_EQ(frage, (std::vector<int>{3,  4,  5,  6,  7,  8,  9,  10, 46, 50, 51, 58, 60, 61, 63,
+                                     64, 65, 66, 67, 71, 81, 82, 84, 87, 89, 90, 91, 97, 98, 99}));
   EXPECT_EQ(physik.Zeile(2).eigenschaft, "methylenblau");
   EXPECT_EQ(physik.Zeile(36).eigenschaft, "frostversuch");
   EXPECT_EQ(physik.Zeile(62).eigenschaft, "grobeorgbestandteile");
