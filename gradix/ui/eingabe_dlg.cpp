@@ -54,8 +54,7 @@ CEingabe1Dlg::CEingabe1Dlg(CComboboxTexte& store, const std::string& listenName,
     : CRecentEingabeDlg("134", "Eingabe", "z.B. \"0-35\", \"85-100\" oder \"100\"", 30, store, listenName, wert,
                         parent) {}
 
-CEingabe3Dlg::CEingabe3Dlg(const std::string& wert, QWidget* parent)
-    : CModelDialog<CEingabeDlgModel>(parent, true) {
+CEingabe3Dlg::CEingabe3Dlg(const std::string& wert, QWidget* parent) : CModelDialog<CEingabeDlgModel>(parent, true) {
   setObjectName("138");
   setWindowTitle("Eingabe");
   model.LoadFrom(wert);

@@ -38,15 +38,15 @@ CSollkurvenDlg::CSollkurvenDlg(const std::vector<std::string>& angeboten, const 
   layout->addWidget(MakeLabel(this, "hinweis", "Sollkurven auswählen für das Kornsummendiagramm"));
   layout->addWidget(liste_, 1);
   layout->addLayout(MakeOkCancelRow(this));
-  ResizeOnScreen(this, QSize(WidthForColumns(liste_) + 4 * fontMetrics().averageCharWidth(),
-                             FontSize(this, 1, 14).height()));
+  ResizeOnScreen(this,
+                 QSize(WidthForColumns(liste_) + 4 * fontMetrics().averageCharWidth(), FontSize(this, 1, 14).height()));
 }
 
 void CSollkurvenDlg::ShowChecks() {
   zeigt_ = true;
   for (int row = 0; row < liste_->topLevelItemCount(); ++row)
-    liste_->topLevelItem(row)->setCheckState(0, model.zeilen[static_cast<size_t>(row)].checked ? Qt::Checked
-                                                                                               : Qt::Unchecked);
+    liste_->topLevelItem(row)->setCheckState(
+        0, model.zeilen[static_cast<size_t>(row)].checked ? Qt::Checked : Qt::Unchecked);
   zeigt_ = false;
 }
 
