@@ -116,6 +116,12 @@ TEST_F(ZellenDialogeTest, UndersizeAndOversizeValuesAreRememberedPerRow) {
   }));
   EXPECT_EQ(liste.Zelle(5, kBeton), "0-3;5 ");
   EXPECT_EQ(app_.comboboxTexte.Lookup("UNTERKORN_1"), "0-3 5");
+  EXPECT_TRUE(Edit<CEingabe1Dlg>(geometrie, 8, [](CEingabe1Dlg* d) {
+    d->findChild<QComboBox*>("4000")->setEditText("[0]-5");
+    Ok(d);
+  }));
+  EXPECT_EQ(liste.Zelle(8, kBeton), "(0)-5");
+  EXPECT_EQ(app_.comboboxTexte.Lookup("UEBERKORN_2"), " 0 -5");
 
   // Offered again in the same row (of any specification), not in the others.
   EXPECT_TRUE(Edit<CEingabe1Dlg>(
