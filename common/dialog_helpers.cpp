@@ -1,14 +1,15 @@
 #include "common/dialog_helpers.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <optional>
 
 #include "common/record_string.h"
+#include "platform/system_info.h"
 
 bool GetEditorOverride(std::string& editor) {
-  const char* value = std::getenv(kEditorVariable);
-  editor = value ? value : "";
-  return value != nullptr;
+  const std::optional<std::string> value = platform::Environment(kEditorVariable);
+  editor = value.value_or("");
+  return value.has_value();
 }
 
 std::vector<std::string> SplitCommandWords(std::string_view command) {

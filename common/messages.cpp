@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
+#include <optional>
+
+#include "platform/system_info.h"
 
 namespace {
 
@@ -60,13 +62,13 @@ MessageHandler SetMessageHandler(MessageHandler handler) {
 }
 
 bool UseMessageLogFromEnvironment() {
-  const char* path = std::getenv("GRAVIMO_MESSAGE_LOG");
-  if (!path || !*path) return false;
-  std::string logPath = path;
+  const std::optional<std::string> path = platform::Environment("GRAVIMO_MESSAGE_LOG");
+  if (!path || path->empty()) return false;
+  std::string logPath = *path;
   // Answers to the questions, in order ("Ja,Nein"); the rest get the default.
   auto answers = std::make_shared<std::deque<MsgAnswer>>();
-  if (const char* given = std::getenv("GRAVIMO_MESSAGE_ANSWERS")) {
-    std::string_view rest = given;
+  if (const std::optional<std::string> given = platform::Environment("GRAVIMO_MESSAGE_ANSWERS")) {
+    std::string_view rest = *given;
     while (!rest.empty()) {
       std::string_view word = rest.substr(0, rest.find(','));
       rest.remove_prefix(std::min(rest.size(), word.size() + 1));

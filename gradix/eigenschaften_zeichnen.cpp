@@ -4,14 +4,41 @@
 #include <vector>
 
 #include "common/caption_markup.h"
+#include "common/record_string.h"
+#include "veri/specs/anforderung_text.h"
 #include "veri/specs/anforderung_zellen.h"
 
 namespace {
 
 // The display forms of the rows, by criterion id.
 const std::vector<std::pair<int, ZellenDarstellung>>& Darstellungen() {
-  static const std::vector<std::pair<int, ZellenDarstellung>> tabelle = {};
+  static const std::vector<std::pair<int, ZellenDarstellung>> tabelle = {
+      {203, DrawDiagrammTexteCell},     {210, DrawKategorieCell},
+      {211, DrawSiebanforderungsZelle}, {212, DrawSiebanforderungsZelle},
+      {213, DrawSiebanforderungsZelle}, {214, DrawSiebanforderungsZelle},
+      {215, DrawSiebanforderungsZelle}, {216, DrawSiebanforderungsZelle},
+      {217, DrawSiebanforderungsZelle}, {218, DrawSiebanforderungsZelle},
+      {219, DrawSiebanforderungsZelle}, {220, DrawSiebanforderungsZelle},
+      {221, DrawSiebanforderungsZelle}, {222, DrawSiebanforderungsZelle},
+      {223, DrawSiebanforderungsZelle}, {224, DrawSiebanforderungsZelle},
+      {225, DrawSiebanforderungsZelle}, {226, DrawSiebanforderungsZelle},
+      {227, DrawSiebanforderungsZelle}, {228, DrawSiebanforderungsZelle},
+      {229, DrawMarkupZelle},           {230, DrawJaNeinCell},
+      {231, DrawSollkurvenCell},        {232, DrawErmittelnCell},
+      {233, DrawErmittelnCell},         {234, DrawKategorieWahlCell},
+      {235, DrawKategorieWahlCell},     {236, DrawRelevantCell},
+      {237, DrawKategorieWahlCell},     {238, DrawKategorieWahlCell},
+      {239, DrawKategorieWahlCell},     {240, DrawKategorieWahlCell},
+      {241, DrawKategorieWahlCell},     {242, DrawAnforderungsartCell},
+  };
   return tabelle;
+}
+
+constexpr Color kFragezeichenRot{255, 0, 0};
+
+// The marker of "determine only" inside a value.
+bool HatNurErmittelnMarke(std::string_view wert) {
+  return wert.find("NURERMITTELN|NURERMITTELN") != std::string_view::npos;
 }
 
 }  // namespace
@@ -19,7 +46,95 @@ const std::vector<std::pair<int, ZellenDarstellung>>& Darstellungen() {
 ZellenDarstellung FindZellenDarstellung(int kriteriumId) {
   for (const auto& [id, darstellung] : Darstellungen())
     if (id == kriteriumId) return darstellung;
+  // Every row of the physics list holds a category choice or "determine only".
+  if (kriteriumId >= 1 && kriteriumId < 200) return DrawKategorieWahlCell;
   return DrawPlainCell;
+}
+
+void DrawKategorieCell(Canvas& canvas, const RectF& textRect, std::string_view wert) {
+  canvas.Save();
+  if (wert.find('?') != std::string_view::npos) canvas.SetTextColor(kFragezeichenRot);
+  std::string text = MarkupTagsAsPieces(std::string(wert));
+  ReplaceAll(text, "|", "");
+  ReplaceAll(text, "~~", "~");
+  DrawMarkupPieces(canvas, text, textRect.left + 1, textRect.top, 2);
+  canvas.Restore();
+}
+
+std::string SollkurvenText(std::string_view wert) {
+  std::string text;
+  for (int n = 0;; ++n) {
+    const std::string item = GetField(wert, '\xBF', n);
+    if (item.empty()) break;
+    text += GetEnclosed(item, '[', ']', 1) + ", ";
+  }
+  while (!text.empty() && (text.back() == ',' || text.back() == ' ')) text.pop_back();
+  return text;
+}
+
+void DrawSollkurvenCell(Canvas& canvas, const RectF& textRect, std::string_view wert) {
+  DrawPlainCell(canvas, textRect, SollkurvenText(wert));
+}
+
+void DrawDiagrammTexteCell(Canvas& canvas, const RectF& textRect, std::string_view wert) {
+  std::string text = ReplaceAllCopy(wert, "\xBF", " - ");
+  ReplaceAll(text, "{{CR}}", " ");
+  DrawPlainCell(canvas, textRect, text);
+}
+
+void DrawJaNeinCell(Canvas& canvas, const RectF& textRect, std::string_view wert) {
+  DrawPlainCell(canvas, textRect, wert == "1" ? "ja" : "nein");
+}
+
+void DrawKategorieWahlCell(Canvas& canvas, const RectF& textRect, std::string_view wert) {
+  if (HatNurErmittelnMarke(wert))
+    DrawPlainCell(canvas, textRect, "ermitteln");
+  else
+    DrawAnforderungstext(canvas, wert, textRect.left, textRect.top);
+}
+
+void DrawSiebanforderungsZelle(Canvas& canvas, const RectF& textRect, std::string_view wert) {
+  DrawAnforderungCell(canvas, wert, textRect.left, textRect.top);
+}
+
+void DrawMarkupZelle(Canvas& canvas, const RectF& textRect, std::string_view wert) {
+  DrawMarkupCell(canvas, wert, textRect.left, textRect.top);
+}
+
+namespace {
+
+// An entry of the category lists in pieces between "~": the tags, "<tab>"
+// for each "|", the texts with their operator symbols.
+std::string EintragStuecke(std::string_view eintrag) {
+  std::string text = MarkupTagsAsPieces(std::string(eintrag));
+  ReplaceAll(text, "|", "~<n>~<tab>~");
+  ReplaceAll(text, "~~", "~");
+  return FormatAnforderung(text);
+}
+
+}  // namespace
+
+void DrawKategorieEintrag(Canvas& canvas, const RectF& item, std::string_view eintrag, double tab) {
+  const std::string text = EintragStuecke(eintrag);
+  double tabX = item.left + tab;
+  DrawMarkupPieces(canvas, text, item.left + 10, item.top + 1, 3, [&tabX] {
+    const double x = tabX;
+    tabX += 50;
+    return x;
+  });
+}
+
+std::vector<std::string> KategorieEintragTeile(std::string_view eintrag) {
+  const std::string text = EintragStuecke(eintrag);
+  std::vector<std::string> teile(1);
+  for (int n = 0, count = CountFields(text, '~'); n < count; ++n) {
+    const std::string piece = GetField(text, '~', n);
+    if (piece == "<tab>")
+      teile.emplace_back();
+    else if (piece != "<n>" && piece != "<h>" && piece != "<t>")
+      teile.back() += piece;
+  }
+  return teile;
 }
 
 Color ZeilenFarbe(ListeArt art, int row) {
@@ -80,6 +195,16 @@ void DrawEigenschaftsZelle(Canvas& canvas, const CEigenschaftsListe& liste, int 
   // The values of a specification that is not relevant are not shown.
   if (!zustand.relevant) return;
   FindZellenDarstellung(zeile.kriteriumId)(canvas, text, liste.Zelle(row, k));
+}
+
+void DrawHoverRahmen(Canvas& canvas, const RectF& zelle) {
+  canvas.Save();
+  canvas.SetPen(kBlack, 1, PenStyle::Dot);
+  canvas.SetNoBrush();
+  const RectF aussen{zelle.left, zelle.top, zelle.right - 1, zelle.bottom - 1};
+  canvas.DrawRect(aussen);
+  canvas.DrawRect(aussen.Shrunk(1));
+  canvas.Restore();
 }
 
 void DrawAuswahlRahmen(Canvas& canvas, const RectF& zelle, bool ersteSpalte, bool letzteSpalte) {

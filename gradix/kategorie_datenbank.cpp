@@ -1,7 +1,9 @@
 #include "gradix/kategorie_datenbank.h"
 
 #include "common/record_string.h"
+#include "gradix/freitext.h"
 #include "platform/file_io.h"
+#include "veri/specs/anforderung_regeln.h"
 
 namespace {
 
@@ -52,10 +54,12 @@ KategorieAuswahl FindKategorieAuswahl(const std::vector<std::string>& zeilen, st
 }
 
 std::string KategorieEintragText(std::string_view eigenschaft, std::string_view gruppeUndEintrag) {
-  std::string text = GetField(gruppeUndEintrag, '|', 1) + "|" + GetField(gruppeUndEintrag, '|', 2);
-  if (eigenschaft == "bruchflaechigkeit")
-    text += " " + GetField(gruppeUndEintrag, '|', 3) + " " + GetField(gruppeUndEintrag, '|', 4);
-  return text;
+  const std::string kategorie = GetField(gruppeUndEintrag, '|', 1);
+  if (eigenschaft == kBruchflaechigkeit)
+    return kategorie + "|" +
+           BruchflaechigkeitKriterium(GetField(gruppeUndEintrag, '|', 2), GetField(gruppeUndEintrag, '|', 3),
+                                      GetField(gruppeUndEintrag, '|', 4));
+  return kategorie + "|" + GetField(gruppeUndEintrag, '|', 2);
 }
 
 std::string FindIstKategorien(const std::vector<std::string>& zeilen, std::string_view eigenschaft,
@@ -72,8 +76,8 @@ bool MakeKategorieWahl(const std::vector<std::string>& zeilen, std::string_view 
                        std::string_view vorschriftId, std::string_view eintrag, bool kategorie,
                        const Platzhalter& getippt, std::string& record) {
   // Typed values must not break the record they go into.
-  auto clean = [](const std::string& text) { return ReplaceAllCopy(CleanRecordText(text), "\xBF", " "); };
-  const Platzhalter werte{clean(getippt.xxx), clean(getippt.yyy), clean(getippt.zzz)};
+  const Platzhalter werte{CleanFreitextZeile(getippt.xxx), CleanFreitextZeile(getippt.yyy),
+                          CleanFreitextZeile(getippt.zzz)};
   std::string ersetzt(eintrag);
   for (const auto& [platzhalter, wert] :
        {std::pair<const char*, const std::string&>{"XXX", werte.xxx}, {"YYY", werte.yyy}, {"ZZZ", werte.zzz}}) {

@@ -37,9 +37,13 @@ struct KategorieAuswahl {
 };
 KategorieAuswahl FindKategorieAuswahl(const std::vector<std::string>& zeilen, std::string_view eigenschaft);
 
-// An entry ("group|entry") as the choice lists show and store it: the
-// category, "|" and the criterion; for "bruchflaechigkeit" the three
-// criterion parts joined by blanks, the form its judging reads.
+// The property whose category entries hold three criterion parts.
+inline constexpr const char* kBruchflaechigkeit = "bruchflaechigkeit";
+
+// A category entry ("group|entry") as the choice lists show and store it:
+// the category, "|" and the criterion; for "bruchflaechigkeit" the three
+// criterion parts in the one layout its judging reads
+// (BruchflaechigkeitKriterium, veri/specs/anforderung_regeln.h).
 std::string KategorieEintragText(std::string_view eigenschaft, std::string_view gruppeUndEintrag);
 
 // Field 1 of the first "#ist_" line of the property, group and specification
@@ -53,7 +57,7 @@ std::string FindIstKategorien(const std::vector<std::string>& zeilen, std::strin
 // placeholders replaced, "|", the reachable categories of a category (their
 // "|" as "@"), "|[", the three placeholder values and the entry as chosen
 // (its "|" as "@") joined by "@", "]". Typed values are cleaned of "[", "]",
-// "|" and 0xBF first (CleanRecordText). False, and the record untouched, when
+// "|" and 0xBF first (CleanFreitextZeile). False, and the record untouched, when
 // the entry holds a placeholder whose value is empty.
 struct Platzhalter {
   std::string xxx, yyy, zzz;

@@ -1,7 +1,10 @@
 #include "makepdf/zeugnis_geometrie.h"
 
+#include <utility>
+
 #include "common/record_string.h"
 #include "common/text_literal.h"
+#include "veri/specs/anforderung_regeln.h"
 #include "veri/specs/material.h"
 #include "veri/specs/pruefkriterium.h"
 
@@ -51,13 +54,16 @@ struct Bruchanteile {
 };
 
 Bruchanteile Bruch(const std::string& record) {
-  const char* namen[] = {"> 90: ", "50 - 90: ", "10 - 50: ", "< 10: "};
   Bruchanteile b;
   for (int i = 0; i < 5; ++i) b.istwert += (i ? "|" : "") + Feld(record, i);
-  // Only the judged shares (above 90, below 10, above 50) make a result.
-  if (Feld(record, 0).empty() && Feld(record, 3).empty() && Feld(record, 4).empty()) return {};
-  for (int i = 0; i < 4; ++i)
-    if (!Feld(record, i).empty()) b.text += (b.text.empty() ? "" : ", ") + std::string(namen[i]) + Feld(record, i);
+  // Only the judged shares make a result.
+  if (!HatBruchflaechigkeitWerte(b.istwert)) return {};
+  // The crushed or broken grains (above 50) after their two parts: the
+  // share a category's first figure limits.
+  const std::pair<int, const char*> anteile[] = {
+      {0, "> 90: "}, {1, "50 - 90: "}, {4, "> 50: "}, {2, "10 - 50: "}, {3, "< 10: "}};
+  for (const auto& [feld, name] : anteile)
+    if (!Feld(record, feld).empty()) b.text += (b.text.empty() ? "" : ", ") + std::string(name) + Feld(record, feld);
   return b;
 }
 

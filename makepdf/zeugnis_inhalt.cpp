@@ -172,11 +172,16 @@ ErgebnisZeile MakeZeile(const PRUEFKRITERIUM& k, const std::string& wert, const 
   if (!wert.empty() && !ist.empty() && ist != wert) zeile.ergebnis += " (" + ist + ")";
   if (zeile.ergebnis.empty()) zeile.ergebnis = Strich();
   const bool beurteilt = urteil.erfuellt == "ja" || urteil.erfuellt == "nein";
+  // A test only to be determined says so, as the requirement lists do.
+  if (urteil.soll.find("NURERMITTELN") != std::string::npos) {
+    zeile.anforderung = "nur ermitteln";
+    zeile.erfuellt = zeile.ergebnis == Strich() ? Strich() : "ermittelt";
+    return zeile;
+  }
   // A criterion stored as the requirement ("GE_2.5") is printed as the lists
   // show it (">=2.5").
-  zeile.anforderung = beurteilt && !urteil.soll.empty() && urteil.soll != "NURERMITTELN"
-                          ? FormatAnforderung(DecodeCrMarker(urteil.soll, " "))
-                          : Strich();
+  zeile.anforderung =
+      beurteilt && !urteil.soll.empty() ? FormatAnforderung(DecodeCrMarker(urteil.soll, " ")) : Strich();
   zeile.erfuellt = beurteilt ? urteil.erfuellt : Strich();
   return zeile;
 }

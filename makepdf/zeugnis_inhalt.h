@@ -20,8 +20,8 @@ struct ErgebnisZeile {
   std::string norm;       // the test standard
   std::string einheit;
   std::string ergebnis;     // the result (and the category it reaches)
-  std::string anforderung;  // the required value or category; a dash when only determined
-  std::string erfuellt;     // "ja", "nein" or a dash
+  std::string anforderung;  // the required value or category, "nur ermitteln", or a dash
+  std::string erfuellt;     // "ja", "nein", "ermittelt" (only to be determined) or a dash
   std::string pruefdatum;   // the month of the test ("03.2024"), as entered
   std::string schluessel;   // the laboratory number's key of the result ("PC_LA_SPLITT")
 };

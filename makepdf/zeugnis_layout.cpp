@@ -78,18 +78,20 @@ struct Spalte {
   bool markup = false;
 };
 
-// The table of results: property, standard, unit, result, requirement, verdict.
+// The table of results, of the test dialogs' results and of the geometric
+// properties alike: property, standard, unit, result, requirement, verdict.
 // Built where it is used: user literals stay out of static initializers
 // (clang 14 crashes on them).
 std::vector<Spalte> ErgebnisTabelle() {
-  return {{"Prüfmerkmal"_cp, 0.29}, {"Prüfnorm"_cp, 0.21},       {"Einheit", 0.09},
-          {"Ergebnis", 0.16, true}, {"Anforderung", 0.15, true}, {"erfüllt"_cp, 0.10}};
+  return {{"Prüfmerkmal"_cp, 0.27}, {"Prüfnorm"_cp, 0.21},       {"Einheit", 0.08},
+          {"Ergebnis", 0.16, true}, {"Anforderung", 0.14, true}, {"erfüllt"_cp, 0.14}};
 }
 
-// The geometric properties: the verdict in words needs a wider column.
-std::vector<Spalte> GeometrieTabelle() {
-  return {{"Prüfmerkmal"_cp, 0.27}, {"Prüfnorm"_cp, 0.16},       {"Einheit", 0.08},
-          {"Ergebnis", 0.20, true}, {"Anforderung", 0.15, true}, {"erfüllt"_cp, 0.14}};
+// A verdict in the words the grading requirements print.
+std::string UrteilInWorten(const std::string& erfuellt) {
+  if (erfuellt == "ja") return "erfüllt"_cp;
+  if (erfuellt == "nein") return "nicht erfüllt"_cp;
+  return erfuellt;
 }
 
 // The grading requirements, in the words of the grain-size dialog.
@@ -472,7 +474,7 @@ void GeometrieBlock(Setzer& s, const std::vector<ErgebnisZeile>& geometrie) {
                                                         : z.erfuellt;
     zeilen.push_back({z.kriterium, z.norm, z.einheit, z.ergebnis, z.anforderung, erfuellt});
   }
-  Tabelle(s, "Geometrische Eigenschaften", Form(GeometrieTabelle(), s.Breite()), zeilen);
+  Tabelle(s, "Geometrische Eigenschaften", Form(ErgebnisTabelle(), s.Breite()), zeilen);
 }
 
 // The Proctor test: optimum water content and Proctor density without
@@ -498,7 +500,9 @@ void ProctorBlock(Setzer& s, const ProctorVersuch& p) {
   s.y += hoehe;
 }
 
-void Probe(Setzer& s, const ProbenAbschnitt& probe) {
+// `eigeneAussage`: the sample's own statement is printed (several samples, or
+// one the plant no longer holds); one sample's statement is the report's.
+void Probe(Setzer& s, const ProbenAbschnitt& probe, bool eigeneAussage) {
   const TabellenForm form = Form(ErgebnisTabelle(), s.Breite());
   const auto kopf = KopfZellen(s, form);
 
@@ -510,8 +514,8 @@ void Probe(Setzer& s, const ProbenAbschnitt& probe) {
 
   std::vector<std::vector<Zelle>> zeilen;
   for (const ErgebnisZeile& z : probe.zeilen)
-    zeilen.push_back(
-        Zellen(s, {z.kriterium, z.norm, z.einheit, z.ergebnis, z.anforderung, z.erfuellt}, form, kText, false));
+    zeilen.push_back(Zellen(s, {z.kriterium, z.norm, z.einheit, z.ergebnis, z.anforderung, UrteilInWorten(z.erfuellt)},
+                            form, kText, false));
 
   // Heading, identification, table head and the first row stay together.
   double zusammen = s.Zeilenhoehe(kUeberschrift) + 10;
@@ -531,6 +535,7 @@ void Probe(Setzer& s, const ProbenAbschnitt& probe) {
   GeometrieBlock(s, probe.geometrie);
   if (probe.kornverteilung) KornverteilungsBlock(s, *probe.kornverteilung);
   if (probe.proctor) ProctorBlock(s, *probe.proctor);
+  if (!eigeneAussage) return;
   s.y += 4;
   s.Absatz(probe.aussage, kKursiv);
 }
@@ -695,7 +700,7 @@ std::vector<ZeugnisSeite> LayoutZeugnis(const ZeugnisInhalt& inhalt, Canvas& met
   s.Ueberschrift("Prüfergebnisse"_cp);
   if (inhalt.proben.empty())
     s.Absatz("Diesem "_cp + inhalt.titel + " sind für die Vorschrift keine Labornummern zugeordnet."_cp, kText);
-  for (const ProbenAbschnitt& probe : inhalt.proben) Probe(s, probe);
+  for (const ProbenAbschnitt& probe : inhalt.proben) Probe(s, probe, inhalt.proben.size() > 1 || !probe.vorhanden);
 
   s.Ueberschrift("Konformitätsaussage"_cp);
   s.Absatz(inhalt.konformitaet, kText);

@@ -174,7 +174,7 @@ std::unique_ptr<CMaterial> Splitt(const std::string& plantId, const Korngroessen
   m->SetAnforderung(kAsphalt, "KORNFORM_KAT", k.Wahl(kAsphalt, "kornformkennzahl", "", "SI<t>20<n>|LE_20"));
   m->SetAnforderung(kAsphalt, "PLATTIGKEIT_KAT", k.Wahl(kAsphalt, "plattigkeitskennzahl", "", "FI<t>20<n>|LE_20"));
   m->SetAnforderung(kAsphalt, "BRUCHFLAECHIGKEIT_KAT",
-                    k.Wahl(kAsphalt, "bruchflaechigkeit", "", "C<t>90/1<n>|GE_90 - LE_1"));
+                    k.Wahl(kAsphalt, "bruchflaechigkeit", "", "C<t>90/1<n>|- GE_90 LE_1"));
   m->SetAnforderung(kAsphalt, "ROHDICHTE_STANDARD", kNurErmitteln);
   m->SetAnforderung(kAsphalt, "WASSERAUFNAHME", kNurErmitteln);
 

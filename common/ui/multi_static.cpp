@@ -69,3 +69,10 @@ void CMultiStatic::paintEvent(QPaintEvent*) {
 CMultiStaticC::CMultiStaticC(QWidget* parent) : CMultiStatic(parent) {
   alignment = 6;
 }
+
+CMultiStatic* MakeMarkupLabel(QWidget* parent, const QString& id, const char* utf8) {
+  auto* label = new CMultiStatic(parent);
+  label->setObjectName(id);
+  label->setText(QString::fromUtf8(utf8));
+  return label;
+}

@@ -42,3 +42,7 @@ class CMultiStaticC : public CMultiStatic {
  public:
   explicit CMultiStaticC(QWidget* parent = nullptr);
 };
+
+// A caption with the text (UTF-8, with its tags), named `id`: the markup
+// counterpart of MakeLabel.
+CMultiStatic* MakeMarkupLabel(QWidget* parent, const QString& id, const char* utf8 = "");

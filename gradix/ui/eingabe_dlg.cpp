@@ -82,28 +82,17 @@ void CEingabe3Dlg::accept() {
   CModelDialog<CEingabeDlgModel>::accept();
 }
 
-namespace {
-
-template <typename Dialog>
-bool RunEingabe(Dialog& dialog, ZellenAufruf& aufruf) {
-  if (dialog.exec() != QDialog::Accepted) return false;
-  aufruf.wert = dialog.Wert();
-  return true;
-}
-
-}  // namespace
-
 bool EditAnwBereich(ZellenAufruf& aufruf, QWidget* parent) {
   CAnwBereichDlg dialog(aufruf.app.comboboxTexte, aufruf.wert, parent);
-  return RunEingabe(dialog, aufruf);
+  return RunZellenDialog(dialog, aufruf);
 }
 
 bool EditEingabe1(ZellenAufruf& aufruf, QWidget* parent) {
   CEingabe1Dlg dialog(aufruf.app.comboboxTexte, EingabeListenName(aufruf.zeile.code), aufruf.wert, parent);
-  return RunEingabe(dialog, aufruf);
+  return RunZellenDialog(dialog, aufruf);
 }
 
 bool EditEingabe3(ZellenAufruf& aufruf, QWidget* parent) {
   CEingabe3Dlg dialog(aufruf.wert, parent);
-  return RunEingabe(dialog, aufruf);
+  return RunZellenDialog(dialog, aufruf);
 }

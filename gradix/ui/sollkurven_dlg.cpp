@@ -66,7 +66,5 @@ bool EditSollkurven(ZellenAufruf& aufruf, QWidget* parent) {
   std::vector<std::string> records;
   if (!LoadSollkurven(aufruf.app.SystemDatei(kSollkurvenDatei), records)) return false;
   CSollkurvenDlg dialog(FilterSollkurven(records, aufruf.material.FormatKorngroessen()), aufruf.wert, parent);
-  if (dialog.exec() != QDialog::Accepted) return false;
-  aufruf.wert = dialog.Wert();
-  return true;
+  return RunZellenDialog(dialog, aufruf);
 }

@@ -7,8 +7,8 @@
 // designation, range of application) and the row label again at the end.
 //
 // A click on a cell of a relevant specification runs the row's editor
-// (zellen_editoren.h), or lets the value be typed in the cell when the row
-// has none; Enter or the space bar does the same for the current cell. The
+// (zellen_editoren.h); Enter or the space bar does the same for the current
+// cell. The
 // box in the top right corner of a cell of the geometry list's first row
 // switches the specification's relevance; cells of specifications that are
 // not relevant cannot be edited. The lists live as long as the model's
@@ -56,13 +56,14 @@ class CSuperListCtrl : public QTableView {
 
   // Shows the model again (after a change of the relevance or the sieves).
   void Refresh();
-  // Takes over a value being typed in a cell.
-  void CommitEdit();
 
   // The cell of row and specification k, and the relevance box of
   // specification k in the first row, in viewport coordinates.
   QRect ZellenRect(int row, int k) const;
   QRect RelevanzRect(int k) const;
+  // The cell framed under the mouse pointer (geometry list only); invalid
+  // when there is none. An editor that starts takes the frame away.
+  QModelIndex HoverZelle() const { return hover_; }
 
   // The side of the relevance box and the usual width of a specification
   // column, both from the font.
@@ -76,6 +77,8 @@ class CSuperListCtrl : public QTableView {
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
 
  private:
   class ItemModel;
@@ -85,11 +88,13 @@ class CSuperListCtrl : public QTableView {
   // keyboard): the relevance box, the row's editor or typing in place.
   void OnZelle(const QModelIndex& index, const QPoint* punkt);
   void DefaultColumnWidths();
+  void SetHover(const QModelIndex& index);
 
   CGradixApp& app_;
   CMaterialDlgModel& model_;
   CEigenschaftsListe& liste_;
   ItemModel* itemModel_;
+  QPersistentModelIndex hover_;
 };
 
 // List 1008.

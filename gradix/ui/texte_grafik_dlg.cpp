@@ -48,7 +48,5 @@ void CTexteGrafikDlg::accept() {
 
 bool EditTexteGrafik(ZellenAufruf& aufruf, QWidget* parent) {
   CTexteGrafikDlg dialog(aufruf.material.FormatKorngroessen(), aufruf.wert, parent);
-  if (dialog.exec() != QDialog::Accepted) return false;
-  aufruf.wert = dialog.Wert();
-  return true;
+  return RunZellenDialog(dialog, aufruf);
 }

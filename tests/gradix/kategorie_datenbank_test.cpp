@@ -154,8 +154,13 @@ TEST(KategorieDatenbank, ShippedReachableCategoriesAreOrderedForTheJudging) {
       EXPECT_EQ(angeboten.count(item), 1u) << item << " is not offered";
       if (eigenschaft == "bruchflaechigkeit") {
         std::string kriterium = GetField(item, '|', 1) + " " + GetField(item, '|', 2) + " " + GetField(item, '|', 3);
-        auto zahl = [](std::string teil) { return teil.substr(teil.find('_') + 1); };
-        std::string ist = zahl(GetField(item, '|', 1)) + "|||" + zahl(GetField(item, '|', 3)) + "|";
+        // Each part's figure as the share it is judged on: above 90 (field 0),
+        // crushed or broken, above 50 (field 4), totally rounded (field 3).
+        auto zahl = [&](int teil) {
+          std::string text = GetField(item, '|', teil);
+          return text == "-" ? std::string() : text.substr(text.find('_') + 1);
+        };
+        std::string ist = zahl(1) + "|||" + zahl(3) + "|" + zahl(2);
         EXPECT_EQ(FindBruchflaechigkeitKategorie(ist, mitAt), GetField(item, '|', 0) + "|" + kriterium) << ist;
         continue;
       }

@@ -1,8 +1,8 @@
 // A material made from scratch in gradix's material dialog and judged by
-// veri: the sieve set, the oversize requirement, a target curve and a
-// physics criterion only to be determined, chosen through their editors and
-// written to the material file, are what veri's grain-size dialog and its
-// standard result dialog read back and judge.
+// veri: the sieve set, the oversize requirement, a target curve, a physics
+// criterion only to be determined and a frost category, chosen through their
+// editors and written to the material file, are what veri's grain-size
+// dialog and its standard result dialog read back and judge.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -13,6 +13,8 @@
 
 #include "gradix/sollkurven.h"
 #include "gradix/ui/eingabe_dlg.h"
+#include "gradix/ui/kategorie_dlg.h"
+#include "gradix/ui/kategorie_list_box.h"
 #include "gradix/ui/siebe_dlg.h"
 #include "gradix/ui/sollkurven_dlg.h"
 #include "tests/gradix/material_dlg_fixture.h"
@@ -27,18 +29,14 @@ using testing_support::WhenShown;
 
 constexpr int kBeton = 9;            // specification 0010
 constexpr int kSandaequivalent = 3;  // a physics criterion without categories
+constexpr int kFrost = 36;           // one with categories F1, F2, F4
 
 class MaterialAusGradix : public MaterialDlgTest {
  protected:
-  // Clicks the cell and runs `check` on the dialog it opens.
   template <typename Dialog>
   void Edit(CSuperListCtrl* liste, int row, std::function<void(Dialog*)> check) {
-    bool seen = false;
-    WhenShown<Dialog>(check, &seen);
-    ClickCell(liste, row, kBeton, Center);
-    ASSERT_TRUE(seen) << row;
+    ASSERT_TRUE(EditCell<Dialog>(liste, row, kBeton, check)) << row;
   }
-  static void Ok(QDialog* d) { QTest::mouseClick(d->findChild<QPushButton*>("1"), Qt::LeftButton); }
 };
 
 TEST_F(MaterialAusGradix, IsJudgedByVerisGradingAndStandardDialogs) {
@@ -61,7 +59,7 @@ TEST_F(MaterialAusGradix, IsJudgedByVerisGradingAndStandardDialogs) {
         d1->setCurrentIndex(d1->findText("0"));
         d2->setCurrentIndex(d2->findText("32"));
         d->findChild<QCheckBox*>("1073")->setChecked(false);
-        Ok(d);
+        ClickOk(d);
       },
       &seen);
   QTest::mouseClick(Find<QPushButton>("1045"), Qt::LeftButton);
@@ -75,7 +73,7 @@ TEST_F(MaterialAusGradix, IsJudgedByVerisGradingAndStandardDialogs) {
 
   Edit<CEingabe1Dlg>(geometrie, 7, [](CEingabe1Dlg* d) {  // "Überkorn bei D"
     d->findChild<QComboBox*>("4000")->setEditText("90-99");
-    Ok(d);
+    ClickOk(d);
   });
   std::string kurve;
   Edit<CSollkurvenDlg>(geometrie, 31, [&](CSollkurvenDlg* d) {
@@ -83,13 +81,20 @@ TEST_F(MaterialAusGradix, IsJudgedByVerisGradingAndStandardDialogs) {
     ASSERT_GE(kurven->topLevelItemCount(), 1);
     kurven->topLevelItem(0)->setCheckState(0, Qt::Checked);
     kurve = d->model.zeilen[0].record;
-    Ok(d);
+    ClickOk(d);
   });
   ASSERT_EQ(SollkurveKorngroesse(kurve), "0/32");
 
   Find<QTabWidget>("1051")->setCurrentIndex(1);
   messages_.QueueAnswer(MsgAnswer::Yes);
   ClickCell(dialog_->Physik(), kSandaequivalent, kBeton, Center);
+  Edit<CKategorieDlg>(dialog_->Physik(), kFrost, [](CKategorieDlg* d) {
+    auto* kategorien = d->findChild<CKategorieListBox*>("1083");
+    const QList<QListWidgetItem*> items = kategorien->findItems("F<t>1<n>|LE_1", Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1);
+    kategorien->setCurrentItem(items.first());
+    ClickOk(d);
+  });
 
   QTest::mouseClick(Find<QPushButton>("1"), Qt::LeftButton);
   ASSERT_FALSE(dialog_->isVisible());
@@ -127,17 +132,26 @@ TEST_F(MaterialAusGradix, IsJudgedByVerisGradingAndStandardDialogs) {
   ASSERT_FALSE(nurKurve.grenzLinien.empty());
   EXPECT_EQ(korn.Chart().grenzLinien.size(), nurKurve.grenzLinien.size());
 
-  // The standard dialog of the criterion: the value is determined, not judged.
-  C_PCDlg_standardModel standard(kSandaequivalent);
-  standard.pruefkriteriumZeile = FormatPruefkriteriumZeile(FindPruefkriterium(kSandaequivalent));
-  standard.material = &material;
-  standard.laborVorschriften = &vorschriften;
-  standard.Load();
-  standard.einzelwerte[0] = "72";
-  standard.BuildRecord();
-  EXPECT_EQ(standard.erfuelltStatus, "0");
-  EXPECT_NE(standard.ergebnisAusgewertet.find("<\xBF<0010\xBF"), std::string::npos);
-  EXPECT_NE(standard.ergebnisAusgewertet.find("|ermittelt]"), std::string::npos) << standard.ergebnisAusgewertet;
+  // The standard dialog: the criterion without categories is determined,
+  // the frost resistance judged against the chosen category F1.
+  auto standard = [&](int id, const char* wert) {
+    C_PCDlg_standardModel model(id);
+    model.pruefkriteriumZeile = FormatPruefkriteriumZeile(FindPruefkriterium(id));
+    model.material = &material;
+    model.laborVorschriften = &vorschriften;
+    model.Load();
+    model.einzelwerte[0] = wert;
+    model.BuildRecord();
+    EXPECT_NE(model.ergebnisAusgewertet.find("<\xBF<0010\xBF"), std::string::npos) << id;
+    return model.erfuelltStatus + " " + model.ergebnisAusgewertet;
+  };
+  const std::string bestimmt = standard(kSandaequivalent, "72");
+  EXPECT_EQ(bestimmt.substr(0, 2), "0 ");
+  EXPECT_NE(bestimmt.find("|ermittelt]"), std::string::npos) << bestimmt;
+  const std::string frostJa = standard(kFrost, "0,8");
+  EXPECT_EQ(frostJa.substr(0, 2), "1 ");
+  EXPECT_NE(frostJa.find("[F<t>1<n>|F<t>1<n>|ja]"), std::string::npos) << frostJa;
+  EXPECT_EQ(standard(kFrost, "1,6").substr(0, 2), "2 ");
 }
 
 }  // namespace

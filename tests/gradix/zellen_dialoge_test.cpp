@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -13,7 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "common/record_string.h"
 #include "gradix/ui/eingabe_dlg.h"
+#include "gradix/ui/kategorie_dlg.h"
+#include "gradix/ui/kategorie_list_box.h"
 #include "gradix/ui/sollkurven_dlg.h"
 #include "gradix/ui/texte_grafik_dlg.h"
 #include "platform/qt/text_convert.h"
@@ -22,8 +26,6 @@
 #include "tests/support/when_open.h"
 
 namespace {
-
-using testing_support::WhenShown;
 
 constexpr int kBeton = 9;  // specification 0010, relevant for the sand
 
@@ -34,16 +36,10 @@ class ZellenDialogeTest : public MaterialDlgTest {
     return page == 0 ? static_cast<CSuperListCtrl*>(dialog_->Geometrie()) : dialog_->Physik();
   }
 
-  // Clicks the cell and runs `check` on the dialog it opens; false when none opened.
   template <typename Dialog>
   bool Edit(CSuperListCtrl* liste, int row, std::function<void(Dialog*)> check, int k = kBeton) {
-    bool seen = false;
-    WhenShown<Dialog>(check, &seen);
-    ClickCell(liste, row, k, Center);
-    return seen;
+    return EditCell<Dialog>(liste, row, k, check);
   }
-
-  static void Ok(QDialog* d) { QTest::mouseClick(d->findChild<QPushButton*>("1"), Qt::LeftButton); }
 
   // The sand as a 0/32 material.
   CMaterial Null32() {
@@ -80,12 +76,23 @@ TEST_F(ZellenDialogeTest, PhysicsRowsWithoutCategoriesAskAndHeadingsOpenNothing)
   EXPECT_EQ(messages_.Messages()[0].buttons, MsgButtons::YesNoCancel);
 
   // Row 0, the headings and a specification that is not relevant: nothing.
-  for (int row : {0, 1, 38, 52, 72, 92}) {
-    ClickCell(physik, row, kBeton, Center);
-    EXPECT_EQ(InPlaceEditor(physik), nullptr) << row;
-  }
-  ClickCell(physik, 3, 0, Center);
+  for (int row : {0, 1, 38, 52, 72, 92}) EXPECT_FALSE(OpensADialog(physik, row, kBeton)) << row;
+  EXPECT_FALSE(OpensADialog(physik, 3, 0));
+  EXPECT_FALSE(OpensADialog(physik, 2, 0));
   EXPECT_EQ(messages_.Messages().size(), 4u);
+
+  // A criterion with categories: the category choice of its property.
+  EXPECT_TRUE(Edit<CKategorieDlg>(physik, 36, [](CKategorieDlg* d) {
+    EXPECT_TRUE(d->windowTitle().contains(QString("\"Frostwiderstand\""))) << d->windowTitle().toStdString();
+    EXPECT_EQ(d->findChild<QLabel*>("1084")->text(), "frostversuch");
+    auto* kategorien = d->findChild<CKategorieListBox*>("1083");
+    const QList<QListWidgetItem*> items = kategorien->findItems("F<t>2<n>|LE_2", Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1);
+    kategorien->setCurrentItem(items.first());
+    ClickOk(d);
+  }));
+  EXPECT_EQ(GetField(liste.Zelle(36, kBeton), '|', 2), "F<t>2<n>");
+  EXPECT_EQ(GetField(liste.Zelle(36, kBeton), '|', 3), "LE_2");
 
   messages_.QueueAnswer(MsgAnswer::Yes);
   ClickCell(physik, 64, kBeton + 2, Center);  // 0012
@@ -105,20 +112,20 @@ TEST_F(ZellenDialogeTest, UndersizeAndOversizeValuesAreRememberedPerRow) {
   EXPECT_TRUE(Edit<CEingabe1Dlg>(geometrie, 7, [](CEingabe1Dlg* d) {
     EXPECT_EQ(d->windowTitle(), "Eingabe");
     EXPECT_EQ(d->findChild<QComboBox*>("4000")->currentText(), "85-99");
-    Ok(d);
+    ClickOk(d);
   }));
   EXPECT_EQ(liste.Zelle(7, kBeton), "85-99");
 
   // A "|" reaches the cell cleaned and the remembered list as a blank.
   EXPECT_TRUE(Edit<CEingabe1Dlg>(geometrie, 5, [](CEingabe1Dlg* d) {
     d->findChild<QComboBox*>("4000")->setEditText("0-3|5 ");
-    Ok(d);
+    ClickOk(d);
   }));
   EXPECT_EQ(liste.Zelle(5, kBeton), "0-3;5 ");
   EXPECT_EQ(app_.comboboxTexte.Lookup("UNTERKORN_1"), "0-3 5");
   EXPECT_TRUE(Edit<CEingabe1Dlg>(geometrie, 8, [](CEingabe1Dlg* d) {
     d->findChild<QComboBox*>("4000")->setEditText("[0]-5");
-    Ok(d);
+    ClickOk(d);
   }));
   EXPECT_EQ(liste.Zelle(8, kBeton), "(0)-5");
   EXPECT_EQ(app_.comboboxTexte.Lookup("UEBERKORN_2"), " 0 -5");
@@ -147,12 +154,12 @@ TEST_F(ZellenDialogeTest, TextRowsAndTheRangeOfApplication) {
 
   EXPECT_TRUE(Edit<CEingabe3Dlg>(geometrie, 4, [](CEingabe3Dlg* d) {
     d->findChild<QLineEdit*>("8001")->setText("  S 17 [gew]  ");
-    Ok(d);
+    ClickOk(d);
   }));
   EXPECT_EQ(liste.Zelle(4, kBeton), "S 17 (gew)");
   EXPECT_TRUE(Edit<CEingabe3Dlg>(geometrie, 2, [](CEingabe3Dlg* d) {
     d->findChild<QLineEdit*>("8001")->setText("   ");
-    Ok(d);
+    ClickOk(d);
   }));
   EXPECT_EQ(liste.Zelle(2, kBeton), "");
 
@@ -160,7 +167,7 @@ TEST_F(ZellenDialogeTest, TextRowsAndTheRangeOfApplication) {
   EXPECT_TRUE(Edit<CAnwBereichDlg>(geometrie, 1, [&](CAnwBereichDlg* d) {
     EXPECT_EQ(d->windowTitle(), "Anwendungsbereiche");
     d->findChild<QComboBox*>("4000")->setEditText(platform::ToQString(" " + bereich));
-    Ok(d);
+    ClickOk(d);
   }));
   EXPECT_EQ(liste.Zelle(1, kBeton), " " + bereich) << "the cell as typed";
   EXPECT_EQ(app_.comboboxTexte.Lookup("ANWENDUNGSBEREICHE"), bereich) << "remembered trimmed";
@@ -169,7 +176,7 @@ TEST_F(ZellenDialogeTest, TextRowsAndTheRangeOfApplication) {
       [&](CAnwBereichDlg* d) {
         auto* combo = d->findChild<QComboBox*>("4000");
         combo->setCurrentIndex(combo->findText(platform::ToQString(bereich)));
-        Ok(d);
+        ClickOk(d);
       },
       kBeton + 2));
   EXPECT_EQ(liste.Zelle(1, kBeton + 2), bereich);
@@ -189,7 +196,7 @@ TEST_F(ZellenDialogeTest, TextsOfTheChartProposeTheSizeAndJoinTheLines) {
   EXPECT_TRUE(Edit<CTexteGrafikDlg>(geometrie, 3, [](CTexteGrafikDlg* d) {
     EXPECT_EQ(d->findChild<QLineEdit*>("1100")->text(), "0/32");
     EXPECT_EQ(d->findChild<QPlainTextEdit*>("1008")->toPlainText(), "");
-    Ok(d);
+    ClickOk(d);
   }));
   EXPECT_EQ(liste.Zelle(3, kBeton), "0/32\xBF");
 
@@ -200,7 +207,7 @@ TEST_F(ZellenDialogeTest, TextsOfTheChartProposeTheSizeAndJoinTheLines) {
     QTest::keyClick(unten, Qt::Key_Return);
     QTest::keyClicks(unten, "Zeile 2");
     EXPECT_TRUE(d->isVisible()) << "Enter below makes a new line";
-    Ok(d);
+    ClickOk(d);
   }));
   EXPECT_EQ(liste.Zelle(3, kBeton), "0/32\xBFZeile 1{{CR}}Zeile 2");
 
@@ -208,7 +215,7 @@ TEST_F(ZellenDialogeTest, TextsOfTheChartProposeTheSizeAndJoinTheLines) {
     EXPECT_EQ(d->findChild<QPlainTextEdit*>("1008")->toPlainText(), "Zeile 1\nZeile 2");
     d->findChild<QLineEdit*>("1100")->clear();
     d->findChild<QPlainTextEdit*>("1008")->clear();
-    Ok(d);
+    ClickOk(d);
   }));
   EXPECT_EQ(liste.Zelle(3, kBeton), "\xBF");
   EXPECT_TRUE(Edit<CTexteGrafikDlg>(geometrie, 3, [](CTexteGrafikDlg* d) {
@@ -240,7 +247,7 @@ TEST_F(ZellenDialogeTest, TargetCurvesOfTheMaterialsSize) {
     EXPECT_EQ(kurven->topLevelItem(0)->checkState(0), Qt::Unchecked) << "one general curve";
     kurven->topLevelItem(2)->setCheckState(0, Qt::Checked);
     EXPECT_EQ(kurven->topLevelItem(1)->checkState(0), Qt::Checked) << "kept beside the declared values";
-    Ok(d);
+    ClickOk(d);
   }));
   EXPECT_EQ(liste.Zelle(31, kBeton), records[1] + "\xBF" + records[2]);
 
@@ -268,11 +275,7 @@ TEST_F(ZellenDialogeTest, TargetCurvesOfTheMaterialsSize) {
 
   // Without the file nothing opens and the cell stays.
   std::filesystem::remove(app_.SystemDatei("#sollkurven"));
-  bool seen = false, finished = false;
-  WhenShown<CSollkurvenDlg>([](CSollkurvenDlg* d) { d->reject(); }, &seen, 3, &finished);
-  ClickCell(dialog_->Geometrie(), 31, kBeton, Center);
-  while (!finished) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-  EXPECT_FALSE(seen);
+  EXPECT_FALSE(OpensADialog(dialog_->Geometrie(), 31, kBeton));
   EXPECT_TRUE(messages_.Empty());
 }
 

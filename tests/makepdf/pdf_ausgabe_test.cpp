@@ -68,8 +68,8 @@ TEST_F(PdfAusgabeTest, ThePdfShowsTheReportAndItsFirstPageRendersAsAnImage) {
   for (const char* expected :
        {"Prüfbericht", "4711/12-TL/24", "Grube Süd", "Werkslabor, Kiesgrubenweg 1", "Auftraggeber-Nr. 4711",
         "DIN EN 13043", "Halde 3", "Labornummer 23-002", "2/8 Edelsplitt gebrochen", "DIN EN 1097-2 Abs. 5", "M.-%",
-        "nein", "Konformitätsaussage", "ausschließlich auf die Prüfgegenstände", "Thomas Brandl", "Prüfstellenleitung",
-        "Ergolding, 20.03.2024", "Ende des Prüfberichts", "Seite 1 von"})
+        "nicht erfüllt", "Konformitätsaussage", "ausschließlich auf die Prüfgegenstände", "Thomas Brandl",
+        "Prüfstellenleitung", "Ergolding, 20.03.2024", "Ende des Prüfberichts", "Seite 1 von"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
 
   // The look: page 1 as a PNG, A4 upright, with ink on it.
@@ -166,8 +166,8 @@ TEST_F(PdfAusgabeTest, HeatStressIsPrintedWithItsPartnersValueAndVerdict) {
   // loss of strength, each printed with its requirement and verdict.
   ASSERT_TRUE(ordner_.StoreHitzebeanspruchung("0,5", "24", "18"));
   const QString text = PdfText(WritePdf("hitze.pdf"));
-  for (const char* row : {"Hitzebeanspr. \\+ LA Splitt\\s+DIN EN 1367-5\\s+M.-%\\s+0.5\\s+l1\\s+ja",
-                          "Widerstand gegen\\s+DIN EN 1367-5\\s+M.-%\\s+6 \\(VLA\\)\\s+<=10\\s+ja"})
+  for (const char* row : {"Hitzebeanspr. \\+ LA Splitt\\s+DIN EN 1367-5\\s+M.-%\\s+0.5\\s+l1\\s+erfüllt",
+                          "Widerstand gegen\\s+DIN EN 1367-5\\s+M.-%\\s+6 \\(VLA\\)\\s+<=10\\s+erfüllt"})
     EXPECT_TRUE(text.contains(QRegularExpression(QString::fromUtf8(row)))) << row << "\n" << text.toStdString();
 }
 
@@ -213,7 +213,7 @@ TEST_F(PdfAusgabeTest, FrostResistanceOfRecycledMaterialIsPrintedValueByValueAnd
   // Each value in its row (the name wraps in its column).
   for (const char* row :
        {"Absplitterung\\s+<\\s+4,0\\s+mm", "Absplitterung\\s+<\\s+0,063\\s+mm",
-        "DIN EN 1367-1\\s+M.-%\\s+1.5\\s+F4\\s+ja", "DIN EN 1367-1\\s+M.-%\\s+1.0\\s+F63\\s+nein",
+        "DIN EN 1367-1\\s+M.-%\\s+1.5\\s+F4\\s+erfüllt", "DIN EN 1367-1\\s+M.-%\\s+1.0\\s+F63\\s+nicht erfüllt",
         "DIN EN 1367-1\\s+M.-%\\s+3.5\\s+–\\s+–",
         "Nicht erfüllt: Widerstand gegen Frostbeanspruchung; Widerstand\\s+gegen\\s+Frostbeanspruchung"
         "\\s+an\\s+RC\\s+-\\s+Material\\s+FSS,\\s+Absplitterung\\s+<\\s+0,063\\s+mm\\."})
@@ -268,7 +268,7 @@ TEST_F(PdfAusgabeTest, AProctorTestIsPrintedWithItsOptimumAndDiagram) {
       << text.toStdString();
   // The judged row with its requirement as the lists show it, and the
   // diagram's scale texts.
-  EXPECT_TRUE(text.contains(QRegularExpression(QString::fromUtf8("Mg/m³\\s+1.95\\s+>=1.90\\s+ja"))))
+  EXPECT_TRUE(text.contains(QRegularExpression(QString::fromUtf8("Mg/m³\\s+1.95\\s+>=1.90\\s+erfüllt"))))
       << text.toStdString();
   for (const char* tick : {"6.0", "16.0", "1.80"}) EXPECT_TRUE(text.contains(QString::fromUtf8(tick))) << tick;
 }

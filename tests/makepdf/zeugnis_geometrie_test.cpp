@@ -88,16 +88,21 @@ TEST_F(ZeugnisGeometrie, AValueWithoutAStoredVerdictIsJudgedNowAndOthersAreLeftO
 }
 
 // The category of crushed surfaces that the demo chipping's material
-// definition chose (C90/1, stored by the category choice as "GE_90 - LE_1")
-// is judged with all its parts: the share above 90 and the share below 10.
+// definition chose from the shipped category database (C90/1, stored by the
+// category choice as "- GE_90 LE_1") is judged as the standards mean it: at
+// least 90 % crushed or broken grains (more than 50 % of their surface
+// crushed, the share above 50) and at most 1 % totally rounded grains (the
+// share below 10); how many of them are crushed all over does not count.
 TEST_F(ZeugnisGeometrie, TheCrushedSurfacesCategoryOfTheMaterialIsJudgedWithAllItsParts) {
   struct {
     const char *ueber90, *von50, *von10;
     const char* bewertet;
   } faelle[] = {
       {"95", "4", "1", "95@4@1@0@99@C<t>90/1<n>@C<t>95/1<n>@ja@"},
-      {"92", "4", "1", "92@4@1@3@96@C<t>90/1<n>@C<t>50/10<n>@nein@"},    // 3 below 10
-      {"80", "15", "5", "80@15@5@0@95@C<t>90/1<n>@C<t>50/10<n>@nein@"},  // 80 above 90
+      {"92", "4", "1", "92@4@1@3@96@C<t>90/1<n>@C<t>50/10<n>@nein@"},      // 3 totally rounded
+      {"40", "52", "7", "40@52@7@1@92@C<t>90/1<n>@C<t>90/1<n>@ja@"},       // 92 crushed or broken
+      {"80", "15", "5", "80@15@5@0@95@C<t>90/1<n>@C<t>95/1<n>@ja@"},       // 95 crushed or broken
+      {"60", "25", "14", "60@25@14@1@85@C<t>90/1<n>@C<t>50/10<n>@nein@"},  // 85 crushed or broken
   };
   for (const auto& f : faelle) {
     ASSERT_TRUE(
@@ -111,6 +116,17 @@ TEST_F(ZeugnisGeometrie, TheCrushedSurfacesCategoryOfTheMaterialIsJudgedWithAllI
     ASSERT_TRUE(ordner_.FindRecord("23-002", record));
     EXPECT_EQ(record.GetValue("0001#BRUCHFLAECHIGKEIT"), f.bewertet);
   }
+
+  // The report shows the judged shares, the crushed or broken grains among
+  // them, with the category and the verdict, and the statement counts it.
+  const ZeugnisInhalt inhalt = Inhalt();
+  const ProbenAbschnitt& probe = inhalt.proben[0];
+  const ErgebnisZeile* bruch = Zeile(probe, "Anteil gebrochener Körner"_cp);
+  ASSERT_NE(bruch, nullptr);
+  EXPECT_EQ(bruch->ergebnis, "> 90: 60, 50 - 90: 25, > 50: 85, 10 - 50: 14, < 10: 1 (C<t>50/10<n>)");
+  EXPECT_EQ(bruch->anforderung, "C<t>90/1<n>");
+  EXPECT_EQ(bruch->erfuellt, "nein");
+  EXPECT_NE(probe.aussage.find("Anteil gebrochener Körner"_cp), std::string::npos) << probe.aussage;
 }
 
 TEST_F(ZeugnisGeometrie, ConstituentsArePrintedRowByRow) {

@@ -86,8 +86,8 @@ TEST_F(ZeugnisInhaltTest, TheReportHoldsWhatAnAccreditedLabsReportNeeds) {
   ASSERT_EQ(probe.zeilen.size(), 3u) << "catalogue order: particle density, Los Angeles, frost";
   EXPECT_EQ(probe.zeilen[0].kriterium, "Rohdichte");
   EXPECT_EQ(probe.zeilen[0].ergebnis, "2.65");
-  EXPECT_EQ(probe.zeilen[0].anforderung, "\x96") << "only determined";
-  EXPECT_EQ(probe.zeilen[0].erfuellt, "\x96");
+  EXPECT_EQ(probe.zeilen[0].anforderung, "nur ermitteln");
+  EXPECT_EQ(probe.zeilen[0].erfuellt, "ermittelt");
   EXPECT_EQ(probe.zeilen[1].kriterium, "Widerstand gegen Zertr\xFCmmerung (Los Angeles-Koeffizient)");
   EXPECT_EQ(probe.zeilen[1].norm, "DIN EN 1097-2 Abs. 5");
   EXPECT_EQ(probe.zeilen[1].einheit, "M.-%");
@@ -466,7 +466,7 @@ TEST_F(ZeugnisInhaltTest, AlkaliAndPetrographyPrintTheirTexts) {
   };
   EXPECT_EQ(zeile("PC_ALKALIKIESELSAEURE_REAKTIVITAET").ergebnis, "E I-O (unbedenklich)");
   EXPECT_EQ(zeile("PC_PETROGRAPHIE").ergebnis, "Quarz, Feldspat Kalkstein");
-  EXPECT_EQ(zeile("PC_PETROGRAPHIE").erfuellt, "\x96");
+  EXPECT_EQ(zeile("PC_PETROGRAPHIE").erfuellt, "ermittelt");
 }
 
 TEST_F(ZeugnisInhaltTest, MissingFilesAreToldInGerman) {
@@ -527,7 +527,7 @@ TEST_F(ZeugnisInhaltTest, DensityResultsAndSheetValuesArePrintedWithTheirVerdict
   };
   const ErgebnisZeile dichteZeile = zeile("Rohdichte, Wasseraufnahme Pyknometerverfahren");
   EXPECT_EQ(dichteZeile.ergebnis, "rd 2.58, a 2.63, ssd 2.59 Mg/m³; WA 1.0 M.-%"_cp);
-  EXPECT_EQ(dichteZeile.erfuellt, "\x96") << "determined";
+  EXPECT_EQ(dichteZeile.erfuellt, "ermittelt");
   const ErgebnisZeile schuettZeile = zeile("Schüttdichte"_cp);
   EXPECT_EQ(schuettZeile.ergebnis, "1.62");
   EXPECT_EQ(schuettZeile.einheit, "Mg/m³"_cp);

@@ -94,6 +94,26 @@ TEST(ZeugnisLayout, TheTableHeadIsRepeatedOnEveryPageTheTableRunsOnto) {
         << "page " << i + 1;
 }
 
+// One sample's statement is the report's: printed once, under the heading;
+// with several samples each has its own as well. Verdicts are in words.
+TEST(ZeugnisLayout, ASingleSamplesStatementIsPrintedOnceAndVerdictsInWords) {
+  RecordingCanvas canvas;
+  for (int proben : {1, 2}) {
+    ZeugnisInhalt inhalt = Inhalt(proben, 1);
+    inhalt.konformitaet = inhalt.proben[0].aussage;
+    inhalt.proben[0].zeilen[0].erfuellt = "nein";
+    int gedruckt = 0;
+    std::string alle;  // a narrow column may wrap the verdict
+    for (const auto& seite : LayoutZeugnis(inhalt, canvas))
+      for (const std::string& text : seite.Texte()) {
+        gedruckt += text == inhalt.konformitaet;
+        alle += text + " ";
+      }
+    EXPECT_EQ(gedruckt, proben == 1 ? 1 : 3) << proben << " samples";
+    EXPECT_NE(alle.find("nicht erf\xFCllt"), std::string::npos);
+  }
+}
+
 TEST(ZeugnisLayout, TextsWrapAtBlanksAndLongWordsAreCut) {
   RecordingCanvas canvas;  // 0.6 x the size per character: 6 pixels at size 10
   Font font;

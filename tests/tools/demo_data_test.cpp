@@ -237,7 +237,7 @@ TEST(DemoData, CategoriesAreThoseOfTheCategoryDatabase) {
   const CMaterial& splitt = materials[1];
   EXPECT_EQ(splitt.FindAnforderung("0002", "MAX_FEINANTEILE"),
             "gg|0|f<t>1,5<n>|LE_1.5|[f<t>1,5<n>@LE_1.5][f<t>4<n>@LE_4]|[@@@f<t>1,5<n>@LE_1.5]");
-  EXPECT_EQ(GetField(splitt.FindAnforderung("0001", "BRUCHFLAECHIGKEIT_KAT"), '|', 3), "GE_90 - LE_1");
+  EXPECT_EQ(GetField(splitt.FindAnforderung("0001", "BRUCHFLAECHIGKEIT_KAT"), '|', 3), "- GE_90 LE_1");
   EXPECT_EQ(materials[0].FindAnforderung("0010", "WASSERLOESLICHES_CHLORID"), "|1||LE_0.04||[0.04@@@@LE_XXX]");
   EXPECT_EQ(GetField(materials[3].FindAnforderung("0004", "MAX_FEINANTEILE"), '|', 2), "UF<t>5<n>");
 }

@@ -43,7 +43,11 @@
 #include "gradix/gradix_app.h"
 #include "gradix/materialien_liste.h"
 #include "gradix/sollkurven.h"
+#include "gradix/ui/allg_siebanforderung_dlg.h"
+#include "gradix/ui/comboauswahl_dlg.h"
 #include "gradix/ui/eingabe_dlg.h"
+#include "gradix/ui/kategorie_dlg.h"
+#include "gradix/ui/kategorie_listen_dlg.h"
 #include "gradix/ui/material_dlg.h"
 #include "gradix/ui/materialien_dlg.h"
 #include "gradix/ui/siebe_dlg.h"
@@ -52,6 +56,7 @@
 #include "gradix/ui/werkt_kornzusammensetz_dlg.h"
 #include "platform/qt/text_convert.h"
 #include "tests/support/temp_dir.h"
+#include "tests/veri/grading/proctor_dlg_driver.h"
 #include "tests/veri/workspace/plant_folder.h"
 #include "veri/grading/kornsummenlinie_modell.h"
 #include "veri/grading/ui/geo_bemerkung_dlg.h"
@@ -62,6 +67,8 @@
 #include "veri/grading/ui/geo_muschelschalen_dlg.h"
 #include "veri/grading/ui/geo_stoffl_zusammensetzung_dlg.h"
 #include "veri/grading/ui/kornsummenlinie_dlg.h"
+#include "veri/grading/ui/proctor2_dlg.h"
+#include "veri/grading/ui/proctor_grafik_anpassen_dlg.h"
 #include "veri/grading/ui/vse_dlg.h"
 #include "veri/procedures/alkali_auswertung_blatt.h"
 #include "veri/procedures/alkali_eingabe_blatt.h"
@@ -208,6 +215,22 @@ class DemoPlant {
     for (const ZeugnisDlgZeile& zeile : zeilen)
       if (GetZeugnisDlgAktion(zeile, kSpalteErstellen) == ZeugnisDlgAktion::Erstellen) return zeile;
     return zeilen.at(0);
+  }
+
+  // The plant's list of Proctor cylinders, written with one cylinder.
+  std::string ZylinderDatei() {
+    const std::string path = ProctorGeraeteDateiPath(veri.dataPath);
+    testing_support::WriteBytes(path, proctor_driver::kZylinderDatei);
+    return path;
+  }
+
+  // A new Proctor test of criterion 10, with the plant's cylinder list.
+  CProctor2Model ProctorVersuch() {
+    ZylinderDatei();
+    CProctor2Model versuch;
+    versuch.pruefkriteriumZeile = FormatPruefkriteriumZeile(FindPruefkriterium(10));
+    versuch.LoadFrom("", "");
+    return versuch;
   }
 
   CVeriApp veri;
@@ -402,6 +425,18 @@ const Window kWindows[] = {
     GeoSheet<CGeo_b_BruchflaechigkeitDlg, CGeo_b_BruchflaechigkeitModel>("CGeo_b_BruchflaechigkeitDlg"),
     ResultDialog<C_PCDlg_3rohwasser>("C_PCDlg_3rohwasser", 7),
     ResultDialog<C_PCDlg_proctor>("C_PCDlg_proctor", 10),
+    // The Proctor test of "Berechnung", its graph settings and the cylinder list.
+    {"CProctor2",
+     [](DemoPlant& p) { return std::make_unique<CProctor2>(p.ProctorVersuch(), p.veri.dataPath, nullptr); }},
+    {"CProctorGrafikAnpassenDlg",
+     [](DemoPlant& p) {
+       return std::make_unique<CProctorGrafikAnpassenDlg>(p.ProctorVersuch().GrafikEinstellungen());
+     }},
+    {"CGeraetedatenDlg", [](DemoPlant& p) { return std::make_unique<CGeraetedatenDlg>(p.ZylinderDatei()); }},
+    {"CProctorGeraetauswahlDlg",
+     [](DemoPlant& p) {
+       return std::make_unique<CProctorGeraetauswahlDlg>(p.ZylinderDatei(), "Zylinder f\xFCr die Probe");
+     }},
     ResultDialog<C_PCDlg_widerstandfrost>("C_PCDlg_widerstandfrost", 46),
     ResultDialog<C_PCDlg_widerstandfrostSts>("C_PCDlg_widerstandfrostSts", 41),
     ResultDialog<C_PCDlg_alkali>("C_PCDlg_alkali", 63),
@@ -503,6 +538,26 @@ const Window kWindows[] = {
     {"CWerktKornzusammensetzDlg",
      [](DemoPlant& p) {
        return std::make_unique<CWerktKornzusammensetzDlg>(p.GradixMaterial().GetValue("SIEBTURM"), "2 40");
+     }},
+    // The editors of the page "Geometrie / Kategorien" (the sand's concrete column).
+    {"CKategorieDlg",
+     [](DemoPlant& p) {
+       return std::make_unique<CKategorieDlg>(p.gradix, "max_feinanteile", "0010", "max. Feinanteile <= 0.063",
+                                              p.GradixMaterial().FindAnforderung("0010", "MAX_FEINANTEILE"));
+     }},
+    {"CKategorieUeberUnterDlg",
+     [](DemoPlant& p) { return std::make_unique<CKategorieUeberUnterDlg>(p.gradix, "G<t>F<n>|85"); }},
+    {"CZwSiebeKategorieDlg", [](DemoPlant& p) { return std::make_unique<CZwSiebeKategorieDlg>(p.gradix, ""); }},
+    {"CAllgSiebanforderungDlg",
+     [](DemoPlant& p) {
+       return std::make_unique<CAllgSiebanforderungDlg>(p.GradixMaterial().GetValue("SIEBTURM"), false, true,
+                                                        "1|1|2||LE|10|1|0");
+     }},
+    {"CComboauswahlDlg",
+     [](DemoPlant& p) {
+       return std::make_unique<CComboauswahlDlg>(p.gradix, "STOFFL_ZUSAMMENSETZUNG", "0005",
+                                                 "Stoffliche Zusammensetzung",
+                                                 "{||ARS_2016_06|ARS_2016_06}{|1||LE_5||[5@@@@LE_XXX]}");
      }},
 };
 

@@ -34,7 +34,8 @@ void CGeo_BruchflaechigkeitModel::Recalc() {
     ueber50 = FormatDouble(StringToDouble(ueber90) + StringToDouble(von50), 0);
     if (Fehler().empty()) unter10 = FormatDouble(100 - EingabeSumme(), 0);
   }
-  sollListe.EvaluateIstwert(Istwert());
+  // Shares that OK refuses are judged by nothing.
+  sollListe.EvaluateIstwert(Fehler().empty() ? Istwert() : std::string());
 }
 
 std::string CGeo_BruchflaechigkeitModel::Istwert() const {

@@ -9,7 +9,9 @@
 // and the share below 10, the rounded grains (100 minus the three), and
 // judges the five shares through the requirement list
 // ("BRUCHFLAECHIGKEIT_KAT", a criterion of three parts for the shares above
-// 90, above 50 and below 10).
+// 90, above 50 and below 10). A category Cx/y of the standards asks for at
+// least x % crushed or broken grains, the share above 50, and at most y %
+// totally rounded grains, the share below 10 ("- GE_x LE_y").
 //
 // Result record ("BRUCHFLAECHIGKEIT"): the shares above 90, 50 to 90, 10 to
 // 50, below 10 and above 50, "{{SOLL}}", "{{IST}}", "{{ERFUELLT}}", each
@@ -18,8 +20,9 @@
 //
 // The share above 50 is computed once one of the first two shares is
 // entered, the share below 10 with it; three shares that add up to more than
-// 100 give no share below 10 and are refused on OK (Fehler). A record
-// without any of the judged shares is no result: outcome "9", no verdict.
+// 100 (or a negative one) give no share below 10 and no verdict and are
+// refused on OK (Fehler). A record without any of the judged shares is no
+// result: outcome "9", no verdict.
 #include <array>
 #include <string>
 

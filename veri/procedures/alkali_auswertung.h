@@ -13,8 +13,9 @@
 #include <string>
 #include <vector>
 
-// Grain classes (columns), in mm: "1/2", "2/4", "4/8", "8/16", "16/32".
+// Grain classes (columns), in mm; the input sheet has the same ones.
 inline constexpr int kAlkaliKlassen = 5;
+inline constexpr const char* kAlkaliKlassenNamen[kAlkaliKlassen] = {"1/2", "2/4", "4/8", "8/16", "16/32"};
 inline constexpr int kAlkaliZeilen = 21;
 // Class marks per grain class: EI-O, EII-O, EIII-O, EI-OF, EII-OF, EIII-OF.
 inline constexpr int kAlkaliMarkenJeKlasse = 6;

@@ -64,6 +64,12 @@ std::unique_ptr<CPCBerDlgModel> MakeBerechnungsblattModel(const Berechnungsblatt
       return std::make_unique<C_B_PCDlg_MuschelgehaltModel>();
     case BlattArt::Schuettelabrieb:
       return std::make_unique<C_PCDlg_B_SchuettelabriebModel>(id);
+    // Opened by their own result dialogs with what those give them, never
+    // by a row of the table.
+    case BlattArt::Frost:
+    case BlattArt::AlkaliEin:
+    case BlattArt::AlkaliRech:
+      return nullptr;
   }
   return nullptr;  // a sheet of a later version
 }

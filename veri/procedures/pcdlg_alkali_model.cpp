@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr std::string_view kCr = "{{CR}}";
-
 // The mode of group 5: a new result (no number there) opens in "Standard",
 // as does an unknown mode.
 int LiesModus(const std::string& gruppe) {
@@ -66,7 +64,7 @@ void C_PCDlg_alkaliModel::BuildRecord() {
 }
 
 std::string C_PCDlg_alkaliModel::AnmerkungenText() const {
-  return ReplaceAllCopy(anmerkungen, kCr, "\r\n");
+  return DecodeCrMarker(anmerkungen, "\r\n");
 }
 
 void C_PCDlg_alkaliModel::SetAnmerkungenText(const std::string& text) {

@@ -158,7 +158,8 @@ std::string FindIstKategorie(std::string_view istwert, std::string_view kategori
 }
 
 int EvaluateBruchflaechigkeit(std::string_view kriterium, std::string_view istRecord) {
-  const std::string teile[3] = {GetField(kriterium, ' ', 0), GetField(kriterium, ' ', 1), GetField(kriterium, ' ', 2)};
+  const std::string teile[3] = {BruchflaechigkeitTeil(kriterium, 0), BruchflaechigkeitTeil(kriterium, 1),
+                                BruchflaechigkeitTeil(kriterium, 2)};
   if (teile[0] == "-" && teile[1] == "-" && teile[2] == "-") return kErmittelt;
   // The shares above 90, 50 to 90 and below 10 % stand in fields 0, 4 and 3.
   const std::string werte[3] = {GetField(istRecord, '|', 0), GetField(istRecord, '|', 4), GetField(istRecord, '|', 3)};
@@ -171,6 +172,14 @@ int EvaluateBruchflaechigkeit(std::string_view kriterium, std::string_view istRe
   }
   // Without any of the shares the criterion asks about nothing is shown: never met.
   return geprueft ? verdict : kErmittelt;
+}
+
+std::string BruchflaechigkeitKriterium(std::string_view teil0, std::string_view teil1, std::string_view teil2) {
+  return std::string(teil0) + " " + std::string(teil1) + " " + std::string(teil2);
+}
+
+std::string BruchflaechigkeitTeil(std::string_view kriterium, int i) {
+  return GetField(kriterium, ' ', i);
 }
 
 bool HatBruchflaechigkeitWerte(std::string_view istRecord) {
@@ -192,7 +201,8 @@ bool CheckBruchflaechigkeitWert(std::string_view teil, std::string_view wert) {
 std::string FindBruchflaechigkeitKategorie(std::string_view istRecord, std::string_view kategorien) {
   std::string kriterium;
   std::string found = FindFirstKategorie(kategorien, [&](const std::string& item) {
-    kriterium = CommaToDot(GetField(item, '|', 1) + " " + GetField(item, '|', 2) + " " + GetField(item, '|', 3));
+    kriterium =
+        CommaToDot(BruchflaechigkeitKriterium(GetField(item, '|', 1), GetField(item, '|', 2), GetField(item, '|', 3)));
     return EvaluateBruchflaechigkeit(kriterium, istRecord) == kErfuellt;
   });
   return found.empty() ? std::string() : GetField(found, '|', 0) + "|" + kriterium;

@@ -56,6 +56,12 @@ std::string FindIstKategorie(std::string_view istwert, std::string_view kategori
 // empty is skipped, and a record without any share the criterion asks about
 // gives 0 as well (it is never met).
 int EvaluateBruchflaechigkeit(std::string_view kriterium, std::string_view istRecord);
+// The one layout of that criterion, for whoever writes it (the category
+// choice of the material definitions, field 3 of its record) and for the
+// judging: the three parts joined by one blank ("GE_90 - LE_1").
+std::string BruchflaechigkeitKriterium(std::string_view teil0, std::string_view teil1, std::string_view teil2);
+// Part i (0 to 2) of such a criterion.
+std::string BruchflaechigkeitTeil(std::string_view kriterium, int i);
 // Whether the actual record holds one of the judged shares (fields 0, 3, 4).
 bool HatBruchflaechigkeitWerte(std::string_view istRecord);
 // The category that the material definitions grant without testing

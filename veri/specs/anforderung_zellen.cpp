@@ -1,6 +1,7 @@
 #include "veri/specs/anforderung_zellen.h"
 
 #include <array>
+#include <functional>
 #include <utility>
 
 #include "common/record_string.h"
@@ -54,29 +55,38 @@ void DrawAnforderungsartCell(Canvas& canvas, const RectF& rect, std::string_view
   }
 }
 
-void DrawAnforderungstext(Canvas& canvas, std::string_view text, double x, double y) {
-  std::string shown = FormatAnforderung(GetField(text, '|', 2) + "|" + GetField(text, '|', 3));
-  ReplaceAll(shown, "<t>", "~<t>~");
-  ReplaceAll(shown, "<h>", "~<h>~");
-  ReplaceAll(shown, "<n>", "~<n>~");
-  ReplaceAll(shown, "|", "   ~<n>~");
-  ReplaceAll(shown, "~~", "~");
+std::string MarkupTagsAsPieces(std::string text) {
+  ReplaceAll(text, "<t>", "~<t>~");
+  ReplaceAll(text, "<h>", "~<h>~");
+  ReplaceAll(text, "<n>", "~<n>~");
+  return text;
+}
 
-  double cursor = x + 1;
-  int offset = 0;  // base-line offset: 2 superscript, -2 subscript
-  for (int n = 0, count = CountFields(shown, '~'); n < count; ++n) {
-    std::string piece = GetField(shown, '~', n);
+void DrawMarkupPieces(Canvas& canvas, std::string_view pieces, double x, double y, int step,
+                      const std::function<double()>& tab) {
+  int offset = 0;
+  for (int n = 0, count = CountFields(pieces, '~'); n < count; ++n) {
+    const std::string piece = GetField(pieces, '~', n);
     if (piece == "<n>") {
       offset = 0;
     } else if (piece == "<h>") {
-      offset = 2;
+      offset = step;
     } else if (piece == "<t>") {
-      offset = -2;
+      offset = -step;
+    } else if (piece == "<tab>" && tab) {
+      x = tab();
     } else if (!piece.empty()) {
-      canvas.DrawText({cursor, y - offset + 1}, piece);
-      cursor += canvas.TextWidth(piece);
+      canvas.DrawText({x, y - offset}, piece);
+      x += canvas.TextWidth(piece);
     }
   }
+}
+
+void DrawAnforderungstext(Canvas& canvas, std::string_view text, double x, double y) {
+  std::string shown = MarkupTagsAsPieces(FormatAnforderung(GetField(text, '|', 2) + "|" + GetField(text, '|', 3)));
+  ReplaceAll(shown, "|", "   ~<n>~");
+  ReplaceAll(shown, "~~", "~");
+  DrawMarkupPieces(canvas, shown, x + 1, y + 1, 2);
 }
 
 std::string FormatAnforderungCellText(std::string_view text) {

@@ -3,6 +3,7 @@
 // lists (gradix). A cell holds a record string of "|" fields; each painter
 // says which fields it reads. Texts are drawn in the canvas's text colour;
 // plain cells on one line, vertically centred, cut with an ellipsis.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,16 @@ void DrawErmittelnCell(Canvas& canvas, const RectF& rect, std::string_view text)
 // The display name of the first composition kind that the text holds twice
 // joined by "|" ("RC_BAUSTOFFE|RC_BAUSTOFFE" shows "RC-Baustoffe").
 void DrawAnforderungsartCell(Canvas& canvas, const RectF& rect, std::string_view text);
+
+// Caption tags as pieces of their own between "~": "<t>" becomes "~<t>~",
+// likewise "<h>" and "<n>".
+std::string MarkupTagsAsPieces(std::string text);
+// Draws the pieces of a text split at "~" one after the other from (x, y):
+// "<n>" returns to the base line, "<h>" raises what follows by `step`
+// pixels, "<t>" lowers it by `step`; "<tab>", when `tab` is given, moves on
+// to the x it returns; empty pieces are skipped.
+void DrawMarkupPieces(Canvas& canvas, std::string_view pieces, double x, double y, int step,
+                      const std::function<double()>& tab = {});
 
 // Fields 2 (category name) and 3 (criterion in display form) with sub- and
 // superscripts, starting at (x + 1, y): normal text stands 1 pixel below y,

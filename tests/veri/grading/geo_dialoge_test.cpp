@@ -37,11 +37,11 @@ class GeoDialoge : public ::testing::Test {
     material->SetAnforderung("0001", "FLIESSKOEFFIZIENT_KAT",
                              "|0|E<t>CS<n>35|GE_35|[E<t>CS<n>38@GE_38][E<t>CS<n>35@GE_35]|");
     // The crushed-surfaces category as the category choice stores it: the
-    // three criterion parts joined by blanks, the reachable categories with
-    // their parts separated by "@".
+    // three criterion parts (shares above 90, above 50 and below 10) joined
+    // by blanks, the reachable categories with their parts separated by "@".
     material->SetAnforderung("0001", "BRUCHFLAECHIGKEIT_KAT",
-                             "|0|C<t>90/1<n>|GE_90 - LE_1|[C<t>100/0<n>@100@-@0][C<t>95/1<n>@GE_95@-@LE_1]"
-                             "[C<t>90/1<n>@GE_90@-@LE_1][C<t>50/10<n>@GE_50@-@LE_10]|[@@@C<t>90/1<n>@GE_90@-@LE_1]");
+                             "|0|C<t>90/1<n>|- GE_90 LE_1|[C<t>100/0<n>@-@100@0][C<t>95/1<n>@-@GE_95@LE_1]"
+                             "[C<t>90/1<n>@-@GE_90@LE_1][C<t>50/10<n>@-@GE_50@LE_10]|[@@@C<t>90/1<n>@-@GE_90@LE_1]");
     record.SetMaterial(std::move(material), {{"0001", "TL Gestein-StB", "EN 13043", "Asphalt", "0"},
                                              {"0002", "TL Beton-StB", "EN 12620", "Beton", "0"}});
     record.SetValue("LABORNUMMER", "24-033");
@@ -204,17 +204,19 @@ TEST_F(GeoDialoge, CrushedSurfacesDeriveTheirSharesAndAreJudgedWithAllThreeParts
     const char* name;
     const char *ueber90, *von50, *von10;
     const char *unter10, *ueber50;
-    const char* erfuellt;  // of 0001 (C90/1: >= 90 above 90, <= 1 below 10)
+    const char* erfuellt;  // of 0001 (C90/1: >= 90 above 50, <= 1 below 10)
     const char* ist;
     const char* status;
   } faelle[] = {
-      {"40, 35 and 15", "40", "35", "15", "10", "75", "nein", "", "2"},
+      {"40, 35 and 15", "40", "35", "15", "10", "75", "nein", "C<t>50/10<n>", "2"},
       {"met in both parts", "95", "4", "1", "0", "99", "ja", "C<t>95/1<n>", "1"},
+      {"crushed or broken grains count, not only those crushed all over", "40", "52", "7", "1", "92", "ja",
+       "C<t>90/1<n>", "1"},
       {"the third part fails", "92", "4", "1", "3", "96", "nein", "C<t>50/10<n>", "2"},
       {"all three typed as 0", "0", "0", "0", "100", "0", "nein", "", "2"},
       {"only 10 to 50: no result", "", "", "30", "", "", "", "", "9"},
       {"nothing", "", "", "", "", "", "", "", "9"},
-      {"above 100 gives no share below 10", "60", "30", "20", "", "90", "nein", "C<t>50/10<n>", "2"},
+      {"above 100: no share below 10, no verdict", "60", "30", "20", "", "90", "", "", "9"},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);

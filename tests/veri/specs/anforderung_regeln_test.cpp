@@ -142,12 +142,14 @@ TEST(Bruchflaechigkeit, PartsAreJudgedAgainstTheirShares) {
   EXPECT_EQ(EvaluateBruchflaechigkeit("95 - -", "95,5|1|2|3|4"), kNichtErfuellt);
 }
 
+// Categories Cx/y as the standards define them: x the share of crushed or
+// broken grains (above 50), y that of totally rounded grains (below 10).
 TEST(Bruchflaechigkeit, CategoryIsTheFirstItemMet) {
-  const std::string liste = "[C<t>NR@-@-@-][C<t>100/0@100@-@0][C<t>90/1@90-100@-@LE_1][C<t>50/10@GE_50@-@LE_10]";
-  EXPECT_EQ(FindBruchflaechigkeitKategorie("95|1|2|0|4", liste), "C<t>90/1|90-100 - LE_1");
-  EXPECT_EQ(FindBruchflaechigkeitKategorie("100|0|0|0|0", liste), "C<t>100/0|100 - 0");
-  EXPECT_EQ(FindBruchflaechigkeitKategorie("60|1|2|5|4", liste), "C<t>50/10|GE_50 - LE_10");
-  EXPECT_EQ(FindBruchflaechigkeitKategorie("40|1|2|20|4", liste), "");
+  const std::string liste = "[C<t>NR@-@-@-][C<t>100/0@-@100@0][C<t>90/1@-@90-100@LE_1][C<t>50/10@-@GE_50@LE_10]";
+  EXPECT_EQ(FindBruchflaechigkeitKategorie("40|55|4|1|95", liste), "C<t>90/1|- 90-100 LE_1");
+  EXPECT_EQ(FindBruchflaechigkeitKategorie("100|0|0|0|100", liste), "C<t>100/0|- 100 0");
+  EXPECT_EQ(FindBruchflaechigkeitKategorie("30|30|35|5|60", liste), "C<t>50/10|- GE_50 LE_10");
+  EXPECT_EQ(FindBruchflaechigkeitKategorie("10|20|50|20|30", liste), "");
   EXPECT_EQ(FindBruchflaechigkeitKategorie("", liste), "") << "without shares no category is reached";
   EXPECT_EQ(FindBruchflaechigkeitKategorie("||||", liste), "");
 }

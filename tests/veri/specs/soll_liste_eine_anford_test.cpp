@@ -127,11 +127,11 @@ TEST_F(EineAnford, ReachedCategoryByCriterion) {
       {62, "GROBE_ORG_VERUNR", "x|y|frei|augenscheinlich|[m@LE_0.1]", "0.5", "ja", "frei"},
       {62, "GROBE_ORG_VERUNR", "x|y|m<t>LPC|LE_0.1|[m<t>LPC0.1@LE_0.1][m<t>LPC0.5@LE_0.5]", "0.3", "nein",
        "m<t>LPC0.5|LE_0.5"},
-      {240, "BRUCHFLAECHIGKEIT_KAT", "x|y|C<t>90/1|90-100 - LE_1|[C<t>100/0@100@-@0][C<t>90/1@90-100@-@LE_1]",
-       "95|1|2|0|4", "ja", "C<t>90/1|90-100 - LE_1"},
+      {240, "BRUCHFLAECHIGKEIT_KAT", "x|y|C<t>90/1|- 90-100 LE_1|[C<t>100/0@-@100@0][C<t>90/1@-@90-100@LE_1]",
+       "40|55|4|1|95", "ja", "C<t>90/1|- 90-100 LE_1"},
       {240, "BRUCHFLAECHIGKEIT_KAT",
        "x|0|C<t>100/0<n>|*** ohne Pr\xFC"
-       "fung ***|[C<t>90/1@90-100@-@LE_1]",
+       "fung ***|[C<t>90/1@-@90-100@LE_1]",
        "40|1|2|30|41", "ja", "C<t>100/0<n>"},
       {2, "METHYLEN_BLAU", "x|y|MB<t>F<n>10|LE_10|[MB<t>F<n>10@LE_10][=IST]", "12", "nein", "12"},
   };

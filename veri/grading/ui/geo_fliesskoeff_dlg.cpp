@@ -11,17 +11,7 @@
 #include "platform/qt/text_convert.h"
 #include "veri/specs/ui/soll_list_view.h"
 
-namespace {
-
-// A caption with sub- and superscripts (Windows-1252 markup), named `id`.
-CMultiStatic* Beschriftung(QWidget* parent, const char* id, const std::string& markup) {
-  auto* label = new CMultiStatic(parent);
-  label->setObjectName(id);
-  label->SetText(markup);
-  return label;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 CGeo_FliesskoeffDlg::CGeo_FliesskoeffDlg(const PruefDialogAufruf& aufruf, QWidget* parent)
     : CGeoDialog(aufruf, parent) {
@@ -44,7 +34,7 @@ CGeo_FliesskoeffDlg::CGeo_FliesskoeffDlg(const PruefDialogAufruf& aufruf, QWidge
   rohdichte_ = eingabe("1044", 5);
 
   auto* grid = new QGridLayout;
-  grid->addWidget(Beschriftung(this, "30103", "Flie\xDFzeit der Referenzmessprobe E<t>cse<n> [s]:"), 0, 0);
+  grid->addWidget(MakeMarkupLabel(this, "30103", "Fließzeit der Referenzmessprobe E<t>cse<n> [s]:"), 0, 0);
   grid->addWidget(ecse_, 0, 1);
   grid->addWidget(MakeLabel(this, "30107", "Fließzeit Referenzsand [s]:"), 1, 0);
   grid->addWidget(referenzsand_, 1, 1);
@@ -54,12 +44,9 @@ CGeo_FliesskoeffDlg::CGeo_FliesskoeffDlg(const PruefDialogAufruf& aufruf, QWidge
     grid->addWidget(zeiten_[i], 2, static_cast<int>(i) + 1);
     grid->addWidget(korrigiert_[i], 3, static_cast<int>(i) + 1);
   }
-  grid->addWidget(Beschriftung(this, "30104",
-                               "Flie\xDF"
-                               "koeffizient E<t>cs<n> [s]:"),
-                  4, 0);
+  grid->addWidget(MakeMarkupLabel(this, "30104", "Fließkoeffizient E<t>cs<n> [s]:"), 4, 0);
   grid->addWidget(ecs_, 4, 1);
-  grid->addWidget(Beschriftung(this, "30105", "Rohdichte <fs>r<fn><t>p<n> [Mg/m\xB3]:"), 5, 0);
+  grid->addWidget(MakeMarkupLabel(this, "30105", "Rohdichte <fs>r<fn><t>p<n> [Mg/m³]:"), 5, 0);
   grid->addWidget(rohdichte_, 5, 1);
   grid->setColumnStretch(6, 1);
 

@@ -8,7 +8,6 @@
 #include "common/ui/dialog_helpers.h"
 #include "common/ui/multi_static.h"
 #include "common/ui/qpainter_canvas.h"
-#include "platform/qt/text_convert.h"
 #include "veri/diagrams/proctor_diagramm.h"
 
 namespace {
@@ -17,13 +16,6 @@ namespace {
 // still have room, in millimetres.
 constexpr double kMinBreiteMm = 110;
 constexpr double kMinHoeheMm = 75;
-
-CMultiStatic* Beschriftung(QWidget* parent, const char* id, const char* utf8) {
-  auto* label = new CMultiStatic(parent);
-  label->setObjectName(id);
-  label->SetText(platform::ToCp1252(QString::fromUtf8(utf8)));
-  return label;
-}
 
 }  // namespace
 
@@ -88,7 +80,7 @@ CPP_Proctor2::CPP_Proctor2(CProctor2Model& versuch, const CAchsTexte& achsTexte,
     tabelle->addWidget(kopf, 0, spalte[k], 1, spanne[k]);
   }
   auto zeile = [&](int row, const char* labelId, const char* label, const char* einheitId, const char* einheit) {
-    tabelle->addWidget(Beschriftung(this, labelId, label), row, 0);
+    tabelle->addWidget(MakeMarkupLabel(this, labelId, label), row, 0);
     tabelle->addWidget(MakeLabel(this, einheitId, einheit), row, 1);
   };
   // Water contents and air-void fractions: optimum, 98 % lower and upper, 97 %, 95 %.

@@ -64,13 +64,6 @@ constexpr std::array<const char*, kProctorZylinderTexte> kZylinderKoepfe{
     "Proctorzylinder Typ", "Masse [g]", "d<t>1<n> [mm]", "h<t>1<n> [mm]",  "Fallhöhe [mm]",
     "Fallgmasse [g]",      "Schichten", "Schläge",       "Größtkorn [mm]", "max Überk. [%]"};
 
-CMultiStatic* Beschriftung(QWidget* parent, const char* id, const char* utf8) {
-  auto* label = new CMultiStatic(parent);
-  label->setObjectName(id);
-  label->SetText(platform::ToCp1252(QString::fromUtf8(utf8)));
-  return label;
-}
-
 // Width of a number field: seven digits and the point, with the frame.
 int ZahlenBreite(const QWidget* w) {
   return w->fontMetrics().horizontalAdvance(QStringLiteral("00000.00")) + 10;
@@ -110,7 +103,7 @@ CPP_Proctor1::CPP_Proctor1(CPP_Proctor1Model& model, QObject* handlerContext, st
   zylinder->setHorizontalSpacing(6);
   zylinder->setVerticalSpacing(2);
   for (int i = 0; i < kProctorZylinderTexte; ++i) {
-    auto* kopf = Beschriftung(this, std::to_string(30101 + i).c_str(), kZylinderKoepfe[static_cast<size_t>(i)]);
+    auto* kopf = MakeMarkupLabel(this, std::to_string(30101 + i).c_str(), kZylinderKoepfe[static_cast<size_t>(i)]);
     kopf->alignment = 6;
     zylinder->addWidget(kopf, 0, i);
   }
@@ -137,7 +130,7 @@ CPP_Proctor1::CPP_Proctor1(CPP_Proctor1Model& model, QObject* handlerContext, st
   }
   int zeile = 1;
   auto beschriftung = [&](const Zeile& z) {
-    tabelle->addWidget(Beschriftung(this, z.labelId, z.label), zeile, 0);
+    tabelle->addWidget(MakeMarkupLabel(this, z.labelId, z.label), zeile, 0);
     tabelle->addWidget(MakeLabel(this, QString("einheit") + z.labelId, z.einheit), zeile, 1);
   };
   for (int r = 0; r < kEingabeZeilen; ++r) {

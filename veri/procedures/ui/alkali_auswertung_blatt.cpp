@@ -10,15 +10,12 @@
 
 #include "common/ui/dialog_helpers.h"
 #include "common/ui/multi_static.h"
-#include "platform/qt/text_convert.h"
 #include "veri/procedures/ui/blatt_controls.h"
 #include "veri/procedures/ui/blatt_raster.h"
 
 namespace {
 
 using RechModel = CPcDlg_B_AlkaliRechModel;
-
-constexpr const char* kKlassen[] = {"1/2", "2/4", "4/8", "8/16", "16/32"};
 
 // Label, symbol (caption tags) and unit of the grid rows.
 struct ZeilenText {
@@ -61,7 +58,7 @@ constexpr int kSpalteKlasse = 3;
 void AddKopf(QWidget* parent, QGridLayout* grid, int row, int ersteBeschriftet) {
   grid->addWidget(new QLabel(QString::fromUtf8("Prüfkornklasse"), parent), row, 0, 1, 3);
   for (int k = ersteBeschriftet; k < kAlkaliKlassen; ++k)
-    grid->addWidget(MakeSpaltenKopf(parent, kKlassen[k]), row, kSpalteKlasse + k);
+    grid->addWidget(MakeSpaltenKopf(parent, kAlkaliKlassenNamen[k]), row, kSpalteKlasse + k);
 }
 
 }  // namespace
@@ -80,10 +77,7 @@ CPcDlg_B_AlkaliRech::CPcDlg_B_AlkaliRech(CPCBerDlgModel& blatt, QWidget* parent)
     for (int z : zeilen) {
       const ZeilenText& text = kZeilen[z];
       grid->addWidget(new QLabel(QString::fromUtf8(text.label), this), row, 0);
-      auto* symbol = new CMultiStatic(this);
-      symbol->setObjectName(QString::number(3601 + z));
-      symbol->SetText(platform::ToCp1252(QString::fromUtf8(text.symbol)));
-      grid->addWidget(symbol, row, 1);
+      grid->addWidget(MakeMarkupLabel(this, QString::number(3601 + z), text.symbol), row, 1);
       grid->addWidget(new QLabel(QString::fromUtf8(text.einheit), this), row, 2);
       for (int k = 0; k < kAlkaliKlassen; ++k) {
         QLineEdit* edit = raster.Zelle(row, kSpalteKlasse + k, RechModel::ZellenId(k, z));
@@ -116,7 +110,7 @@ CPcDlg_B_AlkaliRech::CPcDlg_B_AlkaliRech(CPCBerDlgModel& blatt, QWidget* parent)
         auto* marke = MakeSpaltenKopf(this, "");
         marke->setObjectName(QString::number(RechModel::MarkenId(k * kAlkaliMarkenJeKlasse + block * 3 + stufe)));
         marke->setFrameShape(QFrame::Box);
-        marke->setMinimumWidth(marke->fontMetrics().horizontalAdvance(kKlassen[kAlkaliKlassen - 1]) + 4);
+        marke->setMinimumWidth(marke->fontMetrics().horizontalAdvance(kAlkaliKlassenNamen[kAlkaliKlassen - 1]) + 4);
         klassen->addWidget(marke, row, kSpalteKlasse + k);
       }
     }

@@ -12,7 +12,7 @@
 
 #include "common/ui/dialog_helpers.h"
 #include "common/ui/multi_static.h"
-#include "platform/qt/text_convert.h"
+#include "veri/procedures/alkali_auswertung.h"
 #include "veri/procedures/ui/blatt_controls.h"
 #include "veri/procedures/ui/blatt_raster.h"
 
@@ -20,8 +20,6 @@ namespace {
 
 using EinModel = CPcDlg_B_AlkaliEinModel;
 
-constexpr const char* kKlassen[] = {"1/2", "2/4", "4/8", "8/16", "16/32"};
-constexpr int kKlassenAnzahl = 5;
 // The petrographic test has the classes 4/8 to 16/32 only.
 constexpr int kErsteGrosseKlasse = 2;
 
@@ -33,7 +31,7 @@ struct Zeile {
   int caption;
   const char* einheit;
   int ersteKlasse;
-  std::array<int, kKlassenAnzahl> ids;
+  std::array<int, kAlkaliKlassen> ids;
 };
 
 const Zeile kPetrographie[] = {
@@ -62,10 +60,7 @@ QLabel* MakeZeilenLabel(QWidget* parent, const Zeile& zeile) {
     label->setWordWrap(true);
     return label;
   }
-  auto* label = new CMultiStatic(parent);
-  label->setObjectName(QString::number(zeile.caption));
-  label->SetText(platform::ToCp1252(QString::fromUtf8(zeile.label)));
-  return label;
+  return MakeMarkupLabel(parent, QString::number(zeile.caption), zeile.label);
 }
 
 // The head "Prüfkornklasse" (or `titel`) / "mm" over the classes from
@@ -73,7 +68,8 @@ QLabel* MakeZeilenLabel(QWidget* parent, const Zeile& zeile) {
 void AddKopf(QWidget* parent, QGridLayout* grid, int row, const char* titel, int ersteKlasse) {
   grid->addWidget(new QLabel(QString::fromUtf8(titel), parent), row, 0);
   grid->addWidget(new QLabel("mm", parent), row, 1);
-  for (int k = ersteKlasse; k < kKlassenAnzahl; ++k) grid->addWidget(MakeSpaltenKopf(parent, kKlassen[k]), row, 2 + k);
+  for (int k = ersteKlasse; k < kAlkaliKlassen; ++k)
+    grid->addWidget(MakeSpaltenKopf(parent, kAlkaliKlassenNamen[k]), row, 2 + k);
 }
 
 // A table of value rows under its head from row `row` of the grid; the row
@@ -84,7 +80,7 @@ int AddTabelle(QWidget* parent, BlattRaster& raster, int row, std::span<const Ze
   for (const Zeile& zeile : zeilen) {
     grid->addWidget(MakeZeilenLabel(parent, zeile), row, 0);
     grid->addWidget(new QLabel(QString::fromUtf8(zeile.einheit), parent), row, 1);
-    for (int k = zeile.ersteKlasse; k < kKlassenAnzahl; ++k)
+    for (int k = zeile.ersteKlasse; k < kAlkaliKlassen; ++k)
       if (const int id = zeile.ids[static_cast<size_t>(k)]) raster.Zelle(row, 2 + k, id);
     ++row;
   }
@@ -125,14 +121,14 @@ CPcDlg_B_AlkaliEin::CPcDlg_B_AlkaliEin(CPCBerDlgModel& blatt, QWidget* parent) :
                           2);
     static const char* const kStufen[2][EinModel::kKlassenStufen] = {{"n/a", "EI-O", "EII-O", "EIII-O"},
                                                                      {"n/a", "EI-OF", "EII-OF", "EIII-OF"}};
-    for (int k = 0; k < kKlassenAnzahl; ++k) {
-      const size_t wahl = static_cast<size_t>(block * kKlassenAnzahl + k);
+    for (int k = 0; k < kAlkaliKlassen; ++k) {
+      const size_t wahl = static_cast<size_t>(block * kAlkaliKlassen + k);
       klassenWahl_[wahl] = new QButtonGroup(this);
     }
     for (int stufe = 0; stufe < EinModel::kKlassenStufen; ++stufe, ++row) {
       einstufung->addWidget(new QLabel(kStufen[block][stufe], this), row, 0, 1, 2);
-      for (int k = 0; k < kKlassenAnzahl; ++k) {
-        const int wahl = block * kKlassenAnzahl + k;
+      for (int k = 0; k < kAlkaliKlassen; ++k) {
+        const int wahl = block * kAlkaliKlassen + k;
         auto* button = new QRadioButton(this);
         button->setObjectName(QString::number(EinModel::KlassenWahlId(wahl, stufe)));
         klassenWahl_[static_cast<size_t>(wahl)]->addButton(button, stufe);
@@ -142,7 +138,7 @@ CPcDlg_B_AlkaliEin::CPcDlg_B_AlkaliEin(CPCBerDlgModel& blatt, QWidget* parent) :
   }
   einstufung->addWidget(new QLabel("Einstufung", this), row, 0);
   einstufung->addWidget(new QLabel("EI", this), row, 1);
-  for (int k = 0; k < kKlassenAnzahl; ++k) {
+  for (int k = 0; k < kAlkaliKlassen; ++k) {
     einstufungEI_[static_cast<size_t>(k)] = new QCheckBox(this);
     einstufungEI_[static_cast<size_t>(k)]->setObjectName(QString::number(EinModel::EinstufungId(k)));
     einstufung->addWidget(einstufungEI_[static_cast<size_t>(k)], row, 2 + k, Qt::AlignCenter);

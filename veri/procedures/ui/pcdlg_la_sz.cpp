@@ -29,12 +29,6 @@ constexpr const char* kBerechnenIds[LaSz::kZeilen] = {"1051", "1114", "1115"};
 constexpr const char* kMittelLabelIds[LaSz::kZeilen] = {"1364", "1365", "1366"};
 constexpr const char* kMittelIds[LaSz::kZeilen] = {"1043", "1044", "1046"};
 
-CMultiStatic* Beschriftung(QWidget* parent, const char* id) {
-  auto* label = new CMultiStatic(parent);
-  label->setObjectName(id);
-  return label;
-}
-
 QLineEdit* WertEdit(QWidget* parent, const char* id, bool nurAnzeige) {
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(id);
@@ -69,20 +63,20 @@ C_PCDlg_la_sz::C_PCDlg_la_sz(const PruefDialogAufruf& aufruf, QWidget* parent)
     auto* berechnen = MakeButton(this, kBerechnenIds[z], "Berechnen");
     connect(berechnen, &QPushButton::clicked, this, [this, z] { BerechneZeile(z); });
     raster->addWidget(berechnen, layoutZeile, 0);
-    if (beschriftung) raster->addWidget(Beschriftung(this, beschriftung), layoutZeile, 1);
+    if (beschriftung) raster->addWidget(MakeMarkupLabel(this, beschriftung), layoutZeile, 1);
     for (int i = 0; i < 3; ++i) raster->addWidget(einzelwerte_[static_cast<size_t>(3 * z + i)], layoutZeile, 2 + i);
     raster->addWidget(MakeLabel(this, kMittelLabelIds[z], "i.M."), layoutZeile, 5);
     raster->addWidget(mittelwerte_[static_cast<size_t>(z)], layoutZeile, 6);
   };
   raster->addWidget(MakeLabel(this, "labelEinzelwerte", "Einzelwerte"), 0, 2, 1, 3, Qt::AlignCenter);
   raster->addWidget(MakeLabel(this, "labelIstwert", "Istwert"), 0, 6);
-  raster->addWidget(Beschriftung(this, "1606"), 1, 0, 1, 8);
+  raster->addWidget(MakeMarkupLabel(this, "1606"), 1, 0, 1, 8);
   zeile(0, 2, nullptr);
   raster->addWidget(partnerListe, 3, 0, 1, 8);
-  raster->addWidget(Beschriftung(this, "1607"), 4, 0, 1, 8);
+  raster->addWidget(MakeMarkupLabel(this, "1607"), 4, 0, 1, 8);
   zeile(1, 5, "1075");
   zeile(2, 6, "1076");
-  raster->addWidget(Beschriftung(this, "1077"), 7, 0, 1, 6);
+  raster->addWidget(MakeMarkupLabel(this, "1077"), 7, 0, 1, 6);
   raster->addWidget(aenderung_, 7, 6);
   raster->addWidget(sollListe_, 8, 0, 1, 8);
   raster->setColumnStretch(7, 1);

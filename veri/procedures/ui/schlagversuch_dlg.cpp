@@ -17,13 +17,6 @@ using Model = CSchlagversuchDlgModel;
 constexpr int kKopfZellen = 6;
 constexpr int kZellenJeVersuch = kKopfZellen + 3 * Model::kZeilen + 1;
 
-CMultiStatic* Formelzeichen(QWidget* parent, const QString& id, const std::string& text) {
-  auto* label = new CMultiStatic(parent);
-  label->setObjectName(id);
-  label->SetText(text);
-  return label;
-}
-
 }  // namespace
 
 CSchlagversuchDlg::CSchlagversuchDlg(CPCBerDlgModel& blatt, QWidget* parent) : CPCBerDlg(blatt, 183, parent) {
@@ -66,12 +59,12 @@ CSchlagversuchDlg::CSchlagversuchDlg(CPCBerDlgModel& blatt, QWidget* parent) : C
   raster.Text(werteZeile, 0, "Schlagzertrümmerungswert");
   for (int t = 0; t < Model::kVersuche; ++t) {
     const std::string nr = std::to_string(t + 1);
-    raster.Grid()->addWidget(Formelzeichen(this, QString::fromStdString("labelWert" + nr), "SD<t>SP" + nr), werteZeile,
-                             2 + 3 * t, Qt::AlignRight);
+    raster.Grid()->addWidget(MakeMarkupLabel(this, QString::fromStdString("labelWert" + nr), ("SD<t>SP" + nr).c_str()),
+                             werteZeile, 2 + 3 * t, Qt::AlignRight);
     raster.Zelle(werteZeile, 3 + 3 * t, id(t * kZellenJeVersuch + kZellenJeVersuch - 1));
   }
   raster.Text(werteZeile + 1, 0, "Schlagzertrümmerungswert");
-  raster.Grid()->addWidget(Formelzeichen(this, "labelEndwert", "SD<t>SPm"), werteZeile + 1, 2, Qt::AlignRight);
+  raster.Grid()->addWidget(MakeMarkupLabel(this, "labelEndwert", "SD<t>SPm"), werteZeile + 1, 2, Qt::AlignRight);
   raster.Zelle(werteZeile + 1, 3, id(Model::kVersuche * kZellenJeVersuch));
   raster.Text(werteZeile + 1, 4, "M.-%");
   raster.Abschliessen(nullptr);

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "common/month_list.h"
+#include "common/ui/dialog_helpers.h"
 #include "common/ui/recent_combo_box.h"
 #include "common/ui/screen_fit.h"
 #include "common/ui/small_controls.h"
@@ -21,26 +22,8 @@
 
 namespace {
 
-// OK (1) and "Abbrechen" (2) at the bottom right.
-QHBoxLayout* OkAbbrechen(QDialog* dialog) {
-  auto* ok = new QPushButton("OK", dialog);
-  ok->setObjectName("1");
-  ok->setDefault(true);
-  auto* cancel = new QPushButton("Abbrechen", dialog);
-  cancel->setObjectName("2");
-  QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
-  QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-  return buttons;
-}
-
 QLabel* Label(const char* utf8, QWidget* parent) {
-  auto* label = new QLabel(QString::fromUtf8(utf8), parent);
-  label->setObjectName(QString::fromUtf8("label ") + label->text());
-  return label;
+  return MakeLabel(parent, QString::fromUtf8("label ") + QString::fromUtf8(utf8), utf8);
 }
 
 QDate ToQDate(const std::string& datum) {
@@ -96,7 +79,7 @@ CZeugnNeuDlg::CZeugnNeuDlg(const std::string& dataPath, AuftraggeberSortierung& 
   grid->addWidget(zeugnisNummer_, 4, 1, 1, 3);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(grid);
-  layout->addLayout(OkAbbrechen(this));
+  layout->addLayout(MakeOkCancelRow(this));
 
   for (const std::string& j : model_.jahre) jahr_->addItem(platform::ToQString(j));
   jahr_->setCurrentIndex(model_.jahrIndex);
@@ -158,7 +141,7 @@ CDeckblattZeugnisDlg::CDeckblattZeugnisDlg(const DeckblattDaten& daten, CCombobo
   form->addRow(Label("Ort der Probenahme:", this), ort_);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
-  layout->addLayout(OkAbbrechen(this));
+  layout->addLayout(MakeOkCancelRow(this));
 }
 
 DeckblattDaten CDeckblattZeugnisDlg::Daten() const {
