@@ -93,6 +93,12 @@ TEST_F(ZellenDialogeTest, PhysicsRowsWithoutCategoriesAskAndHeadingsOpenNothing)
   }));
   EXPECT_EQ(GetField(liste.Zelle(36, kBeton), '|', 2), "F<t>2<n>");
   EXPECT_EQ(GetField(liste.Zelle(36, kBeton), '|', 3), "LE_2");
+  // The coarse organic impurities offer their visual categories.
+  EXPECT_TRUE(Edit<CKategorieDlg>(physik, 62, [](CKategorieDlg* d) {
+    EXPECT_EQ(d->findChild<QLabel*>("1084")->text(), "grobeorgbestandteile");
+    EXPECT_FALSE(d->findChild<CKategorieListBox*>("1083")->findItems("augenscheinlich", Qt::MatchContains).isEmpty());
+    d->reject();
+  }));
 
   messages_.QueueAnswer(MsgAnswer::Yes);
   ClickCell(physik, 64, kBeton + 2, Center);  // 0012
