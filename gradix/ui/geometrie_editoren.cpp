@@ -10,14 +10,6 @@
 
 namespace {
 
-// Runs the dialog; on OK its value becomes the cell's.
-template <typename Dialog>
-bool Ausfuehren(Dialog& dialog, ZellenAufruf& aufruf) {
-  if (dialog.exec() != QDialog::Accepted) return false;
-  aufruf.wert = dialog.Wert();
-  return true;
-}
-
 // "Ja" stores "1", "Nein" empties the cell, "Abbrechen" keeps it.
 bool JaNeinFrage(ZellenAufruf& aufruf, std::string_view frage) {
   return FrageZelle(frage, kGradixTitel, "1", aufruf.wert);
@@ -29,30 +21,30 @@ bool EditKategorie(ZellenAufruf& aufruf, QWidget* parent) {
   if (aufruf.zeile.eigenschaft.empty()) return false;
   CKategorieDlg dialog(aufruf.app, aufruf.zeile.eigenschaft, aufruf.vorschrift.ID, aufruf.zeile.bezeichnung,
                        aufruf.wert, parent);
-  return Ausfuehren(dialog, aufruf);
+  return RunZellenDialog(dialog, aufruf);
 }
 
 bool EditUnterUeberKategorie(ZellenAufruf& aufruf, QWidget* parent) {
   CKategorieUeberUnterDlg dialog(aufruf.app, aufruf.wert, parent);
-  return Ausfuehren(dialog, aufruf);
+  return RunZellenDialog(dialog, aufruf);
 }
 
 bool EditSiebanforderung(ZellenAufruf& aufruf, QWidget* parent) {
   const int id = aufruf.zeile.kriteriumId;
   CAllgSiebanforderungDlg dialog(aufruf.material.GetValue("SIEBTURM"), id >= 211 && id <= 216, id >= 223 && id <= 228,
                                  aufruf.wert, parent);
-  return Ausfuehren(dialog, aufruf);
+  return RunZellenDialog(dialog, aufruf);
 }
 
 bool EditZwSiebeKategorie(ZellenAufruf& aufruf, QWidget* parent) {
   CZwSiebeKategorieDlg dialog(aufruf.app, aufruf.wert, parent);
-  return Ausfuehren(dialog, aufruf);
+  return RunZellenDialog(dialog, aufruf);
 }
 
 bool EditZusammensetzung(ZellenAufruf& aufruf, QWidget* parent) {
   CComboauswahlDlg dialog(aufruf.app, aufruf.zeile.code, aufruf.vorschrift.ID, aufruf.zeile.bezeichnung, aufruf.wert,
                           parent);
-  return Ausfuehren(dialog, aufruf);
+  return RunZellenDialog(dialog, aufruf);
 }
 
 bool EditFrage(ZellenAufruf& aufruf, QWidget*) {

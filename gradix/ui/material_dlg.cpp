@@ -177,8 +177,6 @@ void CMaterialDlg::DataFromControls() {
   model.gesteinsart = platform::ToCp1252(gesteinsart_->text());
   model.druckBezeichnung = platform::ToCp1252(druckBezeichnung_->text());
   model.kgvDin = kgvDin_->currentIndex() < 0 ? std::string() : platform::ToCp1252(kgvDin_->currentText());
-  geometrie_->CommitEdit();
-  physik_->CommitEdit();
 }
 
 void CMaterialDlg::OnSiebeBearbeiten() {

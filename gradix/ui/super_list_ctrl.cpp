@@ -1,7 +1,6 @@
 #include "gradix/ui/super_list_ctrl.h"
 
 #include <QAbstractTableModel>
-#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,7 +8,6 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
-#include "common/record_string.h"
 #include "common/ui/qpainter_canvas.h"
 #include "gradix/eigenschaften_zeichnen.h"
 #include "gradix/gradix_app.h"
@@ -91,30 +89,6 @@ class CSuperListCtrl::ItemModel : public QAbstractTableModel {
       default:
         return platform::ToQString(zeile.bezeichnung);
     }
-  }
-
-  // Typed in place: the cells of relevant specifications in criterion rows
-  // whose row has no editor of its own.
-  Qt::ItemFlags flags(const QModelIndex& index) const override {
-    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    const int k = Vorschrift(index.column());
-    if (k < 0 || !view_.model_.IsRelevant(k)) return flags;
-    const EigenschaftsZeile& zeile = view_.liste_.Zeile(index.row());
-    if (zeile.kriterium && !FindZellenEditor(zeile.kriteriumId)) flags |= Qt::ItemIsEditable;
-    return flags;
-  }
-
-  bool setData(const QModelIndex& index, const QVariant& value, int role) override {
-    const int k = Vorschrift(index.column());
-    if (role != Qt::EditRole || k < 0 || !(flags(index) & Qt::ItemIsEditable)) return false;
-    // A value is one line of the material file.
-    std::string text = platform::ToCp1252(value.toString());
-    LineBreaksToBlanks(text);
-    view_.liste_.SetZelle(index.row(), k, std::move(text));
-    view_.model_.RefreshAbgeleiteteZellen();
-    emit dataChanged(index, index);
-    emit view_.geaendert();
-    return true;
   }
 
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
@@ -262,13 +236,6 @@ void CSuperListCtrl::Refresh() {
   viewport()->update();
 }
 
-void CSuperListCtrl::CommitEdit() {
-  QWidget* editor = QApplication::focusWidget();
-  if (state() != QAbstractItemView::EditingState || !editor || !viewport()->isAncestorOf(editor)) return;
-  commitData(editor);
-  closeEditor(editor, QAbstractItemDelegate::NoHint);
-}
-
 QRect CSuperListCtrl::ZellenRect(int row, int k) const {
   return visualRect(itemModel_->index(row, kErsteVorschriftSpalte + k));
 }
@@ -336,16 +303,14 @@ void CSuperListCtrl::OnZelle(const QModelIndex& index, const QPoint* punkt) {
   if (!model_.IsRelevant(k)) return;
   const EigenschaftsZeile& zeile = liste_.Zeile(row);
   if (!zeile.kriterium) return;
-  if (ZellenEditor editor = FindZellenEditor(zeile.kriteriumId)) {
-    SetHover({});
-    ZellenAufruf aufruf{app_, model_.material, model_.Vorschriften()[static_cast<size_t>(k)], zeile,
-                        liste_.Zelle(row, k)};
-    if (editor(aufruf, this)) liste_.SetZelle(row, k, aufruf.wert);
-    model_.RefreshAbgeleiteteZellen();
-    emit geaendert();
-    return;
-  }
-  edit(index);
+  const ZellenEditor editor = FindZellenEditor(zeile.kriteriumId);
+  if (!editor) return;
+  SetHover({});
+  ZellenAufruf aufruf{app_, model_.material, model_.Vorschriften()[static_cast<size_t>(k)], zeile,
+                      liste_.Zelle(row, k)};
+  if (editor(aufruf, this)) liste_.SetZelle(row, k, aufruf.wert);
+  model_.RefreshAbgeleiteteZellen();
+  emit geaendert();
 }
 
 CEditListCtrl::CEditListCtrl(CGradixApp& app, CMaterialDlgModel& model, QWidget* parent)

@@ -7,8 +7,8 @@
 // designation, range of application) and the row label again at the end.
 //
 // A click on a cell of a relevant specification runs the row's editor
-// (zellen_editoren.h), or lets the value be typed in the cell when the row
-// has none; Enter or the space bar does the same for the current cell. The
+// (zellen_editoren.h); Enter or the space bar does the same for the current
+// cell. The
 // box in the top right corner of a cell of the geometry list's first row
 // switches the specification's relevance; cells of specifications that are
 // not relevant cannot be edited. The lists live as long as the model's
@@ -56,8 +56,6 @@ class CSuperListCtrl : public QTableView {
 
   // Shows the model again (after a change of the relevance or the sieves).
   void Refresh();
-  // Takes over a value being typed in a cell.
-  void CommitEdit();
 
   // The cell of row and specification k, and the relevance box of
   // specification k in the first row, in viewport coordinates.

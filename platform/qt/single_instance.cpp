@@ -28,8 +28,11 @@ std::string FileSafe(std::string name) {
   return name;
 }
 
+// The socket lies beside the lock in the user's own runtime folder: a name
+// in the shared temporary folder would meet another runtime folder's
+// instances (and be removed by them).
 QString ServerName(const std::string& guardName) {
-  return QString::fromStdString("gravimo-" + FileSafe(guardName) + "-" + std::to_string(getuid()));
+  return QString::fromStdString(RuntimeFolder() + "/" + FileSafe(guardName) + ".socket");
 }
 
 }  // namespace

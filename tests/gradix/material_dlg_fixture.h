@@ -3,14 +3,16 @@
 // click its lists: the material OK hands over, cells clicked where a test
 // says.
 #include <QApplication>
-#include <QLineEdit>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "gradix/materialien_liste.h"
 #include "gradix/ui/material_dlg.h"
 #include "gradix/ui/super_list_ctrl.h"
 #include "tests/gradix/gradix_fixture.h"
+#include "tests/support/when_open.h"
 
 class MaterialDlgTest : public GradixTest {
  protected:
@@ -50,7 +52,32 @@ class MaterialDlgTest : public GradixTest {
   }
   static QPoint Center(const QRect& r) { return r.center(); }
 
-  QLineEdit* InPlaceEditor(CSuperListCtrl* liste) { return liste->viewport()->findChild<QLineEdit*>(); }
+  // Clicks the cell and runs `check` on the dialog of the class that opens
+  // there; false when none opened.
+  template <typename Dialog>
+  bool EditCell(CSuperListCtrl* liste, int row, int k, std::function<void(Dialog*)> check) {
+    bool seen = false;
+    testing_support::WhenShown<Dialog>(check, &seen);
+    ClickCell(liste, row, k, Center);
+    return seen;
+  }
+  static void ClickOk(QWidget* dialog) { QTest::mouseClick(dialog->findChild<QWidget*>("1"), Qt::LeftButton); }
+
+  // Clicks the cell; true when a dialog opened there (it is closed again).
+  bool OpensADialog(CSuperListCtrl* liste, int row, int k) {
+    auto geoeffnet = std::make_shared<bool>(false);
+    auto fertig = std::make_shared<bool>(false);
+    QTimer::singleShot(50, [=] {
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        *geoeffnet = true;
+        modal->close();
+      }
+      *fertig = true;
+    });
+    ClickCell(liste, row, k, Center);
+    while (!*fertig) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return *geoeffnet;
+  }
 
   CMaterial sand_;
   CMaterial gespeichert_;

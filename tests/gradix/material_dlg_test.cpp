@@ -21,6 +21,7 @@
 #include "gradix/ui/siebe_dlg.h"
 #include "gradix/ui/super_list_ctrl.h"
 #include "gradix/ui/werkt_kornzusammensetz_dlg.h"
+#include "gradix/ui/zellen_editoren.h"
 #include "platform/qt/settings.h"
 #include "tests/gradix/material_dlg_fixture.h"
 #include "tests/support/when_open.h"
@@ -30,8 +31,8 @@ namespace {
 using testing_support::ReadBytes;
 using testing_support::WhenShown;
 
-// Criterion 15, "Los Angeles Splitt", stored as "LA_SPLITT".
-constexpr int kLaSplitt = 15;
+// Criterion 3, "Sandäquivalent-Wert", without categories.
+constexpr int kSandaequivalent = 3;
 
 TEST_F(MaterialDlgTest, ShowsTheMaterialsFieldsAndBothPages) {
   Open(sand_);
@@ -58,44 +59,41 @@ TEST_F(MaterialDlgTest, TheBoxInTheFirstRowSwitchesRelevanceAndOnlyRelevantCells
   CSuperListCtrl* geometrie = dialog_->Geometrie();
   ClickCell(geometrie, 0, 0, Center);
   EXPECT_FALSE(dialog_->model.IsRelevant(0)) << "a click beside the box changes nothing";
-  ClickCell(geometrie, 6, 0, Center);
-  EXPECT_EQ(InPlaceEditor(geometrie), nullptr) << "not relevant: nothing opens";
+  EXPECT_FALSE(OpensADialog(geometrie, 6, 0)) << "not relevant: nothing opens";
 
   geometrie->scrollTo(geometrie->model()->index(0, 3));
   QTest::mouseClick(geometrie->viewport(), Qt::LeftButton, {}, geometrie->RelevanzRect(0).center());
   EXPECT_TRUE(dialog_->model.IsRelevant(0));
 
-  // The physics page follows; a value is typed in place.
+  // The physics page follows: its question is asked for the specification.
   Find<QTabWidget>("1051")->setCurrentIndex(1);
   CSuperListCtrl* physik = dialog_->Physik();
-  const int la = dialog_->model.physik.ZeileVon(kLaSplitt);
-  ClickCell(physik, la, 0, Center);
-  QLineEdit* editor = InPlaceEditor(physik);
-  ASSERT_NE(editor, nullptr);
-  QTest::keyClicks(editor, "LA<t>30<n>|LE_30");
-  QTest::keyClick(editor, Qt::Key_Return);
-  QApplication::processEvents();
-  EXPECT_EQ(dialog_->model.physik.Zelle(la, 0), "LA<t>30<n>|LE_30");
+  messages_.QueueAnswer(MsgAnswer::Yes);
+  ClickCell(physik, kSandaequivalent, 0, Center);
+  EXPECT_EQ(dialog_->model.physik.Zelle(kSandaequivalent, 0), "||NURERMITTELN|NURERMITTELN|");
 
   // A heading row opens nothing.
-  ClickCell(physik, 1, 0, Center);
-  EXPECT_EQ(InPlaceEditor(physik), nullptr);
+  EXPECT_FALSE(OpensADialog(physik, 1, 0));
+  EXPECT_EQ(messages_.Messages().size(), 1u);
 
   QTest::mouseClick(Find<QPushButton>("1"), Qt::LeftButton);
   EXPECT_FALSE(dialog_->isVisible());
   EXPECT_EQ(gespeichert_.FindAnforderung("0001", "RELEVANT"), "1");
-  EXPECT_EQ(gespeichert_.FindAnforderung("0001", "LA_SPLITT"), "LA<t>30<n>|LE_30");
+  EXPECT_EQ(gespeichert_.FindAnforderung("0001", "SANDAEQUIVALENT"), "||NURERMITTELN|NURERMITTELN|");
   EXPECT_EQ(gespeichert_.FindAnforderung("0010", "UEBERK_GR_D"), "85-99");
 }
 
-TEST_F(MaterialDlgTest, AValueStillBeingTypedIsTakenByOk) {
-  Open(sand_);
-  ClickCell(dialog_->Geometrie(), 4, 9, Center);  // "Sortennummer" of 0010
-  QLineEdit* editor = InPlaceEditor(dialog_->Geometrie());
-  ASSERT_NE(editor, nullptr);
-  QTest::keyClicks(editor, "S 17");
-  dialog_->accept();
-  EXPECT_EQ(gespeichert_.FindAnforderung("0010", "SORTENNUMMER"), "S 17");
+// Every criterion row of both lists opens its editor; row 0 and the
+// headings of the physics list have none.
+TEST(ZellenEditoren, EveryCriterionRowHasItsEditor) {
+  for (ListeArt art : {ListeArt::Geometrie, ListeArt::Physik}) {
+    const CEigenschaftsListe liste(art, 1);
+    for (int row = 0; row < liste.ZeilenAnzahl(); ++row) {
+      const EigenschaftsZeile& zeile = liste.Zeile(row);
+      EXPECT_EQ(FindZellenEditor(zeile.kriteriumId) != nullptr, zeile.kriterium) << zeile.kriteriumId;
+    }
+  }
+  EXPECT_EQ(FindZellenEditor(3), FindZellenEditor(2)) << "question and category choice, by the criterion";
 }
 
 TEST_F(MaterialDlgTest, TheSieveSetDialogGivesTheSievesAndTheTower) {

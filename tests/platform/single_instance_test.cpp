@@ -66,6 +66,26 @@ TEST_F(SingleInstanceTest, AskedBeforeItsWindowIsThereTheFirstComesForwardOnceIt
   EXPECT_LT(clock.elapsed(), 1500);
 }
 
+// Instances under another runtime folder (another login of the same user
+// id, a test beside this one) neither see nor disturb this folder's first one.
+TEST_F(SingleInstanceTest, AnInstanceInAnotherRuntimeFolderLeavesTheFirstReachable) {
+  platform::SingleInstanceGuard first("a8k2m4n6p9q");
+  ASSERT_FALSE(first.IsAnotherInstanceRunning());
+  int activations = 0;
+  first.SetActivationHandler([&] { ++activations; });
+  {
+    testing_support::TempDir otherRuntime;
+    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(otherRuntime.str()));
+    platform::SingleInstanceGuard elsewhere("a8k2m4n6p9q");
+    EXPECT_FALSE(elsewhere.IsAnotherInstanceRunning());
+    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtime_.str()));
+  }
+  platform::SingleInstanceGuard second("a8k2m4n6p9q");
+  ASSERT_TRUE(second.IsAnotherInstanceRunning());
+  EXPECT_TRUE(second.AskRunningInstanceToActivate());
+  EXPECT_EQ(activations, 1);
+}
+
 TEST_F(SingleInstanceTest, ReleasingTheGuardLetsTheNextInstanceStart) {
   {
     platform::SingleInstanceGuard first("g3t4giu79m2");

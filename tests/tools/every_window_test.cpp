@@ -42,13 +42,17 @@
 #include "common/ui/x_dlg.h"
 #include "gradix/gradix_app.h"
 #include "gradix/materialien_liste.h"
+#include "gradix/sollkurven.h"
 #include "gradix/ui/allg_siebanforderung_dlg.h"
 #include "gradix/ui/comboauswahl_dlg.h"
+#include "gradix/ui/eingabe_dlg.h"
 #include "gradix/ui/kategorie_dlg.h"
 #include "gradix/ui/kategorie_listen_dlg.h"
 #include "gradix/ui/material_dlg.h"
 #include "gradix/ui/materialien_dlg.h"
 #include "gradix/ui/siebe_dlg.h"
+#include "gradix/ui/sollkurven_dlg.h"
+#include "gradix/ui/texte_grafik_dlg.h"
 #include "gradix/ui/werkt_kornzusammensetz_dlg.h"
 #include "platform/qt/text_convert.h"
 #include "tests/support/temp_dir.h"
@@ -517,6 +521,20 @@ const Window kWindows[] = {
     {"CMaterialDlg", [](DemoPlant& p) { return std::make_unique<CMaterialDlg>(p.gradix, p.GradixMaterial(), nullptr); },
      SpecificationColumns("1008")},
     {"CSiebeDlg", [](DemoPlant& p) { return std::make_unique<CSiebeDlg>(p.gradix, p.GradixMaterial()); }},
+    // The editors of the cells for values, texts and target curves.
+    {"CAnwBereichDlg",
+     [](DemoPlant& p) { return std::make_unique<CAnwBereichDlg>(p.gradix.comboboxTexte, "Beton nach DIN 1045-2"); }},
+    {"CEingabe1Dlg",
+     [](DemoPlant& p) { return std::make_unique<CEingabe1Dlg>(p.gradix.comboboxTexte, "UNTERKORN_1", "0-35"); }},
+    {"CEingabe3Dlg", [](DemoPlant&) { return std::make_unique<CEingabe3Dlg>("S 17"); }},
+    {"CTexteGrafikDlg",
+     [](DemoPlant&) { return std::make_unique<CTexteGrafikDlg>("0/32", "0/32\xBFZeile 1{{CR}}Zeile 2"); }},
+    {"CSollkurvenDlg",
+     [](DemoPlant& p) {
+       std::vector<std::string> records;
+       LoadSollkurven(p.gradix.SystemDatei(kSollkurvenDatei), records);
+       return std::make_unique<CSollkurvenDlg>(FilterSollkurven(records, "0/32"), records.front());
+     }},
     {"CWerktKornzusammensetzDlg",
      [](DemoPlant& p) {
        return std::make_unique<CWerktKornzusammensetzDlg>(p.GradixMaterial().GetValue("SIEBTURM"), "2 40");
