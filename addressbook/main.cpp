@@ -9,10 +9,7 @@
 
 #include "addressbook/addressbook_app.h"
 #include "addressbook/ui/addressbook_frame.h"
-#include "common/ui/message_box.h"
 #include "common/ui/program_start.h"
-#include "common/ui/screen_fit.h"
-#include "platform/qt/settings.h"
 #include "platform/qt/single_instance.h"
 
 namespace {
@@ -26,9 +23,7 @@ CAddressbookApp theApp;
 int main(int argc, char** argv) {
   if (auto code = RunCrashReportIfAsked(argc, argv)) return *code;
   QApplication app(argc, argv);
-  platform::UseGravimoSettingsIdentity();
-  InstallMessageBoxNotifier();
-  InstallScreenFit();
+  SetUpProgramUi();
 
   // A termination request closes the window as the user would, so the
   // register is written and the lock released; one that comes before the

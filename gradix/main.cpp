@@ -11,13 +11,10 @@
 #include "common/crash_handler.h"
 #include "common/messages.h"
 #include "common/text_literal.h"
-#include "common/ui/message_box.h"
 #include "common/ui/program_start.h"
-#include "common/ui/screen_fit.h"
 #include "gradix/gradix_app.h"
 #include "gradix/ui/gradix_start.h"
 #include "platform/cp1252.h"
-#include "platform/qt/settings.h"
 
 int main(int argc, char** argv) {
   if (auto code = RunCrashReportIfAsked(argc, argv)) return *code;
@@ -29,9 +26,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> argumente;
   for (int i = 1; i < argc; ++i) argumente.push_back(platform::Utf8ToCp1252(argv[i]));
   QApplication application(argc, argv);
-  platform::UseGravimoSettingsIdentity();
-  InstallMessageBoxNotifier();
-  InstallScreenFit();
+  SetUpProgramUi();
 
   // A termination request closes the open dialogs as the user would, so the
   // material list writes its files; one that comes during the start ends

@@ -9,9 +9,7 @@
 #include "common/crash_handler.h"
 #include "common/messages.h"
 #include "common/text_literal.h"
-#include "common/ui/message_box.h"
 #include "common/ui/program_start.h"
-#include "common/ui/screen_fit.h"
 #include "platform/qt/settings.h"
 #include "platform/qt/text_convert.h"
 #include "veri/ui/main_frame.h"
@@ -49,9 +47,7 @@ int main(int argc, char** argv) {
   // Taken before Qt removes the options it knows from the arguments.
   const std::string plantPath = PlantPathFromArguments(argc, argv);
   QApplication app(argc, argv);
-  platform::UseGravimoSettingsIdentity();
-  InstallMessageBoxNotifier();
-  InstallScreenFit();
+  SetUpProgramUi();
 
   // A termination request closes the main window like the user would, so the
   // exit steps run and the plant's lock is released; one that comes while the

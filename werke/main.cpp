@@ -6,10 +6,7 @@
 
 #include "common/messages.h"
 #include "common/text_literal.h"
-#include "common/ui/message_box.h"
 #include "common/ui/program_start.h"
-#include "common/ui/screen_fit.h"
-#include "platform/qt/settings.h"
 #include "platform/qt/single_instance.h"
 #include "werke/ui/werke_dlg.h"
 #include "werke/werke_app.h"
@@ -17,9 +14,7 @@
 int main(int argc, char** argv) {
   if (auto code = RunCrashReportIfAsked(argc, argv)) return *code;
   QApplication app(argc, argv);
-  platform::UseGravimoSettingsIdentity();
-  InstallMessageBoxNotifier();
-  InstallScreenFit();
+  SetUpProgramUi();
 
   // A termination request ends the program as "Beenden" would, so that the
   // placement and column widths are kept; one that comes before the window

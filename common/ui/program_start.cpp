@@ -12,6 +12,7 @@
 #include "common/crash_handler.h"
 #include "common/messages.h"
 #include "common/ui/message_box.h"
+#include "common/ui/screen_fit.h"
 #include "platform/qt/quit_signal.h"
 #include "platform/qt/settings.h"
 #include "platform/qt/single_instance.h"
@@ -25,6 +26,12 @@ std::optional<int> RunCrashReportIfAsked(int argc, char** argv) {
   ShowMessage(CCrashHandler::MessageText(platform::CurrentDirectory(), dumpFileName), MsgIcon::None, MsgButtons::Ok,
               CCrashHandler::kMessageCaption);
   return 1;
+}
+
+void SetUpProgramUi() {
+  platform::UseGravimoSettingsIdentity();
+  InstallMessageBoxNotifier();
+  InstallScreenFit();
 }
 
 void InstallOrderlyQuit(std::function<void()> quit) {

@@ -19,6 +19,11 @@ inline constexpr const char* kAddressbookProgramId = "a8k2m4n6p9q";
 // "Unknown Exception" message and gives the exit code 1. Call first in main().
 std::optional<int> RunCrashReportIfAsked(int argc, char** argv);
 
+// What every window of the system relies on, once the QApplication exists:
+// the shared settings, message boxes for the notifier, windows kept whole on
+// their screen.
+void SetUpProgramUi();
+
 // SIGTERM and SIGINT end the program in order: `quit` runs on the user-interface
 // thread, as if the user had closed the program, so its exit steps run.
 void InstallOrderlyQuit(std::function<void()> quit);
