@@ -4,7 +4,6 @@
 // and user at a time per data folder (the lock "#lock/adressverwaltung.lck").
 // No command line of its own.
 #include <QApplication>
-#include <QPointer>
 #include <memory>
 
 #include "addressbook/addressbook_app.h"
@@ -25,17 +24,9 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   SetUpProgramUi();
 
-  // A termination request closes the window as the user would, so the
-  // register is written and the lock released; one that comes before the
-  // window is there ends the start.
-  QPointer<CAddressbookFrame> frame;
-  bool quitRequested = false;
-  InstallOrderlyQuit([&] {
-    quitRequested = true;
-    if (!frame) return;
-    frame->close();
-    QCoreApplication::exit(0);
-  });
+  // A termination request ends the program as closing its window would: the
+  // register is written and the lock released.
+  MainWindowQuit quit;
 
   theApp.InitPaths();
   if (IsAnotherInstanceRunning(kAddressbookProgramId)) {
@@ -46,15 +37,10 @@ int main(int argc, char** argv) {
   if (!theApp.OpenRegister()) return 1;
 
   auto mainFrame = std::make_unique<CAddressbookFrame>(theApp);
-  frame = mainFrame.get();
   mainFrame->ActivateFrame();
   // Also answers a second start that asked while this window was not there yet.
   InstanceGuard(kAddressbookProgramId).SetActivationHandler([&mainFrame] { mainFrame->BringToFront(); });
-  int exitCode = 0;
-  if (quitRequested)
-    mainFrame->close();
-  else
-    exitCode = app.exec();
+  const int exitCode = quit.Exec(*mainFrame);
   InstanceGuard(kAddressbookProgramId).SetActivationHandler({});
   mainFrame.reset();
   theApp.ExitInstance();

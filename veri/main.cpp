@@ -2,7 +2,6 @@
 // on the command line ("veri <full path of the plant file>"; a path with
 // blanks may come unquoted as several words, which are joined with blanks).
 #include <QApplication>
-#include <QPointer>
 #include <memory>
 #include <string>
 
@@ -49,17 +48,9 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   SetUpProgramUi();
 
-  // A termination request closes the main window like the user would, so the
-  // exit steps run and the plant's lock is released; one that comes while the
-  // plant loads closes the window as soon as it is there.
-  QPointer<CMainFrame> frame;
-  bool quitRequested = false;
-  InstallOrderlyQuit([&] {
-    quitRequested = true;
-    if (!frame) return;
-    frame->close();
-    QCoreApplication::exit(0);
-  });
+  // A termination request ends the program as closing its window would: the
+  // exit steps run and the plant's lock is released.
+  MainWindowQuit quit;
 
   if (IsAnotherInstanceRunning(kVeriProgramId)) {
     ShowMessage("Es kann nur ein Veri zeitgleich geöffnet sein!"_cp, MsgIcon::Warning, MsgButtons::Ok,
@@ -74,14 +65,9 @@ int main(int argc, char** argv) {
   }
 
   auto mainFrame = std::make_unique<CMainFrame>(theApp);
-  frame = mainFrame.get();
   ReportWhenShownIfAsked(*mainFrame);
   mainFrame->ActivateFrame();
-  int exitCode = 0;
-  if (quitRequested)
-    mainFrame->close();
-  else
-    exitCode = app.exec();
+  const int exitCode = quit.Exec(*mainFrame);
   mainFrame.reset();
   theApp.ExitInstance();
   return exitCode;

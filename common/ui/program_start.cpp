@@ -38,6 +38,24 @@ void InstallOrderlyQuit(std::function<void()> quit) {
   platform::OnQuitSignal(std::move(quit));
 }
 
+MainWindowQuit::MainWindowQuit() {
+  InstallOrderlyQuit([this] {
+    requested_ = true;
+    if (!window_) return;
+    window_->close();
+    QCoreApplication::exit(0);
+  });
+}
+
+int MainWindowQuit::Exec(QWidget& window) {
+  window_ = &window;
+  if (requested_) {
+    window.close();
+    return 0;
+  }
+  return QApplication::exec();
+}
+
 platform::SingleInstanceGuard& InstanceGuard(const char* programId) {
   static std::unique_ptr<platform::SingleInstanceGuard> guard;
   if (!guard) guard = std::make_unique<platform::SingleInstanceGuard>(programId);

@@ -1,9 +1,9 @@
 #pragma once
 // The first steps every program of the system takes.
+#include <QPointer>
+#include <QWidget>
 #include <functional>
 #include <optional>
-
-class QWidget;
 
 namespace platform {
 class SingleInstanceGuard;
@@ -27,6 +27,25 @@ void SetUpProgramUi();
 // SIGTERM and SIGINT end the program in order: `quit` runs on the user-interface
 // thread, as if the user had closed the program, so its exit steps run.
 void InstallOrderlyQuit(std::function<void()> quit);
+
+// For a program whose main window ends it: a termination request closes
+// that window as the user would (and ends the event loop), so its exit steps
+// run; one that comes while the program starts, before the window is there,
+// closes the window as soon as it is. Install once, early in main().
+class MainWindowQuit {
+ public:
+  MainWindowQuit();
+  MainWindowQuit(const MainWindowQuit&) = delete;
+  MainWindowQuit& operator=(const MainWindowQuit&) = delete;
+
+  // Runs the event loop for the shown window and gives its exit code; closes
+  // the window at once (exit code 0) when the request came before it.
+  int Exec(QWidget& window);
+
+ private:
+  QPointer<QWidget> window_;
+  bool requested_ = false;
+};
 
 // The guard of this program in this desktop session (created on first use).
 platform::SingleInstanceGuard& InstanceGuard(const char* programId);

@@ -32,31 +32,15 @@ class AddressbookProgramTest : public ::testing::Test {
     WriteBytes(Install() + "/datenpfad.txt", Data() + "\r\n");
     WriteBytes(Register(), kRegister);
     InstallProgramCopy(GRAVIMO_INSTALL_DIR "/addressbook", Install() + "/addressbook");
-    for (const std::string& folder : {Runtime(), Temp(), Config()}) {
-      fs::create_directories(folder);
-      fs::permissions(folder, fs::perms::owner_all);
-    }
   }
 
   std::string Install() const { return dir_ / "install"; }
   std::string Data() const { return dir_ / "Daten Werk Nord"; }
   std::string Register() const { return Data() + "/#daten/#auftraggeberadressen"; }
   std::string Lock() const { return Data() + "/#lock/adressverwaltung.lck"; }
-  std::string Runtime() const { return dir_ / "runtime"; }
-  std::string Temp() const { return dir_ / "tmp"; }
-  std::string Config() const { return dir_ / "config"; }
-  std::string Log() const { return dir_ / "messages.log"; }
-  std::string SettingsFile() const { return Config() + "/Korvelt GmbH/Gravimo.conf"; }
+  std::string Log() const { return session_.Log(); }
 
-  pid_t Start() {
-    return runs_.Start({Install() + "/addressbook"}, dir_.str(),
-                       {{"QT_QPA_PLATFORM", "offscreen"},
-                        {"XDG_RUNTIME_DIR", Runtime()},
-                        {"XDG_CONFIG_HOME", Config()},
-                        {"XDG_SESSION_ID", "1"},
-                        {"TMPDIR", Temp()},
-                        {"GRAVIMO_MESSAGE_LOG", Log()}});
-  }
+  pid_t Start() { return runs_.Start({Install() + "/addressbook"}, dir_.str(), session_.Environment()); }
   int WaitForExit(pid_t pid) { return runs_.WaitForExit(pid, 20s); }
 
   // The lock file holds a whole line: the start is through the lock.
@@ -67,12 +51,13 @@ class AddressbookProgramTest : public ::testing::Test {
   // The state of the stored placement: 0 normal, -1 minimised; 99 when none.
   int StoredState() const {
     std::smatch match;
-    const std::string settings = ReadBytes(SettingsFile());
+    const std::string settings = ReadBytes(session_.SettingsFile());
     static const std::regex entry(R"re(Adressverwaltung="?-?\d+,-?\d+,-?\d+,\d+,\d+,(-?\d+)"?)re");
     return std::regex_search(settings, match, entry) ? std::stoi(match[1]) : 99;
   }
 
   testing_support::TempDir dir_;
+  testing_support::ProgramSession session_{dir_.path()};
   testing_support::ProgramRuns runs_;
 };
 
@@ -83,8 +68,8 @@ TEST_F(AddressbookProgramTest, StartsLockedAndATerminationRequestClosesItInOrder
   kill(addressbook, SIGTERM);
   EXPECT_EQ(WaitForExit(addressbook), 0);
   EXPECT_FALSE(fs::exists(Lock()));
-  EXPECT_EQ(StoredState(), 0) << ReadBytes(SettingsFile());
-  EXPECT_NE(ReadBytes(SettingsFile()).find("AdressInfo="), std::string::npos);
+  EXPECT_EQ(StoredState(), 0) << ReadBytes(session_.SettingsFile());
+  EXPECT_NE(ReadBytes(session_.SettingsFile()).find("AdressInfo="), std::string::npos);
   EXPECT_EQ(ReadBytes(Register()), kRegister) << "nothing changed: not written";
   EXPECT_FALSE(fs::exists(Register() + "~"));
   EXPECT_EQ(ReadBytes(Log()), "");
@@ -104,7 +89,7 @@ TEST_F(AddressbookProgramTest, TheLockOfAnotherComputerIsToldWithItsComputerAndU
 
 TEST_F(AddressbookProgramTest, ASecondStartBringsTheFirstToTheFrontAndEnds) {
   // The first comes up minimised, as it was left.
-  WriteBytes(SettingsFile(), "[WinPos]\nAdressverwaltung=\"1366,40,40,800,500,-1\"\n");
+  WriteBytes(session_.SettingsFile(), "[WinPos]\nAdressverwaltung=\"1366,40,40,800,500,-1\"\n");
   pid_t first = Start();
   ASSERT_TRUE(WaitUntil([&] { return Locked(); }));
   const std::string lock = ReadBytes(Lock());
@@ -117,7 +102,7 @@ TEST_F(AddressbookProgramTest, ASecondStartBringsTheFirstToTheFrontAndEnds) {
 
   kill(first, SIGTERM);
   EXPECT_EQ(WaitForExit(first), 0);
-  EXPECT_EQ(StoredState(), 0) << "restored and in front when it closed\n" << ReadBytes(SettingsFile());
+  EXPECT_EQ(StoredState(), 0) << "restored and in front when it closed\n" << ReadBytes(session_.SettingsFile());
 }
 
 TEST_F(AddressbookProgramTest, WithoutRegisterAndCopyTheStartEndsAndLeavesNoLock) {

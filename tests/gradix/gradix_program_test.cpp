@@ -28,29 +28,18 @@ class GradixProgramTest : public ::testing::Test {
     fs::create_directories(Data() + "/#daten/#materialien");
     WriteBytes(Install() + "/datenpfad.txt", Data() + "\r\n");
     InstallProgramCopy(GRAVIMO_INSTALL_DIR "/gradix", Program());
-    for (const std::string& folder : {Runtime(), Config()}) {
-      fs::create_directories(folder);
-      fs::permissions(folder, fs::perms::owner_all);
-    }
   }
 
   std::string Install() const { return dir_ / "install"; }
   std::string Data() const { return dir_ / "Daten Werk Nord"; }
   std::string Program() const { return Install() + "/gradix"; }
-  std::string Runtime() const { return dir_ / "runtime"; }
-  std::string Config() const { return dir_ / "config"; }
-  std::string Log() const { return dir_ / "messages.log"; }
+  std::string Log() const { return session_.Log(); }
   std::string Materialien() const { return Data() + "/#daten/#materialien"; }
 
   pid_t Start(const std::vector<std::string>& words) {
     std::vector<std::string> argv = {Program()};
     argv.insert(argv.end(), words.begin(), words.end());
-    return runs_.Start(argv, dir_.str(),
-                       {{"QT_QPA_PLATFORM", "offscreen"},
-                        {"XDG_RUNTIME_DIR", Runtime()},
-                        {"XDG_CONFIG_HOME", Config()},
-                        {"XDG_SESSION_ID", "1"},
-                        {"GRAVIMO_MESSAGE_LOG", Log()}});
+    return runs_.Start(argv, dir_.str(), session_.Environment());
   }
 
   // The start is through once the plant's remembered entries have their folder.
@@ -60,6 +49,7 @@ class GradixProgramTest : public ::testing::Test {
   bool IsRunning(pid_t pid) const { return runs_.IsRunning(pid); }
 
   testing_support::TempDir dir_;
+  testing_support::ProgramSession session_{dir_.path()};
   testing_support::ProgramRuns runs_;
 };
 

@@ -25,6 +25,22 @@ bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
   return true;
 }
 
+ProgramSession::ProgramSession(const std::filesystem::path& folder) : folder_(folder) {
+  for (const std::string& own : {Runtime(), Temp(), Config()}) {
+    std::filesystem::create_directories(own);
+    std::filesystem::permissions(own, std::filesystem::perms::owner_all);
+  }
+}
+
+std::map<std::string, std::string> ProgramSession::Environment(const std::string& session) const {
+  return {{"QT_QPA_PLATFORM", "offscreen"},
+          {"XDG_RUNTIME_DIR", Runtime()},
+          {"XDG_CONFIG_HOME", Config()},
+          {"XDG_SESSION_ID", session},
+          {"TMPDIR", Temp()},
+          {"GRAVIMO_MESSAGE_LOG", Log()}};
+}
+
 ProgramRuns::~ProgramRuns() {
   for (pid_t pid : running_) {
     kill(pid, SIGKILL);

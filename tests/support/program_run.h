@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -17,6 +18,27 @@ void InstallProgramCopy(const std::string& builtProgram, const std::string& path
 
 // Asks the condition every 10 ms until it holds; false when the limit passed.
 bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit = std::chrono::seconds(20));
+
+// A user's own desktop session for the programs a test starts, in folders
+// under the given one: runtime, temporary and settings folders (private to
+// the user, as a session has them) and the log that takes every message box.
+class ProgramSession {
+ public:
+  explicit ProgramSession(const std::filesystem::path& folder);
+
+  std::string Runtime() const { return (folder_ / "runtime").string(); }
+  std::string Temp() const { return (folder_ / "tmp").string(); }
+  std::string Config() const { return (folder_ / "config").string(); }
+  std::string Log() const { return (folder_ / "messages.log").string(); }
+  std::string SettingsFile() const { return Config() + "/Korvelt GmbH/Gravimo.conf"; }
+
+  // The environment of a start: offscreen platform, these folders, the
+  // desktop session named.
+  std::map<std::string, std::string> Environment(const std::string& session = "1") const;
+
+ private:
+  std::filesystem::path folder_;
+};
 
 class ProgramRuns {
  public:

@@ -30,18 +30,10 @@ class VeriProgramTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(folder_.AddPlant(PlantFolder::kPlantId, "Kieswerk Nord", 6, true));
     InstallProgramCopy(GRAVIMO_INSTALL_DIR "/veri", Program());
-    for (const std::string& folder : {Runtime(), Temp(), Config()}) {
-      fs::create_directories(folder);
-      fs::permissions(folder, fs::perms::owner_all);
-    }
   }
 
   std::string Program() const { return folder_.install + "/veri"; }
-  std::string Runtime() const { return folder_.dir / "runtime"; }
-  std::string Temp() const { return folder_.dir / "tmp"; }
-  std::string Config() const { return folder_.dir / "config"; }
-  std::string Log() const { return folder_.dir / "messages.log"; }
-  std::string SettingsFile() const { return Config() + "/Korvelt GmbH/Gravimo.conf"; }
+  std::string Log() const { return session_.Log(); }
 
   // Starts the program with these words after its name, in the desktop
   // session given, answering its questions with the answers given ("Ja").
@@ -49,14 +41,9 @@ class VeriProgramTest : public ::testing::Test {
               const std::string& answers = "") {
     std::vector<std::string> argv = {Program()};
     argv.insert(argv.end(), words.begin(), words.end());
-    return runs_.Start(argv, folder_.dir.str(),
-                       {{"QT_QPA_PLATFORM", "offscreen"},
-                        {"XDG_RUNTIME_DIR", Runtime()},
-                        {"XDG_CONFIG_HOME", Config()},
-                        {"XDG_SESSION_ID", session},
-                        {"TMPDIR", Temp()},
-                        {"GRAVIMO_MESSAGE_LOG", Log()},
-                        {"GRAVIMO_MESSAGE_ANSWERS", answers}});
+    auto environment = session_.Environment(session);
+    environment["GRAVIMO_MESSAGE_ANSWERS"] = answers;
+    return runs_.Start(argv, folder_.dir.str(), environment);
   }
 
   // Runs the plant to its end: started, locked, asked to end.
@@ -79,7 +66,7 @@ class VeriProgramTest : public ::testing::Test {
   // The placement the settings hold: six integers, else nothing.
   std::vector<int> StoredPlacement() const {
     std::smatch match;
-    std::string settings = ReadBytes(SettingsFile());
+    std::string settings = ReadBytes(session_.SettingsFile());
     static const std::regex entry(R"re(VeriMainFrame="?(-?\d+),(-?\d+),(-?\d+),(-?\d+),(-?\d+),(-?\d+)"?\r?\n)re");
     if (!std::regex_search(settings, match, entry)) return {};
     std::vector<int> numbers;
@@ -88,6 +75,7 @@ class VeriProgramTest : public ::testing::Test {
   }
 
   PlantFolder folder_{"Daten Werk Nord"};
+  testing_support::ProgramSession session_{folder_.dir.path()};
   testing_support::ProgramRuns runs_;
 };
 
@@ -117,18 +105,18 @@ TEST_F(VeriProgramTest, OpensTheDemoPlantLockedAndATerminationRequestClosesItInO
   EXPECT_EQ(WaitForExit(veri), 0);
   EXPECT_FALSE(fs::exists(folder_.LockPath()));
   EXPECT_EQ(ReadBytes(folder_.LaborNrIndex()).substr(0, 4), "v0\r\n");
-  EXPECT_EQ(StoredPlacement().size(), 6u) << ReadBytes(SettingsFile());
+  EXPECT_EQ(StoredPlacement().size(), 6u) << ReadBytes(session_.SettingsFile());
   EXPECT_EQ(ReadBytes(Log()), "");
 }
 
 TEST_F(VeriProgramTest, TheNextStartRestoresThePlacementKeptOnTheScreen) {
-  WriteBytes(SettingsFile(), "[WinPos]\nVeriMainFrame=\"1920,-3000,3000,700,500,0\"\n");
+  WriteBytes(session_.SettingsFile(), "[WinPos]\nVeriMainFrame=\"1920,-3000,3000,700,500,0\"\n");
   pid_t veri = Start({folder_.PlantPath()});
   ASSERT_TRUE(WaitUntil([&] { return Locked(); }));
   kill(veri, SIGTERM);
   ASSERT_EQ(WaitForExit(veri), 0);
   std::vector<int> placement = StoredPlacement();
-  ASSERT_EQ(placement.size(), 6u) << ReadBytes(SettingsFile());
+  ASSERT_EQ(placement.size(), 6u) << ReadBytes(session_.SettingsFile());
   // The stored place keeps 50 pixels of the window on the screen; once shown,
   // the window is moved whole onto it, into the bottom left corner (the
   // offscreen platform's frame margin of 2 pixels aside); `veri` runs on the

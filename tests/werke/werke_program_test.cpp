@@ -32,26 +32,14 @@ class WerkeProgramTest : public ::testing::Test {
     fs::create_directories(Data());
     WriteBytes(Install() + "/datenpfad.txt", Data() + "\r\n");
     InstallProgramCopy(GRAVIMO_INSTALL_DIR "/werke", Program());
-    for (const std::string& folder : {Runtime(), Config()}) {
-      fs::create_directories(folder);
-      fs::permissions(folder, fs::perms::owner_all);
-    }
   }
 
   std::string Install() const { return dir_ / "install"; }
   std::string Data() const { return dir_ / "Daten Werk Nord"; }
   std::string Program() const { return Install() + "/werke"; }
-  std::string Runtime() const { return dir_ / "runtime"; }
-  std::string Config() const { return dir_ / "config"; }
-  std::string Log() const { return dir_ / "messages.log"; }
+  std::string Log() const { return session_.Log(); }
 
-  pid_t Start() {
-    return runs_.Start({Program()}, dir_.str(),
-                       {{"QT_QPA_PLATFORM", "offscreen"},
-                        {"XDG_RUNTIME_DIR", Runtime()},
-                        {"XDG_CONFIG_HOME", Config()},
-                        {"GRAVIMO_MESSAGE_LOG", Log()}});
-  }
+  pid_t Start() { return runs_.Start({Program()}, dir_.str(), session_.Environment()); }
 
   int WaitForExit(pid_t pid, std::chrono::milliseconds limit = 20s) { return runs_.WaitForExit(pid, limit); }
   bool IsRunning(pid_t pid) const { return runs_.IsRunning(pid); }
@@ -64,6 +52,7 @@ class WerkeProgramTest : public ::testing::Test {
   }
 
   testing_support::TempDir dir_;
+  testing_support::ProgramSession session_{dir_.path()};
   testing_support::ProgramRuns runs_;
 };
 
@@ -78,7 +67,7 @@ TEST_F(WerkeProgramTest, AnEmptyDataFolderGetsItsFolderTree) {
   EXPECT_EQ(WaitForExit(werke), 0);
   EXPECT_EQ(ReadBytes(Log()), "");
   // It closed like "Beenden": the window's placement is kept.
-  EXPECT_NE(ReadBytes(Config() + "/Korvelt GmbH/Gravimo.conf").find("WerkeMain="), std::string::npos);
+  EXPECT_NE(ReadBytes(session_.SettingsFile()).find("WerkeMain="), std::string::npos);
 }
 
 TEST_F(WerkeProgramTest, ASecondWerkeIsRefusedAndTheFirstRunsOn) {
