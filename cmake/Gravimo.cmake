@@ -125,7 +125,9 @@ function(gravimo_test name)
   cmake_parse_arguments(ARG "WIDGETS" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   if(ARG_WIDGETS)
-    target_link_libraries(${name} PRIVATE ${ARG_DEPS} gravimo_qt_test_main GTest::gtest Qt6::Test)
+    # The Qt modules of the precompiled header, so that its definitions match.
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} gravimo_qt_test_main GTest::gtest Qt6::Test Qt6::Widgets Qt6::Network
+                                          Qt6::PrintSupport)
   else()
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
   endif()
