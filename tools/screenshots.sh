@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Renders the main windows and dialogs of the programs to PNG files at
 # 1366x768 on the offscreen platform, so a change can be looked at without a
-# desktop: one <window>.png per row of the screen test's table (kWindows in
-# tests/tools/every_window_test.cpp), each on the demo plant with its results
+# desktop: one <window>.png per row of the screen test's table (EveryWindowTable() in
+# tests/tools/every_window_table.cpp), each on the demo plant with its results
 # and report, with settings of its own (nothing of the user's is touched).
 # The same run checks that every window lies on the screen and shows its
 # texts whole; a window that does not is named and the script ends with 1.
