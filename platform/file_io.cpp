@@ -1,5 +1,6 @@
 #include "platform/file_io.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -137,10 +138,13 @@ namespace {
 // Temporary files of a write are named "." + the target's name +
 // ".gravimo-tmp." + this computer's name + "." + a slot number, so a file
 // left by a crash is found again by the next write of the same target. A
-// writer holds an flock on its temporary file from creation to rename: a slot
-// file nobody holds is a crash's leftover. The computer's name keeps the
-// writers of different computers apart, whose flocks need not see each other
-// on a network folder.
+// new file is made in a slot of its folder, ".gravimo-tmp." + the computer's
+// name + "." + a slot number: its name may never be written again, so every
+// write into the folder removes what a crash left there. A writer holds an
+// flock on its temporary file from creation to rename: a slot file nobody
+// holds is a crash's leftover. The computer's name keeps the writers of
+// different computers apart, whose flocks need not see each other on a
+// network folder.
 constexpr int kTemporarySlots = 16;
 
 fs::path FolderOf(const fs::path& path) {
@@ -148,9 +152,18 @@ fs::path FolderOf(const fs::path& path) {
   return folder.empty() ? fs::path(".") : folder;
 }
 
-std::string TemporarySlotName(const fs::path& path, int slot) {
-  static const std::string host = ComputerName();
-  return FolderOf(path) / ("." + path.filename().string() + ".gravimo-tmp." + host + "." + std::to_string(slot));
+const std::string& SlotSuffix() {
+  static const std::string suffix = ".gravimo-tmp." + ComputerName() + ".";
+  return suffix;
+}
+
+// The slots of a write: those of its target, or, for a new file, those of
+// its folder.
+enum class Slots { OfTarget, OfFolder };
+
+std::string TemporarySlotName(const fs::path& path, Slots slots, int slot) {
+  const std::string prefix = slots == Slots::OfTarget ? "." + path.filename().string() : std::string();
+  return FolderOf(path) / (prefix + SlotSuffix() + std::to_string(slot));
 }
 
 // Whether the open file is the one the name leads to now.
@@ -161,40 +174,66 @@ bool IsFileAt(int fd, const std::string& name) {
          open.st_ino == named.st_ino;
 }
 
+// Whether the open file has other names beside its slot: a creation cut off
+// between linking its file to the new name and removing the slot. Writing
+// into it would write into that file.
+bool HasOtherNames(int fd) {
+  struct stat st {};
+  return fstat(fd, &st) != 0 || st.st_nlink > 1;
+}
+
+// Removes the slot file when nobody holds it (a crash's leftover); a slot
+// that is a second name of a file loses only that name. True when the slot
+// is free afterwards.
+bool RemoveIfLeftOver(const std::string& name) {
+  int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT;
+  bool removed = flock(fd, LOCK_EX | LOCK_NB) == 0 && IsFileAt(fd, name) && ::unlink(name.c_str()) == 0;
+  ::close(fd);
+  return removed;
+}
+
 // The slot file of the name, held (flock) by this process: a new one, or a
 // leftover of a crash, emptied. -1 when the slot is taken by a running write
 // or cannot be had; `folderFailed` tells a folder that cannot be written.
 int HoldSlot(const std::string& name, bool& folderFailed) {
-  int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  if (fd < 0) {
-    if (errno != EEXIST) {
-      folderFailed = true;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+      if (errno != EEXIST) {
+        folderFailed = true;
+        return -1;
+      }
+      fd = ::open(name.c_str(), O_RDWR | O_CLOEXEC);
+      if (fd < 0) return -1;
+    }
+    // Another writer may have taken the new file over between its creation
+    // and the flock; then it is that writer's now.
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0 || !IsFileAt(fd, name)) {
+      ::close(fd);
       return -1;
     }
-    fd = ::open(name.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd < 0) return -1;
+    if (!HasOtherNames(fd)) {
+      if (ftruncate(fd, 0) == 0 && fchmod(fd, DefaultFileMode()) == 0) return fd;
+      ::close(fd);
+      return -1;
+    }
+    // A second name of another file: only the name goes, then the slot is
+    // made anew.
+    const bool unlinked = ::unlink(name.c_str()) == 0;
+    ::close(fd);
+    if (!unlinked) return -1;
   }
-  // Another writer may have taken the new file over between its creation and
-  // the flock; then it is that writer's now.
-  if (flock(fd, LOCK_EX | LOCK_NB) == 0 && IsFileAt(fd, name) && ftruncate(fd, 0) == 0 &&
-      fchmod(fd, DefaultFileMode()) == 0)
-    return fd;
-  ::close(fd);
   return -1;
 }
 
-// Removes the slot files after `slot` that a crash left, up to the first free
-// slot.
+// Removes the slot files of the target after `slot` that a crash left, up to
+// the first free slot.
 void RemoveLeftoverSlots(const fs::path& path, int slot) {
   for (int next = slot + 1; next < kTemporarySlots; ++next) {
-    const std::string name = TemporarySlotName(path, next);
-    int fd = ::open(name.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd < 0) {
-      if (errno == ENOENT) return;
-      continue;
-    }
-    if (flock(fd, LOCK_EX | LOCK_NB) == 0 && IsFileAt(fd, name)) ::unlink(name.c_str());
-    ::close(fd);
+    const std::string name = TemporarySlotName(path, Slots::OfTarget, next);
+    if (::access(name.c_str(), F_OK) != 0 && errno == ENOENT) return;
+    RemoveIfLeftOver(name);
   }
 }
 
@@ -220,10 +259,11 @@ bool SyncFolder(const fs::path& folder) {
 // A temporary file beside the target, written and flushed, held while it lives.
 class TemporaryBeside {
  public:
-  TemporaryBeside(const fs::path& path, std::string_view bytes) : path_(path) {
+  TemporaryBeside(const fs::path& path, std::string_view bytes, Slots slots = Slots::OfTarget)
+      : path_(path), slots_(slots) {
     bool folderFailed = false;
     for (slot_ = 0; slot_ < kTemporarySlots && !folderFailed; ++slot_) {
-      name_ = TemporarySlotName(path, slot_);
+      name_ = TemporarySlotName(path, slots, slot_);
       fd_ = HoldSlot(name_, folderFailed);
       if (fd_ >= 0) break;
     }
@@ -238,11 +278,12 @@ class TemporaryBeside {
   bool ok() const { return fd_ >= 0; }
   const std::string& name() const { return name_; }
 
-  // After the file went to its place: the folder is flushed, leftovers of
-  // earlier crashes go, and the slot is given up.
+  // After the file went to its place (its slot's name is gone): the folder
+  // is flushed, leftovers of earlier crashes go, and the slot is given up.
   bool Placed() {
     const bool synced = SyncFolder(FolderOf(path_));
-    RemoveLeftoverSlots(path_, slot_);
+    if (slots_ == Slots::OfTarget) RemoveLeftoverSlots(path_, slot_);
+    RemoveLeftoverCreations();
     ::close(fd_);
     fd_ = -1;
     return synced;
@@ -256,7 +297,17 @@ class TemporaryBeside {
     fd_ = -1;
   }
 
+  // The folder's slots of new files that nobody holds (this write's own is
+  // held, or gone already). A bulk write makes new files in a folder nobody
+  // crashed in; its next ordinary write cleans up.
+  void RemoveLeftoverCreations() const {
+    if (!FlushEachWrite()) return;
+    for (int slot = 0; slot < kTemporarySlots; ++slot)
+      RemoveIfLeftOver(TemporarySlotName(path_, Slots::OfFolder, slot));
+  }
+
   fs::path path_;
+  Slots slots_;
   std::string name_;
   int slot_ = 0;
   int fd_ = -1;
@@ -305,26 +356,43 @@ bool CopyFileAtomically(const fs::path& from, const fs::path& to) {
   return ReadFileBytes(from, bytes) && WriteFileAtomically(to, bytes);
 }
 
+namespace {
+
+// Gives the file `from` the name `to` unless that name is taken, in one step
+// where the file system can (no moment in which the file has both names).
+// 0, or the error: EEXIST when the name is taken.
+int RenameExclusively(const fs::path& from, const fs::path& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return errno;
+  // File systems without it: a hard link fails when the name is taken; a
+  // crash before the old name goes leaves both, and the next write into the
+  // folder takes the old name away (a slot) or leaves the file under both.
+  if (::link(from.c_str(), to.c_str()) != 0) return errno;
+  if (::unlink(from.c_str()) == 0) return 0;
+  const int error = errno;
+  ::unlink(to.c_str());
+  return error;
+}
+
+}  // namespace
+
 bool CreateFileExclusively(const fs::path& path, std::string_view bytes) {
-  // Written in full under a temporary name, then linked to the real name: the
-  // link fails when the name is taken, and nobody ever sees a half file.
+  // Written in full in a slot of the folder, then given the real name unless
+  // it is taken: nobody ever sees a half file, and a crash leaves at most the
+  // slot, which the next write into the folder removes.
   if (path.filename().empty()) return false;
-  TemporaryBeside temporary(path, bytes);
+  TemporaryBeside temporary(path, bytes, Slots::OfFolder);
   if (!temporary.ok()) return false;
-  bool ok = ::link(temporary.name().c_str(), path.c_str()) == 0;
-  if (!ok && errno != EEXIST) {
-    // File systems without hard links: an exclusive create of the name.
-    int target = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, DefaultFileMode());
-    if (target >= 0) {
-      ::close(target);
-      if (::rename(temporary.name().c_str(), path.c_str()) == 0) return temporary.Placed();
-      ::unlink(path.c_str());
-    }
-    return false;
-  }
-  if (!ok) return false;
-  ::unlink(temporary.name().c_str());
-  return temporary.Placed();
+  const int error = RenameExclusively(temporary.name(), path);
+  if (error == 0) return temporary.Placed();
+  if (error == EEXIST) return false;
+  // File systems without hard links: an exclusive create of the name.
+  int target = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, DefaultFileMode());
+  if (target < 0) return false;
+  ::close(target);
+  if (::rename(temporary.name().c_str(), path.c_str()) == 0) return temporary.Placed();
+  ::unlink(path.c_str());
+  return false;
 }
 
 namespace {
@@ -413,17 +481,37 @@ ReplaceResult ReplaceFileIfUnchanged(const fs::path& path, const FileIdentity& r
 }
 
 bool RenameNoReplace(const fs::path& from, const fs::path& to) {
-  // A hard link fails when the target exists; then the old name goes.
-  if (::link(from.c_str(), to.c_str()) == 0) {
-    if (::unlink(from.c_str()) == 0) return true;
-    ::unlink(to.c_str());
-    return false;
-  }
-  if (errno == EEXIST) return false;
+  const int error = RenameExclusively(from, to);
+  if (error == 0) return true;
+  if (error == EEXIST) return false;
   // File systems without hard links: check, then rename.
   std::error_code ec;
   if (fs::exists(fs::symlink_status(to, ec))) return false;
   return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool ListFolderFiles(const fs::path& folder, std::vector<std::string>& names) {
+  names.clear();
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return false;
+  // The type comes with the name; only file systems that do not give it
+  // cost a look at the entry.
+  const int fd = ::dirfd(dir);
+  for (;;) {
+    errno = 0;
+    const dirent* entry = ::readdir(dir);
+    if (!entry) break;
+    bool isFolder = entry->d_type == DT_DIR;
+    if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
+      struct stat st {};
+      isFolder = fstatat(fd, entry->d_name, &st, 0) == 0 && S_ISDIR(st.st_mode);
+    }
+    if (!isFolder) names.emplace_back(entry->d_name);
+  }
+  const bool ok = errno == 0;
+  ::closedir(dir);
+  if (!ok) names.clear();
+  return ok;
 }
 
 bool FileExists(const fs::path& path) {

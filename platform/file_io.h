@@ -5,6 +5,9 @@
 // loss leaves either the old or the new file. The temporary file is named
 // "." + the target's name + ".gravimo-tmp." + the computer's name + "." + a
 // slot number; the next write of the same target removes one a crash left.
+// A new file (CreateFileExclusively) is made in a slot of its folder,
+// ".gravimo-tmp." + the computer's name + "." + a slot number, which every
+// write into that folder removes when a crash left it.
 // Text files hold Windows-1252 bytes with CR LF line ends on disk; in memory a
 // line ends with "\n" alone. Readers accept CR LF and LF.
 #include <filesystem>
@@ -100,6 +103,8 @@ bool CopyFileAtomically(const fs::path& from, const fs::path& to);
 
 // Creates a new file holding the bytes; false when the file exists already or
 // cannot be made. Two processes racing for the same name: exactly one wins.
+// The file gets its name whole and in one step: a crash leaves no half file
+// and no second name of it.
 bool CreateFileExclusively(const fs::path& path, std::string_view bytes);
 
 enum class ReplaceResult { Replaced, Changed, Failed };
@@ -119,6 +124,10 @@ bool RenameNoReplace(const fs::path& from, const fs::path& to);
 // kept from an earlier deletion). False when the rename fails; the file then
 // stays where it was.
 bool RenameReplacing(const fs::path& from, const fs::path& to);
+
+// The names of the folder's entries that are no folders, in the order the
+// file system gives them; false (and none) when the folder cannot be listed.
+bool ListFolderFiles(const fs::path& folder, std::vector<std::string>& names);
 
 bool FileExists(const fs::path& path);
 bool DirectoryExists(const fs::path& path);

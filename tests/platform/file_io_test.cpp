@@ -204,6 +204,108 @@ TEST(FileIo, WritesKilledAtAnyMomentLeaveNoTemporaryFilesAfterTheNextWrite) {
   EXPECT_EQ(ReadBytes(path), "final");
 }
 
+// A slot of the folder, where new files are made.
+std::string FolderSlot(const TempDir& dir, int slot) {
+  return dir / (".gravimo-tmp." + platform::ComputerName() + "." + std::to_string(slot));
+}
+
+nlink_t LinkCount(const std::string& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0 ? st.st_nlink : 0;
+}
+
+// What a crash may leave in a slot: nothing, a half-written file, or (a
+// creation cut off between linking the new name and removing the slot) a
+// second name of the file itself.
+enum class Leftover { None, Plain, LinkedToFile };
+
+TEST(FileIo, WhateverACrashLeftInASlotTheNextSaveWritesOnlyTheTarget) {
+  for (Leftover leftover : {Leftover::None, Leftover::Plain, Leftover::LinkedToFile}) {
+    SCOPED_TRACE(static_cast<int>(leftover));
+    TempDir dir;
+    const std::string target = dir / "x.labnr";
+    WriteBytes(target, "old");
+    if (leftover == Leftover::Plain) WriteBytes(Slot(dir, "x.labnr", 0), "half");
+    if (leftover == Leftover::LinkedToFile) {
+      ASSERT_EQ(link(target.c_str(), Slot(dir, "x.labnr", 0).c_str()), 0);
+    }
+
+    ASSERT_TRUE(platform::WriteFileAtomically(target, "new"));
+    EXPECT_EQ(ReadBytes(target), "new");
+    EXPECT_EQ(LinkCount(target), 1u);
+    EXPECT_EQ(TemporaryFiles(dir.str()), std::vector<std::string>{});
+  }
+}
+
+TEST(FileIo, WhatAnInterruptedCreationLeftGoesWithTheNextWriteIntoItsFolder) {
+  for (Leftover leftover : {Leftover::None, Leftover::Plain, Leftover::LinkedToFile}) {
+    SCOPED_TRACE(static_cast<int>(leftover));
+    TempDir dir;
+    const std::string created = dir / "#240101120000.labnr";
+    WriteBytes(created, "whole");
+    if (leftover == Leftover::Plain) WriteBytes(FolderSlot(dir, 3), "half");
+    if (leftover == Leftover::LinkedToFile) {
+      ASSERT_EQ(link(created.c_str(), FolderSlot(dir, 0).c_str()), 0);
+    }
+
+    // Any write into the folder, of another file.
+    ASSERT_TRUE(platform::WriteFileAtomically(dir / "#1.veriLabnrs", "v0\r\n"));
+    EXPECT_EQ(TemporaryFiles(dir.str()), std::vector<std::string>{});
+    EXPECT_EQ(ReadBytes(created), "whole");
+    EXPECT_EQ(LinkCount(created), 1u);
+  }
+}
+
+TEST(FileIo, ACreationInProgressKeepsItsSlot) {
+  TempDir dir;
+  const std::string busy = FolderSlot(dir, 0);
+  WriteBytes(busy, "being written");
+  int fd = open(busy.c_str(), O_RDWR);
+  ASSERT_EQ(flock(fd, LOCK_EX), 0);
+  ASSERT_TRUE(platform::CreateFileExclusively(dir / "new.dat", "new"));
+  ASSERT_TRUE(platform::WriteFileAtomically(dir / "other.dat", "other"));
+  EXPECT_EQ(ReadBytes(busy), "being written");
+  EXPECT_EQ(ReadBytes(dir / "new.dat"), "new");
+  EXPECT_EQ(TemporaryFiles(dir.str()).size(), 1u);
+  close(fd);
+}
+
+TEST(FileIo, CreationsKilledAtAnyMomentLeaveWholeFilesAndNoSlotAfterTheNextWrite) {
+  TempDir dir;
+  const std::string bytes(64 * 1024, 'n');
+  for (int kill = 0; kill < 60; ++kill) {
+    // The child tells each file it made; it is killed a moment after its
+    // first, somewhere in making the next ones.
+    int made[2];
+    ASSERT_EQ(pipe(made), 0);
+    pid_t child = fork();
+    if (child == 0) {
+      close(made[0]);
+      for (int n = 0;; ++n) {
+        platform::CreateFileExclusively(dir / (std::to_string(kill) + "-" + std::to_string(n) + ".dat"), bytes);
+        [[maybe_unused]] ssize_t told = write(made[1], "n", 1);
+      }
+    }
+    close(made[1]);
+    char byte;
+    ASSERT_EQ(read(made[0], &byte, 1), 1);
+    usleep(static_cast<useconds_t>((kill * 997) % 3000));
+    ::kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    close(made[0]);
+  }
+  ASSERT_TRUE(platform::WriteFileAtomically(dir / "index", "v0\r\n"));
+  EXPECT_EQ(TemporaryFiles(dir.str()), std::vector<std::string>{});
+  int created = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    if (entry.path().extension() != ".dat") continue;
+    ++created;
+    EXPECT_EQ(ReadBytes(entry.path().string()), bytes) << entry.path();
+    EXPECT_EQ(LinkCount(entry.path().string()), 1u) << entry.path();
+  }
+  EXPECT_GT(created, 0);
+}
+
 TEST(FileIo, AFileIsReplacedOnlyWhileItIsStillTheOneThatWasRead) {
   TempDir dir;
   const std::string path = dir / "l.lck";
