@@ -1,8 +1,12 @@
 #include "common/index_file.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
+#include <unordered_set>
 
+#include "common/record_string.h"
 #include "platform/file_io.h"
 
 IndexState ReadIndexLines(const std::string& path, std::vector<std::string>& lines) {
@@ -20,4 +24,27 @@ IndexState ParseIndexText(std::string_view bytes, std::vector<std::string>& line
   if (bytes.empty() || bytes.back() != '\n') return IndexState::Damaged;
   lines = platform::SplitLines(bytes);
   return IndexState::Read;
+}
+
+std::vector<std::string> FindUnlistedFiles(const std::string& folder, std::string_view extension,
+                                           std::string_view indexExtension, std::string_view ownIndex,
+                                           const std::vector<std::string>& listed) {
+  std::vector<std::string> files;
+  if (!platform::ListFolderFiles(folder, files)) return {};
+  // The names of the other indexes are gathered first: the set points into them.
+  std::vector<std::string> named;
+  for (const std::string& file : files) {
+    if (!file.ends_with(indexExtension) || file == ownIndex) continue;
+    std::vector<std::string> lines;
+    ReadIndexLines(folder + "/" + file, lines);
+    for (size_t i = 1; i < lines.size(); ++i) named.push_back(TrimmedCopy(lines[i]));
+  }
+  std::unordered_set<std::string_view> known(named.begin(), named.end());
+  known.reserve(known.size() + listed.size());
+  for (const std::string& name : listed) known.insert(name);
+  std::vector<std::string> unlisted;
+  for (std::string& file : files)
+    if (file.ends_with(extension) && !known.contains(file)) unlisted.push_back(std::move(file));
+  std::sort(unlisted.begin(), unlisted.end());
+  return unlisted;
 }

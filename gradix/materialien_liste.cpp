@@ -60,16 +60,24 @@ void CMaterialienListe::Load() {
   const std::string folder = GetMaterialOrdner(dataPath_);
   std::vector<std::string> names;
   const bool ausListe = ReadMaterialListe(ListePfad(), names);
-  if (!ausListe) names = ScanMaterialFiles(folder);
-  for (const std::string& name : names) {
+  const size_t gelistet = ausListe ? names.size() : 0;
+  if (ausListe) {
+    // Materials that another gradix of the plant made are on no list it left.
+    const auto ungelistet = UngelisteteMaterialien(dataPath_, veriId_, names);
+    names.insert(names.end(), ungelistet.begin(), ungelistet.end());
+  } else {
+    names = ScanMaterialFiles(folder);
+  }
+  for (size_t i = 0; i < names.size(); ++i) {
+    const std::string& name = names[i];
     CMaterial material;
     if (!material.Load(folder + "/" + name)) {
-      if (ausListe) nichtGelesen_.push_back(name);
+      if (i < gelistet) nichtGelesen_.push_back(name);
       continue;
     }
     // The list names the plant's materials; of the folder only those of the
     // plant belong to it.
-    if (!ausListe && material.GetValue("VERI_ID") != veriId_) continue;
+    if (i >= gelistet && material.GetValue("VERI_ID") != veriId_) continue;
     rows_.push_back(std::move(material));
   }
   // Each row was put on top of the ones before it.
@@ -105,10 +113,67 @@ bool CMaterialienListe::Duplizieren(int row) {
   return SaveVeriMaterialien();
 }
 
+bool CMaterialienListe::Oeffnen(int row) {
+  if (row < 0 || row >= Count()) return false;
+  CMaterial& material = rows_[static_cast<size_t>(row)];
+  Dateistand stand;
+  if (!platform::ReadFileBytes(material.GetPath(), stand.bytes, stand.identity)) {
+    geoeffnet_.erase(material.GetPath());
+    return false;
+  }
+  CMaterial aufDisk;
+  aufDisk.SetPath(material.GetPath());
+  aufDisk.ParseText(stand.bytes);
+  geoeffnet_[material.GetPath()] = std::move(stand);
+  if (aufDisk == material) return false;
+  material = std::move(aufDisk);
+  return true;
+}
+
 bool CMaterialienListe::Aendern(int row, const CMaterial& geaendert) {
   if (row < 0 || row >= Count()) return false;
-  if (!geaendert.Save()) return Fehler("Das Material konnte nicht gespeichert werden", geaendert.GetPath());
-  rows_[static_cast<size_t>(row)] = geaendert;
+  return SpeichereGeaendert(row, geaendert);
+}
+
+std::string MaterialGeaendertFrage(const std::string& path) {
+  return "Die Materialdatei\n\n   \""_cp + platform::Utf8ToCp1252(path) +
+         "\"\n\nwurde geändert, seit Sie das Material geöffnet haben (von einem anderen Gradix, "
+         "vielleicht auf einem anderen Rechner).\n\n"
+         "Ja: Ihre Änderungen speichern; die andere Fassung geht verloren.\n"
+         "Nein: die andere Fassung behalten; Ihre Änderungen gehen verloren.\n"
+         "Abbrechen: weiter bearbeiten."_cp;
+}
+
+bool CMaterialienListe::SpeichereGeaendert(int row, const CMaterial& geaendert) {
+  const std::string& path = geaendert.GetPath();
+  const auto offen = geoeffnet_.find(path);
+  platform::ReplaceResult result = platform::ReplaceResult::Failed;
+  if (offen == geoeffnet_.end())
+    result = geaendert.Save() ? platform::ReplaceResult::Replaced : platform::ReplaceResult::Failed;
+  else
+    result = platform::ReplaceFileIfUnchanged(path, offen->second.identity, offen->second.bytes,
+                                              platform::ToCrLf(geaendert.FormatText()));
+  CMaterial& zeile = rows_[static_cast<size_t>(row)];
+  if (result == platform::ReplaceResult::Changed) {
+    switch (ShowMessage(MaterialGeaendertFrage(path), MsgIcon::Warning, MsgButtons::YesNoCancel, kGradixTitel)) {
+      case MsgAnswer::Yes:
+        result = geaendert.Save() ? platform::ReplaceResult::Replaced : platform::ReplaceResult::Failed;
+        break;
+      case MsgAnswer::No: {
+        // The other version, as it is now.
+        CMaterial andere;
+        if (!andere.Load(path)) return Fehler("Das Material konnte nicht gelesen werden", path);
+        zeile = std::move(andere);
+        geoeffnet_.erase(path);
+        return true;
+      }
+      default:
+        return false;
+    }
+  }
+  if (result == platform::ReplaceResult::Failed) return Fehler("Das Material konnte nicht gespeichert werden", path);
+  zeile = geaendert;
+  geoeffnet_.erase(path);
   return true;
 }
 

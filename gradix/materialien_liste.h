@@ -16,10 +16,14 @@
 // Every write is checked: a failure is told to the user in German and the
 // rows keep showing what is on disk. The material list is a cache, never the
 // authority: a name whose file cannot be read keeps its line (only deleting
-// takes a name out), and without a whole list the folder is scanned.
+// takes a name out), the plant's materials that no list names (made by
+// another gradix of the plant) join the rows, and without a whole list the
+// folder is scanned.
+#include <map>
 #include <string>
 #include <vector>
 
+#include "platform/file_io.h"
 #include "veri/specs/material.h"
 
 inline constexpr const char* kMaterialZwischenablage = "#material_zwischenablage";
@@ -50,8 +54,14 @@ class CMaterialienListe {
   bool Neu();
   // "Duplizieren": a copy "Kopie von ..." in a new file, above the row.
   bool Duplizieren(int row);
+  // "Ändern" opens the row's material: its file as it is now (the row takes
+  // it when another program changed it; true then) and remembered, so that
+  // a change by another program meanwhile is found when it is saved.
+  bool Oeffnen(int row);
   // "Ändern" confirmed: writes the edited material over the row's file; only
-  // a written material replaces the row's.
+  // a written material replaces the row's. When another program changed the
+  // file since Oeffnen, the user chooses: save over it, keep the other
+  // version (the row takes it; true), or go on editing (false).
   bool Aendern(int row, const CMaterial& geaendert);
   // The question "Löschen" asks.
   std::string LoeschFrage(int row) const;
@@ -87,8 +97,19 @@ class CMaterialienListe {
   std::vector<std::string> ListenNamen() const;
   std::vector<std::string> RowNamen() const;
 
+  bool SpeichereGeaendert(int row, const CMaterial& geaendert);
+
   std::string dataPath_;
   std::string veriId_;
   std::vector<CMaterial> rows_;
   std::vector<std::string> nichtGelesen_;
+  // The files of the materials opened by "Ändern", as they were then.
+  struct Dateistand {
+    platform::FileIdentity identity;
+    std::string bytes;
+  };
+  std::map<std::string, Dateistand> geoeffnet_;
 };
+
+// The question when a material's file changed since it was opened.
+std::string MaterialGeaendertFrage(const std::string& path);

@@ -147,6 +147,7 @@ void CMaterialienDlg::Reload(int selected) {
 void CMaterialienDlg::OnAendern() {
   const int row = SelectedRow();
   if (row < 0) return;
+  if (liste_.Oeffnen(row)) UpdateRow(row);
   CMaterialDlg dialog(
       app_, liste_.At(row), [this, row](const CMaterial& m) { return liste_.Aendern(row, m); }, this);
   if (dialog.exec() == QDialog::Accepted) UpdateRow(row);

@@ -140,6 +140,26 @@ TEST_F(MaterialienDlgTest, ChangeOpensTheMaterialDialogAndOkSavesTheMaterial) {
   EXPECT_EQ(gelesen.FindAnforderung("0004", "UEBERK_GR_D"), "90-99") << "the requirements stay";
 }
 
+// A material changed by another gradix since the list was read: "Ändern"
+// shows the file as it is now.
+TEST_F(MaterialienDlgTest, ChangeOpensTheMaterialAsItsFileIsNow) {
+  dialog_->SelectRow(3);
+  CMaterial anders = dialog_->Liste().At(3);
+  anders.SetValue("BEZEICHNUNG", "von nebenan");
+  ASSERT_TRUE(anders.Save());
+  bool seen = false;
+  WhenShown<CMaterialDlg>(
+      [](CMaterialDlg* d) {
+        EXPECT_EQ(d->findChild<QLineEdit*>("1047")->text(), "von nebenan");
+        d->reject();
+      },
+      &seen);
+  Click("1024");
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(Cell(3, 3), "von nebenan");
+  EXPECT_TRUE(messages_.Empty());
+}
+
 TEST_F(MaterialienDlgTest, CtrlXShowsTheMaterialsFile) {
   dialog_->SelectRow(0);
   bool seen = false;

@@ -103,6 +103,121 @@ TEST_F(MaterialienListeTest, ANamedFileThatCannotBeReadKeepsItsLine) {
   EXPECT_EQ(ReadBytes(Pfad("#17.veriGradixs")), "v0\r\n" + a + "\r\n#weg.material\r\n");
 }
 
+// Two gradix on one plant (two computers, or two users): each writes the
+// list from its own rows, the one that closes last over the other's. A fresh
+// load, in gradix and in veri's material choice, still lists every material
+// file of the plant.
+TEST_F(MaterialienListeTest, TwoListsOnOneFolderNeverDropEachOthersMaterials) {
+  enum class Schritt { Neu, Loeschen, Einfuegen, Nichts };
+  struct Fall {
+    const char* was;
+    Schritt erste, zweite;
+  };
+  const Fall faelle[] = {
+      {"both Neu", Schritt::Neu, Schritt::Neu},
+      {"Neu and Loeschen", Schritt::Neu, Schritt::Loeschen},
+      {"Einfuegen and Beenden", Schritt::Einfuegen, Schritt::Nichts},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.was);
+    fs::remove_all(dir_ / "#daten");
+    fs::create_directories(Ordner());
+    std::time_t jetzt = 1672732800;
+    platform::SetClock([&] { return jetzt++; });
+    const std::string a = Material("1", "A");
+    const std::string b = Material("2", "B");
+    WriteBytes(Pfad("#17.veriGradixs"), "v0\r\n" + a + "\r\n" + b + "\r\n");
+    WriteBytes(dir_ / "#daten/#material_zwischenablage", "BEZEICHNUNG=aus Werk 18\r\nVERI_ID=18\r\n\r\n\r\n");
+
+    CMaterialienListe erste = Geladen();
+    CMaterialienListe zweite = Geladen();
+    auto schritt = [](CMaterialienListe& liste, Schritt s) {
+      switch (s) {
+        case Schritt::Neu:
+          return liste.Neu();
+        case Schritt::Loeschen:
+          return liste.Loeschen(liste.Count() - 1);
+        case Schritt::Einfuegen:
+          return liste.Einfuegen();
+        case Schritt::Nichts:
+          return true;
+      }
+      return false;
+    };
+    ASSERT_TRUE(schritt(erste, fall.erste));
+    ASSERT_TRUE(schritt(zweite, fall.zweite));
+    ASSERT_TRUE(erste.Schliessen());
+    ASSERT_TRUE(zweite.Schliessen());
+
+    const std::vector<std::string> dateien = ScanMaterialFiles(Ordner());
+    CMaterialienListe frisch = Geladen();
+    std::vector<std::string> gelistet;
+    for (int row = 0; row < frisch.Count(); ++row) gelistet.push_back(frisch.At(row).GetFileName());
+    std::sort(gelistet.begin(), gelistet.end());
+    EXPECT_EQ(gelistet, dateien);
+    std::vector<std::string> auswahl;
+    for (const CMaterial& material : LoadVeriMaterialien(dir_.str(), kWerk)) auswahl.push_back(material.GetFileName());
+    std::sort(auswahl.begin(), auswahl.end());
+    EXPECT_EQ(auswahl, dateien);
+    EXPECT_EQ(dateien.size(), fall.zweite == Schritt::Loeschen ? 2u : fall.zweite == Schritt::Neu ? 4u : 3u);
+  }
+  EXPECT_TRUE(messages_.Empty()) << messages_.Texts()[0];
+}
+
+TEST_F(MaterialienListeTest, AMaterialOfAnotherPlantThatNoListNamesIsNotTaken) {
+  const std::string a = Material("1", "A");
+  Material("2", "fremd", "99");
+  const std::string c = Material("3", "C", "99");
+  WriteBytes(Pfad("#17.veriGradixs"), "v0\r\n" + a + "\r\n");
+  WriteBytes(Pfad("#99.veriGradixs"), "v0\r\n" + c + "\r\n");
+  Material("4", "D");
+  EXPECT_EQ(Bezeichnungen(Geladen()), (std::vector<std::string>{"D", "A"}));
+}
+
+// Two gradix change the same material: the one that saves second is told
+// and chooses between its own version, the other one and going on.
+TEST_F(MaterialienListeTest, TheSecondOfTwoSavingOneMaterialIsToldAndChooses) {
+  for (MsgAnswer antwort : {MsgAnswer::Yes, MsgAnswer::No, MsgAnswer::Cancel}) {
+    SCOPED_TRACE(static_cast<int>(antwort));
+    const std::string a = Material("1", "A");
+    WriteBytes(Pfad("#17.veriGradixs"), "v0\r\n" + a + "\r\n");
+    CMaterialienListe erste = Geladen();
+    CMaterialienListe zweite = Geladen();
+    EXPECT_FALSE(erste.Oeffnen(0));
+    EXPECT_FALSE(zweite.Oeffnen(0));
+    CMaterial vonErster = erste.At(0);
+    vonErster.SetValue("BEZEICHNUNG", "Erste");
+    ASSERT_TRUE(erste.Aendern(0, vonErster));
+    CMaterial vonZweiter = zweite.At(0);
+    vonZweiter.SetValue("BEZEICHNUNG", "Zweite");
+
+    MessageCapture messages;
+    messages.QueueAnswer(antwort);
+    EXPECT_EQ(zweite.Aendern(0, vonZweiter), antwort != MsgAnswer::Cancel);
+    ASSERT_EQ(messages.Texts(), std::vector<std::string>{MaterialGeaendertFrage(Pfad(a))});
+    EXPECT_EQ(messages.Messages()[0].buttons, MsgButtons::YesNoCancel);
+    CMaterial aufDisk;
+    ASSERT_TRUE(aufDisk.Load(Pfad(a)));
+    const std::string gespeichert = antwort == MsgAnswer::Yes ? "Zweite" : "Erste";
+    EXPECT_EQ(aufDisk.GetValue("BEZEICHNUNG"), gespeichert);
+    EXPECT_EQ(zweite.At(0).GetValue("BEZEICHNUNG"), antwort == MsgAnswer::Cancel ? "A" : gespeichert);
+
+    // Opened again, the list shows the file as it is now; saving then asks nothing.
+    EXPECT_EQ(zweite.Oeffnen(0), antwort == MsgAnswer::Cancel);
+    EXPECT_EQ(zweite.At(0).GetValue("BEZEICHNUNG"), gespeichert);
+    CMaterial nochmal = zweite.At(0);
+    nochmal.SetValue("BEZEICHNUNG", "Dritte");
+    EXPECT_TRUE(zweite.Aendern(0, nochmal));
+    EXPECT_EQ(messages.Texts().size(), 1u);
+  }
+  EXPECT_EQ(MaterialGeaendertFrage("/d/#1.material")
+                .rfind("Die Materialdatei\n\n   \"/d/#1.material\"\n\nwurde "
+                       "ge\xE4ndert, seit Sie das Material ge\xF6"
+                       "ffnet haben",
+                       0),
+            0u);
+}
+
 TEST_F(MaterialienListeTest, NewMaterialsWithinOneSecondGetNamesOneSecondApart) {
   std::time_t jetzt = 1672732800;  // 2023-01-03 08:00 UTC
   int aufrufe = 0;

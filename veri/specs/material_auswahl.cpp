@@ -98,10 +98,22 @@ std::vector<std::string> ScanMaterialFiles(const std::string& folder) {
   return names;
 }
 
+std::vector<std::string> UngelisteteMaterialien(const std::string& dataPath, const std::string& veriId,
+                                                const std::vector<std::string>& gelistet) {
+  const std::string liste = GetMaterialListePfad(dataPath, veriId);
+  return FindUnlistedFiles(GetMaterialOrdner(dataPath), ".material", ".veriGradixs", liste.substr(liste.rfind('/') + 1),
+                           gelistet);
+}
+
 std::vector<CMaterial> LoadVeriMaterialien(const std::string& dataPath, const std::string& veriId) {
   const std::string folder = GetMaterialOrdner(dataPath);
   std::vector<std::string> names;
-  if (!ReadMaterialListe(GetMaterialListePfad(dataPath, veriId), names)) names = ScanMaterialFiles(folder);
+  if (ReadMaterialListe(GetMaterialListePfad(dataPath, veriId), names)) {
+    const auto ungelistet = UngelisteteMaterialien(dataPath, veriId, names);
+    names.insert(names.end(), ungelistet.begin(), ungelistet.end());
+  } else {
+    names = ScanMaterialFiles(folder);
+  }
 
   std::vector<CMaterial> materials;
   for (const std::string& name : names) {

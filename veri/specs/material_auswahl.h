@@ -43,8 +43,15 @@ void ApplyReihenfolge(std::vector<CMaterial>& materials, const std::vector<std::
 // The file names of the folder's "*.material" files (no folders), sorted.
 std::vector<std::string> ScanMaterialFiles(const std::string& folder);
 
+// The material files of the folder that no plant's material list names
+// (FindUnlistedFiles), beside the names of the plant's own list: made by
+// another gradix of the plant whose list was written last, or cut off from
+// the list by a crash. Each may be any plant's; the reader keeps the plant's.
+std::vector<std::string> UngelisteteMaterialien(const std::string& dataPath, const std::string& veriId,
+                                                const std::vector<std::string>& gelistet);
+
 // The plant's materials in the order the choice shows them: the materials of
-// the list (or, without a list, of the folder, by file name) last first, then
-// the order file applied. Unreadable files and materials of other plants are
-// left out.
+// the list and those of the folder that no list names (or, without a list,
+// all of the folder, by file name) last first, then the order file applied.
+// Unreadable files and materials of other plants are left out.
 std::vector<CMaterial> LoadVeriMaterialien(const std::string& dataPath, const std::string& veriId);

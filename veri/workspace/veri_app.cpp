@@ -242,8 +242,14 @@ bool CVeriApp::LoadLaborNummern() {
   IndexState index = IndexState::Missing;
   const bool fromIndex = ReadLaborNrIndex(LaborNrIndexPath(), names, &index);
   if (fromIndex) {
-    paths.reserve(names.size());
+    // The index is a cache: the files of the folder that no plant's index
+    // names (cut off from this one by a crash, say) are read too, and those
+    // of the plant join its numbers.
+    const auto unlisted =
+        FindUnlistedFiles(folder, ".labnr", ".veriLabnrs", LaborNrIndexName(LaborNrIndexPath()), names);
+    paths.reserve(names.size() + unlisted.size());
     for (const std::string& name : names) paths.push_back(folder + "/" + name);
+    for (const std::string& name : unlisted) paths.push_back(folder + "/" + name);
   } else {
     paths = FilesWithExtension(folder, ".labnr");
   }
@@ -280,7 +286,7 @@ bool CVeriApp::LoadLaborNummern() {
     if (!records[i]) {
       // A file of the index that cannot be read now keeps its entry: only
       // deleting a number takes it out of the index.
-      if (fromIndex && unread[i]) laborNrIndexUngelesen.push_back(names[i]);
+      if (i < names.size() && unread[i]) laborNrIndexUngelesen.push_back(names[i]);
       continue;
     }
     laborNrPfade.insert_or_assign(std::move(numbers[i]), std::move(paths[i]));

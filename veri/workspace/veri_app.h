@@ -19,7 +19,9 @@
 // files are kept; so is it with a lab-number index that is damaged (empty,
 // cut off, unreadable), which the user is told. An index is never the
 // authority on what exists: a name whose file cannot be read at a start stays
-// in it, and only deleting takes a name out.
+// in it, only deleting takes a name out, and the plant's lab-number files
+// that no plant's index names (a crash between creating a number and writing
+// the index) join its numbers at every start.
 #include <functional>
 #include <map>
 #include <memory>

@@ -63,13 +63,17 @@ TEST_F(MaterialAuswahl, ListLeavesOutUnreadableForeignAndOutsideMaterials) {
   EXPECT_EQ(Offered(), (Names{"A"}));
 }
 
-TEST_F(MaterialAuswahl, ListWithOnlyItsFirstLineOffersNothingButACutOffListIsNone) {
+TEST_F(MaterialAuswahl, AListHidesNoMaterialOfThePlantAndACutOffListIsNone) {
   WriteMaterial("#a.material", "A");
   WriteMaterial("#b.material", "B");
+  WriteMaterial("#c.material", "C");
+  WriteBytes(GetMaterialListePfad(dir.str(), "W2"), "v0\r\n#c.material\r\n");
   WriteList("");
-  EXPECT_EQ(Offered(), Names{});
+  EXPECT_EQ(Offered(), (Names{"B", "A"})) << "the files no list names; another plant's list keeps its own";
+  WriteList("#b.material\r\n");
+  EXPECT_EQ(Offered(), (Names{"A", "B"})) << "the list's, then the files no list names, the last first";
   WriteList("#a.material\r\n#b.mat");
-  EXPECT_EQ(Offered(), (Names{"B", "A"})) << "the folder is scanned";
+  EXPECT_EQ(Offered(), (Names{"C", "B", "A"})) << "the folder is scanned";
 }
 
 TEST_F(MaterialAuswahl, WithoutListTheFolderIsScannedForThePlantsMaterials) {

@@ -298,27 +298,68 @@ TEST_F(VeriAppTest, ANumberCopiedInByHandUnderAnyNameIsFoundAgainThroughTheIndex
   EXPECT_EQ(IndexNames(folder_.LaborNrIndex()).count("probe_17.labnr"), 1u);
 }
 
-TEST_F(VeriAppTest, TheIndexDecidesWhichNumbersBelongToThePlant) {
+TEST_F(VeriAppTest, TheIndexGivesTheOrderAndTheFolderWhatItLacks) {
   std::vector<std::string> names;
   ASSERT_TRUE(ReadLaborNrIndex(folder_.LaborNrIndex(), names));
-  // Blanks around a name still find its file; a name without a file is skipped.
+  // Blanks around a name still find its file; a name without a file is
+  // skipped but kept; the numbers the index lacks come after its own.
   WriteBytes(folder_.LaborNrIndex(), "v0\r\n  " + names[2] + " \r\n#991231235959.labnr\r\n" + names[0] + "\r\n");
+  std::vector<std::string> rest = {names[1], names[3], names[4], names[5]};
+  std::sort(rest.begin(), rest.end());
   {
     CVeriApp app;
     ASSERT_TRUE(Open(app, folder_.PlantPath()));
-    ASSERT_EQ(app.laborNummern.size(), 2u);
+    ASSERT_EQ(app.laborNummern.size(), 6u);
     EXPECT_EQ(LaborNrIndexName(app.laborNummern[0]->GetPath()), names[2]);
     EXPECT_EQ(LaborNrIndexName(app.laborNummern[1]->GetPath()), names[0]);
+    for (size_t i = 0; i < rest.size(); ++i) EXPECT_EQ(LaborNrIndexName(app.laborNummern[2 + i]->GetPath()), rest[i]);
+    EXPECT_EQ(app.laborNrPfade.size(), 6u);
     app.ExitInstance();
   }
-  EXPECT_EQ(ReadBytes(folder_.LaborNrIndex()), "v0\r\n" + names[2] + "\r\n" + names[0] + "\r\n#991231235959.labnr\r\n")
+  std::string index = "v0\r\n" + names[2] + "\r\n" + names[0] + "\r\n";
+  for (const std::string& name : rest) index += name + "\r\n";
+  EXPECT_EQ(ReadBytes(folder_.LaborNrIndex()), index + "#991231235959.labnr\r\n")
       << "a name whose file is not there now stays in the index";
 
   WriteBytes(folder_.LaborNrIndex(), "v0\r\n");
   CVeriApp app;
   ASSERT_TRUE(Open(app, folder_.PlantPath()));
-  EXPECT_TRUE(app.laborNummern.empty()) << "an index without names means a plant without numbers";
+  EXPECT_EQ(app.laborNummern.size(), 6u) << "an index without names hides no number";
   app.ExitInstance();
+  EXPECT_TRUE(messages_.Empty());
+}
+
+TEST_F(VeriAppTest, ANumberMissingFromTheIndexIsListedAfterTheNextStart) {
+  ASSERT_TRUE(folder_.AddPlant(PlantFolder::kOtherPlantId, "Kieswerk Ost", 3, true));
+  std::vector<std::string> names, other;
+  ASSERT_TRUE(ReadLaborNrIndex(folder_.LaborNrIndex(), names));
+  ASSERT_TRUE(ReadLaborNrIndex(folder_.LaborNrIndex(PlantFolder::kOtherPlantId), other));
+  // A crash between creating the file and writing the index: the index
+  // lacks the newest number. A file of this plant that the other plant's
+  // index names stays with that plant.
+  const std::string lost = names.back();
+  names.pop_back();
+  std::string index = "v0\r\n";
+  for (const std::string& name : names) index += name + "\r\n";
+  WriteBytes(folder_.LaborNrIndex(), index);
+  const std::string claimed = folder_.LaborNrFolder() + "/" + other[0];
+  std::string ours = ReadBytes(folder_.LaborNrFolder() + "/" + names[0]);
+  ours.replace(ours.find("LABORNUMMER="), 12, "LABORNUMMER=fremd-");
+  WriteBytes(claimed, ours);
+  {
+    CVeriApp app;
+    ASSERT_TRUE(Open(app, folder_.PlantPath()));
+    ASSERT_EQ(app.laborNummern.size(), 6u);
+    EXPECT_EQ(LaborNrIndexName(app.laborNummern.back()->GetPath()), lost);
+    for (const auto& record : app.laborNummern) EXPECT_NE(record->GetPath(), claimed);
+    app.ExitInstance();
+  }
+  EXPECT_EQ(ReadBytes(folder_.LaborNrIndex()), index + lost + "\r\n");
+  CVeriApp app;
+  ASSERT_TRUE(Open(app, folder_.PlantPath()));
+  EXPECT_EQ(app.laborNummern.size(), 6u);
+  app.ExitInstance();
+  EXPECT_TRUE(messages_.Empty());
 }
 
 // Every file below the folder, with its bytes.
@@ -388,12 +429,14 @@ TEST_F(VeriAppTest, NamesFromFilesThatLeadOutOfTheDataFolderAreNeverFollowed) {
     LogCapture log;
     CVeriApp app;
     ASSERT_TRUE(Open(app, folder_.PlantPath()));
-    ASSERT_EQ(app.laborNummern.size(), 1u);
+    ASSERT_EQ(app.laborNummern.size(), 6u) << "the index's number and those of the folder";
     EXPECT_EQ(app.laborNummern[0]->GetPath(), folder_.LaborNrFolder() + "/" + names[0]);
+    for (const auto& record : app.laborNummern)
+      EXPECT_EQ(record->GetPath().rfind(folder_.LaborNrFolder() + "/#", 0), 0u) << record->GetPath();
     app.ExitInstance();
     EXPECT_EQ(log.Notes().size(), 1u);
   }
-  EXPECT_EQ(ReadBytes(folder_.LaborNrIndex()), "v0\r\n" + names[0] + "\r\n");
+  EXPECT_EQ(IndexNames(folder_.LaborNrIndex()), std::set<std::string>(names.begin(), names.end()));
 
   // A plant whose id would put its index and remembered entries elsewhere.
   const std::string plant = folder_.data + "/#daten/#werke/#991231235959.veri";
