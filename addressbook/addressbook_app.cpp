@@ -29,6 +29,12 @@ bool CAddressbookApp::OpenRegister() {
     ExitInstance();
     return false;
   }
+  // A damaged register is told; when its copy holds more, the user chooses.
+  if (doc.KopieBleibt()) {
+    if (ShowMessage(RegisterSchadenText(doc), MsgIcon::Warning, MsgButtons::YesNo) == MsgAnswer::Yes) doc.LoadKopie();
+  } else if (doc.GetSchaden() != RegisterSchaden::Keiner) {
+    ShowMessage(RegisterSchadenText(doc), MsgIcon::Warning);
+  }
   return true;
 }
 

@@ -7,6 +7,8 @@
 // register, restored from its "~" copy when it is missing or empty, then
 // read. Whatever stops the start is told to the user, and the lock is given
 // back. A register that cannot be read ends the start: it is never written.
+// A damaged one (cut off, or shorter than its copy) is told; when its copy
+// holds more records, the user chooses which to read.
 #include <string>
 #include <string_view>
 

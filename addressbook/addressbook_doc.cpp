@@ -16,14 +16,51 @@ RegisterStatus CAddressbookDoc::OnNewDocument(const std::string& dataPath) {
   return LoadAdressen();
 }
 
+namespace {
+
+// The records of a register's file; false when it is not whole (not read,
+// without "START" or "STOPP").
+bool ReadWholeRegister(const std::string& path, std::vector<std::string>& zeilen) {
+  std::string text;
+  bool hasStart = false, hasStop = false;
+  if (!platform::ReadTextFile(path, text)) return false;
+  zeilen = AdressRegisterZeilen(text, &hasStart, &hasStop);
+  return hasStart && hasStop;
+}
+
+}  // namespace
+
 RegisterStatus CAddressbookDoc::LoadAdressen() {
   DeleteContents();
+  schaden_ = RegisterSchaden::Keiner;
+  gelesen_ = 0;
+  kopie_ = -1;
   std::string text;
   if (!platform::ReadTextFile(path_, text)) return status_ = RegisterStatus::NichtLesbar;
-  bool hasStart = false;
-  for (const std::string& line : AdressRegisterZeilen(text, &hasStart))
+  bool hasStart = false, hasStop = false;
+  for (const std::string& line : AdressRegisterZeilen(text, &hasStart, &hasStop))
     adressen_.push_back(std::make_unique<CAdresse>(line));
-  return status_ = hasStart ? RegisterStatus::Gelesen : RegisterStatus::KeinRegister;
+  if (!hasStart) return status_ = RegisterStatus::KeinRegister;
+  gelesen_ = static_cast<int>(adressen_.size());
+  std::vector<std::string> kopie;
+  if (ReadWholeRegister(path_ + "~", kopie)) kopie_ = static_cast<int>(kopie.size());
+  if (!hasStop)
+    schaden_ = RegisterSchaden::OhneStopp;
+  else if (kopie_ > gelesen_)
+    schaden_ = RegisterSchaden::WenigerAlsKopie;
+  return status_ = RegisterStatus::Gelesen;
+}
+
+bool CAddressbookDoc::LoadKopie() {
+  std::vector<std::string> zeilen;
+  if (!ReadWholeRegister(path_ + "~", zeilen)) return false;
+  DeleteContents();
+  for (const std::string& line : zeilen) adressen_.push_back(std::make_unique<CAdresse>(line));
+  schaden_ = RegisterSchaden::Keiner;
+  gelesen_ = kopie_ = static_cast<int>(adressen_.size());
+  // The register holds other records than these until it is written.
+  modified_ = true;
+  return true;
 }
 
 CAdresse& CAddressbookDoc::AddAdresse(std::string_view line) {
@@ -62,7 +99,8 @@ SpeicherStatus CAddressbookDoc::SaveAdressen() {
   for (const auto& a : adressen_)
     if (!a->IsDeleted()) zeilen.push_back(a->GetLine());
   const std::string bytes = platform::ToCrLf(FormatAdressRegister(zeilen));
-  if (!platform::WriteFileAtomically(path_ + "~", bytes)) return SpeicherStatus::KopieNichtGeschrieben;
+  if (!KopieBleibt() && !platform::WriteFileAtomically(path_ + "~", bytes))
+    return SpeicherStatus::KopieNichtGeschrieben;
   if (!platform::WriteFileAtomically(path_, bytes)) return SpeicherStatus::NichtErsetzt;
   modified_ = false;
   return SpeicherStatus::Gespeichert;
@@ -120,6 +158,33 @@ std::string RegisterFehlerText(RegisterStatus status, const std::string& path) {
       break;
   }
   return {};
+}
+
+std::string RegisterSchadenText(const CAddressbookDoc& doc) {
+  const std::string& path = doc.GetPath();
+  const std::string gelesen = std::to_string(doc.GeleseneAnzahl());
+  const std::string kopie = std::to_string(doc.KopieAnzahl());
+  std::string text;
+  switch (doc.GetSchaden()) {
+    case RegisterSchaden::Keiner:
+      return {};
+    case RegisterSchaden::OhneStopp:
+      text = "Die Adressliste "_cp + Quoted(path) +
+             " ist unvollständig: ihre letzte Zeile \"STOPP\" fehlt (die Datei wurde vielleicht nicht ganz "
+             "kopiert oder von Hand bearbeitet).\nGelesen wurden "_cp +
+             gelesen + " Adressen.";
+      break;
+    case RegisterSchaden::WenigerAlsKopie:
+      text = "Die Adressliste "_cp + Quoted(path) + " enthält nur "_cp + gelesen +
+             " Adressen, ihre Sicherungskopie aber "_cp + kopie +
+             ".\nDie fehlenden Adressen wurden nicht in der Adressverwaltung gelöscht."_cp;
+      break;
+  }
+  if (!doc.KopieBleibt()) return text;
+  return text + "\n\nSollen die "_cp + kopie + " Adressen der Sicherungskopie "_cp + Quoted(path + "~") +
+         " geladen werden?\n\nJa: Die Adressen der Sicherungskopie werden geladen und beim nächsten Speichern in die "
+         "Adressliste geschrieben.\nNein: Die "_cp +
+         gelesen + " Adressen der Adressliste werden geladen; die Sicherungskopie bleibt, wie sie ist."_cp;
 }
 
 std::string SpeicherFehlerText(SpeicherStatus status, const std::string& path) {

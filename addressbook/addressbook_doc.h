@@ -8,6 +8,12 @@
 // register itself, each crash-safe; the copy stays as the backup of the last
 // write. A register that could not be read, or that is no register (no
 // "START" line), is never written: the document is then read-only.
+//
+// The copy is written like the register, and first: no deletion made here
+// leaves the register with fewer records than a whole copy. A register cut
+// off (no "STOPP") or shorter than its whole copy lost records elsewhere (a
+// failed copy, a network share, a hand edit); then the copy is kept as it is
+// until the records are read from it.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,6 +25,13 @@ enum class RegisterStatus {
   Gelesen,
   NichtLesbar,   // the file cannot be opened or read
   KeinRegister,  // the file holds no "START" line
+};
+
+// A register that was read, beside its copy.
+enum class RegisterSchaden {
+  Keiner,
+  OhneStopp,        // the "STOPP" line is missing: the register may be cut off
+  WenigerAlsKopie,  // whole, but with fewer records than its whole copy
 };
 
 enum class SpeicherStatus {
@@ -43,6 +56,18 @@ class CAddressbookDoc {
   const std::string& GetPath() const { return path_; }
 
   RegisterStatus GetStatus() const { return status_; }
+  RegisterSchaden GetSchaden() const { return schaden_; }
+  // The records read from the register, and those of its copy (-1 when the
+  // copy is not whole: missing, unreadable, without "START" or "STOPP").
+  int GeleseneAnzahl() const { return gelesen_; }
+  int KopieAnzahl() const { return kopie_; }
+  // Whether a damaged register's copy holds more records: it is not written
+  // over while the records come from the register.
+  bool KopieBleibt() const { return schaden_ != RegisterSchaden::Keiner && kopie_ > gelesen_; }
+  // Reads the records of the copy in place of the register's; they are
+  // written to the register at the next save. False when the copy is not
+  // whole (nothing changes then).
+  bool LoadKopie();
   bool IsReadOnly() const { return status_ != RegisterStatus::Gelesen; }
   bool IsModified() const { return modified_; }
 
@@ -74,6 +99,9 @@ class CAddressbookDoc {
   std::string path_;
   std::vector<std::unique_ptr<CAdresse>> adressen_;
   RegisterStatus status_ = RegisterStatus::NichtLesbar;
+  RegisterSchaden schaden_ = RegisterSchaden::Keiner;
+  int gelesen_ = 0;
+  int kopie_ = -1;
   bool modified_ = false;
 };
 
@@ -93,6 +121,9 @@ std::string AdressenFehlenText();
 // The register was found but not read (NichtLesbar, KeinRegister); it is left
 // as it is.
 std::string RegisterFehlerText(RegisterStatus status, const std::string& path);
+// A damaged register (GetSchaden): what is wrong and, when its copy holds
+// more records (KopieBleibt), the question whether to read them from there.
+std::string RegisterSchadenText(const CAddressbookDoc& doc);
 // A save that failed (KopieNichtGeschrieben, NichtErsetzt, NurLesen).
 std::string SpeicherFehlerText(SpeicherStatus status, const std::string& path);
 // The number of a new address is taken.

@@ -9,19 +9,24 @@ std::string AuftraggeberadressenPfad(const std::string& dataPath) {
   return dataPath + "/#daten/#auftraggeberadressen";
 }
 
-std::vector<std::string> AdressRegisterZeilen(std::string_view text, bool* hasStart) {
+std::vector<std::string> AdressRegisterZeilen(std::string_view text, bool* hasStart, bool* hasStop) {
   std::vector<std::string> zeilen;
   bool started = false;
+  bool stopped = false;
   for (std::string& line : platform::SplitLines(text)) {
     if (line.starts_with("START")) {
       started = true;
       continue;
     }
     if (!started) continue;
-    if (line.starts_with("STOPP")) break;
+    if (line.starts_with("STOPP")) {
+      stopped = true;
+      break;
+    }
     zeilen.push_back(std::move(line));
   }
   if (hasStart) *hasStart = started;
+  if (hasStop) *hasStop = stopped;
   return zeilen;
 }
 

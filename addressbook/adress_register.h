@@ -25,8 +25,9 @@ std::string AuftraggeberadressenPfad(const std::string& dataPath);
 // The record lines of a register's text: the lines after the first one
 // beginning "START" up to one beginning "STOPP" (or the end); further lines
 // beginning "START" are markers, not records. No "START" line: none, and
-// hasStart (when given) becomes false.
-std::vector<std::string> AdressRegisterZeilen(std::string_view text, bool* hasStart = nullptr);
+// hasStart (when given) becomes false; hasStop tells whether the records
+// ended with a "STOPP" line (a register without it is cut off).
+std::vector<std::string> AdressRegisterZeilen(std::string_view text, bool* hasStart = nullptr, bool* hasStop = nullptr);
 
 // The register's text of the record lines ("\n" line ends): "START", each
 // line with its line breaks as "{{CR}}", "STOPP".

@@ -1,7 +1,8 @@
 // The client register as `addressbook` reads and writes it, on arbitrary
-// bytes: a written register reads back to the same records and writes back
-// byte for byte; a record stored through the dialogs always has six fields,
-// whatever its text held, and storing it again changes nothing.
+// bytes: a written register reads back to the same records (whole, with both
+// markers) and writes back byte for byte; a record stored through the
+// dialogs always has six fields, whatever its text held, and storing it
+// again changes nothing.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -19,7 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<std::string> zeilen =
       AdressRegisterZeilen(std::string_view(reinterpret_cast<const char*>(data), size));
   const std::string text = FormatAdressRegister(zeilen);
-  const std::vector<std::string> gelesen = AdressRegisterZeilen(text);
+  bool start = false, stop = false;
+  const std::vector<std::string> gelesen = AdressRegisterZeilen(text, &start, &stop);
+  FUZZ_CHECK(start && stop);
   FUZZ_CHECK(gelesen.size() == zeilen.size());
   for (size_t i = 0; i < zeilen.size(); ++i) FUZZ_CHECK(gelesen[i] == EncodeCrMarker(zeilen[i]));
   FUZZ_CHECK(FormatAdressRegister(gelesen) == text);

@@ -117,6 +117,71 @@ TEST_F(AddressbookAppTest, AnEmptyLockIsOfferedForTakeOver) {
   EXPECT_NE(ReadBytes(Lock()).find("computer_user==="), std::string::npos);
 }
 
+// A register damaged outside the program (cut off, or shorter than its copy)
+// is told at the start; its records come from the register or, when the
+// user says so, from the longer copy, and no save writes a shorter list over
+// that copy.
+TEST_F(AddressbookAppTest, ADamagedRegisterIsToldAndNeverShortensItsCopy) {
+  const std::string records = "[1|A]\r\n[2|B]\r\n[3|C]\r\n";
+  const std::string copy = "START\r\n" + records + "STOPP\r\n";
+  struct Case {
+    const char* what;
+    std::string registerBytes;
+    std::string copyBytes;  // "-": none
+    MsgAnswer answer;       // Cancel: no question expected
+    std::string message;    // the start of the message; empty: none
+    size_t records;         // read at the start
+    bool copyKept;          // the save leaves the copy as it was
+  };
+  const Case cases[] = {
+      {"cut off, shorter than its copy, kept", "START\r\n[1|A]\r\n[2|", copy, MsgAnswer::No,
+       "Die Adressliste \"<register>\" ist unvollständig: ihre letzte Zeile \"STOPP\" fehlt"_cp, 2, true},
+      {"cut off, shorter than its copy, copy read", "START\r\n[1|A]\r\n", copy, MsgAnswer::Yes,
+       "Die Adressliste \"<register>\" ist unvollständig"_cp, 3, false},
+      {"whole, shorter than its copy", "START\r\n[1|A]\r\nSTOPP\r\n", copy, MsgAnswer::No,
+       "Die Adressliste \"<register>\" enthält nur 1 Adressen, ihre Sicherungskopie aber 3."_cp, 1, true},
+      {"cut off, no copy", "START\r\n[1|A]\r\n[2|B]\r\n", "-", MsgAnswer::Cancel,
+       "Die Adressliste \"<register>\" ist unvollständig"_cp, 2, false},
+      {"cut off, its copy no longer", "START\r\n[1|A]\r\n[2|B]\r\n", "START\r\n[1|A]\r\nSTOPP\r\n", MsgAnswer::Cancel,
+       "Die Adressliste \"<register>\" ist unvollständig"_cp, 2, false},
+      {"whole, its copy cut off", "START\r\n[1|A]\r\nSTOPP\r\n", "START\r\n" + records, MsgAnswer::Cancel, "", 1,
+       false},
+      {"whole, its copy shorter", copy, "START\r\n[1|A]\r\nSTOPP\r\n", MsgAnswer::Cancel, "", 3, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteBytes(Register(), c.registerBytes);
+    fs::remove(Register() + "~");
+    if (c.copyBytes != "-") WriteBytes(Register() + "~", c.copyBytes);
+    CAddressbookApp app;
+    app.dataPath = dir_.str();
+    MessageCapture messages;
+    if (c.answer != MsgAnswer::Cancel) messages.QueueAnswer(c.answer);
+    ASSERT_TRUE(app.OpenRegister());
+    if (c.message.empty()) {
+      EXPECT_TRUE(messages.Empty()) << messages.Texts()[0];
+    } else {
+      ASSERT_EQ(messages.Messages().size(), 1u);
+      std::string expected = c.message;
+      expected.replace(expected.find("<register>"), 10, Register());
+      EXPECT_EQ(messages.Texts()[0].rfind(expected, 0), 0u) << messages.Texts()[0];
+      EXPECT_EQ(messages.Messages()[0].buttons, c.answer == MsgAnswer::Cancel ? MsgButtons::Ok : MsgButtons::YesNo);
+    }
+    EXPECT_EQ(app.doc.GetAdressen().size(), c.records);
+
+    const std::string copyBefore = ReadBytes(Register() + "~");
+    app.doc.AddAdresse("[9|Neu]");
+    ASSERT_TRUE(IsSaved(app.doc.SaveAdressen()));
+    const std::string written = ReadBytes(Register());
+    EXPECT_NE(written.find("[9|Neu]\r\nSTOPP\r\n"), std::string::npos) << written;
+    if (c.copyKept)
+      EXPECT_EQ(ReadBytes(Register() + "~"), copyBefore);
+    else
+      EXPECT_EQ(ReadBytes(Register() + "~"), written);
+    app.ExitInstance();
+  }
+}
+
 TEST(AddressbookDebugText, TheBuildTimeWithItsWeekday) {
   EXPECT_EQ(AddressbookDebugText("Mar  7 2023", "18:12:36"), "VERSION:\tTue Mar  7 18:12:36 2023\r\n");
   EXPECT_EQ(AddressbookDebugText("Feb 29 2024", "09:00:00"), "VERSION:\tThu Feb 29 09:00:00 2024\r\n");
