@@ -7,16 +7,35 @@
 #include "common/case_folding.h"
 #include "common/cr_marker.h"
 #include "common/record_string.h"
+#include "common/shown_text.h"
 #include "common/text_literal.h"
 
+namespace {
+
+// The name's lines joined as given, of no more of it than can be shown (a
+// marker "{{CR}}" of six characters shows as two or one).
+std::string ShownName(const CAdresse& adresse, std::string_view zeilenende) {
+  return DecodeCrMarker(std::string_view(adresse.GetName()).substr(0, 6 * kMaxShownChars), zeilenende);
+}
+
+}  // namespace
+
 std::string AdressSpaltenText(const CAdresse& adresse, int column) {
-  if (column == 1) return DecodeCrMarker(adresse.GetName(), ", ");
-  return adresse.GetFeld(column);
+  return ShownText(column == 1 ? ShownName(adresse, ", ") : adresse.GetFeld(column));
 }
 
 std::string AdressVorschau(const CAdresse& adresse) {
-  return "Nr.:  " + adresse.GetNr() + "\n" + DecodeCrMarker(adresse.GetName()) + "\n" + adresse.GetStrasse() + "\n\n" +
-         adresse.GetPLZ() + "  " + adresse.GetOrt();
+  const std::string zeilen = ShownName(adresse, "\n");
+  std::string name;
+  for (size_t start = 0;;) {
+    const size_t ende = zeilen.find('\n', start);
+    name += ShownText(std::string_view(zeilen).substr(start, ende - start));
+    if (ende == std::string::npos) break;
+    name += '\n';
+    start = ende + 1;
+  }
+  return "Nr.:  " + ShownText(adresse.GetNr()) + "\n" + name + "\n" + ShownText(adresse.GetStrasse()) + "\n\n" +
+         ShownText(adresse.GetPLZ()) + "  " + ShownText(adresse.GetOrt());
 }
 
 std::string AdressSortKey(const CAdresse& adresse, int sortParam) {

@@ -36,12 +36,13 @@ inline constexpr int kMinSpaltenbreite = 10;
 // The key of the window placement of the frame.
 inline constexpr const char* kFensterKey = "Adressverwaltung";
 
-// Column c of the record as the list shows it: the name's lines joined by ", ".
+// Column c of the record as the list shows it: the name's lines joined by
+// ", "; no more of a field than a cell shows (ShownText).
 std::string AdressSpaltenText(const CAdresse& adresse, int column);
 
 // The preview of a record, lines ending with "\n": "Nr.:  <Nr>", the name's
 // lines, the street, an empty line, then postcode and place separated by two
-// blanks.
+// blanks; no more of a field or line than a line shows (ShownText).
 std::string AdressVorschau(const CAdresse& adresse);
 
 // The sort key of a record: sortParam is the column, plus 100 for descending.

@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
   if (!theApp.OpenRegister()) return 1;
 
   auto mainFrame = std::make_unique<CAddressbookFrame>(theApp);
+  ReportWhenShownIfAsked(*mainFrame);
   mainFrame->ActivateFrame();
   // Also answers a second start that asked while this window was not there yet.
   InstanceGuard(kAddressbookProgramId).SetActivationHandler([&mainFrame] { mainFrame->BringToFront(); });

@@ -1,8 +1,8 @@
 // The client register as `addressbook` reads and writes it, on arbitrary
 // bytes: a written register reads back to the same records (whole, with both
-// markers) and writes back byte for byte; a record stored through the
-// dialogs always has six fields, whatever its text held, and storing it
-// again changes nothing.
+// markers) and writes back byte for byte; a list cell shows no more than a
+// line holds; a record stored through the dialogs always has six fields,
+// whatever its text held, and storing it again changes nothing.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -14,6 +14,7 @@
 #include "addressbook/adress_register.h"
 #include "common/cr_marker.h"
 #include "common/record_string.h"
+#include "common/shown_text.h"
 #include "fuzz/fuzz_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -30,6 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const std::string& zeile : gelesen) {
     const CAdresse adresse(zeile);
     for (int column = -1; column <= 6; ++column) CompareAdressen(adresse, adresse, column);
+    for (int column = 0; column < kAdressSpalten; ++column)
+      FUZZ_CHECK(AdressSpaltenText(adresse, column).size() <= kMaxShownChars);
     AdressVorschau(adresse);
 
     const std::string gespeichert = AdressZeile(AdressFelderVon(adresse), adresse.GetZeitstempel());

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/messages.h"
+#include "common/shown_text.h"
 #include "common/system_helpers.h"
 #include "common/text_literal.h"
 #include "gradix/gradix_app.h"
@@ -179,8 +180,10 @@ bool CMaterialienListe::SpeichereGeaendert(int row, const CMaterial& geaendert) 
 
 std::string CMaterialienListe::LoeschFrage(int row) const {
   const CMaterial& material = At(row);
-  return "Wollen Sie das Material\n\n   \"" + material.GetValue("KL_D") + " " + material.GetValue("GR_D") + " " +
-         material.GetValue("BEZEICHNUNG") + "\"\n\nlöschen ?"_cp;
+  // A field of a damaged file is shown no longer than a line.
+  return "Wollen Sie das Material\n\n   \"" + ShownText(material.GetValue("KL_D")) + " " +
+         ShownText(material.GetValue("GR_D")) + " " + ShownText(material.GetValue("BEZEICHNUNG")) +
+         "\"\n\nlöschen ?"_cp;
 }
 
 bool CMaterialienListe::Loeschen(int row) {

@@ -105,6 +105,26 @@ TEST_F(AddressbookProgramTest, ASecondStartBringsTheFirstToTheFrontAndEnds) {
   EXPECT_EQ(StoredState(), 0) << "restored and in front when it closed\n" << ReadBytes(session_.SettingsFile());
 }
 
+// A damaged or hostile register with a field of tens of megabytes: the
+// window is painted at once (asked for, it closes after its first paint as
+// the user would close it) and a termination request finds it responsive.
+TEST_F(AddressbookProgramTest, ARegisterWithAHugeFieldIsPaintedAndClosedInOrder) {
+  WriteBytes(Register(), "START\r\n[1|" + std::string(20'000'000, 'x') + "|Weg 1|84034|Landshut|]\r\nSTOPP\r\n");
+  auto environment = session_.Environment();
+  environment["GRAVIMO_REPORT_SHOWN"] = "1";
+  pid_t painted = runs_.Start({Install() + "/addressbook"}, dir_.str(), environment);
+  EXPECT_EQ(WaitForExit(painted), 0);
+  EXPECT_EQ(StoredState(), 0) << "shown, painted and closed";
+  EXPECT_FALSE(fs::exists(Lock()));
+
+  pid_t addressbook = Start();
+  ASSERT_TRUE(WaitUntil([&] { return Locked(); }));
+  kill(addressbook, SIGTERM);
+  EXPECT_EQ(WaitForExit(addressbook), 0);
+  EXPECT_FALSE(fs::exists(Lock()));
+  EXPECT_EQ(ReadBytes(Log()), "");
+}
+
 TEST_F(AddressbookProgramTest, WithoutRegisterAndCopyTheStartEndsAndLeavesNoLock) {
   fs::remove(Register());
   pid_t addressbook = Start();

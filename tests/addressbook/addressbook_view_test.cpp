@@ -20,6 +20,7 @@
 #include "addressbook/ui/adress_list_ctrl.h"
 #include "addressbook/ui/debug_dlg.h"
 #include "common/messages.h"
+#include "common/shown_text.h"
 #include "common/text_literal.h"
 #include "platform/clock.h"
 #include "platform/qt/text_convert.h"
@@ -117,6 +118,22 @@ TEST_F(AddressbookViewTest, ListsEveryAddressAndPreviewsTheCurrentOne) {
   EXPECT_TRUE(List()->selectionModel()->isRowSelected(1, {})) << "the current row is the selected one";
   EXPECT_EQ(Preview(), "Nr.:  10\nHuber\n\n\n  Ort");
   EXPECT_TRUE(messages_.Empty());
+}
+
+// A damaged or hostile register may hold a field of megabytes: the list and
+// the preview show only what a cell or a line can show.
+TEST_F(AddressbookViewTest, AHugeFieldIsShownCutToWhatACellShows) {
+  const std::string huge(4'000'000, 'x');
+  Open("[1|" + huge + "{{CR}}zweite Zeile|" + huge + "|84034|Landshut|]\r\n[2|Huber]\r\n");
+  for (int column : {1, 2}) {
+    EXPECT_EQ(Cell(0, column).size(), static_cast<qsizetype>(kMaxShownChars)) << column;
+    EXPECT_TRUE(Cell(0, column).endsWith(QChar(0x2026))) << column;
+  }
+  EXPECT_EQ(Preview().size(), QString("Nr.:  1\n\n\n\n84034  Landshut").size() + 2 * kMaxShownChars);
+  List()->resizeColumnToContents(1);
+  EXPECT_FALSE(frame_->grab().isNull());
+  SelectRow(1);
+  EXPECT_EQ(Preview(), "Nr.:  2\nHuber\n\n\n  ");
 }
 
 TEST_F(AddressbookViewTest, AnEmptyRegisterHasNoCurrentAddress) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "common/shown_text.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -28,6 +29,12 @@ TEST(IndexFile, TheUnlistedFilesAreThoseNoIndexOfTheFolderNames) {
             (std::vector<std::string>{"#1.labnr", "#3.labnr", "#5.labnr", "#6.labnr"}));
   EXPECT_EQ(FindUnlistedFiles(dir / "missing", ".labnr", ".veriLabnrs", "#a.veriLabnrs", {}),
             std::vector<std::string>{});
+}
+
+TEST(ShownText, AFieldLongerThanALineShowsCutWithAnEllipsis) {
+  EXPECT_EQ(ShownText("kurz"), "kurz");
+  EXPECT_EQ(ShownText(std::string(kMaxShownChars, 'x')), std::string(kMaxShownChars, 'x'));
+  EXPECT_EQ(ShownText(std::string(kMaxShownChars + 1, 'x')), std::string(kMaxShownChars - 1, 'x') + "\x85");
 }
 
 }  // namespace

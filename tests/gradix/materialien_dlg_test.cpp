@@ -8,6 +8,7 @@
 #include <QTest>
 #include <filesystem>
 
+#include "common/shown_text.h"
 #include "common/ui/x_dlg.h"
 #include "gradix/ui/material_dlg.h"
 #include "tests/gradix/gradix_fixture.h"
@@ -158,6 +159,20 @@ TEST_F(MaterialienDlgTest, ChangeOpensTheMaterialAsItsFileIsNow) {
   EXPECT_TRUE(seen);
   EXPECT_EQ(Cell(3, 3), "von nebenan");
   EXPECT_TRUE(messages_.Empty());
+}
+
+// A damaged or hostile file may hold a field of megabytes: the list shows
+// only what a cell can show.
+TEST_F(MaterialienDlgTest, AHugeFieldIsShownCutToWhatACellShows) {
+  CMaterial gross = dialog_->Liste().At(0);
+  gross.SetValue("BEZEICHNUNG", std::string(3'000'000, 'x'));
+  ASSERT_TRUE(gross.Save());
+  dialog_ = std::make_unique<gradix::CMaterialienDlg>(app_);
+  dialog_->show();
+  EXPECT_EQ(Cell(0, 3).size(), static_cast<qsizetype>(kMaxShownChars));
+  EXPECT_TRUE(Cell(0, 3).endsWith(QChar(0x2026)));
+  dialog_->List()->resizeColumnToContents(3);
+  EXPECT_FALSE(dialog_->List()->grab().isNull());
 }
 
 TEST_F(MaterialienDlgTest, CtrlXShowsTheMaterialsFile) {

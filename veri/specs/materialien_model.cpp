@@ -1,10 +1,11 @@
 #include "veri/specs/materialien_model.h"
 
+#include "common/shown_text.h"
 #include "veri/specs/material_auswahl.h"
 
 std::array<std::string, CMaterialienModel::kSpalten> CMaterialienModel::RowTexts(const CMaterial& material) {
-  return {material.GetValue("KL_D"), material.GetValue("GR_D"), material.GetValue("BEZEICHNUNG"),
-          material.GetValue("GESTEINSKOERNUNG_AUSDRUCK")};
+  return {ShownText(material.GetValue("KL_D")), ShownText(material.GetValue("GR_D")),
+          ShownText(material.GetValue("BEZEICHNUNG")), ShownText(material.GetValue("GESTEINSKOERNUNG_AUSDRUCK"))};
 }
 
 void CMaterialienModel::Load(const std::string& dataPath, const std::string& veriId) {

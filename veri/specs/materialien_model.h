@@ -11,7 +11,8 @@
 
 class CMaterialienModel {
  public:
-  // Columns "d", "D", "Bezeichnung Intern", "Bezeichnung Druck".
+  // Columns "d", "D", "Bezeichnung Intern", "Bezeichnung Druck", each as
+  // much as a cell shows (ShownText).
   static constexpr int kSpalten = 4;
   static std::array<std::string, kSpalten> RowTexts(const CMaterial& material);
 
