@@ -13,14 +13,14 @@
 #include "platform/system_info.h"
 
 namespace platform {
-namespace {
-
-std::string RuntimeFolder() {
+std::string SingleInstanceGuard::RuntimeFolder() {
   if (auto dir = Environment("XDG_RUNTIME_DIR"); dir && !dir->empty()) return *dir;
   std::string fallback = "/tmp/gravimo-" + std::to_string(getuid());
   ::mkdir(fallback.c_str(), 0700);
   return fallback;
 }
+
+namespace {
 
 std::string FileSafe(std::string name) {
   for (char& c : name)
@@ -32,7 +32,7 @@ std::string FileSafe(std::string name) {
 // in the shared temporary folder would meet another runtime folder's
 // instances (and be removed by them).
 QString ServerName(const std::string& guardName) {
-  return QString::fromStdString(RuntimeFolder() + "/" + FileSafe(guardName) + ".socket");
+  return QString::fromStdString(SingleInstanceGuard::RuntimeFolder() + "/" + FileSafe(guardName) + ".socket");
 }
 
 }  // namespace
@@ -56,7 +56,10 @@ bool SingleInstanceGuard::IsAnotherInstanceRunning() {
   if (lockFd_ >= 0) return false;
   std::string path = RuntimeFolder() + "/" + FileSafe(GuardName()) + ".lock";
   int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (fd < 0) return true;  // cannot tell: behave as if the guard were taken
+  if (fd < 0) {
+    unusable_ = true;
+    return true;  // cannot tell: behave as if the guard were taken
+  }
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
     ::close(fd);
     return true;

@@ -19,8 +19,14 @@ class SingleInstanceGuard : public QObject {
   ~SingleInstanceGuard() override;
 
   // False when this process holds the guard (taking it on the first call);
-  // true when another instance of the program holds it.
+  // true when another instance of the program holds it, or when the guard
+  // cannot be had at all (RuntimeFolderUnusable).
   bool IsAnotherInstanceRunning();
+  // Whether the guard's file could not be made in the user's runtime folder
+  // (missing, not writable): nobody can tell whether another instance runs.
+  bool RuntimeFolderUnusable() const { return unusable_; }
+  // The user's runtime folder: XDG_RUNTIME_DIR, else one of its own in /tmp.
+  static std::string RuntimeFolder();
 
   // Asks the running instance to bring its window to the front and returns
   // once it has (at most after 2 s); false when it does not answer.
@@ -39,6 +45,7 @@ class SingleInstanceGuard : public QObject {
  private:
   std::string programId_;
   int lockFd_ = -1;
+  bool unusable_ = false;
   QLocalServer* server_ = nullptr;
   std::function<void()> activationHandler_;
   std::vector<QLocalSocket*> waiting_;  // requests not answered yet
