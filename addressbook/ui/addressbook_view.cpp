@@ -115,7 +115,11 @@ void CAddressbookView::ShowAdresse() {
 void CAddressbookView::OnNeueAdresse() {
   CNeuDlg dialog(app_.doc, this);
   dialog.model.LoadFrom(app_.doc);
-  if (dialog.exec() == QDialog::Accepted) list_->AppendRow(dialog.model.StoreTo(app_.doc));
+  if (dialog.exec() == QDialog::Accepted) {
+    // The new address is the current one, shown in the preview.
+    list_->AppendRow(dialog.model.StoreTo(app_.doc));
+    list_->SelectRow(liste_.Count() - 1);
+  }
   SaveAdressenOrTell(app_.doc);
 }
 

@@ -34,7 +34,7 @@ class CAddressbookView : public QWidget {
   QSize PreferredSize() const;
 
   // "Neue Adresse hinzufügen": the new address with the next free number
-  // proposed, appended at the end of the list.
+  // proposed, appended at the end of the list and made the current one.
   void OnNeueAdresse();
   // "Adresse ändern" (or a double click on a row): the current address.
   void OnAdresseAendern();

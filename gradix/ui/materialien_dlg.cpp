@@ -157,8 +157,9 @@ void CMaterialienDlg::OnNeu() {
   const int row = SelectedRow();
   const int vorher = liste_.Count();
   liste_.Neu();
-  // The selection stays with its material.
-  Reload(row < 0 ? -1 : row + liste_.Count() - vorher);
+  // The new material, on top, is selected, so "Ändern" opens it; without one
+  // the selection stays with its material.
+  Reload(liste_.Count() > vorher ? 0 : row);
 }
 
 void CMaterialienDlg::OnDuplizieren() {

@@ -179,7 +179,9 @@ TEST_F(AddressbookViewTest, ANewAddressGetsTheNextFreeNumberAndIsWrittenAtOnce) 
 
   EXPECT_EQ(Column(0), "3,7,8") << "appended at the end";
   EXPECT_EQ(Cell(2, 1), "Muster, Bau");
-  EXPECT_EQ(Preview(), "Nr.:  3\nTiefbau\n\n\n  ") << "the current row stays";
+  EXPECT_TRUE(List()->selectionModel()->isRowSelected(2, {}));
+  EXPECT_EQ(Preview(), "Nr.:  8\nMuster\nBau\nAm Damm (Nord) 3;5\n\n84034  Landshut") << "the new one is current";
+  EXPECT_TRUE(Enabled("1003"));
   EXPECT_EQ(ReadBytes(Register()),
             "START\r\n[3|Tiefbau]\r\n[ 7 |Betonwerk]\r\n"
             "[8|Muster{{CR}}Bau|Am Damm (Nord) 3;5|84034|Landshut|202402011200N]\r\nSTOPP\r\n");

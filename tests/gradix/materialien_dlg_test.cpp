@@ -62,10 +62,18 @@ TEST_F(MaterialienDlgTest, NewDuplicateMoveAndDeleteAndTheFilesOnClose) {
   Click("1013");
   ASSERT_EQ(Rows(), 5);
   EXPECT_EQ(Cell(0, 3), "unbenannt");
-  EXPECT_EQ(dialog_->SelectedRow(), 2) << "the selection stays with its material";
+  EXPECT_EQ(dialog_->SelectedRow(), 0) << "the new material is selected";
   const std::string liste = ListFile();
   EXPECT_EQ(liste.substr(0, 4), "v0\r\n");
   EXPECT_EQ(std::count(liste.begin(), liste.end(), '\n'), 6) << "written at once";
+  // "Ändern" opens it.
+  bool seen = false;
+  WhenOpen<CMaterialDlg>([](CMaterialDlg* d) { EXPECT_EQ(d->findChild<QLineEdit*>("1047")->text(), "unbenannt"); },
+                         &seen);
+  Click("1024");
+  EXPECT_TRUE(seen);
+
+  dialog_->SelectRow(2);  // the 2/8 chippings again
 
   Click("1050");
   ASSERT_EQ(Rows(), 6);
