@@ -27,16 +27,17 @@ IndexState ParseIndexText(std::string_view bytes, std::vector<std::string>& line
 }
 
 std::vector<std::string> FindUnlistedFiles(const std::string& folder, std::string_view extension,
-                                           std::string_view indexExtension, std::string_view ownIndex,
-                                           const std::vector<std::string>& listed) {
+                                           const IndexesOfKind& indexes, const std::vector<std::string>& listed) {
   std::vector<std::string> files;
   if (!platform::ListFolderFiles(folder, files)) return {};
+  std::vector<std::string> indexFiles;
+  if (indexes.folder != folder && !platform::ListFolderFiles(indexes.folder, indexFiles)) indexFiles.clear();
   // The names of the other indexes are gathered first: the set points into them.
   std::vector<std::string> named;
-  for (const std::string& file : files) {
-    if (!file.ends_with(indexExtension) || file == ownIndex) continue;
+  for (const std::string& file : indexes.folder == folder ? files : indexFiles) {
+    if (!file.ends_with(indexes.extension) || file == indexes.own) continue;
     std::vector<std::string> lines;
-    ReadIndexLines(folder + "/" + file, lines);
+    ReadIndexLines(indexes.folder + "/" + file, lines);
     for (size_t i = 1; i < lines.size(); ++i) named.push_back(TrimmedCopy(lines[i]));
   }
   std::unordered_set<std::string_view> known(named.begin(), named.end());

@@ -23,17 +23,23 @@ IndexState ReadIndexLines(const std::string& path, std::vector<std::string>& lin
 // The same for an index's bytes that were read (Read or Damaged).
 IndexState ParseIndexText(std::string_view bytes, std::vector<std::string>& lines);
 
-// The files of a shared folder that no index names. Each plant keeps its
-// index of a kind ("#<id>.veriLabnrs", "#<id>.veriGradixs") in the folder of
-// the files it names; a file of the kind that none of the folder's indexes
-// names was cut off from its index (a crash between creating the file and
-// writing the index, another program's index written over this one's) and
-// may be any plant's: the caller reads it and keeps it when it is its own.
-// These are the names of the folder's files ending in `extension` that
-// neither `listed` (the caller's own index, file `ownIndex`) nor any other
-// file of the folder ending in `indexExtension` names, sorted; none when the
-// folder cannot be listed. Index lines count without white space at their
-// ends; a damaged index names nothing.
+// The indexes of one kind: each plant keeps one ("#<id>.veriLabnrs",
+// "#<id>.veriGradixs" beside the files they name, "#<id>.verizeugn" beside
+// the plant's file), all in one folder.
+struct IndexesOfKind {
+  std::string folder;
+  std::string_view extension;  // the ending of their file names
+  std::string_view own;        // the file name of the caller's own index
+};
+
+// The files of a shared folder that no index names. A file of the kind that
+// none of the indexes names was cut off from its index (a crash between
+// creating the file and writing the index, another program's index written
+// over this one's) and may be any plant's: the caller reads it and keeps it
+// when it is its own. These are the names of the folder's files ending in
+// `extension` that neither `listed` (the caller's own index) nor any other
+// index of the kind names, sorted; none when the folder cannot be listed.
+// Index lines count without white space at their ends; a damaged index names
+// nothing.
 std::vector<std::string> FindUnlistedFiles(const std::string& folder, std::string_view extension,
-                                           std::string_view indexExtension, std::string_view ownIndex,
-                                           const std::vector<std::string>& listed);
+                                           const IndexesOfKind& indexes, const std::vector<std::string>& listed);

@@ -101,8 +101,9 @@ std::vector<std::string> ScanMaterialFiles(const std::string& folder) {
 std::vector<std::string> UngelisteteMaterialien(const std::string& dataPath, const std::string& veriId,
                                                 const std::vector<std::string>& gelistet) {
   const std::string liste = GetMaterialListePfad(dataPath, veriId);
-  return FindUnlistedFiles(GetMaterialOrdner(dataPath), ".material", ".veriGradixs", liste.substr(liste.rfind('/') + 1),
-                           gelistet);
+  const std::string folder = GetMaterialOrdner(dataPath);
+  return FindUnlistedFiles(folder, ".material",
+                           {folder, ".veriGradixs", std::string_view(liste).substr(liste.rfind('/') + 1)}, gelistet);
 }
 
 std::vector<CMaterial> LoadVeriMaterialien(const std::string& dataPath, const std::string& veriId) {

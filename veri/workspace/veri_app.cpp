@@ -181,14 +181,23 @@ bool CVeriApp::LoadZeugnisIndex() {
   if (ReadIndexLines(ZeugnisIndexPath(), lines) != IndexState::Read) return false;
   if (lines.empty() || lines[0] != "#zeugnisse") return false;
   const std::string folder = dataPath + "/#daten/#zeugnisse/";
+  std::vector<std::string> listed;
   for (size_t i = 1; i < lines.size(); ++i) {
     if (!CheckPlainFileName(lines[i], ZeugnisIndexPath())) continue;
+    listed.push_back(lines[i]);
     bool unreadable = false;
     if (auto item = LoadZeugnisFile(folder + lines[i], &unreadable))
       zeugnisse.push_back(std::move(item));
     else if (unreadable)  // moved away for a moment, a network hiccup: kept
       zeugnisIndexUngelesen.push_back(lines[i]);
   }
+  // The index is a cache: a report cut off from it (a crash between creating
+  // the report and writing the index) joins the plant's reports again.
+  const std::string index = ZeugnisIndexPath();
+  const size_t slash = index.rfind('/');
+  const IndexesOfKind indexes{index.substr(0, slash), ".verizeugn", std::string_view(index).substr(slash + 1)};
+  for (const std::string& name : FindUnlistedFiles(folder.substr(0, folder.size() - 1), ".zeugn", indexes, listed))
+    if (auto item = LoadZeugnisFile(folder + name)) zeugnisse.push_back(std::move(item));
   return true;
 }
 
@@ -245,8 +254,8 @@ bool CVeriApp::LoadLaborNummern() {
     // The index is a cache: the files of the folder that no plant's index
     // names (cut off from this one by a crash, say) are read too, and those
     // of the plant join its numbers.
-    const auto unlisted =
-        FindUnlistedFiles(folder, ".labnr", ".veriLabnrs", LaborNrIndexName(LaborNrIndexPath()), names);
+    const std::string ownIndex = LaborNrIndexName(LaborNrIndexPath());
+    const auto unlisted = FindUnlistedFiles(folder, ".labnr", {folder, ".veriLabnrs", ownIndex}, names);
     paths.reserve(names.size() + unlisted.size());
     for (const std::string& name : names) paths.push_back(folder + "/" + name);
     for (const std::string& name : unlisted) paths.push_back(folder + "/" + name);

@@ -532,12 +532,13 @@ TEST_F(VeriAppTest, ReportsComeThroughTheIndexElseFromTheFolderOfOwnReports) {
     WriteBytes(folder_.ZeugnisIndex(), "#zeugnisse\r\n#230110080004.zeugn\r\n#230110080001.zeugn\r\n#fehlt.zeugn\r\n");
     CVeriApp app;
     ASSERT_TRUE(Open(app, folder_.PlantPath()));
-    ASSERT_EQ(app.zeugnisse.size(), 1u);
+    ASSERT_EQ(app.zeugnisse.size(), 2u) << "the index's report, then the plant's report it lacks";
     EXPECT_EQ(app.zeugnisse[0]->GetValue("NR"), "12/2-#/23");
     EXPECT_EQ(app.zeugnisse[0]->path, folder_.ZeugnisFolder() + "/#230110080004.zeugn");
+    EXPECT_EQ(app.zeugnisse[1]->path, folder_.ZeugnisFolder() + "/#230110080000.zeugn");
     EXPECT_TRUE(app.RemoveZeugnis(app.zeugnisse[0].get()));
-    EXPECT_TRUE(app.zeugnisse.empty());
-    EXPECT_EQ(ReadBytes(folder_.ZeugnisIndex()), "#zeugnisse\r\n#fehlt.zeugn\r\n")
+    EXPECT_EQ(app.zeugnisse.size(), 1u);
+    EXPECT_EQ(ReadBytes(folder_.ZeugnisIndex()), "#zeugnisse\r\n#230110080000.zeugn\r\n#fehlt.zeugn\r\n")
         << "another plant's report goes; one that is not there now stays";
     app.ExitInstance();
   }
