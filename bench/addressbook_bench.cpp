@@ -58,21 +58,30 @@ std::string MakeDataFolder(int count) {
 
 }  // namespace
 
-// The window on the register: opened and painted, then each column clicked
-// twice (up, down), painted after each click.
+// The window on the register: opened and painted (each run a new
+// application and window), then each column clicked twice (up, down),
+// painted after each click.
 void MeasureWindow(const std::string& data, int runs, const std::string& n) {
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(data + "/settings"));
   fs::create_directories(data + "/#lock");
-  CAddressbookApp app;
-  app.dataPath = data;
+  std::unique_ptr<CAddressbookApp> app;
   std::unique_ptr<CAddressbookFrame> frame;
-  const bench::Samples opened = bench::TimeMs(1, [&] {
-    if (!app.OpenRegister()) std::exit(1);
-    frame = std::make_unique<CAddressbookFrame>(app);
-    frame->show();
-    QApplication::processEvents();
-    frame->View()->List()->viewport()->repaint();
-  });
+  const bench::Samples opened = bench::TimeMs(
+      runs,
+      [&] {
+        app = std::make_unique<CAddressbookApp>();
+        app->dataPath = data;
+        if (!app->OpenRegister()) std::exit(1);
+        frame = std::make_unique<CAddressbookFrame>(*app);
+        frame->show();
+        QApplication::processEvents();
+        frame->View()->List()->viewport()->repaint();
+      },
+      [&] {
+        // The window goes before its application, which gives back the lock.
+        frame.reset();
+        app.reset();
+      });
   bench::PrintRow("addressbook window on " + n + " addresses: opened (lock, register) and painted", "-",
                   bench::Fixed(0), opened, "ms");
   CAdressListCtrl* list = frame->View()->List();

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "common/value_arena.h"
+
 namespace bench {
 
 double Samples::Min() const {
@@ -78,15 +80,23 @@ void PrintRow(std::string_view what, std::string_view reference, const Samples& 
 }
 
 size_t HeapInUse() {
-  // Freed memory the allocator still keeps does not count.
+  // Freed memory the allocator still keeps does not count; the blocks of the
+  // value arenas do.
   const struct mallinfo2 info = mallinfo2();
-  return info.uordblks + info.hblkhd;
+  return info.uordblks + info.hblkhd + ValueArena::BytesInUse();
 }
 
 int Runs(int fallback) {
   const char* text = std::getenv("GRAVIMO_BENCH_RUNS");
   const int runs = text ? std::atoi(text) : 0;
   return runs > 0 ? runs : fallback;
+}
+
+std::vector<int> Sizes(int argc, char** argv, std::vector<int> fallback) {
+  std::vector<int> sizes;
+  for (int i = 1; i < argc; ++i)
+    if (std::atoi(argv[i]) > 0) sizes.push_back(std::atoi(argv[i]));
+  return sizes.empty() ? fallback : sizes;
 }
 
 }  // namespace bench

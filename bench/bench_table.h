@@ -42,11 +42,15 @@ void PrintRow(std::string_view what, std::string_view reference, const Samples& 
               const Samples& measured, std::string_view unit, std::string_view goal = {});
 
 // Bytes the heap holds in use now (what the program allocated and has not
-// freed).
+// freed), with the blocks of the value arenas (common/value_arena.h).
 size_t HeapInUse();
 
 // The runs a benchmark makes of each step (GRAVIMO_BENCH_RUNS, else the
 // default given).
 int Runs(int fallback);
+
+// The plant sizes named on the command line (positive numbers), else those
+// given.
+std::vector<int> Sizes(int argc, char** argv, std::vector<int> fallback);
 
 }  // namespace bench

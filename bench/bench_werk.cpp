@@ -78,6 +78,7 @@ const Werk& MakeWerk(int numbers) {
     fs::remove_all(root, ec);
     std::string error;
     if (!MakeDemoData(options, error)) Fail(error);
+    werk->made = true;
     fs::create_directories(werk->install);
     fs::create_directory_symlink(options.systemPath, werk->system);
     if (!platform::WriteTextFileAtomically(datenpfad, options.dataPath + "\n")) Fail("Nicht schreibbar: " + datenpfad);

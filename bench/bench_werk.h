@@ -21,6 +21,8 @@ struct Werk {
   std::string plantPath;  // the plant file
   // The lab-number files of the plant's index, in its order.
   std::vector<std::string> files;
+  // Made by this process (not found made by an earlier one).
+  bool made = false;
 };
 
 // The plant of `numbers` lab numbers; ends the benchmark with a message when

@@ -1,19 +1,21 @@
 // The material list of `gradix` on a plant with many materials: makes a
-// demo plant, gives it n materials (default 500) in the form gradix writes
-// them, opens the window "Material/Materialgruppen der Werkes ..." as the
-// program does (reading the material list, every material and the order
-// file, listing and painting), moves a row and closes it (writing the list
-// and the order file), then opens one material's dialog with its two
-// property lists. Prints how long each step takes (once each, rows of the
-// benchmark table, bench/bench_table.h).
-// Run: gradix_bench [materials]. Works in a temporary data folder and settings.
+// demo plant, gives it n materials (default 500 and 2,000) in the form gradix
+// writes them, reads them as the list does (the material list, every
+// material, the order file) beside a plain read of the same files, opens the
+// window "Material/Materialgruppen der Werkes ..." as the program does
+// (reading, listing and painting), moves a row and closes it (writing the
+// list and the order file), then opens one material's dialog with its two
+// property lists. Each step several times (rows of the benchmark table,
+// bench/bench_table.h); the reads are taken in turns.
+// Run: gradix_bench [materials ...]. Works in a temporary data folder and settings.
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QSettings>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/bench_table.h"
 #include "gradix/gradix_app.h"
@@ -27,14 +29,129 @@
 
 namespace {
 
-double Milliseconds(QElapsedTimer& timer) {
-  double ms = timer.nsecsElapsed() / 1e6;
-  timer.restart();
-  return ms;
+namespace fs = std::filesystem;
+
+double Once(const std::function<void()>& step) {
+  return bench::TimeMs(1, step).values[0];
 }
 
-void Row(const std::string& what, double ms) {
-  bench::PrintRow("gradix: " + what, "-", bench::Fixed(0), bench::Fixed(ms), "ms");
+// A demo plant whose materials are copied to `count`, each in a file of its
+// own; the paths of those files.
+std::vector<std::string> MakePlant(const DemoOptions& options, int count) {
+  std::string error;
+  if (!MakeDemoData(options, error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    std::exit(1);
+  }
+  CMaterialienListe demo(options.dataPath, options.plantId);
+  demo.Load();
+  std::vector<std::string> namen, paths;
+  for (int i = 0; i < count; ++i) {
+    CMaterial m = demo.At(i % demo.Count());
+    m.SetValue("BEZEICHNUNG", m.GetValue("BEZEICHNUNG") + " " + std::to_string(i + 1));
+    const std::string name = "#" + std::to_string(240000000000LL + i) + ".material";
+    m.SetPath(GetMaterialOrdner(options.dataPath) + "/" + name);
+    if (!m.Save()) std::exit(1);
+    namen.push_back(name);
+    paths.push_back(m.GetPath());
+  }
+  if (!platform::WriteTextFileAtomically(GetMaterialListePfad(options.dataPath, options.plantId),
+                                         FormatMaterialListe(namen)))
+    std::exit(1);
+  return paths;
+}
+
+int Measure(int count, int runs) {
+  char folderTemplate[] = "/tmp/gradix_bench_XXXXXX";
+  if (!mkdtemp(folderTemplate)) return 1;
+  const fs::path folder = folderTemplate;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(folder / "settings"));
+  DemoOptions options;
+  options.dataPath = (folder / "daten").string();
+  options.systemPath = GRAVIMO_INSTALL_DIR "/#systemdaten";
+  options.laborNummern = 0;
+  const std::vector<std::string> files = MakePlant(options, count);
+  const std::string n = std::to_string(count);
+  auto row = [&](const std::string& what, const bench::Samples& samples) {
+    bench::PrintRow("gradix, " + n + " materials: " + what, "-", bench::Fixed(0), samples, "ms");
+  };
+
+  bench::Samples read, listed;
+  for (int i = 0; i < runs; ++i) {
+    read.values.push_back(Once([&] {
+      std::string bytes;
+      for (const std::string& file : files) platform::ReadFileInto(file, bytes);
+    }));
+    listed.values.push_back(Once([&] {
+      CMaterialienListe liste(options.dataPath, options.plantId);
+      liste.Load();
+      if (liste.Count() != count) std::exit(1);
+    }));
+  }
+  bench::PrintRow("gradix, " + n + " materials: the plant's materials read (list, materials, order)",
+                  "read the same material files", read, listed, "ms", "<= 5");
+
+  int result = 0;
+  auto app = std::make_unique<CGradixApp>();
+  row("reference data read", bench::TimeMs(runs, [&] {
+        app = std::make_unique<CGradixApp>();
+        app->installPath = GRAVIMO_INSTALL_DIR;
+        app->systemPath = options.systemPath;
+        app->dataPath = options.dataPath;
+        if (!app->Start({options.plantId + "|" + options.plantName})) std::exit(1);
+      }));
+
+  std::unique_ptr<gradix::CMaterialienDlg> dialog;
+  row("material list read, listed and painted", bench::TimeMs(
+                                                    runs,
+                                                    [&] {
+                                                      dialog = std::make_unique<gradix::CMaterialienDlg>(*app);
+                                                      dialog->show();
+                                                      QApplication::processEvents();
+                                                      dialog->repaint();
+                                                    },
+                                                    [&] { dialog.reset(); }));
+  if (dialog->Liste().Count() != count) result = 1;
+
+  row("a material moved up and painted", bench::TimeMs(runs, [&] {
+        dialog->SelectRow(count / 2);
+        dialog->OnNachOben();
+        dialog->List()->viewport()->repaint();
+      }));
+
+  std::unique_ptr<CMaterialDlg> material;
+  row("material dialog opened with both lists and painted", bench::TimeMs(
+                                                                runs,
+                                                                [&] {
+                                                                  material = std::make_unique<CMaterialDlg>(
+                                                                      *app, dialog->Liste().At(1), nullptr);
+                                                                  material->show();
+                                                                  QApplication::processEvents();
+                                                                  material->repaint();
+                                                                },
+                                                                [&] { material.reset(); }));
+  row("material dialog closed (rectangle and column widths kept)", bench::TimeMs(
+                                                                       runs, [&] { material->reject(); },
+                                                                       [&] {
+                                                                         material = std::make_unique<CMaterialDlg>(
+                                                                             *app, dialog->Liste().At(1), nullptr);
+                                                                         material->show();
+                                                                         QApplication::processEvents();
+                                                                       }));
+  material.reset();
+
+  row("material list closed, list and order file written", bench::TimeMs(
+                                                               runs, [&] { dialog->accept(); },
+                                                               [&] {
+                                                                 dialog =
+                                                                     std::make_unique<gradix::CMaterialienDlg>(*app);
+                                                                 dialog->show();
+                                                                 QApplication::processEvents();
+                                                               }));
+  dialog.reset();
+  app.reset();
+  fs::remove_all(folder);
+  return result;
 }
 
 }  // namespace
@@ -42,79 +159,9 @@ void Row(const std::string& what, double ms) {
 int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication qapp(argc, argv);
-  const int count = argc > 1 ? std::atoi(argv[1]) : 500;
-
-  namespace fs = std::filesystem;
-  char folderTemplate[] = "/tmp/gradix_bench_XXXXXX";
-  if (!mkdtemp(folderTemplate)) return 1;
-  const fs::path folder = folderTemplate;
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(folder / "settings"));
-
-  QElapsedTimer timer;
-  timer.start();
-  DemoOptions options;
-  options.dataPath = (folder / "daten").string();
-  options.systemPath = GRAVIMO_INSTALL_DIR "/#systemdaten";
-  options.laborNummern = 0;
-  std::string error;
-  if (!MakeDemoData(options, error)) {
-    std::fprintf(stderr, "%s\n", error.c_str());
-    return 1;
-  }
-  // The demo's materials copied to n, each in a file of its own.
-  {
-    CMaterialienListe demo(options.dataPath, options.plantId);
-    demo.Load();
-    std::vector<std::string> namen;
-    for (int i = 0; i < count; ++i) {
-      CMaterial m = demo.At(i % demo.Count());
-      m.SetValue("BEZEICHNUNG", m.GetValue("BEZEICHNUNG") + " " + std::to_string(i + 1));
-      const std::string name = "#" + std::to_string(240000000000LL + i) + ".material";
-      m.SetPath(GetMaterialOrdner(options.dataPath) + "/" + name);
-      if (!m.Save()) return 1;
-      namen.push_back(name);
-    }
-    if (!platform::WriteTextFileAtomically(GetMaterialListePfad(options.dataPath, options.plantId),
-                                           FormatMaterialListe(namen)))
-      return 1;
-  }
-  std::printf("demo plant with %d materials generated: %.0f ms\n", count, Milliseconds(timer));
-
-  CGradixApp app;
-  app.installPath = GRAVIMO_INSTALL_DIR;
-  app.systemPath = options.systemPath;
-  app.dataPath = options.dataPath;
-  if (!app.Start({options.plantId + "|" + options.plantName})) return 1;
-  Row("reference data read", Milliseconds(timer));
-
-  int result = 0;
-  {
-    gradix::CMaterialienDlg dialog(app);
-    dialog.show();
-    QApplication::processEvents();
-    dialog.repaint();
-    Row("material list of " + std::to_string(dialog.Liste().Count()) + " read, listed and painted",
-        Milliseconds(timer));
-    if (dialog.Liste().Count() != count) result = 1;
-
-    dialog.SelectRow(count / 2);
-    dialog.OnNachOben();
-    dialog.List()->viewport()->repaint();
-    Row("a material moved up and painted", Milliseconds(timer));
-
-    {
-      CMaterialDlg material(app, dialog.Liste().At(1), nullptr);
-      material.show();
-      QApplication::processEvents();
-      material.repaint();
-      Row("material dialog opened with both lists and painted", Milliseconds(timer));
-      material.reject();
-      Row("material dialog closed (rectangle and column widths kept)", Milliseconds(timer));
-    }
-
-    dialog.accept();
-    Row("material list closed, list and order file written", Milliseconds(timer));
-  }
-  fs::remove_all(folder);
-  return result;
+  const std::vector<int> sizes = bench::Sizes(argc, argv, {500, 2000});
+  const int runs = bench::Runs(5);
+  for (int count : sizes)
+    if (int result = Measure(count, runs)) return result;
+  return 0;
 }

@@ -1,10 +1,11 @@
 // The lab-number page with its real list (CLabNrListCtrl and its model) on
-// the benchmark plant (bench/bench_werk.h: numbers with results) opened the
+// the benchmark plants (bench/bench_werk.h: numbers with results) opened the
 // way `veri` does: building the page "  Labornummern  " with its list and
 // painting it, sorting by each sortable column up and down with a repaint,
 // scrolling to the end; then the same numbers with check boxes in the
-// selection dialog, every 100th checked. Each row shows its status tiles.
-// Run: labnr_list_bench [numbers]   (default 10,000)
+// selection dialog, with every 100th number checked and with all of them.
+// Each row shows its status tiles.
+// Run: labnr_list_bench [numbers ...]   (default: 10000 50000)
 #include <QApplication>
 #include <QScrollBar>
 #include <QSettings>
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/bench_table.h"
 #include "bench/bench_werk.h"
@@ -21,22 +23,45 @@
 #include "veri/workspace/ui/pp_1.h"
 #include "veri/workspace/veri_app.h"
 
-int main(int argc, char** argv) {
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication qapp(argc, argv);
-  const int count = argc > 1 && std::atoi(argv[1]) > 0 ? std::atoi(argv[1]) : 10000;
+namespace {
+
+// The selection text with every `step`th number of the plant.
+std::string Auswahl(const CVeriApp& app, size_t step) {
+  std::string text;
+  for (size_t i = 0; i < app.laborNummern.size(); i += step)
+    text += "[" + app.laborNummern[i]->GetValue("LABORNUMMER") + "]";
+  return text;
+}
+
+// The selection dialog of the plant with the selection checked: listed,
+// checked, painted and read back on OK; milliseconds of one run.
+double TimeAuswahl(CVeriApp& app, QWidget* parent, const std::string& auswahlText) {
+  std::unique_ptr<CLabNrAuswahlDlg> auswahl;
+  const bench::Samples once = bench::TimeMs(1, [&] {
+    auswahl = std::make_unique<CLabNrAuswahlDlg>(app.laborNummern, app.laborNrSortierung, parent);
+    auswahl->auswahl = auswahlText;
+    auswahl->show();
+    QApplication::processEvents();
+    auswahl->accept();
+  });
+  if (auswahl->auswahl != auswahlText) {
+    std::fprintf(stderr, "Die Auswahl kam anders zurueck\n");
+    std::exit(1);
+  }
+  return once.values[0];
+}
+
+int Measure(int count, int runs) {
   const bench::Werk& werk = bench::MakeWerk(count);
   // Column widths and sorting of the list are kept in settings of their own.
   const std::string settings = werk.install + "/../settings";
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(settings));
-  const int runs = bench::Runs(7);
   const std::string n = std::to_string(count);
 
   CVeriApp app;
   app.InitPathsFrom(werk.install);
   if (!app.OpenPlant(werk.plantPath)) return 1;
   if (app.laborNummern.size() != static_cast<size_t>(count)) return 1;
-
   std::unique_ptr<CPP_1> page;
   const bench::Samples shown = bench::TimeMs(
       runs,
@@ -75,27 +100,34 @@ int main(int argc, char** argv) {
   bench::PrintRow("lab-number list of " + n + ": scrolled to the end and painted", "-", bench::Fixed(0), scrolled,
                   "ms");
 
-  // The selection dialog with every 100th number checked.
-  std::string auswahlText;
-  for (size_t i = 0; i < app.laborNummern.size(); i += 100)
-    auswahlText += "[" + app.laborNummern[i]->GetValue("LABORNUMMER") + "]";
-  std::unique_ptr<CLabNrAuswahlDlg> auswahl;
-  const bench::Samples dialog = bench::TimeMs(
-      runs,
-      [&] {
-        auswahl = std::make_unique<CLabNrAuswahlDlg>(app.laborNummern, app.laborNrSortierung, page.get());
-        auswahl->auswahl = auswahlText;
-        auswahl->show();
-        QApplication::processEvents();
-        auswahl->accept();
-      },
-      [&] { auswahl.reset(); });
-  bench::PrintRow("selection dialog of " + n + " numbers: listed, checked, painted and read back", "-", bench::Fixed(0),
-                  dialog, "ms");
-  auswahl.reset();
+  // The selection dialog: checking all numbers costs no more than checking a few.
+  // Taken in turns.
+  const std::string einige = Auswahl(app, 100);
+  const std::string alle = Auswahl(app, 1);
+  bench::Samples few, all;
+  for (int i = 0; i < runs; ++i) {
+    few.values.push_back(TimeAuswahl(app, page.get(), einige));
+    all.values.push_back(TimeAuswahl(app, page.get(), alle));
+  }
+  bench::PrintRow("selection dialog of " + n + " numbers, 1 % checked: listed, checked, painted and read back", "-",
+                  bench::Fixed(0), few, "ms");
+  bench::PrintRow("selection dialog of " + n + " numbers, all checked", "the same with 1 % checked", few, all, "ms",
+                  "<= 2");
   page.reset();
   app.ExitInstance();
   std::error_code ec;
   std::filesystem::remove_all(settings, ec);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication qapp(argc, argv);
+  const std::vector<int> sizes = bench::Sizes(argc, argv, {10000, 50000});
+  const int runs = bench::Runs(7);
+  for (int count : sizes)
+    if (int result = Measure(count, runs)) return result;
   return 0;
 }

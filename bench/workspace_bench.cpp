@@ -2,12 +2,13 @@
 // lab-number list's model filled: lock, reference lists, plant file,
 // reports, catalogue, lab numbers through the index (and by folder scan),
 // remembered entries, then the rows of the list page. Measured beside a
-// plain loop on one thread that reads the same lab-number files, at 1,000
-// and 10,000 lab numbers with results. Also: the heap a loaded lab number
-// holds against its file's bytes, and the load on one thread against the
-// load with the threads the loader chooses and with twice as many (wall and
-// processor time); the read and the loads are taken in turns.
-// Run: workspace_bench [numbers ...]   (default: 1000 10000)
+// plain loop on one thread that reads the same lab-number files, at 10,000
+// and 50,000 lab numbers with results: the load's wall time and its
+// processor time (all threads), on the threads the loader chooses, on one
+// and on two (what a computer of one or two cores gets) and on twice as many
+// as chosen. Also: the heap a loaded lab number holds against its file's
+// bytes. The read and the loads are taken in turns.
+// Run: workspace_bench [numbers ...]   (default: 10000 50000)
 #include <QCoreApplication>
 #include <cstdio>
 #include <ctime>
@@ -69,7 +70,7 @@ Measured TimeInTurns(const bench::Werk& werk, int runs, const std::vector<unsign
                               m.bytes = 0;
                               std::string content;
                               for (const std::string& file : werk.files) {
-                                platform::ReadFileBytes(file, content);
+                                platform::ReadFileInto(file, content);
                                 m.bytes += content.size();
                               }
                             }).values[0]);
@@ -107,7 +108,7 @@ int main(int argc, char** argv) {
   QCoreApplication qapp(argc, argv);
   std::vector<int> sizes;
   for (int i = 1; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
-  if (sizes.empty()) sizes = {1000, 10000};
+  if (sizes.empty()) sizes = {10000, 50000};
   const int runs = bench::Runs(7);
 
   std::vector<Heap> heaps;
@@ -117,27 +118,29 @@ int main(int argc, char** argv) {
     // The threads the loader chooses pay: faster than one, and twice as many
     // would not be faster (only cost more processor time).
     const unsigned chosen = LoadThreadsFor(werk.files.size());
-    const bool threadRows = numbers == sizes.back() && chosen > 1;
-    const Measured m =
-        TimeInTurns(werk, runs, threadRows ? std::vector<unsigned>{0, 1, 2 * chosen} : std::vector<unsigned>{0});
+    const Measured m = TimeInTurns(werk, runs, {0, 1, 2, 2 * chosen});
     const bench::Samples& read = m.read;
     const size_t bytes = m.bytes;
     const LoadTimes& load = m.loads[0];
-    bench::PrintRow("load " + n + " lab numbers: first file read to list model filled",
-                    "read the same files, one thread", read, load.wall, "ms", "<= 2");
+    const std::string reference = "read the same files, one thread";
+    bench::PrintRow("load " + n + " lab numbers: first file read to list model filled", reference, read, load.wall,
+                    "ms", "<= 2");
+    const std::string threads = std::to_string(chosen) + " threads (as chosen)";
+    bench::PrintRow("load " + n + " on " + threads + ": processor time", reference, read, load.cpu, "ms", "<= 2");
+    bench::PrintRow("load " + n + " on one thread: wall time", reference, read, m.loads[1].wall, "ms", "<= 2");
+    bench::PrintRow("load " + n + " on two threads: wall time", reference, read, m.loads[2].wall, "ms", "<= 2");
 
     // Without an index the shared folder is scanned.
     const std::string index = werk.data + "/#daten/#labornummern/#" + werk.plantId + ".veriLabnrs";
     platform::RenameReplacing(index, index + ".kept");
     const Measured scan = TimeInTurns(werk, runs, {0});
     platform::RenameReplacing(index + ".kept", index);
-    bench::PrintRow("load " + n + " lab numbers by folder scan (no index)", "read the same files, one thread",
-                    scan.read, scan.loads[0].wall, "ms");
+    bench::PrintRow("load " + n + " lab numbers by folder scan (no index)", reference, scan.read, scan.loads[0].wall,
+                    "ms");
 
-    if (threadRows) {
+    if (chosen > 1) {
       const LoadTimes& one = m.loads[1];
-      const LoadTimes& twice = m.loads[2];
-      const std::string threads = std::to_string(chosen) + " threads (as chosen)";
+      const LoadTimes& twice = m.loads[3];
       bench::PrintRow("load " + n + " on " + threads + ": wall time", "the same on one thread", one.wall, load.wall,
                       "ms", "< 1");
       bench::PrintRow("load " + n + " on " + threads + ": processor time", "the same on one thread", one.cpu, load.cpu,

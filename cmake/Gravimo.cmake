@@ -143,7 +143,9 @@ function(gravimo_test name)
   if(ARG_WIDGETS)
     set(env "QT_QPA_PLATFORM=offscreen")
   endif()
+  # What programs keep in the user's cache folder stays in the build folder.
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
+    PROPERTIES ENVIRONMENT "${env}" ENVIRONMENT_MODIFICATION "XDG_CACHE_HOME=set:${CMAKE_BINARY_DIR}/test-cache"
+               TIMEOUT 300)
 endfunction()

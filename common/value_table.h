@@ -7,12 +7,21 @@
 //
 // Keys and values are Windows-1252 bytes of any length; an empty value is a
 // value like any other (the records leave them out themselves).
+//
+// A reader of many records may place the tables it made in an arena
+// (common/value_arena.h); such a table only reads there, and its first
+// change copies it into memory of its own.
 #include <cstddef>
+#include <cstdint>
 #include <map>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+class ValueArena;
 
 class ValueTable {
  public:
@@ -26,13 +35,16 @@ class ValueTable {
   void Set(std::string_view key, std::string_view value);
   void Remove(std::string_view key);
 
-  size_t size() const { return entries_.size(); }
-  bool empty() const { return entries_.empty(); }
+  size_t size() const { return Entries().size(); }
+  bool empty() const { return Entries().empty(); }
 
-  // Room for about that many bytes and values while a record is read; then
-  // the memory of the values read and no more.
-  void Reserve(size_t bytes, size_t values);
-  void ShrinkToFit();
+  // Every value gone; the memory stays for the next values (a table a
+  // reader fills again and again).
+  void Clear();
+  // The other table's values, in memory of just their size: a record read
+  // into a table that is used again for the next one keeps only this copy.
+  // With an arena, that memory is the arena's where it has room.
+  void AssignCompact(const ValueTable& other, const std::shared_ptr<ValueArena>& arena = nullptr);
 
   // The pairs in key order.
   class const_iterator {
@@ -52,27 +64,42 @@ class ValueTable {
     size_t index_;
   };
   const_iterator begin() const { return {this, 0}; }
-  const_iterator end() const { return {this, entries_.size()}; }
+  const_iterator end() const { return {this, size()}; }
 
   std::map<std::string, std::string, std::less<>> ToMap() const;
 
  private:
+  // Positions of 32 bits: a table holds up to 4 GiB of text (a value that
+  // would take it further is left out; no record comes near), and its
+  // positions half the memory.
   struct Entry {
-    size_t key;  // position in text_; the value follows the key
-    size_t keyLength;
-    size_t value;
-    size_t valueLength;
+    uint32_t key;  // position in the text; the value follows the key
+    uint32_t keyLength;
+    uint32_t value;
+    uint32_t valueLength;
   };
-  std::string_view Key(const Entry& entry) const { return std::string_view(text_).substr(entry.key, entry.keyLength); }
+  // The text and positions: the table's own, or those it reads in an arena.
+  std::string_view Text() const { return arena_ ? std::string_view(arenaText_, arenaTextSize_) : text_; }
+  std::span<const Entry> Entries() const {
+    return arena_ ? std::span<const Entry>(arenaEntries_, arenaEntryCount_) : std::span<const Entry>(entries_);
+  }
+  std::string_view Key(const Entry& entry) const { return Text().substr(entry.key, entry.keyLength); }
   std::pair<std::string_view, std::string_view> Pair(size_t index) const;
-  // The first entry whose key is not less than the key.
-  std::vector<Entry>::const_iterator LowerBound(std::string_view key) const;
+  // Where the first entry whose key is not less than the key is.
+  size_t LowerBound(std::string_view key) const;
+  // Before a change: what the table reads in an arena becomes its own.
+  void Own();
   // Appends the text and returns where it starts.
-  size_t Append(std::string_view text);
+  uint32_t Append(std::string_view text);
   // Drops the bytes no entry uses any more, once they are the larger part.
   void Compact();
 
   std::string text_;
   std::vector<Entry> entries_;
-  size_t unused_ = 0;  // bytes of text_ no entry uses
+  size_t unused_ = 0;                  // bytes of text_ no entry uses
+  std::shared_ptr<ValueArena> arena_;  // set while the table reads there
+  const char* arenaText_ = nullptr;
+  const Entry* arenaEntries_ = nullptr;
+  uint32_t arenaTextSize_ = 0;
+  uint32_t arenaEntryCount_ = 0;
 };

@@ -57,7 +57,12 @@ int main(int argc, char** argv) {
 
   ZeugnisQuellen quellen;
   std::string fehler;
-  if (!LoadZeugnisQuellen(dataPath, programFolder + "/#systemdaten", zeugnisDatei, vorschriftId, quellen, fehler))
+  // Which file holds which lab number is kept between runs: a report reads
+  // only its own numbers' files.
+  std::string cacheFolder = platform::UserCacheFolder();
+  if (!cacheFolder.empty()) cacheFolder += "/gravimo";
+  if (!LoadZeugnisQuellen(dataPath, programFolder + "/#systemdaten", zeugnisDatei, vorschriftId, quellen, fehler,
+                          cacheFolder))
     return Fehler(fehler);
   std::string pdf;
   if (!RenderZeugnisPdf(BuildZeugnisInhalt(quellen, HeutigesDatumText()), pdf))

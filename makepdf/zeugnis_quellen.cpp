@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <system_error>
 
 #include "common/plain_file_name.h"
 #include "common/record_string.h"
 #include "common/text_literal.h"
+#include "makepdf/labornummern_cache.h"
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
 #include "veri/reports/zeugnis_einstellungen.h"
@@ -36,14 +38,9 @@ std::string QuickLabornummer(std::string_view text) {
   return value;
 }
 
-std::vector<std::string> LaborNrDateien(const std::string& dataPath, const std::string& plantId) {
-  const std::string folder = dataPath + "/#daten/#labornummern";
-  std::vector<std::string> names;
+// The lab-number files of the folder, as the file system lists them.
+std::vector<std::string> LaborNrDateienImOrdner(const std::string& folder) {
   std::vector<std::string> paths;
-  if (ReadLaborNrIndex(LaborNrIndexPath(dataPath, plantId), names)) {
-    for (const std::string& name : names) paths.push_back(folder + "/" + name);
-    return paths;
-  }
   std::error_code ec;
   for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     std::error_code typeError;
@@ -60,28 +57,66 @@ std::vector<std::string> GetZeugnisLabornummern(const ZEUGN_ITEM& zeugnis, const
 
 std::vector<std::unique_ptr<CLaborNr>> LoadZeugnisLaborNummern(const std::string& dataPath, const std::string& plantId,
                                                                const std::vector<std::string>& wanted,
-                                                               const VorschriftListe& katalog) {
+                                                               const VorschriftListe& katalog,
+                                                               const std::string& cacheFolder) {
   std::vector<std::unique_ptr<CLaborNr>> records(wanted.size());
-  std::map<std::string, std::vector<size_t>> open;
+  std::map<std::string, std::vector<size_t>, std::less<>> open;
   for (size_t i = 0; i < wanted.size(); ++i) open[wanted[i]].push_back(i);
-  for (const std::string& path : LaborNrDateien(dataPath, plantId)) {
-    if (open.empty()) break;
+  // Reads a file; when it holds a number still looked for, its record takes
+  // that number's places. The number the file holds; none when it cannot be
+  // read.
+  auto lies = [&](const std::string& path) -> std::optional<std::string> {
     std::string text;
-    if (!platform::ReadTextFile(path, text)) continue;
-    auto it = open.find(QuickLabornummer(text));
-    if (it == open.end()) continue;
+    if (!platform::ReadTextFile(path, text)) return std::nullopt;
+    std::string nummer = QuickLabornummer(text);
+    auto it = open.find(nummer);
+    if (it == open.end()) return nummer;
     auto record = std::make_unique<CLaborNr>();
-    if (!record->ParseText(text, plantId, katalog)) continue;
+    if (!record->ParseText(text, plantId, katalog)) return nummer;
     record->SetPath(path);
     for (size_t k = 0; k < it->second.size(); ++k)
       records[it->second[k]] = k == 0 ? std::move(record) : std::make_unique<CLaborNr>(*records[it->second[0]]);
     open.erase(it);
+    return nummer;
+  };
+
+  const std::string folder = dataPath + "/#daten/#labornummern";
+  const std::string indexPath = LaborNrIndexPath(dataPath, plantId);
+  std::vector<std::string> names;
+  if (!ReadLaborNrIndex(indexPath, names)) {
+    for (const std::string& path : LaborNrDateienImOrdner(folder)) {
+      if (open.empty()) break;
+      lies(path);
+    }
+    return records;
   }
+  CLaborNrCache cache(cacheFolder, indexPath);
+  cache.Load();
+  std::vector<char> gelesen(names.size(), 0);
+  if (cache.Enabled()) {
+    // The files the cache names for the numbers, and those it does not know
+    // yet (learnt for the next report), in the order of the index: of two
+    // files of one number the first wins, as below.
+    for (size_t i = 0; i < names.size(); ++i) {
+      const std::string* bekannt = cache.Nummer(names[i]);
+      if (bekannt && !open.contains(*bekannt)) continue;
+      gelesen[i] = 1;
+      if (auto nummer = lies(folder + "/" + names[i])) cache.Merke(names[i], *nummer);
+    }
+  }
+  // A number not found so far is looked for in the other files of the
+  // index, in its order, until every number is found.
+  for (size_t i = 0; i < names.size() && !open.empty(); ++i) {
+    if (gelesen[i]) continue;
+    if (auto nummer = lies(folder + "/" + names[i])) cache.Merke(names[i], *nummer);
+  }
+  cache.SaveIfChanged(names);
   return records;
 }
 
 bool LoadZeugnisQuellen(const std::string& dataPath, const std::string& systemPath, const std::string& zeugnisDatei,
-                        const std::string& vorschriftId, ZeugnisQuellen& quellen, std::string& fehler) {
+                        const std::string& vorschriftId, ZeugnisQuellen& quellen, std::string& fehler,
+                        const std::string& cacheFolder) {
   std::string text;
   if (!platform::ReadTextFile(zeugnisDatei, text)) {
     fehler = "Der Prüfbericht \""_cp + platform::Utf8ToCp1252(zeugnisDatei) + "\" konnte nicht gelesen werden."_cp;
@@ -122,7 +157,7 @@ bool LoadZeugnisQuellen(const std::string& dataPath, const std::string& systemPa
     if (v.ID == vorschriftId) quellen.vorschrift = v;
 
   quellen.labornummern = GetZeugnisLabornummern(quellen.zeugnis, vorschriftId);
-  quellen.laborNr = LoadZeugnisLaborNummern(dataPath, plantId, quellen.labornummern, katalog);
+  quellen.laborNr = LoadZeugnisLaborNummern(dataPath, plantId, quellen.labornummern, katalog, cacheFolder);
   LoadNennkornsiebe(systemPath + "/#nennkornsiebe", quellen.nennkornsiebe);
   // The client's address is not kept in the report: the register has it.
   LoadAuftraggeberadressen(AuftraggeberadressenPfad(dataPath), quellen.auftraggeberadressen);

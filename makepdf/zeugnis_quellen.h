@@ -33,16 +33,21 @@ struct ZeugnisQuellen {
 // the first empty one.
 std::vector<std::string> GetZeugnisLabornummern(const ZEUGN_ITEM& zeugnis, const std::string& vorschriftId);
 
-// Finds the files of the wanted laboratory numbers of the plant: through the
-// plant's laboratory-number index, else by scanning the folder. Only files
-// whose LABORNUMMER line names a wanted number are read whole, and the search
-// ends when all are found, so a plant with thousands of numbers stays quick.
+// Finds the files of the wanted laboratory numbers of the plant among the
+// files of the plant's laboratory-number index, else by scanning the folder.
+// With a cache folder, the index's files whose numbers the cache
+// (makepdf/labornummern_cache.h) knows are read only when they hold a wanted
+// number, so a report costs the same in a plant of any size, whichever its
+// numbers; without one the files are read in the index's order until all are
+// found. Only files whose LABORNUMMER line names a wanted number are parsed.
 // Missing numbers stay null.
 std::vector<std::unique_ptr<CLaborNr>> LoadZeugnisLaborNummern(const std::string& dataPath, const std::string& plantId,
                                                                const std::vector<std::string>& wanted,
-                                                               const VorschriftListe& katalog);
+                                                               const VorschriftListe& katalog,
+                                                               const std::string& cacheFolder = {});
 
 // Reads everything; false with a German reason when the report, its plant or
 // the catalogue cannot be read. `vorschriftId` is Windows-1252.
 bool LoadZeugnisQuellen(const std::string& dataPath, const std::string& systemPath, const std::string& zeugnisDatei,
-                        const std::string& vorschriftId, ZeugnisQuellen& quellen, std::string& fehler);
+                        const std::string& vorschriftId, ZeugnisQuellen& quellen, std::string& fehler,
+                        const std::string& cacheFolder = {});

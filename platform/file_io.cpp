@@ -41,8 +41,8 @@ mode_t DefaultFileMode() {
 
 // The file's bytes into `into` (its memory is reused) and its status, both
 // of the one file opened. On failure `into` holds anything.
-bool ReadWithStatus(const fs::path& path, std::string& into, struct stat& st) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+bool ReadWithStatus(const char* path, std::string& into, struct stat& st) {
+  int fd = ::open(path, O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
   if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
     ::close(fd);
@@ -72,7 +72,7 @@ bool ReadWithStatus(const fs::path& path, std::string& into, struct stat& st) {
 bool ReadFileBytes(const fs::path& path, std::string& bytes) {
   struct stat st {};
   std::string read;
-  if (!ReadWithStatus(path, read, st)) return false;
+  if (!ReadWithStatus(path.c_str(), read, st)) return false;
   bytes = std::move(read);
   return true;
 }
@@ -80,15 +80,15 @@ bool ReadFileBytes(const fs::path& path, std::string& bytes) {
 bool ReadFileBytes(const fs::path& path, std::string& bytes, FileIdentity& identity) {
   struct stat st {};
   std::string read;
-  if (!ReadWithStatus(path, read, st)) return false;
+  if (!ReadWithStatus(path.c_str(), read, st)) return false;
   bytes = std::move(read);
   identity = {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)};
   return true;
 }
 
-bool ReadFileInto(const fs::path& path, std::string& buffer) {
+bool ReadFileInto(const std::string& path, std::string& buffer) {
   struct stat st {};
-  return ReadWithStatus(path, buffer, st);
+  return ReadWithStatus(path.c_str(), buffer, st);
 }
 
 bool ReadTextFile(const fs::path& path, std::string& text) {

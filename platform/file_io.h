@@ -29,8 +29,9 @@ struct FileIdentity {
   bool operator==(const FileIdentity&) const = default;
 };
 // ReadFileBytes into a buffer whose memory serves the next file too, for
-// readers of many files in a row; on failure the buffer holds anything.
-bool ReadFileInto(const fs::path& path, std::string& buffer);
+// readers of many files in a row; on failure the buffer holds anything. The
+// path is taken as it is (no path object is made for it).
+bool ReadFileInto(const std::string& path, std::string& buffer);
 
 // ReadFileBytes with the identity of the file read.
 bool ReadFileBytes(const fs::path& path, std::string& bytes, FileIdentity& identity);

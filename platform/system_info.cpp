@@ -94,6 +94,13 @@ unsigned UsableCores() {
   return std::max(1u, std::thread::hardware_concurrency());
 }
 
+std::string UserCacheFolder() {
+  // Relative values are invalid by the XDG rules and ignored.
+  if (auto cache = Environment("XDG_CACHE_HOME"); cache && cache->starts_with('/')) return *cache;
+  if (auto home = Environment("HOME"); home && home->starts_with('/')) return *home + "/.cache";
+  return {};
+}
+
 std::optional<std::string> Environment(const char* name) {
   if (const char* value = std::getenv(name)) return std::string(value);
   return std::nullopt;

@@ -48,6 +48,11 @@ bool ChangeCurrentDirectory(const std::string& folder);
 // Value of an environment variable; empty optional when it is not set.
 std::optional<std::string> Environment(const char* name);
 
+// The user's folder for caches (files a program may lose at any time):
+// XDG_CACHE_HOME, else ".cache" in the home folder; empty when neither is
+// known.
+std::string UserCacheFolder();
+
 // The processor cores this process may run on (its affinity: all of the
 // computer's, or those taskset or a container leaves it); at least 1.
 unsigned UsableCores();

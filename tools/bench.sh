@@ -17,12 +17,12 @@ cd "$(dirname "$0")/.."
 
 build="${BENCH_BUILD:-build-rel}"
 jobs="${BENCH_JOBS:-4}"
-all=(grading_bench workspace_bench veri_start_bench labnr_list_bench makepdf_bench gradix_bench addressbook_bench
-  proctor_bench makepdf_umbruch_bench)
+all=(demo_bench grading_bench workspace_bench veri_start_bench labnr_list_bench makepdf_bench gradix_bench
+  addressbook_bench proctor_bench makepdf_umbruch_bench)
 read -r -a programs <<<"${BENCH_ONLY:-${all[*]}}"
 
 launcher=()
-if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
+if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache); fi
 work="$(mktemp -d "${TMPDIR:-/tmp}/gravimo-bench.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 echo "Building ${programs[*]} (Release, $jobs jobs) ..." >&2

@@ -311,26 +311,24 @@ bool CloseLabornrDlg(CLaborNr& record, std::string& error) {
 }
 
 // Results of the first numbers, as the lab would enter them: the sand's
-// grading, the chippings' Los Angeles value, and the frost-protection
-// mixture's grading, Los Angeles value, frost resistance and permeability.
-bool EnterResults(std::vector<std::unique_ptr<CLaborNr>>& records, const WerkUmfeld& umfeld, std::string& error) {
+// grading (number 0), the chippings' Los Angeles value (1), and the
+// frost-protection mixture's grading, Los Angeles value, frost resistance and
+// permeability (3).
+bool EnterFirstResults(CLaborNr& record, size_t n, const WerkUmfeld& umfeld, std::string& error) {
   constexpr int kLosAngeles = 15, kFrost = 36, kWasserdurchlaessigkeit = 14;
-  if (records.size() > 0 && (!EnterGrading(*records[0], umfeld, kSandMassen, std::size(kSandMassen), error) ||
-                             !CloseLabornrDlg(*records[0], error)))
-    return false;
-  if (records.size() > 1 &&
-      (!EnterValues(*records[1], kLosAngeles, {"17.6"}, umfeld, error) || !CloseLabornrDlg(*records[1], error)))
-    return false;
-  if (records.size() > 3) {
-    CLaborNr& frostschutz = *records[3];
-    if (!EnterGrading(frostschutz, umfeld, kFrostschutzMassen, std::size(kFrostschutzMassen), error) ||
-        !EnterValues(frostschutz, kLosAngeles, {"31.4"}, umfeld, error) ||
-        !EnterValues(frostschutz, kFrost, {"1.8"}, umfeld, error) ||
-        !EnterValues(frostschutz, kWasserdurchlaessigkeit, {"3.2e-5"}, umfeld, error) ||
-        !CloseLabornrDlg(frostschutz, error))
-      return false;
+  switch (n) {
+    case 0:
+      return EnterGrading(record, umfeld, kSandMassen, std::size(kSandMassen), error) && CloseLabornrDlg(record, error);
+    case 1:
+      return EnterValues(record, kLosAngeles, {"17.6"}, umfeld, error) && CloseLabornrDlg(record, error);
+    case 3:
+      return EnterGrading(record, umfeld, kFrostschutzMassen, std::size(kFrostschutzMassen), error) &&
+             EnterValues(record, kLosAngeles, {"31.4"}, umfeld, error) &&
+             EnterValues(record, kFrost, {"1.8"}, umfeld, error) &&
+             EnterValues(record, kWasserdurchlaessigkeit, {"3.2e-5"}, umfeld, error) && CloseLabornrDlg(record, error);
+    default:
+      return true;
   }
-  return true;
 }
 
 // The masses retained in the fractions of the chippings' sieve sets (2/8:
@@ -360,45 +358,41 @@ bool EnterGrading(CLaborNr& record, const WerkUmfeld& umfeld, const std::vector<
 // Results in every number, by its material (the sieve set tells them
 // apart): the grading, then the sand's sulfate and chloride contents, the
 // chippings' Los Angeles value and frost resistance, the frost-protection
-// mixture's Los Angeles value, frost resistance and permeability.
-bool EnterResultsInEveryNumber(std::vector<std::unique_ptr<CLaborNr>>& records, const WerkUmfeld& umfeld,
-                               std::string& error) {
+// mixture's Los Angeles value, frost resistance and permeability. `n` is the
+// number's place in the plant.
+bool EnterResultsInNumber(CLaborNr& record, size_t n, const WerkUmfeld& umfeld, std::string& error) {
   constexpr int kWasserdurchlaessigkeit = 14, kLosAngeles = 15, kFrost = 36, kChlorid = 53, kSulfat = 54;
-  for (size_t n = 0; n < records.size(); ++n) {
-    CLaborNr& record = *records[n];
-    const std::string turm = std::as_const(record).GetMaterial()->GetValue("SIEBTURM");
-    const std::string wert = FormatDouble(0.9 + static_cast<double>(n % 13) / 10, 1);
-    bool ok = true;
-    if (turm.starts_with("0.063 0.125")) {
-      ok = EnterGrading(record, umfeld, Abgewandelt(kSandMassen, std::size(kSandMassen), n), error) &&
-           EnterValues(record, kSulfat, {FormatDouble(0.1 + static_cast<double>(n % 9) / 10, 2)}, umfeld, error) &&
-           EnterValues(record, kChlorid, {"0.01"}, umfeld, error);
-    } else if (turm.starts_with("0.063 0.5")) {
-      ok = EnterGrading(record, umfeld, Abgewandelt(kFrostschutzMassen, std::size(kFrostschutzMassen), n), error) &&
-           EnterValues(record, kLosAngeles, {FormatDouble(28 + static_cast<double>(n % 9), 1)}, umfeld, error) &&
-           EnterValues(record, kFrost, {wert}, umfeld, error) &&
-           EnterValues(record, kWasserdurchlaessigkeit, {"3.2e-5"}, umfeld, error);
-    } else {
-      const bool fein = turm.starts_with("0.063 1 ");
-      ok = EnterGrading(record, umfeld,
-                        fein ? Abgewandelt(kSplitt2_8Massen, std::size(kSplitt2_8Massen), n)
-                             : Abgewandelt(kSplitt8_16Massen, std::size(kSplitt8_16Massen), n),
-                        error) &&
-           EnterValues(record, kLosAngeles, {FormatDouble(15 + static_cast<double>(n % 7), 1)}, umfeld, error) &&
-           EnterValues(record, kFrost, {wert}, umfeld, error);
-    }
-    if (!ok || !CloseLabornrDlg(record, error)) return false;
+  const std::string turm = std::as_const(record).GetMaterial()->GetValue("SIEBTURM");
+  const std::string wert = FormatDouble(0.9 + static_cast<double>(n % 13) / 10, 1);
+  bool ok = true;
+  if (turm.starts_with("0.063 0.125")) {
+    ok = EnterGrading(record, umfeld, Abgewandelt(kSandMassen, std::size(kSandMassen), n), error) &&
+         EnterValues(record, kSulfat, {FormatDouble(0.1 + static_cast<double>(n % 9) / 10, 2)}, umfeld, error) &&
+         EnterValues(record, kChlorid, {"0.01"}, umfeld, error);
+  } else if (turm.starts_with("0.063 0.5")) {
+    ok = EnterGrading(record, umfeld, Abgewandelt(kFrostschutzMassen, std::size(kFrostschutzMassen), n), error) &&
+         EnterValues(record, kLosAngeles, {FormatDouble(28 + static_cast<double>(n % 9), 1)}, umfeld, error) &&
+         EnterValues(record, kFrost, {wert}, umfeld, error) &&
+         EnterValues(record, kWasserdurchlaessigkeit, {"3.2e-5"}, umfeld, error);
+  } else {
+    const bool fein = turm.starts_with("0.063 1 ");
+    ok = EnterGrading(record, umfeld,
+                      fein ? Abgewandelt(kSplitt2_8Massen, std::size(kSplitt2_8Massen), n)
+                           : Abgewandelt(kSplitt8_16Massen, std::size(kSplitt8_16Massen), n),
+                      error) &&
+         EnterValues(record, kLosAngeles, {FormatDouble(15 + static_cast<double>(n % 7), 1)}, umfeld, error) &&
+         EnterValues(record, kFrost, {wert}, umfeld, error);
   }
-  return true;
+  return ok && CloseLabornrDlg(record, error);
 }
 
 // One test report of the frost-protection mixture for its client, covering
-// the frost-protection specification with the first frost-protection number
-// (with results in every number: the first ten, each with its grading), made
-// as the report page and its settings dialog make it.
-bool MakeReport(const DemoOptions& o, const CVeriDatei& werk, const std::vector<std::unique_ptr<CLaborNr>>& records,
+// the frost-protection specification with the numbers given (the first
+// frost-protection number; with results in every number the first ten, each
+// with its grading), made as the report page and its settings dialog make it.
+bool MakeReport(const DemoOptions& o, const CVeriDatei& werk, const std::vector<std::string>& nummern,
                 const VorschriftListe& katalog, std::time_t start, std::string& error) {
-  if (records.size() <= 3) return true;
+  if (nummern.empty()) return true;
   const std::string datum = FormatTime(start + 14 * 86400, "%Y%m%d");
   const std::string kuerzel = LoadVorschriftKuerzel(o.dataPath + "/#daten/#vorschriftenkuerzel");
   const std::string folder = o.dataPath + "/#daten/#zeugnisse";
@@ -408,11 +402,8 @@ bool MakeReport(const DemoOptions& o, const CVeriDatei& werk, const std::vector<
   StoreDeckblatt(*zeugnis, {"Thomas Brandl (Werkslabor)", "Halde Frostschutz, Werk Ergolding", datum}, datum);
   ZeugnisEinstellungen einstellungen = LoadZeugnisEinstellungen(*zeugnis, kFrostschutz, werk);
   einstellungen.wahl = 1;
-  // Every fourth number, from the fourth on, is of the frost-protection mixture.
-  const size_t anzahl = o.ergebnisseInAllen ? 10 : 1;
   einstellungen.labNummern.clear();
-  for (size_t i = 3, n = 0; i < records.size() && n < anzahl; i += 4, ++n)
-    einstellungen.labNummern += "[" + records[i]->GetValue("LABORNUMMER") + "]";
+  for (const std::string& nummer : nummern) einstellungen.labNummern += "[" + nummer + "]";
   StoreZeugnisEinstellungen(*zeugnis, kFrostschutz, ZeugnisNummer(*zeugnis, kFrostschutz), einstellungen);
   // What the report dialog leaves on closing: the report list's summary.
   zeugnis->values["TMP_VORSCHRIFTEN"] = FormatTmpVorschriften(*zeugnis, katalog);
@@ -512,9 +503,21 @@ bool MakeDemoFolder(const DemoOptions& o, std::string& error) {
   for (const VORSCHRIFT& v : katalog) kuerzel += v.ID + "=" + Kuerzel(v.ID) + "\n";
   if (!WriteIfMissing(daten + "/#vorschriftenkuerzel", kuerzel, error)) return false;
 
-  // Lab numbers: one sample every five hours, numbered per year.
-  std::vector<std::string> index;
-  std::vector<std::unique_ptr<CLaborNr>> records;
+  WerkUmfeld umfeld;
+  umfeld.dataPath = o.dataPath;
+  if (o.ergebnisse && !LoadNennkornsiebe(o.systemPath + "/#nennkornsiebe", umfeld.nennkornsiebe))
+    return Fail(error, "Nennkornsiebe fehlen: " + o.systemPath + "/#nennkornsiebe");
+
+  // Lab numbers: one sample every five hours, numbered per year. Each number
+  // is written, given its results and let go before the next one, so that a
+  // plant of any size takes the memory of one number; the index grows by a
+  // line each.
+  std::string index = LaborNrIndexAnfang();
+  // Every fourth number, from the fourth on, is of the frost-protection
+  // mixture: the report covers the first (with results in every number, the
+  // first ten).
+  const size_t imBericht = !o.ergebnisse ? 0 : o.ergebnisseInAllen ? 10 : 1;
+  std::vector<std::string> berichtsNummern;
   int jahr = -1;
   int laufend = 0;
   for (int i = 0; i < o.laborNummern; ++i) {
@@ -524,7 +527,7 @@ bool MakeDemoFolder(const DemoOptions& o, std::string& error) {
     jahr = year;
     const CMaterial& m = *materials[static_cast<size_t>(i) % materials.size()];
 
-    CLaborNr& record = *records.emplace_back(std::make_unique<CLaborNr>());
+    CLaborNr record;
     record.SetMaterial(std::make_unique<CMaterial>(m), katalog);
     char nummer[32];
     std::snprintf(nummer, sizeof nummer, "%s-%03d", FormatTime(probenahme, "%y").c_str(), laufend);
@@ -538,19 +541,18 @@ bool MakeDemoFolder(const DemoOptions& o, std::string& error) {
     if (i % 7 == 3) record.SetValue("GEO_BEMERKUNG", "Probe feucht angeliefert");
     record.SetPath(FreeName(daten + "/#labornummern", probenahme + 1800, "labnr"));
     if (!record.Save()) return Fail(error, "Labornummer nicht schreibbar: " + record.GetPath());
-    index.push_back(LaborNrIndexName(record.GetPath()));
+    AddLaborNrIndexName(index, LaborNrIndexName(record.GetPath()));
+
+    const size_t n = static_cast<size_t>(i);
+    if (o.ergebnisse && !(o.ergebnisseInAllen ? EnterResultsInNumber(record, n, umfeld, error)
+                                              : EnterFirstResults(record, n, umfeld, error)))
+      return false;
+    if (n % 4 == 3 && berichtsNummern.size() < imBericht) berichtsNummern.push_back(nummer);
   }
-  if (o.writeIndex && !WriteLaborNrIndex(LaborNrIndexPath(o.dataPath, o.plantId), index))
+  if (o.writeIndex && !WriteLaborNrIndexText(LaborNrIndexPath(o.dataPath, o.plantId), index))
     return Fail(error, "Labornummernindex nicht schreibbar");
 
-  if (!o.ergebnisse) return true;
-  WerkUmfeld umfeld;
-  umfeld.dataPath = o.dataPath;
-  if (!LoadNennkornsiebe(o.systemPath + "/#nennkornsiebe", umfeld.nennkornsiebe))
-    return Fail(error, "Nennkornsiebe fehlen: " + o.systemPath + "/#nennkornsiebe");
-  if (!(o.ergebnisseInAllen ? EnterResultsInEveryNumber(records, umfeld, error) : EnterResults(records, umfeld, error)))
-    return false;
-  return MakeReport(o, werk, records, katalog, start, error);
+  return !o.ergebnisse || MakeReport(o, werk, berichtsNummern, katalog, start, error);
 }
 
 }  // namespace

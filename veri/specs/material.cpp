@@ -12,6 +12,11 @@ std::string Lookup(const MaterialWerte& map, std::string_view key) {
 }
 
 void Store(MaterialWerte& map, std::string_view key, std::string_view value) {
+  // Files list their keys in order: such a key goes to the end at once.
+  if (map.empty() || map.rbegin()->first < key) {
+    map.emplace_hint(map.end(), key, value);
+    return;
+  }
   auto it = map.find(key);
   if (it == map.end())
     map.emplace(std::string(key), std::string(value));
@@ -48,17 +53,6 @@ void CMaterialVorschriftDaten::SetValue(std::string_view key, std::string_view v
 
 // --- CMaterial: file ---------------------------------------------------------
 
-bool CMaterial::Load(const std::string& filePath) {
-  path = filePath;
-  std::string text;
-  if (!platform::ReadTextFile(filePath, text)) return false;
-  return ParseText(text);
-}
-
-bool CMaterial::ParseText(std::string_view text) {
-  return ParseLines(platform::SplitLines(text));
-}
-
 // Reads the lines of a definition one after the other.
 class CMaterial::Leser {
  public:
@@ -92,6 +86,22 @@ class CMaterial::Leser {
   bool open_ = false;
   CMaterialVorschriftDaten block_;
 };
+
+bool CMaterial::Load(const std::string& filePath) {
+  path = filePath;
+  std::string bytes;
+  if (!platform::ReadFileBytes(filePath, bytes)) return false;
+  // The lines of ReadTextFile's text, taken from the bytes without a copy.
+  Leser leser(*this);
+  platform::ForEachLine(bytes, true, [&leser](std::string_view line) { leser.Line(line); });
+  return true;
+}
+
+bool CMaterial::ParseText(std::string_view text) {
+  Leser leser(*this);
+  platform::ForEachLine(text, false, [&leser](std::string_view line) { leser.Line(line); });
+  return true;
+}
 
 bool CMaterial::ParseLines(const std::vector<std::string>& lines) {
   Leser leser(*this);

@@ -225,20 +225,34 @@ std::string FormatAuswahl(const std::vector<const CLaborNr*>& records) {
   return auswahl;
 }
 
-bool AuswahlEnthaelt(std::string_view auswahl, std::string_view nummer) {
-  return auswahl.find(Item(nummer)) != std::string_view::npos;
+AuswahlSuche::AuswahlSuche(std::string_view auswahl) : auswahl_(auswahl) {
+  for (size_t open = auswahl.find('['); open != std::string_view::npos;) {
+    const size_t next = auswahl.find_first_of("[]", open + 1);
+    if (next == std::string_view::npos) break;
+    if (auswahl[next] == ']') items_.insert(auswahl.substr(open + 1, next - open - 1));
+    open = auswahl.find('[', next);
+  }
+}
+
+bool AuswahlSuche::Enthaelt(std::string_view nummer) const {
+  // A number holding a bracket is no item of its own: it is looked for in
+  // the whole text.
+  if (nummer.find_first_of("[]") != std::string_view::npos)
+    return auswahl_.find(Item(nummer)) != std::string_view::npos;
+  return items_.contains(nummer);
 }
 
 std::string MergeAuswahl(std::string_view alteAuswahl, const std::vector<std::string>& angehakt) {
-  std::vector<std::string> neu;
-  auto add = [&neu](const std::string& nummer) {
-    if (std::find(neu.begin(), neu.end(), nummer) == neu.end()) neu.push_back(nummer);
-  };
-  for (const std::string& nummer : AuswahlItems(alteAuswahl))
-    if (std::find(angehakt.begin(), angehakt.end(), nummer) != angehakt.end()) add(nummer);
-  for (const std::string& nummer : angehakt) add(nummer);
+  const std::unordered_set<std::string_view> checked(angehakt.begin(), angehakt.end());
+  std::unordered_set<std::string_view> written;
   std::string auswahl;
-  for (const std::string& nummer : neu) auswahl += Item(nummer);
+  auto add = [&](std::string_view nummer) {
+    if (written.insert(nummer).second) auswahl += Item(nummer);
+  };
+  const std::vector<std::string> alte = AuswahlItems(alteAuswahl);
+  for (const std::string& nummer : alte)
+    if (checked.contains(nummer)) add(nummer);
+  for (const std::string& nummer : angehakt) add(nummer);
   return auswahl;
 }
 

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "common/canvas.h"
@@ -92,8 +93,19 @@ void PaintZelle(Canvas& canvas, const RectF& cell, const Zelle& zelle);
 // The selection as text: "[" + "LABORNUMMER" + "]" for every record whose
 // selection mark is 1, in the order given (the list's row order).
 std::string FormatAuswahl(const std::vector<const CLaborNr*>& records);
-// Whether the selection text holds the item of the number.
-bool AuswahlEnthaelt(std::string_view auswahl, std::string_view nummer);
+// Whether a selection text holds the item of a number, asked of many numbers:
+// the text's items are found once, each question then takes the same short
+// time however long the selection is. The text must outlive the object.
+class AuswahlSuche {
+ public:
+  explicit AuswahlSuche(std::string_view auswahl);
+  bool Enthaelt(std::string_view nummer) const;
+
+ private:
+  std::string_view auswahl_;
+  // Every text between a "[" and the next "]" that holds no "[" itself.
+  std::unordered_set<std::string_view> items_;
+};
 // The selection after the dialog: the items of the old selection that are
 // still checked, in their old order, then the numbers checked anew, in the
 // order given. Numbers that are no longer checked (or listed) are dropped.

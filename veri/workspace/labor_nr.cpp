@@ -1,5 +1,8 @@
 #include "veri/workspace/labor_nr.h"
 
+#include <array>
+#include <atomic>
+#include <cstdint>
 #include <utility>
 
 #include "common/key_value_file.h"
@@ -70,28 +73,80 @@ const VorschriftListe& CLaborNr::GetVorschriften() const {
 
 // --- Shared parts ------------------------------------------------------------
 
+namespace {
+
+// What a thread met last among the texts of one loader (told by its serial
+// number): a thread reading numbers of a few materials finds them here,
+// without hashing their text or taking the loader's lock.
+template <typename T>
+class Zuletzt {
+ public:
+  std::shared_ptr<T> Find(uint64_t loader, std::string_view text) {
+    if (loader != loader_) {
+      entries_ = {};
+      loader_ = loader;
+    }
+    for (const auto& [kept, value] : entries_)
+      if (value && kept == text) return value;
+    return nullptr;
+  }
+  void Keep(std::string_view text, const std::shared_ptr<T>& value) {
+    auto& [kept, kept_value] = entries_[next_++ % entries_.size()];
+    kept.assign(text);
+    kept_value = value;
+  }
+
+ private:
+  uint64_t loader_ = 0;
+  std::array<std::pair<std::string, std::shared_ptr<T>>, 8> entries_;
+  size_t next_ = 0;
+};
+
+uint64_t NextLoaderSerial() {
+  static std::atomic<uint64_t> serial{0};
+  return ++serial;
+}
+
+}  // namespace
+
+CLaborNrGemeinsam::CLaborNrGemeinsam() : serial_(NextLoaderSerial()), arena_(std::make_shared<ValueArena>()) {}
+
 std::shared_ptr<CMaterial> CLaborNrGemeinsam::Material(std::string_view lines) {
+  thread_local Zuletzt<CMaterial> zuletzt;
+  if (auto material = zuletzt.Find(serial_, lines)) return material;
+  std::shared_ptr<CMaterial> material;
   {
     std::lock_guard lock(mutex_);
-    if (auto it = materialien_.find(lines); it != materialien_.end()) return it->second;
+    if (auto it = materialien_.find(lines); it != materialien_.end()) material = it->second;
   }
-  // Read outside the lock; of two threads reading the same text, the first
-  // to return keeps its copy.
-  auto material = std::make_shared<CMaterial>();
-  material->ParseLineText(lines);
-  std::lock_guard lock(mutex_);
-  return materialien_.try_emplace(std::string(lines), std::move(material)).first->second;
+  if (!material) {
+    // Read outside the lock; of two threads reading the same text, the
+    // first to return keeps its copy.
+    auto read = std::make_shared<CMaterial>();
+    read->ParseLineText(lines);
+    std::lock_guard lock(mutex_);
+    material = materialien_.try_emplace(std::string(lines), std::move(read)).first->second;
+  }
+  zuletzt.Keep(lines, material);
+  return material;
 }
 
 std::shared_ptr<VorschriftListe> CLaborNrGemeinsam::Vorschriften(std::string_view text) {
+  thread_local Zuletzt<VorschriftListe> zuletzt;
+  if (auto list = zuletzt.Find(serial_, text)) return list;
+  std::shared_ptr<VorschriftListe> list;
   {
     std::lock_guard lock(mutex_);
-    if (auto it = vorschriften_.find(text); it != vorschriften_.end()) return it->second;
+    if (auto it = vorschriften_.find(text); it != vorschriften_.end()) list = it->second;
   }
-  auto list = std::make_shared<VorschriftListe>();
-  ParseVorschriften(*list, text);
-  std::lock_guard lock(mutex_);
-  return vorschriften_.try_emplace(std::string(text), std::move(list)).first->second;
+  if (!list) {
+    auto read = std::make_shared<VorschriftListe>();
+    ParseVorschriften(*read, text);
+    std::lock_guard lock(mutex_);
+    list = vorschriften_.try_emplace(std::string(text), std::move(read)).first->second;
+  }
+  zuletzt.Keep(text, list);
+  return list;
 }
 
 // --- File ------------------------------------------------------------------
@@ -121,8 +176,13 @@ bool CLaborNr::Parse(std::string_view text, bool fileBytes, const std::string& p
   thread_local std::string vorschriftenText;
   materialLines.clear();
   vorschriftenText.clear();
-  // The values take less than the text; the rest goes when they are read.
-  values.Reserve(text.size() / 2, 64);
+  // The values are read into a table the thread keeps for its next file,
+  // then copied in their own size (into the loader's arena where there is
+  // one): no memory given back and taken again for every file.
+  // (Values a record holds already are added to in place.)
+  thread_local ValueTable gelesen;
+  gelesen.Clear();
+  ValueTable& ziel = values.empty() ? gelesen : values;
   bool inMaterial = false;
   bool inVorschriften = false;
   platform::ForEachLine(text, fileBytes, [&](std::string_view line) {
@@ -142,10 +202,10 @@ bool CLaborNr::Parse(std::string_view text, bool fileBytes, const std::string& p
     } else if (inVorschriften) {
       vorschriftenText.append(line).push_back('\n');
     } else if (auto pair = SplitKeyValueLine(line); pair && !pair->value.empty()) {
-      values.Set(pair->key, pair->value);
+      ziel.Set(pair->key, pair->value);
     }
   });
-  values.ShrinkToFit();
+  if (&ziel == &gelesen) values.AssignCompact(gelesen, gemeinsam ? gemeinsam->Arena() : nullptr);
 
   if (GetValue("VERI_ID") != plantId) return false;
 

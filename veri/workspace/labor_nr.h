@@ -9,6 +9,7 @@
 //   "\nVORSCHRIFTEN_START", "\n" + the specification blocks, "\nVORSCHRIFTEN_STOPP",
 //   "\n\n\n\n", "\nMATERIALDEF_START", "\n" + the material's text,
 //   "\nMATERIALDEF_STOPP", "\n\n".
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -17,6 +18,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "common/value_arena.h"
 #include "common/value_table.h"
 #include "veri/specs/material.h"
 #include "veri/specs/pruefkriterium.h"
@@ -26,10 +28,14 @@
 // copy of the material and the specification block (every number of a
 // material carries the same ones until the material changes). A loader hands
 // one of these to every number it reads: each distinct text is then read once
-// and held once, by all numbers that have it. Safe to use from several
-// threads at once; it may go once the numbers are read.
+// and held once, by all numbers that have it; the numbers' values lie in one
+// arena. Safe to use from several threads at once; it may go once the
+// numbers are read.
 class CLaborNrGemeinsam {
  public:
+  CLaborNrGemeinsam();
+  // Where the values of the numbers read are placed.
+  const std::shared_ptr<ValueArena>& Arena() const { return arena_; }
   // The material of the lines (each ended by "\n").
   std::shared_ptr<CMaterial> Material(std::string_view lines);
   // The specifications of a block's text (ParseVorschriften).
@@ -43,7 +49,9 @@ class CLaborNrGemeinsam {
   template <typename T>
   using NachText = std::unordered_map<std::string, std::shared_ptr<T>, TextHash, std::equal_to<>>;
 
+  const uint64_t serial_;  // tells this loader's texts from an earlier one's
   std::mutex mutex_;
+  std::shared_ptr<ValueArena> arena_;
   NachText<CMaterial> materialien_;
   NachText<VorschriftListe> vorschriften_;
 };

@@ -82,8 +82,20 @@ std::string LaborNrIndexName(const std::string& recordPath) {
 }
 
 bool WriteLaborNrIndex(const std::string& path, const std::vector<std::string>& names) {
-  std::string text = "v0\n";
-  for (const auto& name : names) text += name + "\n";
+  std::string text = LaborNrIndexAnfang();
+  for (const auto& name : names) AddLaborNrIndexName(text, name);
+  return WriteLaborNrIndexText(path, text);
+}
+
+std::string LaborNrIndexAnfang() {
+  return "v0\n";
+}
+
+void AddLaborNrIndexName(std::string& text, std::string_view name) {
+  text.append(name).push_back('\n');
+}
+
+bool WriteLaborNrIndexText(const std::string& path, std::string_view text) {
   return platform::WriteTextFileAtomically(path, text);
 }
 

@@ -40,3 +40,8 @@ bool ReadLaborNrIndex(const std::string& path, std::vector<std::string>& names, 
 std::string LaborNrIndexName(const std::string& recordPath);
 // False when the index cannot be written.
 bool WriteLaborNrIndex(const std::string& path, const std::vector<std::string>& names);
+// The same text grown one name at a time (a writer of very many numbers):
+// the start, a name added, the text written.
+std::string LaborNrIndexAnfang();
+void AddLaborNrIndexName(std::string& text, std::string_view name);
+bool WriteLaborNrIndexText(const std::string& path, std::string_view text);

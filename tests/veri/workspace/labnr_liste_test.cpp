@@ -168,8 +168,18 @@ TEST(LabNrListe, SelectionText) {
   b.selectionMark = 0;
   c.selectionMark = 1;
   EXPECT_EQ(FormatAuswahl({&c, &b, &a}), "[3][1]");
-  EXPECT_TRUE(AuswahlEnthaelt("[3][1]", "1"));
-  EXPECT_FALSE(AuswahlEnthaelt("[31]", "1"));
+  // Whether a selection holds a number: "[" + number + "]" stands in it.
+  struct {
+    const char* auswahl;
+    const char* nummer;
+    bool enthalten;
+  } holds[] = {
+      {"[3][1]", "1", true},     {"[31]", "1", false},   {"[3][1]", "", false},  {"[]", "", true},
+      {"[a[b]", "b", true},      {"[a[b]", "a[b", true}, {"x]1]", "1", false},   {"[1", "1", false},
+      {"[a]b][x]", "a]b", true}, {"[[1]]", "1", true},   {"[[1]]", "[1]", true}, {"[1]]", "1]", true},
+  };
+  for (const auto& h : holds)
+    EXPECT_EQ(AuswahlSuche(h.auswahl).Enthaelt(h.nummer), h.enthalten) << h.auswahl << " " << h.nummer;
 
   struct {
     const char* old;

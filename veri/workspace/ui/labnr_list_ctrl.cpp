@@ -54,7 +54,9 @@ const CLabNrListModel::Texte& CLabNrListModel::RowTexte(int row) const {
 }
 
 const QVariant& CLabNrListModel::SortKey(int row, int column) const {
-  std::optional<QVariant>& key = rows_[row].keys[column];
+  std::unique_ptr<Keys>& keys = rows_[row].keys;
+  if (!keys) keys = std::make_unique<Keys>();
+  std::optional<QVariant>& key = (*keys)[column];
   if (!key) {
     const auto text = labnr_liste::SortSchluessel(*rows_[row].record, column);
     // Windows-1252 bytes, as the records hold them: sorting compares them
@@ -227,9 +229,10 @@ void CLabNrListCtrl::SelectRow(int row) {
 }
 
 void CLabNrListCtrl::SetSelection(const std::string& auswahl) {
+  const labnr_liste::AuswahlSuche suche(auswahl);
   for (int row = 0; row < model_->rowCount(); ++row) {
     CLaborNr* record = model_->Record(row);
-    const int mark = labnr_liste::AuswahlEnthaelt(auswahl, record->GetValue("LABORNUMMER")) ? 1 : 0;
+    const int mark = suche.Enthaelt(record->GetValue("LABORNUMMER")) ? 1 : 0;
     record->selectionMark = record->initialSelectionMark = mark;
   }
   model_->UpdateAllRows();

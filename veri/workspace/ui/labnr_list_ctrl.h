@@ -59,10 +59,13 @@ class CLabNrListModel : public QAbstractTableModel {
     std::array<std::string, labnr_liste::kSpalten> texts;
     bool komplett = false;
   };
+  // A row is small until it is shown or sorted: the parts are made when
+  // first asked for.
+  using Keys = std::array<std::optional<QVariant>, labnr_liste::kSpalten>;
   struct Row {
     CLaborNr* record = nullptr;
     mutable std::unique_ptr<Texte> texte;
-    mutable std::array<std::optional<QVariant>, labnr_liste::kSpalten> keys;
+    mutable std::unique_ptr<Keys> keys;
     mutable std::optional<std::vector<std::string>> strips;
   };
   const Texte& RowTexte(int row) const;

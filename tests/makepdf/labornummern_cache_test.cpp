@@ -1,0 +1,193 @@
+// The report generator finds a report's lab numbers among the files of the
+// plant's index; the cache of which file holds which number lets it read only
+// the files of the report's numbers, and is never believed over the files.
+#include "makepdf/labornummern_cache.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "makepdf/zeugnis_quellen.h"
+#include "platform/file_io.h"
+#include "tests/support/temp_dir.h"
+#include "tests/veri/workspace/plant_folder.h"
+#include "veri/workspace/workspace_files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A plant of eight numbers, 23-001 to 23-008 in the order of its index.
+struct Werk {
+  PlantFolder ordner;
+  std::vector<std::string> names;
+  testing_support::TempDir cacheDir;
+  std::string cache = cacheDir.str() + "/gravimo";
+  bool ok = false;
+
+  Werk() {
+    ok = ordner.AddPlant(PlantFolder::kPlantId, "Werk", 8, true) && ReadLaborNrIndex(ordner.LaborNrIndex(), names) &&
+         names.size() == 8;
+  }
+  std::string Datei(size_t i) const { return ordner.LaborNrFolder() + "/" + names[i]; }
+
+  // What is found for each number: "<index place>=<number>", "-" for none.
+  std::vector<std::string> Finde(const std::vector<std::string>& nummern, bool mitCache = true) const {
+    const auto records =
+        LoadZeugnisLaborNummern(ordner.data, PlantFolder::kPlantId, nummern, {}, mitCache ? cache : std::string());
+    std::vector<std::string> found;
+    for (const auto& record : records) {
+      if (!record) {
+        found.push_back("-");
+        continue;
+      }
+      const std::string name = LaborNrIndexName(record->GetPath());
+      size_t place = 0;
+      while (place < names.size() && names[place] != name) ++place;
+      found.push_back(std::to_string(place) + "=" + record->GetValue("LABORNUMMER"));
+    }
+    return found;
+  }
+
+  // The file at the place of the index is given another number.
+  void Umnummern(size_t i, const std::string& nummer) const {
+    CLaborNr record;
+    ASSERT_TRUE(record.Load(Datei(i), PlantFolder::kPlantId, {}));
+    record.SetValue("LABORNUMMER", nummer);
+    ASSERT_TRUE(record.Save());
+  }
+
+  std::string CachePfad() const { return CLaborNrCache(cache, ordner.LaborNrIndex()).Path(); }
+};
+
+TEST(ZeugnisLaborNummern, FoundAlikeWithoutCacheWithANewOneAndWithOneThatKnowsEveryFile) {
+  Werk werk;
+  ASSERT_TRUE(werk.ok);
+  const std::vector<std::string> nummern = {"23-008", "23-001", "99-999", "23-008"};
+  const std::vector<std::string> erwartet = {"7=23-008", "0=23-001", "-", "7=23-008"};
+  EXPECT_EQ(werk.Finde(nummern, false), erwartet);
+  EXPECT_FALSE(fs::exists(werk.cache)) << "no cache without its folder";
+
+  EXPECT_EQ(werk.Finde(nummern), erwartet) << "a new cache";
+  // It learnt every file of the index.
+  std::string text;
+  ASSERT_TRUE(platform::ReadTextFile(werk.CachePfad(), text));
+  std::string gelernt = "gravimo-labornummern v1\n" + werk.ordner.LaborNrIndex() + "\n";
+  for (size_t i = 0; i < werk.names.size(); ++i) gelernt += werk.names[i] + "\t23-00" + std::to_string(i + 1) + "\n";
+  EXPECT_EQ(text, gelernt);
+
+  EXPECT_EQ(werk.Finde(nummern), erwartet) << "a cache that knows every file";
+  EXPECT_EQ(werk.Finde({"23-004"}), std::vector<std::string>{"3=23-004"});
+}
+
+TEST(ZeugnisLaborNummern, TheCacheIsNeverBelievedOverTheFiles) {
+  struct {
+    const char* what;
+    std::function<void(Werk&)> change;
+    std::vector<std::string> nummern;
+    std::vector<std::string> erwartet;
+  } cases[] = {
+      {"the number's file is gone, another file holds the number now",
+       [](Werk& w) {
+         w.Umnummern(5, "23-003");
+         platform::RemoveFile(w.Datei(2));
+       },
+       {"23-003"},
+       {"5=23-003"}},
+      {"the number's file holds another number now",
+       [](Werk& w) { w.Umnummern(2, "23-099"); },
+       {"23-003", "23-099"},
+       {"-", "2=23-099"}},
+      {"a number added to the index after the cache was made",
+       [](Werk& w) {
+         const std::string name = "#240101000000.labnr";
+         fs::copy_file(w.Datei(0), w.ordner.LaborNrFolder() + "/" + name);
+         w.names.push_back(name);
+         ASSERT_TRUE(WriteLaborNrIndex(w.ordner.LaborNrIndex(), w.names));
+         w.Umnummern(8, "24-001");
+       },
+       {"24-001", "23-001"},
+       {"8=24-001", "0=23-001"}},
+      {"the cache of another index",
+       [](Werk& w) {
+         w.Umnummern(2, "23-099");
+         w.Umnummern(5, "23-003");
+         std::string text;
+         ASSERT_TRUE(platform::ReadTextFile(w.CachePfad(), text));
+         const std::string index = w.ordner.LaborNrIndex();
+         text.replace(text.find(index), index.size(), index + "x");
+         ASSERT_TRUE(platform::WriteTextFileAtomically(w.CachePfad(), text));
+       },
+       {"23-003"},
+       {"5=23-003"}},
+      {"a cache cut off",
+       [](Werk& w) {
+         w.Umnummern(2, "23-099");
+         w.Umnummern(5, "23-003");
+         std::string bytes;
+         ASSERT_TRUE(platform::ReadFileBytes(w.CachePfad(), bytes));
+         ASSERT_TRUE(platform::WriteFileAtomically(w.CachePfad(), bytes.substr(0, bytes.size() - 1)));
+       },
+       {"23-003"},
+       {"5=23-003"}},
+  };
+  for (const auto& c : cases) {
+    Werk werk;
+    ASSERT_TRUE(werk.ok);
+    ASSERT_EQ(werk.Finde({"23-003"}), std::vector<std::string>{"2=23-003"}) << "cache made";
+    c.change(werk);
+    EXPECT_EQ(werk.Finde(c.nummern), c.erwartet) << c.what;
+    EXPECT_EQ(werk.Finde(c.nummern), c.erwartet) << c.what << ": the cache learnt it";
+    EXPECT_EQ(werk.Finde(c.nummern, false), c.erwartet) << c.what << ": as without a cache";
+  }
+}
+
+TEST(ZeugnisLaborNummern, OnlyTheFilesTheCacheNamesForTheNumbersAreRead) {
+  Werk werk;
+  ASSERT_TRUE(werk.ok);
+  ASSERT_EQ(werk.Finde({"23-005"}), std::vector<std::string>{"4=23-005"});
+  // A number copied by hand into an earlier file: without a cache the first
+  // file of the index holding it is found, with one the file it knows.
+  werk.Umnummern(0, "23-005");
+  EXPECT_EQ(werk.Finde({"23-005"}, false), std::vector<std::string>{"0=23-005"});
+  EXPECT_EQ(werk.Finde({"23-005"}), std::vector<std::string>{"4=23-005"});
+}
+
+TEST(ZeugnisLaborNummern, WithoutAWholeIndexTheFolderIsSearchedAndNoCacheIsKept) {
+  for (bool damaged : {false, true}) {
+    Werk werk;
+    ASSERT_TRUE(werk.ok);
+    if (damaged)
+      ASSERT_TRUE(platform::WriteFileAtomically(werk.ordner.LaborNrIndex(), "v0\r\n" + werk.names[0]));
+    else
+      ASSERT_TRUE(platform::RemoveFile(werk.ordner.LaborNrIndex()));
+    EXPECT_EQ(werk.Finde({"23-006", "99-999"}), (std::vector<std::string>{"5=23-006", "-"})) << damaged;
+    EXPECT_FALSE(fs::exists(werk.CachePfad())) << damaged;
+  }
+}
+
+TEST(LaborNrCache, KeepsWhatItCanWriteBack) {
+  CLaborNrCache cache("/nirgends", "/daten/#daten/#labornummern/#1.veriLabnrs");
+  cache.Merke("#1.labnr", "23-001");
+  cache.Merke("#2.labnr", "");           // a file without a number
+  cache.Merke("#3.labnr", "23\t003");    // a tab cannot stand in a line
+  cache.Merke("#4\tx.labnr", "23-004");  // nor in a name
+  cache.Merke("#5.labnr", "23-005");
+  const std::string text = cache.Format({"#5.labnr", "#1.labnr", "#2.labnr", "#3.labnr", "#4\tx.labnr", "#9.labnr"});
+  EXPECT_EQ(text,
+            "gravimo-labornummern v1\n/daten/#daten/#labornummern/#1.veriLabnrs\n#5.labnr\t23-005\n#1.labnr\t23-001\n"
+            "#2.labnr\t\n");
+
+  CLaborNrCache read("/nirgends", "/daten/#daten/#labornummern/#1.veriLabnrs");
+  read.Parse(platform::ToCrLf(text));
+  ASSERT_NE(read.Nummer("#1.labnr"), nullptr);
+  EXPECT_EQ(*read.Nummer("#1.labnr"), "23-001");
+  ASSERT_NE(read.Nummer("#2.labnr"), nullptr);
+  EXPECT_EQ(*read.Nummer("#2.labnr"), "");
+  EXPECT_EQ(read.Nummer("#3.labnr"), nullptr);
+  EXPECT_EQ(read.Nummer("#9.labnr"), nullptr);
+}
+
+}  // namespace
