@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
-#include <system_error>
 
 #include "common/plain_file_name.h"
 #include "common/record_string.h"
 #include "common/text_literal.h"
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
+#include "platform/file_system.h"
 #include "veri/reports/zeugnis_einstellungen.h"
 #include "veri/workspace/auftraggeber.h"
 #include "veri/workspace/workspace_files.h"
@@ -44,11 +44,9 @@ std::vector<std::string> LaborNrDateien(const std::string& dataPath, const std::
     for (const std::string& name : names) paths.push_back(folder + "/" + name);
     return paths;
   }
-  std::error_code ec;
-  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code typeError;
-    if (it->path().extension() == ".labnr" && !it->is_directory(typeError)) paths.push_back(it->path().string());
-  }
+  for (const platform::FolderEntry& entry : platform::ListFolder(folder))
+    if (std::filesystem::path(entry.name).extension() == ".labnr" && entry.kind != platform::PathKind::Folder)
+      paths.push_back((std::filesystem::path(folder) / entry.name).string());
   return paths;
 }
 

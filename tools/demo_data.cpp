@@ -33,8 +33,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 // Specification ids of the shipped catalogue that the demo materials use.
 const std::string kAsphalt = "0001";        // TL Gestein-StB, DIN EN 13043
 const std::string kStrassenbeton = "0002";  // TL Gestein-StB, DIN EN 12620

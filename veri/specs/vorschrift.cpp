@@ -1,13 +1,11 @@
 #include "veri/specs/vorschrift.h"
 
-#include <filesystem>
-#include <fstream>
 #include <stdexcept>
-#include <system_error>
 
 #include "common/messages.h"
 #include "common/record_string.h"
 #include "platform/file_io.h"
+#include "platform/file_system.h"
 
 namespace {
 
@@ -39,15 +37,12 @@ bool LoadVorschriftenKatalog(VorschriftListe& list, const std::string& systemPat
 }
 
 bool LoadVorschriftenFile(VorschriftListe& list, const std::string& path) {
-  std::error_code ec;
-  std::ifstream probe(path, std::ios::binary);
-  if (!probe || std::filesystem::is_directory(path, ec)) {
+  if (!platform::IsReadableFile(path)) {
     ShowMessage(path, MsgIcon::Error);
     return false;
   }
-  probe.close();
-  const auto size = std::filesystem::file_size(path, ec);
-  if (ec || size > kMaxVorschriftenDateiGroesse) return false;
+  const auto size = platform::FileSize(path);
+  if (!size || *size > kMaxVorschriftenDateiGroesse) return false;
   std::string text;
   if (!platform::ReadTextFile(path, text)) return false;
   ParseVorschriften(list, text);
