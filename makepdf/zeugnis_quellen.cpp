@@ -11,6 +11,7 @@
 #include "platform/file_io.h"
 #include "platform/file_system.h"
 #include "veri/reports/zeugnis_einstellungen.h"
+#include "veri/specs/system_daten.h"
 #include "veri/workspace/auftraggeber.h"
 #include "veri/workspace/workspace_files.h"
 

@@ -14,6 +14,7 @@
 #include "platform/file_io.h"
 #include "platform/file_system.h"
 #include "platform/system_info.h"
+#include "veri/specs/system_daten.h"
 #include "veri/workspace/workspace_files.h"
 
 namespace {

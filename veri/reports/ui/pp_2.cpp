@@ -139,10 +139,7 @@ void CPP_2::OnNeu() {
   auto zeugnis =
       NewZeugnis(dialog.ZeugnisNummer(), app_.veriDatei.id, app_.vorschriftKuerzel, HeutigesDatumText(), std::string());
   // A report whose file cannot be written is not shown as created.
-  if (!zeugnis->SaveAsNewFile(app_.dataPath + "/#daten/#zeugnisse")) {
-    ShowMessage(ZeugnisNichtGespeichertText(*zeugnis), MsgIcon::Error);
-    return;
-  }
+  if (!SaveNewZeugnis(*zeugnis, app_.dataPath + "/#daten/#zeugnisse")) return;
   QTreeWidgetItem* item = list_->InsertZeugnis(zeugnis.get(), 0);
   list_->setCurrentItem(item);
   if (!app_.AddZeugnis(std::move(zeugnis)))
@@ -155,7 +152,7 @@ void CPP_2::OnBearbeiten() {
   if (!zeugnis || !item) return;
   CZeugnisDlg dialog(app_, *zeugnis, this);
   dialog.exec();
-  if (!zeugnis->Save()) ShowMessage(ZeugnisNichtGespeichertText(*zeugnis), MsgIcon::Error);
+  SaveZeugnis(*zeugnis);
   list_->UpdateItem(item);
 }
 
