@@ -1,13 +1,14 @@
 #include "addressbook/addressbook_doc.h"
 
 #include <algorithm>
-#include <system_error>
+#include <filesystem>
 
 #include "common/messages.h"
 #include "common/record_string.h"
 #include "common/text_literal.h"
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
+#include "platform/file_system.h"
 
 namespace fs = std::filesystem;
 
@@ -121,8 +122,7 @@ bool SaveAdressenOrTell(CAddressbookDoc& doc) {
 namespace {
 
 bool IsNonEmptyFile(const fs::path& path) {
-  std::error_code error;
-  return fs::is_regular_file(path, error) && fs::file_size(path, error) > 0 && !error;
+  return platform::KindOf(path) == platform::PathKind::File && platform::FileSize(path).value_or(0) > 0;
 }
 
 }  // namespace

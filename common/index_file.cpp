@@ -8,13 +8,13 @@
 
 #include "common/record_string.h"
 #include "platform/file_io.h"
+#include "platform/file_system.h"
 
 IndexState ReadIndexLines(const std::string& path, std::vector<std::string>& lines) {
   lines.clear();
   std::string bytes;
   if (!platform::ReadFileBytes(path, bytes)) {
-    std::error_code ec;
-    return std::filesystem::exists(path, ec) || ec ? IndexState::Damaged : IndexState::Missing;
+    return platform::KindOf(path) != platform::PathKind::Missing ? IndexState::Damaged : IndexState::Missing;
   }
   return ParseIndexText(bytes, lines);
 }

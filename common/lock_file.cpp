@@ -8,6 +8,7 @@
 #include "common/text_literal.h"
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
+#include "platform/file_system.h"
 #include "platform/system_info.h"
 
 namespace {
@@ -109,8 +110,9 @@ LockState CLock::Lock(LockEntries& holder, const TakeOverQuestion& askTakeOver) 
     platform::FileIdentity identity;
     if (!platform::ReadFileBytes(path, found, identity)) {
       if (!platform::DirectoryExists(folder.empty() ? "." : folder)) return LockState::FolderMissing;
-      std::error_code ec;
-      if (std::filesystem::exists(path, ec)) return LockState::Unreadable;
+      if (const platform::PathKind kind = platform::KindOf(path);
+          kind != platform::PathKind::Missing && kind != platform::PathKind::Unknown)
+        return LockState::Unreadable;
       // Neither there nor creatable: the folder refuses new files (or the
       // holder released it just now: one more round tells).
       if (++vanished > 1) return LockState::FolderNotWritable;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/file_system.h"
 #include "platform/system_info.h"
 
 namespace {
@@ -82,10 +83,7 @@ bool UseMessageLogFromEnvironment() {
       answer = answers->front();
       answers->pop_front();
     }
-    if (FILE* f = std::fopen(logPath.c_str(), "ab")) {
-      std::fprintf(f, "[%s] %s -> %s\n", message.caption.c_str(), message.text.c_str(), AnswerName(answer));
-      std::fclose(f);
-    }
+    platform::AppendToFile(logPath, "[" + message.caption + "] " + message.text + " -> " + AnswerName(answer) + "\n");
     return answer;
   });
   return true;

@@ -1,8 +1,6 @@
 #include "common/system_helpers.h"
 
-#include <chrono>
 #include <ctime>
-#include <thread>
 #include <vector>
 
 #include "platform/clock.h"
@@ -28,22 +26,11 @@ std::string GetTimestampName() {
   return FormatLocalNow("%y%m%d%H%M%S");
 }
 
-namespace {
-
-void WaitForNextSecond() {
-  using namespace std::chrono;
-  auto now = system_clock::now();
-  auto next = time_point_cast<seconds>(now) + seconds(1);
-  std::this_thread::sleep_until(next + milliseconds(5));
-}
-
-}  // namespace
-
 std::string MakeUniqueFileName(const std::string& folder, const std::string& extension) {
   for (;;) {
     std::string path = folder + "/#" + GetTimestampName() + "." + extension;
     if (!platform::FileExists(path)) return path;
-    WaitForNextSecond();
+    platform::WaitForNextSecond();
   }
 }
 
@@ -58,7 +45,7 @@ bool CreateTimestampedFile(const std::string& text, std::string& path, const std
     path = folder + "/" + prefix + GetTimestampName() + "." + extension;
     if (platform::CreateFileExclusively(path, platform::ToCrLf(text))) return true;
     if (!platform::FileExists(path)) return false;
-    WaitForNextSecond();
+    platform::WaitForNextSecond();
   }
 }
 

@@ -10,7 +10,7 @@
 #include "common/value_list.h"
 #include "veri/reports/zeugnis_liste.h"
 #include "veri/specs/pruefkriterium.h"
-#include "veri/workspace/workspace_files.h"
+#include "veri/specs/system_daten.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view input(reinterpret_cast<const char*>(data), size);

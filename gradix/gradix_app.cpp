@@ -6,7 +6,7 @@
 #include "gradix/kategorie_datenbank.h"
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
-#include "veri/workspace/workspace_files.h"
+#include "veri/specs/system_daten.h"
 
 bool CGradixApp::LoadBasistuerme() {
   return ::LoadBasistuerme(SystemDatei(kBasistuermeDatei), basistuerme);

@@ -1,8 +1,6 @@
 #include "gradix/materialien_liste.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 #include <utility>
 
 #include "common/messages.h"
@@ -12,6 +10,7 @@
 #include "gradix/gradix_app.h"
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
+#include "platform/file_system.h"
 #include "veri/specs/material_auswahl.h"
 
 std::string MaterialZwischenablagePfad(const std::string& dataPath) {
@@ -204,8 +203,7 @@ bool CMaterialienListe::Kopieren(int row) const {
 
 bool CMaterialienListe::Einfuegen() {
   const std::string path = MaterialZwischenablagePfad(dataPath_);
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec) && !ec) {
+  if (platform::KindOf(path) == platform::PathKind::Missing) {
     Melde("Es befindet sich kein Material in der Zwischenablage!");
     return false;
   }

@@ -1,11 +1,10 @@
 #include "gradix/spaltenbreiten.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 #include "common/record_string.h"
 #include "platform/file_io.h"
+#include "platform/file_system.h"
 
 std::string SpaltenbreitenPfad(const std::string& dataPath) {
   return dataPath + "/#daten/" + kSpaltenbreitenDatei;
@@ -27,8 +26,7 @@ std::string FormatSpaltenbreiten(const Spaltenbreiten& breiten) {
 }
 
 bool LoadSpaltenbreiten(const std::string& path, Spaltenbreiten& breiten) {
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec) && !ec) return true;
+  if (platform::KindOf(path) == platform::PathKind::Missing) return true;
   std::string text;
   if (!platform::ReadTextFile(path, text)) return false;
   ParseSpaltenbreiten(text, breiten);

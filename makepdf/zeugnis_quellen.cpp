@@ -12,7 +12,9 @@
 #include "makepdf/labornummern_cache.h"
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
+#include "platform/file_system.h"
 #include "veri/reports/zeugnis_einstellungen.h"
+#include "veri/specs/system_daten.h"
 #include "veri/workspace/auftraggeber.h"
 #include "veri/workspace/workspace_files.h"
 
@@ -41,11 +43,9 @@ std::string QuickLabornummer(std::string_view text) {
 // The lab-number files of the folder, as the file system lists them.
 std::vector<std::string> LaborNrDateienImOrdner(const std::string& folder) {
   std::vector<std::string> paths;
-  std::error_code ec;
-  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code typeError;
-    if (it->path().extension() == ".labnr" && !it->is_directory(typeError)) paths.push_back(it->path().string());
-  }
+  for (const platform::FolderEntry& entry : platform::ListFolder(folder))
+    if (std::filesystem::path(entry.name).extension() == ".labnr" && entry.kind != platform::PathKind::Folder)
+      paths.push_back((std::filesystem::path(folder) / entry.name).string());
   return paths;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/clock.h"
 
+#include <chrono>
+#include <thread>
 #include <utility>
 
 namespace platform {
@@ -11,15 +13,32 @@ std::function<std::time_t()>& Clock() {
   return clock;
 }
 
+// Seconds a set clock was moved on by WaitForNextSecond.
+std::time_t& SecondsWaited() {
+  static std::time_t waited = 0;
+  return waited;
+}
+
 }  // namespace
 
 std::time_t Now() {
   const auto& clock = Clock();
-  return clock ? clock() : std::time(nullptr);
+  return clock ? clock() + SecondsWaited() : std::time(nullptr);
+}
+
+void WaitForNextSecond() {
+  if (Clock()) {
+    ++SecondsWaited();
+    return;
+  }
+  using namespace std::chrono;
+  const auto next = time_point_cast<seconds>(system_clock::now()) + seconds(1);
+  std::this_thread::sleep_until(next + milliseconds(5));
 }
 
 void SetClock(std::function<std::time_t()> clock) {
   Clock() = std::move(clock);
+  SecondsWaited() = 0;
 }
 
 std::tm LocalTime(std::time_t time) {

@@ -9,6 +9,10 @@ namespace platform {
 // Seconds since 1970-01-01 UTC.
 std::time_t Now();
 
+// Returns once Now() has moved on to the next second. On a clock set by a
+// test nothing sleeps: the clock is moved on by one second.
+void WaitForNextSecond();
+
 // For tests: from now on Now() returns what `clock` returns; an empty
 // function gives back the system clock. Set it only while no other thread
 // reads the clock.

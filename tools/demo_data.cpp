@@ -23,6 +23,7 @@
 #include "veri/specs/material.h"
 #include "veri/specs/material_auswahl.h"
 #include "veri/specs/pruefkriterium.h"
+#include "veri/specs/system_daten.h"
 #include "veri/specs/vorschrift.h"
 #include "veri/workspace/labor_nr.h"
 #include "veri/workspace/labornr_dlg_model.h"
@@ -32,8 +33,6 @@
 #include "veri/workspace/workspace_files.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // Specification ids of the shipped catalogue that the demo materials use.
 const std::string kAsphalt = "0001";        // TL Gestein-StB, DIN EN 13043

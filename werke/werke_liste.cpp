@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <thread>
 
 #include "common/case_folding.h"
@@ -14,8 +13,7 @@
 #include "common/text_literal.h"
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
-
-namespace fs = std::filesystem;
+#include "platform/file_system.h"
 
 namespace {
 
@@ -40,12 +38,6 @@ std::string CleanName(std::string name) {
   std::replace(name.begin(), name.end(), '\n', ' ');
   TrimText(name);
   return name;
-}
-
-// True when anything (also a dangling link) has that name.
-bool PathTaken(const std::string& path) {
-  std::error_code ec;
-  return fs::exists(fs::symlink_status(path, ec));
 }
 
 }  // namespace
@@ -124,13 +116,9 @@ void CWerkeListe::Fill(WerkeAnsicht ansicht) {
 
   const std::string ending = "." + Extension(ansicht);
   std::vector<std::string> names;
-  std::error_code ec;
-  for (fs::directory_iterator it(WerkeFolder(), ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code typeError;
-    if (!it->is_regular_file(typeError)) continue;
-    std::string name = it->path().filename().string();
-    if (EndsWithNoCase(name, ending)) names.push_back(std::move(name));
-  }
+  for (platform::FolderEntry& entry : platform::ListFolder(WerkeFolder()))
+    if (entry.kind == platform::PathKind::File && EndsWithNoCase(entry.name, ending))
+      names.push_back(std::move(entry.name));
   // Each file found goes to the top: the newest time stamp comes first.
   std::sort(names.begin(), names.end(), std::greater<>());
   for (const std::string& name : names) {
@@ -261,12 +249,12 @@ bool CWerkeListe::RenameOne(const WerkeZeile& row, Aktion aktion) {
     ShowMessage(werk + " kann nicht " + verb + " werden:\nDie Datei \"" + platform::Utf8ToCp1252(to) +
                 "\" existiert bereits.");
   };
-  if (to == from || PathTaken(to)) {
+  if (to == from || platform::NameTaken(to)) {
     tellTaken();
     return false;
   }
   if (!platform::RenameNoReplace(from, to)) {
-    if (PathTaken(to))
+    if (platform::NameTaken(to))
       tellTaken();
     else
       ShowMessage(werk + " konnte nicht " + verb + " werden:\nDie Datei \"" + platform::Utf8ToCp1252(from) +

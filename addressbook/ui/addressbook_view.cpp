@@ -18,7 +18,7 @@
 #include "platform/qt/text_convert.h"
 
 CAddressbookView::CAddressbookView(CAddressbookApp& app, QWidget* parent)
-    : QWidget(parent), app_(app), list_(new CAdressListCtrl(liste_, this)) {
+    : CModelWidget<CAdressListe>(parent), app_(app), list_(new CAdressListCtrl(model, this)) {
   setObjectName("101");
 
   auto* line = new QFrame(this);
@@ -76,11 +76,6 @@ CAddressbookView::CAddressbookView(CAddressbookApp& app, QWidget* parent)
   ShowAdresse();
 }
 
-CAddressbookView::~CAddressbookView() {
-  // The list shows the rows of liste_: it goes first.
-  delete list_;
-}
-
 QPushButton* CAddressbookView::AddButton(const char* id, const char* text) {
   QPushButton* button = MakeButton(this, id, text);
   button->setMinimumWidth(FontSize(button, 22, 0).width());
@@ -88,12 +83,12 @@ QPushButton* CAddressbookView::AddButton(const char* id, const char* text) {
 }
 
 void CAddressbookView::OnInitialUpdate() {
-  liste_.Fill(app_.doc);
+  model.Fill(app_.doc);
   list_->Reload();
   list_->RestoreColumnWidths();
   // The first address is the current one, as the list shows it once it has
   // the focus.
-  list_->SelectRow(liste_.Count() > 0 ? 0 : -1);
+  list_->SelectRow(model.Count() > 0 ? 0 : -1);
 }
 
 void CAddressbookView::SaveColumnWidths() const {
@@ -106,8 +101,8 @@ QSize CAddressbookView::PreferredSize() const {
 }
 
 void CAddressbookView::ShowAdresse() {
-  const bool current = liste_.HasCurrentRow();
-  preview_->setPlainText(platform::ToQString(liste_.Vorschau()));
+  const bool current = model.HasCurrentRow();
+  preview_->setPlainText(platform::ToQString(model.Vorschau()));
   EnableItem(this, "1003", current);
   EnableItem(this, "1005", current);
 }
@@ -124,9 +119,9 @@ void CAddressbookView::OnNeueAdresse() {
 }
 
 void CAddressbookView::OnAdresseAendern() {
-  if (!liste_.HasCurrentRow()) return;
-  const int row = liste_.CurrentRow();
-  CAdresse& adresse = liste_.Adresse(row);
+  if (!model.HasCurrentRow()) return;
+  const int row = model.CurrentRow();
+  CAdresse& adresse = model.Adresse(row);
   CAendDlg dialog(this);
   dialog.model.LoadFrom(adresse);
   if (dialog.exec() == QDialog::Accepted && dialog.model.StoreTo(app_.doc, adresse)) {
@@ -137,7 +132,7 @@ void CAddressbookView::OnAdresseAendern() {
 }
 
 void CAddressbookView::OnAdresseLoeschen() {
-  if (!liste_.HasCurrentRow()) return;
+  if (!model.HasCurrentRow()) return;
   if (ShowMessage(AdresseLoeschenFrage(), MsgIcon::Question, MsgButtons::YesNoCancel) != MsgAnswer::Yes) return;
   list_->DeleteCurrent(app_.doc);
   list_->setFocus();

@@ -12,17 +12,19 @@
 #include <QWidget>
 
 #include "addressbook/adress_liste.h"
+#include "common/ui/model_widget.h"
 
 class CAddressbookApp;
 class CAdressListCtrl;
 class QPlainTextEdit;
 class QPushButton;
 
-class CAddressbookView : public QWidget {
+// The register's list lives in the holder base: it outlives the list
+// control that shows it.
+class CAddressbookView : public CModelWidget<CAdressListe> {
   Q_OBJECT
  public:
   explicit CAddressbookView(CAddressbookApp& app, QWidget* parent = nullptr);
-  ~CAddressbookView() override;
 
   // One row per address of the register, in the register's order, the
   // first one current, and the column widths the user made.
@@ -49,13 +51,12 @@ class CAddressbookView : public QWidget {
   void ShowAdresse();
 
   CAdressListCtrl* List() const { return list_; }
-  const CAdressListe& Liste() const { return liste_; }
+  const CAdressListe& Liste() const { return model; }
 
  private:
   QPushButton* AddButton(const char* id, const char* text);
 
   CAddressbookApp& app_;
-  CAdressListe liste_;
   CAdressListCtrl* list_;
   QPlainTextEdit* preview_;
 };

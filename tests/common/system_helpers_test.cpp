@@ -57,6 +57,22 @@ TEST(SystemHelpers, ASecondUniqueNameInTheSameSecondWaitsForTheNext) {
   EXPECT_LT(first, second);
 }
 
+TEST(SystemHelpers, OnASetClockTheNextNameTakesTheNextSecondWithoutWaiting) {
+  TempDir dir;
+  // 2024-02-29 12:00:00 UTC, standing still: only the wait moves it on.
+  platform::SetClock([] { return std::time_t{1709208000}; });
+  std::string first, second;
+  const bool written =
+      WriteUniqueFile("eins\n", first, dir.str(), "txt") && WriteUniqueFile("zwei\n", second, dir.str(), "txt");
+  WriteBytes(MakeUniqueFileName(dir.str(), "labnr"), "x");
+  const std::string third = MakeUniqueFileName(dir.str(), "labnr");
+  platform::SetClock(nullptr);
+  ASSERT_TRUE(written);
+  EXPECT_TRUE(first.ends_with("00.txt")) << first;
+  EXPECT_TRUE(second.ends_with("01.txt")) << second;
+  EXPECT_TRUE(third.ends_with("02.labnr")) << third;
+}
+
 TEST(SystemHelpers, WriteUniqueFileWritesTwoFilesInARow) {
   TempDir dir;
   std::string a, b;

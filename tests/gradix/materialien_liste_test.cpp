@@ -220,8 +220,8 @@ TEST_F(MaterialienListeTest, TheSecondOfTwoSavingOneMaterialIsToldAndChooses) {
 
 TEST_F(MaterialienListeTest, NewMaterialsWithinOneSecondGetNamesOneSecondApart) {
   std::time_t jetzt = 1672732800;  // 2023-01-03 08:00 UTC
-  int aufrufe = 0;
-  platform::SetClock([&] { return jetzt + (aufrufe++ >= 2 ? 1 : 0); });
+  // The clock stands still: the wait for the next second moves it on.
+  platform::SetClock([&] { return jetzt; });
   CMaterialienListe liste = Geladen();
   ASSERT_TRUE(liste.Neu());
   ASSERT_TRUE(liste.Neu());

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "veri/workspace/workspace_files.h"
+#include "veri/specs/system_daten.h"
 
 namespace {
 

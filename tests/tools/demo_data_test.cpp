@@ -8,6 +8,7 @@
 #include "platform/file_io.h"
 #include "tests/support/temp_dir.h"
 #include "veri/specs/material_auswahl.h"
+#include "veri/specs/system_daten.h"
 #include "veri/workspace/labor_nr.h"
 #include "veri/workspace/veri_datei.h"
 #include "veri/workspace/workspace_files.h"

@@ -340,12 +340,11 @@ TEST_F(WerkeDlgTest, TheListViewGoesBeforeThePlantListItShows) {
   // lays the rows out once more: the plant list must still be there then.
   AddPlant("#1.veri", "NAME=Kieswerk Nord\r\n");
   Open();
-  QObject* window = dialog_.get();
-  bool goneWhileThePlantListLived = false;
-  QObject::connect(List(), &QObject::destroyed,
-                   [&] { goneWhileThePlantListLived = qobject_cast<CWerkeDlg*>(window) != nullptr; });
+  const CWerkeListe& liste = dialog_->Liste();
+  int rowsWhenTheViewWent = -1;
+  QObject::connect(List(), &QObject::destroyed, [&] { rowsWhenTheViewWent = liste.Count(); });
   dialog_.reset();
-  EXPECT_TRUE(goneWhileThePlantListLived);
+  EXPECT_EQ(rowsWhenTheViewWent, 1);
 }
 
 TEST_F(WerkeDlgTest, ColumnWidthsAndPlacementAreKept) {

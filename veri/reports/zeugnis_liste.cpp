@@ -1,13 +1,14 @@
 #include "veri/reports/zeugnis_liste.h"
 
 #include "common/case_folding.h"
+#include "common/messages.h"
 #include "common/record_string.h"
 #include "common/system_helpers.h"
 #include "common/text_literal.h"
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
 #include "veri/specs/anforderung_text.h"
-#include "veri/workspace/workspace_files.h"
+#include "veri/specs/system_daten.h"
 
 std::string HeutigesDatumText() {
   return FormatLocalNow("%Y%m%d");
@@ -85,6 +86,18 @@ std::string ZeugnisLoeschenFrage(const ZEUGN_ITEM& zeugnis) {
 bool MoveZeugnisToDeleted(const ZEUGN_ITEM& zeugnis) {
   if (zeugnis.path.empty() || !platform::FileExists(zeugnis.path)) return true;
   return platform::RenameReplacing(zeugnis.path, zeugnis.path + ".DELETED");
+}
+
+bool SaveZeugnis(const ZEUGN_ITEM& zeugnis) {
+  if (zeugnis.Save()) return true;
+  ShowMessage(ZeugnisNichtGespeichertText(zeugnis), MsgIcon::Error);
+  return false;
+}
+
+bool SaveNewZeugnis(ZEUGN_ITEM& zeugnis, const std::string& folder) {
+  if (zeugnis.SaveAsNewFile(folder)) return true;
+  ShowMessage(ZeugnisNichtGespeichertText(zeugnis), MsgIcon::Error);
+  return false;
 }
 
 std::string ZeugnisNichtGespeichertText(const ZEUGN_ITEM& zeugnis) {

@@ -55,6 +55,12 @@ std::string ZeugnisLoeschenFrage(const ZEUGN_ITEM& zeugnis);
 // when the file is there now, or when the report never had a file.
 bool MoveZeugnisToDeleted(const ZEUGN_ITEM& zeugnis);
 
+// Writes the report's file; a failed write is told (the change stays in the
+// report until the program ends, as the message says).
+bool SaveZeugnis(const ZEUGN_ITEM& zeugnis);
+// Writes a new report to a file of its own in the folder; a failed write is told.
+bool SaveNewZeugnis(ZEUGN_ITEM& zeugnis, const std::string& folder);
+
 // Messages for a report file that cannot be written or moved.
 std::string ZeugnisNichtGespeichertText(const ZEUGN_ITEM& zeugnis);
 std::string ZeugnisNichtGeloeschtText(const ZEUGN_ITEM& zeugnis);

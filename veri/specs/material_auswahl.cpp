@@ -1,15 +1,12 @@
 #include "veri/specs/material_auswahl.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 #include "common/index_file.h"
 #include "common/plain_file_name.h"
 #include "common/record_string.h"
 #include "platform/file_io.h"
-
-namespace fs = std::filesystem;
+#include "platform/file_system.h"
 
 std::string GetMaterialOrdner(const std::string& dataPath) {
   return dataPath + "/#daten/#materialien";
@@ -87,13 +84,9 @@ void ApplyReihenfolge(std::vector<CMaterial>& materials, const std::vector<std::
 
 std::vector<std::string> ScanMaterialFiles(const std::string& folder) {
   std::vector<std::string> names;
-  std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code typeError;
-    if (it->is_directory(typeError)) continue;
-    std::string name = it->path().filename().string();
-    if (name.ends_with(".material")) names.push_back(name);
-  }
+  for (platform::FolderEntry& entry : platform::ListFolder(folder))
+    if (entry.kind != platform::PathKind::Folder && entry.name.ends_with(".material"))
+      names.push_back(std::move(entry.name));
   std::sort(names.begin(), names.end());
   return names;
 }

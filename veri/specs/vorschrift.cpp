@@ -1,13 +1,12 @@
 #include "veri/specs/vorschrift.h"
 
-#include <filesystem>
-#include <fstream>
 #include <stdexcept>
-#include <system_error>
 
+#include "common/block_text.h"
 #include "common/messages.h"
 #include "common/record_string.h"
 #include "platform/file_io.h"
+#include "platform/file_system.h"
 
 namespace {
 
@@ -39,15 +38,12 @@ bool LoadVorschriftenKatalog(VorschriftListe& list, const std::string& systemPat
 }
 
 bool LoadVorschriftenFile(VorschriftListe& list, const std::string& path) {
-  std::error_code ec;
-  std::ifstream probe(path, std::ios::binary);
-  if (!probe || std::filesystem::is_directory(path, ec)) {
+  if (!platform::IsReadableFile(path)) {
     ShowMessage(path, MsgIcon::Error);
     return false;
   }
-  probe.close();
-  const auto size = std::filesystem::file_size(path, ec);
-  if (ec || size > kMaxVorschriftenDateiGroesse) return false;
+  const auto size = platform::FileSize(path);
+  if (!size || *size > kMaxVorschriftenDateiGroesse) return false;
   std::string text;
   if (!platform::ReadTextFile(path, text)) return false;
   ParseVorschriften(list, text);
@@ -57,33 +53,9 @@ bool LoadVorschriftenFile(VorschriftListe& list, const std::string& path) {
 bool ParseVorschriften(VorschriftListe& list, std::string_view text) {
   list.clear();
   VORSCHRIFT work;
-  bool open = false;
-  size_t start = 0;
-  while (start <= text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view piece = text.substr(start, end - start);
-    start = end + 1;
-
-    if (!piece.empty() && piece[0] == ';') continue;
-    if (piece.starts_with("VORSCHRIFT_START")) {
-      work.Clear();
-      open = true;
-      continue;
-    }
-    if (piece.starts_with("VORSCHRIFT_STOPP")) {
-      if (open) list.push_back(work);
-      work.Clear();
-      open = false;
-      continue;
-    }
-    if (!open) continue;
-    std::string line(piece);
-    TrimRight(line);
-    const size_t eq = line.find('=');
-    if (eq == std::string::npos) continue;
-    SetField(work, std::string_view(line).substr(0, eq), std::string_view(line).substr(eq + 1));
-  }
+  ReadBlocks(
+      text, "VORSCHRIFT", [&] { work.Clear(); },
+      [&](std::string_view key, std::string_view value) { SetField(work, key, value); }, [&] { list.push_back(work); });
   return true;
 }
 

@@ -1,6 +1,5 @@
 #include "veri/workspace/geraetedaten.h"
 
-#include <filesystem>
 #include <thread>
 
 #include "common/messages.h"
@@ -9,6 +8,7 @@
 #include "common/text_literal.h"
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
+#include "platform/file_system.h"
 
 std::string ProctorGeraeteDateiPath(const std::string& dataPath) {
   return dataPath + "/#daten/" + kProctorGeraeteDatei;
@@ -132,7 +132,7 @@ std::string CGD_ProctorZylModel::BuildRecord() const {
 bool CGeraeteListe::Load() {
   records.clear();
   // A data folder without equipment yet: the first cylinder creates the file.
-  if (!std::filesystem::exists(path)) return true;
+  if (platform::KindOf(path) == platform::PathKind::Missing) return true;
   return ReadGeraeteDatei(path, records);
 }
 

@@ -12,7 +12,9 @@
 #include "common/text_literal.h"
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
+#include "platform/file_system.h"
 #include "platform/system_info.h"
+#include "veri/specs/system_daten.h"
 #include "veri/workspace/workspace_files.h"
 
 namespace {
@@ -21,15 +23,9 @@ namespace {
 // order the file system delivers them; folders are skipped.
 std::vector<std::string> FilesWithExtension(const std::string& folder, std::string_view extension) {
   std::vector<std::string> files;
-  std::error_code ec;
-  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    if (name.size() < extension.size() || name.compare(name.size() - extension.size(), extension.size(), extension))
-      continue;
-    std::error_code typeError;
-    if (it->is_directory(typeError)) continue;
-    files.push_back(it->path().string());
-  }
+  for (const platform::FolderEntry& entry : platform::ListFolder(folder))
+    if (entry.name.ends_with(extension) && entry.kind != platform::PathKind::Folder)
+      files.push_back((std::filesystem::path(folder) / entry.name).string());
   return files;
 }
 

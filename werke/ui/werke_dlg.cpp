@@ -29,7 +29,7 @@ constexpr const char* kWidthsKey = "VeriDialog/Spalteninfo";
 }  // namespace
 
 CWerkeDlg::CWerkeDlg(const CGravimoApp& app, QWidget* parent)
-    : QDialog(parent), app_(app), liste_(app.dataPath), list_(new CWerkeListCtrl(liste_, this)) {
+    : CModelDialog<CWerkeListe>(parent, app.dataPath), app_(app), list_(new CWerkeListCtrl(model, this)) {
   setObjectName("102");
   setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
   setSizeGripEnabled(true);
@@ -71,8 +71,8 @@ CWerkeDlg::CWerkeDlg(const CGravimoApp& app, QWidget* parent)
   addAction(about);
   setContextMenuPolicy(Qt::ActionsContextMenu);
 
-  liste_.Fill(WerkeAnsicht::Normal);
-  liste_.OnColumnClick(1);  // by plant name, ascending
+  model.Fill(WerkeAnsicht::Normal);
+  model.OnColumnClick(1);  // by plant name, ascending
   list_->Reload();
 
   // The widths the user made; the first time, what the headers and plants need.
@@ -82,7 +82,7 @@ CWerkeDlg::CWerkeDlg(const CGravimoApp& app, QWidget* parent)
   else
     ApplyColumnWidths(list_, 10, widths);
   // The first plant is the chosen one, as it looks: "Veri öffnen" opens it.
-  if (liste_.Count() > 0) list_->SelectRow(list_->SourceRow(0));
+  if (model.Count() > 0) list_->SelectRow(list_->SourceRow(0));
   // Wide enough for the columns and the buttons, where the screen allows.
   ResizeOnScreen(this, {WidthForColumns(list_) + layout->sizeHint().width() - list_->sizeHint().width(),
                         FontSize(this, 0, 28).height()});
@@ -90,22 +90,14 @@ CWerkeDlg::CWerkeDlg(const CGravimoApp& app, QWidget* parent)
   SetAnsicht();
 }
 
-CWerkeDlg::~CWerkeDlg() {
-  // The base class hides a window that is still shown, and the list lays its
-  // rows out then: it goes while the plant list it shows is still there.
-  delete list_;
-}
-
 QPushButton* CWerkeDlg::AddButton(const char* id, const char* text) {
-  auto* button = new QPushButton(QString::fromUtf8(text), this);
-  button->setObjectName(id);
-  button->setAutoDefault(false);
+  QPushButton* button = MakeButton(this, id, text);
   button->setMinimumWidth(FontSize(button, 14, 0).width());
   return button;
 }
 
 void CWerkeDlg::SetAnsicht() {
-  const WerkeAnsicht ansicht = liste_.Ansicht();
+  const WerkeAnsicht ansicht = model.Ansicht();
   const bool normal = ansicht == WerkeAnsicht::Normal;
   list_->setSelectionMode(normal ? QAbstractItemView::SingleSelection : QAbstractItemView::ExtendedSelection);
   if (normal && list_->SelectedRows().size() > 1) list_->SelectRow(list_->SelectedRow());
@@ -125,17 +117,17 @@ void CWerkeDlg::SetAnsicht() {
 }
 
 void CWerkeDlg::OnArchivNormal() {
-  liste_.Fill(CWerkeListe::NextAnsicht(liste_.Ansicht()));
+  model.Fill(CWerkeListe::NextAnsicht(model.Ansicht()));
   list_->header()->setSortIndicatorShown(false);
   list_->Reload();
   SetAnsicht();
 }
 
 void CWerkeDlg::OnNeuesVeri() {
-  if (liste_.Ansicht() != WerkeAnsicht::Normal) return;
+  if (model.Ansicht() != WerkeAnsicht::Normal) return;
   CWerkdatenDlg dialog(this);
   if (dialog.exec() != QDialog::Accepted) return;
-  if (!liste_.NeuesVeri(dialog.name)) return;
+  if (!model.NeuesVeri(dialog.name)) return;
   list_->Reload();
   list_->SelectRow(0);
 }
@@ -143,13 +135,13 @@ void CWerkeDlg::OnNeuesVeri() {
 void CWerkeDlg::OnVeriOeffnen() {
   const int row = list_->SelectedRow();
   if (row < 0) return;
-  LaunchProgram(VeriStartArguments(app_.installPath, liste_.Row(row).record->path));
-  liste_.RememberStarted(row);
+  LaunchProgram(VeriStartArguments(app_.installPath, model.Row(row).record->path));
+  model.RememberStarted(row);
 }
 
 void CWerkeDlg::OnActivate() {
-  if (!liste_.LastStarted()) return;
-  list_->UpdateRow(liste_.RefreshStarted());
+  if (!model.LastStarted()) return;
+  list_->UpdateRow(model.RefreshStarted());
 }
 
 bool CWerkeDlg::event(QEvent* event) {
@@ -158,15 +150,15 @@ bool CWerkeDlg::event(QEvent* event) {
 }
 
 void CWerkeDlg::RenameSelectedWerke(const std::string& question, bool archive) {
-  if (liste_.Ansicht() != WerkeAnsicht::Normal) return;
+  if (model.Ansicht() != WerkeAnsicht::Normal) return;
   const int row = list_->SelectedRow();
   if (row < 0) return;
   if (ShowMessage(question, MsgIcon::Warning, MsgButtons::YesNoCancel) != MsgAnswer::Yes) return;
   const std::vector<std::string> selected = list_->SelectedPlants();
   if (archive)
-    liste_.Archivieren({row});
+    model.Archivieren({row});
   else
-    liste_.Loeschen({row});
+    model.Loeschen({row});
   list_->Reload(selected);
 }
 
@@ -179,17 +171,17 @@ void CWerkeDlg::OnArchivieren() {
 }
 
 void CWerkeDlg::OnDearchivieren() {
-  if (liste_.Ansicht() == WerkeAnsicht::Normal) return;
+  if (model.Ansicht() == WerkeAnsicht::Normal) return;
   const std::vector<int> rows = list_->SelectedRows();
   if (rows.empty()) return;
   const std::vector<std::string> selected = list_->SelectedPlants();
-  liste_.Dearchivieren(rows);
+  model.Dearchivieren(rows);
   list_->Reload(selected);
 }
 
 void CWerkeDlg::OnRDblClkList() {
   const int row = list_->SelectedRow();
-  if (row >= 0) OpenFileOnDesktop(liste_.Row(row).record->path);
+  if (row >= 0) OpenFileOnDesktop(model.Row(row).record->path);
 }
 
 void CWerkeDlg::OnAbout() {

@@ -8,20 +8,22 @@
 #include <QDialog>
 #include <string>
 
+#include "common/ui/model_dialog.h"
 #include "werke/werke_liste.h"
 
 class CGravimoApp;
 class CWerkeListCtrl;
 class QPushButton;
 
-class CWerkeDlg : public QDialog {
+// The plant list lives in the holder base: it outlives the list control
+// that shows it.
+class CWerkeDlg : public CModelDialog<CWerkeListe> {
   Q_OBJECT
  public:
   // `app` gives the installation and data folders; it outlives the dialog.
   explicit CWerkeDlg(const CGravimoApp& app, QWidget* parent = nullptr);
-  ~CWerkeDlg() override;
 
-  CWerkeListe& Liste() { return liste_; }
+  CWerkeListe& Liste() { return model; }
   CWerkeListCtrl* List() const { return list_; }
 
   void OnNeuesVeri();
@@ -49,6 +51,5 @@ class CWerkeDlg : public QDialog {
   QPushButton* AddButton(const char* id, const char* text);
 
   const CGravimoApp& app_;
-  CWerkeListe liste_;
   CWerkeListCtrl* list_;
 };

@@ -102,6 +102,30 @@ TEST(ZeugnisListe, DeletingMovesTheFileAndAFailedMoveIsTold) {
   EXPECT_NE(ZeugnisNichtGespeichertText(z).find("konnte nicht gespeichert werden"), std::string::npos);
 }
 
+TEST(ZeugnisListe, ASavedReportIsWrittenAndAFailedSaveIsToldKeepingTheChange) {
+  TempDir dir;
+  MessageCapture messages;
+  ZEUGN_ITEM z = Zeugnis({{"NR", "7"}, {"VERI_ID", "W1"}});
+  z.path = dir / "#1.zeugn";
+  EXPECT_TRUE(SaveZeugnis(z));
+  EXPECT_EQ(ReadBytes(z.path), "NR=7\r\nVERI_ID=W1\r\n\r\n\r\n");
+  EXPECT_TRUE(messages.Empty());
+
+  z.path = dir / "fehlt/#2.zeugn";
+  z.values["NR"] = "8";
+  EXPECT_FALSE(SaveZeugnis(z));
+  ASSERT_EQ(messages.Texts().size(), 1u);
+  EXPECT_EQ(messages.Texts()[0], ZeugnisNichtGespeichertText(z));
+  EXPECT_EQ(z.GetValue("NR"), "8");
+
+  ZEUGN_ITEM neu = Zeugnis({{"NR", "9"}});
+  EXPECT_FALSE(SaveNewZeugnis(neu, dir / "fehlt"));
+  EXPECT_EQ(messages.Texts().size(), 2u);
+  ASSERT_TRUE(SaveNewZeugnis(neu, dir.str()));
+  EXPECT_EQ(ReadBytes(neu.path), "NR=9\r\n\r\n\r\n");
+  EXPECT_EQ(messages.Texts().size(), 2u);
+}
+
 TEST(ZeugnisListe, TmpVorschriftenNamesTheCoveredSpecifications) {
   const VorschriftListe katalog = DreiVorschriften();
   struct {

@@ -137,6 +137,13 @@ TEST_F(GeraeteListeTest, AnUnreadableFileCannotBeLoaded) {
   EXPECT_TRUE(messages_.Empty()) << "the dialog tells the user";
 }
 
+TEST_F(GeraeteListeTest, AFileWhoseStatusCannotBeReadIsUnreadableNotAnError) {
+  // A link that leads to itself: neither missing nor readable.
+  std::filesystem::create_symlink(liste_.path, liste_.path);
+  EXPECT_FALSE(liste_.Load());
+  EXPECT_TRUE(messages_.Empty());
+}
+
 TEST_F(GeraeteListeTest, EveryChangeIsWrittenAtOnce) {
   WriteFile({"999|A", "999|B"});
   EXPECT_EQ(liste_.Insert(1, "999|neu"), 1);

@@ -14,6 +14,7 @@
 #include "platform/system_info.h"
 #include "tests/support/temp_dir.h"
 #include "tests/veri/workspace/plant_folder.h"
+#include "veri/specs/system_daten.h"
 #include "veri/workspace/workspace_files.h"
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include "common/log.h"
 #include "tests/support/temp_dir.h"
+#include "veri/specs/system_daten.h"
 
 namespace {
 

@@ -156,9 +156,7 @@ CGeo_KornsummenlinieDlg::CGeo_KornsummenlinieDlg(const PruefDialogAufruf& aufruf
     connect(druck_[row], &QCheckBox::clicked, this,
             [this, row](bool checked) { model.SetKennwertDruck(row, checked); });
   }
-  auto* alsStandard = new QPushButton(QString::fromUtf8("Als Standard übern."), kennwerteBox);
-  alsStandard->setObjectName("1114");
-  alsStandard->setAutoDefault(false);
+  QPushButton* alsStandard = MakeButton(kennwerteBox, "1114", "Als Standard übern.");
   connect(alsStandard, &QPushButton::clicked, this, [this] { model.AlsStandard(); });
   kennwerteGitter->addWidget(alsStandard, kKennwertZeilen, 0, 1, 2);
   kennwerteGitter->setRowStretch(kKennwertZeilen + 1, 1);

@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <filesystem>
 
 #include "common/messages.h"
 #include "common/system_helpers.h"
@@ -15,6 +14,7 @@
 #include "common/ui/column_widths.h"
 #include "common/ui/dialog_helpers.h"
 #include "common/ui/x_dlg.h"
+#include "platform/file_system.h"
 #include "platform/qt/text_convert.h"
 #include "veri/reports/ui/zeugnis_dlg.h"
 #include "veri/reports/ui/zeugnis_neu_dlg.h"
@@ -91,9 +91,8 @@ void CZeugnListCtrl::keyPressEvent(QKeyEvent* event) {
 void CZeugnListCtrl::OnEditRequest() {
   const ZEUGN_ITEM* zeugnis = SelectedZeugnis();
   if (!zeugnis) return;
-  std::error_code ec;
   CXDlg viewer(this);
-  viewer.path = std::filesystem::absolute(zeugnis->path, ec).string();
+  viewer.path = platform::AbsolutePath(zeugnis->path).string();
   viewer.exec();
 }
 
@@ -140,10 +139,7 @@ void CPP_2::OnNeu() {
   auto zeugnis =
       NewZeugnis(dialog.ZeugnisNummer(), app_.veriDatei.id, app_.vorschriftKuerzel, HeutigesDatumText(), std::string());
   // A report whose file cannot be written is not shown as created.
-  if (!zeugnis->SaveAsNewFile(app_.dataPath + "/#daten/#zeugnisse")) {
-    ShowMessage(ZeugnisNichtGespeichertText(*zeugnis), MsgIcon::Error);
-    return;
-  }
+  if (!SaveNewZeugnis(*zeugnis, app_.dataPath + "/#daten/#zeugnisse")) return;
   QTreeWidgetItem* item = list_->InsertZeugnis(zeugnis.get(), 0);
   list_->setCurrentItem(item);
   if (!app_.AddZeugnis(std::move(zeugnis)))
@@ -156,7 +152,7 @@ void CPP_2::OnBearbeiten() {
   if (!zeugnis || !item) return;
   CZeugnisDlg dialog(app_, *zeugnis, this);
   dialog.exec();
-  if (!zeugnis->Save()) ShowMessage(ZeugnisNichtGespeichertText(*zeugnis), MsgIcon::Error);
+  SaveZeugnis(*zeugnis);
   list_->UpdateItem(item);
 }
 

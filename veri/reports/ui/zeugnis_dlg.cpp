@@ -184,7 +184,7 @@ void CZeugnisDlg::OnDeckblattdaten() {
 }
 
 void CZeugnisDlg::Save() {
-  if (!zeugnis_.Save()) ShowMessage(ZeugnisNichtGespeichertText(zeugnis_), MsgIcon::Error);
+  SaveZeugnis(zeugnis_);
 }
 
 void CZeugnisDlg::done(int) {

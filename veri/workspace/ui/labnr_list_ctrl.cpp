@@ -8,10 +8,10 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 
 #include "common/ui/qpainter_canvas.h"
 #include "common/ui/x_dlg.h"
+#include "platform/file_system.h"
 #include "platform/qt/text_convert.h"
 #include "veri/workspace/labor_nr.h"
 
@@ -278,10 +278,8 @@ void CLabNrListCtrl::OnColumnClick(int column) {
 void CLabNrListCtrl::OnEditRequest() {
   const CLaborNr* record = SelectedRecord();
   if (!record) return;
-  std::error_code ec;
-  std::filesystem::path full = std::filesystem::absolute(record->GetPath(), ec);
   CXDlg dialog(this);
-  dialog.path = ec ? record->GetPath() : full.lexically_normal().string();
+  dialog.path = platform::AbsolutePath(record->GetPath()).lexically_normal().string();
   dialog.exec();
 }
 

@@ -27,9 +27,7 @@ CLaborNrNeuDlg::CLaborNrNeuDlg(const std::string& dataPath, const std::string& v
   druckText_ = new QLineEdit(this);
   druckText_->setObjectName("1009");
   druckText_->setReadOnly(true);
-  auswaehlen_ = new QPushButton(QString::fromUtf8("Auswählen / Ändern"), this);
-  auswaehlen_->setObjectName("1012");
-  auswaehlen_->setAutoDefault(false);
+  auswaehlen_ = MakeButton(this, "1012", "Auswählen / Ändern");
   connect(auswaehlen_, &QPushButton::clicked, this, &CLaborNrNeuDlg::OnAuswaehlen);
 
   auto* grid = new QGridLayout;

@@ -105,9 +105,7 @@ CPP_0::CPP_0(CVeriApp& app, QWidget* parent) : QWidget(parent), app_(app) {
 }
 
 QPushButton* CPP_0::AddButton(const char* id, const char* text, void (CPP_0::*handler)()) {
-  auto* button = new QPushButton(QString::fromUtf8(text), content_);
-  button->setObjectName(id);
-  button->setAutoDefault(false);
+  QPushButton* button = MakeButton(content_, id, text);
   if (handler) connect(button, &QPushButton::clicked, this, handler);
   return button;
 }

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "common/messages.h"
+#include "common/ui/dialog_helpers.h"
 #include "veri/workspace/labor_nr.h"
 #include "veri/workspace/labor_nr_neu.h"
 #include "veri/workspace/ui/labnr_list_ctrl.h"
@@ -35,9 +36,7 @@ CPP_1::CPP_1(CVeriApp& app, QWidget* parent) : QWidget(parent), app_(app) {
   };
   auto* row = new QHBoxLayout;
   for (const Button& b : buttons) {
-    auto* button = new QPushButton(QString::fromUtf8(b.text), this);
-    button->setObjectName(b.id);
-    button->setAutoDefault(false);
+    QPushButton* button = MakeButton(this, b.id, b.text);
     connect(button, &QPushButton::clicked, this, b.action);
     row->addWidget(button);
   }

@@ -1,0 +1,76 @@
+#include "platform/file_system.h"
+
+#include <cstdio>
+#include <fstream>
+#include <system_error>
+
+namespace platform {
+
+namespace {
+
+PathKind KindOfError(const std::error_code& ec) {
+  return ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory ? PathKind::Missing
+                                                                                        : PathKind::Unknown;
+}
+
+// The kind from the type the listing gave where it gave one: no status call
+// per entry, only for links.
+PathKind KindOfEntry(const fs::directory_entry& entry) {
+  std::error_code ec;
+  if (entry.is_regular_file(ec)) return PathKind::File;
+  if (!ec && entry.is_directory(ec)) return PathKind::Folder;
+  return ec ? KindOfError(ec) : PathKind::Other;
+}
+
+}  // namespace
+
+PathKind KindOf(const fs::path& path) {
+  std::error_code ec;
+  const fs::file_status status = fs::status(path, ec);
+  if (status.type() == fs::file_type::not_found) return PathKind::Missing;
+  if (ec) return PathKind::Unknown;
+  if (fs::is_regular_file(status)) return PathKind::File;
+  if (fs::is_directory(status)) return PathKind::Folder;
+  return PathKind::Other;
+}
+
+bool NameTaken(const fs::path& path) {
+  std::error_code ec;
+  return fs::exists(fs::symlink_status(path, ec));
+}
+
+std::optional<std::uintmax_t> FileSize(const fs::path& path) {
+  std::error_code ec;
+  const std::uintmax_t size = fs::file_size(path, ec);
+  if (ec) return std::nullopt;
+  return size;
+}
+
+bool IsReadableFile(const fs::path& path) {
+  std::ifstream probe(path, std::ios::binary);
+  return probe && KindOf(path) != PathKind::Folder;
+}
+
+std::vector<FolderEntry> ListFolder(const fs::path& folder) {
+  std::vector<FolderEntry> entries;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    entries.push_back({it->path().filename().string(), KindOfEntry(*it)});
+  }
+  return entries;
+}
+
+fs::path AbsolutePath(const fs::path& path) {
+  std::error_code ec;
+  fs::path absolute = fs::absolute(path, ec);
+  return ec ? path : absolute;
+}
+
+bool AppendToFile(const fs::path& path, std::string_view bytes) {
+  FILE* file = std::fopen(path.c_str(), "ab");
+  if (!file) return false;
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  return std::fclose(file) == 0 && written;
+}
+
+}  // namespace platform

@@ -1,0 +1,48 @@
+#pragma once
+// What the file system holds, beside reading and writing files (file_io.h):
+// what a path names, how big a file is, what a folder lists, where a
+// relative path leads, and the one append of the message log. Every call
+// answers, none throws: a path whose status cannot be read says so.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+// What a path names, following links. Unknown: its status could not be read
+// for another reason than its absence (no permission on a folder above it).
+enum class PathKind { Missing, File, Folder, Other, Unknown };
+PathKind KindOf(const fs::path& path);
+
+// True when anything is there under the name, also a link that leads nowhere.
+bool NameTaken(const fs::path& path);
+
+// The size of a file; none when it cannot be told.
+std::optional<std::uintmax_t> FileSize(const fs::path& path);
+
+// True when the path opens for reading and is no folder.
+bool IsReadableFile(const fs::path& path);
+
+// One entry of a folder: its name and what it names (following links).
+struct FolderEntry {
+  std::string name;
+  PathKind kind = PathKind::Unknown;
+};
+// The entries of the folder in the order the file system gives them; what
+// was read before an error, nothing when the folder cannot be read.
+std::vector<FolderEntry> ListFolder(const fs::path& folder);
+
+// The path made absolute against the current folder; the path itself when
+// that cannot be told.
+fs::path AbsolutePath(const fs::path& path);
+
+// Appends the bytes to the file, creating it; false when it cannot be
+// written. For logs only: data files are written whole (file_io.h).
+bool AppendToFile(const fs::path& path, std::string_view bytes);
+
+}  // namespace platform
