@@ -47,7 +47,6 @@ bool HoldsControls(const QWidget* content) {
   return false;
 }
 
-
 class ReadingOrderWalk {
  public:
   explicit ReadingOrderWalk(QWidget* window) : window_(window) { Widget(window); }
@@ -99,9 +98,8 @@ class ReadingOrderWalk {
       }
       items.push_back(item);
     }
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-      return a.row != b.row ? a.row < b.row : a.column < b.column;
-    });
+    std::stable_sort(items.begin(), items.end(),
+                     [](const Item& a, const Item& b) { return a.row != b.row ? a.row < b.row : a.column < b.column; });
     for (const Item& item : items) {
       if (QWidget* widget = item.item->widget())
         Widget(widget);
@@ -159,7 +157,8 @@ void ApplyToControls(QWidget* window) {
       tabs->setFocusProxy(nullptr);
       tabs->setFocusPolicy(Qt::NoFocus);
     }
-    if (auto* scroll = qobject_cast<QScrollArea*>(widget); scroll && scroll->widget() && HoldsControls(scroll->widget()))
+    if (auto* scroll = qobject_cast<QScrollArea*>(widget);
+        scroll && scroll->widget() && HoldsControls(scroll->widget()))
       scroll->setFocusPolicy(Qt::NoFocus);
     FollowDisplayOnly(widget);
     if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) edit->setTabChangesFocus(true);
@@ -213,7 +212,8 @@ class KeyboardRulesFilter : public QObject {
     ApplyKeyboardRules(window);
     // A dialog fills in its controls when it is first shown, after this:
     // they take their places once that is done, before the window gets the focus.
-    QMetaObject::invokeMethod(window, [window] { ApplyKeyboardRules(window); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        window, [window] { ApplyKeyboardRules(window); }, Qt::QueuedConnection);
   }
 };
 

@@ -61,8 +61,9 @@ TEST(Datum, TypedDatesAreTakenTheGermanWayOrNotAtAll) {
 
 TEST(Datum, IsShownAndToldInGerman) {
   EXPECT_EQ(FormatDatumEingabe({2023, 1, 5}), "05.01.2023");
-  EXPECT_EQ(DatumFehlerText(" 31.02.2023"), "\"31.02.2023\" ist kein gültiges Datum.\n\nBitte das Datum als TT.MM.JJJJ "
-                                             "eingeben, zum Beispiel 05.01.2023, 5.1.2023 oder 05012023."_cp);
+  EXPECT_EQ(DatumFehlerText(" 31.02.2023"),
+            "\"31.02.2023\" ist kein gültiges Datum.\n\nBitte das Datum als TT.MM.JJJJ "
+            "eingeben, zum Beispiel 05.01.2023, 5.1.2023 oder 05012023."_cp);
 }
 
 }  // namespace

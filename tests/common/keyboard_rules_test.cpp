@@ -82,8 +82,8 @@ TEST_F(KeyboardRulesTest, TabFollowsTheLayoutNotTheOrderTheControlsWereMade) {
   layout->addWidget(tabs);
   layout->addLayout(buttons);
 
-  const std::vector<std::string> reading = {"feld", "links", "rechts", "unten", "qt_tabwidget_tabbar", "seite",
-                                            "1",    "2"};
+  const std::vector<std::string> reading = {"feld",  "links", "rechts", "unten", "qt_tabwidget_tabbar",
+                                            "seite", "1",     "2"};
   EXPECT_EQ(Names(ReadingOrder(&dialog)), reading);
   Show(dialog);
   EXPECT_EQ(TabRound(feld), reading);

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QDialog>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
