@@ -3,17 +3,21 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
 
 #include "common/file_version.h"
+#include "common/focus_frame.h"
 #include "common/gravimo_app.h"
 #include "common/maker_info.h"
 #include "common/ui/dialog_helpers.h"
 #include "common/ui/label.h"
+#include "common/ui/qpainter_canvas.h"
 #include "common/ui/screen_fit.h"
 #include "platform/qt/text_convert.h"
 
@@ -152,6 +156,7 @@ CVersionStatic::CVersionStatic(QWidget* parent) : QLabel(parent) {
   setObjectName("versionStatic");
   setText(QString::fromStdString(VersionLabelText(ProgramBuildDate())));
   setCursor(Qt::PointingHandCursor);
+  setFocusPolicy(Qt::StrongFocus);
 }
 
 void CVersionStatic::OpenVersionDialog() {
@@ -166,4 +171,22 @@ void CVersionStatic::OpenVersionDialog() {
 void CVersionStatic::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) OpenVersionDialog();
   QLabel::mouseReleaseEvent(event);
+}
+
+void CVersionStatic::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+    OpenVersionDialog();
+    return;
+  }
+  QLabel::keyPressEvent(event);
+}
+
+void CVersionStatic::paintEvent(QPaintEvent* event) {
+  QLabel::paintEvent(event);
+  if (!hasFocus()) return;
+  QPainter painter(this);
+  QPainterCanvas canvas(painter);
+  const QRect r = rect();
+  DrawFocusFrame(canvas, {double(r.left()), double(r.top()), double(r.right() + 1), double(r.bottom() + 1)});
 }

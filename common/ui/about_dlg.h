@@ -49,11 +49,14 @@ class CVersionStatic : public QLabel {
   explicit CVersionStatic(QWidget* parent = nullptr);
 
   // Opens the version dialog with the installation and data folder of the
-  // running program (CGravimoApp).
+  // running program (CGravimoApp): on a click, or on Space or Enter (the
+  // label is a Tab stop).
   void OpenVersionDialog();
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 };
 
 // The build date of the programs ("Jan 12 2024").

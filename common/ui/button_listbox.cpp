@@ -6,6 +6,7 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
+#include "common/focus_frame.h"
 #include "common/status_tile.h"
 #include "common/ui/qpainter_canvas.h"
 #include "platform/qt/text_convert.h"
@@ -25,12 +26,13 @@ class TileDelegate : public QStyledItemDelegate {
     painter->setFont(option.font);
     QPainterCanvas canvas(*painter);
     const QRect r = option.rect;
+    const RectF tile{double(r.left()), double(r.top()), double(r.right() + 1), double(r.bottom() + 1)};
     const QColor text = option.palette.color(QPalette::WindowText);
-    status_tile::PaintTile(canvas, {double(r.left()), double(r.top()), double(r.right() + 1), double(r.bottom() + 1)},
-                           index.data(kTextRole).toByteArray().toStdString(), index.data(kStatusRole).toInt(),
-                           list_->HoverIndex() == index.row(),
+    status_tile::PaintTile(canvas, tile, index.data(kTextRole).toByteArray().toStdString(),
+                           index.data(kStatusRole).toInt(), list_->HoverIndex() == index.row(),
                            {static_cast<std::uint8_t>(text.red()), static_cast<std::uint8_t>(text.green()),
                             static_cast<std::uint8_t>(text.blue())});
+    if (option.state & QStyle::State_HasFocus) DrawFocusFrame(canvas, tile);
     painter->restore();
   }
 

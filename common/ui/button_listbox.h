@@ -3,8 +3,9 @@
 // which field 4 is shown, and carries a status code (common/status_tile.h)
 // as its item data; items are painted as raised tiles with a coloured status
 // square, and the tile under the mouse lights up (status -1 never does). The
-// selection is not drawn: the owning dialog opens an entry when the current
-// row changes (currentRowChanged).
+// selection is not drawn, the keyboard focus is: the current tile of the list
+// that has the focus is framed. The owning dialog opens an entry when the
+// current row changes (currentRowChanged).
 #include <QListWidget>
 #include <string>
 

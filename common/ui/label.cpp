@@ -1,9 +1,11 @@
 #include "common/ui/label.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "common/focus_frame.h"
 #include "common/ui/qpainter_canvas.h"
 #include "platform/cp1252.h"
 #include "platform/qt/desktop.h"
@@ -133,13 +135,20 @@ void CLabel::OnFlashTimer() {
 CLabel& CLabel::SetLink(bool link, bool notify) {
   linkKind_ = link ? kDocumentLink : kNoLink;
   notify_ = notify;
+  FollowLink();
   return *this;
 }
 
 CLabel& CLabel::SetMailLink(bool link, bool notify) {
   linkKind_ = link ? kMailLink : kNoLink;
   notify_ = notify;
+  FollowLink();
   return *this;
+}
+
+void CLabel::FollowLink() {
+  // A label that acts on a click is reached with Tab too.
+  setFocusPolicy(linkKind_ != kNoLink || notify_ ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 CLabel& CLabel::SetLinkCursor(const QCursor& cursor) {
@@ -216,19 +225,34 @@ void CLabel::paintEvent(QPaintEvent*) {
     painter.restore();
   }
   drawFrame(&painter);
+  if (hasFocus()) {
+    const QRect r = rect();
+    DrawFocusFrame(canvas, {double(r.left()), double(r.top()), double(r.right() + 1), double(r.bottom() + 1)});
+  }
+}
+
+void CLabel::Activate() {
+  if (notify_) {
+    emit notifyParent();
+  } else if (linkKind_ == kDocumentLink) {
+    platform::OpenWithDesktop(platform::Cp1252ToUtf8(linkTarget_.empty() ? Text() : linkTarget_));
+  } else if (linkKind_ == kMailLink) {
+    platform::OpenWithDesktop("mailto:" + platform::Cp1252ToUtf8(Text()));
+  }
 }
 
 void CLabel::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) {
-    if (notify_) {
-      emit notifyParent();
-    } else if (linkKind_ == kDocumentLink) {
-      platform::OpenWithDesktop(platform::Cp1252ToUtf8(linkTarget_.empty() ? Text() : linkTarget_));
-    } else if (linkKind_ == kMailLink) {
-      platform::OpenWithDesktop("mailto:" + platform::Cp1252ToUtf8(Text()));
-    }
-  }
+  if (event->button() == Qt::LeftButton) Activate();
   QLabel::mousePressEvent(event);
+}
+
+void CLabel::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if ((linkKind_ != kNoLink || notify_) && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+    Activate();
+    return;
+  }
+  QLabel::keyPressEvent(event);
 }
 
 void CLabel::changeEvent(QEvent* event) {

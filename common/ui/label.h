@@ -39,7 +39,8 @@ class CLabel : public QLabel {
   virtual CLabel& FlashText(bool flash);
   virtual CLabel& FlashBackground(bool flash);
   // link: a click opens the link target (or, when it is empty, the label's
-  // text) on the desktop. notify: a click only emits notifyParent().
+  // text) on the desktop. notify: a click only emits notifyParent(). A link
+  // is a Tab stop; Space or Enter acts as a click.
   virtual CLabel& SetLink(bool link, bool notify);
   virtual CLabel& SetLinkCursor(const QCursor& cursor);
   virtual CLabel& SetText3D(bool text3D, bool rightDown);
@@ -68,12 +69,17 @@ class CLabel : public QLabel {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;
   // Colours that depend on the text the label holds now (CStatusStatic).
   virtual void AdjustLookToText(LabelLook&) const {}
 
  private:
   void Repaint();
+  // What a click does: open the link or tell the parent.
+  void Activate();
+  // A label with a link takes the focus.
+  void FollowLink();
   // The font description changed by `change`, then a new font.
   CLabel& ChangeFont(const std::function<void(Font&)>& change);
   void NewFont();

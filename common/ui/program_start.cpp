@@ -11,6 +11,7 @@
 
 #include "common/crash_handler.h"
 #include "common/messages.h"
+#include "common/ui/keyboard_rules.h"
 #include "common/ui/message_box.h"
 #include "common/ui/screen_fit.h"
 #include "platform/qt/quit_signal.h"
@@ -32,6 +33,7 @@ void SetUpProgramUi() {
   platform::UseGravimoSettingsIdentity();
   InstallMessageBoxNotifier();
   InstallScreenFit();
+  InstallKeyboardRules();
 }
 
 void InstallOrderlyQuit(std::function<void()> quit) {

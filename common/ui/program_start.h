@@ -21,7 +21,7 @@ std::optional<int> RunCrashReportIfAsked(int argc, char** argv);
 
 // What every window of the system relies on, once the QApplication exists:
 // the shared settings, message boxes for the notifier, windows kept whole on
-// their screen.
+// their screen, the keyboard rules (keyboard_rules.h).
 void SetUpProgramUi();
 
 // SIGTERM and SIGINT end the program in order: `quit` runs on the user-interface

@@ -53,6 +53,8 @@ CMaterialienDlg::CMaterialienDlg(CGradixApp& app, QWidget* parent)
   QPushButton* abbrechen = MakeButton(this, "2", "Abbrechen");
   abbrechen->hide();
   QPushButton* aendern = MakeButton(this, "1024", "Ändern");
+  // Enter opens the selected material, as a double click does.
+  aendern->setDefault(true);
   QPushButton* neu = MakeButton(this, "1013", "&Neu");
   QPushButton* duplizieren = MakeButton(this, "1050", "&Duplizieren");
   QPushButton* loeschen = MakeButton(this, "1014", "Löschen");

@@ -8,6 +8,7 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
+#include "common/focus_frame.h"
 #include "common/ui/qpainter_canvas.h"
 #include "gradix/eigenschaften_zeichnen.h"
 #include "gradix/gradix_app.h"
@@ -141,6 +142,7 @@ class CSuperListCtrl::Delegate : public QStyledItemDelegate {
     if (option.state & QStyle::State_Selected)
       DrawAuswahlRahmen(canvas, zelle, index.column() == 0, index.column() == view_.SpaltenAnzahl() - 1);
     if (index == view_.hover_) DrawHoverRahmen(canvas, zelle);
+    if (option.state & QStyle::State_HasFocus) DrawFocusFrame(canvas, zelle);
     painter->restore();
   }
 

@@ -8,8 +8,8 @@
 //
 // A click on a cell of a relevant specification runs the row's editor
 // (zellen_editoren.h); Enter or the space bar does the same for the current
-// cell. The
-// box in the top right corner of a cell of the geometry list's first row
+// cell, which the arrow keys move and a frame shows while the list has the
+// focus (Tab leaves the list). The box in the top right corner of a cell of the geometry list's first row
 // switches the specification's relevance; cells of specifications that are
 // not relevant cannot be edited. The lists live as long as the model's
 // dialog and show its model directly.

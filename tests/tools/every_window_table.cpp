@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QSettings>
 #include <QTabWidget>
+#include <QTimer>
 
 #include "addressbook/addressbook_app.h"
 #include "addressbook/ui/addressbook_frame.h"
@@ -12,6 +14,7 @@
 #include "addressbook/ui/debug_dlg.h"
 #include "common/gravimo_app.h"
 #include "common/ui/about_dlg.h"
+#include "common/ui/button_listbox.h"
 #include "common/ui/moment_bitte_dlg.h"
 #include "common/ui/recent_combo_box.h"
 #include "common/ui/x_dlg.h"
@@ -27,6 +30,7 @@
 #include "gradix/ui/materialien_dlg.h"
 #include "gradix/ui/siebe_dlg.h"
 #include "gradix/ui/sollkurven_dlg.h"
+#include "gradix/ui/super_list_ctrl.h"
 #include "gradix/ui/texte_grafik_dlg.h"
 #include "gradix/ui/werkt_kornzusammensetz_dlg.h"
 #include "tests/veri/grading/proctor_dlg_driver.h"
@@ -320,6 +324,13 @@ const std::vector<Window>& EveryWindowTable() {
       {"CGD_ProctorZylDlg", Made<CGD_ProctorZylDlg>(std::string())},
       // The lab-number dialog and the dialogs it opens.
       {"CLabornrDlg", [](DemoPlant& p) { return std::make_unique<CLabornrDlg>(p.Sand(), false, p.veri); }},
+      // The focus in a criterion list: its current entry is framed.
+      {"CLabornrDlg_Fokus",
+       [](DemoPlant& p) {
+         auto dialog = std::make_unique<CLabornrDlg>(p.Sand(), false, p.veri);
+         dialog->Liste(1052)->setFocus();
+         return dialog;
+       }},
       {"CGeo_KornsummenlinieDlg",
        [](DemoPlant& p) {
          return std::make_unique<CGeo_KornsummenlinieDlg>(
@@ -440,6 +451,17 @@ const std::vector<Window>& EveryWindowTable() {
       {"CMaterialDlg",
        [](DemoPlant& p) { return std::make_unique<CMaterialDlg>(p.gradix, p.GradixMaterial(), nullptr); },
        SpecificationColumns("1008")},
+      // The focus in the requirements grid: its current cell is framed.
+      {"CMaterialDlg_Fokus",
+       [](DemoPlant& p) {
+         auto dialog = std::make_unique<CMaterialDlg>(p.gradix, p.GradixMaterial(), nullptr);
+         CEditListCtrl* grid = dialog->Geometrie();
+         grid->setFocus();
+         // Once it is laid out, so that the list need not scroll to the cell.
+         QTimer::singleShot(0, grid, [grid] { grid->setCurrentIndex(grid->model()->index(2, 3)); });
+         return dialog;
+       },
+       SpecificationColumns("1008")},
       {"CSiebeDlg", [](DemoPlant& p) { return std::make_unique<CSiebeDlg>(p.gradix, p.GradixMaterial()); }},
       // The editors of the cells for values, texts and target curves.
       {"CAnwBereichDlg",
@@ -481,4 +503,18 @@ const std::vector<Window>& EveryWindowTable() {
        }},
   };
   return windows;
+}
+
+void ShowAsTheProgramsDo(QWidget& window, const std::function<void()>& inspect) {
+  if (auto* dialog = qobject_cast<QDialog*>(&window)) {
+    QTimer::singleShot(0, dialog, [&] {
+      inspect();
+      dialog->done(QDialog::Rejected);
+    });
+    dialog->exec();
+  } else {
+    window.show();
+    inspect();
+    window.close();
+  }
 }

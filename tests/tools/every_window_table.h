@@ -86,3 +86,8 @@ struct Window {
 
 // Every window of the four programs.
 const std::vector<Window>& EveryWindowTable();
+
+// Shows the window as the programs show it (a dialog modally, through exec:
+// some dialogs start there), runs `inspect` while it is open and closes it
+// (a dialog with Rejected).
+void ShowAsTheProgramsDo(QWidget& window, const std::function<void()>& inspect);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "common/focus_frame.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/record_string.h"
@@ -151,7 +152,7 @@ LogPunkt CVseModel::Position(int i, bool original) const {
   return diagramm_.PointToScreen(p.groesse, original ? p.eingang : p.durchgang, CLogDia::kFenster);
 }
 
-void CVseModel::Zeichnen(LogischeFlaeche& flaeche) {
+void CVseModel::Zeichnen(LogischeFlaeche& flaeche, bool fokus) {
   Canvas& canvas = flaeche.canvas;
   canvas.Save();
   canvas.SetPen(kBlack, 0);
@@ -177,20 +178,29 @@ void CVseModel::Zeichnen(LogischeFlaeche& flaeche) {
   for (int i = 0; i < Anzahl(); ++i)
     if (IstBeweglich(i)) canvas.DrawEllipse(Kreis(flaeche, aktuell[static_cast<size_t>(i)], kGriffRadius));
   canvas.DrawPolyline(MonotoneLinie(flaeche, aktuell));
+  if (fokus && gewaehlt_ >= 0)
+    DrawFocusFrame(canvas, Kreis(flaeche, aktuell[static_cast<size_t>(gewaehlt_)], kFangweite));
   canvas.Restore();
+}
+
+double CVseModel::Gehalten(int i, double durchgang) const {
+  // Between its neighbours: a curve that never falls, within 0 .. 100 %.
+  const bool erster = i == 0, letzter = i + 1 == Anzahl();
+  durchgang = std::max(durchgang, erster ? 0.0 : Durchgang(i - 1));
+  return std::min(durchgang, letzter ? 100.0 : Durchgang(i + 1));
+}
+
+void CVseModel::SetTitel(double groesse, double durchgang) {
+  titel_ = "VSE" + std::string(32, ' ') + FormatDouble(groesse, 2) + " mm" + std::string(10, ' ') +
+           FormatDouble(durchgang, 1) + " %";
 }
 
 void CVseModel::MausBewegt(LogPunkt maus) {
   if (zieht_) {
     titel_ = "VSE";
-    Punkt& p = punkte_[static_cast<size_t>(gewaehlt_)];
     const double hoehe = diagramm_.Layout().hoehe;
-    double durchgang = gemerkt_[static_cast<size_t>(gewaehlt_)] + (maus.y - zugStartY_) * 100.0 / hoehe;
-    // Held between its neighbours: a curve that never falls, within 0 .. 100 %.
-    const bool erster = gewaehlt_ == 0, letzter = gewaehlt_ + 1 == Anzahl();
-    durchgang = std::max(durchgang, erster ? 0.0 : Durchgang(gewaehlt_ - 1));
-    durchgang = std::min(durchgang, letzter ? 100.0 : Durchgang(gewaehlt_ + 1));
-    p.durchgang = durchgang;
+    punkte_[static_cast<size_t>(gewaehlt_)].durchgang =
+        Gehalten(gewaehlt_, gemerkt_[static_cast<size_t>(gewaehlt_)] + (maus.y - zugStartY_) * 100.0 / hoehe);
     return;
   }
   gewaehlt_ = -1;
@@ -201,8 +211,32 @@ void CVseModel::MausBewegt(LogPunkt maus) {
         gewaehlt_ = i;
     }
   }
-  titel_ = "VSE" + std::string(32, ' ') + FormatDouble(diagramm_.ScreenToX(maus.x), 2) + " mm" + std::string(10, ' ') +
-           FormatDouble(diagramm_.ScreenToY(maus.y), 1) + " %";
+  SetTitel(diagramm_.ScreenToX(maus.x), diagramm_.ScreenToY(maus.y));
+}
+
+void CVseModel::TasteWaehlen(int richtung) {
+  if (zieht_ || richtung == 0) return;
+  richtung = richtung > 0 ? 1 : -1;
+  int i = gewaehlt_ >= 0 ? gewaehlt_ : (richtung > 0 ? -1 : Anzahl());
+  for (i += richtung; i >= 0 && i < Anzahl(); i += richtung)
+    if (IstBeweglich(i)) {
+      gewaehlt_ = i;
+      break;
+    }
+  if (gewaehlt_ < 0) return;
+  const Punkt& p = punkte_[static_cast<size_t>(gewaehlt_)];
+  SetTitel(p.groesse, p.durchgang);
+}
+
+void CVseModel::TasteSchieben(double prozent) {
+  if (zieht_ || gewaehlt_ < 0) return;
+  Punkt& p = punkte_[static_cast<size_t>(gewaehlt_)];
+  const double neu = Gehalten(gewaehlt_, p.durchgang + prozent);
+  if (neu != p.durchgang) {
+    p.durchgang = neu;
+    geaendert_ = true;
+  }
+  SetTitel(p.groesse, p.durchgang);
 }
 
 void CVseModel::MausGedrueckt(LogPunkt maus) {

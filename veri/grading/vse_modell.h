@@ -18,7 +18,7 @@
 //
 // Use: LoadFrom, Anordnen with the drawing area's size (again after every
 // resize: the points follow the chart), Zeichnen on paint, the three mouse
-// operations, Beenden; after Uebernehmen StoreTo.
+// operations or the two keys, Beenden; after Uebernehmen StoreTo.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,14 +63,21 @@ class CVseModel {
   // drawn and no point can be grabbed.
   void Anordnen(int breite, int hoehe);
   // The frame of the area, the chart with its marks, the curve as it was
-  // handed in (grey) and the edited curve with its movable points (red).
-  void Zeichnen(LogischeFlaeche& flaeche);
+  // handed in (grey) and the edited curve with its movable points (red);
+  // with the focus, the selected point framed.
+  void Zeichnen(LogischeFlaeche& flaeche, bool fokus = false);
 
   // Over a movable point (the first within kFangweite) that point is
   // selected; while the button is held it follows the mouse.
   void MausBewegt(LogPunkt maus);
   void MausGedrueckt(LogPunkt maus);
   void MausLosgelassen();
+
+  // The same by keys: the movable point before (-1) or after (1) the
+  // selected one is selected; the selected point moves by `prozent`, held
+  // as a drag holds it. The caption shows its size and passing.
+  void TasteWaehlen(int richtung);
+  void TasteSchieben(double prozent);
 
   // "Ende ...": nothing moved ends without a question; otherwise the
   // question "Sollen die Änderungen an der Sieblinie übernommen werden?"
@@ -101,6 +108,10 @@ class CVseModel {
     double eingang = 0;  // the passing handed in
     bool beweglich = false;
   };
+
+  // The passing held between the neighbours of point i and within 0 .. 100 %.
+  double Gehalten(int i, double durchgang) const;
+  void SetTitel(double groesse, double durchgang);
 
   std::vector<Punkt> punkte_;
   std::vector<VSE_DREIECK> dreiecke_;

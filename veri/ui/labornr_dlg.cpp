@@ -36,8 +36,10 @@ bool AltGedrueckt(Qt::KeyboardModifiers modifiers) {
 }
 
 // A criterion list: an entry is chosen by a click (also on the entry already
-// selected) or by moving the selection with the keys. The right mouse button
-// leaves the selection alone and offers "schreibgeschützt öffnen".
+// selected) or by moving the selection with the keys; the space bar chooses
+// the current entry again (the first one, which the focus alone does not
+// choose). The right mouse button leaves the selection alone and offers
+// "schreibgeschützt öffnen".
 class CKriteriumListe : public CButtonListbox {
  public:
   using Gewaehlt = std::function<void(int index, bool altGedrueckt, bool nurLesen)>;
@@ -48,6 +50,11 @@ class CKriteriumListe : public CButtonListbox {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Space && currentRow() >= 0) {
+      setCurrentRow(currentRow());
+      Waehle(currentRow(), AltGedrueckt(event->modifiers()), false);
+      return;
+    }
     const int vorher = currentRow();
     CButtonListbox::keyPressEvent(event);
     if (currentRow() >= 0 && currentRow() != vorher) Waehle(currentRow(), AltGedrueckt(event->modifiers()), false);

@@ -10,17 +10,12 @@
 // OK also marks the general data as looked at: "ALLGEMEINES" gets status "0".
 #include <string>
 
-class CLaborNr;
+#include "common/datum.h"
 
-struct Datum {
-  int jahr = 0, monat = 0, tag = 0;
-  bool operator==(const Datum&) const = default;
-};
+class CLaborNr;
 
 // The date of the local clock.
 Datum HeutigesDatum();
-// A "%Y%m%d" text as a date; false unless it is eight digits of a real date.
-bool ParseDatum(const std::string& text, Datum& datum);
 
 class CLaborNrAllgemeinesModel {
  public:

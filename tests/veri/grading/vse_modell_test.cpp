@@ -98,6 +98,24 @@ TEST(CVseModel, APointIsHeldBetweenItsNeighboursAndWithinTheScale) {
   }
 }
 
+TEST(CVseModel, TheKeysChooseMovablePointsAndMoveThemHeldAsADragHoldsThem) {
+  Editor e;
+  e.model.TasteWaehlen(-1);
+  EXPECT_EQ(e.model.GewaehlterPunkt(), 2) << "from none, Left takes the last movable point";
+  e.model.TasteWaehlen(1);
+  EXPECT_EQ(e.model.GewaehlterPunkt(), 2) << "the fixed last point is passed by";
+  e.model.TasteWaehlen(-1);
+  EXPECT_EQ(e.model.GewaehlterPunkt(), 1);
+  EXPECT_EQ(e.model.Titel(), "VSE" + std::string(32, ' ') + "2.00 mm" + std::string(10, ' ') + "40.0 %");
+  EXPECT_FALSE(e.model.Geaendert());
+  e.model.TasteSchieben(10);
+  e.model.TasteSchieben(1);
+  EXPECT_EQ(e.model.Titel(), "VSE" + std::string(32, ' ') + "2.00 mm" + std::string(10, ' ') + "51.0 %");
+  for (int i = 0; i < 5; ++i) e.model.TasteSchieben(10);
+  EXPECT_TRUE(e.model.Geaendert());
+  EXPECT_EQ(e.Ergebnis(), "[0,063;3.0;1][2;75.0;1][8;75.0;1][16;100.0;0]") << "held below the next point";
+}
+
 TEST(CVseModel, DraggingKeepsTheSizeAndFollowsTheMouseFromWhereItWasGrabbed) {
   Editor e;
   const LogPunkt vorher = e.model.Position(2);

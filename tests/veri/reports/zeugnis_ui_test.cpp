@@ -2,7 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDateEdit>
+#include <QDate>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -16,6 +16,7 @@
 
 #include "common/messages.h"
 #include "common/text_literal.h"
+#include "common/ui/datum_edit.h"
 #include "common/ui/recent_combo_box.h"
 #include "common/ui/small_controls.h"
 #include "common/ui/x_dlg.h"
@@ -376,7 +377,7 @@ TEST_F(ZeugnisUiTest, TheCoverSheetChangesNothingOnCancelAndItsCombosRememberEnt
   bool seen = false;
   WhenOpenCancel<CDeckblattZeugnisDlg>(
       [](CDeckblattZeugnisDlg* deckblatt) {
-        EXPECT_EQ(deckblatt->findChild<QDateEdit*>("1037")->date(), QDate::currentDate());
+        EXPECT_EQ(deckblatt->findChild<CDatumEdit*>("1037")->text(), QDate::currentDate().toString("dd.MM.yyyy"));
         deckblatt->findChild<CRecentComboBox*>("1113")->SetText("jemand anders");
       },
       &seen);
@@ -389,7 +390,7 @@ TEST_F(ZeugnisUiTest, TheCoverSheetChangesNothingOnCancelAndItsCombosRememberEnt
   WhenOpen<CDeckblattZeugnisDlg>(
       [](CDeckblattZeugnisDlg* deckblatt) {
         EXPECT_EQ(deckblatt->findChild<CRecentComboBox*>("1111")->Text(), "Halde 3");
-        deckblatt->findChild<QDateEdit*>("1037")->setDate(QDate(2024, 5, 17));
+        deckblatt->findChild<CDatumEdit*>("1037")->setText("17.05.2024");
         deckblatt->findChild<CRecentComboBox*>("1111")->SetText("Band 2");
       },
       &seen);

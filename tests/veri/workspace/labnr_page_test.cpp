@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QDateEdit>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +12,7 @@
 #include "common/messages.h"
 #include "common/text_literal.h"
 #include "common/ui/column_widths.h"
+#include "common/ui/datum_edit.h"
 #include "common/ui/small_controls.h"
 #include "common/ui/x_dlg.h"
 #include "platform/qt/settings.h"
@@ -492,8 +492,10 @@ TEST_F(LabNrPageTest, TheGeneralDataDialogStoresAndSavesTheSamplingData) {
         EXPECT_EQ(dialog->windowTitle().toStdString(), "Allgemeine Angaben :  " + caption);
         EXPECT_FALSE(dialog->findChild<QLineEdit*>("1112")->isVisible()) << "not a recycling plant";
         const std::string datum = record.GetValue("PROBENAHME_DATUM");
-        EXPECT_EQ(dialog->findChild<QDateEdit*>("1037")->date().toString("yyyyMMdd").toStdString(), datum);
-        dialog->findChild<QDateEdit*>("1037")->setDate(QDate(2024, 2, 29));
+        Datum shown;
+        ASSERT_TRUE(ParseDatum(datum, shown));
+        EXPECT_EQ(dialog->findChild<CDatumEdit*>("1037")->text().toStdString(), FormatDatumEingabe(shown));
+        dialog->findChild<CDatumEdit*>("1037")->setText("29.02.2024");
         dialog->findChild<QLineEdit*>("1040")->setText(QString::fromUtf8("Förderband"));
         dialog->findChild<QCheckBox*>("1146")->setChecked(true);
         QTest::mouseClick(dialog->findChild<QPushButton*>("1"), Qt::LeftButton);

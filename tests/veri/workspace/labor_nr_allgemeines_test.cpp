@@ -7,26 +7,6 @@
 
 namespace {
 
-TEST(LaborNrAllgemeines, DatesAreReadOnlyWhenTheyAreRealDates) {
-  struct {
-    const char* text;
-    bool read;
-    Datum datum;
-  } cases[] = {
-      {"20230415", true, {2023, 4, 15}}, {"20240229", true, {2024, 2, 29}},
-      {"20230229", false, {}},           {"2023041", false, {}},
-      {"202304150", false, {}},          {"2023-4-1", false, {}},
-      {"20231301", false, {}},           {"", false, {}},
-  };
-  for (const auto& c : cases) {
-    Datum datum;
-    EXPECT_EQ(ParseDatum(c.text, datum), c.read) << c.text;
-    if (c.read) {
-      EXPECT_EQ(datum, c.datum) << c.text;
-    }
-  }
-}
-
 TEST(LaborNrAllgemeines, TodayComesFromTheOneClock) {
   platform::SetClock([] { return std::time_t{1709208000}; });  // 2024-02-29 12:00 UTC
   const Datum heute = HeutigesDatum();

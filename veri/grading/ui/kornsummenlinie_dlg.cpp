@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <functional>
 #include <optional>
@@ -139,6 +140,10 @@ CGeo_KornsummenlinieDlg::CGeo_KornsummenlinieDlg(const PruefDialogAufruf& aufruf
 
   chart_ = new Chart(
       model, [this] { OnClickDiagramm(); }, this);
+  // The grading-curve editor by keys: Shift+Alt+Enter, as Shift+Alt+click on the chart.
+  auto* editor = new QShortcut(QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_Return), this);
+  editor->setObjectName("editorTaste");
+  connect(editor, &QShortcut::activated, this, [this] { OnClickDiagramm(); });
 
   auto* kennwerteBox = new QGroupBox(QString::fromUtf8("Kennwerte für Druck"), this);
   kennwerteBox->setObjectName("gruppeKennwerte");

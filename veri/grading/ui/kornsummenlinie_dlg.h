@@ -4,6 +4,8 @@
 // percentages on the left; the choice of the specification, the grading
 // chart, the characteristic values with their print choice and the
 // requirement list on the right. Leaving a mass recomputes everything.
+// Shift+Alt+click on the chart (or Shift+Alt+Enter) opens the grading-curve
+// editor (CVseDlg) once a total mass is entered.
 //
 // Opened from the lab-number dialog's button "Korngrößenverteilung" with the
 // call of MakeKornsummenlinieAufruf; after OK, Ergebnis() is what the lab

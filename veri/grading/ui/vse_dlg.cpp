@@ -1,6 +1,7 @@
 #include "veri/grading/ui/vse_dlg.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -26,6 +27,8 @@ class CVseDlg::Zeichenflaeche : public QWidget {
   Zeichenflaeche(CVseModel& model, QWidget* parent) : QWidget(parent), model_(model) {
     setObjectName("1008");
     setMouseTracking(true);
+    // The points are chosen and moved by keys too.
+    setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   }
 
@@ -44,7 +47,45 @@ class CVseDlg::Zeichenflaeche : public QWidget {
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterCanvas canvas(painter);
     LogischeFlaeche flaeche{canvas, Massstab()};
-    model_.Zeichnen(flaeche);
+    model_.Zeichnen(flaeche, hasFocus());
+  }
+
+  // Left and Right choose a point, Up and Down move it by 1 %, Page Up and
+  // Page Down by 10 %.
+  void keyPressEvent(QKeyEvent* event) override {
+    switch (event->key()) {
+      case Qt::Key_Left:
+        model_.TasteWaehlen(-1);
+        break;
+      case Qt::Key_Right:
+        model_.TasteWaehlen(1);
+        break;
+      case Qt::Key_Up:
+        model_.TasteSchieben(1);
+        break;
+      case Qt::Key_Down:
+        model_.TasteSchieben(-1);
+        break;
+      case Qt::Key_PageUp:
+        model_.TasteSchieben(10);
+        break;
+      case Qt::Key_PageDown:
+        model_.TasteSchieben(-10);
+        break;
+      default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    Folgen();
+  }
+
+  void focusInEvent(QFocusEvent* event) override {
+    QWidget::focusInEvent(event);
+    update();
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    QWidget::focusOutEvent(event);
+    update();
   }
 
   void mouseMoveEvent(QMouseEvent* event) override {

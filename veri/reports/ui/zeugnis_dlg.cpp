@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "common/focus_frame.h"
 #include "common/messages.h"
 #include "common/ui/column_widths.h"
 #include "common/ui/dialog_helpers.h"
@@ -36,6 +38,8 @@ class CZeugnisBefundListCtrl::Delegate : public QStyledItemDelegate {
                         option.state & QStyle::State_Selected,
                         QPainterCanvas::FromQColor(option.palette.color(QPalette::Highlight)),
                         QPainterCanvas::FromQColor(option.palette.color(QPalette::HighlightedText)));
+    if (option.state & QStyle::State_HasFocus)
+      DrawFocusFrame(canvas, {r.left(), r.top(), r.right() + 1, r.bottom() + 1});
     painter->restore();
   }
 
@@ -98,6 +102,35 @@ void CZeugnisBefundListCtrl::mousePressEvent(QMouseEvent* event) {
   // Dialogs open after the click is through, not inside it.
   QMetaObject::invokeMethod(
       this, [this, row = index.row(), column = index.column()] { owner_.OnZelle(row, column); }, Qt::QueuedConnection);
+}
+
+QModelIndex CZeugnisBefundListCtrl::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  const QModelIndex current = currentIndex();
+  if ((action != MoveLeft && action != MoveRight) || !current.isValid())
+    return QTreeWidget::moveCursor(action, modifiers);
+  // Left and Right walk the shown cells of the row.
+  const int step = action == MoveLeft ? -1 : 1;
+  for (int visual = header()->visualIndex(current.column()) + step; visual >= 0 && visual < header()->count();
+       visual += step) {
+    const int column = header()->logicalIndex(visual);
+    if (!isColumnHidden(column) && header()->sectionSize(column) > 0) return current.siblingAtColumn(column);
+  }
+  return current;
+}
+
+void CZeugnisBefundListCtrl::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  const QModelIndex current = currentIndex();
+  const ZeugnisDlgZeile* zeile = current.isValid() ? Zeile(current.row()) : nullptr;
+  if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) && zeile &&
+      GetZeugnisDlgAktion(*zeile, current.column()) != ZeugnisDlgAktion::Keine) {
+    // As a click into the cell, after the key has been handled.
+    QMetaObject::invokeMethod(
+        this, [this, row = current.row(), column = current.column()] { owner_.OnZelle(row, column); },
+        Qt::QueuedConnection);
+    return;
+  }
+  QTreeWidget::keyPressEvent(event);
 }
 
 CZeugnisDlg::CZeugnisDlg(CVeriApp& app, ZEUGN_ITEM& zeugnis, QWidget* parent)

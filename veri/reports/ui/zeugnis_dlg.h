@@ -2,7 +2,9 @@
 // "Prüfbericht": one test report as one row per specification of the
 // catalogue, coloured by whether the report covers it (Z green, B magenta,
 // U white), with the cells "Einstellungen", "Erstellen" (the PDF, then open
-// it) and "Ansehen" (open the PDF that is there). "Deckblattdaten" edits the
+// it) and "Ansehen" (open the PDF that is there): a click acts, and so does
+// Space or Enter on the current cell, which Left and Right move along the
+// row (Up and Down choose the row). "Deckblattdaten" edits the
 // cover sheet. However the dialog is closed ("Schließen", Esc, the close
 // box), it writes the report's summary TMP_VORSCHRIFTEN and ends Accepted, so
 // the caller saves the report.
@@ -35,6 +37,11 @@ class CZeugnisBefundListCtrl : public QTreeWidget {
   // The click selects the row; a click into a button cell then acts (after
   // the click has been handled).
   void mousePressEvent(QMouseEvent* event) override;
+  // Left and Right move the current cell along the row.
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+  // Space or Enter on a button cell acts like a click into it; Enter
+  // elsewhere closes the dialog ("Schließen").
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   class Delegate;

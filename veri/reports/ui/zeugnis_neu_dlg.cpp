@@ -1,7 +1,6 @@
 #include "veri/reports/ui/zeugnis_neu_dlg.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFontDatabase>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -13,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "common/month_list.h"
+#include "common/ui/datum_edit.h"
 #include "common/ui/dialog_helpers.h"
 #include "common/ui/recent_combo_box.h"
 #include "common/ui/screen_fit.h"
@@ -24,10 +24,6 @@ namespace {
 
 QLabel* Label(const char* utf8, QWidget* parent) {
   return MakeLabel(parent, QString::fromUtf8("label ") + QString::fromUtf8(utf8), utf8);
-}
-
-QDate ToQDate(const std::string& datum) {
-  return QDate::fromString(QString::fromStdString(datum), "yyyyMMdd");
 }
 
 }  // namespace
@@ -120,11 +116,10 @@ CDeckblattZeugnisDlg::CDeckblattZeugnisDlg(const DeckblattDaten& daten, CCombobo
     : QDialog(parent) {
   setObjectName("CDeckblattZeugnisDlg");
   setWindowTitle(QString::fromUtf8("Deckblattdaten für Prüfbericht / Befund"));
-  datum_ = new QDateEdit(this);
+  datum_ = new CDatumEdit(this);
   datum_->setObjectName("1037");
-  datum_->setCalendarPopup(true);
-  datum_->setDisplayFormat("dd.MM.yyyy");
-  datum_->setDate(ToQDate(daten.datum));
+  Datum datum;
+  if (ParseDatum(daten.datum, datum)) datum_->SetDatum(datum);
   teilnehmer_ = new CRecentComboBox(this);
   teilnehmer_->setObjectName("1113");
   teilnehmer_->Init(store, kDeckblattTeilnehmerKey);
@@ -145,10 +140,12 @@ CDeckblattZeugnisDlg::CDeckblattZeugnisDlg(const DeckblattDaten& daten, CCombobo
 }
 
 DeckblattDaten CDeckblattZeugnisDlg::Daten() const {
-  return {teilnehmer_->Text(), ort_->Text(), datum_->date().toString("yyyyMMdd").toStdString()};
+  const std::optional<Datum> datum = datum_->GetDatum();
+  return {teilnehmer_->Text(), ort_->Text(), datum ? FormatDatum(*datum) : std::string()};
 }
 
 void CDeckblattZeugnisDlg::accept() {
+  if (!datum_->CheckDatum()) return;
   teilnehmer_->RememberText();
   ort_->RememberText();
   QDialog::accept();

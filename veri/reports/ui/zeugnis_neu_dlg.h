@@ -12,10 +12,10 @@
 #include "veri/workspace/auftraggeber.h"
 
 class CComboboxTexte;
+class CDatumEdit;
 class CRecentComboBox;
 class CRestrictEdit;
 class QComboBox;
-class QDateEdit;
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -68,5 +68,5 @@ class CDeckblattZeugnisDlg : public QDialog {
  private:
   CRecentComboBox* teilnehmer_;
   CRecentComboBox* ort_;
-  QDateEdit* datum_;
+  CDatumEdit* datum_;
 };

@@ -1,12 +1,12 @@
 #include "veri/workspace/ui/labor_nr_allgemeines_dlg.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "common/ui/datum_edit.h"
 #include "common/ui/dialog_helpers.h"
 #include "common/ui/screen_fit.h"
 #include "platform/qt/text_convert.h"
@@ -17,10 +17,8 @@ CLaborNrAllgemeinesDlg::CLaborNrAllgemeinesDlg(QWidget* parent) : CModelDialog(p
   setObjectName("167");
   setWindowTitle("Allgemeine Angaben");
 
-  datum_ = new QDateEdit(this);
+  datum_ = new CDatumEdit(this);
   datum_->setObjectName("1037");
-  datum_->setCalendarPopup(true);
-  datum_->setDisplayFormat("dd.MM.yyyy");
   stelle_ = new QLineEdit(this);
   stelle_->setObjectName("1040");
   deklarationLabel_ = new QLabel("Deklaration:", this);
@@ -57,8 +55,7 @@ CLaborNrAllgemeinesDlg::CLaborNrAllgemeinesDlg(QWidget* parent) : CModelDialog(p
 
 void CLaborNrAllgemeinesDlg::OnInitDialog() {
   setWindowTitle("Allgemeine Angaben :  " + platform::ToQString(model.laborNrCaption));
-  const Datum& d = model.probenahmeDatum;
-  datum_->setDate(QDate(d.jahr, d.monat, d.tag));
+  datum_->SetDatum(model.probenahmeDatum);
   stelle_->setText(platform::ToQString(model.probenahmeStelle));
   deklaration_->setText(platform::ToQString(model.deklaration));
   wiederholung_->setChecked(model.wiederholung);
@@ -67,8 +64,8 @@ void CLaborNrAllgemeinesDlg::OnInitDialog() {
 }
 
 void CLaborNrAllgemeinesDlg::accept() {
-  const QDate date = datum_->date();
-  model.probenahmeDatum = {date.year(), date.month(), date.day()};
+  if (!datum_->CheckDatum()) return;
+  model.probenahmeDatum = *datum_->GetDatum();
   model.probenahmeStelle = platform::ToCp1252(stelle_->text());
   model.deklaration = platform::ToCp1252(deklaration_->text());
   model.wiederholung = wiederholung_->isChecked();

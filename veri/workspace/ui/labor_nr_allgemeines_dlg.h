@@ -9,9 +9,9 @@
 #include "common/ui/model_dialog.h"
 #include "veri/workspace/labor_nr_allgemeines.h"
 
+class CDatumEdit;
 class CLaborNr;
 class QCheckBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 
@@ -29,7 +29,7 @@ class CLaborNrAllgemeinesDlg : public CModelDialog<CLaborNrAllgemeinesModel> {
   void OnInitDialog() override;
 
  private:
-  QDateEdit* datum_;
+  CDatumEdit* datum_;
   QLineEdit* stelle_;
   QLabel* deklarationLabel_;
   QLineEdit* deklaration_;

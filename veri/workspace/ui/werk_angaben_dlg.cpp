@@ -215,7 +215,6 @@ CTexteDlg::CTexteDlg(QWidget* parent) : CWerkDlg(parent) {
   tabs_->setExpanding(false);
   tabs_->setUsesScrollButtons(true);
   edit_ = MakeMultiLineEdit(this, "8001", 14);
-  edit_->setTabChangesFocus(false);
   edit_->setMinimumWidth(FontSize(edit_, 100, 0).width());
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(tabs_);
@@ -255,7 +254,6 @@ CProdGangDlg::CProdGangDlg(QWidget* parent) : CWerkDlg(parent) {
   setObjectName("152");
   setWindowTitle("Beschreibung des Produktionsganges");
   edit_ = MakeMultiLineEdit(this, "8001", 14);
-  edit_->setTabChangesFocus(false);
   edit_->setMinimumWidth(FontSize(edit_, 83, 0).width());
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(edit_, 1);
