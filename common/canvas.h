@@ -88,4 +88,12 @@ class Canvas {
   virtual void Save() = 0;
   virtual void Restore() = 0;
   virtual void ClipTo(const RectF& rect) = 0;
+
+  // Whole device pixels, for lines drawn as thin rectangles: the rectangle
+  // with its edges on the nearest device pixels, and the width of a line of
+  // one pixel at 100 % as a whole number of device pixels. So frame lines
+  // keep one width and stay whole at scales such as 125 % and 150 %. A
+  // canvas without device pixels (paper, a recording) keeps both as given.
+  virtual RectF AlignedToPixels(const RectF& rect) { return rect; }
+  virtual double ThinLineWidth() { return 1; }
 };

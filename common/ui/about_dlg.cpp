@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include "common/file_version.h"
@@ -16,6 +15,7 @@
 #include "common/gravimo_app.h"
 #include "common/maker_info.h"
 #include "common/ui/dialog_helpers.h"
+#include "common/ui/dialog_icons.h"
 #include "common/ui/label.h"
 #include "common/ui/qpainter_canvas.h"
 #include "common/ui/screen_fit.h"
@@ -50,9 +50,10 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
 
   auto* icon = new QLabel(this);
   icon->setObjectName("icon");
-  QIcon appIcon = QApplication::windowIcon();
-  if (appIcon.isNull()) appIcon = style()->standardIcon(QStyle::SP_MessageBoxInformation);
-  icon->setPixmap(appIcon.pixmap(32, 32));
+  // The program's icon where it has one, in the screen's pixels.
+  const QIcon appIcon = QApplication::windowIcon();
+  icon->setPixmap(appIcon.isNull() ? DialogIconPixmap(DialogIcon::Information, this, 32)
+                                   : appIcon.pixmap(QSize(32, 32), devicePixelRatioF()));
 
   auto* product = new QLabel(QString::fromStdString("Gravimo Version " + ProductVersion()), this);
   product->setObjectName("1000");

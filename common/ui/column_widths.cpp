@@ -7,6 +7,7 @@
 #include <QTableView>
 #include <QTreeView>
 #include <algorithm>
+#include <limits>
 
 #include "common/ui/screen_fit.h"
 
@@ -96,6 +97,26 @@ int ColumnWidthNeeded(const QAbstractItemView* view, const QHeaderView* header, 
 
 int WidthForColumns(const QTreeView* view) {
   return view->header()->length() + 2 * view->frameWidth() + view->verticalScrollBar()->sizeHint().width();
+}
+
+int WidthForColumns(const QTableView* view) {
+  const int rowHeader = view->verticalHeader()->isHidden() ? 0 : view->verticalHeader()->sizeHint().width();
+  return view->horizontalHeader()->length() + rowHeader + 2 * view->frameWidth() +
+         view->verticalScrollBar()->sizeHint().width();
+}
+
+void WidenCutColumnsIntoRoom(QTreeView* view) {
+  QHeaderView* header = view->header();
+  int room = view->viewport()->width() - header->length();
+  for (int column = 0; column < header->count() && room > 0; ++column) {
+    if (header->isSectionHidden(column)) continue;
+    const int width = header->sectionSize(column);
+    const int needed = ColumnWidthNeeded(view, header, column, {}, std::numeric_limits<int>::max());
+    if (needed <= width) continue;
+    const int wider = std::min(room, needed - width);
+    header->resizeSection(column, width + wider);
+    room -= wider;
+  }
 }
 
 void FitColumnsToContents(QTreeView* view, const std::vector<QString>& typical, int maximum) {

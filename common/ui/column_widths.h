@@ -38,6 +38,12 @@ int ColumnWidthNeeded(const QAbstractItemView* view, const QHeaderView* header, 
 // The width a list needs to show all its columns as they are wide now (frame
 // and vertical scroll bar included).
 int WidthForColumns(const QTreeView* view);
+int WidthForColumns(const QTableView* view);
+
+// Gives the room a list has right of its columns to the columns that show an
+// entry cut (their widths held to a maximum), each up to what it needs, from
+// the left; no column narrows.
+void WidenCutColumnsIntoRoom(QTreeView* view);
 
 // Widens every shown column to ColumnWidthNeeded; `typical` gives the longest
 // typical entry per column (missing or empty: none); no column beyond

@@ -3,32 +3,39 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
+#include <optional>
 
 #include "common/messages.h"
+#include "common/ui/dialog_icons.h"
 #include "platform/qt/text_convert.h"
 
 namespace {
 
-QMessageBox::Icon ToQtIcon(MsgIcon icon) {
+std::optional<DialogIcon> IconOf(MsgIcon icon) {
   switch (icon) {
     case MsgIcon::None:
-      return QMessageBox::NoIcon;
+      return std::nullopt;
     case MsgIcon::Information:
-      return QMessageBox::Information;
+      return DialogIcon::Information;
     case MsgIcon::Warning:
-      return QMessageBox::Warning;
+      return DialogIcon::Warning;
     case MsgIcon::Error:
-      return QMessageBox::Critical;
+      return DialogIcon::Error;
     case MsgIcon::Question:
-      return QMessageBox::Question;
+      return DialogIcon::Question;
   }
-  return QMessageBox::NoIcon;
+  return std::nullopt;
 }
 
 MsgAnswer ShowBox(const Message& message) {
-  QMessageBox box(ToQtIcon(message.icon), platform::ToQString(message.caption), platform::ToQString(message.text),
+  QMessageBox box(QMessageBox::NoIcon, platform::ToQString(message.caption), platform::ToQString(message.text),
                   QMessageBox::NoButton, QApplication::activeWindow());
   box.setObjectName("gravimoMessageBox");
+  // Sharp at any scale, not the toolkit's small pictures scaled up.
+  if (const std::optional<DialogIcon> icon = IconOf(message.icon))
+    box.setIconPixmap(
+        DialogIconPixmap(*icon, &box, box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box)));
   QPushButton* ok = nullptr;
   QPushButton* cancel = nullptr;
   QPushButton* yes = nullptr;

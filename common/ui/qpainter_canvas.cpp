@@ -2,7 +2,11 @@
 
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPolygonF>
+#include <QTransform>
+#include <algorithm>
+#include <cmath>
 
 #include "common/symbol_font.h"
 #include "platform/qt/text_convert.h"
@@ -78,6 +82,22 @@ QString QPainterCanvas::Shown(std::string_view text) const {
   return platform::ToQString(text);
 }
 
+QFont QPainterCanvas::DrawingFont(const QString& shown) const {
+  const QFont& selected = painter_.font();
+  if (!symbolFont_) return selected;
+  const QFontMetricsF metrics(selected);
+  for (char32_t letter : shown.toUcs4()) {
+    if (metrics.inFontUcs4(letter)) continue;
+    QFont ordinary = QGuiApplication::font();
+    ordinary.setPixelSize(selected.pixelSize());
+    ordinary.setBold(selected.bold());
+    ordinary.setItalic(selected.italic());
+    ordinary.setUnderline(selected.underline());
+    return ordinary;
+  }
+  return selected;
+}
+
 void QPainterCanvas::SetPen(Color color, double width, PenStyle style) {
   QPen pen(ToQColor(color));
   pen.setWidthF(width);
@@ -119,11 +139,13 @@ void QPainterCanvas::FillRect(const RectF& rect, Color color) {
 }
 
 void QPainterCanvas::DrawText(PointF topLeft, std::string_view text) {
-  QPen old = painter_.pen();
+  const QString shown = Shown(text);
+  const QFont font = DrawingFont(shown);
+  painter_.save();
   painter_.setPen(ToQColor(textColor_));
-  QFontMetricsF metrics(painter_.font());
-  painter_.drawText(QPointF(topLeft.x, topLeft.y + metrics.ascent()), Shown(text));
-  painter_.setPen(old);
+  painter_.setFont(font);
+  painter_.drawText(QPointF(topLeft.x, topLeft.y + QFontMetricsF(font).ascent()), shown);
+  painter_.restore();
 }
 
 void QPainterCanvas::DrawTurnedText(PointF topLeft, std::string_view text, double degrees) {
@@ -135,16 +157,19 @@ void QPainterCanvas::DrawTurnedText(PointF topLeft, std::string_view text, doubl
 }
 
 void QPainterCanvas::DrawTextInRect(const RectF& rect, std::string_view text, int flags) {
-  QPen old = painter_.pen();
+  QString shown = Shown(text);
+  const QFont font = DrawingFont(shown);
+  if (flags & kEndEllipsis) shown = QFontMetricsF(font).elidedText(shown, Qt::ElideRight, rect.Width());
+  painter_.save();
   painter_.setPen(ToQColor(textColor_));
-  QString qtext = Shown(text);
-  if (flags & kEndEllipsis) qtext = QFontMetricsF(painter_.font()).elidedText(qtext, Qt::ElideRight, rect.Width());
-  painter_.drawText(ToQRect(rect), ToQtFlags(flags), qtext);
-  painter_.setPen(old);
+  painter_.setFont(font);
+  painter_.drawText(ToQRect(rect), ToQtFlags(flags), shown);
+  painter_.restore();
 }
 
 double QPainterCanvas::TextWidth(std::string_view text) {
-  return QFontMetricsF(painter_.font()).horizontalAdvance(Shown(text));
+  const QString shown = Shown(text);
+  return QFontMetricsF(DrawingFont(shown)).horizontalAdvance(shown);
 }
 
 double QPainterCanvas::LineHeight() {
@@ -174,4 +199,37 @@ void QPainterCanvas::Restore() {
 
 void QPainterCanvas::ClipTo(const RectF& rect) {
   painter_.setClipRect(ToQRect(rect), Qt::IntersectClip);
+}
+
+bool QPainterCanvas::PixelScale(double& x, double& y) const {
+  const QPaintDevice* device = painter_.device();
+  if (!device) return false;
+  switch (device->devType()) {
+    case QInternal::Widget:
+    case QInternal::Pixmap:
+    case QInternal::Image:
+      break;
+    default:
+      return false;
+  }
+  const QTransform t = painter_.deviceTransform();
+  if (t.type() > QTransform::TxScale) return false;
+  x = t.m11();
+  y = t.m22();
+  return x > 0 && y > 0;
+}
+
+RectF QPainterCanvas::AlignedToPixels(const RectF& rect) {
+  double sx = 1, sy = 1;
+  if (!PixelScale(sx, sy)) return rect;
+  const QTransform t = painter_.deviceTransform();
+  auto align = [](double v, double scale, double offset) { return (std::round(v * scale + offset) - offset) / scale; };
+  return {align(rect.left, sx, t.dx()), align(rect.top, sy, t.dy()), align(rect.right, sx, t.dx()),
+          align(rect.bottom, sy, t.dy())};
+}
+
+double QPainterCanvas::ThinLineWidth() {
+  double sx = 1, sy = 1;
+  if (!PixelScale(sx, sy)) return 1;
+  return std::max(1.0, std::round(sx)) / sx;
 }

@@ -32,6 +32,8 @@ class QPainterCanvas : public Canvas {
   void Save() override;
   void Restore() override;
   void ClipTo(const RectF& rect) override;
+  RectF AlignedToPixels(const RectF& rect) override;
+  double ThinLineWidth() override;
 
   static QColor ToQColor(Color color) { return QColor(color.r, color.g, color.b); }
   static QFont ToQFont(const Font& font);
@@ -41,6 +43,14 @@ class QPainterCanvas : public Canvas {
  private:
   // Text as it is drawn: in the symbol font each byte shows its symbol.
   QString Shown(std::string_view text) const;
+  // The font the shown text is drawn with: the selected one, unless it is
+  // the symbol font and lacks one of the letters (a font set-up whose
+  // "Symbol" keeps its letters under its own codes draws nothing for a
+  // Unicode Greek letter); then the ordinary font, which has Greek.
+  QFont DrawingFont(const QString& shown) const;
+  // Device pixels per canvas unit, each way; nothing where the device has no
+  // pixels of its own (a PDF file, a printer) or the painter turns.
+  bool PixelScale(double& x, double& y) const;
 
   QPainter& painter_;
   Color textColor_;

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "common/window_placement.h"
@@ -26,6 +27,20 @@ bool IsFittedWindow(const QWidget* widget) {
     default:
       return true;
   }
+}
+
+// The frame a window was last fitted with, kept on the window: a frame the
+// window manager reports later (once it has decorated the window) fits it
+// again.
+constexpr const char* kFittedFrame = "gravimoScreenFitFrame";
+
+QRect FrameKey(const QMargins& frame) {
+  return QRect(frame.left(), frame.top(), frame.right(), frame.bottom());
+}
+
+QMargins& ScreenReserve() {
+  static QMargins reserve;
+  return reserve;
 }
 
 // Runs KeepOnScreen after the events already posted (the layout's requests
@@ -49,10 +64,18 @@ class ScreenFitFilter : public QObject {
 
   bool eventFilter(QObject* object, QEvent* event) override {
     const QEvent::Type type = event->type();
-    if (type != QEvent::Show && type != QEvent::LayoutRequest) return false;
+    if (type != QEvent::Show && type != QEvent::LayoutRequest && type != QEvent::Move &&
+        type != QEvent::WindowTitleChange)
+      return false;
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget || !IsFittedWindow(widget)) return false;
-    if (type == QEvent::Show) {
+    if (type == QEvent::WindowTitleChange) {
+      if (widget->isVisible()) KeepOnScreenLater(widget);
+    } else if (type == QEvent::Move) {
+      const QVariant fitted = widget->property(kFittedFrame);
+      if (widget->isVisible() && fitted.isValid() && fitted.toRect() != FrameKey(WindowFrameMargins(widget)))
+        KeepOnScreenLater(widget);
+    } else if (type == QEvent::Show) {
       KeepOnScreen(widget);
       KeepOnScreenLater(widget);
     } else if (widget->isVisible()) {
@@ -75,13 +98,33 @@ QSize MinimumSizeOf(const QWidget* window) {
 
 }  // namespace
 
+QMargins WindowFrameMargins(const QWidget* window) {
+  const QRect inner = window->geometry();
+  const QRect outer = window->frameGeometry();
+  const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                       outer.bottom() - inner.bottom());
+  return frame.isNull() ? kAssumedWindowFrame : frame;
+}
+
 QRect AvailableScreenArea(const QWidget* window) {
   QScreen* screen = nullptr;
   if (window && window->isVisible()) screen = window->screen();
   if (!screen && window && window->parentWidget()) screen = window->parentWidget()->window()->screen();
   if (!screen && window) screen = window->screen();
   if (!screen) screen = QGuiApplication::primaryScreen();
-  return screen ? screen->availableGeometry() : QRect();
+  return screen ? screen->availableGeometry() - ScreenReserve() : QRect();
+}
+
+void SetScreenReserve(QMargins reserve) {
+  ScreenReserve() = reserve;
+}
+
+int TitleBarWidth(const QWidget* window, const QString& title) {
+  QFont font = window->font();
+  font.setBold(true);
+  const QFontMetrics metrics(font);
+  // The window manager's icon and its three buttons.
+  return metrics.horizontalAdvance(title) + 7 * metrics.height();
 }
 
 void KeepOnScreen(QWidget* window) {
@@ -89,14 +132,20 @@ void KeepOnScreen(QWidget* window) {
   if (window->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return;
   const QRect area = AvailableScreenArea(window);
   if (area.isEmpty()) return;
+  const QMargins frame = WindowFrameMargins(window);
+  window->setProperty(kFittedFrame, FrameKey(frame));
   const QRect inner = window->geometry();
-  const QRect outer = window->frameGeometry();
-  const FrameMargins frame{inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                           outer.bottom() - inner.bottom()};
+  // Wide enough to show its title, as far as the area and the window allow.
+  int width = inner.width();
+  if (!window->windowTitle().isEmpty()) {
+    const int titleWidth =
+        std::min(TitleBarWidth(window, window->windowTitle()) - frame.left() - frame.right(), window->maximumWidth());
+    width = std::max(width, std::min(titleWidth, area.width() - frame.left() - frame.right()));
+  }
   const QSize minimum = MinimumSizeOf(window);
-  const ScreenArea fitted =
-      FitWindowIntoArea({inner.left(), inner.top(), inner.width(), inner.height()}, frame,
-                        {area.left(), area.top(), area.width(), area.height()}, minimum.width(), minimum.height());
+  const ScreenArea fitted = FitWindowIntoArea(
+      {inner.left(), inner.top(), width, inner.height()}, {frame.left(), frame.top(), frame.right(), frame.bottom()},
+      {area.left(), area.top(), area.width(), area.height()}, minimum.width(), minimum.height());
   const QRect wanted(fitted.left, fitted.top, fitted.width, fitted.height);
   if (wanted != inner) window->setGeometry(wanted);
 }
@@ -125,7 +174,9 @@ void ResizeToContents(QWidget* window) {
 void ResizeOnScreen(QWidget* window, QSize size) {
   const QRect area = AvailableScreenArea(window);
   // Room for the frame the window manager puts around the window.
-  if (!area.isEmpty()) size = size.boundedTo(area.size() - QSize(16, 48));
+  const QMargins frame = WindowFrameMargins(window);
+  if (!area.isEmpty())
+    size = size.boundedTo(area.size() - QSize(frame.left() + frame.right(), frame.top() + frame.bottom()));
   window->resize(size.expandedTo(MinimumSizeOf(window)));
 }
 

@@ -7,20 +7,42 @@
 // than the screen shrinks to it, down to its minimum size: content that cannot
 // shrink that far goes into a CFitScrollArea. Window sizes come from the font
 // in use (FontSize, ResizeForFont), never from fixed pixel numbers; the
-// screen-fit test (tools/window_catalogue.cpp) opens every window at 1366x768.
+// screen test (tests/tools/every_window_test.cpp) opens every window on small
+// screens at several scales.
+#include <QMargins>
 #include <QRect>
 #include <QScrollArea>
 #include <QSize>
 
+class QString;
 class QWidget;
+
+// The frame a window manager puts around a window where the platform does
+// not tell it (a window not yet decorated, a platform without frames): a
+// title bar and thin borders.
+inline constexpr QMargins kAssumedWindowFrame(8, 40, 8, 8);
+
+// The frame around the window: the platform's where it knows one, else
+// kAssumedWindowFrame.
+QMargins WindowFrameMargins(const QWidget* window);
 
 // The free area (without task bars) of the screen the window belongs to: its
 // own once it is shown, else its parent window's, else the primary screen.
 QRect AvailableScreenArea(const QWidget* window);
 
+// Room the desktop keeps free at the screen's edges beyond what the platform
+// reports, as a panel does: none unless set (the screen test stands in for a
+// panel on its offscreen platform, which knows none).
+void SetScreenReserve(QMargins reserve);
+
+// The width a window's frame needs to show the text whole in its title bar
+// (with the window manager's icon and buttons beside it).
+int TitleBarWidth(const QWidget* window, const QString& title);
+
 // Shrinks the top-level window to the free area of its screen where it is
 // larger (not below its minimum size) and moves its frame whole into that
-// area. Nothing for a maximised, minimised or full-screen window.
+// area; widens a window narrower than its title where the area has room.
+// Nothing for a maximised, minimised or full-screen window.
 void KeepOnScreen(QWidget* window);
 
 // Installs that correction for every top-level window of the application

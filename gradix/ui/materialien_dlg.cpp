@@ -12,6 +12,7 @@
 #include "common/text_literal.h"
 #include "common/ui/about_dlg.h"
 #include "common/ui/button_st.h"
+#include "common/ui/column_widths.h"
 #include "common/ui/dialog_helpers.h"
 #include "common/ui/moment_bitte_dlg.h"
 #include "common/ui/screen_fit.h"
@@ -115,9 +116,9 @@ CMaterialienDlg::CMaterialienDlg(CGradixApp& app, QWidget* parent)
   }
   Reload(-1);
 
-  int breite = 0;
-  for (int column = 0; column < list_->columnCount(); ++column) breite += list_->columnWidth(column);
-  ResizeOnScreen(this, QSize(breite + aendern->sizeHint().width() + 8 * zeichen, 32 * fm.height()));
+  // Every column in view, beside the buttons.
+  ResizeOnScreen(
+      this, QSize(WidthForColumns(list_) + layout->sizeHint().width() - list_->sizeHint().width(), 32 * fm.height()));
 }
 
 int CMaterialienDlg::SelectedRow() const {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -58,7 +59,16 @@ TEST(MultiStatic, TheSymbolFontShowsGreekLettersOnTheScreen) {
   QPainterCanvas canvas(painter);
   Font symbol{kSymbolFontFamily, 14};
   canvas.SetFont(symbol);
-  QFontMetricsF metrics(QPainterCanvas::ToQFont(symbol));
+  // Drawn in the symbol font where it has the Greek letters, else in the
+  // ordinary font: a "Symbol" that keeps them under codes of its own (the URW
+  // fonts of a Debian desktop) would draw nothing.
+  QFont drawn = QPainterCanvas::ToQFont(symbol);
+  if (!QFontMetricsF(drawn).inFontUcs4(U'Δ') || !QFontMetricsF(drawn).inFontUcs4(U'ρ')) {
+    drawn = QGuiApplication::font();
+    drawn.setPixelSize(14);
+  }
+  const QFontMetricsF metrics(drawn);
+  EXPECT_TRUE(metrics.inFontUcs4(U'Δ') && metrics.inFontUcs4(U'ρ')) << drawn.family().toStdString();
   EXPECT_DOUBLE_EQ(canvas.TextWidth("Dr"), metrics.horizontalAdvance(QString::fromUtf8("Δρ")));
   canvas.SetFont(Font{"Sans Serif", 14});
   EXPECT_DOUBLE_EQ(canvas.TextWidth("Dr"),

@@ -1,51 +1,106 @@
-// Every window of the programs on a 1366x768 screen: opened on the demo plant
-// the way the programs open it (modal dialogs through exec), it must lie whole
-// on the screen, and every shown column of its lists must show its entries
-// whole (the text width of each entry against the column width), as must its
-// labels and buttons. The windows are the rows of EveryWindowTable(); with
-// GRAVIMO_SCREENSHOTS=<folder> each window is also written there as
+// Every window of the programs on a small screen: opened on the demo plant
+// the way the programs open it (modal dialogs through exec), its frame must
+// lie whole on the free area of the screen, its title bar must show the lab
+// number of its title, and every shown column of its lists, its tabs, labels
+// and buttons must show their texts whole, every letter in a font that has
+// it. The windows are the rows of EveryWindowTable(); the checks are in
+// window_checks.cpp.
+//
+// The screen is the offscreen platform's, set by the environment before the
+// application starts (CMakeLists.txt runs the test on several):
+//   GRAVIMO_SCREEN        the logical size, "1366x768" unless given
+//   QT_SCALE_FACTOR       the scale; the screen has as many more pixels
+//   GRAVIMO_SCREEN_PANEL  a panel of this height at the bottom
+//   GRAVIMO_SYMBOL_FONT   the family "Symbol" must resolve to (a run with a
+//                         font configuration of its own)
+// With GRAVIMO_SCREENSHOTS=<folder> each window is also written there as
 // <name>.png (tools/screenshots.sh).
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFontInfo>
+#include <QLabel>
 #include <QScreen>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "common/messages.h"
+#include "common/ui/multi_static.h"
 #include "common/ui/screen_fit.h"
 #include "tests/tools/every_window_table.h"
 #include "tests/tools/window_checks.h"
 
 namespace {
 
-// The screen of a common laptop: this test sets the offscreen platform's
-// screen before the application starts (a configuration file of the
-// platform), whatever the environment asked for.
+// The logical size of the screen this run asks for.
+QSize LogicalScreen() {
+  const QStringList size = qEnvironmentVariable("GRAVIMO_SCREEN", "1366x768").split('x');
+  return size.size() == 2 ? QSize(size[0].toInt(), size[1].toInt()) : QSize();
+}
+
+double ScaleFactor() {
+  bool ok = false;
+  const double scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+  return ok && scale > 0 ? scale : 1.0;
+}
+
+// The offscreen platform's screen: as many pixels as the scale needs for the
+// logical size, and no window frames (the programs assume one, and so do the
+// checks). Written before the application starts, whatever the environment
+// asked for.
 const bool kScreenSet = [] {
-  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" GRAVIMO_SOURCE_DIR "/tests/support/screen_1366x768.json");
+  static QTemporaryFile config(QDir::tempPath() + "/gravimo-screen-XXXXXX.json");
+  const QSize pixels = LogicalScreen() * ScaleFactor();
+  if (!config.open()) return false;
+  config.write(QString(R"({"synchronousWindowSystemEvents": false, "windowFrameMargins": false, "screens": [
+  {"name": "Laptop", "x": 0, "y": 0, "width": %1, "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1.0}]})")
+                   .arg(pixels.width())
+                   .arg(pixels.height())
+                   .toUtf8());
+  config.close();
+  qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config.fileName()).toUtf8());
   return true;
 }();
 
-// What a desktop's window frame, title bar and panel take of the screen.
+void SetUpScreen() {
+  InstallScreenFit();
+  ASSERT_TRUE(kScreenSet);
+  ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(QPoint(0, 0), LogicalScreen()));
+  SetScreenReserve(QMargins(0, 0, 0, qEnvironmentVariableIntValue("GRAVIMO_SCREEN_PANEL")));
+  const QString symbol = qEnvironmentVariable("GRAVIMO_SYMBOL_FONT");
+  // Its name may carry the foundry: "Standard Symbols PS [URW ]".
+  const QString family = QFontInfo(QFont("Symbol")).family();
+  if (!symbol.isEmpty()) {
+    ASSERT_TRUE(family.startsWith(symbol)) << family.toStdString() << ": the font set-up of this run needs "
+                                           << "fonts-urw-base35 (tools/setup.sh installs it)";
+  }
+}
+
+// Shown and laid out, and moved where the programs' screen fit moves it.
+void Settle(QWidget& window) {
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QTest::qWait(20);
+  (void)QTest::qWaitFor(
+      [&] { return AvailableScreenArea(&window).contains(window.geometry() + WindowFrameMargins(&window)); }, 500);
+}
+
+std::string Lines(const std::vector<std::string>& problems) {
+  std::string all;
+  for (const std::string& problem : problems) all += "\n  " + problem;
+  return all;
+}
 
 class EveryWindow : public ::testing::TestWithParam<size_t> {
  protected:
-  void SetUp() override {
-    InstallScreenFit();
-    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1366, 768));
-  }
-
-  // Shown and laid out, and moved where the programs' screen fit moves it.
-  static void Settle(QWidget& window) {
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(20);
-    (void)QTest::qWaitFor([&] { return window.screen()->availableGeometry().contains(window.frameGeometry()); }, 500);
-  }
+  void SetUp() override { SetUpScreen(); }
 
   MessageCapture messages_;
 };
@@ -76,9 +131,7 @@ TEST_P(EveryWindow, LiesOnTheScreenAndShowsItsTextsWhole) {
     window->close();
   }
   EXPECT_TRUE(shown) << row.name << " did not open";
-  std::string all;
-  for (const std::string& problem : problems) all += "\n  " + problem;
-  EXPECT_TRUE(problems.empty()) << row.name << ":" << all;
+  EXPECT_TRUE(problems.empty()) << row.name << ":" << Lines(problems);
   EXPECT_TRUE(messages_.Empty()) << row.name << ": " << (messages_.Empty() ? "" : messages_.Texts()[0]);
 }
 
@@ -86,5 +139,49 @@ INSTANTIATE_TEST_SUITE_P(EveryWindowTable, EveryWindow, ::testing::Range<size_t>
                          [](const ::testing::TestParamInfo<size_t>& info) {
                            return EveryWindowTable()[info.param].name;
                          });
+
+// The checks themselves find the faults they are there for.
+class WindowChecks : public ::testing::Test {
+ protected:
+  void SetUp() override { SetUpScreen(); }
+
+  static bool Names(const std::vector<std::string>& problems, const std::string& what) {
+    for (const std::string& problem : problems)
+      if (problem.find(what) != std::string::npos) return true;
+    return false;
+  }
+};
+
+TEST_F(WindowChecks, FindATitleBarAboveTheScreen) {
+  QDialog dialog;
+  dialog.setWindowTitle("Korngr\u00f6\u00dfenverteilung: [23-001] Sand 0/2");
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  Settle(dialog);
+  EXPECT_TRUE(WindowProblems(dialog, {}).empty()) << Lines(WindowProblems(dialog, {}));
+  // Where a window without the programs' screen fit would put it.
+  const QRect area = AvailableScreenArea(&dialog);
+  dialog.setGeometry(area.left(), area.top(), dialog.width(), area.height());
+  EXPECT_TRUE(Names(WindowProblems(dialog, {}), "title bar")) << Lines(WindowProblems(dialog, {}));
+}
+
+TEST_F(WindowChecks, FindALetterTheFontCannotDraw) {
+  QDialog dialog;
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* caption = new CMultiStatic(&dialog);
+  caption->SetText("Trockendichte (<fs>r<fn><t>d<n>), <fs>D<fn>CBR<t>28");
+  layout->addWidget(caption);
+  // A cuneiform sign: no font of a lab's desktop has it.
+  const char32_t keilschrift = 0x12000;
+  auto* label = new QLabel("Wassergehalt " + QString::fromUcs4(&keilschrift, 1), &dialog);
+  label->setObjectName("ohneZeichen");
+  layout->addWidget(label);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  const std::vector<std::string> problems = WindowProblems(dialog, {});
+  EXPECT_TRUE(Names(problems, "\"ohneZeichen\"")) << Lines(problems);
+  EXPECT_FALSE(Names(problems, "CMultiStatic")) << Lines(problems);
+  EXPECT_EQ(MissingLetters(QString::fromUtf8("ρΔ²³≤"), dialog.font()), "");
+}
 
 }  // namespace

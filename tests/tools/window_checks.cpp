@@ -4,16 +4,26 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QBackingStore>
+#include <QGlyphRun>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
+#include <QPaintEngine>
+#include <QPainterPath>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QStyleOptionTab>
+#include <QTabBar>
 #include <QTableView>
+#include <QTextLayout>
 #include <QTreeView>
 #include <algorithm>
+#include <map>
 
 #include "common/ui/column_widths.h"
+#include "common/ui/screen_fit.h"
 
 namespace {
 
@@ -33,8 +43,43 @@ bool IsFree(const std::vector<FreeColumn>& free, const QObject* list, int column
   return false;
 }
 
+// The frame as the window manager placed it (or with the frame the programs
+// assume where the platform has none) lies on the free area of the screen,
+// and the window can shrink to what a desktop leaves of it.
+void CheckFrame(const QWidget& window, std::vector<std::string>& problems) {
+  const QRect area = AvailableScreenArea(&window);
+  const QMargins margins = WindowFrameMargins(&window);
+  const QRect frame = window.geometry() + margins;
+  if (frame.top() < area.top())
+    problems.push_back("its title bar (" + Describe(frame) + ") lies above the free screen area (" + Describe(area) +
+                       ")");
+  else if (!area.contains(frame))
+    problems.push_back("the window (" + Describe(frame) + ") does not lie on the free screen area (" + Describe(area) +
+                       ")");
+  QSize room = area.size() - QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+  if (area == window.screen()->geometry()) room.rheight() -= kDesktopPanel;
+  const QSize minimum = window.layout() ? window.layout()->totalMinimumSize() : window.minimumSize();
+  if (minimum.width() > room.width() || minimum.height() > room.height())
+    problems.push_back("the window cannot shrink below " + std::to_string(minimum.width()) + "x" +
+                       std::to_string(minimum.height()) + ", a desktop leaves " + std::to_string(room.width()) + "x" +
+                       std::to_string(room.height()));
+}
+
+// The title bar shows the title at least up to the lab number ("... [23-001]").
+void CheckTitle(const QWidget& window, std::vector<std::string>& problems) {
+  const QString title = window.windowTitle();
+  const int open = title.lastIndexOf('[');
+  const int close = open < 0 ? -1 : title.indexOf(']', open);
+  if (close < 0) return;
+  const int needed = TitleBarWidth(&window, title.left(close + 1));
+  const int frameWidth = (window.geometry() + WindowFrameMargins(&window)).width();
+  if (needed > frameWidth)
+    problems.push_back("the title bar (" + std::to_string(frameWidth) + ") cannot show the lab number of \"" +
+                       title.toStdString() + "\" (needs " + std::to_string(needed) + ")");
+}
+
 // Entries of the list that are wider than their column (or, in a list
-// without columns, than the list).
+// without columns, than the list), and columns beyond the list's right edge.
 void CheckList(const QAbstractItemView* view, const std::vector<FreeColumn>& free, std::vector<std::string>& problems) {
   const QAbstractItemModel* model = view->model();
   if (!model) return;
@@ -47,10 +92,16 @@ void CheckList(const QAbstractItemView* view, const std::vector<FreeColumn>& fre
     if (header && (header->isSectionHidden(column) || header->sectionSize(column) == 0)) continue;
     if (IsFree(free, view, column)) continue;
     const int width = header ? header->sectionSize(column) : view->viewport()->width();
+    const std::string caption = header ? model->headerData(column, Qt::Horizontal).toString().toStdString() : "";
     if (header && HeaderWidthNeeded(header, column) > width)
-      problems.push_back(Name(view) + " column " + std::to_string(column) + ": the header \"" +
-                         model->headerData(column, Qt::Horizontal).toString().toStdString() + "\" needs " +
+      problems.push_back(Name(view) + " column " + std::to_string(column) + ": the header \"" + caption + "\" needs " +
                          std::to_string(HeaderWidthNeeded(header, column)) + ", has " + std::to_string(width));
+    // A column of its own beyond the right edge can only be seen by scrolling
+    // (an empty filler column may stand there).
+    if (header && !caption.empty() && header->sectionPosition(column) + width > view->viewport()->width())
+      problems.push_back(Name(view) + " column " + std::to_string(column) + " \"" + caption + "\" ends at " +
+                         std::to_string(header->sectionPosition(column) + width) + ", beyond the list's right edge (" +
+                         std::to_string(view->viewport()->width()) + ")");
     for (int row = 0; row < rows; ++row) {
       const QModelIndex index = model->index(row, column, view->rootIndex());
       int needed = CellWidthNeeded(view, index);
@@ -61,6 +112,32 @@ void CheckList(const QAbstractItemView* view, const std::vector<FreeColumn>& fre
                          index.data().toString().toStdString() + "\" needs " + std::to_string(needed) + ", has " +
                          std::to_string(width));
       break;
+    }
+  }
+}
+
+// Tabs hidden behind the tab bar's arrows or with a cut title.
+void CheckTabs(const QWidget& window, std::vector<std::string>& problems) {
+  for (const QTabBar* bar : window.findChildren<QTabBar*>()) {
+    if (!bar->isVisible() || bar->window() != &window) continue;
+    for (int i = 0; i < bar->count(); ++i) {
+      if (!bar->isTabVisible(i)) continue;
+      const QString text = bar->tabText(i);
+      QStyleOptionTab option;
+      option.initFrom(bar);
+      option.rect = bar->tabRect(i);
+      option.text = text;
+      option.shape = bar->shape();
+      const QRect textRect = bar->style()->subElementRect(QStyle::SE_TabBarTabText, &option, bar);
+      QString shown = text;
+      shown.remove(QRegularExpression("&(?!&)"));
+      const int needed = bar->fontMetrics().horizontalAdvance(shown);
+      if (!bar->rect().contains(option.rect))
+        problems.push_back(Name(bar) + ": the tab \"" + text.toStdString() + "\" lies beyond the tab bar (" +
+                           Describe(option.rect) + " of " + Describe(bar->rect()) + ")");
+      else if (needed > textRect.width())
+        problems.push_back(Name(bar) + ": the tab \"" + text.toStdString() + "\" needs " + std::to_string(needed) +
+                           ", has " + std::to_string(textRect.width()));
     }
   }
 }
@@ -85,26 +162,127 @@ void CheckTexts(const QWidget& window, std::vector<std::string>& problems) {
   }
 }
 
+// A paint device that draws nothing and keeps every text drawn on it with
+// the font it was drawn in: a widget rendered onto it tells what it draws.
+class TextRecorder : public QPaintDevice {
+ public:
+  struct Drawn {
+    QString text;
+    QFont font;
+  };
+
+  explicit TextRecorder(const QWidget& like) : like_(like), engine_(drawn_) {}
+
+  QPaintEngine* paintEngine() const override { return &engine_; }
+  const std::vector<Drawn>& Texts() const { return drawn_; }
+
+ protected:
+  int metric(PaintDeviceMetric metric) const override {
+    switch (metric) {
+      case PdmWidth:
+        return like_.width();
+      case PdmHeight:
+        return like_.height();
+      case PdmWidthMM:
+        return like_.widthMM();
+      case PdmHeightMM:
+        return like_.heightMM();
+      case PdmNumColors:
+        return like_.colorCount();
+      case PdmDepth:
+        return like_.depth();
+      case PdmDpiX:
+        return like_.logicalDpiX();
+      case PdmDpiY:
+        return like_.logicalDpiY();
+      case PdmPhysicalDpiX:
+        return like_.physicalDpiX();
+      case PdmPhysicalDpiY:
+        return like_.physicalDpiY();
+      case PdmDevicePixelRatio:
+        return like_.devicePixelRatio();
+      case PdmDevicePixelRatioScaled:
+        return static_cast<int>(like_.devicePixelRatioF() * devicePixelRatioFScale());
+      default:
+        return QPaintDevice::metric(metric);
+    }
+  }
+
+ private:
+  class Engine : public QPaintEngine {
+   public:
+    explicit Engine(std::vector<Drawn>& drawn) : QPaintEngine(QPaintEngine::AllFeatures), drawn_(drawn) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawPath(const QPainterPath&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawTextItem(const QPointF&, const QTextItem& item) override { drawn_.push_back({item.text(), item.font()}); }
+    Type type() const override { return QPaintEngine::User; }
+
+   private:
+    std::vector<Drawn>& drawn_;
+  };
+
+  const QWidget& like_;
+  std::vector<Drawn> drawn_;
+  mutable Engine engine_;
+};
+
+// Every text the window's widgets draw (labels, buttons, tabs, column
+// headers, list cells, captions with markup) drawn in a font that has its
+// letters.
+void CheckLetters(const QWidget& window, std::vector<std::string>& problems) {
+  std::vector<const QWidget*> widgets{&window};
+  for (const QWidget* child : window.findChildren<QWidget*>())
+    if (child->isVisible() && child->window() == &window) widgets.push_back(child);
+  for (const QWidget* widget : widgets) {
+    TextRecorder recorder(*widget);
+    // Each widget alone, so that a fault names the widget that draws it.
+    const_cast<QWidget*>(widget)->render(&recorder, QPoint(), QRegion(), QWidget::RenderFlags());
+    for (const TextRecorder::Drawn& drawn : recorder.Texts()) {
+      const QString missing = MissingLetters(drawn.text, drawn.font);
+      if (missing.isEmpty()) continue;
+      problems.push_back(Name(widget) + ": \"" + drawn.text.toStdString() + "\" drawn in \"" +
+                         drawn.font.family().toStdString() + "\" lacks \"" + missing.toStdString() + "\"");
+      break;
+    }
+  }
+}
+
 }  // namespace
+
+QString MissingLetters(const QString& text, const QFont& font) {
+  // Each letter once per font: a window draws the same letters many times.
+  static std::map<std::pair<QString, char32_t>, bool> known;
+  QString missing;
+  for (char32_t letter : text.toUcs4()) {
+    if (!QChar::isPrint(letter) || QChar::isSpace(letter)) continue;
+    auto [entry, fresh] = known.try_emplace({font.key(), letter}, false);
+    if (fresh) {
+      QTextLayout layout(QString::fromUcs4(&letter, 1), font);
+      layout.beginLayout();
+      layout.createLine();
+      layout.endLayout();
+      for (const QGlyphRun& run : layout.glyphRuns())
+        for (quint32 glyph : run.glyphIndexes()) entry->second = entry->second || glyph == 0;
+    }
+    if (entry->second && !missing.contains(QString::fromUcs4(&letter, 1))) missing += QString::fromUcs4(&letter, 1);
+  }
+  return missing;
+}
 
 std::vector<std::string> WindowProblems(const QWidget& window, const std::vector<FreeColumn>& free) {
   std::vector<std::string> problems;
-  const QRect screen = window.screen()->availableGeometry();
-  if (!screen.contains(window.frameGeometry()))
-    problems.push_back("the window (" + Describe(window.frameGeometry()) + ") does not lie on the screen (" +
-                       Describe(screen) + ")");
-  // On a desktop a title bar and a panel take their room too: the window
-  // must be able to shrink to what is left of a 1366x768 screen.
-  const QSize room = screen.size() - kDesktopDecorations;
-  const QSize minimum = window.layout() ? window.layout()->totalMinimumSize() : window.minimumSize();
-  if (minimum.width() > room.width() || minimum.height() > room.height())
-    problems.push_back("the window cannot shrink below " + std::to_string(minimum.width()) + "x" +
-                       std::to_string(minimum.height()) + ", a desktop leaves " + std::to_string(room.width()) + "x" +
-                       std::to_string(room.height()));
+  CheckFrame(window, problems);
+  CheckTitle(window, problems);
   for (const QAbstractItemView* view : window.findChildren<QAbstractItemView*>())
     if (view->isVisible() && view->window() == &window && !qobject_cast<const QHeaderView*>(view))
       CheckList(view, free, problems);
+  CheckTabs(window, problems);
   CheckTexts(window, problems);
+  CheckLetters(window, problems);
   return problems;
 }
 
@@ -115,7 +293,11 @@ void SaveScreenshot(QWidget& window, const std::string& name) {
   // What the screen shows of the window, painted as on a desktop (a widget
   // rendered apart loses the clipped parts of custom-painted cells).
   window.repaint();
-  QPixmap shown = window.screen()->grabWindow(window.winId());
+  // The window's picture in the screen's pixels, as many as the scale gives.
+  QPixmap shown;
+  if (QBackingStore* store = window.backingStore())
+    if (const auto* image = dynamic_cast<const QImage*>(store->paintDevice()))
+      shown = QPixmap::fromImage(image->copy(QRect(QPoint(), window.size() * window.devicePixelRatioF())));
   if (shown.isNull()) shown = window.grab();
   EXPECT_TRUE(shown.save(file)) << file.toStdString();
 }

@@ -1,20 +1,29 @@
-// What the screen tests check of a window: that it lies whole on its screen
-// and can shrink to what a desktop leaves, and that its lists, labels and
-// buttons show their texts whole.
+// What the screen tests check of a window: that its frame lies whole on the
+// free area of its screen and it can shrink to what a desktop leaves, that
+// its title bar can show the lab number of its title, and that its lists,
+// tabs, labels and buttons show their texts whole, every letter in a font
+// that has it.
 #pragma once
 
-#include <QSize>
+#include <QFont>
+#include <QString>
 #include <QWidget>
 #include <string>
 #include <vector>
 
 #include "tests/tools/every_window_table.h"
 
-// What a desktop's window frame, title bar and panel take of the screen.
-inline const QSize kDesktopDecorations(16, 80);
+// What a desktop's panel takes of a screen whose platform reports none: the
+// window must still be able to shrink to what is left.
+inline constexpr int kDesktopPanel = 32;
 
 // Every fault found, one line each; empty when the window is whole.
 std::vector<std::string> WindowProblems(const QWidget& window, const std::vector<FreeColumn>& free);
 
-// With GRAVIMO_SCREENSHOTS=<folder>, writes the window there as <name>.png.
+// The letters of the text that the font, and the fonts the system falls back
+// to for it, cannot draw; empty when every letter is drawn.
+QString MissingLetters(const QString& text, const QFont& font);
+
+// With GRAVIMO_SCREENSHOTS=<folder>, writes the window there as <name>.png,
+// whole and in the screen's pixels.
 void SaveScreenshot(QWidget& window, const std::string& name);

@@ -106,6 +106,16 @@ void DrawTitelSenkrecht(DiagrammFlaeche& dc, const DiagrammSchrift& verticalFont
   dc.TextOut(x, y, text);
 }
 
+double TitelSenkrechtX(DiagrammFlaeche& dc, const DiagrammSchrift& textFont, const DiagrammSchrift& verticalFont,
+                       double x, double labelsRechts, const std::vector<std::string>& labels) {
+  dc.SelectFont(textFont);
+  double breiteste = 0;
+  for (const std::string& label : labels) breiteste = std::max(breiteste, dc.TextBreite(label));
+  // The turned line lies right of its bottom-left corner, one line high.
+  dc.SelectFont(verticalFont);
+  return std::min(x, std::trunc(labelsRechts - breiteste - kTitelAbstand - dc.ZeilenHoehe()));
+}
+
 void DrawKreuz(DiagrammFlaeche& dc, double x, double y, double h) {
   dc.Line(x - h, y + h, x + h, y - h);
   dc.Line(x + h, y + h, x - h, y - h);

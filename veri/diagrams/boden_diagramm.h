@@ -106,6 +106,18 @@ void DrawTitelWaagerecht(DiagrammFlaeche& dc, const DiagrammSchrift& textFont, d
 void DrawTitelSenkrecht(DiagrammFlaeche& dc, const DiagrammSchrift& verticalFont, double x, double y,
                         std::string_view text);
 
+// The gap between a vertical title and the scale texts left of the frame.
+inline constexpr int kTitelAbstand = 100;
+
+// Where a vertical title (drawn as DrawTitelSenkrecht draws it) goes: at `x`,
+// where the painter places it, or further left where the scale texts of the
+// vertical axis, right-aligned at `labelsRechts` in the text font, would run
+// into its line; it then ends kTitelAbstand before the widest of them begins.
+// Measured in the fonts the texts are drawn with, so a wider font moves the
+// title instead of writing it over the scale.
+double TitelSenkrechtX(DiagrammFlaeche& dc, const DiagrammSchrift& textFont, const DiagrammSchrift& verticalFont,
+                       double x, double labelsRechts, const std::vector<std::string>& labels);
+
 // A cross of half size h at (x, y), with the selected pen.
 void DrawKreuz(DiagrammFlaeche& dc, double x, double y, double h);
 

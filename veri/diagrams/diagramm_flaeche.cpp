@@ -60,6 +60,14 @@ void DiagrammFlaeche::TextOut(double x, double y, std::string_view text) {
   DrawAlignedText(f_.canvas, bezug, text, schrift_.senkrecht ? -90 : 0, ausrichtung_);
 }
 
+double DiagrammFlaeche::TextBreite(std::string_view text) const {
+  return f_.massstab > 0 ? f_.canvas.TextWidth(text) / f_.massstab : 0;
+}
+
+double DiagrammFlaeche::ZeilenHoehe() const {
+  return f_.massstab > 0 ? f_.canvas.LineHeight() / f_.massstab : 0;
+}
+
 bool DiagrammFlaeche::ToCanvas(const std::vector<PointF>& punkte, std::vector<PointF>& out) const {
   out.clear();
   for (const PointF& p : punkte) {

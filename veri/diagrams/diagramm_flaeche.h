@@ -69,6 +69,11 @@ class DiagrammFlaeche {
   void Rectangle(double left, double top, double right, double bottom, Color fuellung);
   void Ellipse(double left, double top, double right, double bottom, Color fuellung);
 
+  // The width of the text and the height of a line in the selected font, in
+  // logical units.
+  double TextBreite(std::string_view text) const;
+  double ZeilenHoehe() const;
+
   // The canvas position of a logical point; false when it cannot be drawn.
   bool ToCanvas(double x, double y, PointF& out) const;
   // The same for every point; false when one cannot be drawn.

@@ -36,7 +36,10 @@ LineareSkala DrawFesteAchsen(DiagrammFlaeche& dc, const DiagrammRahmen& rc, cons
                              const DiagrammSchrift& verticalFont, FesteAchse waagerecht, FesteAchse senkrecht,
                              const FesteTitel& titel) {
   DrawTitelWaagerecht(dc, textFont, rc.right, rc.bottom - 900, titel.waagerecht);
-  DrawTitelSenkrecht(dc, verticalFont, rc.left - 900, rc.top - titel.senkrechtTiefer, titel.senkrecht);
+  DrawTitelSenkrecht(
+      dc, verticalFont,
+      TitelSenkrechtX(dc, textFont, verticalFont, rc.left - 900, rc.left - kTickLaenge, senkrecht.Texte()),
+      rc.top - titel.senkrechtTiefer, titel.senkrecht);
   dc.SelectPen(framePen);
   const Achsen achsen{GleicheTeilung(rc.left, rc.right, waagerecht.Anzahl()), waagerecht.Texte(),
                       GleicheTeilung(rc.top, rc.bottom, senkrecht.Anzahl()), VonObenNachUnten(senkrecht.Texte())};

@@ -215,8 +215,9 @@ void DrawKornverteilungDiagramm(DiagrammFlaeche& dc, const std::string& text, Di
   if (!gueltig) return;
   DrawTitelWaagerecht(dc, textFont, plot.right, plot.bottom - 900,
                       axisTexts.LookupAxisText(kAchsTextKornverteilung, 0));
-  DrawTitelSenkrecht(dc, verticalFont, plot.left - 900, plot.top - 2500,
-                     axisTexts.LookupAxisText(kAchsTextKornverteilung, 1));
+  DrawTitelSenkrecht(dc, verticalFont,
+                     TitelSenkrechtX(dc, textFont, verticalFont, plot.left - 900, plot.left - kTickLaenge, d.Texte(1)),
+                     plot.top - 2500, axisTexts.LookupAxisText(kAchsTextKornverteilung, 1));
 
   Achsen achsen;
   Kornachse(d, band, skala, achsen);

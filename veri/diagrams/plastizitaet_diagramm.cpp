@@ -48,8 +48,6 @@ void DrawZustandIp(DiagrammFlaeche& dc, const std::string& text, DiagrammRahmen 
   dc.SelectPen(framePen);
   DrawRahmen(dc, rc);
   DrawTitelWaagerecht(dc, textFont, rc.right, rc.bottom - 850, axisTexts.LookupAxisText(kAchsTextPlastizitaet, 0));
-  DrawTitelSenkrecht(dc, verticalFont, rc.left - 750, rc.top - 2300,
-                     axisTexts.LookupAxisText(kAchsTextPlastizitaet, 1));
 
   // Scales in %, labels in fractions.
   Achsen achsen;
@@ -59,6 +57,10 @@ void DrawZustandIp(DiagrammFlaeche& dc, const std::string& text, DiagrammRahmen 
   }
   achsen.yt = GleicheTeilung(rc.top, rc.bottom, 6);
   for (int i = 0; i <= 5; ++i) achsen.yTexte.push_back(FormatDouble((5 - i) * 10 / 100.0, 1));
+  DrawTitelSenkrecht(
+      dc, verticalFont,
+      TitelSenkrechtX(dc, textFont, verticalFont, rc.left - 750, achsen.xt.front() - kTickLaenge, achsen.yTexte),
+      rc.top - 2300, axisTexts.LookupAxisText(kAchsTextPlastizitaet, 1));
   DrawAchsen(dc, rc, textFont, achsen);
 
   // The ranges: the A-line between Ip 4 and 7, the limits 4 and 7 up to it,

@@ -65,8 +65,9 @@ void DrawPlattendruckDiagramm(DiagrammFlaeche& dc, const std::string& text, Diag
   if (n0 < 2 || n1 < 2 || !skala.Gueltig()) return;
 
   DrawTitelWaagerecht(dc, textFont, rc.right, rc.top + 700, axisTexts.LookupAxisText(kAchsTextPlattendruck, 0));
-  DrawTitelSenkrecht(dc, verticalFont, rc.left - 900, rc.top - 1950,
-                     axisTexts.LookupAxisText(kAchsTextPlattendruck, 1));
+  DrawTitelSenkrecht(dc, verticalFont,
+                     TitelSenkrechtX(dc, textFont, verticalFont, rc.left - 900, rc.left - kTickLaenge, d.Texte(1)),
+                     rc.top - 1950, axisTexts.LookupAxisText(kAchsTextPlattendruck, 1));
   DrawAchsen(
       dc, rc, textFont,
       {GleicheTeilung(rc.left, rc.right, n0), d.Texte(0), GleicheTeilung(rc.top, rc.bottom, n1), d.Texte(1), true});

@@ -23,11 +23,12 @@ void DrawSpline(DiagrammFlaeche& dc, const LineareSkala& skala, const std::vecto
   DrawGeclipptLinie(dc, skala, sx, sy, kSplineIntervalle, jedes);
 }
 
+// A measured point on the frame's edge is marked too: the report shows every
+// point it computed with.
 void DrawKreuze(DiagrammFlaeche& dc, const LineareSkala& skala, const std::vector<double>& w,
                 const std::vector<double>& d, int n, double h) {
   for (size_t j = 0; j < static_cast<size_t>(n); ++j)
-    if (skala.y0 <= d[j] && d[j] <= skala.y1 && skala.x0 < w[j] && w[j] < skala.x1)
-      DrawKreuz(dc, skala.X(w[j]), skala.Y(d[j]), h);
+    if (skala.Enthaelt(w[j], d[j])) DrawKreuz(dc, skala.X(w[j]), skala.Y(d[j]), h);
 }
 
 }  // namespace
@@ -48,8 +49,9 @@ void DrawProctorDiagram(DiagrammFlaeche& dc, const std::string& text, DiagrammRa
 
   DrawTitelWaagerecht(dc, textFont, rc.right, rc.bottom - 900,
                       "Wassergehalt " + axisTexts.LookupAxisText(kAchsTextProctor, 1));
-  DrawTitelSenkrecht(dc, verticalFont, rc.left - 900, rc.top - 2800,
-                     "Trockendichte " + axisTexts.LookupAxisText(kAchsTextProctor, 0));
+  DrawTitelSenkrecht(dc, verticalFont,
+                     TitelSenkrechtX(dc, textFont, verticalFont, rc.left - 900, rc.left - kTickLaenge, d.Texte(1)),
+                     rc.top - 2800, "Trockendichte " + axisTexts.LookupAxisText(kAchsTextProctor, 0));
 
   // Evenly spaced ticks whatever the scale values are.
   const Achsen achsen{GleicheTeilung(rc.left, rc.right, nx), d.Texte(0), GleicheTeilung(rc.top, rc.bottom, ny),

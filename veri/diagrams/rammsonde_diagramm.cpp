@@ -36,8 +36,14 @@ void DrawBalkendiagramm(DiagrammFlaeche& dc, const CDruckDaten& d, const Diagram
   dc.SelectPen(framePen);
   DrawRahmen(dc, rahmen);
   if (n0 < 2 || !skala.Gueltig()) return;
+  // The depth labels, at every boundary or every second one.
+  std::vector<std::string> tiefen;
+  bool ok = true;
+  for (int i = 0; i <= a.schichten; i += a.labelSchritt) tiefen.push_back(d.GetWert(1, a.ersteSchicht + i, ok));
   DrawTitelWaagerecht(dc, textFont, rc.right, rc.top + 700, axisTexts.LookupAxisText(kAchsTextRammsonde, 0));
-  DrawTitelSenkrecht(dc, verticalFont, rc.left - 900, rc.top - 1800, axisTexts.LookupAxisText(kAchsTextRammsonde, 1));
+  DrawTitelSenkrecht(dc, verticalFont,
+                     TitelSenkrechtX(dc, textFont, verticalFont, rc.left - 900, rc.left - a.labelLinks, tiefen),
+                     rc.top - 1800, axisTexts.LookupAxisText(kAchsTextRammsonde, 1));
 
   // Evenly spaced blow-count ticks along the top edge.
   std::vector<double> xt;
@@ -49,10 +55,9 @@ void DrawBalkendiagramm(DiagrammFlaeche& dc, const CDruckDaten& d, const Diagram
   const auto tiefe = [&](int grenze) { return rc.top - grenze * a.u; };
   for (int i = 0; i <= a.schichten; ++i)
     DrawTickLinks(dc, xt.front(), tiefe(i), i % 10 == 0 ? kLangerTick : kTickLaenge);
-  bool ok = true;
   dc.SetTextAlign(kTextGrundlinieRechts);
-  for (int i = 0; i <= a.schichten; i += a.labelSchritt)
-    dc.TextOut(xt.front() - a.labelLinks, tiefe(i) - a.labelTiefer, d.GetWert(1, a.ersteSchicht + i, ok));
+  for (size_t k = 0; k < tiefen.size(); ++k)
+    dc.TextOut(xt.front() - a.labelLinks, tiefe(static_cast<int>(k) * a.labelSchritt) - a.labelTiefer, tiefen[k]);
 
   dc.SelectPen(gridPen);
   for (size_t j = 1; j + 1 < xt.size(); ++j) dc.Line(xt[j], rc.top, xt[j], a.rahmenUnten);

@@ -69,8 +69,9 @@ void DrawZustandWl(DiagrammFlaeche& dc, const std::string& text, DiagrammRahmen 
   DrawRahmen(dc, rc);
   if (nx < 2 || !skala.Gueltig()) return;
   DrawTitelWaagerecht(dc, textFont, rc.right, rc.top + 150, axisTexts.LookupAxisText(kAchsTextFliessgrenze, 0));
-  DrawTitelSenkrecht(dc, verticalFont, rc.left - 750, rc.top - 1700,
-                     axisTexts.LookupAxisText(kAchsTextFliessgrenze, 1));
+  DrawTitelSenkrecht(dc, verticalFont,
+                     TitelSenkrechtX(dc, textFont, verticalFont, rc.left - 750, rc.left - kTickLaenge, d.Texte(1)),
+                     rc.top - 1700, axisTexts.LookupAxisText(kAchsTextFliessgrenze, 1));
 
   std::vector<double> xp;
   for (double v : schlaege) xp.push_back(v == 0 ? rc.left : std::trunc(skala.X(std::log10(v))));

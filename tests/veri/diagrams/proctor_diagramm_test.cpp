@@ -117,11 +117,33 @@ TEST_F(ProctorPainter, AxesTicksGridAndTitles) {
   EXPECT_TRUE(DataLines().empty());
 }
 
+// The turned density title stands 900 left of the frame where its scale
+// texts leave the room, and moves further left where they are wider (a wider
+// font, more digits): it never runs over them.
+TEST_F(ProctorPainter, TheDensityTitleStandsLeftOfItsScaleTexts) {
+  for (const std::string dichten : {"2@3", "1.80@1.85@2.05", "1.8000@2.0500"}) {
+    Draw("10@12@14@16@18|" + dichten + "|||||");
+    const auto texts = canvas.ItemsOf(Kind::Text);
+    ASSERT_GT(texts.size(), 7u) << dichten;
+    // Reading downwards, the title lies left of its corner, one line wide.
+    const DrawnItem& titel = texts[1];
+    ASSERT_EQ(titel.degrees, -90);
+    double skalaLinks = 1e9;
+    for (size_t i = 7; i < texts.size(); ++i) skalaLinks = std::min(skalaLinks, texts[i].points[0].x);
+    EXPECT_LE(titel.points[0].x + kTitelAbstand, skalaLinks) << dichten;
+    // A line of the font is 315 units on this canvas.
+    if (dichten == "2@3") {
+      EXPECT_EQ(titel.points[0].x, 1500 - 900 + 315);
+    }
+  }
+}
+
 TEST_F(ProctorPainter, CrossesInsideTheRangesAndTheCurve) {
-  // 10 and 18 lie on the x range's ends: no cross there; 1.80 on the y
-  // range's end gets one.
+  // Every point in the ranges gets its cross, those on the frame's edges
+  // (10 and 18 at the ends of the x range, 1.80 at the end of the y range)
+  // too.
   Draw(kSkalen + "|10@11@13@15@18|1.90@1.80@2.00@1.92@1.85|||1@2|2.1@2.2");
-  EXPECT_EQ(Crosses(70), 3);
+  EXPECT_EQ(Crosses(70), 5);
   // The cross at 13 % and 2.00: X = 1500 + 3 x 1250, Y = -8700 + 0.2 x 32800
   // (within a unit: positions are cut to whole units).
   const auto data = DataLines();

@@ -6,9 +6,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSettings>
-#include <QTabBar>
 #include <QTableWidget>
 
 #include "common/messages.h"
@@ -225,21 +225,21 @@ TEST_F(PlantPageTest, ANewPetrographicTypeIsRememberedInThePlantsStoreAfterExit)
 
 TEST_F(PlantPageTest, ATwoLineDepositTextIsStoredWithAMarkerAndShownAsTwoLines) {
   OnDialog<CTexteDlg>("1011", [](CTexteDlg* dialog) {
-    auto* tabs = Find<QTabBar>(dialog, "1009");
+    auto* tabs = Find<QListWidget>(dialog, "1009");
     ASSERT_EQ(tabs->count(), 9);
-    EXPECT_EQ(tabs->tabText(0), "1. Charakterisierung des Vorkommens");
-    EXPECT_EQ(tabs->tabText(8), "9. Umweltangaben");
+    EXPECT_EQ(tabs->item(0)->text(), "1. Charakterisierung des Vorkommens");
+    EXPECT_EQ(tabs->item(8)->text(), "9. Umweltangaben");
     auto* edit = Find<QPlainTextEdit>(dialog, "8001");
     QTest::keyClicks(edit, "line1");
     QTest::keyClick(edit, Qt::Key_Return);
     QTest::keyClicks(edit, "line2   ");
     EXPECT_TRUE(dialog->isVisible()) << "Enter breaks the line";
-    tabs->setCurrentIndex(2);
+    tabs->setCurrentRow(2);
     EXPECT_EQ(edit->toPlainText(), "");
     QTest::keyClicks(edit, "Kalkstein");
-    tabs->setCurrentIndex(0);
+    tabs->setCurrentRow(0);
     EXPECT_EQ(edit->toPlainText(), "line1\nline2");
-    tabs->setCurrentIndex(2);
+    tabs->setCurrentRow(2);
     EXPECT_EQ(edit->toPlainText(), "Kalkstein");
     Click(dialog, "1");
   });

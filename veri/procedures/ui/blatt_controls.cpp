@@ -35,7 +35,7 @@ void SetBlattLayout(QDialog* blatt, QLayout* links, QLayout* rechts) {
     spalte->addLayout(teil);
     spalte->addStretch();
     tabellen->addLayout(spalte);
-    if (teil == links) tabellen->addSpacing(2 * blatt->fontMetrics().height());
+    if (teil == links) tabellen->addSpacing(blatt->fontMetrics().height());
   }
   auto* layout = new QVBoxLayout(blatt);
   layout->addLayout(tabellen);

@@ -123,7 +123,9 @@ CEinstellungenZeugnisDlg::CEinstellungenZeugnisDlg(CVeriApp& app, const std::str
   bemerkung_ = new QPlainTextEdit(this);
   bemerkung_->setObjectName("1115");
   bemerkung_->setTabChangesFocus(true);
-  bemerkung_->setMinimumHeight(FontSize(bemerkung_, 0, 4.3).height());
+  // Taller where the screen has room; two lines on a small screen, so that
+  // the dialog fits a 1280x720 screen with a panel.
+  bemerkung_->setMinimumHeight(FontSize(bemerkung_, 0, 2).height() + 2 * bemerkung_->frameWidth());
   leerseiten_ = new QComboBox(this);
   leerseiten_->setObjectName("1106");
   for (int i = 0; i <= 10; ++i) leerseiten_->addItem(QString::number(i));

@@ -4,7 +4,9 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <algorithm>
 #include <cmath>
 
 #include "common/ui/column_widths.h"
@@ -145,4 +147,19 @@ void CSollListView::FitColumns() {
   // start and its whole in the tool tip, so that dialogs with two lists side
   // by side still fit a small screen.
   FitColumnsToContents(this, {}, FontSize(this, 50, 0).width());
+  fittedWidth_ = header()->length();
+  updateGeometry();
+  WidenCutColumnsIntoRoom(this);
+}
+
+QSize CSollListView::minimumSizeHint() const {
+  QSize size = QTreeView::minimumSizeHint();
+  const int columns = fittedWidth_ + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+  size.setWidth(std::max(size.width(), std::min(columns, AvailableScreenArea(window()).width() * 2 / 3)));
+  return size;
+}
+
+void CSollListView::resizeEvent(QResizeEvent* event) {
+  QTreeView::resizeEvent(event);
+  WidenCutColumnsIntoRoom(this);
 }

@@ -26,6 +26,14 @@ class CSollListView : public QTreeView {
   // Reads the list again; the list calls it after every change.
   void Refresh();
 
+  // At least as wide as its columns need (as far as the screen allows), so
+  // that no column lies beyond its right edge.
+  QSize minimumSizeHint() const override;
+
+ protected:
+  // Room beyond the columns goes to entries that are cut.
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   // Widens the columns to what their cells draw (never narrows them).
   void FitColumns();
@@ -35,4 +43,6 @@ class CSollListView : public QTreeView {
 
   CSollListe& liste_;
   ItemModel* model_;
+  // The columns' width as fitted, before they took room the list had spare.
+  int fittedWidth_ = 0;
 };

@@ -73,6 +73,7 @@ CAuftraggeberDlg::CAuftraggeberDlg(const std::string& dataPath, AuftraggeberSort
   FillRows();
   // Names, postcodes and places are read whole.
   FitColumnsToContents(list_);
+  list_->setMinimumWidth(WidthForColumns(list_));
   ResizeForFont(this, 100, 24);
 }
 

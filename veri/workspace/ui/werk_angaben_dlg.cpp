@@ -4,10 +4,11 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
-#include <QTabBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <vector>
@@ -210,25 +211,31 @@ constexpr std::array<const char*, kTexteAnzahl> kTexteTabs{
 CTexteDlg::CTexteDlg(QWidget* parent) : CWerkDlg(parent) {
   setObjectName("159");
   setWindowTitle(QString::fromUtf8("Texte für die Beschreibung der Lagerstätte / Petrographische Beurteilung"));
-  tabs_ = new QTabBar(this);
+  // The nine topics one below the other, each read whole (side by side
+  // they are wider than a small screen), the text of the chosen one beside
+  // them.
+  tabs_ = new QListWidget(this);
   tabs_->setObjectName("1009");
-  tabs_->setExpanding(false);
-  tabs_->setUsesScrollButtons(true);
+  for (const char* caption : kTexteTabs) tabs_->addItem(QString::fromUtf8(caption));
+  tabs_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  tabs_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  tabs_->setFixedWidth(tabs_->sizeHintForColumn(0) + 2 * tabs_->frameWidth() + 4);
   edit_ = MakeMultiLineEdit(this, "8001", 14);
-  edit_->setMinimumWidth(FontSize(edit_, 100, 0).width());
+  edit_->setMinimumWidth(FontSize(edit_, 60, 0).width());
+  auto* texte = new QHBoxLayout;
+  texte->addWidget(tabs_);
+  texte->addWidget(edit_, 1);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(tabs_);
-  layout->addWidget(edit_, 1);
+  layout->addLayout(texte, 1);
   layout->addLayout(MakeOkCancelRow(this));
 }
 
 void CTexteDlg::OnInitDialog() {
   const QSignalBlocker blocker(tabs_);
-  for (const char* caption : kTexteTabs) tabs_->addTab(QString::fromUtf8(caption));
-  tabs_->setCurrentIndex(0);
+  tabs_->setCurrentRow(0);
   current_ = 0;
   ShowCurrent();
-  connect(tabs_, &QTabBar::currentChanged, this, &CTexteDlg::OnTabChanged);
+  connect(tabs_, &QListWidget::currentRowChanged, this, &CTexteDlg::OnTabChanged);
 }
 
 void CTexteDlg::ShowCurrent() {

@@ -23,7 +23,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QTabBar;
+class QListWidget;
 
 // A dialog that sets its controls from the members when it is first shown.
 class CWerkDlg : public CContextDialog {
@@ -84,7 +84,7 @@ class CTexteDlg : public CWerkDlg {
   // Stored form ("{{CR}}"): given, and the new texts after OK.
   WerkTexte texte;
 
-  // Keeps the text of the tab left and shows the one of the new tab.
+  // Keeps the text of the topic left and shows the one of the new topic.
   void OnTabChanged(int index);
   void accept() override;
 
@@ -92,7 +92,7 @@ class CTexteDlg : public CWerkDlg {
   void OnInitDialog() override;
   void ShowCurrent();
 
-  QTabBar* tabs_;
+  QListWidget* tabs_;
   QPlainTextEdit* edit_;
   int current_ = 0;
 };

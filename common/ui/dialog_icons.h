@@ -1,0 +1,16 @@
+#pragma once
+// The icons of the message boxes and the About dialog, sharp at every scale:
+// the desktop's icon theme where it has them, else shapes drawn at the size
+// asked for (never a small picture scaled up).
+#include <QIcon>
+#include <QPixmap>
+
+class QWidget;
+
+enum class DialogIcon { Information, Warning, Error, Question };
+
+QIcon DialogIconFor(DialogIcon kind);
+
+// The icon `size` logical pixels square, in the device pixels of the
+// widget's screen.
+QPixmap DialogIconPixmap(DialogIcon kind, const QWidget* widget, int size);
