@@ -22,6 +22,7 @@
 #include "veri/procedures/pcdlg_la_sz_model.h"
 #include "veri/procedures/pcdlg_proctor_model.h"
 #include "veri/procedures/pcdlg_schuettelabrieb_model.h"
+#include "veri/procedures/pruefkriterium_dispatch.h"
 #include "veri/procedures/soll_listen_nummeriert.h"
 #include "veri/reports/zeugnis_liste.h"
 #include "veri/reports/zeugnis_neu.h"
@@ -29,7 +30,6 @@
 #include "veri/specs/pruefkriterium.h"
 #include "veri/specs/soll_liste_eine_anford.h"
 #include "veri/workspace/auftraggeber.h"
-#include "veri/workspace/pruefkriterium_dispatch.h"
 
 namespace {
 

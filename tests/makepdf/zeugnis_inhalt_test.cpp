@@ -13,8 +13,8 @@
 #include "veri/procedures/pcdlg_alkali_model.h"
 #include "veri/procedures/pcdlg_standard_model.h"
 #include "veri/procedures/pcdlg_widerstandfrost_model.h"
+#include "veri/procedures/pruefkriterium_dispatch.h"
 #include "veri/specs/pruefkriterium.h"
-#include "veri/workspace/pruefkriterium_dispatch.h"
 
 namespace {
 

@@ -30,6 +30,7 @@
 #include "gradix/ui/texte_grafik_dlg.h"
 #include "gradix/ui/werkt_kornzusammensetz_dlg.h"
 #include "tests/veri/grading/proctor_dlg_driver.h"
+#include "veri/dialogs/pcberdlg_model.h"
 #include "veri/grading/kornsummenlinie_modell.h"
 #include "veri/grading/ui/geo_bemerkung_dlg.h"
 #include "veri/grading/ui/geo_blatt_dlg.h"
@@ -51,8 +52,8 @@
 #include "veri/procedures/frost_blatt.h"
 #include "veri/procedures/kornform_blatt.h"
 #include "veri/procedures/la_blatt.h"
-#include "veri/procedures/pcberdlg_model.h"
 #include "veri/procedures/polieren_blatt.h"
+#include "veri/procedures/pruefkriterium_dispatch.h"
 #include "veri/procedures/rohdichte_wasser_blatt.h"
 #include "veri/procedures/schlagversuch_blatt.h"
 #include "veri/procedures/schotterschlag_blatt.h"
@@ -101,7 +102,6 @@
 #include "veri/ui/main_frame.h"
 #include "veri/ui/veri_view.h"
 #include "veri/workspace/labornr_dlg_model.h"
-#include "veri/workspace/pruefkriterium_dispatch.h"
 #include "veri/workspace/ui/auftraggeber_dlg.h"
 #include "veri/workspace/ui/geraetedaten_dlg.h"
 #include "veri/workspace/ui/labnr_auswahl_dlg.h"
@@ -237,247 +237,248 @@ Window VeriPage(const std::string& name, int page, std::vector<FreeColumn> freeC
           freeColumns};
 }
 
-
 }  // namespace
 
 const std::vector<Window>& EveryWindowTable() {
   static const std::vector<Window> windows = {
-    // werke
-    {"CWerkeDlg", [](DemoPlant& p) { return std::make_unique<CWerkeDlg>(p.werke); }},
-    {"CWerkdatenDlg", Made<CWerkdatenDlg>()},
-    // addressbook
-    {"CAddressbookFrame", [](DemoPlant& p) { return std::make_unique<CAddressbookFrame>(p.adressen); }},
-    {"CNeuDlg",
-     [](DemoPlant& p) {
-       auto dialog = std::make_unique<CNeuDlg>(p.adressen.doc);
-       dialog->model.LoadFrom(p.adressen.doc);
-       return dialog;
-     }},
-    {"CAendDlg",
-     [](DemoPlant& p) {
-       auto dialog = std::make_unique<CAendDlg>();
-       dialog->model.LoadFrom(*p.adressen.doc.GetAdressen().at(2));
-       return dialog;
-     }},
-    {"CDebugDlg", Made<CDebugDlg>(AddressbookDebugText("Mar  7 2023", "18:12:36"))},
-    // The frame dialogs of every program.
-    {"CAboutDlg", Made<CAboutDlg>()},
-    {"CVersioninfoDlg", Made<CVersioninfoDlg>()},
-    {"CXDlg",
-     [](DemoPlant& p) {
-       auto dialog = std::make_unique<CXDlg>();
-       dialog->path = p.Sand().GetPath();
-       return dialog;
-     }},
-    {"CMomentBitteDlg", Made<CMomentBitteDlg>()},
-    {"CEditRecentListDlg", Made<CEditRecentListDlg>(nullptr, std::string("Halde\r\nBandabwurf Sandsieb\r\n"))},
-    // veri: the main window, its pages and their dialogs.
-    VeriPage("CMainFrame_AllgDaten", 0),
-    VeriPage("CMainFrame_Labornummern", 1, {{"4002", 5}}),
-    VeriPage("CMainFrame_Pruefberichte", 2),
-    {"CAenderDlg",
-     [](DemoPlant& p) {
-       auto dialog = std::make_unique<CAenderDlg>(&p.veri.comboboxTexte);
-       dialog->model.LoadFrom(p.veri.veriDatei);
-       return dialog;
-     }},
-    {"CAuftraggeberDlg",
-     [](DemoPlant& p) { return std::make_unique<CAuftraggeberDlg>(p.veri.dataPath, p.veri.auftraggeberSortierung); }},
-    {"CWerksadresseDlg",
-     [](DemoPlant& p) {
-       auto dialog = std::make_unique<CWerksadresseDlg>();
-       dialog->adresse = p.veri.veriDatei.GetValue("WERKSADRESSE");
-       return dialog;
-     }},
-    {"CTexteDlg",
-     [](DemoPlant& p) {
-       auto dialog = std::make_unique<CTexteDlg>();
-       dialog->texte = LoadWerkTexte(p.veri.veriDatei);
-       return dialog;
-     }},
-    {"CVerteilerDlg",
-     [](DemoPlant& p) { return std::make_unique<CVerteilerDlg>(true, p.veri.veriDatei.GetValue("VERTEILER")); }},
-    {"CRCAnlageDlg", [](DemoPlant& p) { return std::make_unique<CRCAnlageDlg>(p.veri.dataPath); }},
-    {"CProdGangDlg", Made<CProdGangDlg>()},
-    {"CPsvDlg", Made<CPsvDlg>(std::string("PSV 50\xBFPSV 53"))},
-    {"CPSVNeuDlg", Made<CPSVNeuDlg>()},
-    {"CSchlagDlg", Made<CSchlagDlg>(std::string())},
-    {"CSchlagNeuDlg", Made<CSchlagNeuDlg>()},
-    {"CLaborNrNeuDlg",
-     [](DemoPlant& p) {
-       return std::make_unique<CLaborNrNeuDlg>(p.veri.dataPath, p.veri.veriDatei.id, p.veri.laborNrPfade);
-     }},
-    {"CMaterialienDlg",
-     [](DemoPlant& p) { return std::make_unique<CMaterialienDlg>(p.veri.dataPath, p.veri.veriDatei.id); }},
-    {"CLaborNrAllgemeinesDlg",
-     [](DemoPlant& p) {
-       auto dialog = std::make_unique<CLaborNrAllgemeinesDlg>();
-       dialog->model.LoadFrom(p.Sand(), false);
-       return dialog;
-     }},
-    {"CLabNrAuswahlDlg",
-     [](DemoPlant& p) { return std::make_unique<CLabNrAuswahlDlg>(p.veri.laborNummern, p.veri.laborNrSortierung); },
-     {{"4002", 5}}},
-    {"CGD_ProctorZylDlg", Made<CGD_ProctorZylDlg>(std::string())},
-    // The lab-number dialog and the dialogs it opens.
-    {"CLabornrDlg", [](DemoPlant& p) { return std::make_unique<CLabornrDlg>(p.Sand(), false, p.veri); }},
-    {"CGeo_KornsummenlinieDlg",
-     [](DemoPlant& p) {
-       return std::make_unique<CGeo_KornsummenlinieDlg>(p.Keep(MakeKornsummenlinieAufruf(p.Sand(), false, p.Umfeld())));
-     }},
-    {"CVseDlg",
-     [](DemoPlant& p) {
-       CGeo_KornsummenlinieModel kornsummenlinie;
-       kornsummenlinie.LoadFrom(MakeKornsummenlinieAufruf(p.Sand(), false, p.Umfeld()));
-       return std::make_unique<CVseDlg>(kornsummenlinie.EditorAufruf());
-     }},
-    ResultDialog<C_PCDlg_standard>("C_PCDlg_standard", 15),
-    PropertyDialog<CGeo_KornformDlg>("CGeo_KornformDlg", 1023),
-    PropertyDialog<CGeo_PlattigkeitDlg>("CGeo_PlattigkeitDlg", 1024),
-    PropertyDialog<CGeo_BruchflaechigkeitDlg>("CGeo_BruchflaechigkeitDlg", 1025),
-    PropertyDialog<CGeo_FliesskoeffDlg>("CGeo_FliesskoeffDlg", 1026),
-    PropertyDialog<CGeo_MuschelschalenDlg>("CGeo_MuschelschalenDlg", 1027),
-    PropertyDialog<CGeo_StofflZusammensetzungDlg>("CGeo_StofflZusammensetzungDlg", 1030),
-    PropertyDialog<CGeo_BemerkungDlg>("CGeo_BemerkungDlg", 1031),
-    GeoSheet<CGeo_b_KornformDlg, CGeo_b_KornformModel>("CGeo_b_KornformDlg"),
-    GeoSheet<CGeo_b_PlattigkeitDlg, CGeo_b_PlattigkeitModel>("CGeo_b_PlattigkeitDlg"),
-    GeoSheet<CGeo_b_BruchflaechigkeitDlg, CGeo_b_BruchflaechigkeitModel>("CGeo_b_BruchflaechigkeitDlg"),
-    ResultDialog<C_PCDlg_3rohwasser>("C_PCDlg_3rohwasser", 7),
-    ResultDialog<C_PCDlg_proctor>("C_PCDlg_proctor", 10),
-    // The Proctor test of "Berechnung", its graph settings and the cylinder list.
-    {"CProctor2",
-     [](DemoPlant& p) { return std::make_unique<CProctor2>(p.ProctorVersuch(), p.veri.dataPath, nullptr); }},
-    {"CProctorGrafikAnpassenDlg",
-     [](DemoPlant& p) {
-       return std::make_unique<CProctorGrafikAnpassenDlg>(p.ProctorVersuch().GrafikEinstellungen());
-     }},
-    {"CGeraetedatenDlg", [](DemoPlant& p) { return std::make_unique<CGeraetedatenDlg>(p.ZylinderDatei()); }},
-    {"CProctorGeraetauswahlDlg",
-     [](DemoPlant& p) {
-       return std::make_unique<CProctorGeraetauswahlDlg>(p.ZylinderDatei(), "Zylinder f\xFCr die Probe");
-     }},
-    ResultDialog<C_PCDlg_widerstandfrost>("C_PCDlg_widerstandfrost", 46),
-    ResultDialog<C_PCDlg_widerstandfrostSts>("C_PCDlg_widerstandfrostSts", 41),
-    ResultDialog<C_PCDlg_alkali>("C_PCDlg_alkali", 63),
-    ResultDialog<C_PCDlg_Std2Klassen>("C_PCDlg_Std2Klassen", 12),
-    ResultDialog<C_PCDlg_ja_nein>("C_PCDlg_ja_nein", 60),
-    ResultDialog<C_PCDlg_ABeachafFueller>("C_PCDlg_ABeachafFueller", 91),
-    ResultDialog<C_PCDlg_affinitaet>("C_PCDlg_affinitaet", 51),
-    ResultDialog<C_PCDlg_cbr>("C_PCDlg_cbr", 11),
-    ResultDialog<C_PCDlg_schuettelabrieb>("C_PCDlg_schuettelabrieb", 98),
-    ResultDialog<C_PCDlg_StabiIndexfueller>("C_PCDlg_StabiIndexfueller", 77),
-    // Calculation sheets.
-    Sheet<CPcDlg_B_3RohWasser>("CPcDlg_B_3RohWasser", 5),
-    Sheet<CPcDlg_B_3RohWassKorb>("CPcDlg_B_3RohWassKorb",
-                                 [] { return std::make_unique<CPcDlg_B_3RohWassKorbModel>(8); }),
-    Sheet<C_PC_B_Schuettdichte>("C_PC_B_Schuettdichte", 9),
-    Sheet<C_PC_B_RohdichteFueller>("C_PC_B_RohdichteFueller", 88),
-    Sheet<C_PC_B_Rohdichte_Standard>("C_PC_B_Rohdichte_Standard", 4),
-    Sheet<C_PC_B_Wasseraufn_Verwitterung>("C_PC_B_Wasseraufn_Verwitterung", 35),
-    Sheet<C_PC_B_Fueller_Wasserloes>("C_PC_B_Fueller_Wasserloes", 78),
-    Sheet<C_PC_B_Wasserempf_Fueller>("C_PC_B_Wasserempf_Fueller", 79),
-    Sheet<C_PC_B_Verschleiss>("C_PC_B_Verschleiss", 33),
-    Sheet<C_B_PCDlg_FuellerWassergehalt>("C_B_PCDlg_FuellerWassergehalt", 74),
-    Sheet<C_B_PCDlg_Glueverlust>("C_B_PCDlg_Glueverlust", 67),
-    Sheet<C_B_PCDlg_Hohlraumgehalt>("C_B_PCDlg_Hohlraumgehalt", 75),
-    Sheet<C_B_PCDlg_RingKugel>("C_B_PCDlg_RingKugel", 76),
-    Sheet<C_B_PCDlg_GrobeOrgVerunr>("C_B_PCDlg_GrobeOrgVerunr", 62),
-    Sheet<C_B_PCDlg_FrostBerech2>("C_B_PCDlg_FrostBerech2",
-                                  [] { return std::make_unique<C_B_PCDlg_FrostBerech2Model>(46); }),
-    Sheet<CPcDlg_B_AlkaliEin>("CPcDlg_B_AlkaliEin", [] { return std::make_unique<CPcDlg_B_AlkaliEinModel>(63); }),
-    Sheet<CPcDlg_B_AlkaliRech>("CPcDlg_B_AlkaliRech", [] { return std::make_unique<CPcDlg_B_AlkaliRechModel>(63); }),
-    Sheet<C_B_PCDlg_Muschelgehalt>("C_B_PCDlg_Muschelgehalt",
-                                   [] { return std::make_unique<C_B_PCDlg_MuschelgehaltModel>(); }),
-    ResultDialog<C_PCDlg_la_sz>("C_PCDlg_la_sz", 22),
-    // The calculation sheets of "Berechnen".
-    Sheet<CSchlagversuchDlg>("CSchlagversuchDlg", [] { return std::make_unique<CSchlagversuchDlgModel>(20); }),
-    Sheet<C_B_PCDlg_LASplittSchotter>("C_B_PCDlg_LASplittSchotter",
-                                      [] { return std::make_unique<C_B_PCDlg_LASplittSchotterModel>(15); }),
-    Sheet<C_B_PCDlg_Schotterschlag>("C_B_PCDlg_Schotterschlag",
-                                    [] { return std::make_unique<C_B_PCDlg_SchotterschlagModel>(28); }),
-    Sheet<C_B_PCDlg_EinwaageRueckwaage>("C_B_PCDlg_EinwaageRueckwaage",
-                                        [] { return std::make_unique<C_B_PCDlg_EinwaageRueckwaageModel>(36); }),
-    Sheet<C_B_PCDlg_Polieren>("C_B_PCDlg_Polieren", [] { return std::make_unique<C_B_PCDlg_PolierenModel>(31); }),
-    Sheet<C_B_PCDlg_Kornform>("C_B_PCDlg_Kornform", [] { return std::make_unique<C_B_PCDlg_KornformModel>(20); }),
-    Sheet<C_PCDlg_B_Schuettelabrieb>("C_PCDlg_B_Schuettelabrieb",
-                                     [] { return std::make_unique<C_PCDlg_B_SchuettelabriebModel>(98); }),
-    // Test reports.
-    {"CZeugnNeuDlg",
-     [](DemoPlant& p) {
-       return std::make_unique<CZeugnNeuDlg>(p.veri.dataPath, p.veri.auftraggeberSortierung,
-                                             p.veri.veriDatei.GetValue("AUFTRAGGEBERADRESSE"));
-     }},
-    {"CZeugnisDlg", [](DemoPlant& p) { return std::make_unique<CZeugnisDlg>(p.veri, p.Zeugnis()); }},
-    {"CEinstellungenZeugnisDlg",
-     [](DemoPlant& p) {
-       const ZeugnisDlgZeile zeile = p.ZeugnisZeile();
-       ZeugnisEinstellungen einstellungen = LoadZeugnisEinstellungen(p.Zeugnis(), zeile.id, p.veri.veriDatei);
-       einstellungen.kopf = EinstellungenKopf(zeile.nummer, zeile.vorschrift);
-       return std::make_unique<CEinstellungenZeugnisDlg>(p.veri, zeile.id, einstellungen);
-     }},
-    {"CDeckblattZeugnisDlg",
-     [](DemoPlant& p) {
-       return std::make_unique<CDeckblattZeugnisDlg>(LoadDeckblatt(p.Zeugnis(), "20240131"), &p.veri.comboboxTexte);
-     }},
-    {"CZeugnisAllgemeineAngabenDlg",
-     [](DemoPlant& p) {
-       return std::make_unique<CZeugnisAllgemeineAngabenDlg>(std::string(), p.veri.veriDatei, &p.veri.comboboxTexte,
-                                                             p.veri.dataPath);
-     }},
-    {"CUnterschTexteDlg",
-     [](DemoPlant& p) { return std::make_unique<CUnterschTexteDlg>(UnterschriftentextePfad(p.veri.dataPath)); }},
-    {"CUnterschriftentextBearbeitenDlg",
-     Made<CUnterschriftentextBearbeitenDlg>(std::array<std::string, 3>{"Dipl.-Ing. Karin Weber",
-                                                                       "Leiterin der "
-                                                                       "Pr\xFC"
-                                                                       "fstelle",
-                                                                       ""})},
-    {"CPdfWartenDlg", Made<CPdfWartenDlg>(nullptr)},
-    // gradix: the material list and the dialogs of a material. The columns of
-    // the specifications show the start of their designations and values
-    // (the whole in their tool tips).
-    {"gradix_CMaterialienDlg", [](DemoPlant& p) { return std::make_unique<gradix::CMaterialienDlg>(p.gradix); }},
-    {"CMaterialDlg", [](DemoPlant& p) { return std::make_unique<CMaterialDlg>(p.gradix, p.GradixMaterial(), nullptr); },
-     SpecificationColumns("1008")},
-    {"CSiebeDlg", [](DemoPlant& p) { return std::make_unique<CSiebeDlg>(p.gradix, p.GradixMaterial()); }},
-    // The editors of the cells for values, texts and target curves.
-    {"CAnwBereichDlg",
-     [](DemoPlant& p) { return std::make_unique<CAnwBereichDlg>(p.gradix.comboboxTexte, "Beton nach DIN 1045-2"); }},
-    {"CEingabe1Dlg",
-     [](DemoPlant& p) { return std::make_unique<CEingabe1Dlg>(p.gradix.comboboxTexte, "UNTERKORN_1", "0-35"); }},
-    {"CEingabe3Dlg", [](DemoPlant&) { return std::make_unique<CEingabe3Dlg>("S 17"); }},
-    {"CTexteGrafikDlg",
-     [](DemoPlant&) { return std::make_unique<CTexteGrafikDlg>("0/32", "0/32\xBFZeile 1{{CR}}Zeile 2"); }},
-    {"CSollkurvenDlg",
-     [](DemoPlant& p) {
-       std::vector<std::string> records;
-       LoadSollkurven(p.gradix.SystemDatei(kSollkurvenDatei), records);
-       return std::make_unique<CSollkurvenDlg>(FilterSollkurven(records, "0/32"), records.front());
-     }},
-    {"CWerktKornzusammensetzDlg",
-     [](DemoPlant& p) {
-       return std::make_unique<CWerktKornzusammensetzDlg>(p.GradixMaterial().GetValue("SIEBTURM"), "2 40");
-     }},
-    // The editors of the page "Geometrie / Kategorien" (the sand's concrete column).
-    {"CKategorieDlg",
-     [](DemoPlant& p) {
-       return std::make_unique<CKategorieDlg>(p.gradix, "max_feinanteile", "0010", "max. Feinanteile <= 0.063",
-                                              p.GradixMaterial().FindAnforderung("0010", "MAX_FEINANTEILE"));
-     }},
-    {"CKategorieUeberUnterDlg",
-     [](DemoPlant& p) { return std::make_unique<CKategorieUeberUnterDlg>(p.gradix, "G<t>F<n>|85"); }},
-    {"CZwSiebeKategorieDlg", [](DemoPlant& p) { return std::make_unique<CZwSiebeKategorieDlg>(p.gradix, ""); }},
-    {"CAllgSiebanforderungDlg",
-     [](DemoPlant& p) {
-       return std::make_unique<CAllgSiebanforderungDlg>(p.GradixMaterial().GetValue("SIEBTURM"), false, true,
-                                                        "1|1|2||LE|10|1|0");
-     }},
-    {"CComboauswahlDlg",
-     [](DemoPlant& p) {
-       return std::make_unique<CComboauswahlDlg>(p.gradix, "STOFFL_ZUSAMMENSETZUNG", "0005",
-                                                 "Stoffliche Zusammensetzung",
-                                                 "{||ARS_2016_06|ARS_2016_06}{|1||LE_5||[5@@@@LE_XXX]}");
-     }},
+      // werke
+      {"CWerkeDlg", [](DemoPlant& p) { return std::make_unique<CWerkeDlg>(p.werke); }},
+      {"CWerkdatenDlg", Made<CWerkdatenDlg>()},
+      // addressbook
+      {"CAddressbookFrame", [](DemoPlant& p) { return std::make_unique<CAddressbookFrame>(p.adressen); }},
+      {"CNeuDlg",
+       [](DemoPlant& p) {
+         auto dialog = std::make_unique<CNeuDlg>(p.adressen.doc);
+         dialog->model.LoadFrom(p.adressen.doc);
+         return dialog;
+       }},
+      {"CAendDlg",
+       [](DemoPlant& p) {
+         auto dialog = std::make_unique<CAendDlg>();
+         dialog->model.LoadFrom(*p.adressen.doc.GetAdressen().at(2));
+         return dialog;
+       }},
+      {"CDebugDlg", Made<CDebugDlg>(AddressbookDebugText("Mar  7 2023", "18:12:36"))},
+      // The frame dialogs of every program.
+      {"CAboutDlg", Made<CAboutDlg>()},
+      {"CVersioninfoDlg", Made<CVersioninfoDlg>()},
+      {"CXDlg",
+       [](DemoPlant& p) {
+         auto dialog = std::make_unique<CXDlg>();
+         dialog->path = p.Sand().GetPath();
+         return dialog;
+       }},
+      {"CMomentBitteDlg", Made<CMomentBitteDlg>()},
+      {"CEditRecentListDlg", Made<CEditRecentListDlg>(nullptr, std::string("Halde\r\nBandabwurf Sandsieb\r\n"))},
+      // veri: the main window, its pages and their dialogs.
+      VeriPage("CMainFrame_AllgDaten", 0),
+      VeriPage("CMainFrame_Labornummern", 1, {{"4002", 5}}),
+      VeriPage("CMainFrame_Pruefberichte", 2),
+      {"CAenderDlg",
+       [](DemoPlant& p) {
+         auto dialog = std::make_unique<CAenderDlg>(&p.veri.comboboxTexte);
+         dialog->model.LoadFrom(p.veri.veriDatei);
+         return dialog;
+       }},
+      {"CAuftraggeberDlg",
+       [](DemoPlant& p) { return std::make_unique<CAuftraggeberDlg>(p.veri.dataPath, p.veri.auftraggeberSortierung); }},
+      {"CWerksadresseDlg",
+       [](DemoPlant& p) {
+         auto dialog = std::make_unique<CWerksadresseDlg>();
+         dialog->adresse = p.veri.veriDatei.GetValue("WERKSADRESSE");
+         return dialog;
+       }},
+      {"CTexteDlg",
+       [](DemoPlant& p) {
+         auto dialog = std::make_unique<CTexteDlg>();
+         dialog->texte = LoadWerkTexte(p.veri.veriDatei);
+         return dialog;
+       }},
+      {"CVerteilerDlg",
+       [](DemoPlant& p) { return std::make_unique<CVerteilerDlg>(true, p.veri.veriDatei.GetValue("VERTEILER")); }},
+      {"CRCAnlageDlg", [](DemoPlant& p) { return std::make_unique<CRCAnlageDlg>(p.veri.dataPath); }},
+      {"CProdGangDlg", Made<CProdGangDlg>()},
+      {"CPsvDlg", Made<CPsvDlg>(std::string("PSV 50\xBFPSV 53"))},
+      {"CPSVNeuDlg", Made<CPSVNeuDlg>()},
+      {"CSchlagDlg", Made<CSchlagDlg>(std::string())},
+      {"CSchlagNeuDlg", Made<CSchlagNeuDlg>()},
+      {"CLaborNrNeuDlg",
+       [](DemoPlant& p) {
+         return std::make_unique<CLaborNrNeuDlg>(p.veri.dataPath, p.veri.veriDatei.id, p.veri.laborNrPfade);
+       }},
+      {"CMaterialienDlg",
+       [](DemoPlant& p) { return std::make_unique<CMaterialienDlg>(p.veri.dataPath, p.veri.veriDatei.id); }},
+      {"CLaborNrAllgemeinesDlg",
+       [](DemoPlant& p) {
+         auto dialog = std::make_unique<CLaborNrAllgemeinesDlg>();
+         dialog->model.LoadFrom(p.Sand(), false);
+         return dialog;
+       }},
+      {"CLabNrAuswahlDlg",
+       [](DemoPlant& p) { return std::make_unique<CLabNrAuswahlDlg>(p.veri.laborNummern, p.veri.laborNrSortierung); },
+       {{"4002", 5}}},
+      {"CGD_ProctorZylDlg", Made<CGD_ProctorZylDlg>(std::string())},
+      // The lab-number dialog and the dialogs it opens.
+      {"CLabornrDlg", [](DemoPlant& p) { return std::make_unique<CLabornrDlg>(p.Sand(), false, p.veri); }},
+      {"CGeo_KornsummenlinieDlg",
+       [](DemoPlant& p) {
+         return std::make_unique<CGeo_KornsummenlinieDlg>(
+             p.Keep(MakeKornsummenlinieAufruf(p.Sand(), false, p.Umfeld())));
+       }},
+      {"CVseDlg",
+       [](DemoPlant& p) {
+         CGeo_KornsummenlinieModel kornsummenlinie;
+         kornsummenlinie.LoadFrom(MakeKornsummenlinieAufruf(p.Sand(), false, p.Umfeld()));
+         return std::make_unique<CVseDlg>(kornsummenlinie.EditorAufruf());
+       }},
+      ResultDialog<C_PCDlg_standard>("C_PCDlg_standard", 15),
+      PropertyDialog<CGeo_KornformDlg>("CGeo_KornformDlg", 1023),
+      PropertyDialog<CGeo_PlattigkeitDlg>("CGeo_PlattigkeitDlg", 1024),
+      PropertyDialog<CGeo_BruchflaechigkeitDlg>("CGeo_BruchflaechigkeitDlg", 1025),
+      PropertyDialog<CGeo_FliesskoeffDlg>("CGeo_FliesskoeffDlg", 1026),
+      PropertyDialog<CGeo_MuschelschalenDlg>("CGeo_MuschelschalenDlg", 1027),
+      PropertyDialog<CGeo_StofflZusammensetzungDlg>("CGeo_StofflZusammensetzungDlg", 1030),
+      PropertyDialog<CGeo_BemerkungDlg>("CGeo_BemerkungDlg", 1031),
+      GeoSheet<CGeo_b_KornformDlg, CGeo_b_KornformModel>("CGeo_b_KornformDlg"),
+      GeoSheet<CGeo_b_PlattigkeitDlg, CGeo_b_PlattigkeitModel>("CGeo_b_PlattigkeitDlg"),
+      GeoSheet<CGeo_b_BruchflaechigkeitDlg, CGeo_b_BruchflaechigkeitModel>("CGeo_b_BruchflaechigkeitDlg"),
+      ResultDialog<C_PCDlg_3rohwasser>("C_PCDlg_3rohwasser", 7),
+      ResultDialog<C_PCDlg_proctor>("C_PCDlg_proctor", 10),
+      // The Proctor test of "Berechnung", its graph settings and the cylinder list.
+      {"CProctor2",
+       [](DemoPlant& p) { return std::make_unique<CProctor2>(p.ProctorVersuch(), p.veri.dataPath, nullptr); }},
+      {"CProctorGrafikAnpassenDlg",
+       [](DemoPlant& p) {
+         return std::make_unique<CProctorGrafikAnpassenDlg>(p.ProctorVersuch().GrafikEinstellungen());
+       }},
+      {"CGeraetedatenDlg", [](DemoPlant& p) { return std::make_unique<CGeraetedatenDlg>(p.ZylinderDatei()); }},
+      {"CProctorGeraetauswahlDlg",
+       [](DemoPlant& p) {
+         return std::make_unique<CProctorGeraetauswahlDlg>(p.ZylinderDatei(), "Zylinder f\xFCr die Probe");
+       }},
+      ResultDialog<C_PCDlg_widerstandfrost>("C_PCDlg_widerstandfrost", 46),
+      ResultDialog<C_PCDlg_widerstandfrostSts>("C_PCDlg_widerstandfrostSts", 41),
+      ResultDialog<C_PCDlg_alkali>("C_PCDlg_alkali", 63),
+      ResultDialog<C_PCDlg_Std2Klassen>("C_PCDlg_Std2Klassen", 12),
+      ResultDialog<C_PCDlg_ja_nein>("C_PCDlg_ja_nein", 60),
+      ResultDialog<C_PCDlg_ABeachafFueller>("C_PCDlg_ABeachafFueller", 91),
+      ResultDialog<C_PCDlg_affinitaet>("C_PCDlg_affinitaet", 51),
+      ResultDialog<C_PCDlg_cbr>("C_PCDlg_cbr", 11),
+      ResultDialog<C_PCDlg_schuettelabrieb>("C_PCDlg_schuettelabrieb", 98),
+      ResultDialog<C_PCDlg_StabiIndexfueller>("C_PCDlg_StabiIndexfueller", 77),
+      // Calculation sheets.
+      Sheet<CPcDlg_B_3RohWasser>("CPcDlg_B_3RohWasser", 5),
+      Sheet<CPcDlg_B_3RohWassKorb>("CPcDlg_B_3RohWassKorb",
+                                   [] { return std::make_unique<CPcDlg_B_3RohWassKorbModel>(8); }),
+      Sheet<C_PC_B_Schuettdichte>("C_PC_B_Schuettdichte", 9),
+      Sheet<C_PC_B_RohdichteFueller>("C_PC_B_RohdichteFueller", 88),
+      Sheet<C_PC_B_Rohdichte_Standard>("C_PC_B_Rohdichte_Standard", 4),
+      Sheet<C_PC_B_Wasseraufn_Verwitterung>("C_PC_B_Wasseraufn_Verwitterung", 35),
+      Sheet<C_PC_B_Fueller_Wasserloes>("C_PC_B_Fueller_Wasserloes", 78),
+      Sheet<C_PC_B_Wasserempf_Fueller>("C_PC_B_Wasserempf_Fueller", 79),
+      Sheet<C_PC_B_Verschleiss>("C_PC_B_Verschleiss", 33),
+      Sheet<C_B_PCDlg_FuellerWassergehalt>("C_B_PCDlg_FuellerWassergehalt", 74),
+      Sheet<C_B_PCDlg_Glueverlust>("C_B_PCDlg_Glueverlust", 67),
+      Sheet<C_B_PCDlg_Hohlraumgehalt>("C_B_PCDlg_Hohlraumgehalt", 75),
+      Sheet<C_B_PCDlg_RingKugel>("C_B_PCDlg_RingKugel", 76),
+      Sheet<C_B_PCDlg_GrobeOrgVerunr>("C_B_PCDlg_GrobeOrgVerunr", 62),
+      Sheet<C_B_PCDlg_FrostBerech2>("C_B_PCDlg_FrostBerech2",
+                                    [] { return std::make_unique<C_B_PCDlg_FrostBerech2Model>(46); }),
+      Sheet<CPcDlg_B_AlkaliEin>("CPcDlg_B_AlkaliEin", [] { return std::make_unique<CPcDlg_B_AlkaliEinModel>(63); }),
+      Sheet<CPcDlg_B_AlkaliRech>("CPcDlg_B_AlkaliRech", [] { return std::make_unique<CPcDlg_B_AlkaliRechModel>(63); }),
+      Sheet<C_B_PCDlg_Muschelgehalt>("C_B_PCDlg_Muschelgehalt",
+                                     [] { return std::make_unique<C_B_PCDlg_MuschelgehaltModel>(); }),
+      ResultDialog<C_PCDlg_la_sz>("C_PCDlg_la_sz", 22),
+      // The calculation sheets of "Berechnen".
+      Sheet<CSchlagversuchDlg>("CSchlagversuchDlg", [] { return std::make_unique<CSchlagversuchDlgModel>(20); }),
+      Sheet<C_B_PCDlg_LASplittSchotter>("C_B_PCDlg_LASplittSchotter",
+                                        [] { return std::make_unique<C_B_PCDlg_LASplittSchotterModel>(15); }),
+      Sheet<C_B_PCDlg_Schotterschlag>("C_B_PCDlg_Schotterschlag",
+                                      [] { return std::make_unique<C_B_PCDlg_SchotterschlagModel>(28); }),
+      Sheet<C_B_PCDlg_EinwaageRueckwaage>("C_B_PCDlg_EinwaageRueckwaage",
+                                          [] { return std::make_unique<C_B_PCDlg_EinwaageRueckwaageModel>(36); }),
+      Sheet<C_B_PCDlg_Polieren>("C_B_PCDlg_Polieren", [] { return std::make_unique<C_B_PCDlg_PolierenModel>(31); }),
+      Sheet<C_B_PCDlg_Kornform>("C_B_PCDlg_Kornform", [] { return std::make_unique<C_B_PCDlg_KornformModel>(20); }),
+      Sheet<C_PCDlg_B_Schuettelabrieb>("C_PCDlg_B_Schuettelabrieb",
+                                       [] { return std::make_unique<C_PCDlg_B_SchuettelabriebModel>(98); }),
+      // Test reports.
+      {"CZeugnNeuDlg",
+       [](DemoPlant& p) {
+         return std::make_unique<CZeugnNeuDlg>(p.veri.dataPath, p.veri.auftraggeberSortierung,
+                                               p.veri.veriDatei.GetValue("AUFTRAGGEBERADRESSE"));
+       }},
+      {"CZeugnisDlg", [](DemoPlant& p) { return std::make_unique<CZeugnisDlg>(p.veri, p.Zeugnis()); }},
+      {"CEinstellungenZeugnisDlg",
+       [](DemoPlant& p) {
+         const ZeugnisDlgZeile zeile = p.ZeugnisZeile();
+         ZeugnisEinstellungen einstellungen = LoadZeugnisEinstellungen(p.Zeugnis(), zeile.id, p.veri.veriDatei);
+         einstellungen.kopf = EinstellungenKopf(zeile.nummer, zeile.vorschrift);
+         return std::make_unique<CEinstellungenZeugnisDlg>(p.veri, zeile.id, einstellungen);
+       }},
+      {"CDeckblattZeugnisDlg",
+       [](DemoPlant& p) {
+         return std::make_unique<CDeckblattZeugnisDlg>(LoadDeckblatt(p.Zeugnis(), "20240131"), &p.veri.comboboxTexte);
+       }},
+      {"CZeugnisAllgemeineAngabenDlg",
+       [](DemoPlant& p) {
+         return std::make_unique<CZeugnisAllgemeineAngabenDlg>(std::string(), p.veri.veriDatei, &p.veri.comboboxTexte,
+                                                               p.veri.dataPath);
+       }},
+      {"CUnterschTexteDlg",
+       [](DemoPlant& p) { return std::make_unique<CUnterschTexteDlg>(UnterschriftentextePfad(p.veri.dataPath)); }},
+      {"CUnterschriftentextBearbeitenDlg",
+       Made<CUnterschriftentextBearbeitenDlg>(std::array<std::string, 3>{"Dipl.-Ing. Karin Weber",
+                                                                         "Leiterin der "
+                                                                         "Pr\xFC"
+                                                                         "fstelle",
+                                                                         ""})},
+      {"CPdfWartenDlg", Made<CPdfWartenDlg>(nullptr)},
+      // gradix: the material list and the dialogs of a material. The columns of
+      // the specifications show the start of their designations and values
+      // (the whole in their tool tips).
+      {"gradix_CMaterialienDlg", [](DemoPlant& p) { return std::make_unique<gradix::CMaterialienDlg>(p.gradix); }},
+      {"CMaterialDlg",
+       [](DemoPlant& p) { return std::make_unique<CMaterialDlg>(p.gradix, p.GradixMaterial(), nullptr); },
+       SpecificationColumns("1008")},
+      {"CSiebeDlg", [](DemoPlant& p) { return std::make_unique<CSiebeDlg>(p.gradix, p.GradixMaterial()); }},
+      // The editors of the cells for values, texts and target curves.
+      {"CAnwBereichDlg",
+       [](DemoPlant& p) { return std::make_unique<CAnwBereichDlg>(p.gradix.comboboxTexte, "Beton nach DIN 1045-2"); }},
+      {"CEingabe1Dlg",
+       [](DemoPlant& p) { return std::make_unique<CEingabe1Dlg>(p.gradix.comboboxTexte, "UNTERKORN_1", "0-35"); }},
+      {"CEingabe3Dlg", [](DemoPlant&) { return std::make_unique<CEingabe3Dlg>("S 17"); }},
+      {"CTexteGrafikDlg",
+       [](DemoPlant&) { return std::make_unique<CTexteGrafikDlg>("0/32", "0/32\xBFZeile 1{{CR}}Zeile 2"); }},
+      {"CSollkurvenDlg",
+       [](DemoPlant& p) {
+         std::vector<std::string> records;
+         LoadSollkurven(p.gradix.SystemDatei(kSollkurvenDatei), records);
+         return std::make_unique<CSollkurvenDlg>(FilterSollkurven(records, "0/32"), records.front());
+       }},
+      {"CWerktKornzusammensetzDlg",
+       [](DemoPlant& p) {
+         return std::make_unique<CWerktKornzusammensetzDlg>(p.GradixMaterial().GetValue("SIEBTURM"), "2 40");
+       }},
+      // The editors of the page "Geometrie / Kategorien" (the sand's concrete column).
+      {"CKategorieDlg",
+       [](DemoPlant& p) {
+         return std::make_unique<CKategorieDlg>(p.gradix, "max_feinanteile", "0010", "max. Feinanteile <= 0.063",
+                                                p.GradixMaterial().FindAnforderung("0010", "MAX_FEINANTEILE"));
+       }},
+      {"CKategorieUeberUnterDlg",
+       [](DemoPlant& p) { return std::make_unique<CKategorieUeberUnterDlg>(p.gradix, "G<t>F<n>|85"); }},
+      {"CZwSiebeKategorieDlg", [](DemoPlant& p) { return std::make_unique<CZwSiebeKategorieDlg>(p.gradix, ""); }},
+      {"CAllgSiebanforderungDlg",
+       [](DemoPlant& p) {
+         return std::make_unique<CAllgSiebanforderungDlg>(p.GradixMaterial().GetValue("SIEBTURM"), false, true,
+                                                          "1|1|2||LE|10|1|0");
+       }},
+      {"CComboauswahlDlg",
+       [](DemoPlant& p) {
+         return std::make_unique<CComboauswahlDlg>(p.gradix, "STOFFL_ZUSAMMENSETZUNG", "0005",
+                                                   "Stoffliche Zusammensetzung",
+                                                   "{||ARS_2016_06|ARS_2016_06}{|1||LE_5||[5@@@@LE_XXX]}");
+       }},
   };
   return windows;
 }

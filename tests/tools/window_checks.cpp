@@ -119,4 +119,3 @@ void SaveScreenshot(QWidget& window, const std::string& name) {
   if (shown.isNull()) shown = window.grab();
   EXPECT_TRUE(shown.save(file)) << file.toStdString();
 }
-

@@ -4,7 +4,7 @@
 // outcome code.
 #include <string>
 
-#include "veri/workspace/pruef_dialog_aufruf.h"
+#include "veri/dialogs/pruef_dialog_aufruf.h"
 
 class CGeo_BemerkungModel {
  public:

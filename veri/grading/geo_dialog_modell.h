@@ -19,9 +19,9 @@
 #include <string_view>
 #include <vector>
 
+#include "veri/dialogs/pruef_dialog_aufruf.h"
 #include "veri/specs/soll_liste_eine_anford.h"
 #include "veri/specs/vorschrift.h"
-#include "veri/workspace/pruef_dialog_aufruf.h"
 
 class CMaterial;
 

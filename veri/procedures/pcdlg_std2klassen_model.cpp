@@ -4,7 +4,7 @@
 
 #include "common/numbers.h"
 #include "common/record_string.h"
-#include "veri/procedures/ergebnis_record.h"
+#include "veri/dialogs/ergebnis_record.h"
 #include "veri/procedures/soll_listen_nummeriert.h"
 #include "veri/specs/pruefkriterium.h"
 

@@ -2,8 +2,8 @@
 
 #include "common/numbers.h"
 #include "common/record_string.h"
+#include "veri/dialogs/ergebnis_record.h"
 #include "veri/procedures/einwaage_rueckwaage_blatt.h"
-#include "veri/procedures/ergebnis_record.h"
 #include "veri/procedures/frost_blatt.h"
 #include "veri/specs/material.h"
 

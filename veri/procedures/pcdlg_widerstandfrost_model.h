@@ -27,7 +27,7 @@
 #include <utility>
 #include <vector>
 
-#include "veri/procedures/bem_dialog_model.h"
+#include "veri/dialogs/bem_dialog_model.h"
 #include "veri/procedures/berechnungsblatt_aufruf.h"
 #include "veri/procedures/soll_listen_nummeriert.h"
 

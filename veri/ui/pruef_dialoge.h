@@ -1,12 +1,12 @@
 #pragma once
 // The dialogs the lab-number dialog runs: the result-entry dialogs, one per
 // dialog class (the class comes from the criterion id,
-// veri/workspace/pruefkriterium_dispatch.h), and the dialogs of the property
+// veri/procedures/pruefkriterium_dispatch.h), and the dialogs of the property
 // buttons, one per button. Each dialog adds one entry to a table in
 // pruef_dialoge.cpp.
 #include <optional>
 
-#include "veri/workspace/pruef_dialog_aufruf.h"
+#include "veri/dialogs/pruef_dialog_aufruf.h"
 
 class QWidget;
 

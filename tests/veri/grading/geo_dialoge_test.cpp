@@ -16,10 +16,10 @@
 #include "veri/grading/geo_muschelschalen.h"
 #include "veri/grading/geo_plattigkeit_blatt.h"
 #include "veri/grading/geo_stoffl_zusammensetzung.h"
+#include "veri/procedures/pruefkriterium_dispatch.h"
 #include "veri/specs/material.h"
 #include "veri/workspace/labor_nr.h"
 #include "veri/workspace/labornr_dlg_model.h"
-#include "veri/workspace/pruefkriterium_dispatch.h"
 
 namespace {
 

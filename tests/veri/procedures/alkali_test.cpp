@@ -7,10 +7,10 @@
 #include <set>
 
 #include "common/record_string.h"
+#include "veri/dialogs/ergebnis_record.h"
 #include "veri/procedures/alkali_auswertung.h"
 #include "veri/procedures/alkali_auswertung_blatt.h"
 #include "veri/procedures/alkali_eingabe_blatt.h"
-#include "veri/procedures/ergebnis_record.h"
 #include "veri/procedures/pcdlg_alkali_model.h"
 #include "veri/specs/material.h"
 #include "veri/specs/pruefkriterium.h"

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "common/record_string.h"
-#include "veri/procedures/ergebnis_record.h"
+#include "veri/dialogs/ergebnis_record.h"
 #include "veri/procedures/frost_blatt.h"
 #include "veri/procedures/pcdlg_widerstandfrost_model.h"
 #include "veri/specs/material.h"

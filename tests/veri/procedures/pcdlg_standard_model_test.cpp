@@ -5,12 +5,12 @@
 #include "common/combobox_texte.h"
 #include "common/record_string.h"
 #include "common/text_literal.h"
+#include "veri/dialogs/ergebnis_record.h"
 #include "veri/procedures/berechnungsblaetter.h"
-#include "veri/procedures/ergebnis_record.h"
+#include "veri/procedures/pruefkriterium_dispatch.h"
 #include "veri/specs/material.h"
 #include "veri/specs/pruefkriterium.h"
 #include "veri/workspace/labor_nr.h"
-#include "veri/workspace/pruefkriterium_dispatch.h"
 
 namespace {
 

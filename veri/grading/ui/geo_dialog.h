@@ -19,9 +19,9 @@
 
 #include "common/messages.h"
 #include "common/ui/model_dialog.h"
+#include "veri/dialogs/pruef_dialog_aufruf.h"
+#include "veri/dialogs/ui/dialog_labnr.h"
 #include "veri/grading/geo_blatt.h"
-#include "veri/grading/ui/dialog_labnr.h"
-#include "veri/workspace/pruef_dialog_aufruf.h"
 
 class QLineEdit;
 

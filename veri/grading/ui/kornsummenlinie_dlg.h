@@ -11,8 +11,8 @@
 #include <array>
 #include <string>
 
+#include "veri/dialogs/ui/dialog_labnr.h"
 #include "veri/grading/kornsummenlinie_modell.h"
-#include "veri/grading/ui/dialog_labnr.h"
 
 class CLaborNr;
 class CSollListView;

@@ -8,8 +8,8 @@
 // C_PCDlg_3rohwasserModel.
 #include <array>
 
+#include "veri/dialogs/ui/bem_dialog.h"
 #include "veri/procedures/pcdlg_3rohwasser_model.h"
-#include "veri/procedures/ui/bem_dialog.h"
 
 class QLineEdit;
 

@@ -6,8 +6,8 @@
 // C_PCDlg_ABeachafFuellerModel.
 #include <array>
 
+#include "veri/dialogs/ui/bem_dialog.h"
 #include "veri/procedures/pcdlg_abeschaff_fueller_model.h"
-#include "veri/procedures/ui/bem_dialog.h"
 
 class QLineEdit;
 

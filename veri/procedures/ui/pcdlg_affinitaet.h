@@ -6,8 +6,8 @@
 // C_PCDlg_affinitaetModel.
 #include <array>
 
+#include "veri/dialogs/ui/bem_dialog.h"
 #include "veri/procedures/pcdlg_affinitaet_model.h"
-#include "veri/procedures/ui/bem_dialog.h"
 
 class QLineEdit;
 

@@ -5,8 +5,8 @@
 // typed in the input sheet ("Werte eintragen") or evaluated from weighings
 // in the evaluation sheet ("Werte berechnen"); the mode says which. For 64
 // only the notes. The logic is C_PCDlg_alkaliModel.
+#include "veri/dialogs/ui/bem_dialog.h"
 #include "veri/procedures/pcdlg_alkali_model.h"
-#include "veri/procedures/ui/bem_dialog.h"
 
 class MyEdit;
 class QLineEdit;

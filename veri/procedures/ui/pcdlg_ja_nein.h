@@ -6,8 +6,8 @@
 // is C_PCDlg_ja_neinModel.
 #include <array>
 
+#include "veri/dialogs/ui/bem_dialog.h"
 #include "veri/procedures/pcdlg_ja_nein_model.h"
-#include "veri/procedures/ui/bem_dialog.h"
 
 class QPlainTextEdit;
 class QRadioButton;

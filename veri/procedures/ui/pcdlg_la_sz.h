@@ -9,8 +9,8 @@
 // C_PCDlg_la_szModel.
 #include <array>
 
+#include "veri/dialogs/ui/bem_dialog.h"
 #include "veri/procedures/pcdlg_la_sz_model.h"
-#include "veri/procedures/ui/bem_dialog.h"
 
 class CMultiStatic;
 class QLineEdit;

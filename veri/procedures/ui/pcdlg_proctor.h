@@ -12,8 +12,8 @@
 // C_PCDlg_proctorModel.
 #include <array>
 
+#include "veri/dialogs/ui/bem_dialog.h"
 #include "veri/procedures/pcdlg_proctor_model.h"
-#include "veri/procedures/ui/bem_dialog.h"
 
 class QCheckBox;
 class QLineEdit;

@@ -7,8 +7,8 @@
 // value recalculates. The logic is C_PCDlg_schuettelabriebModel.
 #include <array>
 
+#include "veri/dialogs/ui/bem_dialog.h"
 #include "veri/procedures/pcdlg_schuettelabrieb_model.h"
-#include "veri/procedures/ui/bem_dialog.h"
 
 class QLineEdit;
 

@@ -6,8 +6,8 @@
 // point recalculates. The logic is C_PCDlg_StabiIndexfuellerModel.
 #include <array>
 
+#include "veri/dialogs/ui/bem_dialog.h"
 #include "veri/procedures/pcdlg_stabiindex_fueller_model.h"
-#include "veri/procedures/ui/bem_dialog.h"
 
 class QLineEdit;
 

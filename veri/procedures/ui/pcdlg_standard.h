@@ -6,8 +6,8 @@
 // before it builds the record. The logic is C_PCDlg_standardModel.
 #include <array>
 
+#include "veri/dialogs/ui/bem_dialog.h"
 #include "veri/procedures/pcdlg_standard_model.h"
-#include "veri/procedures/ui/bem_dialog.h"
 
 class QGridLayout;
 class QLineEdit;

@@ -14,8 +14,8 @@
 #include <functional>
 #include <vector>
 
+#include "veri/dialogs/ui/bem_dialog.h"
 #include "veri/procedures/pcdlg_widerstandfrost_model.h"
-#include "veri/procedures/ui/bem_dialog.h"
 
 class QGridLayout;
 class QLabel;

@@ -1,9 +1,9 @@
-#include "veri/procedures/bem_dialog_model.h"
+#include "veri/dialogs/bem_dialog_model.h"
 
 #include <algorithm>
 
 #include "common/record_string.h"
-#include "veri/procedures/ergebnis_record.h"
+#include "veri/dialogs/ergebnis_record.h"
 #include "veri/specs/material.h"
 #include "veri/specs/pruefkriterium.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "common/ui/model_dialog.h"
-#include "veri/workspace/pruef_dialog_aufruf.h"
+#include "veri/dialogs/pruef_dialog_aufruf.h"
 
 // The read-only mode and the title (with the lab-number dialog's caption) of
 // a dialog whose OK button is "1".

@@ -7,7 +7,7 @@
 //               list (5024) that judges the result against every
 //               specification of the lab number
 // A dialog is made from the lab-number dialog's call and its model
-// (veri/procedures/bem_dialog_model.h), which lives in the dialog's base
+// (veri/dialogs/bem_dialog_model.h), which lives in the dialog's base
 // (CModelDialog) and so outlives its widgets. When first shown the dialog
 // loads the model from the call; OK (not in read-only mode) takes the
 // controls into the model (DataFromControls), lets the model build the
@@ -20,7 +20,7 @@
 #include <optional>
 
 #include "common/ui/model_dialog.h"
-#include "veri/procedures/bem_dialog_model.h"
+#include "veri/dialogs/bem_dialog_model.h"
 
 class CMonatComboBox;
 class CRecentComboBox;

@@ -1,4 +1,4 @@
-#include "veri/procedures/ui/bem_dialog.h"
+#include "veri/dialogs/ui/bem_dialog.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -1,9 +1,9 @@
-#include "veri/grading/ui/dialog_labnr.h"
+#include "veri/dialogs/ui/dialog_labnr.h"
 
 #include <QPushButton>
 
 #include "platform/qt/text_convert.h"
-#include "veri/grading/dialog_labnr_titel.h"
+#include "veri/dialogs/dialog_labnr_titel.h"
 
 void InitDialogLabNr(QDialog* dialog, int testId, bool readOnly, const std::string& laborNrCaption) {
   if (readOnly) {

@@ -1,6 +1,6 @@
 #pragma once
 // The models of the two bases of the result-entry dialogs (CBemDialog and
-// CPCDlg1 in veri/procedures/ui/bem_dialog.h).
+// CPCDlg1 in veri/dialogs/ui/bem_dialog.h).
 //
 // CBemDialogModel: what every result-entry dialog shares: the criterion's
 // descriptor line, the read-only mode, the remark lines and the title.
@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "veri/dialogs/pruef_dialog_aufruf.h"
 #include "veri/specs/soll_liste_eine_anford.h"
 #include "veri/specs/vorschrift.h"
-#include "veri/workspace/pruef_dialog_aufruf.h"
 
 class CMaterial;
 
