@@ -64,7 +64,7 @@ void C_PCDlg_la_szModel::Load() {
   for (int i = 0; i < kEinzelwerte; ++i) einzelwerte[static_cast<size_t>(i)] = GetField(werte, ' ', i);
 
   if (partnerId != 0 && FindPruefkriterium(partnerId).id == partnerId) {
-    if (laborVorschriften) partnerListe.SetVorschriften(*laborVorschriften);
+    if (vorschriften) partnerListe.SetVorschriften(*vorschriften);
     partnerListe.SetMaterial(material);
     partnerListe.LoadPruefkriteriumAnforderungen(partnerId);
   }

@@ -496,7 +496,7 @@ TEST_F(GeoDialoge, TheRemarkKeepsItsLineBreaksAsMarkers) {
   CGeo_BemerkungModel m;
   m.LoadFrom(Aufruf(1031));
   EXPECT_EQ(m.text, "a{{CR}}b");
-  EXPECT_EQ(m.Titel(), "Bemerkungen :  [24-033] 8/11 Edelsplitt");
+  EXPECT_EQ(m.Fenstertitel(), "Bemerkungen :  [24-033] 8/11 Edelsplitt");
   m.text = "c";
   PruefErgebnis e;
   m.StoreTo(e);

@@ -374,7 +374,7 @@ class AlkaliModel : public ::testing::Test {
     model->petrographie = id == 64;
     model->ergebnis = ergebnis;
     model->material = &material;
-    model->laborVorschriften = &vorschriften;
+    model->vorschriften = &vorschriften;
     model->Load();
     return *model;
   }

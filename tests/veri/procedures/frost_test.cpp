@@ -107,7 +107,7 @@ class FrostModel : public ::testing::Test {
     neu->ergebnis = ergebnis;
     neu->feinanteilSiebung = fein;
     neu->material = &material;
-    neu->laborVorschriften = &vorschriften;
+    neu->vorschriften = &vorschriften;
     neu->Load();
     Model& model = *neu;
     offen = std::move(neu);

@@ -26,7 +26,7 @@ class LaSzModel : public ::testing::Test {
     model->pruefkriteriumZeile = FormatPruefkriteriumZeile(FindPruefkriterium(id));
     model->ergebnis = ergebnis;
     model->material = &material;
-    model->laborVorschriften = &vorschriften;
+    model->vorschriften = &vorschriften;
     model->Load();
     return *model;
   }

@@ -32,7 +32,7 @@ class StandardModel : public ::testing::Test {
     model->pruefkriteriumZeile = zeile.empty() ? FormatPruefkriteriumZeile(kriterium) : zeile;
     model->ergebnis = ergebnis;
     model->material = &material;
-    model->laborVorschriften = &vorschriften;
+    model->vorschriften = &vorschriften;
     model->Load();
     return *model;
   }

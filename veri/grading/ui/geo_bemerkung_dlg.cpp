@@ -25,7 +25,7 @@ CGeo_BemerkungDlg::~CGeo_BemerkungDlg() = default;
 
 void CGeo_BemerkungDlg::OnInitDialog() {
   model.LoadFrom(aufruf_);
-  setWindowTitle(platform::ToQString(model.Titel()));
+  setWindowTitle(platform::ToQString(model.Fenstertitel()));
   text_->setPlainText(platform::ToQString(DecodeCrMarker(model.text)));
   text_->setFocus();
 }
