@@ -6,21 +6,12 @@
 //   CPCDlg1     test month (1037), test grading (1038) and the requirement
 //               list (5024) that judges the result against every
 //               specification of the lab number
-// A dialog is made from the lab-number dialog's call and its model
-// (veri/dialogs/bem_dialog_model.h), which lives in the dialog's base
-// (CModelDialog) and so outlives its widgets. When first shown the dialog
-// loads the model from the call; OK (not in read-only mode) takes the
-// controls into the model (DataFromControls), lets the model build the
-// result (StoreTo), remembers the combo texts and closes: Ergebnis() is what
-// the lab number keeps. RunPruefDialog runs a dialog class on a call. The
-// dialog class arranges the controls of the bases in its layout.
-#include <QDialog>
-#include <functional>
-#include <memory>
-#include <optional>
-
-#include "common/ui/model_dialog.h"
+// Both are CPruefDialogs (dialog_labnr.h): loading, OK and the result are
+// theirs. A dialog class derives from CDialogMitModell<CPCDlg1, its model>
+// (or <CBemDialog, ...>), which makes its model (bem_dialog_model.h) before
+// the widgets, and arranges the controls of the bases in its layout.
 #include "veri/dialogs/bem_dialog_model.h"
+#include "veri/dialogs/ui/dialog_labnr.h"
 
 class CMonatComboBox;
 class CRecentComboBox;
@@ -31,36 +22,22 @@ class QHBoxLayout;
 class QLabel;
 class QPushButton;
 
-class CBemDialog : public CModelDialog<std::unique_ptr<CBemDialogModel>> {
+class CBemDialog : public CPruefDialog {
   Q_OBJECT
 
  public:
-  CBemDialog(const PruefDialogAufruf& aufruf, std::unique_ptr<CBemDialogModel> model, QWidget* parent);
+  CBemDialog(const PruefDialogAufruf& aufruf, CBemDialogModel& model, QWidget* parent);
   ~CBemDialog() override;
 
-  CBemDialogModel& BemModel() { return *model; }
-  int Vorlage() const { return aufruf_.vorlage; }
-  // After OK: what the lab number keeps.
-  const PruefErgebnis& Ergebnis() const { return ergebnis_; }
-
-  // Read-only: nothing to confirm. Else the controls into the model, the
-  // model's result, the remembered texts, and the dialog closes.
-  void accept() override;
+  CBemDialogModel& BemModel() { return bemModel_; }
 
  protected:
-  template <typename M>
-  M& ModelAs() {
-    return static_cast<M&>(*model);
-  }
-  const PruefDialogAufruf& Aufruf() const { return aufruf_; }
-
-  // Loads the model from the call and sets long name, OK and title.
+  // Loads the model and sets long name, OK and title; the dialog class shows
+  // the model when its own start is done.
   void OnInitDialog() override;
-  // Model and controls; the dialog classes add theirs after the base's.
-  virtual void DataToControls();
-  virtual void DataFromControls();
-  // OK: puts texts into the remembered entries (after the result is built).
-  virtual void RememberTexts() {}
+  // The remark lines; the dialog classes add theirs after the base's.
+  void DataToControls() override;
+  void DataFromControls() override;
   // The remark lines between model and edit.
   void BemerkungToControls();
   void BemerkungFromControls();
@@ -69,9 +46,6 @@ class CBemDialog : public CModelDialog<std::unique_ptr<CBemDialogModel>> {
   void OhneBemerkungCombo();
   // The label (with the combo, where there is one) over the remark edit.
   QLayout* BemerkungTeil();
-  // A step of the model on what the controls show: the controls into the
-  // model, the step, the model into the controls.
-  void Rechne(const std::function<void()>& schritt);
 
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -84,18 +58,17 @@ class CBemDialog : public CModelDialog<std::unique_ptr<CBemDialogModel>> {
   QHBoxLayout* okAbbrechen_;
 
  private:
-  PruefDialogAufruf aufruf_;
-  PruefErgebnis ergebnis_;
+  CBemDialogModel& bemModel_;
 };
 
 class CPCDlg1 : public CBemDialog {
   Q_OBJECT
 
  public:
-  CPCDlg1(const PruefDialogAufruf& aufruf, std::unique_ptr<CPCDlg1Model> model, QWidget* parent);
+  CPCDlg1(const PruefDialogAufruf& aufruf, CPCDlg1Model& model, QWidget* parent);
   ~CPCDlg1() override;
 
-  CPCDlg1Model& PcModel() { return ModelAs<CPCDlg1Model>(); }
+  CPCDlg1Model& PcModel() { return pcModel_; }
 
  protected:
   // Loads the model, then sets up the combos with the remembered entries.
@@ -115,11 +88,7 @@ class CPCDlg1 : public CBemDialog {
   CMonatComboBox* pruefdatum_;      // 1037
   CRecentComboBox* pruefkoernung_;  // 1038
   CSollListView* sollListe_;        // 5024
-};
 
-// Runs the dialog class on the call modally: its result after OK, none after
-// cancel. The dialog class is made from (call, parent).
-template <typename Dialog>
-std::optional<PruefErgebnis> RunPruefDialog(const PruefDialogAufruf& aufruf, QWidget* parent) {
-  return RunModelDialog<Dialog>(aufruf, parent);
-}
+ private:
+  CPCDlg1Model& pcModel_;
+};

@@ -2,15 +2,55 @@
 
 #include <QPushButton>
 
+#include "common/messages.h"
 #include "platform/qt/text_convert.h"
-#include "veri/dialogs/dialog_labnr_titel.h"
 
-void InitDialogLabNr(QDialog* dialog, int testId, bool readOnly, const std::string& laborNrCaption) {
-  if (readOnly) {
-    if (auto* ok = dialog->findChild<QPushButton*>("1")) {
+// --- CDialogLabNr ------------------------------------------------------------------
+
+CDialogLabNr::CDialogLabNr(const PruefDialogAufruf& aufruf, QWidget* parent)
+    : CContextDialog(parent), aufruf_(aufruf) {}
+
+void CDialogLabNr::InitDialogLabNr(const std::string& titel) {
+  if (IsReadOnly()) {
+    if (auto* ok = findChild<QPushButton*>("1")) {
       ok->setEnabled(false);
       ok->setDefault(false);
     }
   }
-  if (testId > 0) dialog->setWindowTitle(platform::ToQString(FormatDialogLabNrTitel(testId, laborNrCaption)));
+  if (!titel.empty()) setWindowTitle(platform::ToQString(titel));
+}
+
+// --- CPruefDialog ------------------------------------------------------------------
+
+CPruefDialog::CPruefDialog(const PruefDialogAufruf& aufruf, CPruefDialogModel& model, QWidget* parent)
+    : CDialogLabNr(aufruf, parent), pruefModel_(model) {}
+
+CPruefDialog::~CPruefDialog() = default;
+
+void CPruefDialog::OnInitDialog() {
+  LoadModel();
+  DataToControls();
+}
+
+void CPruefDialog::LoadModel() {
+  pruefModel_.LoadFrom(Aufruf());
+  InitDialogLabNr(pruefModel_.Fenstertitel());
+}
+
+void CPruefDialog::accept() {
+  if (IsReadOnly()) return;  // shown only: nothing to confirm
+  DataFromControls();
+  if (const std::string fehler = Fehler(); !fehler.empty()) {
+    ShowMessage(fehler, MsgIcon::Warning);
+    return;
+  }
+  pruefModel_.StoreTo(ergebnis_);
+  RememberTexts();
+  QDialog::accept();
+}
+
+void CPruefDialog::Rechne(const std::function<void()>& schritt) {
+  DataFromControls();
+  schritt();
+  DataToControls();
 }

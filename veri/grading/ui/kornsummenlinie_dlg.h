@@ -21,7 +21,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 
-class CGeo_KornsummenlinieDlg : public CDialogLabNr<CGeo_KornsummenlinieModel> {
+class CGeo_KornsummenlinieDlg : public CDialogMitModell<CDialogLabNr, CGeo_KornsummenlinieModel> {
   Q_OBJECT
 
  public:

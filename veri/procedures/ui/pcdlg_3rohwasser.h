@@ -13,14 +13,12 @@
 
 class QLineEdit;
 
-class C_PCDlg_3rohwasser : public CPCDlg1 {
+class C_PCDlg_3rohwasser : public CDialogMitModell<CPCDlg1, C_PCDlg_3rohwasserModel> {
   Q_OBJECT
 
  public:
   C_PCDlg_3rohwasser(const PruefDialogAufruf& aufruf, QWidget* parent);
   ~C_PCDlg_3rohwasser() override;
-
-  C_PCDlg_3rohwasserModel& Model() { return ModelAs<C_PCDlg_3rohwasserModel>(); }
 
  protected:
   void OnInitDialog() override;

@@ -11,14 +11,12 @@
 
 class QLineEdit;
 
-class C_PCDlg_ABeachafFueller : public CPCDlg1 {
+class C_PCDlg_ABeachafFueller : public CDialogMitModell<CPCDlg1, C_PCDlg_ABeachafFuellerModel> {
   Q_OBJECT
 
  public:
   C_PCDlg_ABeachafFueller(const PruefDialogAufruf& aufruf, QWidget* parent);
   ~C_PCDlg_ABeachafFueller() override;
-
-  C_PCDlg_ABeachafFuellerModel& Model() { return ModelAs<C_PCDlg_ABeachafFuellerModel>(); }
 
  protected:
   void OnInitDialog() override;

@@ -11,14 +11,12 @@
 
 class QLineEdit;
 
-class C_PCDlg_affinitaet : public CPCDlg1 {
+class C_PCDlg_affinitaet : public CDialogMitModell<CPCDlg1, C_PCDlg_affinitaetModel> {
   Q_OBJECT
 
  public:
   C_PCDlg_affinitaet(const PruefDialogAufruf& aufruf, QWidget* parent);
   ~C_PCDlg_affinitaet() override;
-
-  C_PCDlg_affinitaetModel& Model() { return ModelAs<C_PCDlg_affinitaetModel>(); }
 
  protected:
   void OnInitDialog() override;

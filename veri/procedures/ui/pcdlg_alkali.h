@@ -11,14 +11,12 @@
 class MyEdit;
 class QLineEdit;
 
-class C_PCDlg_alkali : public CPCDlg1 {
+class C_PCDlg_alkali : public CDialogMitModell<CPCDlg1, C_PCDlg_alkaliModel> {
   Q_OBJECT
 
  public:
   C_PCDlg_alkali(const PruefDialogAufruf& aufruf, QWidget* parent);
   ~C_PCDlg_alkali() override;
-
-  C_PCDlg_alkaliModel& Model() { return ModelAs<C_PCDlg_alkaliModel>(); }
 
  protected:
   void OnInitDialog() override;

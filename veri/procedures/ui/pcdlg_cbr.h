@@ -8,14 +8,12 @@
 
 class QLineEdit;
 
-class C_PCDlg_cbr : public CPCDlg1 {
+class C_PCDlg_cbr : public CDialogMitModell<CPCDlg1, C_PCDlg_cbrModel> {
   Q_OBJECT
 
  public:
   C_PCDlg_cbr(const PruefDialogAufruf& aufruf, QWidget* parent);
   ~C_PCDlg_cbr() override;
-
-  C_PCDlg_cbrModel& Model() { return ModelAs<C_PCDlg_cbrModel>(); }
 
  protected:
   void OnInitDialog() override;

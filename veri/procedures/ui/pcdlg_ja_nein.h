@@ -12,14 +12,12 @@
 class QPlainTextEdit;
 class QRadioButton;
 
-class C_PCDlg_ja_nein : public CPCDlg1 {
+class C_PCDlg_ja_nein : public CDialogMitModell<CPCDlg1, C_PCDlg_ja_neinModel> {
   Q_OBJECT
 
  public:
   C_PCDlg_ja_nein(const PruefDialogAufruf& aufruf, QWidget* parent);
   ~C_PCDlg_ja_nein() override;
-
-  C_PCDlg_ja_neinModel& Model() { return ModelAs<C_PCDlg_ja_neinModel>(); }
 
  protected:
   void OnInitDialog() override;

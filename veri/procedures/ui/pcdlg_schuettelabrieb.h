@@ -12,14 +12,12 @@
 
 class QLineEdit;
 
-class C_PCDlg_schuettelabrieb : public CPCDlg1 {
+class C_PCDlg_schuettelabrieb : public CDialogMitModell<CPCDlg1, C_PCDlg_schuettelabriebModel> {
   Q_OBJECT
 
  public:
   C_PCDlg_schuettelabrieb(const PruefDialogAufruf& aufruf, QWidget* parent);
   ~C_PCDlg_schuettelabrieb() override;
-
-  C_PCDlg_schuettelabriebModel& Model() { return ModelAs<C_PCDlg_schuettelabriebModel>(); }
 
  protected:
   void OnInitDialog() override;

@@ -11,14 +11,12 @@
 
 class QLineEdit;
 
-class C_PCDlg_StabiIndexfueller : public CPCDlg1 {
+class C_PCDlg_StabiIndexfueller : public CDialogMitModell<CPCDlg1, C_PCDlg_StabiIndexfuellerModel> {
   Q_OBJECT
 
  public:
   C_PCDlg_StabiIndexfueller(const PruefDialogAufruf& aufruf, QWidget* parent);
   ~C_PCDlg_StabiIndexfueller() override;
-
-  C_PCDlg_StabiIndexfuellerModel& Model() { return ModelAs<C_PCDlg_StabiIndexfuellerModel>(); }
 
  protected:
   void OnInitDialog() override;
