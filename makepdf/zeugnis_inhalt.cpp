@@ -446,7 +446,10 @@ ZeugnisInhalt BuildZeugnisInhalt(const ZeugnisQuellen& q, const std::string& heu
       continue;
     }
     probe.vorhanden = true;
-    probe.material = EineZeile(laborNr->GetValue("MATERIALBEZEICHNUNG"));
+    // The material's print designation: its name in the lab number is the
+    // lab's own and never printed.
+    if (const CMaterial* material = laborNr->GetMaterial())
+      probe.material = EineZeile(TrimmedCopy(material->GetDruckBezeichnungMitErgaenzung(q.vorschriftId)));
     std::vector<std::string> probenahme;
     if (std::string d = laborNr->GetValue("PROBENAHME_DATUM"); !d.empty()) probenahme.push_back(FormatDeDatum(d));
     if (std::string s = EineZeile(laborNr->GetValue("PROBENAHME_STELLE")); !s.empty()) probenahme.push_back(s);
