@@ -13,7 +13,8 @@ class QWidget;
 // Runs a dialog on the call modally: its result after OK, none after cancel.
 using PruefDialogLauf = std::optional<PruefErgebnis> (*)(const PruefDialogAufruf& aufruf, QWidget* parent);
 
-// The dialog of the class; null while it is not part of the program.
+// The dialog of the class; every class has one (the table in
+// pruef_dialoge.cpp lists them all).
 PruefDialogLauf FindPruefDialogLauf(PruefDialogKlasse klasse);
 
 // The dialog of a property button of the lab-number dialog (the geometric
