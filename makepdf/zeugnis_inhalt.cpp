@@ -262,6 +262,8 @@ std::optional<Zusammensetzung> ZusammensetzungAus(const std::string& tabelle) {
   const std::string typ = ReplaceAllCopy(GetStsTabellenWert(tabelle, "TYP"), "_", "/");
   if (typ.empty()) return std::nullopt;
   auto wert = [&](const char* name) { return GetStsTabellenWert(tabelle, name); };
+  // Without the plant's typical grading there is nothing plant-typical to show.
+  if (wert("T1_WT_SIEBLINIE").find_first_not_of(';') == std::string::npos) return std::nullopt;
   Zusammensetzung z;
   z.titel = "Werkstypische Kornzusammensetzung "_cp + typ;
   if (const std::string material = TrimmedCopy(wert("MATERIAL")); !material.empty()) z.titel += " (" + material + ")";

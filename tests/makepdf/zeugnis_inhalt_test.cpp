@@ -407,6 +407,11 @@ TEST_F(ZeugnisInhaltTest, TheCompositionTableIsPrintedWhereTheLaboratoryNumberHa
   ASSERT_EQ(z.paare.size(), 3u);
   EXPECT_EQ(z.paare[0], (std::vector<std::string>{"Siebpaar [mm]", "1/2", "2/4", "4/8", "8/16"}));
   EXPECT_EQ(z.paare[2].back(), "23");
+
+  laborNr.SetValue("STS_TABELLE", BuildStsTabelle("[0/32][STS 0/32 TL SoB][][][allg]", "", "0.063 0.5 1 2 4 8 16 31.5",
+                                                  "2.0;12;20;30;45;62;85;100;100"));
+  EXPECT_FALSE(BuildKornverteilung(laborNr, quellen_.vorschrift, quellen_.nennkornsiebe)->zusammensetzung)
+      << "no plant-typical grading, no plant-typical table";
 }
 
 // The frost dialog of recycled material judges four values, each by a
