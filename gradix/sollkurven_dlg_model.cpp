@@ -11,13 +11,16 @@ void CSollkurvenDlgModel::LoadFrom(std::string_view wert, const std::vector<std:
 
 void CSollkurvenDlgModel::StoreTo(std::string& wert) const {
   wert.clear();
-  const SollkurvenZeile* letzte = nullptr;
+  const SollkurvenZeile* erste = nullptr;
+  bool allgemein = false, mdv = false;  // the groups taken
   for (const SollkurvenZeile& zeile : zeilen) {
     if (!zeile.checked) continue;
-    if (letzte && (zeile.mdv == letzte->mdv || zeile.code != letzte->code)) continue;
-    if (letzte) wert += '\xBF';
+    bool& gruppe = zeile.mdv ? mdv : allgemein;
+    if (gruppe || (erste && zeile.code != erste->code)) continue;
+    if (erste) wert += '\xBF';
     wert += zeile.record;
-    letzte = &zeile;
+    gruppe = true;
+    if (!erste) erste = &zeile;
   }
 }
 

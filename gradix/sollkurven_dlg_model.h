@@ -26,8 +26,9 @@ class CSollkurvenDlgModel {
   // One row per offered record, in file order; a row is checked when the
   // value contains its record text.
   void LoadFrom(std::string_view wert, const std::vector<std::string>& angeboten);
-  // The chosen records in row order, separated by 0xBF: the first checked
-  // row, then a later one only of the other group with the same size code.
+  // The chosen records in row order, separated by 0xBF: of each group the
+  // first checked row (a row the user checks is the only one of its group),
+  // the second only with the first one's size code.
   void StoreTo(std::string& wert) const;
 
   // Checking a row unchecks every other row but one of the other group with

@@ -1,5 +1,6 @@
 #include "common/ui/launch.h"
 
+#include "common/case_folding.h"
 #include "common/dialog_helpers.h"
 #include "common/messages.h"
 #include "common/text_literal.h"
@@ -36,12 +37,42 @@ std::string DesktopOpenFailureText(const std::string& path) {
          platform::Utf8ToCp1252(FolderOfFile(path)) + "\n\nSoll der Ordner geöffnet werden?"_cp;
 }
 
-bool OpenFileOnDesktop(const std::string& path) {
-  if (platform::OpenWithDesktop(path)) return true;
-  if (ShowMessage(DesktopOpenFailureText(path), MsgIcon::Warning, MsgButtons::YesNo) != MsgAnswer::Yes) return false;
+namespace {
+
+// Tells that the desktop could not open the file and, on "Ja", opens its
+// folder, telling that failure too.
+void TellNotOpened(const std::string& path) {
+  if (ShowMessage(DesktopOpenFailureText(path), MsgIcon::Warning, MsgButtons::YesNo) != MsgAnswer::Yes) return;
   const std::string folder = FolderOfFile(path);
-  if (!platform::OpenWithDesktop(folder))
+  auto tell = [folder] {
     ShowMessage("Auch der Ordner\n"_cp + platform::Utf8ToCp1252(folder) + "\nkonnte nicht geöffnet werden."_cp,
                 MsgIcon::Error);
+  };
+  if (!platform::OpenWithDesktop(folder, tell)) tell();
+}
+
+bool StartOpener(const std::string& path) {
+  if (platform::OpenWithDesktop(path, [path] { TellNotOpened(path); })) return true;
+  TellNotOpened(path);
   return false;
+}
+
+bool IsPdf(std::string_view path) {
+  constexpr std::string_view kPdf = ".pdf";
+  return path.size() > kPdf.size() && EqualsNoCaseCp1252(path.substr(path.size() - kPdf.size()), kPdf);
+}
+
+}  // namespace
+
+bool OpenFileOnDesktop(const std::string& path) {
+  if (!IsPdf(path)) return StartOpener(path);
+  // The opener needs seconds to find out that nothing can show a PDF: a
+  // desktop without any program for PDF files is told at once.
+  platform::AskDesktopHandler("application/pdf", [path](platform::DesktopHandler handler) {
+    if (handler == platform::DesktopHandler::Missing)
+      TellNotOpened(path);
+    else
+      StartOpener(path);
+  });
+  return true;
 }

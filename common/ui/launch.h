@@ -21,8 +21,11 @@ platform::RunOutcome LaunchProgramAndWait(const std::vector<std::string>& argv, 
 std::string LaunchFailureText(const std::vector<std::string>& argv);
 
 // Opens a PDF or a data file (file-system text) in the desktop's program for
-// it. When the desktop cannot, says so in German, naming the file and its
-// folder, and offers to open the folder. True when the file was opened.
+// it, without waiting for it. When the desktop cannot, says so in German,
+// naming the file and its folder, and offers to open the folder: however
+// late the opener reports its failure, and for a PDF at once when the desktop
+// has no program for PDF files at all. False when that was told before the
+// return; true while the file is being opened.
 bool OpenFileOnDesktop(const std::string& path);
 
 // That message (Windows-1252), a question to be answered with Yes or No.

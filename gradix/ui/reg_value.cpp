@@ -1,5 +1,7 @@
 #include "gradix/ui/reg_value.h"
 
+#include <algorithm>
+
 #include "common/case_folding.h"
 #include "common/record_string.h"
 #include "platform/qt/settings.h"
@@ -21,25 +23,39 @@ std::string TrimBackslashes(std::string_view text) {
 CRegValue::CRegValue(std::string_view path, std::string vorgabe, bool immer)
     : vorgabe_(std::move(vorgabe)), immer_(immer) {
   while (!path.empty() && path.front() == '\\') path.remove_prefix(1);
-  // Trailing backslashes belong to no name.
-  const std::string ganz = TrimBackslashes(path);
-  const size_t p = ganz.rfind('\\');
-  if (p == std::string::npos) {
-    name_ = ganz;
+  // Split at the last backslash first: a path ending in one names the key's
+  // own value (an empty name), not its last part.
+  const size_t p = path.rfind('\\');
+  if (p == std::string_view::npos) {
+    name_ = path;
   } else {
-    pfad_ = TrimBackslashes(std::string_view(ganz).substr(0, p));
-    name_ = ganz.substr(p + 1);
+    pfad_ = TrimBackslashes(path.substr(0, p));
+    name_ = TrimBackslashes(path.substr(p + 1));
   }
   Read();
 }
 
 std::string CRegValue::SettingsKey() const {
-  std::string pfad = pfad_;
+  std::string_view pfad = pfad_;
   if (pfad.size() >= kSystemSchluessel.size() &&
-      EqualsNoCaseCp1252(std::string_view(pfad).substr(0, kSystemSchluessel.size()), kSystemSchluessel))
-    pfad = TrimBackslashes(std::string_view(pfad).substr(kSystemSchluessel.size()));
-  ReplaceAll(pfad, "\\", "/");
-  return pfad.empty() ? name_ : pfad + "/" + name_;
+      EqualsNoCaseCp1252(pfad.substr(0, kSystemSchluessel.size()), kSystemSchluessel) &&
+      (pfad.size() == kSystemSchluessel.size() || pfad[kSystemSchluessel.size()] == '\\'))
+    pfad.remove_prefix(kSystemSchluessel.size());
+  // The key's parts and the name joined by "/", empty ones (doubled
+  // backslashes, an empty name) left out.
+  std::string key;
+  auto anhaengen = [&key](std::string_view teil) {
+    if (teil.empty()) return;
+    if (!key.empty()) key += '/';
+    key += teil;
+  };
+  for (size_t start = 0; start <= pfad.size();) {
+    const size_t ende = std::min(pfad.find('\\', start), pfad.size());
+    anhaengen(pfad.substr(start, ende - start));
+    start = ende + 1;
+  }
+  anhaengen(name_);
+  return key;
 }
 
 std::string CRegValue::Read() {

@@ -25,10 +25,13 @@ class CRegValue {
   bool Write();
 
   // The path split at its last backslash: the key path (leading and trailing
-  // backslashes removed) and the value's name.
+  // backslashes removed) and the value's name, empty for a path that ends in
+  // a backslash (the key's own value).
   const std::string& Pfad() const { return pfad_; }
   const std::string& Name() const { return name_; }
-  // The key of the value in the settings file.
+  // The key of the value in the settings file: the parts below the system's
+  // key and the name joined by "/" (the key's own value is kept under the
+  // key's name).
   std::string SettingsKey() const;
 
  private:

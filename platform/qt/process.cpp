@@ -4,10 +4,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QProcess>
+#include <QSocketNotifier>
 #include <QTimer>
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -39,40 +42,64 @@ std::string ProgramFile(const std::string& name) {
   return {};
 }
 
-// Reads the watcher's report; false while there is none yet.
-bool ReadReport(int fd, WatchOutcome& outcome) {
-  int code = 0;
-  const ssize_t n = ::read(fd, &code, sizeof code);
-  if (n < 0 && (errno == EAGAIN || errno == EINTR)) return false;
-  outcome.result = WatchResult::Ended;
-  outcome.exitCode = n == static_cast<ssize_t>(sizeof code) ? code : -1;
-  return true;
-}
+// Waits in the event loop for the watcher's report of a program's end: the
+// exit code written into the pipe, or the pipe closed without one. Made on
+// the heap; deletes itself once it has reported. Belongs to the application,
+// so nothing of it outlives the program.
+class EndReport : public QObject {
+ public:
+  EndReport(int fd, std::function<void(int)> ended)
+      : QObject(QCoreApplication::instance()), fd_(fd), ended_(std::move(ended)) {
+    setObjectName(kProgramWatchName);
+    auto* notifier = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, [this, notifier] {
+      int code = -1;
+      ssize_t n = 0;
+      do n = ::read(fd_, &code, sizeof code);
+      while (n < 0 && errno == EINTR);
+      if (n < 0 && errno == EAGAIN) return;
+      if (n != static_cast<ssize_t>(sizeof code)) code = -1;
+      notifier->setEnabled(false);
+      // The report may show a message with a loop of its own: nothing of
+      // this object is touched after it.
+      std::function<void(int)> ended = std::move(ended_);
+      deleteLater();
+      if (ended) ended(code);
+    });
+  }
+  ~EndReport() override { ::close(fd_); }
+
+ private:
+  int fd_;
+  std::function<void(int)> ended_;
+};
 
 }  // namespace
 
-WatchOutcome StartAndWatch(const std::vector<std::string>& argv, std::chrono::milliseconds watchTime) {
-  WatchOutcome outcome;
-  if (argv.empty() || argv[0].empty()) return outcome;
+bool StartAndWatch(const std::vector<std::string>& argv, std::function<void(int exitCode)> ended) {
+  if (argv.empty() || argv[0].empty()) return false;
   const std::string program = ProgramFile(argv[0]);
-  if (program.empty()) return outcome;
+  if (program.empty()) return false;
   // Everything the children need is made before they are forked: after the
   // fork only calls that are safe in a copy of a threaded process are made.
   std::vector<char*> args;
   for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
   args.push_back(nullptr);
   int report[2];
-  if (::pipe2(report, O_CLOEXEC) != 0) return outcome;
+  if (::pipe2(report, O_CLOEXEC) != 0) return false;
 
   // The child forks the watcher and ends at once, so the watcher belongs to
-  // no process of ours; the watcher starts the program, waits for its end and
-  // writes the exit code into the pipe (or dies on it when nobody listens).
+  // no process of ours; the watcher keeps none of our files open but its end
+  // of the pipe, starts the program, waits for its end and writes the exit
+  // code into the pipe (or dies on it when nobody listens any more).
   const pid_t child = ::fork();
   if (child == 0) {
     const pid_t watcher = ::fork();
     if (watcher != 0) ::_exit(watcher < 0 ? 1 : 0);
     ::setsid();
-    ::close(report[0]);
+    const int keep = report[1];
+    if (keep > 3) ::close_range(3, static_cast<unsigned int>(keep) - 1, 0);
+    ::close_range(static_cast<unsigned int>(std::max(keep + 1, 3)), ~0U, 0);
     const pid_t started = ::fork();
     if (started == 0) {
       ::execv(program.c_str(), args.data());
@@ -80,31 +107,53 @@ WatchOutcome StartAndWatch(const std::vector<std::string>& argv, std::chrono::mi
     }
     int status = 0;
     int code = -1;
-    if (started > 0 && ::waitpid(started, &status, 0) == started && WIFEXITED(status)) code = WEXITSTATUS(status);
-    if (::write(report[1], &code, sizeof code) < 0) ::_exit(1);
+    if (started > 0) {
+      pid_t waited = 0;
+      do waited = ::waitpid(started, &status, 0);
+      while (waited < 0 && errno == EINTR);
+      if (waited == started && WIFEXITED(status)) code = WEXITSTATUS(status);
+    }
+    if (::write(keep, &code, sizeof code) < 0) ::_exit(1);
     ::_exit(0);
   }
   ::close(report[1]);
   if (child < 0) {
     ::close(report[0]);
-    return outcome;
+    return false;
   }
   while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
   }
   ::fcntl(report[0], F_SETFL, O_NONBLOCK);
+  new EndReport(report[0], std::move(ended));
+  return true;
+}
 
-  outcome.result = WatchResult::StillRunning;
-  QEventLoop loop;
-  QTimer poll;
-  QElapsedTimer clock;
-  clock.start();
-  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-    if (ReadReport(report[0], outcome) || clock.elapsed() >= watchTime.count()) loop.quit();
+void ReadProgramOutput(const std::vector<std::string>& argv, std::chrono::milliseconds timeLimit,
+                       std::function<void(std::optional<std::string> output)> done) {
+  if (argv.empty() || argv[0].empty()) {
+    done(std::nullopt);
+    return;
+  }
+  auto* process = new QProcess(QCoreApplication::instance());
+  process->setObjectName(kProgramWatchName);
+  process->setStandardErrorFile(QProcess::nullDevice());
+  // Called once: when it ended, or when it could not be started.
+  auto report = [process, done](std::optional<std::string> output) {
+    QObject::disconnect(process, nullptr, nullptr, nullptr);
+    process->deleteLater();
+    done(std::move(output));
+  };
+  QObject::connect(process, &QProcess::finished, process, [process, report](int code, QProcess::ExitStatus status) {
+    if (status == QProcess::NormalExit && code == 0)
+      report(process->readAllStandardOutput().toStdString());
+    else
+      report(std::nullopt);
   });
-  poll.start(10);
-  if (!ReadReport(report[0], outcome)) loop.exec();
-  ::close(report[0]);
-  return outcome;
+  QObject::connect(process, &QProcess::errorOccurred, process, [report](QProcess::ProcessError error) {
+    if (error == QProcess::FailedToStart) report(std::nullopt);
+  });
+  QTimer::singleShot(timeLimit, process, [process] { process->kill(); });
+  process->start(QString::fromStdString(argv[0]), Arguments(argv));
 }
 
 bool StartDetached(const std::vector<std::string>& argv, const std::string& workingDirectory) {

@@ -5,6 +5,7 @@
 // converted with Cp1252ToUtf8 before it goes on a command line.
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,20 +27,26 @@ struct RunOutcome {
 RunOutcome RunAndWait(const std::vector<std::string>& argv, const std::string& workingDirectory,
                       std::chrono::milliseconds timeLimit, const std::function<bool()>& cancelRequested = {});
 
-// A program started on its own and watched for a while: whether it ended in
-// that time (with its exit code) or still runs.
-enum class WatchResult { StillRunning, Ended, FailedToStart };
-
-struct WatchOutcome {
-  WatchResult result = WatchResult::FailedToStart;
-  int exitCode = -1;  // when it ended; -1 when it crashed
-};
-
 // Starts the program in a session of its own (it runs on after ours ends and
-// is never ended by it) and watches it for at most `watchTime` while the
-// event loop keeps turning. A program that still runs then is left running.
-// argv[0] is looked up on PATH when it names no folder.
-WatchOutcome StartAndWatch(const std::vector<std::string>& argv, std::chrono::milliseconds watchTime);
+// is never ended by it) and, when it ends, however late, calls `ended` from
+// the event loop with its exit code (-1 when it did not exit normally).
+// Nothing waits for it: the windows go on, and a program still running when
+// ours ends is left to itself, its end unreported. It inherits only standard
+// input, output and error. False when it cannot be started (no such
+// program); `ended` is not called then. argv[0] is looked up on PATH when it
+// names no folder.
+bool StartAndWatch(const std::vector<std::string>& argv, std::function<void(int exitCode)> ended);
+
+// While a program is watched or its output awaited, an object of this name
+// belongs to the application (tests wait until there is none).
+inline constexpr const char* kProgramWatchName = "programWatch";
+
+// Runs the program without waiting for it and calls `done` once: with its
+// standard output when it ends with exit code 0 (from the event loop), with
+// nothing when it cannot be started (at once), fails or runs longer than
+// `timeLimit` (it is ended then).
+void ReadProgramOutput(const std::vector<std::string>& argv, std::chrono::milliseconds timeLimit,
+                       std::function<void(std::optional<std::string> output)> done);
 
 // The command line for messages: arguments joined by blanks, an argument with
 // blanks or quotes put in double quotes.

@@ -242,9 +242,20 @@ TEST(RegValue, PathsAndValues) {
   struct Fall {
     const char *path, *pfad, *name, *key;
   };
-  for (const Fall& f : {Fall{"Software\\Korvelt GmbH\\GRAVIMO\\gradix\\dlgpos1",
-                             "Software\\Korvelt GmbH\\GRAVIMO\\gradix", "dlgpos1", "gradix/dlgpos1"},
-                        Fall{"\\a\\b\\\\name\\\\", "a\\b", "name", "a/b/name"}, Fall{"name", "", "name", "name"}}) {
+  // Split at the last backslash first: a path that ends in one names the
+  // key's own value; a doubled backslash before the name vanishes.
+  const Fall faelle[] = {
+      {"Software\\Korvelt GmbH\\GRAVIMO\\gradix\\dlgpos1", "Software\\Korvelt GmbH\\GRAVIMO\\gradix", "dlgpos1",
+       "gradix/dlgpos1"},
+      {"\\a\\b\\\\name\\\\", "a\\b\\\\name", "", "a/b/name"},
+      {"a\\b\\", "a\\b", "", "a/b"},
+      {"a\\b\\\\name", "a\\b", "name", "a/b/name"},
+      {"\\name", "", "name", "name"},
+      {"Software\\Korvelt GmbH\\GRAVIMO\\w", "Software\\Korvelt GmbH\\GRAVIMO", "w", "w"},
+      {"Software\\Korvelt GmbH\\GRAVIMOX\\w", "Software\\Korvelt GmbH\\GRAVIMOX", "w",
+       "Software/Korvelt GmbH/GRAVIMOX/w"},
+  };
+  for (const Fall& f : faelle) {
     CRegValue wert(f.path);
     EXPECT_EQ(wert.Pfad(), f.pfad) << f.path;
     EXPECT_EQ(wert.Name(), f.name) << f.path;
@@ -257,6 +268,10 @@ TEST(RegValue, PathsAndValues) {
   platform::OpenSettings()->setValue("a/wert", "anders");
   EXPECT_EQ(wert.Value(), "1 2 3 4") << "the cache";
   EXPECT_EQ(CRegValue("a\\wert", "", true).Value(), "anders");
+  // The key's own value.
+  EXPECT_TRUE(CRegValue("a\\b\\").Set("eigen"));
+  EXPECT_EQ(CRegValue("a\\b\\").Value(), "eigen");
+  EXPECT_EQ(platform::OpenSettings()->value("a/b").toString(), "eigen");
 }
 
 }  // namespace

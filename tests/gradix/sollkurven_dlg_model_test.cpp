@@ -80,4 +80,38 @@ TEST(SollkurvenDlgModel, StoredValuesOutsideTheRules) {
   EXPECT_EQ(Wert(model), "");
 }
 
+// A value keeps at most one curve of each group whatever was stored: the one
+// the user checked last, else the first checked of the group.
+TEST(SollkurvenDlgModel, AtMostOneCurveOfEachGroup) {
+  // A general curve, a declared-value curve, a second general curve and an
+  // SDV curve, in this order in the file.
+  const Liste records = {kRecords[0], kRecords[2], kRecords[1], kRecords[3]};
+  struct Fall {
+    const char* name;
+    std::vector<size_t> gespeichert;  // rows of the stored value
+    std::vector<size_t> geklickt;     // rows the user checks, in order
+    std::vector<size_t> erwartet;     // rows of the value after OK
+  };
+  const Fall faelle[] = {
+      {"general, MDV, general", {0, 1, 2}, {}, {0, 1}},
+      {"two general curves", {0, 2}, {}, {0}},
+      {"MDV and SDV", {1, 3}, {}, {1}},
+      {"all four", {0, 1, 2, 3}, {}, {0, 1}},
+      {"the second of each", {2, 3}, {}, {2, 3}},
+      {"the later general curve checked", {0, 1, 2}, {2}, {1, 2}},
+      {"the SDV curve checked", {0, 1}, {3}, {0, 3}},
+      {"one after the other", {}, {0, 2, 1, 3, 0}, {0, 3}},
+  };
+  for (const Fall& fall : faelle) {
+    std::string wert;
+    for (size_t row : fall.gespeichert) wert += (wert.empty() ? "" : "\xBF") + records[row];
+    CSollkurvenDlgModel model;
+    model.LoadFrom(wert, records);
+    for (size_t row : fall.geklickt) model.SetChecked(static_cast<int>(row), true);
+    std::string erwartet;
+    for (size_t row : fall.erwartet) erwartet += (erwartet.empty() ? "" : "\xBF") + records[row];
+    EXPECT_EQ(Wert(model), erwartet) << fall.name;
+  }
+}
+
 }  // namespace

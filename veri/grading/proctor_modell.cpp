@@ -54,6 +54,22 @@ void CPP_Proctor1Model::LoadFrom(const CRecordEditor& satz) {
   manuell = satz.GetValue(2, 22) == "1";
 }
 
+std::string CPP_Proctor1Model::DeltaHinweis() const {
+  std::string liste;
+  int anzahl = 0;
+  for (int c = 0; c < kProctorSpalten; ++c) {
+    const ProctorSpalte& s = spalten[static_cast<size_t>(c)];
+    // The cylinder's mass and height stand in every column: no reading.
+    const bool abgelesen =
+        !s.mT.empty() || !s.mTd.empty() || !s.mTf.empty() || !s.mzf.empty() || (manuell && !s.w.empty());
+    if (!s.delta.empty() || !abgelesen) continue;
+    liste += (anzahl++ ? ", " : "") + std::to_string(c + 1);
+  }
+  if (anzahl == 0) return {};
+  return (anzahl == 1 ? "Spalte " + liste + " wird" : "Spalten " + liste + " werden") +
+         " nicht ausgewertet: „Zylinder Delta“ fehlt (Probe bündig mit dem Zylinderrand: 0 eintragen)."_cp;
+}
+
 void CPP_Proctor1Model::StoreTo(CRecordEditor& satz, const ProctorGrafikWerte& grafik) {
   // Block 2: what the page shows when it opens again.
   satz.SetValue(2, 22, manuell ? "1" : "0", false);

@@ -36,6 +36,10 @@ class CPP_Proctor1Model : public ProctorMesswerte {
   void SortColumns();
   // The mass rows (0 to 2) are typed in unless the water contents are.
   bool MassenEditierbar() const { return !manuell; }
+  // A column without "Zylinder Delta" is not evaluated (an empty delta is no
+  // 0): the hint that names the columns (from 1) holding a reading without
+  // it; empty when there is none.
+  std::string DeltaHinweis() const;
 };
 
 // The graph page: the evaluation's results at 100, 98, 97 and 95 % and the

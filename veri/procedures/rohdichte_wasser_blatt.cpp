@@ -1,5 +1,7 @@
 #include "veri/procedures/rohdichte_wasser_blatt.h"
 
+#include <optional>
+
 #include "common/numbers.h"
 #include "common/record_string.h"
 
@@ -18,6 +20,14 @@ constexpr int kDichteIds[10][Model::kProben] = {
     {1419, 1430, 1439, 1450}, {1459, 1470, 1471, 1472}, {1473, 1474, 1475, 1476}, {1477, 1478, 1479, 1490},
     {1491, 1492, 1493, 1494}, {1495, 1496, 1497, 1498},
 };
+
+// A weighing, rounded in place to 2 decimals; none when the cell is empty.
+// A density needs every weighing of its formula: an empty cell is no 0.
+std::optional<double> Waegung(std::string& zelle) {
+  const double wert = RoundInputValue(zelle, 2);
+  if (zelle.empty()) return std::nullopt;
+  return wert;
+}
 
 }  // namespace
 
@@ -56,30 +66,32 @@ void C3RohWasserBlattModel::Recalculate() {
 }
 
 void C3RohWasserBlattModel::RecalculateDichten(size_t p) {
-  double trocken = 0, rd = 0, a = 0, ssd = 0;
+  // The dry mass, the water the sample displaces (basket: its mass under
+  // water) and the surface-dry mass; each only when weighed.
+  std::optional<double> trocken, verdraengt, feucht;
   if (korbverfahren) {
-    trocken = RoundInputValue(Dichte(p, kPyknometerWasser), 2);
-    const double unterWasser = RoundInputValue(Dichte(p, kPyknometerWasserProbe), 2);
-    const double feucht = RoundInputValue(Dichte(p, kOberflaechentrocken), 2);
-    const double d = feucht - unterWasser;
-    if (d > 0) {
-      rd = trocken / d;
-      ssd = feucht / d;
-    }
-    if (trocken - unterWasser > 0) a = trocken / (trocken - unterWasser);
+    trocken = Waegung(Dichte(p, kPyknometerWasser));
+    verdraengt = Waegung(Dichte(p, kPyknometerWasserProbe));
+    feucht = Waegung(Dichte(p, kOberflaechentrocken));
   } else {
     // The number goes into a "@" record.
     Dichte(p, kNummer) = CleanRecordText(Dichte(p, kNummer), '@');
-    const double eich = RoundInputValue(Dichte(p, kEichgewicht), 2);
-    const double mitProbe = RoundInputValue(Dichte(p, kPyknometerProbe), 2);
-    trocken = FormatPositiveOrEmpty(mitProbe - eich, 2, Dichte(p, kTrocken));
-    const double mitWasser = RoundInputValue(Dichte(p, kPyknometerWasser), 2);
-    const double mitWasserUndProbe = RoundInputValue(Dichte(p, kPyknometerWasserProbe), 2);
-    const double feucht = RoundInputValue(Dichte(p, kOberflaechentrocken), 2);
-    const double verdraengt = mitWasserUndProbe - mitWasser;
-    if (feucht - verdraengt > 0) rd = trocken / (feucht - verdraengt);
-    if (trocken - verdraengt > 0) a = trocken / (trocken - verdraengt);
-    if (feucht - verdraengt != 0) ssd = feucht / (feucht - verdraengt);
+    const std::optional<double> eich = Waegung(Dichte(p, kEichgewicht));
+    const std::optional<double> mitProbe = Waegung(Dichte(p, kPyknometerProbe));
+    // No dry mass without both weighings: the pycnometer's own weight is none.
+    const double t = FormatPositiveOrEmpty(eich && mitProbe ? *mitProbe - *eich : 0, 2, Dichte(p, kTrocken));
+    if (t > 0) trocken = t;
+    const std::optional<double> mitWasser = Waegung(Dichte(p, kPyknometerWasser));
+    const std::optional<double> mitWasserUndProbe = Waegung(Dichte(p, kPyknometerWasserProbe));
+    feucht = Waegung(Dichte(p, kOberflaechentrocken));
+    if (mitWasser && mitWasserUndProbe) verdraengt = *mitWasserUndProbe - *mitWasser;
+  }
+  double rd = 0, a = 0, ssd = 0;
+  if (verdraengt) {
+    if (trocken && feucht && *feucht - *verdraengt > 0) rd = *trocken / (*feucht - *verdraengt);
+    if (trocken && *trocken - *verdraengt > 0) a = *trocken / (*trocken - *verdraengt);
+    if (feucht && (korbverfahren ? *feucht - *verdraengt > 0 : *feucht - *verdraengt != 0))
+      ssd = *feucht / (*feucht - *verdraengt);
   }
   FormatPositiveOrEmpty(rd, 2, Dichte(p, kRd));
   FormatPositiveOrEmpty(a, 2, Dichte(p, kA));

@@ -14,6 +14,8 @@
 // The basket form shows no cells 0 to 3 but keeps them in the record. The
 // water-absorption block shows per specimen the dry and the surface-dry mass
 // and WA = 100 (surface-dry - dry) / dry [M.-%]; a genuine 0.0 is a result.
+// A value is computed only from weighings that are typed: rd needs all of
+// them, a no surface-dry mass, ssd no dry mass; an empty cell is no 0.
 //
 // Record: rows 0-3 the water-absorption cells of I-IV (3 each), rows 4-7 the
 // density cells of I-IV (10 each), every cell followed by "@", every row by

@@ -128,6 +128,30 @@ TEST_F(Proctor2Dlg, CylinderReadingsGraphAndOk) {
   EXPECT_TRUE(messages.Empty());
 }
 
+// A column with a reading but no "Zylinder Delta" shows no volume and no
+// density; the page says why until a delta (0 too) is typed.
+TEST_F(Proctor2Dlg, AMissingDeltaIsNamedBelowTheTable) {
+  CProctor2 dialog(Versuch(), dir.str(), nullptr);
+  Run(dialog, [](CProctor2* d) {
+    ChooseFirstCylinder(d);
+    QWidget* seite = d->Messwerte();
+    auto* hinweis = Find<QLabel>(seite, "deltaHinweis");
+    ASSERT_NE(hinweis, nullptr);
+    EXPECT_EQ(hinweis->text(), "");
+    Type(seite, "41104", "5865.7");
+    Type(seite, "41105", "5972.5");
+    EXPECT_EQ(Static(seite, 31004), "");
+    EXPECT_EQ(hinweis->text(), QString::fromUtf8("Spalten 1, 2 werden nicht ausgewertet: „Zylinder Delta“ fehlt "
+                                                 "(Probe bündig mit dem Zylinderrand: 0 eintragen)."));
+    EXPECT_TRUE(hinweis->isVisible());
+    Type(seite, "42004", "0");
+    Type(seite, "42005", "0.5");
+    EXPECT_EQ(Static(seite, 31004), "942.5");
+    EXPECT_EQ(hinweis->text(), "");
+    Click(d, "2");
+  });
+}
+
 TEST_F(Proctor2Dlg, GraphSettingsRefuseAnUnusableRangeAndTakeAGoodOne) {
   CProctor2 dialog(Versuch(), dir.str(), nullptr);
   const int result = Run(dialog, [&](CProctor2* d) {

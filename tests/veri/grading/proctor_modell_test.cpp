@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "common/numbers.h"
 #include "common/record_string.h"
@@ -176,6 +178,57 @@ TEST(CProctor2Model, SortingByWaterContent) {
     if (c < marken.size()) EXPECT_EQ(versuch.messwerte.spalten[c].mzf, marken[c]) << c;
     EXPECT_EQ(versuch.messwerte.spalten[c].mz, "4000.0");
   }
+}
+
+// An empty "Zylinder Delta" means no volume, so its column is left out (it
+// is not taken as 0); the page names every column with readings without it.
+TEST(CPP_Proctor1Model, AColumnWithoutDeltaIsLeftOutAndNamed) {
+  const std::string grund =
+      " nicht ausgewertet: „Zylinder Delta“ fehlt (Probe bündig mit dem Zylinderrand: 0 eintragen)."_cp;
+  struct Fall {
+    const char* name;
+    std::function<void(CProctor2Model&)> aendern;
+    std::string hinweis;
+    std::vector<size_t> ohneVolumen;
+  };
+  const Fall faelle[] = {
+      {"every delta typed, 0 too", [](CProctor2Model&) {}, "", {}},
+      {"one delta empty",
+       [](CProctor2Model& v) { v.messwerte.spalten[2].delta.clear(); },
+       "Spalte 3 wird" + grund,
+       {2}},
+      {"two deltas empty",
+       [](CProctor2Model& v) { v.messwerte.spalten[0].delta.clear(), v.messwerte.spalten[4].delta.clear(); },
+       "Spalten 1, 5 werden" + grund,
+       {0, 4}},
+      {"masses only, not manual",
+       [](CProctor2Model& v) {
+         v.SetManuell(false);
+         v.messwerte.spalten[6].mT = "100";
+       },
+       "Spalte 7 wird" + grund,
+       {6}},
+      {"a water content typed",
+       [](CProctor2Model& v) { v.messwerte.spalten[8].w = "12"; },
+       "Spalte 9 wird" + grund,
+       {8}},
+      {"a delta without readings", [](CProctor2Model& v) { v.messwerte.spalten[7].delta = "0"; }, "", {}},
+  };
+  for (const Fall& fall : faelle) {
+    CProctor2Model versuch = FuenfPunkte();
+    fall.aendern(versuch);
+    versuch.Recalculate();
+    EXPECT_EQ(versuch.messwerte.DeltaHinweis(), fall.hinweis) << fall.name;
+    for (size_t c : fall.ohneVolumen) {
+      EXPECT_EQ(versuch.messwerte.spalten[c].V, "") << fall.name << " " << c;
+      EXPECT_EQ(versuch.messwerte.spalten[c].rhoD, "") << fall.name << " " << c;
+    }
+  }
+  // Without the delta of one of five points, four points give the curve.
+  CProctor2Model versuch = FuenfPunkte();
+  versuch.messwerte.spalten[2].delta.clear();
+  versuch.Recalculate();
+  EXPECT_EQ(versuch.grafik.punkteW, "7.0@9.0@13.0@15.0");
 }
 
 TEST(CProctor2Model, ReadOnlyGivesNothingBack) {

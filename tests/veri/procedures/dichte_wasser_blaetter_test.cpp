@@ -3,8 +3,10 @@
 // ring and ball: their figures, records and the rules of their means.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "common/record_string.h"
 #include "tests/veri/procedures/blatt_eingabe.h"
@@ -186,6 +188,49 @@ TEST(RohdichteWasserBlatt, SpecimensAreIndependentAndShowWhatTheirWeighingsGive)
   EXPECT_EQ(blatt.Zelle(1497), "");
   EXPECT_EQ(blatt.Zelle(1477), "");
   EXPECT_EQ(blatt.Zelle(1455), "");
+}
+
+// Every value needs each weighing of its formula; a weighing left empty is
+// no 0 (without the water weighings a would be dry / dry = 1.00).
+TEST(RohdichteWasserBlatt, AValueNeedsEveryWeighingOfItsFormula) {
+  struct Fall {
+    const char* name;
+    bool korb;
+    std::vector<int> leer;  // the weighings left out of the whole set
+    // dry mass (water-absorption block), rd, a, ssd, water absorption
+    std::array<const char*, 5> erwartet;
+  };
+  const Eingaben pyknometer = {{1435, "50"}, {1499, "300"}, {1419, "700"}, {1459, "855"}, {1473, "252.5"}};
+  const Eingaben korb = {{1419, "250"}, {1459, "155"}, {1473, "252.5"}};
+  const Fall faelle[] = {
+      {"pycnometer, every weighing", false, {}, {"250.00", "2.56", "2.63", "2.59", "1.0"}},
+      {"no calibration weight", false, {1435}, {"", "", "", "2.59", ""}},
+      {"no pycnometer with sample", false, {1499}, {"", "", "", "2.59", ""}},
+      {"no pycnometer with water", false, {1419}, {"250.00", "", "", "", "1.0"}},
+      {"no pycnometer with water and sample", false, {1459}, {"250.00", "", "", "", "1.0"}},
+      {"no surface-dry mass", false, {1473}, {"250.00", "", "2.63", "", ""}},
+      {"only the dry weighings", false, {1419, 1459, 1473}, {"250.00", "", "", "", ""}},
+      {"basket, every weighing", true, {}, {"250.00", "2.56", "2.63", "2.59", "1.0"}},
+      {"no dry mass", true, {1419}, {"", "", "", "2.59", ""}},
+      {"no mass under water", true, {1459}, {"250.00", "", "", "", "1.0"}},
+      {"no surface-dry mass", true, {1473}, {"250.00", "", "2.63", "", ""}},
+      {"only the dry mass", true, {1459, 1473}, {"250.00", "", "", "", ""}},
+  };
+  for (const Fall& fall : faelle) {
+    Eingaben eingaben = fall.korb ? korb : pyknometer;
+    for (int id : fall.leer) eingaben[id] = "";
+    std::unique_ptr<C3RohWasserBlattModel> blatt;
+    if (fall.korb)
+      blatt = std::make_unique<CPcDlg_B_3RohWassKorbModel>(8);
+    else
+      blatt = std::make_unique<CPcDlg_B_3RohWasserModel>(7);
+    TippenUndOk(*blatt, eingaben);
+    const std::array<std::string, 5> gezeigt = {blatt->Zelle(1411), blatt->Zelle(1477), blatt->Zelle(1491),
+                                                blatt->Zelle(1495), blatt->Zelle(1451)};
+    for (size_t i = 0; i < gezeigt.size(); ++i) EXPECT_EQ(gezeigt[i], fall.erwartet[i]) << fall.name << " " << i;
+    EXPECT_EQ(blatt->Ergebnisse(0), (std::array<std::string, 4>{gezeigt[1], gezeigt[2], gezeigt[3], gezeigt[4]}))
+        << fall.name;
+  }
 }
 
 TEST(RohdichteWasserBlatt, AWaterAbsorptionOfZeroIsAResult) {

@@ -166,4 +166,23 @@ TEST_F(DreiRohWasser, TheSheetsOkTakesOnlyTheResultsItHas) {
   EXPECT_EQ(CountFields(model->berechnung, '|'), 9);
 }
 
+// A sheet whose specimen lacks the water weighings has no a to give: the
+// dialog takes none, so no stand-in value reaches the mean or the record.
+TEST_F(DreiRohWasser, ASpecimenWithoutItsWaterWeighingsGivesTheDialogNoValue) {
+  const std::map<int, std::string> pyknometer = {{1435, "50"}, {1499, "300"}};
+  const std::map<int, std::string> korb = {{1419, "250"}};
+  for (auto [id, eingaben] : {std::pair{7, pyknometer}, std::pair{8, korb}}) {
+    Open(id);
+    EXPECT_EQ(model->Berechnen(Starter(eingaben, true)), BlattAufruf::Bestaetigt) << id;
+    for (size_t zeile = 0; zeile < 4; ++zeile) {
+      EXPECT_EQ(model->werte[zeile][0], "") << id << " " << zeile;
+      EXPECT_EQ(model->mittelwerte[zeile], "") << id << " " << zeile;
+    }
+    model->BuildRecord();
+    EXPECT_EQ(GetEnclosed(model->ergebnis, '[', ']', 0), "0") << id;
+    EXPECT_EQ(GetEnclosed(model->ergebnis, '[', ']', 2), ";;;;") << id;
+    EXPECT_EQ(model->ergebnis.find("1.00"), std::string::npos) << model->ergebnis;
+  }
+}
+
 }  // namespace

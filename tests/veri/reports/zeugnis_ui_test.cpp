@@ -286,6 +286,8 @@ TEST_F(ZeugnisUiTest, APdfTheDesktopCannotOpenIsToldWithItsFolder) {
   WriteBytes(Pdf(), "%PDF");
   messages_.QueueAnswer(MsgAnswer::Yes);
   ClickCell(dialog, 0, kSpalteOeffnen);
+  // Told when the opener ends, and the folder's failure as well.
+  ASSERT_TRUE(DesktopStandIn::WaitForMessages(messages_, 2));
   qunsetenv("GRAVIMO_RECORD_EXIT");
   ASSERT_EQ(messages_.Texts().size(), 2u);
   EXPECT_NE(messages_.Texts()[0].find("Die Datei \"" + kPdf +
@@ -296,6 +298,26 @@ TEST_F(ZeugnisUiTest, APdfTheDesktopCannotOpenIsToldWithItsFolder) {
   EXPECT_NE(messages_.Texts()[0].find("Ordner:\n" + ordner_.data + "/"), std::string::npos) << messages_.Texts()[0];
   // "Ja": the folder was asked for too (the stand-in fails it as well).
   EXPECT_EQ(desktop.WaitForCalls(2), Pdf() + "\n--\n" + ordner_.data + "/\n--\n");
+}
+
+// The desktop's opener may need seconds to fail: the window goes on
+// meanwhile, and the failure is told when it comes.
+TEST_F(ZeugnisUiTest, AnOpenerThatFailsLateIsToldAfterThePdfIsWritten) {
+  Open();
+  DesktopStandIn desktop;
+  desktop.UseOpener("sleep 1\nexit 3");
+  CZeugnisDlg dialog(app_, Zeugnis());
+  dialog.show();
+  messages_.QueueAnswer(MsgAnswer::No);
+  ClickCell(dialog, 0, kSpalteErstellen);
+  ASSERT_TRUE(fs::exists(Pdf())) << (messages_.Empty() ? "" : messages_.Texts()[0]);
+  EXPECT_TRUE(messages_.Empty());
+  ASSERT_TRUE(DesktopStandIn::WaitForMessages(messages_, 1));
+  EXPECT_NE(messages_.Texts()[0].find("Die Datei \"" + kPdf +
+                                      "\" konnte nicht ge\xF6"
+                                      "ffnet werden"),
+            std::string::npos)
+      << messages_.Texts()[0];
 }
 
 TEST_F(ZeugnisUiTest, AnExistingPdfIsKeptWhenTheUserSaysNo) {

@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <utility>
@@ -195,10 +196,18 @@ CPP_Proctor1::CPP_Proctor1(CPP_Proctor1Model& model, QObject* handlerContext, st
   ergebnisZeile(kNa);
   tabelle->setColumnStretch(3 + kProctorSpalten, 1);
 
+  // Why a column with readings shows nothing.
+  deltaHinweis_ = MakeLabel(this, "deltaHinweis", "");
+  deltaHinweis_->setWordWrap(true);
+  QPalette farben = deltaHinweis_->palette();
+  farben.setColor(QPalette::WindowText, QColor(176, 0, 0));
+  deltaHinweis_->setPalette(farben);
+
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(zylinder);
   layout->addSpacing(fontMetrics().height() / 2);
   layout->addLayout(tabelle);
+  layout->addWidget(deltaHinweis_);
   layout->addStretch();
 }
 
@@ -234,6 +243,7 @@ void CPP_Proctor1::DataToControls() {
   SetTextIfChanged(ueberkornDichte_, model_.ueberkornDichte);
   SetTextIfChanged(korndichte_, model_.korndichte);
   manuell_->setChecked(model_.manuell);
+  SetzeText(deltaHinweis_, model_.DeltaHinweis());
 }
 
 void CPP_Proctor1::DataFromControls() {

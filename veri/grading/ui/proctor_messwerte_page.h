@@ -5,7 +5,8 @@
 // wet and dry density, the values with oversize, pore and air-void
 // fractions) and the four oversize and grain-density values. Leaving a value
 // tells the dialog (WertVerlassen), which evaluates the test and shows it
-// again; "manuell" (30003) switches to water contents typed in.
+// again; "manuell" (30003) switches to water contents typed in. Below the
+// table a hint names the columns with readings but no "Zylinder Delta".
 //
 // The page shows the dialog's CPP_Proctor1Model; it keeps no values itself.
 #include <array>
@@ -58,5 +59,6 @@ class CPP_Proctor1 : public CVirtPropertyPage {
   QLineEdit* ueberkornDichte_;                             // 41604
   QLineEdit* korndichte_;                                  // 41904
   QPushButton* manuell_;                                   // 30003
+  QLabel* deltaHinweis_;                                   // columns left out for want of a delta
   bool nurLesen_ = false;
 };
