@@ -2,13 +2,26 @@
 
 #include <cmath>
 
+namespace {
+
+// "<" before "=", a blank or a digit compares ("<= 5", "< 10", "<0.063"); any
+// other "<" opens a tag.
+bool OpensTag(std::string_view text, size_t i) {
+  if (text[i] != '<') return false;
+  if (i + 1 >= text.size()) return true;
+  const char next = text[i + 1];
+  return next != '=' && next != ' ' && (next < '0' || next > '9');
+}
+
+}  // namespace
+
 std::vector<CaptionRun> ParseCaptionMarkup(std::string_view text) {
   std::vector<CaptionRun> runs;
   int offset = 0;
   bool symbol = false;
   size_t i = 0;
   while (i < text.size()) {
-    if (text[i] == '<' && (i + 1 >= text.size() || text[i + 1] != '=')) {
+    if (OpensTag(text, i)) {
       auto close = text.find('>', i + 1);
       if (close == std::string_view::npos) break;
       std::string_view tag = text.substr(i + 1, close - i - 1);
@@ -34,7 +47,7 @@ std::vector<CaptionRun> ParseCaptionMarkup(std::string_view text) {
       i = close + 1;
       continue;
     }
-    // A run reaches to the next "<" (a "<=" run starts with its own "<").
+    // A run reaches to the next "<" (a comparison's run starts with its own "<").
     auto next = text.find('<', i + 1);
     if (next == std::string_view::npos) next = text.size();
     runs.push_back({std::string(text.substr(i, next - i)), offset, symbol});

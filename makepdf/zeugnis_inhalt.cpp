@@ -22,6 +22,7 @@
 #include "veri/procedures/pcdlg_la_sz_model.h"
 #include "veri/procedures/pcdlg_proctor_model.h"
 #include "veri/procedures/pcdlg_schuettelabrieb_model.h"
+#include "veri/procedures/pruefkriterium_dispatch.h"
 #include "veri/procedures/soll_listen_nummeriert.h"
 #include "veri/reports/zeugnis_liste.h"
 #include "veri/reports/zeugnis_neu.h"
@@ -29,7 +30,6 @@
 #include "veri/specs/pruefkriterium.h"
 #include "veri/specs/soll_liste_eine_anford.h"
 #include "veri/workspace/auftraggeber.h"
-#include "veri/workspace/pruefkriterium_dispatch.h"
 
 namespace {
 
@@ -262,6 +262,8 @@ std::optional<Zusammensetzung> ZusammensetzungAus(const std::string& tabelle) {
   const std::string typ = ReplaceAllCopy(GetStsTabellenWert(tabelle, "TYP"), "_", "/");
   if (typ.empty()) return std::nullopt;
   auto wert = [&](const char* name) { return GetStsTabellenWert(tabelle, name); };
+  // Without the plant's typical grading there is nothing plant-typical to show.
+  if (wert("T1_WT_SIEBLINIE").find_first_not_of(';') == std::string::npos) return std::nullopt;
   Zusammensetzung z;
   z.titel = "Werkstypische Kornzusammensetzung "_cp + typ;
   if (const std::string material = TrimmedCopy(wert("MATERIAL")); !material.empty()) z.titel += " (" + material + ")";
@@ -446,7 +448,10 @@ ZeugnisInhalt BuildZeugnisInhalt(const ZeugnisQuellen& q, const std::string& heu
       continue;
     }
     probe.vorhanden = true;
-    probe.material = EineZeile(laborNr->GetValue("MATERIALBEZEICHNUNG"));
+    // The material's print designation: its name in the lab number is the
+    // lab's own and never printed.
+    if (const CMaterial* material = laborNr->GetMaterial())
+      probe.material = EineZeile(TrimmedCopy(material->GetDruckBezeichnungMitErgaenzung(q.vorschriftId)));
     std::vector<std::string> probenahme;
     if (std::string d = laborNr->GetValue("PROBENAHME_DATUM"); !d.empty()) probenahme.push_back(FormatDeDatum(d));
     if (std::string s = EineZeile(laborNr->GetValue("PROBENAHME_STELLE")); !s.empty()) probenahme.push_back(s);

@@ -700,7 +700,8 @@ std::vector<ZeugnisSeite> LayoutZeugnis(const ZeugnisInhalt& inhalt, Canvas& met
   s.Ueberschrift("Prüfergebnisse"_cp);
   if (inhalt.proben.empty())
     s.Absatz("Diesem "_cp + inhalt.titel + " sind für die Vorschrift keine Labornummern zugeordnet."_cp, kText);
-  for (const ProbenAbschnitt& probe : inhalt.proben) Probe(s, probe, inhalt.proben.size() > 1 || !probe.vorhanden);
+  // A sample's statement that is the report's own is printed once, under its heading.
+  for (const ProbenAbschnitt& probe : inhalt.proben) Probe(s, probe, probe.aussage != inhalt.konformitaet);
 
   s.Ueberschrift("Konformitätsaussage"_cp);
   s.Absatz(inhalt.konformitaet, kText);

@@ -25,6 +25,8 @@ TEST(CaptionMarkup, TagsLowerRaiseAndSwitchFonts) {
       {"m<h>3", {{"m", 0, false}, {"3", 3, false}}},
       {"a <= b", {{"a ", 0, false}, {"<= b", 0, false}}},
       {"<=", {{"<=", 0, false}}},
+      {"< 10: 1 (C<t>50/10<n>)", {{"< 10: 1 (C", 0, false}, {"50/10", -3, false}, {")", 0, false}}},
+      {"<0.063 mm", {{"<0.063 mm", 0, false}}},
       {"x<b>y<tief>z", {{"x", 0, false}, {"y", 0, false}, {"z", -3, false}}},
       {"Wert<t", {{"Wert", 0, false}}},  // an unclosed tag swallows the rest
       {"<", {}},

@@ -13,6 +13,7 @@
 #include "gradix/kategorie_dlg_model.h"
 #include "gradix/material_dlg_model.h"
 #include "veri/grading/geo_bruchflaechigkeit.h"
+#include "veri/procedures/pruefkriterium_dispatch.h"
 #include "veri/specs/soll_liste_eine_anford.h"
 #include "veri/specs/vorschrift.h"
 #include "veri/workspace/labor_nr.h"

@@ -138,7 +138,7 @@ TEST_F(MaterialAusGradix, IsJudgedByVerisGradingAndStandardDialogs) {
     C_PCDlg_standardModel model(id);
     model.pruefkriteriumZeile = FormatPruefkriteriumZeile(FindPruefkriterium(id));
     model.material = &material;
-    model.laborVorschriften = &vorschriften;
+    model.vorschriften = &vorschriften;
     model.Load();
     model.einzelwerte[0] = wert;
     model.BuildRecord();

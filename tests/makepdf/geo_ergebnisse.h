@@ -6,8 +6,8 @@
 #include <string>
 
 #include "tests/makepdf/zeugnis_ordner.h"
+#include "veri/procedures/pruefkriterium_dispatch.h"
 #include "veri/workspace/labornr_dlg_model.h"
-#include "veri/workspace/pruefkriterium_dispatch.h"
 
 template <typename Model>
 bool StoreGeoErgebnis(const ZeugnisOrdner& ordner, const std::string& nummer, int controlId,

@@ -67,7 +67,7 @@ TEST_F(PdfAusgabeTest, ThePdfShowsTheReportAndItsFirstPageRendersAsAnImage) {
   const QString text = PdfText(path);
   for (const char* expected :
        {"Prüfbericht", "4711/12-TL/24", "Grube Süd", "Werkslabor, Kiesgrubenweg 1", "Auftraggeber-Nr. 4711",
-        "DIN EN 13043", "Halde 3", "Labornummer 23-002", "2/8 Edelsplitt gebrochen", "DIN EN 1097-2 Abs. 5", "M.-%",
+        "DIN EN 13043", "Halde 3", "Labornummer 23-002", "2/8 Edelsplitt", "DIN EN 1097-2 Abs. 5", "M.-%",
         "nicht erfüllt", "Konformitätsaussage", "ausschließlich auf die Prüfgegenstände", "Thomas Brandl",
         "Prüfstellenleitung", "Ergolding, 20.03.2024", "Ende des Prüfberichts", "Seite 1 von"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();

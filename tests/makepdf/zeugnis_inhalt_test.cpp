@@ -13,8 +13,8 @@
 #include "veri/procedures/pcdlg_alkali_model.h"
 #include "veri/procedures/pcdlg_standard_model.h"
 #include "veri/procedures/pcdlg_widerstandfrost_model.h"
+#include "veri/procedures/pruefkriterium_dispatch.h"
 #include "veri/specs/pruefkriterium.h"
-#include "veri/workspace/pruefkriterium_dispatch.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ TEST_F(ZeugnisInhaltTest, TheReportHoldsWhatAnAccreditedLabsReportNeeds) {
 
   ASSERT_EQ(inhalt.proben.size(), 3u);
   const ProbenAbschnitt& probe = inhalt.proben[0];
-  EXPECT_EQ(probe.material, "2/8 Edelsplitt gebrochen");
+  EXPECT_EQ(probe.material, "2/8 Edelsplitt") << "the print designation, not the lab's own name";
   EXPECT_NE(probe.probenahme.find(".2023"), std::string::npos);
   EXPECT_EQ(probe.pruefdatum, "03.2023") << "the month of every test, once";
   ASSERT_EQ(probe.zeilen.size(), 3u) << "catalogue order: particle density, Los Angeles, frost";
@@ -146,7 +146,7 @@ TEST_F(ZeugnisInhaltTest, ALineBreakKeptInAOneLineValueOfThePlantOrASampleIsPrin
   Inhalt(ordner_.WriteZeugnis());
   quellen_.werk.values["NAME"] = "Kieswerk{{CR}}Nord";
   ASSERT_NE(quellen_.laborNr[0], nullptr);
-  quellen_.laborNr[0]->SetValue("MATERIALBEZEICHNUNG", "0/2{{CR}}Sand");
+  quellen_.laborNr[0]->GetMaterial()->SetValue("GESTEINSKOERNUNG_AUSDRUCK", "0/2{{CR}}Sand");
   quellen_.laborNr[0]->SetValue("PROBENAHME_STELLE", "Halde 3{{CR}}Nord");
   ZeugnisInhalt inhalt = BuildZeugnisInhalt(quellen_, "20240601");
   ASSERT_FALSE(inhalt.werk.empty());
@@ -154,6 +154,24 @@ TEST_F(ZeugnisInhaltTest, ALineBreakKeptInAOneLineValueOfThePlantOrASampleIsPrin
   ASSERT_FALSE(inhalt.proben.empty());
   EXPECT_EQ(inhalt.proben[0].material, "0/2 Sand");
   EXPECT_NE(inhalt.proben[0].probenahme.find("Halde 3 Nord"), std::string::npos) << inhalt.proben[0].probenahme;
+}
+
+TEST_F(ZeugnisInhaltTest, TheMaterialIsPrintedByItsPrintDesignationNeverByTheLabsOwnName) {
+  Inhalt(ordner_.WriteZeugnis());
+  ASSERT_NE(quellen_.laborNr[0], nullptr);
+  CMaterial& material = *quellen_.laborNr[0]->GetMaterial();
+  quellen_.laborNr[0]->SetMaterialBezeichnung("0/32 0/32 FSS Sd");
+  struct Fall {
+    std::string ausdruck, ergaenzung, gedruckt;
+  };
+  for (const Fall& fall : {Fall{"0/32", "", "0/32"}, Fall{"0/32", "Frostschutzgemisch", "0/32 Frostschutzgemisch"},
+                           Fall{"", "", material.FormatKorngroessen()}}) {
+    material.SetValue("GESTEINSKOERNUNG_AUSDRUCK", fall.ausdruck);
+    material.SetAnforderung("0001", "ERGAENZENDE_BEZ", fall.ergaenzung);
+    ZeugnisInhalt inhalt = BuildZeugnisInhalt(quellen_, "20240601");
+    ASSERT_FALSE(inhalt.proben.empty());
+    EXPECT_EQ(inhalt.proben[0].material, fall.gedruckt) << fall.ausdruck << "/" << fall.ergaenzung;
+  }
 }
 
 TEST_F(ZeugnisInhaltTest, ResultsWithoutAStoredJudgementAreJudgedNowAndOthersLeftOut) {
@@ -389,6 +407,11 @@ TEST_F(ZeugnisInhaltTest, TheCompositionTableIsPrintedWhereTheLaboratoryNumberHa
   ASSERT_EQ(z.paare.size(), 3u);
   EXPECT_EQ(z.paare[0], (std::vector<std::string>{"Siebpaar [mm]", "1/2", "2/4", "4/8", "8/16"}));
   EXPECT_EQ(z.paare[2].back(), "23");
+
+  laborNr.SetValue("STS_TABELLE", BuildStsTabelle("[0/32][STS 0/32 TL SoB][][][allg]", "", "0.063 0.5 1 2 4 8 16 31.5",
+                                                  "2.0;12;20;30;45;62;85;100;100"));
+  EXPECT_FALSE(BuildKornverteilung(laborNr, quellen_.vorschrift, quellen_.nennkornsiebe)->zusammensetzung)
+      << "no plant-typical grading, no plant-typical table";
 }
 
 // The frost dialog of recycled material judges four values, each by a

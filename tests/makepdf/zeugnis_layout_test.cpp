@@ -94,22 +94,36 @@ TEST(ZeugnisLayout, TheTableHeadIsRepeatedOnEveryPageTheTableRunsOnto) {
         << "page " << i + 1;
 }
 
-// One sample's statement is the report's: printed once, under the heading;
-// with several samples each has its own as well. Verdicts are in words.
-TEST(ZeugnisLayout, ASingleSamplesStatementIsPrintedOnceAndVerdictsInWords) {
+// A sample's statement that is the report's is printed once, under the
+// heading; a sample with a statement of its own has it printed as well.
+// Verdicts are in words.
+TEST(ZeugnisLayout, ASamplesStatementIsPrintedOnceAndVerdictsInWords) {
   RecordingCanvas canvas;
-  for (int proben : {1, 2}) {
-    ZeugnisInhalt inhalt = Inhalt(proben, 1);
-    inhalt.konformitaet = inhalt.proben[0].aussage;
+  struct Fall {
+    int proben;
+    bool zweiteFehlt;    // the second lab number is gone from the plant
+    bool eigeneAussage;  // the report's statement differs from the first sample's
+    int ersteGedruckt;   // how often the first sample's statement is printed
+  } faelle[] = {{1, false, false, 1}, {2, false, true, 2}, {2, true, false, 1}};
+  for (const Fall& fall : faelle) {
+    ZeugnisInhalt inhalt = Inhalt(fall.proben, 1);
+    if (fall.zweiteFehlt) {
+      inhalt.proben[1] = {};
+      inhalt.proben[1].labornummer = "99-999";
+      inhalt.proben[1].aussage = "Die Labornummer ist im Werk nicht (mehr) vorhanden.";
+    }
+    if (!fall.eigeneAussage) inhalt.konformitaet = inhalt.proben[0].aussage;
     inhalt.proben[0].zeilen[0].erfuellt = "nein";
-    int gedruckt = 0;
+    int gedruckt = 0, fehlt = 0;
     std::string alle;  // a narrow column may wrap the verdict
     for (const auto& seite : LayoutZeugnis(inhalt, canvas))
       for (const std::string& text : seite.Texte()) {
-        gedruckt += text == inhalt.konformitaet;
+        gedruckt += text == inhalt.proben[0].aussage;
+        fehlt += text == "Die Labornummer ist im Werk nicht (mehr) vorhanden.";
         alle += text + " ";
       }
-    EXPECT_EQ(gedruckt, proben == 1 ? 1 : 3) << proben << " samples";
+    EXPECT_EQ(gedruckt, fall.ersteGedruckt) << fall.proben << " samples";
+    EXPECT_EQ(fehlt, fall.zweiteFehlt ? 1 : 0);
     EXPECT_NE(alle.find("nicht erf\xFCllt"), std::string::npos);
   }
 }

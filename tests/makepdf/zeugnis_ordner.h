@@ -15,11 +15,11 @@
 #include "veri/grading/kornsummenlinie_modell.h"
 #include "veri/procedures/pcdlg_la_sz_model.h"
 #include "veri/procedures/pcdlg_proctor_model.h"
+#include "veri/procedures/pruefkriterium_dispatch.h"
 #include "veri/specs/pruefkriterium.h"
 #include "veri/specs/soll_liste_eine_anford.h"
 #include "veri/specs/system_daten.h"
 #include "veri/workspace/labor_nr.h"
-#include "veri/workspace/pruefkriterium_dispatch.h"
 #include "veri/workspace/workspace_files.h"
 #include "veri/workspace/zeugn_item.h"
 

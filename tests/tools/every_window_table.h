@@ -16,12 +16,12 @@
 #include "gradix/gradix_app.h"
 #include "tests/support/temp_dir.h"
 #include "tests/veri/workspace/plant_folder.h"
+#include "veri/dialogs/pcberdlg_model.h"
+#include "veri/dialogs/pruef_dialog_aufruf.h"
 #include "veri/grading/geo_blatt.h"
 #include "veri/grading/proctor_modell.h"
-#include "veri/procedures/pcberdlg_model.h"
 #include "veri/reports/zeugnis_befund_liste.h"
 #include "veri/specs/material.h"
-#include "veri/workspace/pruef_dialog_aufruf.h"
 #include "veri/workspace/veri_app.h"
 
 // The demo plant with its results and report, opened as `veri` opens it,

@@ -7,7 +7,7 @@
 
 #include "tests/veri/labornr_road.h"
 #include "tests/veri/workspace/dialog_driver.h"
-#include "veri/procedures/ui/pcber_dlg.h"
+#include "veri/dialogs/ui/pcber_dlg.h"
 #include "veri/procedures/ui/pcdlg_la_sz.h"
 #include "veri/procedures/ui/pcdlg_standard.h"
 

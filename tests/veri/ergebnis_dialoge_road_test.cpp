@@ -11,6 +11,7 @@
 #include "common/ui/recent_combo_box.h"
 #include "tests/veri/labornr_road.h"
 #include "tests/veri/workspace/dialog_driver.h"
+#include "veri/procedures/pruefkriterium_dispatch.h"
 #include "veri/procedures/ui/pcdlg_abeschaff_fueller.h"
 #include "veri/procedures/ui/pcdlg_affinitaet.h"
 #include "veri/procedures/ui/pcdlg_cbr.h"
@@ -21,7 +22,6 @@
 #include "veri/procedures/ui/schuettelabrieb_blatt.h"
 #include "veri/ui/pruef_dialoge.h"
 #include "veri/workspace/labornr_dlg_model.h"
-#include "veri/workspace/pruefkriterium_dispatch.h"
 
 namespace {
 

@@ -14,13 +14,13 @@
 #include "tests/support/temp_dir.h"
 #include "veri/grading/kornsummenlinie_modell.h"
 #include "veri/procedures/pcdlg_standard_model.h"
+#include "veri/procedures/pruefkriterium_dispatch.h"
 #include "veri/specs/pruefkriterium.h"
 #include "veri/workspace/labor_nr.h"
 #include "veri/workspace/labor_nr_aendern.h"
 #include "veri/workspace/labor_nr_allgemeines.h"
 #include "veri/workspace/labor_nr_neu.h"
 #include "veri/workspace/labornr_dlg_model.h"
-#include "veri/workspace/pruefkriterium_dispatch.h"
 
 namespace {
 

@@ -25,14 +25,13 @@
 #include "tests/veri/workspace/dialog_driver.h"
 #include "tests/veri/workspace/plant_folder.h"
 #include "veri/grading/ui/kornsummenlinie_dlg.h"
+#include "veri/procedures/pruefkriterium_dispatch.h"
 #include "veri/procedures/ui/pcdlg_standard.h"
 #include "veri/specs/pruefkriterium.h"
 #include "veri/ui/main_frame.h"
-#include "veri/ui/pruef_dialoge.h"
 #include "veri/ui/veri_view.h"
 #include "veri/workspace/labnr_liste.h"
 #include "veri/workspace/labor_nr.h"
-#include "veri/workspace/pruefkriterium_dispatch.h"
 #include "veri/workspace/ui/labnr_list_ctrl.h"
 #include "veri/workspace/ui/labor_nr_allgemeines_dlg.h"
 #include "veri/workspace/ui/pp_1.h"
@@ -274,29 +273,6 @@ TEST_F(LabornrDlgTest, TheArrowKeysOpenEachEntryTheSelectionReaches) {
 
 // A criterion whose dialog class has no form in this version yet, made
 // required (found, so that the test follows the forms that are added).
-TEST_F(LabornrDlgTest, ACriterionWithoutItsFormYetSaysSoAndStoresNothing) {
-  Open(Frostschutz());
-  int listId = 0, id = 0;
-  for (CButtonListbox* liste : hub_->findChildren<CButtonListbox*>())
-    for (int row = 0; row < liste->GetCount() && !id; ++row) {
-      const PruefDialogAufruf aufruf = MakePruefDialogAufruf(Frostschutz(), liste->GetText(row), false);
-      if (!FindPruefDialogLauf(aufruf.klasse)) listId = liste->objectName().toInt(), id = aufruf.pruefkriteriumId;
-    }
-  if (!id) GTEST_SKIP() << "every criterion has its form";
-  hub_.reset();
-  Require(Frostschutz(), {id}, "|1||LE_1||[1@@@@LE_XXX]");
-  Open(Frostschutz());
-  const std::string before = ReadBytes(Frostschutz().GetPath());
-  ASSERT_EQ(Status(listId, id), 9);
-  Click(listId, id);
-  ASSERT_EQ(messages_.Messages().size(), 1u);
-  EXPECT_EQ(messages_.Texts()[0], "Die Eingabemaske für \""_cp + FindPruefkriterium(id).name +
-                                      "\" ist in dieser Version noch nicht verfügbar.\n\n"
-                                      "Es wurde nichts gespeichert."_cp);
-  EXPECT_EQ(ReadBytes(Frostschutz().GetPath()), before);
-  EXPECT_EQ(Status(listId, id), 9);
-}
-
 TEST_F(LabornrDlgTest, SchliessenWritesTheStatusStringsOnlyAfterAChange) {
   const std::string path = Sand().GetPath();
   Open(Sand());

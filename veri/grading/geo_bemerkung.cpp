@@ -1,16 +1,17 @@
 #include "veri/grading/geo_bemerkung.h"
 
-void CGeo_BemerkungModel::LoadFrom(const PruefDialogAufruf& aufruf) {
-  text = aufruf.ergebnis;
-  nurLesen = aufruf.nurLesen;
-  caption = aufruf.caption;
+// The remark belongs to no test criterion.
+CGeo_BemerkungModel::CGeo_BemerkungModel() : CPruefDialogModel(0) {}
+
+void CGeo_BemerkungModel::Load() {
+  text = ergebnis;
 }
 
-void CGeo_BemerkungModel::StoreTo(PruefErgebnis& ergebnis) const {
-  ergebnis = {};
-  ergebnis.ergebnis = text;
+void CGeo_BemerkungModel::StoreTo(PruefErgebnis& e) {
+  ergebnis = text;
+  CPruefDialogModel::StoreTo(e);
 }
 
-std::string CGeo_BemerkungModel::Titel() const {
+std::string CGeo_BemerkungModel::Fenstertitel() const {
   return "Bemerkungen :  " + caption;
 }

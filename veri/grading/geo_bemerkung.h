@@ -4,18 +4,18 @@
 // outcome code.
 #include <string>
 
-#include "veri/workspace/pruef_dialog_aufruf.h"
+#include "veri/dialogs/pruef_dialog_model.h"
 
-class CGeo_BemerkungModel {
+class CGeo_BemerkungModel : public CPruefDialogModel {
  public:
+  CGeo_BemerkungModel();
+
   // The stored text ("{{CR}}" for line breaks).
   std::string text;
-  bool nurLesen = false;
-  std::string caption;
 
-  void LoadFrom(const PruefDialogAufruf& aufruf);
-  void StoreTo(PruefErgebnis& ergebnis) const;
+  void Load() override;
+  void StoreTo(PruefErgebnis& ergebnis) override;
 
   // "Bemerkungen :  " and the lab number's caption.
-  std::string Titel() const;
+  std::string Fenstertitel() const override;
 };

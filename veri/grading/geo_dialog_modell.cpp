@@ -5,24 +5,9 @@
 #include "common/record_string.h"
 
 CGeoDialogModel::CGeoDialogModel(int pruefkriteriumId, std::string anforderungKey)
-    : pruefkriteriumId(pruefkriteriumId), anforderungKey(std::move(anforderungKey)) {}
+    : CPruefDialogModel(pruefkriteriumId), anforderungKey(std::move(anforderungKey)) {}
 
 CGeoDialogModel::~CGeoDialogModel() = default;
-
-void CGeoDialogModel::LoadFrom(const PruefDialogAufruf& aufruf) {
-  TakeAufruf(aufruf);
-  Load();
-}
-
-void CGeoDialogModel::TakeAufruf(const PruefDialogAufruf& aufruf) {
-  nurLesen = aufruf.nurLesen;
-  caption = aufruf.caption;
-  key = aufruf.key;
-  ergebnis = aufruf.ergebnis;
-  material = aufruf.material;
-  vorschriften = aufruf.vorschriften;
-  berechnungen_ = aufruf.berechnungen;
-}
 
 void CGeoDialogModel::Load() {
   if (anforderungKey.empty()) return;
@@ -33,25 +18,7 @@ void CGeoDialogModel::Load() {
 
 void CGeoDialogModel::StoreTo(PruefErgebnis& e) {
   BuildErgebnis();
-  e.ergebnis = ergebnis;
-  e.ausgewertet = ergebnisAusgewertet;
-  e.erfuelltStatus = erfuelltStatus;
-  e.berechnungen = berechnungen_;
-}
-
-std::string CGeoDialogModel::Berechnung(const std::string& satzKey) const {
-  for (const BerechnungsSatz& satz : berechnungen_)
-    if (satz.key == satzKey) return satz.wert;
-  return {};
-}
-
-void CGeoDialogModel::SetBerechnung(const std::string& satzKey, const std::string& wert) {
-  for (BerechnungsSatz& satz : berechnungen_)
-    if (satz.key == satzKey) {
-      satz.wert = wert;
-      return;
-    }
-  berechnungen_.push_back({satzKey, wert, true});
+  CPruefDialogModel::StoreTo(e);
 }
 
 void CGeoDialogModel::TakeBlattSaetze(std::string& berechnung, bool& berechnen) const {

@@ -1,7 +1,7 @@
 #include "veri/grading/geo_muschelschalen.h"
 
 #include "common/numbers.h"
-#include "veri/grading/dialog_labnr_titel.h"
+#include "veri/dialogs/dialog_labnr_titel.h"
 
 CGeo_MuschelschalenModel::CGeo_MuschelschalenModel() : CGeoDialogModel(kPruefkriteriumId, "MUSCHELSCHALENGEHALT_KAT") {}
 

@@ -6,12 +6,12 @@
 #include "common/text_literal.h"
 #include "platform/cp1252.h"
 #include "veri/diagrams/kornsummenlinie_painter.h"
+#include "veri/dialogs/pruef_dialog_aufruf.h"
 #include "veri/grading/kornsummenlinie_diagramm.h"
 #include "veri/grading/kornsummenlinie_zeilen.h"
 #include "veri/grading/sts_tabelle.h"
 #include "veri/workspace/labor_nr.h"
 #include "veri/workspace/labor_nr_aendern.h"
-#include "veri/workspace/pruefkriterium_dispatch.h"
 
 namespace ksl = kornsummenlinie;
 

@@ -21,6 +21,7 @@
 #include "common/canvas.h"
 #include "common/value_list.h"
 #include "veri/diagrams/logdia_generic.h"
+#include "veri/dialogs/pruef_dialog_aufruf.h"
 #include "veri/grading/anforderungen.h"
 #include "veri/grading/kennwerte.h"
 #include "veri/grading/kornsummenlinie_werte.h"
@@ -28,7 +29,6 @@
 #include "veri/grading/siebkurve.h"
 #include "veri/grading/vse_modell.h"
 #include "veri/specs/soll_liste_eine_vorsch.h"
-#include "veri/workspace/pruef_dialog_aufruf.h"
 
 class CLaborNr;
 

@@ -19,8 +19,8 @@
 #include <string_view>
 #include <vector>
 
+#include "veri/dialogs/pcberdlg_model.h"
 #include "veri/procedures/alkali_auswertung.h"
-#include "veri/procedures/pcberdlg_model.h"
 
 class CPcDlg_B_AlkaliRechModel : public CPCBerDlgModel {
  public:

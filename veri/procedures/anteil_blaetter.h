@@ -13,8 +13,8 @@
 //   Record: the three cells, each followed by ";".
 #include <string>
 
+#include "veri/dialogs/pcberdlg_model.h"
 #include "veri/procedures/berechnungsblatt_aufruf.h"
-#include "veri/procedures/pcberdlg_model.h"
 
 class C_B_PCDlg_GrobeOrgVerunrModel : public CPCBerDlgModel {
  public:

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "veri/dialogs/pcberdlg_model.h"
 #include "veri/procedures/berechnungsblaetter.h"
-#include "veri/procedures/pcberdlg_model.h"
 
 class C_PCDlg_standardModel;
 

@@ -9,7 +9,7 @@
 #include <array>
 #include <string>
 
-#include "veri/procedures/pcberdlg_model.h"
+#include "veri/dialogs/pcberdlg_model.h"
 
 class C_B_PCDlg_EinwaageRueckwaageModel : public CPCBerDlgModel {
  public:

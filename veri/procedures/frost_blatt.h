@@ -13,7 +13,7 @@
 #include <array>
 #include <string>
 
-#include "veri/procedures/pcberdlg_model.h"
+#include "veri/dialogs/pcberdlg_model.h"
 
 class C_B_PCDlg_FrostBerech2Model : public CPCBerDlgModel {
  public:

@@ -6,7 +6,7 @@
 // Record: "[" poorly shaped g ";" well shaped g "]".
 #include <string>
 
-#include "veri/procedures/pcberdlg_model.h"
+#include "veri/dialogs/pcberdlg_model.h"
 
 class C_B_PCDlg_KornformModel : public CPCBerDlgModel {
  public:

@@ -9,7 +9,7 @@
 // Record: "[" E ";" R "]".
 #include <string>
 
-#include "veri/procedures/pcberdlg_model.h"
+#include "veri/dialogs/pcberdlg_model.h"
 
 class C_B_PCDlg_LASplittSchotterModel : public CPCBerDlgModel {
  public:

@@ -4,7 +4,7 @@
 
 #include "common/numbers.h"
 #include "common/record_string.h"
-#include "veri/procedures/ergebnis_record.h"
+#include "veri/dialogs/ergebnis_record.h"
 #include "veri/procedures/rohdichte_wasser_blatt.h"
 
 C_PCDlg_3rohwasserModel::C_PCDlg_3rohwasserModel(int pruefkriteriumId) : CPCDlg1Model(pruefkriteriumId) {}

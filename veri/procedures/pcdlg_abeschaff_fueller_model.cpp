@@ -3,7 +3,7 @@
 #include "common/numbers.h"
 #include "common/record_string.h"
 #include "common/text_literal.h"
-#include "veri/procedures/ergebnis_record.h"
+#include "veri/dialogs/ergebnis_record.h"
 
 C_PCDlg_ABeachafFuellerModel::C_PCDlg_ABeachafFuellerModel(int pruefkriteriumId) : CPCDlg1Model(pruefkriteriumId) {}
 

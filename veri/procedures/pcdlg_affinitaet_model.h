@@ -13,7 +13,7 @@
 #include <array>
 #include <string>
 
-#include "veri/procedures/bem_dialog_model.h"
+#include "veri/dialogs/bem_dialog_model.h"
 
 class C_PCDlg_affinitaetModel : public CPCDlg1Model {
  public:

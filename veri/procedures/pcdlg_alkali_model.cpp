@@ -3,9 +3,9 @@
 #include "common/cr_marker.h"
 #include "common/numbers.h"
 #include "common/record_string.h"
+#include "veri/dialogs/ergebnis_record.h"
 #include "veri/procedures/alkali_auswertung_blatt.h"
 #include "veri/procedures/alkali_eingabe_blatt.h"
-#include "veri/procedures/ergebnis_record.h"
 
 namespace {
 

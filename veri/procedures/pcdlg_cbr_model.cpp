@@ -2,7 +2,7 @@
 
 #include "common/numbers.h"
 #include "common/record_string.h"
-#include "veri/procedures/ergebnis_record.h"
+#include "veri/dialogs/ergebnis_record.h"
 
 namespace {
 

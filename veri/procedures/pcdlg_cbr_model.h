@@ -13,7 +13,7 @@
 // keeps its place when the record is read back.
 #include <string>
 
-#include "veri/procedures/bem_dialog_model.h"
+#include "veri/dialogs/bem_dialog_model.h"
 
 class C_PCDlg_cbrModel : public CPCDlg1Model {
  public:

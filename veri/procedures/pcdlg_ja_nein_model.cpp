@@ -1,6 +1,6 @@
 #include "veri/procedures/pcdlg_ja_nein_model.h"
 
-#include "veri/procedures/ergebnis_record.h"
+#include "veri/dialogs/ergebnis_record.h"
 
 namespace {
 

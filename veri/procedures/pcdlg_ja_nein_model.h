@@ -12,7 +12,7 @@
 // "0" (determined) once answered, else "9".
 #include <string>
 
-#include "veri/procedures/bem_dialog_model.h"
+#include "veri/dialogs/bem_dialog_model.h"
 
 class C_PCDlg_ja_neinModel : public CPCDlg1Model {
  public:

@@ -2,8 +2,8 @@
 
 #include "common/numbers.h"
 #include "common/record_string.h"
+#include "veri/dialogs/ergebnis_record.h"
 #include "veri/procedures/einwaage_rueckwaage_blatt.h"
-#include "veri/procedures/ergebnis_record.h"
 #include "veri/procedures/la_blatt.h"
 #include "veri/procedures/schlagversuch_blatt.h"
 #include "veri/specs/pruefkriterium.h"
@@ -64,7 +64,7 @@ void C_PCDlg_la_szModel::Load() {
   for (int i = 0; i < kEinzelwerte; ++i) einzelwerte[static_cast<size_t>(i)] = GetField(werte, ' ', i);
 
   if (partnerId != 0 && FindPruefkriterium(partnerId).id == partnerId) {
-    if (laborVorschriften) partnerListe.SetVorschriften(*laborVorschriften);
+    if (vorschriften) partnerListe.SetVorschriften(*vorschriften);
     partnerListe.SetMaterial(material);
     partnerListe.LoadPruefkriteriumAnforderungen(partnerId);
   }

@@ -23,7 +23,7 @@
 #include <string>
 #include <string_view>
 
-#include "veri/procedures/bem_dialog_model.h"
+#include "veri/dialogs/bem_dialog_model.h"
 #include "veri/procedures/berechnungsblatt_aufruf.h"
 
 class C_PCDlg_la_szModel : public CPCDlg1Model {

@@ -2,9 +2,9 @@
 
 #include "common/numbers.h"
 #include "common/record_string.h"
-#include "veri/procedures/ergebnis_record.h"
+#include "veri/dialogs/ergebnis_record.h"
+#include "veri/procedures/pruefkriterium_dispatch.h"
 #include "veri/workspace/labor_nr.h"
-#include "veri/workspace/pruefkriterium_dispatch.h"
 
 namespace {
 

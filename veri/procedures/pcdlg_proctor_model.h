@@ -14,8 +14,8 @@
 #include <array>
 #include <string>
 
+#include "veri/dialogs/bem_dialog_model.h"
 #include "veri/grading/proctor_modell.h"
-#include "veri/procedures/bem_dialog_model.h"
 
 inline constexpr int kProctorPruefkriterium = 10;
 inline constexpr const char* kProctorDatenKey = "PC_PROCTOR_DATA";

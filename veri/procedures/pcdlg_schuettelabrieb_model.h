@@ -20,7 +20,7 @@
 #include <array>
 #include <string>
 
-#include "veri/procedures/bem_dialog_model.h"
+#include "veri/dialogs/bem_dialog_model.h"
 #include "veri/procedures/berechnungsblatt_aufruf.h"
 
 class C_PCDlg_schuettelabriebModel : public CPCDlg1Model {

@@ -20,7 +20,7 @@
 #include <array>
 #include <string>
 
-#include "veri/procedures/bem_dialog_model.h"
+#include "veri/dialogs/bem_dialog_model.h"
 
 class C_PCDlg_StabiIndexfuellerModel : public CPCDlg1Model {
  public:

@@ -6,8 +6,8 @@
 #include "common/numbers.h"
 #include "common/record_string.h"
 #include "common/text_literal.h"
+#include "veri/dialogs/ergebnis_record.h"
 #include "veri/procedures/berechnungsblaetter.h"
-#include "veri/procedures/ergebnis_record.h"
 
 namespace {
 

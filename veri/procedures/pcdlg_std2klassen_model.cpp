@@ -4,7 +4,7 @@
 
 #include "common/numbers.h"
 #include "common/record_string.h"
-#include "veri/procedures/ergebnis_record.h"
+#include "veri/dialogs/ergebnis_record.h"
 #include "veri/procedures/soll_listen_nummeriert.h"
 #include "veri/specs/pruefkriterium.h"
 
@@ -21,7 +21,7 @@ void C_PCDlg_Std2KlassenModel::TakeAufruf(const PruefDialogAufruf& aufruf) {
 void C_PCDlg_Std2KlassenModel::Load() {
   C_PCDlg_standardModel::Load();
 
-  if (laborVorschriften) sollListe2.SetVorschriften(*laborVorschriften);
+  if (vorschriften) sollListe2.SetVorschriften(*vorschriften);
   sollListe2.SetMaterial(material);
   sollListe2.LoadPruefkriteriumAnforderungen(zweitesPruefkriteriumId);
 
@@ -67,7 +67,7 @@ void C_PCDlg_Std2KlassenModel::AppendExtraGroups() {
 void C_PCDlg_Std2KlassenModel::StoreTo(PruefErgebnis& e) {
   C_PCDlg_standardModel::StoreTo(e);
   const std::vector<NummerierteSollListe> listen = {{&sollListe, ""}, {&sollListe2, "2"}};
-  ergebnisAusgewertet = FillNumberedPlatzhalter(ergebnis, listen, laborVorschriften);
+  ergebnisAusgewertet = FillNumberedPlatzhalter(ergebnis, listen, vorschriften);
   erfuelltStatus = GetErfuelltStatus(listen);
   e.ausgewertet = ergebnisAusgewertet;
   e.erfuelltStatus = erfuelltStatus;

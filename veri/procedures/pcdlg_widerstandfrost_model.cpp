@@ -2,8 +2,8 @@
 
 #include "common/numbers.h"
 #include "common/record_string.h"
+#include "veri/dialogs/ergebnis_record.h"
 #include "veri/procedures/einwaage_rueckwaage_blatt.h"
-#include "veri/procedures/ergebnis_record.h"
 #include "veri/procedures/frost_blatt.h"
 #include "veri/specs/material.h"
 
@@ -14,18 +14,13 @@ CWiderstandFrostModel::CWiderstandFrostModel(int pruefkriteriumId, int zeilen, i
 
 void CWiderstandFrostModel::TakeAufruf(const PruefDialogAufruf& aufruf) {
   CBemDialogModel::TakeAufruf(aufruf);
-  ergebnis = aufruf.ergebnis;
   feinanteilSiebung = aufruf.feinanteile;
-  material = aufruf.material;
-  laborVorschriften = aufruf.vorschriften;
   for (const auto& [key, wert] : Berechnungen()) *wert = aufruf.BerechnungsWert(key);
 }
 
 void CWiderstandFrostModel::StoreTo(PruefErgebnis& e) {
   BuildRecord();
-  e.ergebnis = ergebnis;
-  e.ausgewertet = ergebnisAusgewertet;
-  e.erfuelltStatus = erfuelltStatus;
+  CBemDialogModel::StoreTo(e);
   e.berechnungen.clear();
   for (const auto& [key, wert] : Berechnungen()) e.berechnungen.push_back({key, *wert});
 }
@@ -56,7 +51,7 @@ std::vector<NummerierteSollListe> CWiderstandFrostModel::Listen() const {
 void CWiderstandFrostModel::LoadListen() {
   for (const Teilergebnis& t : Teilergebnisse(pruefkriteriumId)) {
     CSollListCtrl_eineAnford& l = sollListen[static_cast<size_t>(t.nummer)];
-    if (laborVorschriften) l.SetVorschriften(*laborVorschriften);
+    if (vorschriften) l.SetVorschriften(*vorschriften);
     l.SetMaterial(material);
     l.LoadPruefkriteriumAnforderungen(t.teilId);
   }
@@ -112,7 +107,7 @@ void CWiderstandFrostModel::BuildRecord() {
   ergebnis += "[" + platzhalter + "]";
   ergebnis += "[" + CleanRecordText(pruefFluessigkeit) + "]";
 
-  ergebnisAusgewertet = FillNumberedPlatzhalter(ergebnis, Listen(), laborVorschriften);
+  ergebnisAusgewertet = FillNumberedPlatzhalter(ergebnis, Listen(), vorschriften);
   erfuelltStatus = GetErfuelltStatus(Listen());
 }
 

@@ -27,7 +27,7 @@
 #include <utility>
 #include <vector>
 
-#include "veri/procedures/bem_dialog_model.h"
+#include "veri/dialogs/bem_dialog_model.h"
 #include "veri/procedures/berechnungsblatt_aufruf.h"
 #include "veri/procedures/soll_listen_nummeriert.h"
 
@@ -37,18 +37,9 @@ class CWiderstandFrostModel : public CBemDialogModel {
   static constexpr int kWerteJeZeile = 3;
   static constexpr int kMaxListen = 4;
 
-  // In: the stored result record; out: the new one.
-  std::string ergebnis;
-  // Out: the record per specification with the placeholders filled.
-  std::string ergebnisAusgewertet;
-  // Out: "0", "1", "2" or "9", joined over the lists.
-  std::string erfuelltStatus;
   // "?datum?|" + the lab number's share below 0,063 mm of the grading;
-  // set by the opener.
+  // set by the opener. The outcome code is joined over the lists.
   std::string feinanteilSiebung;
-  // The lab number's material and specifications; not owned.
-  const CMaterial* material = nullptr;
-  const VorschriftListe* laborVorschriften = nullptr;
 
   // Month (1037) and grading (1038) of rows 1 and 2.
   std::string pruefdatum;
@@ -92,8 +83,8 @@ class CWiderstandFrostModel : public CBemDialogModel {
   // `listen`: the numbered placeholders the record carries (0 to listen - 1).
   CWiderstandFrostModel(int pruefkriteriumId, int zeilen, int listen);
 
-  // The base's part of the call, the stored result, the fines value,
-  // material and specifications, and the calculation records.
+  // The base's part of the call, the fines value and the calculation
+  // records.
   void TakeAufruf(const PruefDialogAufruf& aufruf) override;
   // The calculation records of the dialog with their keys; the call's
   // values go into them, the result takes them back.

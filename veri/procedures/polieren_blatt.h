@@ -10,7 +10,7 @@
 #include <array>
 #include <string>
 
-#include "veri/procedures/pcberdlg_model.h"
+#include "veri/dialogs/pcberdlg_model.h"
 
 class C_B_PCDlg_PolierenModel : public CPCBerDlgModel {
  public:

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "veri/procedures/pcberdlg_model.h"
+#include "veri/dialogs/pcberdlg_model.h"
 
 // The evaluation of ring-and-ball trials, also used for the softening points
 // of the stabilising index.

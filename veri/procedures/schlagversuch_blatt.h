@@ -11,7 +11,7 @@
 #include <array>
 #include <string>
 
-#include "veri/procedures/pcberdlg_model.h"
+#include "veri/dialogs/pcberdlg_model.h"
 
 class CSchlagversuchDlgModel : public CPCBerDlgModel {
  public:

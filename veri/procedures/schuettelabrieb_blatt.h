@@ -20,7 +20,7 @@
 #include <array>
 #include <string>
 
-#include "veri/procedures/pcberdlg_model.h"
+#include "veri/dialogs/pcberdlg_model.h"
 
 class C_PCDlg_B_SchuettelabriebModel : public CPCBerDlgModel {
  public:

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/record_string.h"
-#include "veri/procedures/ergebnis_record.h"
+#include "veri/dialogs/ergebnis_record.h"
 
 namespace {
 

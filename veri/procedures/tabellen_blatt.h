@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "veri/procedures/pcberdlg_model.h"
+#include "veri/dialogs/pcberdlg_model.h"
 
 class CTabellenBlattModel : public CPCBerDlgModel {
  public:

@@ -21,7 +21,6 @@
 #include "common/ui/screen_fit.h"
 #include "platform/qt/text_convert.h"
 #include "veri/grading/ui/kornsummenlinie_dlg.h"
-#include "veri/procedures/berechnungsblaetter.h"
 #include "veri/specs/pruefkriterium.h"
 #include "veri/ui/pruef_dialoge.h"
 #include "veri/workspace/labor_nr.h"
@@ -339,13 +338,8 @@ void CLabornrDlg::OpenPruefkriteriumDlg(CButtonListbox* liste, int index, bool a
 
   CLaborNr& record = model_.Record();
   const PruefDialogAufruf aufruf = MakePruefDialogAufruf(record, liste->GetText(index), nurLesen, Umfeld());
-  if (PruefDialogLauf lauf = FindPruefDialogLauf(aufruf.klasse)) {
-    if (std::optional<PruefErgebnis> ergebnis = lauf(aufruf, this)) StorePruefErgebnis(record, aufruf, *ergebnis);
-  } else {
-    ShowMessage(NochNichtVerfuegbarText("Die Eingabemaske", FindPruefkriterium(aufruf.pruefkriteriumId).name) +
-                    "\n\nEs wurde nichts gespeichert."_cp,
-                MsgIcon::Information);
-  }
+  if (std::optional<PruefErgebnis> ergebnis = FindPruefDialogLauf(aufruf.klasse)(aufruf, this))
+    StorePruefErgebnis(record, aufruf, *ergebnis);
 
   if (nurLesen) {
     // The Alt key may have been let go while the dialog was open.

@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "veri/procedures/pruefkriterium_dispatch.h"
 #include "veri/workspace/labornr_dlg_model.h"
-#include "veri/workspace/pruefkriterium_dispatch.h"
 
 class CButtonListbox;
 class CButtonST;

@@ -1,19 +1,20 @@
 #pragma once
 // The dialogs the lab-number dialog runs: the result-entry dialogs, one per
 // dialog class (the class comes from the criterion id,
-// veri/workspace/pruefkriterium_dispatch.h), and the dialogs of the property
+// veri/procedures/pruefkriterium_dispatch.h), and the dialogs of the property
 // buttons, one per button. Each dialog adds one entry to a table in
 // pruef_dialoge.cpp.
 #include <optional>
 
-#include "veri/workspace/pruef_dialog_aufruf.h"
+#include "veri/dialogs/pruef_dialog_aufruf.h"
 
 class QWidget;
 
 // Runs a dialog on the call modally: its result after OK, none after cancel.
 using PruefDialogLauf = std::optional<PruefErgebnis> (*)(const PruefDialogAufruf& aufruf, QWidget* parent);
 
-// The dialog of the class; null while it is not part of the program.
+// The dialog of the class; every class has one (the table in
+// pruef_dialoge.cpp lists them all).
 PruefDialogLauf FindPruefDialogLauf(PruefDialogKlasse klasse);
 
 // The dialog of a property button of the lab-number dialog (the geometric

@@ -7,7 +7,6 @@
 #include "veri/specs/pruefkriterium.h"
 #include "veri/workspace/labor_nr.h"
 #include "veri/workspace/labor_nr_aendern.h"
-#include "veri/workspace/pruefkriterium_dispatch.h"
 #include "veri/workspace/veri_app.h"
 
 namespace {
@@ -86,11 +85,8 @@ const GeoButton* FindGeoButton(int controlId) {
   return nullptr;
 }
 
-PruefDialogAufruf MakeGeoDialogAufruf(const CLaborNr& record, const GeoButton& button, bool nurLesen,
-                                      const WerkUmfeld& werk) {
-  PruefDialogAufruf aufruf = MakeLaborDialogAufruf(record, button.wertKey ? button.wertKey : "", nurLesen, werk);
-  for (const char* key : button.berechnungen) aufruf.berechnungen.push_back({key, record.GetValue(key), true});
-  return aufruf;
+std::string FormatLaborNrCaption(const CLaborNr& record) {
+  return "[" + record.GetValue("LABORNUMMER") + "] " + record.GetValue("MATERIALBEZEICHNUNG");
 }
 
 std::optional<GeoIconFarben> GeoStatusIconFarben(int status) {

@@ -29,7 +29,6 @@
 #include <vector>
 
 #include "common/canvas.h"
-#include "veri/workspace/pruef_dialog_aufruf.h"
 
 class CLaborNr;
 
@@ -67,11 +66,9 @@ bool IstKornverteilungGefordert(const CLaborNr& record);
 const std::vector<GeoButton>& GetGeoButtons();
 const GeoButton* FindGeoButton(int controlId);
 
-// The call of a property dialog (the six geometric properties and the
-// remark): the button's value as the result record with its calculation
-// records. Its result is stored like a criterion's (StorePruefErgebnis).
-PruefDialogAufruf MakeGeoDialogAufruf(const CLaborNr& record, const GeoButton& button, bool nurLesen,
-                                      const WerkUmfeld& werk);
+// "[<LABORNUMMER>] <MATERIALBEZEICHNUNG>": the caption of the lab-number
+// dialog, which the dialogs it opens carry in their titles.
+std::string FormatLaborNrCaption(const CLaborNr& record);
 
 // The status icon of a property button: a framed square; none for a
 // negative status. 0 dark blue, 1 green, 2 red, 4 orange, 3 and above 4 white.

@@ -16,10 +16,10 @@
 #include "veri/grading/geo_muschelschalen.h"
 #include "veri/grading/geo_plattigkeit_blatt.h"
 #include "veri/grading/geo_stoffl_zusammensetzung.h"
+#include "veri/procedures/pruefkriterium_dispatch.h"
 #include "veri/specs/material.h"
 #include "veri/workspace/labor_nr.h"
 #include "veri/workspace/labornr_dlg_model.h"
-#include "veri/workspace/pruefkriterium_dispatch.h"
 
 namespace {
 
@@ -496,7 +496,7 @@ TEST_F(GeoDialoge, TheRemarkKeepsItsLineBreaksAsMarkers) {
   CGeo_BemerkungModel m;
   m.LoadFrom(Aufruf(1031));
   EXPECT_EQ(m.text, "a{{CR}}b");
-  EXPECT_EQ(m.Titel(), "Bemerkungen :  [24-033] 8/11 Edelsplitt");
+  EXPECT_EQ(m.Fenstertitel(), "Bemerkungen :  [24-033] 8/11 Edelsplitt");
   m.text = "c";
   PruefErgebnis e;
   m.StoreTo(e);

@@ -7,10 +7,10 @@
 #include <set>
 
 #include "common/record_string.h"
+#include "veri/dialogs/ergebnis_record.h"
 #include "veri/procedures/alkali_auswertung.h"
 #include "veri/procedures/alkali_auswertung_blatt.h"
 #include "veri/procedures/alkali_eingabe_blatt.h"
-#include "veri/procedures/ergebnis_record.h"
 #include "veri/procedures/pcdlg_alkali_model.h"
 #include "veri/specs/material.h"
 #include "veri/specs/pruefkriterium.h"
@@ -374,7 +374,7 @@ class AlkaliModel : public ::testing::Test {
     model->petrographie = id == 64;
     model->ergebnis = ergebnis;
     model->material = &material;
-    model->laborVorschriften = &vorschriften;
+    model->vorschriften = &vorschriften;
     model->Load();
     return *model;
   }

@@ -10,9 +10,9 @@
 
 #include "common/record_string.h"
 #include "veri/procedures/pcdlg_standard_model.h"
+#include "veri/procedures/pruefkriterium_dispatch.h"
 #include "veri/specs/pruefkriterium.h"
 #include "veri/workspace/labor_nr.h"
-#include "veri/workspace/pruefkriterium_dispatch.h"
 
 namespace {
 

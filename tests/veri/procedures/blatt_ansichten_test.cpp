@@ -11,6 +11,7 @@
 #include "platform/qt/text_convert.h"
 #include "tests/veri/procedures/blatt_eingabe.h"
 #include "tests/veri/workspace/dialog_driver.h"
+#include "veri/dialogs/ui/pcber_dlg.h"
 #include "veri/procedures/anteil_blaetter.h"
 #include "veri/procedures/berechnungsblatt_aufruf.h"
 #include "veri/procedures/dichte_blaetter.h"
@@ -19,7 +20,6 @@
 #include "veri/procedures/ring_kugel_blatt.h"
 #include "veri/procedures/rohdichte_wasser_blatt.h"
 #include "veri/procedures/ui/berechnungsblatt_dialoge.h"
-#include "veri/procedures/ui/pcber_dlg.h"
 #include "veri/procedures/wasser_blaetter.h"
 #include "veri/specs/pruefkriterium.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "veri/procedures/pcberdlg_model.h"
+#include "veri/dialogs/pcberdlg_model.h"
 
 using Eingaben = std::map<int, std::string>;
 

@@ -8,11 +8,11 @@
 #include <memory>
 #include <string>
 
-#include "veri/procedures/bem_dialog_model.h"
+#include "veri/dialogs/bem_dialog_model.h"
+#include "veri/procedures/pruefkriterium_dispatch.h"
 #include "veri/specs/material.h"
 #include "veri/specs/pruefkriterium.h"
 #include "veri/workspace/labor_nr.h"
-#include "veri/workspace/pruefkriterium_dispatch.h"
 
 class ErgebnisDialogTest : public ::testing::Test {
  protected:

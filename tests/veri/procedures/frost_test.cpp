@@ -5,7 +5,7 @@
 #include <map>
 
 #include "common/record_string.h"
-#include "veri/procedures/ergebnis_record.h"
+#include "veri/dialogs/ergebnis_record.h"
 #include "veri/procedures/frost_blatt.h"
 #include "veri/procedures/pcdlg_widerstandfrost_model.h"
 #include "veri/specs/material.h"
@@ -107,7 +107,7 @@ class FrostModel : public ::testing::Test {
     neu->ergebnis = ergebnis;
     neu->feinanteilSiebung = fein;
     neu->material = &material;
-    neu->laborVorschriften = &vorschriften;
+    neu->vorschriften = &vorschriften;
     neu->Load();
     Model& model = *neu;
     offen = std::move(neu);

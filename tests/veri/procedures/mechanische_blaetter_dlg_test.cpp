@@ -14,6 +14,7 @@
 
 #include "common/messages.h"
 #include "tests/veri/workspace/dialog_driver.h"
+#include "veri/dialogs/ui/pcber_dlg.h"
 #include "veri/procedures/berechnungsblatt_aufruf.h"
 #include "veri/procedures/einwaage_rueckwaage_blatt.h"
 #include "veri/procedures/kornform_blatt.h"
@@ -22,7 +23,6 @@
 #include "veri/procedures/schlagversuch_blatt.h"
 #include "veri/procedures/schotterschlag_blatt.h"
 #include "veri/procedures/ui/berechnungsblatt_dialoge.h"
-#include "veri/procedures/ui/pcber_dlg.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // by their control ids (computed ones read-only), recalculates when an input
 // is left, takes the opener's title, and puts the inputs into the model on
 // OK only.
-#include "veri/procedures/ui/pcber_dlg.h"
+#include "veri/dialogs/ui/pcber_dlg.h"
 
 #include <gtest/gtest.h>
 

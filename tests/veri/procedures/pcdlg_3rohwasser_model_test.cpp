@@ -27,7 +27,7 @@ class DreiRohWasser : public ::testing::Test {
     model->pruefkriteriumZeile = FormatPruefkriteriumZeile(FindPruefkriterium(id));
     model->ergebnis = ergebnis;
     model->material = &material;
-    model->laborVorschriften = &vorschriften;
+    model->vorschriften = &vorschriften;
     model->Load();
     return *model;
   }

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "common/record_string.h"
-#include "veri/procedures/ergebnis_record.h"
+#include "veri/dialogs/ergebnis_record.h"
 #include "veri/specs/material.h"
 #include "veri/specs/pruefkriterium.h"
 
@@ -26,7 +26,7 @@ class LaSzModel : public ::testing::Test {
     model->pruefkriteriumZeile = FormatPruefkriteriumZeile(FindPruefkriterium(id));
     model->ergebnis = ergebnis;
     model->material = &material;
-    model->laborVorschriften = &vorschriften;
+    model->vorschriften = &vorschriften;
     model->Load();
     return *model;
   }

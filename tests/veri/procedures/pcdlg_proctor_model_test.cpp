@@ -10,10 +10,10 @@
 #include "common/record_string.h"
 #include "common/text_literal.h"
 #include "tests/support/temp_dir.h"
+#include "veri/procedures/pruefkriterium_dispatch.h"
 #include "veri/specs/material.h"
 #include "veri/specs/pruefkriterium.h"
 #include "veri/workspace/labor_nr.h"
-#include "veri/workspace/pruefkriterium_dispatch.h"
 
 namespace {
 

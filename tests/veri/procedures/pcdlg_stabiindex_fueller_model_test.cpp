@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/veri/procedures/ergebnis_dialog_test.h"
-#include "veri/procedures/ergebnis_record.h"
+#include "veri/dialogs/ergebnis_record.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "common/record_string.h"
 #include "tests/veri/procedures/ergebnis_dialog_test.h"
-#include "veri/procedures/ergebnis_record.h"
+#include "veri/dialogs/ergebnis_record.h"
 
 namespace {
 

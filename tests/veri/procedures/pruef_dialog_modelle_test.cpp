@@ -19,9 +19,9 @@
 #include "veri/procedures/pcdlg_standard_model.h"
 #include "veri/procedures/pcdlg_std2klassen_model.h"
 #include "veri/procedures/pcdlg_widerstandfrost_model.h"
+#include "veri/procedures/pruefkriterium_dispatch.h"
 #include "veri/specs/pruefkriterium.h"
 #include "veri/workspace/labor_nr.h"
-#include "veri/workspace/pruefkriterium_dispatch.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "common/record_string.h"
 #include "common/text_literal.h"
 #include "tests/veri/procedures/ergebnis_dialog_test.h"
-#include "veri/procedures/ergebnis_record.h"
+#include "veri/dialogs/ergebnis_record.h"
 #include "veri/procedures/pcdlg_schuettelabrieb_model.h"
 #include "veri/procedures/schuettelabrieb_blatt.h"
 

@@ -6,8 +6,8 @@
 #include "common/recording_canvas.h"
 #include "common/text_literal.h"
 #include "tests/support/temp_dir.h"
+#include "tests/veri/workspace/hub_labor_nr.h"
 #include "veri/workspace/labor_nr.h"
-#include "veri/workspace/pruefkriterium_dispatch.h"
 #include "veri/workspace/veri_app.h"
 
 namespace {
@@ -16,28 +16,8 @@ using testing_support::ReadBytes;
 using testing_support::TempDir;
 using testing_support::WriteBytes;
 
-const std::string kWerk = "230517101500";
-
-// A saved lab number of a sand for concrete (0010) and mortar (0012).
-class HubModel : public ::testing::Test {
+class HubModel : public HubLaborNr {
  protected:
-  void SetUp() override {
-    auto material = std::make_unique<CMaterial>();
-    material->SetValue("GESTEINSKOERNUNG_AUSDRUCK", "0/2 Natursand");
-    material->SetValue("SIEBTURM", "0.063 0.125 0.25 0.5 1 2 4");
-    for (const char* id : {"0010", "0012"}) material->SetAnforderung(id, "RELEVANT", "1");
-    material->SetAnforderung("0012", "METHYLEN_BLAU", "fg|1||LE_1.5||[@@@@LE_1.5]");
-    material->SetAnforderung("0010", "SANDAEQUIVALENT", "fg|1||GE_70||[@@@@GE_70]");
-    material->SetAnforderung("0010", "WASSERDU", "||NURERMITTELN|NURERMITTELN|");
-    record.SetMaterial(std::move(material), {{"0010", "DIN 1045", "EN 12620", "Beton", "0"},
-                                             {"0012", "Mörtel"_cp, "EN 13139", "Mörtel"_cp, "0"}});
-    record.SetValue("LABORNUMMER", "24-017");
-    record.SetValue("VERI_ID", kWerk);
-    record.SetMaterialBezeichnung("0/2 Sand gewaschen");
-    record.SetPath(dir / "#240301080000.labnr");
-    ASSERT_TRUE(record.Save());
-  }
-
   std::vector<int> Ids(const CLabornrDlgModel& model, int controlId) {
     std::vector<int> ids;
     for (const KriteriumListe& liste : model.Listen())
@@ -53,9 +33,6 @@ class HubModel : public ::testing::Test {
     ADD_FAILURE() << id << " not in " << controlId;
     return -99;
   }
-
-  TempDir dir;
-  CLaborNr record;
 };
 
 TEST_F(HubModel, TheFiveListsHoldTheStatusOrderWithoutPartialCriteria) {
@@ -243,163 +220,6 @@ TEST_F(HubModel, TheCompletenessMarkIsSavedAtOnce) {
   CLabornrDlgModel wieder(record, false);
   wieder.Open();
   EXPECT_FALSE(wieder.EingabeKomplett());
-}
-
-// --- Dispatch --------------------------------------------------------------------
-
-std::string Zeile(int id) {
-  return FormatPruefkriteriumZeile(FindPruefkriterium(id));
-}
-
-TEST(PruefkriteriumDispatch, EachIdOpensTheDialogOfItsRow) {
-  struct Fall {
-    int id;
-    PruefDialogKlasse klasse;
-    int vorlage;
-  };
-  using K = PruefDialogKlasse;
-  const Fall faelle[] = {{51, K::Affinitaet, 171},
-                         {10, K::Proctor, 174},
-                         {11, K::Cbr, 184},
-                         {7, K::DreiRohWasser, 181},
-                         {8, K::DreiRohWasser, 181},
-                         {91, K::ABeachafFueller, 5004},
-                         {82, K::Schuettelabrieb, 182},
-                         {98, K::Schuettelabrieb, 182},
-                         {46, K::Widerstandfrost, 172},
-                         {50, K::Widerstandfrost, 172},
-                         {41, K::WiderstandfrostSts, 207},
-                         {77, K::StabiIndexfueller, 5027},
-                         {60, K::JaNein, 176},
-                         {97, K::JaNein, 176},
-                         {63, K::Alkali, 177},
-                         {64, K::Alkali, 177},
-                         {17, K::LaSz, 170},
-                         {30, K::LaSz, 170},
-                         {12, K::Std2Klassen, 5042},
-                         {2, K::Standard, 145},
-                         {16, K::Standard, 145},
-                         {100, K::Standard, 145}};
-  CLaborNr record;
-  for (const Fall& f : faelle) {
-    PruefDialogAufruf a = MakePruefDialogAufruf(record, Zeile(f.id), false);
-    EXPECT_EQ(a.klasse, f.klasse) << f.id;
-    EXPECT_EQ(a.vorlage, f.vorlage) << f.id;
-    EXPECT_EQ(a.key, "PC_" + FindPruefkriterium(f.id).code);
-  }
-  std::vector<int> lasz;
-  for (int id = 1; id <= 100; ++id)
-    if (IsLaSzPruefkriterium(id)) lasz.push_back(id);
-  EXPECT_EQ(lasz, (std::vector<int>{17, 19, 22, 24, 27, 30}));
-}
-
-TEST(PruefkriteriumDispatch, TheCallCarriesTheRecordsAndExtrasOfItsRow) {
-  CLaborNr record;
-  record.SetValue("PC_SPLITTSCHLAG_BERECHNUNG", "[a]");
-  record.SetValue("PC_SPLITTSCHLAG_BERECHNUNG_KORNFORM", "[k]");
-  record.SetValue("KORNSUMMENLINIE_KLEINER0063", "3.2");
-  record.SetValue("KORNSUMMENLINIE",
-                  "AUSWAAGEN\xBF"
-                  "120@80|X\xBF"
-                  "1");
-  record.SetValue("PC_PROCTOR_DATA", "{d}");
-
-  PruefDialogAufruf standard = MakePruefDialogAufruf(record, Zeile(20), true);
-  EXPECT_TRUE(standard.nurLesen);
-  ASSERT_EQ(standard.berechnungen.size(), 2u);
-  EXPECT_EQ(standard.berechnungen[0].key, "PC_SPLITTSCHLAG_BERECHNUNG");
-  EXPECT_EQ(standard.berechnungen[0].wert, "[a]");
-  EXPECT_FALSE(standard.berechnungen[0].immerSpeichern);
-  EXPECT_EQ(standard.Berechnung("PC_SPLITTSCHLAG_BERECHNUNG_KORNFORM")->wert, "[k]");
-  EXPECT_EQ(MakePruefDialogAufruf(record, Zeile(2), false).berechnungen.size(), 1u);
-
-  PruefDialogAufruf frost = MakePruefDialogAufruf(record, Zeile(46), false);
-  EXPECT_EQ(frost.feinanteile, "?datum?|3.2");
-  ASSERT_EQ(frost.berechnungen.size(), 2u);
-  EXPECT_EQ(frost.berechnungen[1].key, "PC_WIDERSTAND_FROST_RC_BERECHNUNG2");
-  EXPECT_TRUE(frost.berechnungen[1].immerSpeichern);
-  EXPECT_EQ(MakePruefDialogAufruf(record, Zeile(41), false).feinanteile, "?datum?|3.2");
-
-  PruefDialogAufruf lasz = MakePruefDialogAufruf(record, Zeile(17), false);
-  EXPECT_EQ(lasz.partnerId, 16);
-  EXPECT_EQ(lasz.key, "PC_HITZEBEANSPRUCHUNG_LA");
-  EXPECT_EQ(lasz.berechnungen.size(), 3u);
-  EXPECT_EQ(MakePruefDialogAufruf(record, Zeile(12), false).zweiteKlasseId, 13);
-  EXPECT_EQ(MakePruefDialogAufruf(record, Zeile(63), false).auswaagen, "120@80");
-  EXPECT_FALSE(MakePruefDialogAufruf(record, Zeile(63), false).petrographie);
-  EXPECT_TRUE(MakePruefDialogAufruf(record, Zeile(64), false).petrographie);
-  EXPECT_TRUE(MakePruefDialogAufruf(record, Zeile(82), false).einzelReihe);
-  EXPECT_FALSE(MakePruefDialogAufruf(record, Zeile(98), false).einzelReihe);
-  PruefDialogAufruf proctor = MakePruefDialogAufruf(record, Zeile(10), false);
-  EXPECT_EQ(proctor.Berechnung("PC_PROCTOR_DATA")->wert, "{d}");
-  EXPECT_TRUE(proctor.Berechnung("PC_PROCTOR_DIA")->immerSpeichern);
-}
-
-TEST_F(HubModel, AConfirmedResultIsStoredWithItsRecordsByTheirRule) {
-  record.SetValue("PC_METHYLEN_BLAU_BERECHNUNG", "[alt]");
-  record.SetValue("PC_WIDERSTAND_FROST_RC_BERECHNUNG2", "[zwei]");
-  PruefDialogAufruf mb = MakePruefDialogAufruf(record, Zeile(2), false);
-  mb.berechnungen[0].wert = "";  // the dialog made none: the stored one stays
-  std::string fehler;
-  const PruefErgebnis bestaetigt{"[1][x|||1.2][1.2]",
-                                 "<\xBF<0012\xBF"
-                                 "erfuellt>\xBF>",
-                                 "1", mb.berechnungen};
-  ASSERT_TRUE(StorePruefErgebnis(record, mb, bestaetigt, &fehler));
-  std::string bytes = ReadBytes(record.GetPath());
-  EXPECT_NE(bytes.find("PC_METHYLEN_BLAU=[1][x|||1.2][1.2]\r\n"), std::string::npos);
-  EXPECT_NE(bytes.find("PC_METHYLEN_BLAU_ROT_GRUEN_STATUS=1\r\n"), std::string::npos);
-  EXPECT_NE(bytes.find("0012#PC_METHYLEN_BLAU=erfuellt\r\n"), std::string::npos);
-  EXPECT_NE(bytes.find("PC_METHYLEN_BLAU_BERECHNUNG=[alt]\r\n"), std::string::npos);
-
-  PruefDialogAufruf frost = MakePruefDialogAufruf(record, Zeile(46), false);
-  frost.berechnungen[1].wert = "";  // always stored: the empty one drops the old
-  ASSERT_TRUE(StorePruefErgebnis(record, frost, {"[0]", "", "9", frost.berechnungen}, &fehler));
-  EXPECT_EQ(ReadBytes(record.GetPath()).find("PC_WIDERSTAND_FROST_RC_BERECHNUNG2"), std::string::npos);
-}
-
-// A property button's dialog gets its value and records, and its result is
-// stored like a criterion's: the records always, the evaluations, the status.
-TEST_F(HubModel, APropertyDialogGetsItsValueAndRecordsAndItsResultIsStored) {
-  record.SetValue("KORNFORM", "12@{{SOLL}}@{{IST}}@{{ERFUELLT}}@05.2024");
-  record.SetValue("KORNFORM_B", "1;2;3;");
-  record.SetValue("KORNFORM_B_BOOL", "1");
-  PruefDialogAufruf kornform = MakeGeoDialogAufruf(record, *FindGeoButton(1023), true, {});
-  EXPECT_EQ(kornform.key, "KORNFORM");
-  EXPECT_EQ(kornform.ergebnis, "12@{{SOLL}}@{{IST}}@{{ERFUELLT}}@05.2024");
-  EXPECT_TRUE(kornform.nurLesen);
-  EXPECT_EQ(kornform.caption, "[24-017] 0/2 Sand gewaschen");
-  EXPECT_EQ(kornform.material, record.GetMaterial());
-  EXPECT_EQ(kornform.BerechnungsWert("KORNFORM_B"), "1;2;3;");
-  EXPECT_EQ(kornform.BerechnungsWert("KORNFORM_B_BOOL"), "1");
-  EXPECT_TRUE(MakeGeoDialogAufruf(record, *FindGeoButton(1026), false, {}).berechnungen.empty());
-  EXPECT_EQ(MakeGeoDialogAufruf(record, *FindGeoButton(1027), false, {}).berechnungen.at(0).key,
-            "MUSCHELSCHALENGEHALT_BERECHNUNG");
-  EXPECT_EQ(MakeGeoDialogAufruf(record, *FindGeoButton(1031), false, {}).key, "GEO_BEMERKUNG");
-
-  PruefErgebnis ergebnis{"14@ja@SI15@ja@05.2024",
-                         "<\xBF<0010\xBF"
-                         "14@SI20@SI15@ja@05.2024>\xBF>",
-                         "1",
-                         {{"KORNFORM_B", "", true}, {"KORNFORM_B_BOOL", "0", true}}};
-  ASSERT_TRUE(StorePruefErgebnis(record, kornform, ergebnis));
-  const std::string bytes = ReadBytes(record.GetPath());
-  EXPECT_NE(bytes.find("KORNFORM=14@ja@SI15@ja@05.2024\r\n"), std::string::npos);
-  EXPECT_NE(bytes.find("KORNFORM_B_BOOL=0\r\n"), std::string::npos);
-  EXPECT_EQ(bytes.find("KORNFORM_B="), std::string::npos) << "an empty record is stored too: gone";
-  EXPECT_NE(bytes.find("0010#KORNFORM=14@SI20@SI15@ja@05.2024\r\n"), std::string::npos);
-  EXPECT_EQ(record.GetStatus("KORNFORM"), 1);
-}
-
-TEST_F(HubModel, AResultThatCannotBeWrittenLeavesTheRecordAsItWas) {
-  record.SetPath(dir / "fehlt/x.labnr");
-  WriteBytes(dir / "fehlt", "kein Ordner");
-  PruefDialogAufruf mb = MakePruefDialogAufruf(record, Zeile(2), false);
-  std::string fehler;
-  EXPECT_FALSE(StorePruefErgebnis(record, mb, {"[1]", "", "1", {}}, &fehler));
-  EXPECT_NE(fehler.find("24-017"), std::string::npos) << fehler;
-  EXPECT_EQ(record.GetValue("PC_METHYLEN_BLAU"), "");
-  EXPECT_EQ(record.GetStatus("PC_METHYLEN_BLAU"), 9);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "veri/specs/ui/edit_text_cr.h"
 
 CGeo_BemerkungDlg::CGeo_BemerkungDlg(const PruefDialogAufruf& aufruf, QWidget* parent)
-    : CModelDialog(parent), aufruf_(aufruf) {
+    : CDialogMitModell(aufruf, parent) {
   setObjectName("185");
   text_ = new QPlainTextEdit(this);
   text_->setObjectName("8001");
@@ -24,14 +24,14 @@ CGeo_BemerkungDlg::CGeo_BemerkungDlg(const PruefDialogAufruf& aufruf, QWidget* p
 CGeo_BemerkungDlg::~CGeo_BemerkungDlg() = default;
 
 void CGeo_BemerkungDlg::OnInitDialog() {
-  model.LoadFrom(aufruf_);
-  setWindowTitle(platform::ToQString(model.Titel()));
-  text_->setPlainText(platform::ToQString(DecodeCrMarker(model.text)));
+  CPruefDialog::OnInitDialog();
   text_->setFocus();
 }
 
-void CGeo_BemerkungDlg::accept() {
+void CGeo_BemerkungDlg::DataToControls() {
+  text_->setPlainText(platform::ToQString(DecodeCrMarker(model.text)));
+}
+
+void CGeo_BemerkungDlg::DataFromControls() {
   model.text = GetEditTextCr(*text_);
-  model.StoreTo(ergebnis_);
-  QDialog::accept();
 }

@@ -16,15 +16,15 @@
 #include "veri/specs/ui/soll_list_view.h"
 
 CGeo_BruchflaechigkeitDlg::CGeo_BruchflaechigkeitDlg(const PruefDialogAufruf& aufruf, QWidget* parent)
-    : CGeoDialog(aufruf, parent) {
+    : CDialogMitModell(aufruf, parent) {
   setObjectName("165");
   berechnen_ = new QCheckBox("Berechnen", this);
   berechnen_->setObjectName("1050");
-  connect(berechnen_, &QCheckBox::clicked, HandlerContext(), [this] { Aendern([](CGeo_BruchflaechigkeitModel&) {}); });
+  connect(berechnen_, &QCheckBox::clicked, HandlerContext(), [this] { Rechne([] {}); });
   blatt_ = MakeButton(this, "1051", "...");
   connect(blatt_, &QPushButton::clicked, HandlerContext(), [this] {
-    Aendern([this](CGeo_BruchflaechigkeitModel& m) {
-      m.OnBerechnen([this](CGeoBlattModel& blatt) {
+    Rechne([this] {
+      model.OnBerechnen([this](CGeoBlattModel& blatt) {
         return StarteGeoBlatt<CGeo_b_BruchflaechigkeitDlg, CGeo_b_BruchflaechigkeitModel>(blatt, this);
       });
     });
@@ -36,8 +36,7 @@ CGeo_BruchflaechigkeitDlg::CGeo_BruchflaechigkeitDlg(const PruefDialogAufruf& au
   const char* ids[] = {"1033", "1034", "1035"};
   for (int i = 0; i < 3; ++i) {
     eingaben_[static_cast<size_t>(i)] = MakeZahlFeld(this, ids[i], 5, true);
-    OnFocusOut(eingaben_[static_cast<size_t>(i)], HandlerContext(),
-               [this] { Aendern([](CGeo_BruchflaechigkeitModel& m) { m.Recalc(); }); });
+    OnFocusOut(eingaben_[static_cast<size_t>(i)], HandlerContext(), [this] { Rechne([this] { model.Recalc(); }); });
     grid->addWidget(MakeLabel(this, "", texte[i]), i, 0);
     grid->addWidget(eingaben_[static_cast<size_t>(i)], i, 1);
   }

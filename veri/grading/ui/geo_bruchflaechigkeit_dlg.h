@@ -6,15 +6,15 @@
 // share recalculates; OK refuses shares that add up to more than 100.
 #include <array>
 
+#include "veri/dialogs/ui/dialog_labnr.h"
 #include "veri/grading/geo_bruchflaechigkeit.h"
-#include "veri/grading/ui/geo_dialog.h"
 
 class CSollListView;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
 
-class CGeo_BruchflaechigkeitDlg : public CGeoDialog<CGeo_BruchflaechigkeitModel> {
+class CGeo_BruchflaechigkeitDlg : public CDialogMitModell<CPruefDialog, CGeo_BruchflaechigkeitModel> {
   Q_OBJECT
 
  public:

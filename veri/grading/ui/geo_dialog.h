@@ -1,15 +1,5 @@
 #pragma once
-// The views of the geometric property dialogs and of their calculation
-// sheets.
-//
-// CGeoDialog<Model>: a property dialog on a CGeoDialogModel (veri/grading/
-// geo_dialog_modell.h), made from the lab-number dialog's call. When first
-// shown it loads the model from the call, sets the read-only mode and the
-// title, and shows the model (DataToControls). OK (not in read-only mode)
-// takes the controls into the model (DataFromControls), refuses with the
-// model's message when the values cannot be taken (Fehler), lets the model
-// build the result (StoreTo) and closes: Ergebnis() is what the lab number
-// keeps. Cancel changes nothing. RunPruefDialog runs such a dialog.
+// The views of the calculation sheets of the geometric property dialogs.
 //
 // CGeoBlattDlg: a calculation sheet on the opener's sheet model (which
 // outlives the view): leaving a field recalculates, OK takes the fields.
@@ -17,57 +7,10 @@
 #include <QDialog>
 #include <string>
 
-#include "common/messages.h"
 #include "common/ui/model_dialog.h"
 #include "veri/grading/geo_blatt.h"
-#include "veri/grading/ui/dialog_labnr.h"
-#include "veri/workspace/pruef_dialog_aufruf.h"
 
 class QLineEdit;
-
-template <typename Model>
-class CGeoDialog : public CDialogLabNr<Model> {
- public:
-  CGeoDialog(const PruefDialogAufruf& aufruf, QWidget* parent)
-      : CDialogLabNr<Model>(Model::kPruefkriteriumId, aufruf, parent) {}
-
-  // After OK: what the lab number keeps.
-  const PruefErgebnis& Ergebnis() const { return ergebnis_; }
-
-  void accept() override {
-    if (this->IsReadOnly()) return;
-    DataFromControls();
-    if (const std::string fehler = Fehler(); !fehler.empty()) {
-      ShowMessage(fehler, MsgIcon::Warning);
-      return;
-    }
-    this->model.StoreTo(ergebnis_);
-    QDialog::accept();
-  }
-
- protected:
-  void OnInitDialog() override {
-    this->model.LoadFrom(this->Aufruf());
-    this->InitDialogLabNr();
-    DataToControls();
-  }
-  // The model into the controls and back.
-  virtual void DataToControls() = 0;
-  virtual void DataFromControls() = 0;
-  // Why OK cannot take the values; empty when it can.
-  virtual std::string Fehler() { return {}; }
-
-  // The controls into the model, `schritt` on the model, the model back.
-  template <typename Schritt>
-  void Aendern(Schritt schritt) {
-    DataFromControls();
-    schritt(this->model);
-    DataToControls();
-  }
-
- private:
-  PruefErgebnis ergebnis_;
-};
 
 class CGeoBlattDlg : public CContextDialog {
   Q_OBJECT

@@ -9,14 +9,15 @@
 #include "common/ui/multi_static.h"
 #include "common/ui/screen_fit.h"
 #include "platform/qt/text_convert.h"
+#include "veri/grading/ui/geo_dialog.h"
 #include "veri/specs/ui/soll_list_view.h"
 
 namespace {}  // namespace
 
 CGeo_FliesskoeffDlg::CGeo_FliesskoeffDlg(const PruefDialogAufruf& aufruf, QWidget* parent)
-    : CGeoDialog(aufruf, parent) {
+    : CDialogMitModell(aufruf, parent) {
   setObjectName("163");
-  auto recalc = [this] { Aendern([](CGeo_FliesskoeffModel& m) { m.Recalc(); }); };
+  auto recalc = [this] { Rechne([this] { model.Recalc(); }); };
   auto eingabe = [&](const char* id, int zeichen) {
     QLineEdit* edit = MakeZahlFeld(this, id, zeichen, true);
     OnFocusOut(edit, HandlerContext(), recalc);

@@ -5,13 +5,13 @@
 // and the requirement list. Leaving an input recalculates.
 #include <array>
 
+#include "veri/dialogs/ui/dialog_labnr.h"
 #include "veri/grading/geo_fliesskoeff.h"
-#include "veri/grading/ui/geo_dialog.h"
 
 class CSollListView;
 class QLineEdit;
 
-class CGeo_FliesskoeffDlg : public CGeoDialog<CGeo_FliesskoeffModel> {
+class CGeo_FliesskoeffDlg : public CDialogMitModell<CPruefDialog, CGeo_FliesskoeffModel> {
   Q_OBJECT
 
  public:

@@ -16,10 +16,10 @@
 #include "veri/grading/ui/geo_blatt_dlg.h"
 #include "veri/specs/ui/soll_list_view.h"
 
-template <typename Model>
-CGeoKennzahlDlg<Model>::CGeoKennzahlDlg(const PruefDialogAufruf& aufruf, QWidget* parent, const char* istwertText,
-                                        BlattView blatt)
-    : CGeoDialog<Model>(aufruf, parent), blattView_(blatt) {
+template <typename M>
+CGeoKennzahlDlg<M>::CGeoKennzahlDlg(const PruefDialogAufruf& aufruf, QWidget* parent, const char* istwertText,
+                                    BlattView blatt)
+    : CDialogMitModell<CPruefDialog, M>(aufruf, parent), blattView_(blatt) {
   pruefdatum_ = new CMonatComboBox(this);
   pruefdatum_->setObjectName("1037");
   berechnen_ = new QCheckBox("Berechnen", this);
@@ -28,7 +28,7 @@ CGeoKennzahlDlg<Model>::CGeoKennzahlDlg(const PruefDialogAufruf& aufruf, QWidget
   blatt_ = MakeButton(this, "1051", "...");
   QObject::connect(blatt_, &QPushButton::clicked, this->HandlerContext(), [this] { OnBerechnen(); });
   istwert_ = MakeZahlFeld(this, "8001", 5, true);
-  OnFocusOut(istwert_, this->HandlerContext(), [this] { this->Aendern([](Model& m) { m.UpdateIstwert(); }); });
+  OnFocusOut(istwert_, this->HandlerContext(), [this] { this->Rechne([this] { this->model.UpdateIstwert(); }); });
   liste_ = new CSollListView(this->model.sollListe, this);
   liste_->setObjectName("5024");
 
@@ -52,12 +52,12 @@ CGeoKennzahlDlg<Model>::CGeoKennzahlDlg(const PruefDialogAufruf& aufruf, QWidget
   ResizeForFont(this, 90, 22);
 }
 
-template <typename Model>
-CGeoKennzahlDlg<Model>::~CGeoKennzahlDlg() = default;
+template <typename M>
+CGeoKennzahlDlg<M>::~CGeoKennzahlDlg() = default;
 
-template <typename Model>
-void CGeoKennzahlDlg<Model>::DataToControls() {
-  const Model& m = this->model;
+template <typename M>
+void CGeoKennzahlDlg<M>::DataToControls() {
+  const M& m = this->model;
   pruefdatum_->SetText(m.pruefdatum);
   berechnen_->setChecked(m.berechnen);
   SetTextIfChanged(istwert_, m.istwert);
@@ -66,22 +66,22 @@ void CGeoKennzahlDlg<Model>::DataToControls() {
   istwert_->setReadOnly(m.berechnen);
 }
 
-template <typename Model>
-void CGeoKennzahlDlg<Model>::DataFromControls() {
-  Model& m = this->model;
+template <typename M>
+void CGeoKennzahlDlg<M>::DataFromControls() {
+  M& m = this->model;
   m.pruefdatum = pruefdatum_->Text();
   m.berechnen = berechnen_->isChecked();
   m.istwert = platform::ToCp1252(istwert_->text());
 }
 
-template <typename Model>
-void CGeoKennzahlDlg<Model>::OnToggleBerechnen() {
-  this->Aendern([](Model&) {});
+template <typename M>
+void CGeoKennzahlDlg<M>::OnToggleBerechnen() {
+  this->Rechne([] {});
 }
 
-template <typename Model>
-void CGeoKennzahlDlg<Model>::OnBerechnen() {
-  this->Aendern([this](Model& m) { m.OnBerechnen([this](CGeoBlattModel& blatt) { return blattView_(blatt, this); }); });
+template <typename M>
+void CGeoKennzahlDlg<M>::OnBerechnen() {
+  this->Rechne([this] { this->model.OnBerechnen([this](CGeoBlattModel& blatt) { return blattView_(blatt, this); }); });
 }
 
 template class CGeoKennzahlDlg<CGeo_KornformModel>;

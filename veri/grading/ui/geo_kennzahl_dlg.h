@@ -4,6 +4,7 @@
 // sheet's button "...", the value in M.-% and the requirement list. Leaving
 // the value rounds and judges it; while "Berechnen" is ticked the value comes
 // from the sheet and cannot be typed.
+#include "veri/dialogs/ui/dialog_labnr.h"
 #include "veri/grading/geo_kennzahl.h"
 #include "veri/grading/ui/geo_dialog.h"
 
@@ -13,8 +14,8 @@ class QCheckBox;
 class QLineEdit;
 class QPushButton;
 
-template <typename Model>
-class CGeoKennzahlDlg : public CGeoDialog<Model> {
+template <typename M>
+class CGeoKennzahlDlg : public CDialogMitModell<CPruefDialog, M> {
  public:
   // Shows the sheet's view on its model; true after OK.
   using BlattView = bool (*)(CGeoBlattModel& blatt, QWidget* parent);

@@ -9,16 +9,16 @@
 #include "common/ui/focus_out.h"
 #include "common/ui/screen_fit.h"
 #include "platform/qt/text_convert.h"
+#include "veri/grading/ui/geo_dialog.h"
 #include "veri/specs/ui/soll_list_view.h"
 
 CGeo_MuschelschalenDlg::CGeo_MuschelschalenDlg(const PruefDialogAufruf& aufruf, QWidget* parent)
-    : CGeoDialog(aufruf, parent) {
+    : CDialogMitModell(aufruf, parent) {
   setObjectName("164");
   berechnen_ = MakeButton(this, "4003", "&Berechnen");
-  connect(berechnen_, &QPushButton::clicked, HandlerContext(),
-          [this] { Aendern([](CGeo_MuschelschalenModel& m) { m.OnBerechnen(); }); });
+  connect(berechnen_, &QPushButton::clicked, HandlerContext(), [this] { Rechne([this] { model.OnBerechnen(); }); });
   istwert_ = MakeZahlFeld(this, "8001", 5, true);
-  OnFocusOut(istwert_, HandlerContext(), [this] { Aendern([](CGeo_MuschelschalenModel& m) { m.UpdateIstwert(); }); });
+  OnFocusOut(istwert_, HandlerContext(), [this] { Rechne([this] { model.UpdateIstwert(); }); });
   liste_ = new CSollListView(model.sollListe, this);
   liste_->setObjectName("5024");
 
@@ -39,7 +39,7 @@ CGeo_MuschelschalenDlg::CGeo_MuschelschalenDlg(const PruefDialogAufruf& aufruf, 
 CGeo_MuschelschalenDlg::~CGeo_MuschelschalenDlg() = default;
 
 void CGeo_MuschelschalenDlg::OnInitDialog() {
-  CGeoDialog::OnInitDialog();
+  CPruefDialog::OnInitDialog();
   berechnen_->setVisible(model.HatBlatt());
 }
 

@@ -3,14 +3,14 @@
 // template 164): "&Berechnen" opens the shell-content sheet through the
 // opener the call brings (it is hidden without one), the value in M.-% and
 // the requirement list. Leaving the value rounds and judges it.
+#include "veri/dialogs/ui/dialog_labnr.h"
 #include "veri/grading/geo_muschelschalen.h"
-#include "veri/grading/ui/geo_dialog.h"
 
 class CSollListView;
 class QLineEdit;
 class QPushButton;
 
-class CGeo_MuschelschalenDlg : public CGeoDialog<CGeo_MuschelschalenModel> {
+class CGeo_MuschelschalenDlg : public CDialogMitModell<CPruefDialog, CGeo_MuschelschalenModel> {
   Q_OBJECT
 
  public:

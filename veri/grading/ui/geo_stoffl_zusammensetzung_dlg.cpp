@@ -10,6 +10,7 @@
 #include "common/ui/multi_static.h"
 #include "common/ui/qpainter_canvas.h"
 #include "platform/qt/text_convert.h"
+#include "veri/grading/ui/geo_dialog.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ CMultiStatic* MarkupFeld(QWidget* parent, int id) {
 }  // namespace
 
 CGeo_StofflZusammensetzungDlg::CGeo_StofflZusammensetzungDlg(const PruefDialogAufruf& aufruf, QWidget* parent)
-    : CGeoDialog(aufruf, parent) {
+    : CDialogMitModell(aufruf, parent) {
   setObjectName("169");
   vorschrift_ = new QLineEdit(this);
   vorschrift_->setObjectName("1036");
@@ -60,8 +61,8 @@ CGeo_StofflZusammensetzungDlg::CGeo_StofflZusammensetzungDlg(const PruefDialogAu
   auto* grid = new QGridLayout;
   const char* koepfe[] = {"Material", "Masse\n[g]", "Anteil in\nMassen-%", "Sollwert\nMassen-%", "Istwert\nKategorie"};
   for (int c = 0; c < 5; ++c) grid->addWidget(MakeSpaltenKopf(this, koepfe[c]), 0, c);
-  auto recalc = [this] { Aendern([](Model& m) { m.Recalc(); }); };
-  for (int r = 0; r < Model::kZeilen; ++r) {
+  auto recalc = [this] { Rechne([this] { model.Recalc(); }); };
+  for (int r = 0; r < M::kZeilen; ++r) {
     const auto& ids = kIds[static_cast<size_t>(r)];
     Zeile& z = zeilen_[static_cast<size_t>(r)];
     z.name = new QLineEdit(this);
@@ -76,11 +77,11 @@ CGeo_StofflZusammensetzungDlg::CGeo_StofflZusammensetzungDlg(const PruefDialogAu
     z.licht->setObjectName(QString::number(ids[5]));
     z.licht->setMinimumWidth(z.licht->fontMetrics().height());
     // Row 12, the floating particles, stands below the sums.
-    const int zeile = r < Model::kSchwimmZeile ? r + 1 : r + 3;
+    const int zeile = r < M::kSchwimmZeile ? r + 1 : r + 3;
     QWidget* felder[] = {z.name, z.masse, z.anteil, z.soll, z.kategorie, z.licht};
     for (int c = 0; c < 6; ++c) grid->addWidget(felder[c], zeile, c);
   }
-  const int summenZeile = Model::kSchwimmZeile + 1;
+  const int summenZeile = M::kSchwimmZeile + 1;
   massenSumme_ = MakeZahlFeld(this, "1030", 7, false);
   anteilSumme_ = MakeZahlFeld(this, "1031", 6, false);
   grid->addWidget(MakeLabel(this, "labelSumme", "Summe:"), summenZeile, 0, Qt::AlignRight);
@@ -100,8 +101,8 @@ CGeo_StofflZusammensetzungDlg::CGeo_StofflZusammensetzungDlg(const PruefDialogAu
 CGeo_StofflZusammensetzungDlg::~CGeo_StofflZusammensetzungDlg() = default;
 
 void CGeo_StofflZusammensetzungDlg::OnInitDialog() {
-  CGeoDialog::OnInitDialog();
-  for (int r = 0; r < Model::kZeilen; ++r) {
+  CPruefDialog::OnInitDialog();
+  for (int r = 0; r < M::kZeilen; ++r) {
     Zeile& z = zeilen_[static_cast<size_t>(r)];
     for (auto [edit, offen] : {std::pair{z.name, model.IstNameEditierbar(r)}, {z.masse, model.IstMasseEditierbar(r)}}) {
       edit->setReadOnly(!offen);

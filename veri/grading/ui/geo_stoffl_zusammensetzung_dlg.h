@@ -7,18 +7,18 @@
 // only the names of free rows and the masses the set stores can be typed.
 #include <array>
 
+#include "veri/dialogs/ui/dialog_labnr.h"
 #include "veri/grading/geo_stoffl_zusammensetzung.h"
-#include "veri/grading/ui/geo_dialog.h"
 
 class CLabel;
 class CMultiStatic;
 class QLineEdit;
 
-class CGeo_StofflZusammensetzungDlg : public CGeoDialog<CGeo_StofflZusammensetzungModel> {
+class CGeo_StofflZusammensetzungDlg : public CDialogMitModell<CPruefDialog, CGeo_StofflZusammensetzungModel> {
   Q_OBJECT
 
  public:
-  using Model = CGeo_StofflZusammensetzungModel;
+  using M = CGeo_StofflZusammensetzungModel;
 
   CGeo_StofflZusammensetzungDlg(const PruefDialogAufruf& aufruf, QWidget* parent = nullptr);
   ~CGeo_StofflZusammensetzungDlg() override;
@@ -37,7 +37,7 @@ class CGeo_StofflZusammensetzungDlg : public CGeoDialog<CGeo_StofflZusammensetzu
     CMultiStatic* kategorie;
     CLabel* licht;
   };
-  std::array<Zeile, Model::kZeilen> zeilen_{};
+  std::array<Zeile, M::kZeilen> zeilen_{};
   QLineEdit* vorschrift_;       // 1036
   QLineEdit* anforderungsTyp_;  // 1037
   QLineEdit* massenSumme_;      // 1030

@@ -76,7 +76,7 @@ QLineEdit* ZahlenFeld(QWidget* parent, const QString& id, double zeichen) {
 }  // namespace
 
 CGeo_KornsummenlinieDlg::CGeo_KornsummenlinieDlg(const PruefDialogAufruf& aufruf, QWidget* parent)
-    : CDialogLabNr(0, aufruf, parent) {
+    : CDialogMitModell(aufruf, parent) {
   setObjectName("161");
   setWindowTitle(QString::fromUtf8("Korngrößenverteilung"));
 
@@ -204,7 +204,7 @@ CGeo_KornsummenlinieDlg::~CGeo_KornsummenlinieDlg() = default;
 
 void CGeo_KornsummenlinieDlg::OnInitDialog() {
   model.LoadFrom(Aufruf());
-  InitDialogLabNr();
+  InitDialogLabNr({});
   setWindowTitle(platform::ToQString(model.Caption()));
 
   for (const std::string& text : model.VorschriftTexte()) vorschrift_->addItem(platform::ToQString(text));

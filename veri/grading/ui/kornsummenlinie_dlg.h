@@ -13,8 +13,8 @@
 #include <array>
 #include <string>
 
+#include "veri/dialogs/ui/dialog_labnr.h"
 #include "veri/grading/kornsummenlinie_modell.h"
-#include "veri/grading/ui/dialog_labnr.h"
 
 class CLaborNr;
 class CSollListView;
@@ -23,7 +23,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 
-class CGeo_KornsummenlinieDlg : public CDialogLabNr<CGeo_KornsummenlinieModel> {
+class CGeo_KornsummenlinieDlg : public CDialogMitModell<CDialogLabNr, CGeo_KornsummenlinieModel> {
   Q_OBJECT
 
  public:

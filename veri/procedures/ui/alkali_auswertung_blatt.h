@@ -9,8 +9,8 @@
 // (veri/procedures/alkali_auswertung_blatt.h).
 #include <QPalette>
 
+#include "veri/dialogs/ui/pcber_dlg.h"
 #include "veri/procedures/alkali_auswertung_blatt.h"
-#include "veri/procedures/ui/pcber_dlg.h"
 
 class QKeyEvent;
 

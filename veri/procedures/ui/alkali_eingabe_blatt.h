@@ -5,8 +5,8 @@
 // CPcDlg_B_AlkaliEinModel (veri/procedures/alkali_eingabe_blatt.h).
 #include <array>
 
+#include "veri/dialogs/ui/pcber_dlg.h"
 #include "veri/procedures/alkali_eingabe_blatt.h"
-#include "veri/procedures/ui/pcber_dlg.h"
 
 class QButtonGroup;
 class QCheckBox;

@@ -3,7 +3,7 @@
 // coarse organic impurities C_B_PCDlg_GrobeOrgVerunr (template 5030) of the
 // standard result dialog and shell content C_B_PCDlg_Muschelgehalt (5037)
 // of the geometric shell-content dialog. Both take the opener's title.
-#include "veri/procedures/ui/pcber_dlg.h"
+#include "veri/dialogs/ui/pcber_dlg.h"
 
 class C_B_PCDlg_GrobeOrgVerunr : public CPCBerDlg {
   Q_OBJECT

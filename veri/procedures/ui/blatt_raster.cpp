@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "common/ui/dialog_helpers.h"
-#include "veri/procedures/pcberdlg_model.h"
+#include "veri/dialogs/pcberdlg_model.h"
 
 namespace {
 

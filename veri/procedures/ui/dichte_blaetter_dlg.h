@@ -4,7 +4,7 @@
 // (template 5033), particle density of filler or sand C_PC_B_RohdichteFueller
 // (5035) and particle density C_PC_B_Rohdichte_Standard (5038). They take
 // the opener's title.
-#include "veri/procedures/ui/pcber_dlg.h"
+#include "veri/dialogs/ui/pcber_dlg.h"
 
 class C_PC_B_Schuettdichte : public CPCBerDlg {
   Q_OBJECT

@@ -4,7 +4,7 @@
 // with the single value of each row and the mean in the last shown row. The
 // opener chooses the rows and may give a title and a description (1623). The
 // logic is C_B_PCDlg_EinwaageRueckwaageModel.
-#include "veri/procedures/ui/pcber_dlg.h"
+#include "veri/dialogs/ui/pcber_dlg.h"
 
 class C_B_PCDlg_EinwaageRueckwaage : public CPCBerDlg {
   Q_OBJECT

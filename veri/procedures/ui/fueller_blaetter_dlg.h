@@ -5,7 +5,7 @@
 // titled "Berechnung Glühverlust") and C_B_PCDlg_Hohlraumgehalt (191, titled
 // "Hohlraumgehalt"). The water-content form has no title of its own and
 // takes the opener's.
-#include "veri/procedures/ui/pcber_dlg.h"
+#include "veri/dialogs/ui/pcber_dlg.h"
 
 class C_B_PCDlg_FuellerWassergehalt : public CPCBerDlg {
   Q_OBJECT

@@ -3,7 +3,7 @@
 // (1239) and the well (1241) shaped particles, their shares (1240, 1242) and
 // sum (1243). Opened by "Berechnen" beside "Kornform" of the impact tests;
 // it keeps its own title. The logic is C_B_PCDlg_KornformModel.
-#include "veri/procedures/ui/pcber_dlg.h"
+#include "veri/dialogs/ui/pcber_dlg.h"
 
 class C_B_PCDlg_Kornform : public CPCBerDlg {
   Q_OBJECT

@@ -3,7 +3,7 @@
 // methylene-blue sheet, one row of E (1033) and R (1034) with the single
 // value (1035) and the actual value (1036). For methylene blue the captions
 // change and R is disabled. The logic is C_B_PCDlg_LASplittSchotterModel.
-#include "veri/procedures/ui/pcber_dlg.h"
+#include "veri/dialogs/ui/pcber_dlg.h"
 
 class C_B_PCDlg_LASplittSchotter : public CPCBerDlg {
   Q_OBJECT

@@ -17,7 +17,7 @@
 #include "veri/specs/ui/soll_list_view.h"
 
 C_PCDlg_3rohwasser::C_PCDlg_3rohwasser(const PruefDialogAufruf& aufruf, QWidget* parent)
-    : CPCDlg1(aufruf, std::make_unique<C_PCDlg_3rohwasserModel>(aufruf.pruefkriteriumId), parent) {
+    : CDialogMitModell(aufruf, parent, aufruf.pruefkriteriumId) {
   using M = C_PCDlg_3rohwasserModel;
   struct ZeilenText {
     const char* label;

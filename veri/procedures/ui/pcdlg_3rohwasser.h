@@ -8,19 +8,17 @@
 // C_PCDlg_3rohwasserModel.
 #include <array>
 
+#include "veri/dialogs/ui/bem_dialog.h"
 #include "veri/procedures/pcdlg_3rohwasser_model.h"
-#include "veri/procedures/ui/bem_dialog.h"
 
 class QLineEdit;
 
-class C_PCDlg_3rohwasser : public CPCDlg1 {
+class C_PCDlg_3rohwasser : public CDialogMitModell<CPCDlg1, C_PCDlg_3rohwasserModel> {
   Q_OBJECT
 
  public:
   C_PCDlg_3rohwasser(const PruefDialogAufruf& aufruf, QWidget* parent);
   ~C_PCDlg_3rohwasser() override;
-
-  C_PCDlg_3rohwasserModel& Model() { return ModelAs<C_PCDlg_3rohwasserModel>(); }
 
  protected:
   void OnInitDialog() override;

@@ -13,7 +13,7 @@
 #include "veri/specs/ui/soll_list_view.h"
 
 C_PCDlg_ABeachafFueller::C_PCDlg_ABeachafFueller(const PruefDialogAufruf& aufruf, QWidget* parent)
-    : CPCDlg1(aufruf, std::make_unique<C_PCDlg_ABeachafFuellerModel>(aufruf.pruefkriteriumId), parent) {
+    : CDialogMitModell(aufruf, parent, aufruf.pruefkriteriumId) {
   OhneBemerkungCombo();
   bemerkungLabel_->setObjectName("1074");
 

@@ -6,19 +6,17 @@
 // C_PCDlg_ABeachafFuellerModel.
 #include <array>
 
+#include "veri/dialogs/ui/bem_dialog.h"
 #include "veri/procedures/pcdlg_abeschaff_fueller_model.h"
-#include "veri/procedures/ui/bem_dialog.h"
 
 class QLineEdit;
 
-class C_PCDlg_ABeachafFueller : public CPCDlg1 {
+class C_PCDlg_ABeachafFueller : public CDialogMitModell<CPCDlg1, C_PCDlg_ABeachafFuellerModel> {
   Q_OBJECT
 
  public:
   C_PCDlg_ABeachafFueller(const PruefDialogAufruf& aufruf, QWidget* parent);
   ~C_PCDlg_ABeachafFueller() override;
-
-  C_PCDlg_ABeachafFuellerModel& Model() { return ModelAs<C_PCDlg_ABeachafFuellerModel>(); }
 
  protected:
   void OnInitDialog() override;

@@ -13,7 +13,7 @@
 #include "veri/specs/ui/soll_list_view.h"
 
 C_PCDlg_affinitaet::C_PCDlg_affinitaet(const PruefDialogAufruf& aufruf, QWidget* parent)
-    : CPCDlg1(aufruf, std::make_unique<C_PCDlg_affinitaetModel>(aufruf.pruefkriteriumId), parent) {
+    : CDialogMitModell(aufruf, parent, aufruf.pruefkriteriumId) {
   OhneBemerkungCombo();
   auto* raster = new QGridLayout;
   bitumensorte_ = MakeRecentCombo(this, "1042");

@@ -6,19 +6,17 @@
 // C_PCDlg_affinitaetModel.
 #include <array>
 
+#include "veri/dialogs/ui/bem_dialog.h"
 #include "veri/procedures/pcdlg_affinitaet_model.h"
-#include "veri/procedures/ui/bem_dialog.h"
 
 class QLineEdit;
 
-class C_PCDlg_affinitaet : public CPCDlg1 {
+class C_PCDlg_affinitaet : public CDialogMitModell<CPCDlg1, C_PCDlg_affinitaetModel> {
   Q_OBJECT
 
  public:
   C_PCDlg_affinitaet(const PruefDialogAufruf& aufruf, QWidget* parent);
   ~C_PCDlg_affinitaet() override;
-
-  C_PCDlg_affinitaetModel& Model() { return ModelAs<C_PCDlg_affinitaetModel>(); }
 
  protected:
   void OnInitDialog() override;

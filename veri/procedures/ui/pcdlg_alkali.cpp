@@ -17,7 +17,7 @@
 #include "veri/specs/ui/soll_list_view.h"
 
 C_PCDlg_alkali::C_PCDlg_alkali(const PruefDialogAufruf& aufruf, QWidget* parent)
-    : CPCDlg1(aufruf, std::make_unique<C_PCDlg_alkaliModel>(aufruf.pruefkriteriumId), parent) {
+    : CDialogMitModell(aufruf, parent, aufruf.pruefkriteriumId) {
   // The template has neither the long name nor remembered remarks.
   langName_->hide();
   bemerkungCombo_->hide();

@@ -5,20 +5,18 @@
 // typed in the input sheet ("Werte eintragen") or evaluated from weighings
 // in the evaluation sheet ("Werte berechnen"); the mode says which. For 64
 // only the notes. The logic is C_PCDlg_alkaliModel.
+#include "veri/dialogs/ui/bem_dialog.h"
 #include "veri/procedures/pcdlg_alkali_model.h"
-#include "veri/procedures/ui/bem_dialog.h"
 
 class MyEdit;
 class QLineEdit;
 
-class C_PCDlg_alkali : public CPCDlg1 {
+class C_PCDlg_alkali : public CDialogMitModell<CPCDlg1, C_PCDlg_alkaliModel> {
   Q_OBJECT
 
  public:
   C_PCDlg_alkali(const PruefDialogAufruf& aufruf, QWidget* parent);
   ~C_PCDlg_alkali() override;
-
-  C_PCDlg_alkaliModel& Model() { return ModelAs<C_PCDlg_alkaliModel>(); }
 
  protected:
   void OnInitDialog() override;

@@ -12,7 +12,7 @@
 #include "veri/specs/ui/soll_list_view.h"
 
 C_PCDlg_cbr::C_PCDlg_cbr(const PruefDialogAufruf& aufruf, QWidget* parent)
-    : CPCDlg1(aufruf, std::make_unique<C_PCDlg_cbrModel>(aufruf.pruefkriteriumId), parent) {
+    : CDialogMitModell(aufruf, parent, aufruf.pruefkriteriumId) {
   OhneBemerkungCombo();
   auto* raster = new QGridLayout;
   lagerung_ = MakeRecentCombo(this, "1039");

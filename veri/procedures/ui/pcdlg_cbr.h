@@ -3,19 +3,17 @@
 // by the requirement list (5024, display only) when the field is left, with
 // the storage under water (1039), penetration depth (1040) and swelling
 // (1041) from remembered lists. The logic is C_PCDlg_cbrModel.
+#include "veri/dialogs/ui/bem_dialog.h"
 #include "veri/procedures/pcdlg_cbr_model.h"
-#include "veri/procedures/ui/bem_dialog.h"
 
 class QLineEdit;
 
-class C_PCDlg_cbr : public CPCDlg1 {
+class C_PCDlg_cbr : public CDialogMitModell<CPCDlg1, C_PCDlg_cbrModel> {
   Q_OBJECT
 
  public:
   C_PCDlg_cbr(const PruefDialogAufruf& aufruf, QWidget* parent);
   ~C_PCDlg_cbr() override;
-
-  C_PCDlg_cbrModel& Model() { return ModelAs<C_PCDlg_cbrModel>(); }
 
  protected:
   void OnInitDialog() override;

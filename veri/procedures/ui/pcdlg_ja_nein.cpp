@@ -10,7 +10,7 @@
 #include "veri/specs/ui/soll_list_view.h"
 
 C_PCDlg_ja_nein::C_PCDlg_ja_nein(const PruefDialogAufruf& aufruf, QWidget* parent)
-    : CPCDlg1(aufruf, std::make_unique<C_PCDlg_ja_neinModel>(aufruf.pruefkriteriumId), parent) {
+    : CDialogMitModell(aufruf, parent, aufruf.pruefkriteriumId) {
   OhneBemerkungCombo();
   frage_ = new QPlainTextEdit(this);
   frage_->setObjectName("1105");

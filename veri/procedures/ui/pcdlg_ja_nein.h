@@ -6,20 +6,18 @@
 // is C_PCDlg_ja_neinModel.
 #include <array>
 
+#include "veri/dialogs/ui/bem_dialog.h"
 #include "veri/procedures/pcdlg_ja_nein_model.h"
-#include "veri/procedures/ui/bem_dialog.h"
 
 class QPlainTextEdit;
 class QRadioButton;
 
-class C_PCDlg_ja_nein : public CPCDlg1 {
+class C_PCDlg_ja_nein : public CDialogMitModell<CPCDlg1, C_PCDlg_ja_neinModel> {
   Q_OBJECT
 
  public:
   C_PCDlg_ja_nein(const PruefDialogAufruf& aufruf, QWidget* parent);
   ~C_PCDlg_ja_nein() override;
-
-  C_PCDlg_ja_neinModel& Model() { return ModelAs<C_PCDlg_ja_neinModel>(); }
 
  protected:
   void OnInitDialog() override;

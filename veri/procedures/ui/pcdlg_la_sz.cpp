@@ -40,7 +40,7 @@ QLineEdit* WertEdit(QWidget* parent, const char* id, bool nurAnzeige) {
 }  // namespace
 
 C_PCDlg_la_sz::C_PCDlg_la_sz(const PruefDialogAufruf& aufruf, QWidget* parent)
-    : CPCDlg1(aufruf, std::make_unique<C_PCDlg_la_szModel>(aufruf.pruefkriteriumId, aufruf.partnerId), parent) {
+    : CDialogMitModell(aufruf, parent, aufruf.pruefkriteriumId, aufruf.partnerId) {
   // The template's remark caption has no id; 1070 is a value here.
   bemerkungLabel_->setObjectName("labelBemerkungen");
   bemerkungLabel_->setText("Bemerkungen:");

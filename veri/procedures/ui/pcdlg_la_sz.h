@@ -9,20 +9,18 @@
 // C_PCDlg_la_szModel.
 #include <array>
 
+#include "veri/dialogs/ui/bem_dialog.h"
 #include "veri/procedures/pcdlg_la_sz_model.h"
-#include "veri/procedures/ui/bem_dialog.h"
 
 class CMultiStatic;
 class QLineEdit;
 
-class C_PCDlg_la_sz : public CPCDlg1 {
+class C_PCDlg_la_sz : public CDialogMitModell<CPCDlg1, C_PCDlg_la_szModel> {
   Q_OBJECT
 
  public:
   C_PCDlg_la_sz(const PruefDialogAufruf& aufruf, QWidget* parent);
   ~C_PCDlg_la_sz() override;
-
-  C_PCDlg_la_szModel& Model() { return ModelAs<C_PCDlg_la_szModel>(); }
 
  protected:
   void OnInitDialog() override;

@@ -16,8 +16,7 @@
 #include "veri/grading/ui/proctor2_dlg.h"
 #include "veri/specs/ui/soll_list_view.h"
 
-C_PCDlg_proctor::C_PCDlg_proctor(const PruefDialogAufruf& aufruf, QWidget* parent)
-    : CPCDlg1(aufruf, std::make_unique<C_PCDlg_proctorModel>(), parent) {
+C_PCDlg_proctor::C_PCDlg_proctor(const PruefDialogAufruf& aufruf, QWidget* parent) : CDialogMitModell(aufruf, parent) {
   const int breite = fontMetrics().horizontalAdvance(QStringLiteral("00000.00")) + 10;
   static const char* const kIds[] = {"1007", "1009", "1008", "1010"};
   for (size_t i = 0; i < werte_.size(); ++i) {

@@ -12,20 +12,18 @@
 // C_PCDlg_proctorModel.
 #include <array>
 
+#include "veri/dialogs/ui/bem_dialog.h"
 #include "veri/procedures/pcdlg_proctor_model.h"
-#include "veri/procedures/ui/bem_dialog.h"
 
 class QCheckBox;
 class QLineEdit;
 
-class C_PCDlg_proctor : public CPCDlg1 {
+class C_PCDlg_proctor : public CDialogMitModell<CPCDlg1, C_PCDlg_proctorModel> {
   Q_OBJECT
 
  public:
   C_PCDlg_proctor(const PruefDialogAufruf& aufruf, QWidget* parent);
   ~C_PCDlg_proctor() override;
-
-  C_PCDlg_proctorModel& Model() { return ModelAs<C_PCDlg_proctorModel>(); }
 
   // "Berechnung": the Proctor test on the dialog's record; its results after
   // its OK.

@@ -32,7 +32,7 @@ constexpr Reihe kReihen[] = {
 }  // namespace
 
 C_PCDlg_schuettelabrieb::C_PCDlg_schuettelabrieb(const PruefDialogAufruf& aufruf, QWidget* parent)
-    : CPCDlg1(aufruf, std::make_unique<C_PCDlg_schuettelabriebModel>(aufruf.pruefkriteriumId), parent) {
+    : CDialogMitModell(aufruf, parent, aufruf.pruefkriteriumId) {
   OhneBemerkungCombo();
   auto* raster = new QGridLayout;
   raster->addWidget(MakeLabel(this, "labelEinzelwerte", "Einzelwerte"), 0, 1, 1, 3, Qt::AlignCenter);

@@ -7,19 +7,17 @@
 // value recalculates. The logic is C_PCDlg_schuettelabriebModel.
 #include <array>
 
+#include "veri/dialogs/ui/bem_dialog.h"
 #include "veri/procedures/pcdlg_schuettelabrieb_model.h"
-#include "veri/procedures/ui/bem_dialog.h"
 
 class QLineEdit;
 
-class C_PCDlg_schuettelabrieb : public CPCDlg1 {
+class C_PCDlg_schuettelabrieb : public CDialogMitModell<CPCDlg1, C_PCDlg_schuettelabriebModel> {
   Q_OBJECT
 
  public:
   C_PCDlg_schuettelabrieb(const PruefDialogAufruf& aufruf, QWidget* parent);
   ~C_PCDlg_schuettelabrieb() override;
-
-  C_PCDlg_schuettelabriebModel& Model() { return ModelAs<C_PCDlg_schuettelabriebModel>(); }
 
  protected:
   void OnInitDialog() override;

@@ -13,7 +13,7 @@
 #include "veri/specs/ui/soll_list_view.h"
 
 C_PCDlg_StabiIndexfueller::C_PCDlg_StabiIndexfueller(const PruefDialogAufruf& aufruf, QWidget* parent)
-    : CPCDlg1(aufruf, std::make_unique<C_PCDlg_StabiIndexfuellerModel>(aufruf.pruefkriteriumId), parent) {
+    : CDialogMitModell(aufruf, parent, aufruf.pruefkriteriumId) {
   OhneBemerkungCombo();
   auto* tabelle = new QGridLayout;
   const char* const koepfe[] = {"Füller\n[M.-%]", "Bitumen\n[M.-%]", "EP Ruk\n[°C]", "EP dRuk\n[°C]",

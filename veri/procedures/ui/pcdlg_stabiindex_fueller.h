@@ -6,19 +6,17 @@
 // point recalculates. The logic is C_PCDlg_StabiIndexfuellerModel.
 #include <array>
 
+#include "veri/dialogs/ui/bem_dialog.h"
 #include "veri/procedures/pcdlg_stabiindex_fueller_model.h"
-#include "veri/procedures/ui/bem_dialog.h"
 
 class QLineEdit;
 
-class C_PCDlg_StabiIndexfueller : public CPCDlg1 {
+class C_PCDlg_StabiIndexfueller : public CDialogMitModell<CPCDlg1, C_PCDlg_StabiIndexfuellerModel> {
   Q_OBJECT
 
  public:
   C_PCDlg_StabiIndexfueller(const PruefDialogAufruf& aufruf, QWidget* parent);
   ~C_PCDlg_StabiIndexfueller() override;
-
-  C_PCDlg_StabiIndexfuellerModel& Model() { return ModelAs<C_PCDlg_StabiIndexfuellerModel>(); }
 
  protected:
   void OnInitDialog() override;

@@ -21,14 +21,11 @@
 #include "veri/specs/pruefkriterium.h"
 #include "veri/specs/ui/soll_list_view.h"
 
-namespace {}  // namespace
-
 C_PCDlg_standard::C_PCDlg_standard(const PruefDialogAufruf& aufruf, QWidget* parent)
-    : C_PCDlg_standard(aufruf, std::make_unique<C_PCDlg_standardModel>(aufruf.pruefkriteriumId), parent) {}
+    : CDialogMitModell(aufruf, parent, aufruf.pruefkriteriumId) {}
 
-C_PCDlg_standard::C_PCDlg_standard(const PruefDialogAufruf& aufruf, std::unique_ptr<C_PCDlg_standardModel> model,
-                                   QWidget* parent)
-    : CPCDlg1(aufruf, std::move(model), parent) {
+CStandardDialog::CStandardDialog(const PruefDialogAufruf& aufruf, C_PCDlg_standardModel& model, QWidget* parent)
+    : CPCDlg1(aufruf, model, parent), standardModel_(model) {
   static const char* const kWertIds[] = {"1053", "1054", "1055", "1056", "1057"};
   // The captions stand over their fields: the single values, then the mean.
   // Column 0 is left for the row captions of a dialog with more rows.
@@ -50,12 +47,12 @@ C_PCDlg_standard::C_PCDlg_standard(const PruefDialogAufruf& aufruf, std::unique_
   werte->addWidget(MakeLabel(this, "labelIstwert", "Istwert"), 0, 7);
   werte->addWidget(istwert_, 1, 7);
   auto* berechnen = MakeButton(this, "1013", "Berechnen");
-  connect(berechnen, &QPushButton::clicked, this, &C_PCDlg_standard::OnBerechnen);
+  connect(berechnen, &QPushButton::clicked, this, &CStandardDialog::OnBerechnen);
   berechnen_ = berechnen;
   werte->addWidget(berechnen, 1, 8);
   auto* kleiner = MakeButton(this, "1109", "<");
   kleiner->setMaximumWidth(FontSize(kleiner, 5, 0).width());
-  connect(kleiner, &QPushButton::clicked, this, &C_PCDlg_standard::OnToggleKleiner);
+  connect(kleiner, &QPushButton::clicked, this, &CStandardDialog::OnToggleKleiner);
   kleiner_ = kleiner;
   werte->addWidget(kleiner, 1, 9);
   werte->setColumnStretch(10, 1);
@@ -66,7 +63,7 @@ C_PCDlg_standard::C_PCDlg_standard(const PruefDialogAufruf& aufruf, std::unique_
   kornform_ = new QLineEdit(this);
   kornform_->setObjectName("1067");
   auto* kornformBerechnen = MakeButton(this, "1114", "Berechnen");
-  connect(kornformBerechnen, &QPushButton::clicked, this, &C_PCDlg_standard::OnBerechnenKornform);
+  connect(kornformBerechnen, &QPushButton::clicked, this, &CStandardDialog::OnBerechnenKornform);
   auto* kornformZeile = new QHBoxLayout;
   kornformZeile->addWidget(MakeLabel(this, "1064", "Rohdichte [Mg/m³]:"));
   kornformZeile->addWidget(rohdichte_);
@@ -111,11 +108,11 @@ C_PCDlg_standard::C_PCDlg_standard(const PruefDialogAufruf& aufruf, std::unique_
   ResizeForFont(this, 120, 40);
 }
 
-C_PCDlg_standard::~C_PCDlg_standard() = default;
+CStandardDialog::~CStandardDialog() = default;
 
-void C_PCDlg_standard::OnInitDialog() {
+void CStandardDialog::OnInitDialog() {
   CPCDlg1::OnInitDialog();
-  C_PCDlg_standardModel& m = Model();
+  C_PCDlg_standardModel& m = StandardModel();
 
   mittel_->setVisible(m.anzahlEinzelwerte > 1);
   for (int i = 0; i < C_PCDlg_standardModel::kMaxEinzelwerte; ++i)
@@ -134,9 +131,9 @@ void C_PCDlg_standard::OnInitDialog() {
   einzelwerte_[0]->setFocus();
 }
 
-void C_PCDlg_standard::DataToControls() {
+void CStandardDialog::DataToControls() {
   CPCDlg1::DataToControls();
-  C_PCDlg_standardModel& m = Model();
+  C_PCDlg_standardModel& m = StandardModel();
   for (size_t i = 0; i < einzelwerte_.size(); ++i) SetTextIfChanged(einzelwerte_[i], m.einzelwerte[i]);
   SetTextIfChanged(istwert_, m.istwert);
   SetTextIfChanged(rohdichte_, m.rohdichte);
@@ -145,44 +142,45 @@ void C_PCDlg_standard::DataToControls() {
   static_cast<QPushButton*>(kleiner_)->setText(m.kleinerModus ? "<" : "");
 }
 
-void C_PCDlg_standard::DataFromControls() {
+void CStandardDialog::DataFromControls() {
   CPCDlg1::DataFromControls();
-  C_PCDlg_standardModel& m = Model();
+  C_PCDlg_standardModel& m = StandardModel();
   for (size_t i = 0; i < einzelwerte_.size(); ++i) m.einzelwerte[i] = platform::ToCp1252(einzelwerte_[i]->text());
   m.rohdichte = platform::ToCp1252(rohdichte_->text());
   m.kornform = platform::ToCp1252(kornform_->text());
   if (m.HatZusatz()) m.zusatzText = zusatz_->Text();
 }
 
-void C_PCDlg_standard::Recalculate() {
+void CStandardDialog::Recalculate() {
   DataFromControls();
-  Model().Recalculate();
+  StandardModel().Recalculate();
   DataToControls();
 }
 
-void C_PCDlg_standard::OnToggleKleiner() {
+void CStandardDialog::OnToggleKleiner() {
   DataFromControls();
-  Model().ToggleKleiner();
+  StandardModel().ToggleKleiner();
   DataToControls();
 }
 
-void C_PCDlg_standard::OnBerechnen() {
+void CStandardDialog::OnBerechnen() {
   OpenBlatt(false);
 }
 
-void C_PCDlg_standard::OnBerechnenKornform() {
+void CStandardDialog::OnBerechnenKornform() {
   OpenBlatt(true);
 }
 
-void C_PCDlg_standard::OpenBlatt(bool kornform) {
+void CStandardDialog::OpenBlatt(bool kornform) {
   DataFromControls();
   const BlattStarter starter = [this](CPCBerDlgModel& blatt) { return StarteBerechnungsblatt(blatt, this); };
-  const BlattAufruf aufruf = kornform ? ::OnBerechnenKornform(Model(), starter) : ::OnBerechnen(Model(), starter);
-  if (aufruf == BlattAufruf::NichtVerfuegbar) TellBerechnungsblattMissing(Model().pruefkriteriumId);
+  const BlattAufruf aufruf =
+      kornform ? ::OnBerechnenKornform(StandardModel(), starter) : ::OnBerechnen(StandardModel(), starter);
+  if (aufruf == BlattAufruf::NichtVerfuegbar) TellBerechnungsblattMissing(StandardModel().pruefkriteriumId);
   if (aufruf == BlattAufruf::Bestaetigt) DataToControls();
 }
 
-void C_PCDlg_standard::RememberTexts() {
-  if (Model().HatZusatz()) zusatz_->RememberText();
+void CStandardDialog::RememberTexts() {
+  if (StandardModel().HatZusatz()) zusatz_->RememberText();
   CPCDlg1::RememberTexts();
 }

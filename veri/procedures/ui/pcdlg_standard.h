@@ -4,29 +4,29 @@
 // (1053-1057), their mean as the actual value (1043), judged by the
 // requirement list (5024); leaving a value field recalculates, and so does OK
 // before it builds the record. The logic is C_PCDlg_standardModel.
+//
+// CStandardDialog holds the controls and handlers on the standard model;
+// the standard dialog and the two-class dialog (C_PCDlg_Std2Klassen) are it
+// on their models.
 #include <array>
 
+#include "veri/dialogs/ui/bem_dialog.h"
 #include "veri/procedures/pcdlg_standard_model.h"
-#include "veri/procedures/ui/bem_dialog.h"
 
 class QGridLayout;
 class QLineEdit;
 class QVBoxLayout;
 
-class C_PCDlg_standard : public CPCDlg1 {
+class CStandardDialog : public CPCDlg1 {
   Q_OBJECT
 
  public:
-  // The call of a criterion of the standard dialog (template 145).
-  C_PCDlg_standard(const PruefDialogAufruf& aufruf, QWidget* parent);
-  ~C_PCDlg_standard() override;
+  CStandardDialog(const PruefDialogAufruf& aufruf, C_PCDlg_standardModel& model, QWidget* parent);
+  ~CStandardDialog() override;
 
-  C_PCDlg_standardModel& Model() { return ModelAs<C_PCDlg_standardModel>(); }
+  C_PCDlg_standardModel& StandardModel() { return standardModel_; }
 
  protected:
-  // A dialog that extends the standard one (C_PCDlg_Std2Klassen) on its model.
-  C_PCDlg_standard(const PruefDialogAufruf& aufruf, std::unique_ptr<C_PCDlg_standardModel> model, QWidget* parent);
-
   void OnInitDialog() override;
   void DataToControls() override;
   void DataFromControls() override;
@@ -58,4 +58,13 @@ class C_PCDlg_standard : public CPCDlg1 {
   QLineEdit* kornform_;                                                         // 1067
   QWidget* zusatzLabel_;                                                        // 2423
   CRecentComboBox* zusatz_;                                                     // 1422
+  C_PCDlg_standardModel& standardModel_;
+};
+
+class C_PCDlg_standard : public CDialogMitModell<CStandardDialog, C_PCDlg_standardModel> {
+  Q_OBJECT
+
+ public:
+  // The call of a criterion of the standard dialog (template 145).
+  C_PCDlg_standard(const PruefDialogAufruf& aufruf, QWidget* parent);
 };

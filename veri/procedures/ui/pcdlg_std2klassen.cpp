@@ -25,8 +25,7 @@ CMultiStatic* ZeilenText(QWidget* parent, const char* id, const char* text) {
 }  // namespace
 
 C_PCDlg_Std2Klassen::C_PCDlg_Std2Klassen(const PruefDialogAufruf& aufruf, QWidget* parent)
-    : C_PCDlg_standard(
-          aufruf, std::make_unique<C_PCDlg_Std2KlassenModel>(aufruf.pruefkriteriumId, aufruf.zweiteKlasseId), parent) {
+    : CDialogMitModell(aufruf, parent, aufruf.pruefkriteriumId, aufruf.zweiteKlasseId) {
   // The rows get their captions; the second row and the difference stand
   // under the first, in its columns.
   QGridLayout* raster = werteRaster_;
@@ -58,7 +57,7 @@ C_PCDlg_Std2Klassen::C_PCDlg_Std2Klassen(const PruefDialogAufruf& aufruf, QWidge
   SetNurAnzeige(klassenDifferenz_);
   raster->addWidget(klassenDifferenz_, 3, 1);
 
-  sollListe2_ = new CSollListView(Model2().sollListe2, this);
+  sollListe2_ = new CSollListView(Model().sollListe2, this);
   sollListe2_->setObjectName("5026");
   const int nachListe = spalte_->indexOf(sollListe_) + 1;
   spalte_->insertWidget(nachListe, MakeLabel(this, "labelDeltaCbr", "Delta CBR-Klasse"));
@@ -68,8 +67,8 @@ C_PCDlg_Std2Klassen::C_PCDlg_Std2Klassen(const PruefDialogAufruf& aufruf, QWidge
 C_PCDlg_Std2Klassen::~C_PCDlg_Std2Klassen() = default;
 
 void C_PCDlg_Std2Klassen::OnInitDialog() {
-  C_PCDlg_standard::OnInitDialog();
-  C_PCDlg_Std2KlassenModel& m = Model2();
+  CStandardDialog::OnInitDialog();
+  C_PCDlg_Std2KlassenModel& m = Model();
   mittel2_->setVisible(m.anzahlEinzelwerte2 > 1);
   for (int i = 0; i < C_PCDlg_standardModel::kMaxEinzelwerte; ++i)
     einzelwerte2_[static_cast<size_t>(i)]->setEnabled(i < m.anzahlEinzelwerte2);
@@ -77,15 +76,15 @@ void C_PCDlg_Std2Klassen::OnInitDialog() {
 }
 
 void C_PCDlg_Std2Klassen::DataToControls() {
-  C_PCDlg_standard::DataToControls();
-  C_PCDlg_Std2KlassenModel& m = Model2();
+  CStandardDialog::DataToControls();
+  C_PCDlg_Std2KlassenModel& m = Model();
   for (size_t i = 0; i < einzelwerte2_.size(); ++i) SetTextIfChanged(einzelwerte2_[i], m.einzelwerte2[i]);
   SetTextIfChanged(istwert2_, m.istwert2);
   SetTextIfChanged(klassenDifferenz_, m.klassenDifferenz);
 }
 
 void C_PCDlg_Std2Klassen::DataFromControls() {
-  C_PCDlg_standard::DataFromControls();
-  C_PCDlg_Std2KlassenModel& m = Model2();
+  CStandardDialog::DataFromControls();
+  C_PCDlg_Std2KlassenModel& m = Model();
   for (size_t i = 0; i < einzelwerte2_.size(); ++i) m.einzelwerte2[i] = platform::ToCp1252(einzelwerte2_[i]->text());
 }

@@ -12,14 +12,12 @@
 
 class CSollListView;
 
-class C_PCDlg_Std2Klassen : public C_PCDlg_standard {
+class C_PCDlg_Std2Klassen : public CDialogMitModell<CStandardDialog, C_PCDlg_Std2KlassenModel> {
   Q_OBJECT
 
  public:
   C_PCDlg_Std2Klassen(const PruefDialogAufruf& aufruf, QWidget* parent);
   ~C_PCDlg_Std2Klassen() override;
-
-  C_PCDlg_Std2KlassenModel& Model2() { return ModelAs<C_PCDlg_Std2KlassenModel>(); }
 
  protected:
   void OnInitDialog() override;

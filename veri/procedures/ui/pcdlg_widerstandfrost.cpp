@@ -31,9 +31,8 @@ QString Id(int id) {
 
 // --- CWiderstandFrostDlg -----------------------------------------------------------
 
-CWiderstandFrostDlg::CWiderstandFrostDlg(const PruefDialogAufruf& aufruf, std::unique_ptr<CWiderstandFrostModel> model,
-                                         QWidget* parent)
-    : CBemDialog(aufruf, std::move(model), parent) {
+CWiderstandFrostDlg::CWiderstandFrostDlg(const PruefDialogAufruf& aufruf, CWiderstandFrostModel& model, QWidget* parent)
+    : CBemDialog(aufruf, model, parent), frostModel_(model) {
   // The templates have neither the long name nor remembered remarks.
   langName_->hide();
   bemerkungCombo_->hide();
@@ -172,7 +171,7 @@ void CWiderstandFrostDlg::Recalculate() {
 // --- C_PCDlg_widerstandfrost -------------------------------------------------------
 
 C_PCDlg_widerstandfrost::C_PCDlg_widerstandfrost(const PruefDialogAufruf& aufruf, QWidget* parent)
-    : CWiderstandFrostDlg(aufruf, std::make_unique<C_PCDlg_widerstandfrostModel>(aufruf.pruefkriteriumId), parent) {
+    : CDialogMitModell(aufruf, parent, aufruf.pruefkriteriumId) {
   C_PCDlg_widerstandfrostModel& m = Model();
   werte_->addWidget(MakeSpaltenKopf(this, "Einzelwerte Absplitterung [M%]"), 0, kSpalteWert, 1, 3);
   werte_->addWidget(MakeSpaltenKopf(this, "Mittewertl [M%]"), 0, kSpalteMittel);
@@ -246,7 +245,7 @@ void C_PCDlg_widerstandfrost::RememberTexts() {
 // --- C_PCDlg_widerstandfrostSts ----------------------------------------------------
 
 C_PCDlg_widerstandfrostSts::C_PCDlg_widerstandfrostSts(const PruefDialogAufruf& aufruf, QWidget* parent)
-    : CWiderstandFrostDlg(aufruf, std::make_unique<C_PCDlg_widerstandfrostStsModel>(aufruf.pruefkriteriumId), parent) {
+    : CDialogMitModell(aufruf, parent, aufruf.pruefkriteriumId) {
   C_PCDlg_widerstandfrostStsModel& m = Model();
   kopfKorn_->clear();
   werte_->addWidget(MakeSpaltenKopf(this, "Einzelwerte"), 0, kSpalteWert, 1, 3);

@@ -14,8 +14,8 @@
 #include <functional>
 #include <vector>
 
+#include "veri/dialogs/ui/bem_dialog.h"
 #include "veri/procedures/pcdlg_widerstandfrost_model.h"
-#include "veri/procedures/ui/bem_dialog.h"
 
 class QGridLayout;
 class QLabel;
@@ -29,10 +29,10 @@ class CWiderstandFrostDlg : public CBemDialog {
   Q_OBJECT
 
  public:
-  CWiderstandFrostDlg(const PruefDialogAufruf& aufruf, std::unique_ptr<CWiderstandFrostModel> model, QWidget* parent);
+  CWiderstandFrostDlg(const PruefDialogAufruf& aufruf, CWiderstandFrostModel& model, QWidget* parent);
   ~CWiderstandFrostDlg() override;
 
-  CWiderstandFrostModel& FrostModel() { return ModelAs<CWiderstandFrostModel>(); }
+  CWiderstandFrostModel& FrostModel() { return frostModel_; }
 
  protected:
   void OnInitDialog() override;
@@ -67,16 +67,16 @@ class CWiderstandFrostDlg : public CBemDialog {
  private:
   // A value was left: format, average and judge.
   void Recalculate();
+
+  CWiderstandFrostModel& frostModel_;
 };
 
-class C_PCDlg_widerstandfrost : public CWiderstandFrostDlg {
+class C_PCDlg_widerstandfrost : public CDialogMitModell<CWiderstandFrostDlg, C_PCDlg_widerstandfrostModel> {
   Q_OBJECT
 
  public:
   C_PCDlg_widerstandfrost(const PruefDialogAufruf& aufruf, QWidget* parent);
   ~C_PCDlg_widerstandfrost() override;
-
-  C_PCDlg_widerstandfrostModel& Model() { return ModelAs<C_PCDlg_widerstandfrostModel>(); }
 
  protected:
   void OnInitDialog() override;
@@ -90,12 +90,10 @@ class C_PCDlg_widerstandfrost : public CWiderstandFrostDlg {
   QLineEdit* summe_;                 // 1090
 };
 
-class C_PCDlg_widerstandfrostSts : public CWiderstandFrostDlg {
+class C_PCDlg_widerstandfrostSts : public CDialogMitModell<CWiderstandFrostDlg, C_PCDlg_widerstandfrostStsModel> {
   Q_OBJECT
 
  public:
   C_PCDlg_widerstandfrostSts(const PruefDialogAufruf& aufruf, QWidget* parent);
   ~C_PCDlg_widerstandfrostSts() override;
-
-  C_PCDlg_widerstandfrostStsModel& Model() { return ModelAs<C_PCDlg_widerstandfrostStsModel>(); }
 };

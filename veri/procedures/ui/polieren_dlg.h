@@ -4,7 +4,7 @@
 // row with its text columns, three pendulum readings and the computed means;
 // below them the PSV and the four single values with their mean. The logic
 // is C_B_PCDlg_PolierenModel.
-#include "veri/procedures/ui/pcber_dlg.h"
+#include "veri/dialogs/ui/pcber_dlg.h"
 
 class C_B_PCDlg_Polieren : public CPCBerDlg {
   Q_OBJECT

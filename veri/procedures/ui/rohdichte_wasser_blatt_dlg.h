@@ -4,7 +4,7 @@
 // CPcDlg_B_3RohWasser (template 5028) and the wire-basket sheet
 // CPcDlg_B_3RohWassKorb (5032), which shows no pycnometer cells. Both take
 // the opener's title.
-#include "veri/procedures/ui/pcber_dlg.h"
+#include "veri/dialogs/ui/pcber_dlg.h"
 
 class CPcDlg_B_3RohWasser : public CPCBerDlg {
   Q_OBJECT

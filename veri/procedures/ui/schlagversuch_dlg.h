@@ -4,7 +4,7 @@
 // sieving with the loss, the residues on the five sieves and in the pan
 // with their percentages and the passings, and the impact value; below the
 // final value, the mean of the three. The logic is CSchlagversuchDlgModel.
-#include "veri/procedures/ui/pcber_dlg.h"
+#include "veri/dialogs/ui/pcber_dlg.h"
 
 class CSchlagversuchDlg : public CPCBerDlg {
   Q_OBJECT

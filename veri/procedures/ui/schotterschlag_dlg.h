@@ -4,7 +4,7 @@
 // mass above 8 mm, with SD per trial, the sums, the mean SD and the share of
 // poorly shaped particles ("Kornform:", 1165). The logic is
 // C_B_PCDlg_SchotterschlagModel.
-#include "veri/procedures/ui/pcber_dlg.h"
+#include "veri/dialogs/ui/pcber_dlg.h"
 
 class C_B_PCDlg_Schotterschlag : public CPCBerDlg {
   Q_OBJECT

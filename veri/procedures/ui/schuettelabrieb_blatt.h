@@ -4,7 +4,7 @@
 // a mean, in four sections, with their symbols and units, and the particle
 // densities and the bitumen mass below. The logic is
 // C_PCDlg_B_SchuettelabriebModel; the base binds the cells.
-#include "veri/procedures/ui/pcber_dlg.h"
+#include "veri/dialogs/ui/pcber_dlg.h"
 
 class C_PCDlg_B_Schuettelabrieb : public CPCBerDlg {
   Q_OBJECT

@@ -4,7 +4,7 @@
 // C_PC_B_Wasseraufn_Verwitterung (template 5040), C_PC_B_Fueller_Wasserloes
 // (5034), C_PC_B_Wasserempf_Fueller (5036) and C_PC_B_Verschleiss (5039).
 // They take the opener's title.
-#include "veri/procedures/ui/pcber_dlg.h"
+#include "veri/dialogs/ui/pcber_dlg.h"
 
 class C_PC_B_Wasseraufn_Verwitterung : public CPCBerDlg {
   Q_OBJECT

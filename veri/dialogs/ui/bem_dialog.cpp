@@ -1,4 +1,4 @@
-#include "veri/procedures/ui/bem_dialog.h"
+#include "veri/dialogs/ui/bem_dialog.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -18,8 +18,8 @@
 
 // --- CBemDialog ----------------------------------------------------------------
 
-CBemDialog::CBemDialog(const PruefDialogAufruf& aufruf, std::unique_ptr<CBemDialogModel> model, QWidget* parent)
-    : CModelDialog(parent, std::move(model)), aufruf_(aufruf) {
+CBemDialog::CBemDialog(const PruefDialogAufruf& aufruf, CBemDialogModel& model, QWidget* parent)
+    : CPruefDialog(aufruf, model, parent), bemModel_(model) {
   setObjectName(QString::number(aufruf.vorlage));
   langName_ = new QLabel(this);
   langName_->setObjectName("1800");
@@ -50,10 +50,8 @@ CBemDialog::CBemDialog(const PruefDialogAufruf& aufruf, std::unique_ptr<CBemDial
 CBemDialog::~CBemDialog() = default;
 
 void CBemDialog::OnInitDialog() {
-  model->LoadFrom(aufruf_);
-  langName_->setText(platform::ToQString(model->LangName()));
-  ok_->setEnabled(!model->nurLesen);
-  setWindowTitle(platform::ToQString(model->Title()));
+  LoadModel();
+  langName_->setText(platform::ToQString(bemModel_.LangName()));
 }
 
 void CBemDialog::DataToControls() {
@@ -64,17 +62,9 @@ void CBemDialog::DataFromControls() {
   BemerkungFromControls();
 }
 
-void CBemDialog::accept() {
-  if (model->nurLesen) return;  // shown only: nothing to confirm
-  DataFromControls();
-  model->StoreTo(ergebnis_);
-  RememberTexts();
-  QDialog::accept();
-}
-
 void CBemDialog::BemerkungToControls() {
   std::string text;
-  const std::vector<std::string> zeilen = model->GetBemerkungZeilen();
+  const std::vector<std::string> zeilen = bemModel_.GetBemerkungZeilen();
   for (size_t i = 0; i < zeilen.size(); ++i) {
     if (i > 0) text += "\n";
     text += zeilen[i];
@@ -85,9 +75,9 @@ void CBemDialog::BemerkungToControls() {
 
 void CBemDialog::BemerkungFromControls() {
   std::vector<std::string> zeilen;
-  const int count = std::min(bemerkungEdit_->blockCount(), model->maxBemerkungZeilen);
+  const int count = std::min(bemerkungEdit_->blockCount(), bemModel_.maxBemerkungZeilen);
   for (int i = 0; i < count; ++i) zeilen.push_back(GetEditLine(bemerkungEdit_, i));
-  model->SetBemerkungZeilen(zeilen);
+  bemModel_.SetBemerkungZeilen(zeilen);
 }
 
 void CBemDialog::OhneBemerkungCombo() {
@@ -110,17 +100,11 @@ QLayout* CBemDialog::BemerkungTeil() {
   return teil;
 }
 
-void CBemDialog::Rechne(const std::function<void()>& schritt) {
-  DataFromControls();
-  schritt();
-  DataToControls();
-}
-
 bool CBemDialog::eventFilter(QObject* watched, QEvent* event) {
   // No more lines than the record keeps.
   if (watched == bemerkungEdit_ && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && bemerkungEdit_->blockCount() >= model->maxBemerkungZeilen)
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && bemerkungEdit_->blockCount() >= bemModel_.maxBemerkungZeilen)
       return true;
   }
   return QDialog::eventFilter(watched, event);
@@ -128,8 +112,8 @@ bool CBemDialog::eventFilter(QObject* watched, QEvent* event) {
 
 // --- CPCDlg1 -------------------------------------------------------------------
 
-CPCDlg1::CPCDlg1(const PruefDialogAufruf& aufruf, std::unique_ptr<CPCDlg1Model> model, QWidget* parent)
-    : CBemDialog(aufruf, std::move(model), parent) {
+CPCDlg1::CPCDlg1(const PruefDialogAufruf& aufruf, CPCDlg1Model& model, QWidget* parent)
+    : CBemDialog(aufruf, model, parent), pcModel_(model) {
   pruefdatum_ = new CMonatComboBox(this);
   pruefdatum_->setObjectName("1037");
   pruefkoernung_ = new CRecentComboBox(this);

@@ -1,4 +1,4 @@
-#include "veri/procedures/ui/pcber_dlg.h"
+#include "veri/dialogs/ui/pcber_dlg.h"
 
 #include <QLineEdit>
 

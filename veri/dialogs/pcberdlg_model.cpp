@@ -1,4 +1,4 @@
-#include "veri/procedures/pcberdlg_model.h"
+#include "veri/dialogs/pcberdlg_model.h"
 
 #include "common/record_string.h"
 

@@ -4,7 +4,7 @@
 // result (PruefErgebnis), everything the lab number keeps after the dialog's
 // OK. A dialog's model takes the call in LoadFrom and fills the result in
 // StoreTo; the lab-number dialog builds the call (MakePruefDialogAufruf,
-// veri/workspace/pruefkriterium_dispatch.h) and stores the result
+// veri/procedures/pruefkriterium_dispatch.h) and stores the result
 // (StorePruefErgebnis). The property dialogs of the lab-number dialog's
 // buttons get the same call, with the key of their property.
 #include <functional>
@@ -16,6 +16,7 @@
 
 class CAchsTexte;
 class CComboboxTexte;
+class CLaborNr;
 class CMaterial;
 
 // The result-entry dialog classes of the test criteria.
@@ -113,3 +114,17 @@ struct PruefErgebnis {
   // The call's calculation records with the dialog's values.
   std::vector<BerechnungsSatz> berechnungen;
 };
+
+// The part of a call every dialog of the lab-number dialog gets: the key and
+// its stored value as the result record, the read-only mode, the caption,
+// material and specifications of the record, and what the plant gives. The
+// property dialogs add their own calculation records to it.
+PruefDialogAufruf MakeLaborDialogAufruf(const CLaborNr& record, const std::string& key, bool nurLesen,
+                                        const WerkUmfeld& werk);
+
+// After the dialog's OK: stores the result's calculation records by the
+// call's rule, then the result, the evaluations and the status, and saves
+// (SaveLaborNrChange: on a failed write the record stays as it was and the
+// message goes to `fehler`, or to the user when it is null).
+bool StorePruefErgebnis(CLaborNr& record, const PruefDialogAufruf& aufruf, const PruefErgebnis& ergebnis,
+                        std::string* fehler = nullptr);

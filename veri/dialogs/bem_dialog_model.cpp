@@ -1,27 +1,21 @@
-#include "veri/procedures/bem_dialog_model.h"
+#include "veri/dialogs/bem_dialog_model.h"
 
 #include <algorithm>
 
 #include "common/record_string.h"
-#include "veri/procedures/ergebnis_record.h"
+#include "veri/dialogs/ergebnis_record.h"
 #include "veri/specs/material.h"
 #include "veri/specs/pruefkriterium.h"
 
 // --- CBemDialogModel ---------------------------------------------------------
 
-CBemDialogModel::CBemDialogModel(int pruefkriteriumId) : pruefkriteriumId(pruefkriteriumId) {}
+CBemDialogModel::CBemDialogModel(int pruefkriteriumId) : CPruefDialogModel(pruefkriteriumId) {}
 
 CBemDialogModel::~CBemDialogModel() = default;
 
-void CBemDialogModel::LoadFrom(const PruefDialogAufruf& aufruf) {
-  TakeAufruf(aufruf);
-  Load();
-}
-
 void CBemDialogModel::TakeAufruf(const PruefDialogAufruf& aufruf) {
+  CPruefDialogModel::TakeAufruf(aufruf);
   pruefkriteriumZeile = aufruf.zeile;
-  nurLesen = aufruf.nurLesen;
-  werk = aufruf.werk;
 }
 
 std::string CBemDialogModel::RecordKey() const {
@@ -31,6 +25,10 @@ std::string CBemDialogModel::RecordKey() const {
 std::string CBemDialogModel::Title() const {
   std::string key;
   return FormatPruefkriteriumTitle(pruefkriteriumZeile, key);
+}
+
+std::string CBemDialogModel::Fenstertitel() const {
+  return Title();
 }
 
 std::string CBemDialogModel::LangName() const {
@@ -70,25 +68,12 @@ std::vector<std::string> CBemDialogModel::EintragAlsZeilen(const std::string& ei
 
 CPCDlg1Model::CPCDlg1Model(int pruefkriteriumId) : CBemDialogModel(pruefkriteriumId) {}
 
-void CPCDlg1Model::TakeAufruf(const PruefDialogAufruf& aufruf) {
-  CBemDialogModel::TakeAufruf(aufruf);
-  ergebnis = aufruf.ergebnis;
-  material = aufruf.material;
-  laborVorschriften = aufruf.vorschriften;
-}
-
-void CPCDlg1Model::StoreTo(PruefErgebnis& e) {
-  e.ergebnis = ergebnis;
-  e.ausgewertet = ergebnisAusgewertet;
-  e.erfuelltStatus = erfuelltStatus;
-}
-
 void CPCDlg1Model::Load() {
   pruefdatum = GetErgebnisFeld(ergebnis, 1, 1);
   pruefkoernung = GetErgebnisFeld(ergebnis, 1, 2);
   bemerkung = GetErgebnisGruppe(ergebnis, 3);
 
-  if (laborVorschriften) sollListe.SetVorschriften(*laborVorschriften);
+  if (vorschriften) sollListe.SetVorschriften(*vorschriften);
   sollListe.SetMaterial(material);
   sollListe.LoadAnforderungen(StripKeyPrefix(RecordKey()), pruefkriteriumId);
 }

@@ -1,44 +1,27 @@
 #pragma once
 // The models of the two bases of the result-entry dialogs (CBemDialog and
-// CPCDlg1 in veri/procedures/ui/bem_dialog.h).
+// CPCDlg1 in veri/dialogs/ui/bem_dialog.h), on the model base of every
+// dialog of the lab-number dialog (CPruefDialogModel, pruef_dialog_model.h).
 //
 // CBemDialogModel: what every result-entry dialog shares: the criterion's
-// descriptor line, the read-only mode, the remark lines and the title.
-// CPCDlg1Model: the result record going in and out, test month and test
-// grading, and the requirement list that judges the result against every
-// specification of the lab number.
+// descriptor line, the remark lines and the title.
+// CPCDlg1Model: test month and test grading, and the record every dialog on
+// CPCDlg1 writes (BuildResultRecord, veri/dialogs/ergebnis_record.h).
 //
-// One way in and one way out: the view hands the lab-number dialog's call to
-// LoadFrom when it opens, and on OK StoreTo gives the result the lab number
-// keeps. A model overrides TakeAufruf (its base's first, then its own part of
-// the call) and Load (the start from the inputs); its StoreTo builds the
-// record (BuildResultRecord), calls its base's and adds its calculation
-// records.
+// A model overrides TakeAufruf (its base's first, then its own part of the
+// call) and Load (the start from the inputs); its StoreTo builds the record
+// (BuildResultRecord), calls its base's and adds its calculation records.
 #include <string>
 #include <vector>
 
-#include "veri/specs/soll_liste_eine_anford.h"
-#include "veri/specs/vorschrift.h"
-#include "veri/workspace/pruef_dialog_aufruf.h"
+#include "veri/dialogs/pruef_dialog_model.h"
 
-class CMaterial;
-
-class CBemDialogModel {
+class CBemDialogModel : public CPruefDialogModel {
  public:
   explicit CBemDialogModel(int pruefkriteriumId);
-  virtual ~CBemDialogModel();
-
-  // The way in: TakeAufruf, then Load.
-  void LoadFrom(const PruefDialogAufruf& aufruf);
-  // The start from the inputs (table tests that set the inputs themselves
-  // call it directly).
-  virtual void Load() {}
-  // The way out: OK of an editable dialog, after the view has put its
-  // controls in.
-  virtual void StoreTo(PruefErgebnis& ergebnis) = 0;
+  ~CBemDialogModel() override;
 
   int maxBemerkungZeilen = 8;
-  int pruefkriteriumId;
   // The remark lines joined with "|"; each line free of "[", "]" and "|".
   std::string bemerkung;
   // Default entries of the remark combo, separated by "|"; a ";" inside an
@@ -46,14 +29,13 @@ class CBemDialogModel {
   std::string bemerkungVorgaben;
   // From the call.
   std::string pruefkriteriumZeile;
-  bool nurLesen = false;
-  // What the plant gives (remembered entries, data folder).
-  WerkUmfeld werk;
 
   // Field 3 of the descriptor line: "PC_" + code.
   std::string RecordKey() const;
   // Name, standard, "[unit]" ("[-]" without a unit).
   std::string Title() const;
+  // The window title: Title().
+  std::string Fenstertitel() const override;
   // The catalogue's long name of the criterion when it differs from the
   // name, else empty.
   std::string LangName() const;
@@ -69,30 +51,17 @@ class CBemDialogModel {
   static std::vector<std::string> EintragAlsZeilen(const std::string& eintrag);
 
  protected:
-  // The descriptor line, the read-only mode and the remembered entries.
-  virtual void TakeAufruf(const PruefDialogAufruf& aufruf);
+  // The base's part of the call, then the descriptor line.
+  void TakeAufruf(const PruefDialogAufruf& aufruf) override;
 };
 
 class CPCDlg1Model : public CBemDialogModel {
  public:
   explicit CPCDlg1Model(int pruefkriteriumId);
 
-  // The record, evaluated text and outcome code as BuildResultRecord left them.
-  void StoreTo(PruefErgebnis& ergebnis) override;
-
-  // In: the stored result record; out: the new one.
-  std::string ergebnis;
-  // Out: the record per specification with the placeholders filled.
-  std::string ergebnisAusgewertet;
-  // Out: "0", "1", "2" or "9".
-  std::string erfuelltStatus;
   // Texts of "Prüfdatum:" (1037) and "Prüfkörnung:" (1038).
   std::string pruefdatum;
   std::string pruefkoernung;
-  // The lab number's material and specifications; not owned.
-  const CMaterial* material = nullptr;
-  const VorschriftListe* laborVorschriften = nullptr;
-  CSollListCtrl_eineAnford sollListe;
 
   // Keys of the remembered entries of the two combos.
   std::string PruefkoernungKey() const { return "PRUEFKOERNUNG_" + RecordKey(); }
@@ -113,8 +82,6 @@ class CPCDlg1Model : public CBemDialogModel {
   std::string KopfFelder() const;
 
  protected:
-  // The stored result, material and specifications.
-  void TakeAufruf(const PruefDialogAufruf& aufruf) override;
   // Called by BuildResultRecord after the standard groups, before the
   // evaluation: a dialog may add or replace groups of `ergebnis`.
   virtual void AppendExtraGroups() {}

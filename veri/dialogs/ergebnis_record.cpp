@@ -1,4 +1,4 @@
-#include "veri/procedures/ergebnis_record.h"
+#include "veri/dialogs/ergebnis_record.h"
 
 #include "common/record_string.h"
 

@@ -37,7 +37,35 @@
 #include <string_view>
 #include <vector>
 
-#include "veri/procedures/berechnungsblaetter.h"
+// The kinds of sheet: which model (and view) a sheet is.
+enum class BlattArt {
+  Schlagversuch,           // CSchlagversuchDlg: impact test on chippings
+  LASplittSchotter,        // Los Angeles coefficient and methylene blue
+  Schotterschlag,          // impact test on ballast
+  Hohlraumgehalt,          // void content
+  RingKugel,               // ring and ball
+  FuellerWassergehalt,     // water content of filler
+  EinwaageRueckwaage,      // weighing and back-weighing
+  GrobeOrgVerunr,          // coarse organic impurities
+  Polieren,                // polished-stone value
+  DreiRohWasser,           // particle density and water absorption, pycnometer
+  Schuettdichte,           // bulk density
+  FuellerWasserloes,       // water solubility of filler
+  RohdichteFueller,        // particle density of filler
+  WasserempfFueller,       // water sensitivity of filler
+  RohdichteStandard,       // particle density
+  Verschleiss,             // wear
+  WasseraufnVerwitterung,  // water absorption as a weathering test
+  Glueverlust,             // loss on ignition
+  Kornform,                // particle shape ("Berechnen" beside "Kornform")
+  // Sheets that other dialogs open, outside this table.
+  DreiRohWassKorb,  // particle density and water absorption, wire basket
+  Muschelgehalt,    // shell content
+  Frost,            // mass losses by freezing and thawing
+  AlkaliEin,        // alkali-sensitive constituents, summary values typed
+  AlkaliRech,       // alkali-sensitive constituents, evaluated from weighings
+  Schuettelabrieb,  // shaking abrasion, one series
+};
 
 // One cell of a sheet: its control id and its text; inputs are typed, the
 // other cells are computed and shown read-only.

@@ -1,4 +1,4 @@
-#include "veri/grading/dialog_labnr_titel.h"
+#include "veri/dialogs/dialog_labnr_titel.h"
 
 #include "veri/specs/pruefkriterium.h"
 

@@ -1,4 +1,4 @@
-#include "veri/workspace/pruefkriterium_dispatch.h"
+#include "veri/procedures/pruefkriterium_dispatch.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -6,7 +6,7 @@
 
 #include "common/record_string.h"
 #include "veri/workspace/labor_nr.h"
-#include "veri/workspace/labor_nr_aendern.h"
+#include "veri/workspace/labornr_dlg_model.h"
 
 namespace {
 
@@ -49,38 +49,6 @@ bool IsLaSzPruefkriterium(int id) {
 
 int GetLaSzPartnerId(int id) {
   return IsLaSzPruefkriterium(id) ? id - 1 : 0;
-}
-
-const BerechnungsSatz* PruefDialogAufruf::Berechnung(const std::string& satzKey) const {
-  for (const BerechnungsSatz& satz : berechnungen)
-    if (satz.key == satzKey) return &satz;
-  return nullptr;
-}
-
-BerechnungsSatz* PruefDialogAufruf::Berechnung(const std::string& satzKey) {
-  return const_cast<BerechnungsSatz*>(std::as_const(*this).Berechnung(satzKey));
-}
-
-std::string PruefDialogAufruf::BerechnungsWert(const std::string& satzKey) const {
-  const BerechnungsSatz* satz = Berechnung(satzKey);
-  return satz ? satz->wert : std::string();
-}
-
-std::string FormatLaborNrCaption(const CLaborNr& record) {
-  return "[" + record.GetValue("LABORNUMMER") + "] " + record.GetValue("MATERIALBEZEICHNUNG");
-}
-
-PruefDialogAufruf MakeLaborDialogAufruf(const CLaborNr& record, const std::string& key, bool nurLesen,
-                                        const WerkUmfeld& werk) {
-  PruefDialogAufruf a;
-  a.key = key;
-  a.ergebnis = record.GetValue(key);
-  a.nurLesen = nurLesen;
-  a.caption = FormatLaborNrCaption(record);
-  a.material = record.GetMaterial();
-  a.vorschriften = &record.GetVorschriften();
-  a.werk = werk;
-  return a;
 }
 
 PruefDialogAufruf MakePruefDialogAufruf(const CLaborNr& record, const std::string& zeile, bool nurLesen,
@@ -144,15 +112,9 @@ PruefDialogAufruf MakePruefDialogAufruf(const CLaborNr& record, const std::strin
   return a;
 }
 
-bool StorePruefErgebnis(CLaborNr& record, const PruefDialogAufruf& aufruf, const PruefErgebnis& ergebnis,
-                        std::string* fehler) {
-  auto store = [&](CLaborNr& changed) {
-    // Only the records the call handed in, by the call's rule.
-    for (const BerechnungsSatz& satz : ergebnis.berechnungen) {
-      const BerechnungsSatz* gerufen = aufruf.Berechnung(satz.key);
-      if (gerufen && (gerufen->immerSpeichern || !satz.wert.empty())) changed.SetValue(satz.key, satz.wert);
-    }
-    changed.SetResult(aufruf.key, ergebnis.ergebnis, ergebnis.ausgewertet, ergebnis.erfuelltStatus);
-  };
-  return SaveLaborNrChange(record, store, fehler);
+PruefDialogAufruf MakeGeoDialogAufruf(const CLaborNr& record, const GeoButton& button, bool nurLesen,
+                                      const WerkUmfeld& werk) {
+  PruefDialogAufruf aufruf = MakeLaborDialogAufruf(record, button.wertKey ? button.wertKey : "", nurLesen, werk);
+  for (const char* key : button.berechnungen) aufruf.berechnungen.push_back({key, record.GetValue(key), true});
+  return aufruf;
 }

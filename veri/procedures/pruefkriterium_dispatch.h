@@ -13,20 +13,10 @@
 //   every other id: the standard dialog.
 #include <string>
 
-#include "veri/workspace/pruef_dialog_aufruf.h"
+#include "veri/dialogs/pruef_dialog_aufruf.h"
 
 class CLaborNr;
-
-// "[<LABORNUMMER>] <MATERIALBEZEICHNUNG>": the caption of the lab-number
-// dialog, which the dialogs it opens carry in their titles.
-std::string FormatLaborNrCaption(const CLaborNr& record);
-
-// The part of a call every dialog of the lab-number dialog gets: the key and
-// its stored value as the result record, the read-only mode, the caption,
-// material and specifications of the record, and what the plant gives. The
-// property dialogs add their own calculation records to it.
-PruefDialogAufruf MakeLaborDialogAufruf(const CLaborNr& record, const std::string& key, bool nurLesen,
-                                        const WerkUmfeld& werk);
+struct GeoButton;
 
 // The call for the entry's descriptor line on the record: the dialog class
 // of the criterion, the stored result and calculation records (values the
@@ -40,9 +30,8 @@ bool IsLaSzPruefkriterium(int pruefkriteriumId);
 // The partner criterion entered with it (the id below), 0 for any other id.
 int GetLaSzPartnerId(int pruefkriteriumId);
 
-// After the dialog's OK: stores the result's calculation records by the
-// call's rule, then the result, the evaluations and the status, and saves
-// (SaveLaborNrChange: on a failed write the record stays as it was and the
-// message goes to `fehler`, or to the user when it is null).
-bool StorePruefErgebnis(CLaborNr& record, const PruefDialogAufruf& aufruf, const PruefErgebnis& ergebnis,
-                        std::string* fehler = nullptr);
+// The call of a property dialog (the six geometric properties and the
+// remark): the button's value as the result record with its calculation
+// records. Its result is stored like a criterion's (StorePruefErgebnis).
+PruefDialogAufruf MakeGeoDialogAufruf(const CLaborNr& record, const GeoButton& button, bool nurLesen,
+                                      const WerkUmfeld& werk);

@@ -1,6 +1,6 @@
 #pragma once
 // CPCBerDlg: the base of the calculation sheets' views. A sheet's model
-// (CPCBerDlgModel, veri/procedures/pcberdlg_model.h) belongs to the result
+// (CPCBerDlgModel, veri/dialogs/pcberdlg_model.h) belongs to the result
 // dialog that opens it and outlives the view. The view names its controls by
 // the model's cell ids and lays them out; the base binds them: when first
 // shown it takes the model's title and shows every cell (computed cells
@@ -10,7 +10,7 @@
 #include <QDialog>
 
 #include "common/ui/model_dialog.h"
-#include "veri/procedures/pcberdlg_model.h"
+#include "veri/dialogs/pcberdlg_model.h"
 
 class CPCBerDlg : public CContextDialog {
   Q_OBJECT
