@@ -30,17 +30,12 @@
 #include "tests/support/when_open.h"
 #include "tests/tools/every_window_table.h"
 #include "tests/tools/focus_checks.h"
+#include "tests/tools/test_screen.h"
 #include "veri/reports/ui/zeugnis_dlg.h"
 #include "veri/reports/ui/zeugnis_neu_dlg.h"
 #include "veri/workspace/ui/labor_nr_allgemeines_dlg.h"
 
 namespace {
-
-// The windows at the size of a common laptop's screen, as the screen test has them.
-const bool kScreenSet = [] {
-  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" GRAVIMO_SOURCE_DIR "/tests/support/screen_1366x768.json");
-  return true;
-}();
 
 // Where a window names another default than its OK ("1").
 KeyboardExpectations Expected(const std::string& window) {
