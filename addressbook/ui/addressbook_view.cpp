@@ -113,7 +113,7 @@ void CAddressbookView::OnNeueAdresse() {
   if (dialog.exec() == QDialog::Accepted) {
     // The new address is the current one, shown in the preview.
     list_->AppendRow(dialog.model.StoreTo(app_.doc));
-    list_->SelectRow(liste_.Count() - 1);
+    list_->SelectRow(model.Count() - 1);
   }
   SaveAdressenOrTell(app_.doc);
 }

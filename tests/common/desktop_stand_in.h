@@ -42,7 +42,10 @@ class DesktopStandIn {
     qunsetenv("GRAVIMO_RECORD_ARGS");
   }
 
-  static std::string Recorder() { return std::string(GRAVIMO_TEST_DIR) + "/record_args"; }
+  static const std::string& Recorder() {
+    static const std::string path = GRAVIMO_TEST_DIR "/record_args";
+    return path;
+  }
   std::string RecordFile() const { return dir_ / "args.txt"; }
   const testing_support::TempDir& Dir() const { return dir_; }
 

@@ -43,7 +43,7 @@ TEST_F(XDlgTest, ShowsThePathAndItsControls) {
 }
 
 TEST_F(XDlgTest, EditUsesTheEditorCommandWithThePathAsOneArgument) {
-  qputenv("EDITOR_GRAVIMO_DEBUG", QByteArray::fromStdString(DesktopStandIn::Recorder() + " --wait -n"));
+  qputenv("EDITOR_GRAVIMO_DEBUG", QByteArray::fromStdString(DesktopStandIn::Recorder()) + " --wait -n");
   dialog.path = path;
   dialog.show();
   Click("1006");

@@ -38,4 +38,6 @@ const bool kScreenSet = [] {
 
 }  // namespace
 
-bool TestScreenSet() { return kScreenSet; }
+bool TestScreenSet() {
+  return kScreenSet;
+}

@@ -175,7 +175,9 @@ TEST(CProctor2Model, SortingByWaterContent) {
   const std::array<const char*, 7> marken{"5001.0", "5004.0", "5006.0", "5003.0", "5000.0", "5002.0", "5005.0"};
   for (size_t c = 0; c < 10; ++c) {
     EXPECT_EQ(versuch.messwerte.spalten[c].w, erwartet[c]) << c;
-    if (c < marken.size()) EXPECT_EQ(versuch.messwerte.spalten[c].mzf, marken[c]) << c;
+    if (c < marken.size()) {
+      EXPECT_EQ(versuch.messwerte.spalten[c].mzf, marken[c]) << c;
+    }
     EXPECT_EQ(versuch.messwerte.spalten[c].mz, "4000.0");
   }
 }

@@ -171,7 +171,9 @@ TEST(BlattAnsichten, EverySheetShowsItsCellsComputesWhatIsTypedAndGivesItsRecord
           EXPECT_TRUE(groesse.width() <= 1366 && groesse.height() <= 700) << groesse.width() << "x" << groesse.height();
           for (const BlattZelle& zelle : blatt->Zellen()) {
             auto* edit = Find<QLineEdit>(d, std::to_string(zelle.id).c_str());
-            if (edit) EXPECT_EQ(edit->isReadOnly(), !zelle.eingabe) << zelle.id;
+            if (edit) {
+              EXPECT_EQ(edit->isReadOnly(), !zelle.eingabe) << zelle.id;
+            }
           }
           for (const auto& [id, text] : fall.eingaben) Type(d, std::to_string(id).c_str(), QString::fromUtf8(text));
           for (const auto& [id, text] : fall.erwartet)
@@ -216,8 +218,9 @@ TEST(BlattAnsichten, EveryCriterionOfTheseSheetsOpensItsForm) {
     WhenDialogOpens<CPCBerDlg>(
         [&](CPCBerDlg* d) {
           EXPECT_EQ(d->objectName(), Id(vorlage));
-          if (vorlage != 191 && vorlage != 192 && vorlage != 5041)
+          if (vorlage != 191 && vorlage != 192 && vorlage != 5041) {
             EXPECT_EQ(d->windowTitle(), platform::ToQString(dialog.Title()));
+          }
           Click(d, "1");
         },
         &seen);
