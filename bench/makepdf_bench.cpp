@@ -52,7 +52,7 @@ std::string ZeugnisDatei(const std::string& data) {
   Fail("Kein Pruefbericht in " + data);
 }
 
-ZEUGN_ITEM LadeZeugnis(const std::string& path, const std::string& plantId) {
+ZEUGN_ITEM LoadZeugnis(const std::string& path, const std::string& plantId) {
   std::string text;
   ZEUGN_ITEM zeugnis;
   if (!platform::ReadTextFile(path, text) || !ParseZeugnisText(text, plantId, zeugnis)) Fail("Nicht lesbar: " + path);
@@ -83,7 +83,7 @@ Neueste NeuesteFrostschutzNummern(const bench::Werk& werk) {
 // The demo's report naming other numbers, written into the folder.
 std::string ZeugnisMit(const std::string& vorlage, const std::string& plantId, const std::string& auswahl,
                        const std::string& folder) {
-  ZEUGN_ITEM zeugnis = LadeZeugnis(vorlage, plantId);
+  ZEUGN_ITEM zeugnis = LoadZeugnis(vorlage, plantId);
   zeugnis.values[kLabNummern] = auswahl;
   fs::create_directories(folder);
   zeugnis.path = folder + "/" + fs::path(vorlage).filename().string();

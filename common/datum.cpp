@@ -37,7 +37,7 @@ std::string_view Trimmed(std::string_view text) {
 
 }  // namespace
 
-bool IstGueltigesDatum(const Datum& datum) {
+bool IsGueltigesDatum(const Datum& datum) {
   return datum.jahr >= 1 && datum.jahr <= 9999 && datum.monat >= 1 && datum.monat <= 12 && datum.tag >= 1 &&
          datum.tag <= DaysInMonth(datum.jahr, datum.monat);
 }
@@ -46,7 +46,7 @@ bool ParseDatum(const std::string& text, Datum& datum) {
   if (text.size() != 8 || !AllDigits(text)) return false;
   const Datum read{Number(std::string_view(text).substr(0, 4)), Number(std::string_view(text).substr(4, 2)),
                    Number(std::string_view(text).substr(6, 2))};
-  if (!IstGueltigesDatum(read)) return false;
+  if (!IsGueltigesDatum(read)) return false;
   datum = read;
   return true;
 }
@@ -77,7 +77,7 @@ std::optional<Datum> ParseDatumEingabe(std::string_view text) {
     if (teile[0].size() > 2 || teile[1].size() > 2 || teile[2].size() != 4) return std::nullopt;
     datum = {Number(teile[2]), Number(teile[1]), Number(teile[0])};
   }
-  if (!IstGueltigesDatum(datum)) return std::nullopt;
+  if (!IsGueltigesDatum(datum)) return std::nullopt;
   return datum;
 }
 

@@ -13,7 +13,7 @@ struct Datum {
 };
 
 // True when the day exists in the calendar (years 1 to 9999).
-bool IstGueltigesDatum(const Datum& datum);
+bool IsGueltigesDatum(const Datum& datum);
 
 // A "%Y%m%d" text as records keep it; false unless it is eight digits of a
 // real date.

@@ -49,7 +49,7 @@ bool CAllgSiebanforderungModel::WertLinksOffen() const {
   return op >= 0 && op < static_cast<int>(Operatoren().size()) && Operatoren()[static_cast<size_t>(op)] == "-";
 }
 
-void CAllgSiebanforderungModel::WaehleOperator(int index) {
+void CAllgSiebanforderungModel::ChooseOperator(int index) {
   if (index < 0 || index >= static_cast<int>(Operatoren().size())) return;
   op = index;
   if (!WertLinksOffen()) wertLinks.clear();

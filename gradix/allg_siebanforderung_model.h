@@ -48,7 +48,7 @@ class CAllgSiebanforderungModel {
   // The left value belongs to a range only: it is open with "-", and another
   // operator empties it.
   bool WertLinksOffen() const;
-  void WaehleOperator(int index);
+  void ChooseOperator(int index);
   // The print choice of the geometry page is fixed for "Zwischensieb MDV" rows.
   bool DruckGeoSeiteWaehlbar() const { return !zwischensiebMdv; }
 

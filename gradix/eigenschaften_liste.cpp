@@ -100,7 +100,7 @@ const std::vector<GeoSeiteZeile>& GeoSeiteZeilen() {
   return zeilen;
 }
 
-bool HatText(std::string_view text) {
+bool HasText(std::string_view text) {
   return std::any_of(text.begin(), text.end(), [](char c) { return c != ' ' && c != '\t' && c != '\r' && c != '\n'; });
 }
 
@@ -109,7 +109,7 @@ bool HatText(std::string_view text) {
 std::string GeoSeiteIds(const CEigenschaftsListe& geometrie, int k) {
   std::vector<std::string> keys;
   for (const GeoSeiteZeile& zeile : GeoSeiteZeilen()) {
-    if (!HatText(geometrie.Zelle(zeile.row, k))) continue;
+    if (!HasText(geometrie.Zelle(zeile.row, k))) continue;
     for (const char* key : zeile.keys)
       if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
   }

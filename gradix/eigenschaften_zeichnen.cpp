@@ -37,7 +37,7 @@ const std::vector<std::pair<int, ZellenDarstellung>>& Darstellungen() {
 constexpr Color kFragezeichenRot{255, 0, 0};
 
 // The marker of "determine only" inside a value.
-bool HatNurErmittelnMarke(std::string_view wert) {
+bool HasNurErmittelnMarke(std::string_view wert) {
   return wert.find("NURERMITTELN|NURERMITTELN") != std::string_view::npos;
 }
 
@@ -87,7 +87,7 @@ void DrawJaNeinCell(Canvas& canvas, const RectF& textRect, std::string_view wert
 }
 
 void DrawKategorieWahlCell(Canvas& canvas, const RectF& textRect, std::string_view wert) {
-  if (HatNurErmittelnMarke(wert))
+  if (HasNurErmittelnMarke(wert))
     DrawPlainCell(canvas, textRect, "ermitteln");
   else
     DrawAnforderungstext(canvas, wert, textRect.left, textRect.top);

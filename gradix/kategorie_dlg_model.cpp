@@ -85,7 +85,7 @@ void CKategorieDlgModel::LoadFrom(std::string_view wert) {
   nurIstwert = wert.find("NURERMITTELN|NURERMITTELN") != std::string_view::npos;
 }
 
-void CKategorieDlgModel::WaehleGruppe(int index) {
+void CKategorieDlgModel::ChooseGruppe(int index) {
   if (index < 0 || index >= static_cast<int>(gruppen_.size())) return;
   gruppe_ = index;
   FillListen();
@@ -105,13 +105,13 @@ void CKategorieDlgModel::FillListen() {
   anforderung_ = -1;
 }
 
-void CKategorieDlgModel::WaehleKategorie(int index) {
+void CKategorieDlgModel::ChooseKategorie(int index) {
   if (index < -1 || index >= static_cast<int>(kategorien_.size())) return;
   kategorie_ = index;
   if (index >= 0) anforderung_ = -1;
 }
 
-void CKategorieDlgModel::WaehleAnforderung(int index) {
+void CKategorieDlgModel::ChooseAnforderung(int index) {
   if (index < -1 || index >= static_cast<int>(anforderungen_.size())) return;
   anforderung_ = index;
   if (index >= 0) kategorie_ = -1;

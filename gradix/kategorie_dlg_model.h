@@ -9,7 +9,7 @@
 //   CKategorieDlgModel model(app.kategorieZeilen, app.materialgruppen);
 //   model.eigenschaft = "fliesskoeffizient"; model.vorschriftId = "0001";
 //   model.LoadFrom(cell);                    // the choice shown again
-//   model.WaehleGruppe(1); model.WaehleKategorie(2); model.werte.xxx = "38";
+//   model.ChooseGruppe(1); model.ChooseKategorie(2); model.werte.xxx = "38";
 //   if (model.StoreTo(cell, fehler)) ...     // else tell `fehler`, stay open
 #include <map>
 #include <string>
@@ -49,10 +49,10 @@ class CKategorieDlgModel {
   // The groups of the property in line order; one item with an empty code
   // when it has none (the choice is then disabled).
   const std::vector<KategorieGruppe>& Gruppen() const { return gruppen_; }
-  bool HatGruppen() const { return hatGruppen_; }
+  bool HasGruppen() const { return hatGruppen_; }
   int Gruppe() const { return gruppe_; }
   // Another group: the lists are filled anew, nothing chosen in them.
-  void WaehleGruppe(int index);
+  void ChooseGruppe(int index);
 
   // The entries of the group as the lists show and store them ("category|
   // criterion"): the categories after "|" (no category), the requirements
@@ -63,8 +63,8 @@ class CKategorieDlgModel {
   // the other.
   int Kategorie() const { return kategorie_; }
   int Anforderung() const { return anforderung_; }
-  void WaehleKategorie(int index);
-  void WaehleAnforderung(int index);
+  void ChooseKategorie(int index);
+  void ChooseAnforderung(int index);
 
   // Placeholder values; edit i (0 XXX, 1 YYY, 2 ZZZ) is open while the
   // chosen entry holds its placeholder.

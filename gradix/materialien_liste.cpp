@@ -132,7 +132,7 @@ bool CMaterialienListe::Oeffnen(int row) {
 
 bool CMaterialienListe::Aendern(int row, const CMaterial& geaendert) {
   if (row < 0 || row >= Count()) return false;
-  return SpeichereGeaendert(row, geaendert);
+  return SaveGeaendert(row, geaendert);
 }
 
 std::string MaterialGeaendertFrage(const std::string& path) {
@@ -144,7 +144,7 @@ std::string MaterialGeaendertFrage(const std::string& path) {
          "Abbrechen: weiter bearbeiten."_cp;
 }
 
-bool CMaterialienListe::SpeichereGeaendert(int row, const CMaterial& geaendert) {
+bool CMaterialienListe::SaveGeaendert(int row, const CMaterial& geaendert) {
   const std::string& path = geaendert.GetPath();
   const auto offen = geoeffnet_.find(path);
   platform::ReplaceResult result = platform::ReplaceResult::Failed;

@@ -97,7 +97,7 @@ class CMaterialienListe {
   std::vector<std::string> ListenNamen() const;
   std::vector<std::string> RowNamen() const;
 
-  bool SpeichereGeaendert(int row, const CMaterial& geaendert);
+  bool SaveGeaendert(int row, const CMaterial& geaendert);
 
   std::string dataPath_;
   std::string veriId_;

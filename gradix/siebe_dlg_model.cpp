@@ -28,7 +28,7 @@ void CSiebeDlgModel::LoadFrom(const CMaterial& m) {
   turm_ = -1;
   auswahl_ = {};
   klD_ = grD_ = -1;
-  if (gleich >= 0) WaehleTurm(gleich);
+  if (gleich >= 0) ChooseTurm(gleich);
   klD_ = FindPrefixNoCaseCp1252(auswahl_.d, werte_.d);
   grD_ = FindPrefixNoCaseCp1252(auswahl_.D, werte_.D);
 
@@ -55,7 +55,7 @@ void CSiebeDlgModel::StoreTo(CMaterial& m) const {
   m.SetValue("GR_D_DURCH_KL_D", werte_.DDurchKlD);
 }
 
-void CSiebeDlgModel::WaehleTurm(int row) {
+void CSiebeDlgModel::ChooseTurm(int row) {
   auswahl_ = {};
   klD_ = grD_ = -1;
   werte_ = Siebkennwerte{werte_.d, werte_.D};
@@ -67,12 +67,12 @@ void CSiebeDlgModel::WaehleTurm(int row) {
   auswahl_ = NennkornAuswahlFuer(basisturm_, nachWert_);
 }
 
-void CSiebeDlgModel::WaehleKlD(int index) {
+void CSiebeDlgModel::ChooseKlD(int index) {
   klD_ = index >= 0 && index < static_cast<int>(auswahl_.d.size()) ? index : -1;
   UpdateSiebturm();
 }
 
-void CSiebeDlgModel::WaehleGrD(int index) {
+void CSiebeDlgModel::ChooseGrD(int index) {
   grD_ = index >= 0 && index < static_cast<int>(auswahl_.D.size()) ? index : -1;
   UpdateSiebturm();
 }
@@ -86,7 +86,7 @@ void CSiebeDlgModel::UpdateSiebturm() {
   werte_.d = klD_ < 0 ? std::string() : auswahl_.d[static_cast<size_t>(klD_)];
   werte_.D = grD_ < 0 ? std::string() : auswahl_.D[static_cast<size_t>(grD_)];
   if (werte_.d.empty() || werte_.D.empty()) return;
-  werte_ = BerechneSiebkennwerte(basisturm_, werte_.d, werte_.D);
+  werte_ = ComputeSiebkennwerte(basisturm_, werte_.d, werte_.D);
   info_ = FormatSiebkennwerte(werte_);
-  siebturm_ = BerechneSiebturm(basisturm_, werte_, alleOberhalb_);
+  siebturm_ = ComputeSiebturm(basisturm_, werte_, alleOberhalb_);
 }

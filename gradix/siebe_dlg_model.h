@@ -6,8 +6,8 @@
 //
 //   CSiebeDlgModel model(app.basistuerme, app.nennkornsiebeNachWert);
 //   model.LoadFrom(material);          // the stored set shown again
-//   model.WaehleTurm(0); model.WaehleKlD(2); model.WaehleGrD(5);
-//   if (model.KannUebernehmen()) model.StoreTo(material);
+//   model.ChooseTurm(0); model.ChooseKlD(2); model.ChooseGrD(5);
+//   if (model.CanUebernehmen()) model.StoreTo(material);
 #include <map>
 #include <string>
 #include <vector>
@@ -32,7 +32,7 @@ class CSiebeDlgModel {
   int Turm() const { return turm_; }
   // Another tower (-1: none): empties the d and D choices, the derived
   // sieves and the tower.
-  void WaehleTurm(int row);
+  void ChooseTurm(int row);
 
   // d among "0" and every nominal size of the tower but the largest, D among
   // every nominal size; -1: nothing chosen.
@@ -40,8 +40,8 @@ class CSiebeDlgModel {
   const std::vector<std::string>& GrDListe() const { return auswahl_.D; }
   int KlD() const { return klD_; }
   int GrD() const { return grD_; }
-  void WaehleKlD(int index);
-  void WaehleGrD(int index);
+  void ChooseKlD(int index);
+  void ChooseGrD(int index);
 
   // "alle Siebe oberhalb 2D mit in den Turm aufnehmen"
   bool AlleOberhalb() const { return alleOberhalb_; }
@@ -55,7 +55,7 @@ class CSiebeDlgModel {
   const Siebkennwerte& Werte() const { return werte_; }
 
   // OK needs a tower ("Daten sind unvollständig!" otherwise).
-  bool KannUebernehmen() const { return !siebturm_.empty(); }
+  bool CanUebernehmen() const { return !siebturm_.empty(); }
 
  private:
   // The derived sieves and the tower from the chosen d and D; nothing

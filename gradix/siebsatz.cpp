@@ -53,7 +53,7 @@ NennkornAuswahl NennkornAuswahlFuer(std::string_view basisturm,
   return auswahl;
 }
 
-Siebkennwerte BerechneSiebkennwerte(std::string_view basisturm, std::string_view d, std::string_view D) {
+Siebkennwerte ComputeSiebkennwerte(std::string_view basisturm, std::string_view d, std::string_view D) {
   Siebkennwerte w;
   w.d = d;
   w.D = D;
@@ -70,7 +70,7 @@ Siebkennwerte BerechneSiebkennwerte(std::string_view basisturm, std::string_view
   return w;
 }
 
-std::string BerechneSiebturm(std::string_view basisturm, const Siebkennwerte& w, bool alleOberhalb) {
+std::string ComputeSiebturm(std::string_view basisturm, const Siebkennwerte& w, bool alleOberhalb) {
   const std::string t = " " + std::string(basisturm) + " ";
   size_t start = 0;
   if (!w.dHalbe.empty()) {

@@ -39,14 +39,14 @@ struct Siebkennwerte {
   std::string DHalbe;     // D/2, GR_D_DURCH_2
   std::string DDurchKlD;  // the sieve nearest to the ratio D/d, GR_D_DURCH_KL_D
 };
-Siebkennwerte BerechneSiebkennwerte(std::string_view basisturm, std::string_view d, std::string_view D);
+Siebkennwerte ComputeSiebkennwerte(std::string_view basisturm, std::string_view d, std::string_view D);
 
 // The tower for the sieving: the base tower's sieves from d/2 (from its
 // smallest sieve when d/2 is empty or not in the tower) up to the upper
 // characteristic sieve (2D, else 1.4D, else D), or to the tower's end when
 // `alleOberhalb` is set; "0.063" is always in it, and "0.02" in front when
 // the base tower has it.
-std::string BerechneSiebturm(std::string_view basisturm, const Siebkennwerte& werte, bool alleOberhalb);
+std::string ComputeSiebturm(std::string_view basisturm, const Siebkennwerte& werte, bool alleOberhalb);
 
 // The table of the characteristic values shown to the user, one "name = value"
 // line each: d/2, d, D, 1.4D, 2D, D/d, D/1.4, D/2.

@@ -24,7 +24,7 @@ std::string TeilergebnisName(const Teilergebnis& teil) {
   return KriteriumName(FindPruefkriterium(teil.hauptId)) + ", " + teil.bezeichnung;
 }
 
-bool IstErgebnisKriterium(const PRUEFKRITERIUM& kriterium) {
+bool IsErgebnisKriterium(const PRUEFKRITERIUM& kriterium) {
   return kriterium.kindMark == '*' && !kriterium.code.empty() && kriterium.id <= 200;
 }
 
@@ -51,7 +51,7 @@ std::vector<BeurteilteEigenschaft> ProbenEigenschaften(const CLaborNr& laborNr, 
   // is entered with its main one and stands for itself only with a result.
   if (!material) return eigenschaften;
   for (const PRUEFKRITERIUM& k : GetPruefkriterien()) {
-    if (!IstErgebnisKriterium(k) || IsTeilkriterium(k)) continue;
+    if (!IsErgebnisKriterium(k) || IsTeilkriterium(k)) continue;
     if (material->FindAnforderung(vorschrift.ID, k.code).empty()) continue;
     // A value judged inside another criterion's dialog is there when that
     // dialog's result holds it.

@@ -17,7 +17,7 @@ std::vector<BeurteilteEigenschaft> ProbenEigenschaften(const CLaborNr& laborNr, 
 
 // Whether the catalogue record is a result of its own that the report lists:
 // not a heading and not an item of the grading or geometry pages.
-bool IstErgebnisKriterium(const PRUEFKRITERIUM& kriterium);
+bool IsErgebnisKriterium(const PRUEFKRITERIUM& kriterium);
 
 // The name a report gives a value that a dialog judges by a criterion of its
 // own (the frost dialogs): its dialog's criterion and what the value is.

@@ -57,7 +57,7 @@ Bruchanteile Bruch(const std::string& record) {
   Bruchanteile b;
   for (int i = 0; i < 5; ++i) b.istwert += (i ? "|" : "") + Feld(record, i);
   // Only the judged shares make a result.
-  if (!HatBruchflaechigkeitWerte(b.istwert)) return {};
+  if (!HasBruchflaechigkeitWerte(b.istwert)) return {};
   // The crushed or broken grains (above 50) after their two parts: the
   // share a category's first figure limits.
   const std::pair<int, const char*> anteile[] = {

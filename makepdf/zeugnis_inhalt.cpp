@@ -336,7 +336,7 @@ std::vector<ErgebnisZeile> BuildErgebnisZeilen(const CLaborNr& laborNr, const VO
     return material && !material->FindAnforderung(vorschrift.ID, k.code).empty();
   };
   for (const PRUEFKRITERIUM& eintrag : GetPruefkriterien()) {
-    if (!IstErgebnisKriterium(eintrag)) continue;
+    if (!IsErgebnisKriterium(eintrag)) continue;
     // A value judged inside another criterion's dialog is printed with it.
     if (const Teilergebnis* teil = FindTeilergebnis(eintrag.id); teil && teil->hauptId != eintrag.id) continue;
     const PRUEFKRITERIUM& k = FindPruefkriterium(eintrag.id);
@@ -406,7 +406,7 @@ ZeugnisInhalt BuildZeugnisInhalt(const ZeugnisQuellen& q, const std::string& heu
   inhalt.vorschrift = Bezeichnung(q.vorschrift, true);
   const std::string kurz = Bezeichnung(q.vorschrift, false);
 
-  const std::string datum = IstDatum8(z.GetValue("DB_DATUM")) ? z.GetValue("DB_DATUM") : heute;
+  const std::string datum = IsDatum8(z.GetValue("DB_DATUM")) ? z.GetValue("DB_DATUM") : heute;
   // A line break pasted into a one-line field is stored as "{{CR}}".
   auto angabe = [&](const std::string& name, const std::string& text) {
     if (!TrimmedCopy(text).empty()) inhalt.angaben.push_back({name, DecodeCrMarker(text)});

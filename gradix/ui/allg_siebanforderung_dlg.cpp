@@ -136,7 +136,7 @@ void CAllgSiebanforderungDlg::DataFromControls() {
   model.wertRechts = platform::ToCp1252(wertRechts_->text());
   model.druckGeoSeite = druckGeoSeite_->isChecked();
   model.druckGrafik = druckGrafik_->isChecked();
-  model.WaehleOperator(operator_->currentIndex());
+  model.ChooseOperator(operator_->currentIndex());
 }
 
 void CAllgSiebanforderungDlg::accept() {

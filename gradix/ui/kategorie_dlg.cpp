@@ -29,7 +29,7 @@ CKategorieDlg::CKategorieDlg(const CGradixApp& app, const std::string& eigenscha
   gruppe_ = new QComboBox(this);
   gruppe_->setObjectName("1000");
   for (const KategorieGruppe& g : model.Gruppen()) gruppe_->addItem(platform::ToQString(g.text));
-  gruppe_->setEnabled(model.HatGruppen());
+  gruppe_->setEnabled(model.HasGruppen());
   gruppe_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   auto* eigenschaftLabel = new QLabel(platform::ToQString(eigenschaft), this);
   eigenschaftLabel->setObjectName("1084");
@@ -78,19 +78,19 @@ CKategorieDlg::CKategorieDlg(const CGradixApp& app, const std::string& eigenscha
   connect(gruppe_, &QComboBox::currentIndexChanged, HandlerContext(), [this](int index) {
     if (fuellt_) return;
     DataFromControls();
-    model.WaehleGruppe(index);
+    model.ChooseGruppe(index);
     DataToControls();
   });
   connect(kategorien_, &QListWidget::currentRowChanged, HandlerContext(), [this](int row) {
     if (fuellt_ || row < 0) return;
     DataFromControls();
-    model.WaehleKategorie(row);
+    model.ChooseKategorie(row);
     DataToControls();
   });
   connect(anforderungen_, &QListWidget::currentRowChanged, HandlerContext(), [this](int row) {
     if (fuellt_ || row < 0) return;
     DataFromControls();
-    model.WaehleAnforderung(row);
+    model.ChooseAnforderung(row);
     DataToControls();
   });
   connect(nurIstwert_, &QCheckBox::toggled, HandlerContext(), [this] {
@@ -113,7 +113,7 @@ void CKategorieDlg::DataToControls() {
     for (int i = 0; gleich && i < liste->count(); ++i)
       gleich = platform::ToCp1252(liste->item(i)->text()) == eintraege[static_cast<size_t>(i)];
     if (!gleich) liste->SetEintraege(eintraege);
-    liste->WaehleZeile(wahl);
+    liste->ChooseZeile(wahl);
   };
   fuelle(kategorien_, model.Kategorien(), model.Kategorie());
   fuelle(anforderungen_, model.Anforderungen(), model.Anforderung());

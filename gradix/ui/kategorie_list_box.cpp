@@ -72,7 +72,7 @@ void CKategorieListBox::SetEintraege(const std::vector<std::string>& eintraege) 
   }
 }
 
-void CKategorieListBox::WaehleZeile(int row) {
+void CKategorieListBox::ChooseZeile(int row) {
   if (row < 0 || row >= count()) {
     clearSelection();
     setCurrentRow(-1);

@@ -16,7 +16,7 @@ class CKategorieListBox : public QListWidget {
 
   void SetEintraege(const std::vector<std::string>& eintraege);
   // The row to show as chosen; -1 for none.
-  void WaehleZeile(int row);
+  void ChooseZeile(int row);
   // Where the requirement column starts, from the item's left edge.
   double Tab() const { return tab_; }
 

@@ -29,7 +29,7 @@ CKategorieListBox* Einrichten(QDialog* dialog, const std::vector<std::string>& e
   auto* liste = new CKategorieListBox(dialog);
   liste->setObjectName("4002");
   liste->SetEintraege(eintraege);
-  liste->WaehleZeile(auswahl);
+  liste->ChooseZeile(auswahl);
   auto* layout = new QVBoxLayout(dialog);
   layout->addWidget(liste, 1);
   layout->addLayout(MakeOkCancelRow(dialog));

@@ -85,12 +85,12 @@ CSiebeDlg::CSiebeDlg(const CGradixApp& app, const CMaterial& material, QWidget* 
   connect(tuerme_, &QTreeWidget::itemSelectionChanged, HandlerContext(), [this] { OnTurm(); });
   connect(klD_, &QComboBox::currentIndexChanged, HandlerContext(), [this](int index) {
     if (fuellt_) return;
-    model.WaehleKlD(index);
+    model.ChooseKlD(index);
     DataToControls();
   });
   connect(grD_, &QComboBox::currentIndexChanged, HandlerContext(), [this](int index) {
     if (fuellt_) return;
-    model.WaehleGrD(index);
+    model.ChooseGrD(index);
     DataToControls();
   });
   connect(alleOberhalb_, &QCheckBox::toggled, HandlerContext(), [this](bool alle) {
@@ -106,7 +106,7 @@ CSiebeDlg::CSiebeDlg(const CGradixApp& app, const CMaterial& material, QWidget* 
 
 void CSiebeDlg::OnTurm() {
   if (fuellt_) return;
-  model.WaehleTurm(GetSelectedRow(tuerme_));
+  model.ChooseTurm(GetSelectedRow(tuerme_));
   DataToControls();
 }
 
@@ -138,7 +138,7 @@ void CSiebeDlg::DataToControls() {
 }
 
 void CSiebeDlg::accept() {
-  if (!model.KannUebernehmen()) {
+  if (!model.CanUebernehmen()) {
     ShowMessage("Daten sind unvollständig!"_cp);
     return;
   }

@@ -41,10 +41,10 @@ class GeometrieVeri : public ::testing::Test {
   // gradix: the entry chosen in the category choice of the row's property
   // for the asphalt specification, with the placeholder values, written into
   // the row's cell.
-  void WaehleKategorie(int kriteriumId, const std::string& eintrag, const Platzhalter& werte = {}) {
+  void ChooseKategorie(int kriteriumId, const std::string& eintrag, const Platzhalter& werte = {}) {
     Waehle(kriteriumId, eintrag, werte, false);
   }
-  void WaehleAnforderung(int kriteriumId, const std::string& eintrag, const Platzhalter& werte) {
+  void ChooseAnforderung(int kriteriumId, const std::string& eintrag, const Platzhalter& werte) {
     Waehle(kriteriumId, eintrag, werte, true);
   }
   void Waehle(int kriteriumId, const std::string& eintrag, const Platzhalter& werte, bool anforderung) {
@@ -58,9 +58,9 @@ class GeometrieVeri : public ::testing::Test {
     for (size_t i = 0; i < liste.size(); ++i)
       if (liste[i] == eintrag) {
         if (anforderung)
-          wahl.WaehleAnforderung(static_cast<int>(i));
+          wahl.ChooseAnforderung(static_cast<int>(i));
         else
-          wahl.WaehleKategorie(static_cast<int>(i));
+          wahl.ChooseKategorie(static_cast<int>(i));
         gefunden = true;
       }
     ASSERT_TRUE(gefunden) << eintrag;
@@ -100,7 +100,7 @@ class GeometrieVeri : public ::testing::Test {
 };
 
 TEST_F(GeometrieVeri, ACrushedSurfacesCategoryIsJudgedWithAllThreeParts) {
-  WaehleKategorie(240, "C<t>90/1<n>|- GE_90 LE_1");
+  ChooseKategorie(240, "C<t>90/1<n>|- GE_90 LE_1");
   CLaborNr& record = Labornummer();
   CLabornrDlgModel labornr(record, false);
   labornr.Open();
@@ -132,7 +132,7 @@ TEST_F(GeometrieVeri, ACrushedSurfacesCategoryIsJudgedWithAllThreeParts) {
 }
 
 TEST_F(GeometrieVeri, AFreeCrushedSurfacesRequirementIsJudgedWithItsTypedLimits) {
-  WaehleAnforderung(240, "|- GE_XXX LE_YYY", {"85", "2", ""});
+  ChooseAnforderung(240, "|- GE_XXX LE_YYY", {"85", "2", ""});
   CLaborNr& record = Labornummer();
   EXPECT_EQ(record.GetMaterial()->FindAnforderung("0001", "BRUCHFLAECHIGKEIT_KAT"),
             "|1||- GE_85 LE_2||[85@2@@@- GE_XXX LE_YYY]");
@@ -149,7 +149,7 @@ TEST_F(GeometrieVeri, AFreeCrushedSurfacesRequirementIsJudgedWithItsTypedLimits)
 }
 
 TEST_F(GeometrieVeri, TheCategoryGrantedWithoutTestingIsMet) {
-  WaehleKategorie(240,
+  ChooseKategorie(240,
                   "C<t>100/0<n>|*** ohne Pr\xFC"
                   "fung ***");
   CGeo_BruchflaechigkeitModel m;
@@ -173,7 +173,7 @@ TEST_F(GeometrieVeri, TheFlowCoefficientRowMakesTheLabNumberRequireItsButton) {
                  "koeffizient");
   }
   // A category chosen in the category choice, with its placeholder.
-  WaehleKategorie(237, "E<t>CS<n>XXX|GE_XXX", {"38", "", ""});
+  ChooseKategorie(237, "E<t>CS<n>XXX|GE_XXX", {"38", "", ""});
   CLaborNr& record = Labornummer();
   EXPECT_EQ(record.GetMaterial()->FindAnforderung("0001", "FLIESSKOEFFIZIENT_KAT"),
             "|0|E<t>CS<n>38|GE_38||[38@@@E<t>CS<n>XXX@GE_XXX]");

@@ -46,7 +46,7 @@ struct Kategoriewahl : ::testing::Test {
 
 TEST_F(Kategoriewahl, ASingleLineWithoutGroups) {
   CKategorieDlgModel model = Model("x");
-  EXPECT_FALSE(model.HatGruppen());
+  EXPECT_FALSE(model.HasGruppen());
   ASSERT_EQ(model.Gruppen().size(), 1u);
   EXPECT_EQ(model.Gruppen()[0].code, "");
   EXPECT_EQ(model.Kategorien(), (Liste{"|", "A|"}));
@@ -54,10 +54,10 @@ TEST_F(Kategoriewahl, ASingleLineWithoutGroups) {
   EXPECT_EQ(model.Kategorie(), -1);
   EXPECT_EQ(model.Titel(), "Kategorie oder Anforderung ausw\xE4hlen");
 
-  model.WaehleAnforderung(1);
+  model.ChooseAnforderung(1);
   EXPECT_EQ(Store(model), "|1||LE_5||[@@@@LE_5]");
   // Nothing beyond the first entries: no requirement.
-  model.WaehleKategorie(0);
+  model.ChooseKategorie(0);
   EXPECT_EQ(model.Anforderung(), -1) << "a choice in one list clears the other";
   EXPECT_EQ(Store(model), "");
   model.nurIstwert = true;
@@ -68,14 +68,14 @@ TEST_F(Kategoriewahl, GroupsPlaceholdersAndTheRecordShownAgain) {
   CKategorieDlgModel model = Model("p");
   model.bezeichnung = "Kornformkennzahl";
   EXPECT_EQ(model.Titel(), "Kategorie oder Anforderung ausw\xE4hlen f\xFCr   \"Kornformkennzahl\"");
-  ASSERT_TRUE(model.HatGruppen());
+  ASSERT_TRUE(model.HasGruppen());
   EXPECT_EQ(model.Gruppen()[0].text, "gg    grobe Gesteinsk\xF6rnung");
   EXPECT_EQ(model.Kategorien(), (Liste{"|", "C<t>XXX<n>|GE_YYY", "D|LE_2"}));
-  model.WaehleGruppe(1);
+  model.ChooseGruppe(1);
   EXPECT_EQ(model.Kategorien(), (Liste{"|", "F|LE_9"}));
-  model.WaehleGruppe(0);
+  model.ChooseGruppe(0);
 
-  model.WaehleKategorie(1);
+  model.ChooseKategorie(1);
   EXPECT_TRUE(model.PlatzhalterOffen(0));
   EXPECT_TRUE(model.PlatzhalterOffen(1));
   EXPECT_FALSE(model.PlatzhalterOffen(2));
@@ -98,7 +98,7 @@ TEST_F(Kategoriewahl, GroupsPlaceholdersAndTheRecordShownAgain) {
   EXPECT_EQ(Store(wieder), wert);
 
   // A requirement of the second group, a placeholder at its very end.
-  wieder.WaehleAnforderung(1);
+  wieder.ChooseAnforderung(1);
   EXPECT_TRUE(wieder.PlatzhalterOffen(2));
   wieder.werte.zzz = "3|]";
   EXPECT_EQ(Store(wieder), "gg|1||LE_3;)||[10@20@3;)@@LE_ZZZ]") << "typed text cannot break the record";
@@ -122,7 +122,7 @@ TEST_F(Kategoriewahl, FixedEntriesOfSomeProperties) {
                                        "fung ***",
                                        "C<t>90/1<n>|- GE_90 LE_1"}));
   EXPECT_EQ(bruch.Anforderungen(), (Liste{"", "|- GE_XXX LE_YYY"}));
-  bruch.WaehleKategorie(2);
+  bruch.ChooseKategorie(2);
   EXPECT_EQ(GetField(Store(bruch), '|', 3), "- GE_90 LE_1");
 }
 
@@ -232,7 +232,7 @@ TEST(AllgSiebanforderung, RecordsOfTheOperators) {
     CAllgSiebanforderungModel model = Sieb("");
     model.sieb = Index(model, f.sieb);
     for (size_t i = 0; i < CAllgSiebanforderungModel::Operatoren().size(); ++i)
-      if (CAllgSiebanforderungModel::Operatoren()[i] == f.op) model.WaehleOperator(static_cast<int>(i));
+      if (CAllgSiebanforderungModel::Operatoren()[i] == f.op) model.ChooseOperator(static_cast<int>(i));
     model.wertLinks = f.links;
     model.wertRechts = f.rechts;
     model.druckGrafik = true;
@@ -246,7 +246,7 @@ TEST(AllgSiebanforderung, RecordsOfTheOperators) {
   EXPECT_EQ(model.wertLinks, "40");
   EXPECT_TRUE(model.WertLinksOffen());
   EXPECT_TRUE(model.druckGeoSeite);
-  model.WaehleOperator(1);
+  model.ChooseOperator(1);
   EXPECT_EQ(model.wertLinks, "");
   // A sieve the tower does not hold and an unknown operator.
   CAllgSiebanforderungModel fremd = Sieb("1|5.6||x|QQ|3|0|0");

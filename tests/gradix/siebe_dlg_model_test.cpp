@@ -33,16 +33,16 @@ TEST(SiebeDlgModel, ChoosingTowerDAndDGivesTheSievesAndTheTower) {
   ASSERT_EQ(model.Angebot().size(), 2u) << "only towers with 0.063";
   model.LoadFrom(CMaterial());
   EXPECT_EQ(model.Turm(), -1);
-  EXPECT_FALSE(model.KannUebernehmen()) << "\"Daten sind unvollständig!\"";
+  EXPECT_FALSE(model.CanUebernehmen()) << "\"Daten sind unvollständig!\"";
   EXPECT_TRUE(model.AlleOberhalb()) << "no tower differs from the stored empty one";
   model.SetAlleOberhalb(false);
 
-  model.WaehleTurm(0);
+  model.ChooseTurm(0);
   EXPECT_EQ(model.KlDListe().front(), "0");
   EXPECT_EQ(model.GrDListe().back(), "45");
-  model.WaehleKlD(Index(model.KlDListe(), "2"));
+  model.ChooseKlD(Index(model.KlDListe(), "2"));
   EXPECT_EQ(model.Siebturm(), "") << "D still missing";
-  model.WaehleGrD(Index(model.GrDListe(), "16"));
+  model.ChooseGrD(Index(model.GrDListe(), "16"));
   EXPECT_EQ(model.Siebturm(), "0.063 1 2 4 8 11.2 16 22.4 31.5");
   model.SetAlleOberhalb(true);
   EXPECT_EQ(model.Siebturm(), "0.063 1 2 4 8 11.2 16 22.4 31.5 45");
@@ -71,9 +71,9 @@ TEST(SiebeDlgModel, ChoosingTowerDAndDGivesTheSievesAndTheTower) {
   EXPECT_EQ(wieder.Siebturm(), m.GetValue("SIEBTURM"));
 
   // Another tower clears the tower: OK is refused until d and D are chosen.
-  wieder.WaehleTurm(0);
+  wieder.ChooseTurm(0);
   EXPECT_EQ(wieder.KlD(), -1);
-  EXPECT_FALSE(wieder.KannUebernehmen());
+  EXPECT_FALSE(wieder.CanUebernehmen());
 }
 
 TEST(SiebeDlgModel, AStoredTowerThatIsNotOfferedIsKept) {
@@ -90,7 +90,7 @@ TEST(SiebeDlgModel, AStoredTowerThatIsNotOfferedIsKept) {
   EXPECT_EQ(model.Turm(), -1);
   EXPECT_TRUE(model.KlDListe().empty());
   EXPECT_EQ(model.Siebturm(), "0.063 1 2");
-  ASSERT_TRUE(model.KannUebernehmen());
+  ASSERT_TRUE(model.CanUebernehmen());
   CMaterial gespeichert = m;
   model.StoreTo(gespeichert);
   EXPECT_EQ(gespeichert.GetValue("KL_D"), "");

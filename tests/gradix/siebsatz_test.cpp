@@ -39,41 +39,41 @@ TEST(Siebsatz, SievesToNominalSizeKeys) {
 }
 
 TEST(Siebsatz, TowerFromBaseTowerDAndD) {
-  Siebkennwerte w = BerechneSiebkennwerte(kTurm, "2", "16");
+  Siebkennwerte w = ComputeSiebkennwerte(kTurm, "2", "16");
   EXPECT_EQ(w.dHalbe, "1");
   EXPECT_EQ(w.DMal14, "22.4");
   EXPECT_EQ(w.DMal2, "31.5");
   EXPECT_EQ(w.DDurch14, "11.2");
   EXPECT_EQ(w.DHalbe, "8");
   EXPECT_EQ(w.DDurchKlD, "8");
-  EXPECT_EQ(BerechneSiebturm(kTurm, w, false), "0.063 1 2 4 8 11.2 16 22.4 31.5");
-  EXPECT_EQ(BerechneSiebturm(kTurm, w, true), "0.063 1 2 4 8 11.2 16 22.4 31.5 45");
+  EXPECT_EQ(ComputeSiebturm(kTurm, w, false), "0.063 1 2 4 8 11.2 16 22.4 31.5");
+  EXPECT_EQ(ComputeSiebturm(kTurm, w, true), "0.063 1 2 4 8 11.2 16 22.4 31.5 45");
   EXPECT_EQ(FormatSiebkennwerte(w),
             "d/2   = 1\nd     = 2\nD     = 16\n1.4D  = 22.4\n2D    = 31.5\nD/d   = 8\nD/1.4 = 11.2\nD/2   = 8");
 }
 
 TEST(Siebsatz, AllInMaterialStartsAtTheSmallestSieve) {
-  Siebkennwerte w = BerechneSiebkennwerte(kTurm, "0", "32");
+  Siebkennwerte w = ComputeSiebkennwerte(kTurm, "0", "32");
   EXPECT_EQ(w.dHalbe, "");
   EXPECT_EQ(w.DDurchKlD, "");
   EXPECT_EQ(w.DMal14, "45");
   EXPECT_EQ(w.DMal2, "45") << "the nearest sieve of the tower";
-  EXPECT_EQ(BerechneSiebturm(kTurm, w, false), kTurm);
+  EXPECT_EQ(ComputeSiebturm(kTurm, w, false), kTurm);
 }
 
 TEST(Siebsatz, FillerTowerKeepsItsFinestSieve) {
   const std::string fueller = "0.02 0.063 0.125 0.25 0.5 1 2";
-  Siebkennwerte w = BerechneSiebkennwerte(fueller, "0.125", "1");
+  Siebkennwerte w = ComputeSiebkennwerte(fueller, "0.125", "1");
   EXPECT_EQ(w.dHalbe, "0.063");
-  EXPECT_EQ(BerechneSiebturm(fueller, w, false), "0.02 0.063 0.125 0.25 0.5 1 2");
-  w = BerechneSiebkennwerte(fueller, "0.5", "1");
-  EXPECT_EQ(BerechneSiebturm(fueller, w, false), "0.02 0.063 0.25 0.5 1 2") << "0.063 and 0.02 always in front";
+  EXPECT_EQ(ComputeSiebturm(fueller, w, false), "0.02 0.063 0.125 0.25 0.5 1 2");
+  w = ComputeSiebkennwerte(fueller, "0.5", "1");
+  EXPECT_EQ(ComputeSiebturm(fueller, w, false), "0.02 0.063 0.25 0.5 1 2") << "0.063 and 0.02 always in front";
 }
 
 TEST(Siebsatz, EmptyBaseTowerGivesOnlyTheFinesSieve) {
-  Siebkennwerte w = BerechneSiebkennwerte("", "2", "16");
+  Siebkennwerte w = ComputeSiebkennwerte("", "2", "16");
   EXPECT_EQ(w.DMal2, "");
-  EXPECT_EQ(BerechneSiebturm("", w, false), "0.063");
+  EXPECT_EQ(ComputeSiebturm("", w, false), "0.063");
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ struct Kopf {
 };
 
 // Header, menu, class, title and font: leaves the reader at the first item.
-bool LiesKopf(VorlageLeser& leser, Kopf& kopf) {
+bool ReadKopf(VorlageLeser& leser, Kopf& kopf) {
   std::uint16_t version = 0, signatur = 0;
   if (!leser.Word(version) || !leser.Word(signatur)) return false;
   kopf.erweitert = signatur == kOrdinal;
@@ -120,7 +120,7 @@ bool CDruckTabelle::FindDialogItem(std::string_view vorlage, int controlId, DRUC
   zelle = DRUCK_ZELLE();
   VorlageLeser leser(vorlage);
   Kopf kopf;
-  if (!LiesKopf(leser, kopf)) return false;
+  if (!ReadKopf(leser, kopf)) return false;
   for (int i = 0; i < kopf.anzahl; ++i) {
     std::uint32_t helpId = 0, style = 0, exStyle = 0, id = 0;
     std::uint16_t x = 0, y = 0, cx = 0, cy = 0, id16 = 0;

@@ -94,7 +94,7 @@ class CLogDia {
   // a layout, so that it draws nothing and every conversion gives 0.
   bool Create(const LOGDIA_PARAMETER& layout);
   bool IsCreated() const { return erstellt_; }
-  bool HatLayout() const { return hatLayout_; }
+  bool HasLayout() const { return hatLayout_; }
   const LOGDIA_PARAMETER& Layout() const { return layout_; }
 
   // Logical x units per power of ten of the grain size.

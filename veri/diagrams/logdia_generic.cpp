@@ -11,7 +11,7 @@ namespace {
 constexpr int kMaxKurvenPunkte = 25;
 
 // A size of 0 or below has no place on a logarithmic axis.
-bool HatPlatz(const CIntervall2& axis, double value) {
+bool HasPlatz(const CIntervall2& axis, double value) {
   return axis.mode != CIntervall2::kLogarithmic || value > 0;
 }
 
@@ -50,7 +50,7 @@ void CLogDia_generic::SetKurve(std::string_view xList, std::string_view yList) {
     std::string y = GetField(yList, ';', k);
     if (y.empty()) break;
     double x = TextToDouble(GetField(xList, ';', k));
-    if (HatPlatz(xAchse, x)) kurvenPunkte.push_back({xAchse.ToScreen(x), yAchse.ToScreen(TextToDouble(y))});
+    if (HasPlatz(xAchse, x)) kurvenPunkte.push_back({xAchse.ToScreen(x), yAchse.ToScreen(TextToDouble(y))});
   }
   for (size_t i = 1; i < kurvenPunkte.size(); ++i)
     kurvenLinien.push_back({kurvenPunkte[i - 1].x, kurvenPunkte[i - 1].y, kurvenPunkte[i].x, kurvenPunkte[i].y});
@@ -66,7 +66,7 @@ void CLogDia_generic::AddSollkurve(std::string_view record) {
       if (item.empty()) break;
       ReplaceAll(item, ",", ".");
       double x = TextToDouble(GetField(item, ' ', 0));
-      if (HatPlatz(xAchse, x))
+      if (HasPlatz(xAchse, x))
         points.push_back({xAchse.ToScreen(x), yAchse.ToScreen(TextToDouble(GetField(item, ' ', 1)))});
     }
     if (declaredValues) {
@@ -79,7 +79,7 @@ void CLogDia_generic::AddSollkurve(std::string_view record) {
 }
 
 void CLogDia_generic::AddDreieck(double x, double y, unsigned char kind, int outline) {
-  if (!HatPlatz(xAchse, x)) return;
+  if (!HasPlatz(xAchse, x)) return;
   dreiecke.push_back({kind, xAchse.ToScreen(x), yAchse.ToScreen(y), outline, x, y});
 }
 

@@ -17,7 +17,7 @@ struct Liste {
   int Anzahl() const { return static_cast<int>(x.size()); }
 };
 
-Liste LiesListe(const CDruckDaten& d, int feldX, int feldY) {
+Liste ReadListe(const CDruckDaten& d, int feldX, int feldY) {
   const int n = d.AnzahlWerte(feldX);
   return {d.Zahlen(feldX, n), d.Zahlen(feldY, n)};
 }
@@ -75,18 +75,18 @@ void DrawPlattendruckDiagramm(DiagrammFlaeche& dc, const std::string& text, Diag
 
   dc.SelectPen(framePen);
   // The first list starts at the origin; the origin gets no cross.
-  Liste erste = LiesListe(d, 2, 3);
+  Liste erste = ReadListe(d, 2, 3);
   erste.x.insert(erste.x.begin(), 0);
   erste.y.insert(erste.y.begin(), 0);
   DrawKreuze(dc, skala, erste, 1, erste.Anzahl());
   DrawParabel(dc, skala, erste);
 
-  const Liste zweite = LiesListe(d, 6, 7);
+  const Liste zweite = ReadListe(d, 6, 7);
   DrawKreuze(dc, skala, zweite, 0, zweite.Anzahl());
   DrawParabel(dc, skala, zweite);
 
   // The third list's end points carry no cross.
-  const Liste dritte = LiesListe(d, 4, 5);
+  const Liste dritte = ReadListe(d, 4, 5);
   DrawKreuze(dc, skala, dritte, 1, dritte.Anzahl() - 1);
   dc.SelectPen(gridPen);
   DrawGeclipptLinie(dc, skala, dritte.x, dritte.y, dritte.Anzahl());

@@ -46,13 +46,13 @@ std::string GroesseText(const BereichsAnforderung& bereich, const CMaterial& mat
 
 // A size of 0 or below has no place on the logarithmic size axis: no mark
 // there, neither in the chart nor for the editor.
-bool HatPlatz(double size) {
+bool HasPlatz(double size) {
   return size > 0;
 }
 
 void AddMarke(std::vector<VSE_DREIECK>* dreiecke, CLogDia_generic& model, double size, double percentage,
               unsigned char kind, bool outline) {
-  if (!HatPlatz(size)) return;
+  if (!HasPlatz(size)) return;
   model.AddDreieck(size, percentage, kind, outline ? 1 : 0);
   if (dreiecke) dreiecke->push_back({kind, size, percentage});
 }
@@ -135,7 +135,7 @@ struct KurvenIstwerte {
   std::string grobfein, feinheitsmodul, feinanteil;
 };
 
-KurvenIstwerte LiesKurve(const CSiebkurve& kurve, const std::string (&groessen)[std::size(kBereiche)]) {
+KurvenIstwerte ReadKurve(const CSiebkurve& kurve, const std::string (&groessen)[std::size(kBereiche)]) {
   KurvenIstwerte werte;
   for (size_t k = 0; k < std::size(kBereiche); ++k) werte.bereiche[k] = DurchgangIstwert(kurve, groessen[k]);
   werte.grobfein = GrobfeinIstwert(kurve);
@@ -150,7 +150,7 @@ struct ZwSiebSaetze {
   ZwSiebSatz c[std::size(kZwSiebC)];
 };
 
-ZwSiebSaetze LiesZwSieb(const CMaterial& material, std::string_view vorschriftId) {
+ZwSiebSaetze ReadZwSieb(const CMaterial& material, std::string_view vorschriftId) {
   ZwSiebSaetze saetze;
   for (size_t k = 0; k < std::size(kZwSiebAB); ++k)
     saetze.ab[k] = ZwSiebSatz(material.FindAnforderung(vorschriftId, kZwSiebAB[k]));
@@ -189,8 +189,8 @@ struct IstwertZeilen {
 
 // Every actual value into the list (which shows the specification); a
 // value without a row is not worked out.
-void SetzeIstwerte(CSollListCtrl_eineVorsch& liste, const IstwertZeilen& zeilen, const KurvenIstwerte& werte,
-                   const CSiebkurve& kurve, const KornTab& tabelle, const ZwSiebSaetze& saetze) {
+void SetIstwerte(CSollListCtrl_eineVorsch& liste, const IstwertZeilen& zeilen, const KurvenIstwerte& werte,
+                 const CSiebkurve& kurve, const KornTab& tabelle, const ZwSiebSaetze& saetze) {
   const auto setze = [&](size_t i, std::string_view text) {
     if (zeilen.zeile[i] >= 0) liste.SetIstwertInZeile(zeilen.zeile[i], text);
   };
@@ -208,7 +208,7 @@ void SetzeIstwerte(CSollListCtrl_eineVorsch& liste, const IstwertZeilen& zeilen,
 
 // The fraction table and the passing list of the rows; the oversize row (the
 // last one) takes part in nothing.
-void LiesZeilen(std::span<const KornZeile> zeilen, std::span<const double> groessen, KornTab& tabelle,
+void ReadZeilen(std::span<const KornZeile> zeilen, std::span<const double> groessen, KornTab& tabelle,
                 std::string& passing) {
   const size_t siebZeilen = zeilen.empty() ? 0 : zeilen.size() - 1;
   for (size_t i = 0; i < siebZeilen && !zeilen[i].auswaage.empty(); ++i)
@@ -247,7 +247,7 @@ void EvaluateAnforderungen(CLogDia_generic& model, const CMaterial& material, co
   const std::string sizes = Siebgroessen(material);
   KornTab tabelle;
   std::string passing;
-  LiesZeilen(zeilen, GroessenWerte(sizes), tabelle, passing);
+  ReadZeilen(zeilen, GroessenWerte(sizes), tabelle, passing);
   model.SetKurve(sizes, passing);
   kurve.SetPunkte(sizes, passing);
 
@@ -255,8 +255,8 @@ void EvaluateAnforderungen(CLogDia_generic& model, const CMaterial& material, co
   std::string bereichsGroessen[std::size(kBereiche)];
   for (size_t k = 0; k < std::size(kBereiche); ++k)
     bereichsGroessen[k] = GroesseText(kBereiche[k], material, nennkornsiebe);
-  SetzeIstwerte(liste, IstwertZeilen(liste), LiesKurve(kurve, bereichsGroessen), kurve, tabelle,
-                LiesZwSieb(material, vorschriftId));
+  SetIstwerte(liste, IstwertZeilen(liste), ReadKurve(kurve, bereichsGroessen), kurve, tabelle,
+              ReadZwSieb(material, vorschriftId));
 
   // Target curves up to the first empty record.
   const std::string sollkurven = material.GetSollkurven(vorschriftId);
@@ -292,7 +292,7 @@ CSiebanalyseBewertung::CSiebanalyseBewertung(const CSollListCtrl_eineVorsch& vor
     // The copies judge on their own; no view follows them.
     v.liste.SetChangedCallback(nullptr);
     v.liste.SetVorschrift(vorschrift.ID, true);
-    v.zwSieb = LiesZwSieb(material, vorschrift.ID);
+    v.zwSieb = ReadZwSieb(material, vorschrift.ID);
     v.zeilen.emplace(v.liste);
   }
 }
@@ -302,13 +302,13 @@ CSiebanalyseBewertung::~CSiebanalyseBewertung() = default;
 VorschriftenUrteil CSiebanalyseBewertung::Bewerte(std::span<const KornZeile> zeilen) {
   KornTab tabelle;
   std::string passing;
-  LiesZeilen(zeilen, groessenWerte_, tabelle, passing);
+  ReadZeilen(zeilen, groessenWerte_, tabelle, passing);
   kurve_.SetPunkte(sizes_, passing);
-  const KurvenIstwerte werte = LiesKurve(kurve_, groessen_);
+  const KurvenIstwerte werte = ReadKurve(kurve_, groessen_);
   VorschriftenUrteil urteil;
   for (auto& v : vorschriften_) {
     v->liste.ClearIstwerte();
-    SetzeIstwerte(v->liste, *v->zeilen, werte, kurve_, tabelle, v->zwSieb);
+    SetIstwerte(v->liste, *v->zeilen, werte, kurve_, tabelle, v->zwSieb);
     urteil.ergebnisse += v->liste.FormatErgebnisse();
     urteil.statusZiffern += v->liste.GetErfuelltStatus();
   }

@@ -30,7 +30,7 @@ const std::array<const char*, CGeo_b_KornformModel::kZeilen>& CGeo_b_KornformMod
   return fraktionen;
 }
 
-bool CGeo_b_KornformModel::IstEingabeZeile(int zeile) {
+bool CGeo_b_KornformModel::IsEingabeZeile(int zeile) {
   return zeile >= 0 && zeile < kZeilen && *Fraktionen()[static_cast<size_t>(zeile)] != '\0';
 }
 

@@ -34,7 +34,7 @@ class CGeo_b_KornformModel : public CGeoBlattModel {
   Zeile gesamt;  // the row "Summe:"
 
   // Whether the row takes masses (it has a fraction).
-  static bool IstEingabeZeile(int zeile);
+  static bool IsEingabeZeile(int zeile);
 
   void Recalculate() override;
   // The total share of badly shaped grains.

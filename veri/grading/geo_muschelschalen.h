@@ -29,7 +29,7 @@ class CGeo_MuschelschalenModel : public CGeoDialogModel {
   // The value rounded to a whole number, then judged.
   void UpdateIstwert();
   // Whether "&Berechnen" (4003) can open a sheet.
-  bool HatBlatt() const { return static_cast<bool>(blatt); }
+  bool HasBlatt() const { return static_cast<bool>(blatt); }
   // "&Berechnen": the sheet on the record; after OK the record comes back
   // and, when the sheet computed a value, the value too (rounded, judged);
   // an empty result leaves the value. True on OK.

@@ -99,13 +99,13 @@ int CGeo_StofflZusammensetzungModel::GespeicherteZeilen() const {
   return anforderungsTyp == 2 ? 3 : kZeilen;
 }
 
-bool CGeo_StofflZusammensetzungModel::IstMasseEditierbar(int zeile) const {
+bool CGeo_StofflZusammensetzungModel::IsMasseEditierbar(int zeile) const {
   if (zeile == kSchwimmZeile && anforderungsTyp != 3) return false;
   return zeile >= 0 && zeile < GespeicherteZeilen();
 }
 
-bool CGeo_StofflZusammensetzungModel::IstNameEditierbar(int zeile) const {
-  return zeile >= FesteZeilen() && IstMasseEditierbar(zeile);
+bool CGeo_StofflZusammensetzungModel::IsNameEditierbar(int zeile) const {
+  return zeile >= FesteZeilen() && IsMasseEditierbar(zeile);
 }
 
 void CGeo_StofflZusammensetzungModel::Load() {
@@ -159,7 +159,7 @@ void CGeo_StofflZusammensetzungModel::SetupZeilen(bool neu) {
       }
     }
     // What cannot be entered is not kept either.
-    if (!IstMasseEditierbar(r)) z.masse.clear();
+    if (!IsMasseEditierbar(r)) z.masse.clear();
   }
 }
 

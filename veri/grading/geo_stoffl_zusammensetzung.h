@@ -72,10 +72,10 @@ class CGeo_StofflZusammensetzungModel : public CGeoDialogModel {
   int FesteZeilen() const;
   // The rows the record keeps: 3 under set 2, else 12.
   int GespeicherteZeilen() const;
-  bool IstNameEditierbar(int zeile) const;
+  bool IsNameEditierbar(int zeile) const;
   // Masses of rows that are not stored, and the floating volume outside
   // set 3, cannot be entered.
-  bool IstMasseEditierbar(int zeile) const;
+  bool IsMasseEditierbar(int zeile) const;
 
  protected:
   void BuildErgebnis() override;

@@ -31,7 +31,7 @@ void CGeo_KornsummenlinieModel::StoreTo(ksl::Ergebnis& ergebnis) {
 }
 
 void CGeo_KornsummenlinieModel::Init() {
-  if (kennwertAuswahl.empty()) kennwertAuswahl = ksl::LeseVorgabe(dataPath);
+  if (kennwertAuswahl.empty()) kennwertAuswahl = ksl::ReadVorgabe(dataPath);
 
   liste.SetMaterial(material);
   if (vorschriften) liste.SetVorschriften(*vorschriften);
@@ -150,7 +150,7 @@ void CGeo_KornsummenlinieModel::SetKeinUeberkorn(bool flag) {
 }
 
 bool CGeo_KornsummenlinieModel::IsKennwertGewaehlt(int row) const {
-  return ksl::IstGewaehlt(kennwertAuswahl, CKornKennwerte::GetZeile(row).key);
+  return ksl::IsGewaehlt(kennwertAuswahl, CKornKennwerte::GetZeile(row).key);
 }
 
 void CGeo_KornsummenlinieModel::SetKennwertDruck(int row, bool checked) {
@@ -158,7 +158,7 @@ void CGeo_KornsummenlinieModel::SetKennwertDruck(int row, bool checked) {
 }
 
 bool CGeo_KornsummenlinieModel::AlsStandard() {
-  if (ksl::SchreibeVorgabe(dataPath, kennwertAuswahl)) return true;
+  if (ksl::WriteVorgabe(dataPath, kennwertAuswahl)) return true;
   ShowMessage("Die Vorgabe der Kennwerte für den Druck konnte nicht gespeichert werden:\n"_cp +
                   platform::Utf8ToCp1252(ksl::VorgabeDatei(dataPath).string()),
               MsgIcon::Error);

@@ -123,7 +123,7 @@ class CGeo_KornsummenlinieModel {
   // The grading-curve editor (a click on the chart with Shift and Alt), only
   // on a typed dry mass: the sieves of the set with the passing of their
   // rows and the marks of the last evaluation.
-  bool KannEditorOeffnen() const { return !trockenmasse.empty(); }
+  bool CanEditorOeffnen() const { return !trockenmasse.empty(); }
   VseAufruf EditorAufruf() const;
   // The edited curve taken back: the fractions beside a moved point get the
   // masses of their new share of the dry mass, then all is recalculated.

@@ -68,7 +68,7 @@ std::string StatusCode(std::string_view digits, bool noOversize) {
   return "9";
 }
 
-bool IstGewaehlt(std::string_view auswahl, std::string_view key) {
+bool IsGewaehlt(std::string_view auswahl, std::string_view key) {
   return auswahl.find("#" + std::string(key) + "#") != std::string_view::npos;
 }
 
@@ -86,13 +86,13 @@ std::filesystem::path VorgabeDatei(const std::filesystem::path& dataPath) {
   return dataPath / "#daten" / "#meta" / "#vorgabe_kennwerte_im_druck";
 }
 
-std::string LeseVorgabe(const std::filesystem::path& dataPath) {
+std::string ReadVorgabe(const std::filesystem::path& dataPath) {
   std::vector<std::string> lines;
   if (!platform::ReadTextLines(VorgabeDatei(dataPath), lines) || lines.empty()) return {};
   return lines.front();
 }
 
-bool SchreibeVorgabe(const std::filesystem::path& dataPath, std::string_view auswahl) {
+bool WriteVorgabe(const std::filesystem::path& dataPath, std::string_view auswahl) {
   std::filesystem::path file = VorgabeDatei(dataPath);
   platform::EnsureFolders(file.parent_path());
   return platform::WriteFileAtomically(file, auswahl);

@@ -64,16 +64,16 @@ std::vector<std::pair<std::string, std::string>> ErgebnisGruppen(std::string_vie
 std::string StatusCode(std::string_view digits, bool noOversize);
 
 // Print choice: "#" then every chosen key followed by "#".
-bool IstGewaehlt(std::string_view auswahl, std::string_view key);
+bool IsGewaehlt(std::string_view auswahl, std::string_view key);
 void SetGewaehlt(std::string& auswahl, std::string_view key, bool chosen);
 
 // The default print choice in the data folder.
 std::filesystem::path VorgabeDatei(const std::filesystem::path& dataPath);
 // The file's first line; empty when it is missing or unreadable.
-std::string LeseVorgabe(const std::filesystem::path& dataPath);
+std::string ReadVorgabe(const std::filesystem::path& dataPath);
 // Writes the list without a line end, creating the folder when missing;
 // false when it could not be written.
-bool SchreibeVorgabe(const std::filesystem::path& dataPath, std::string_view auswahl);
+bool WriteVorgabe(const std::filesystem::path& dataPath, std::string_view auswahl);
 
 // Everything the dialog hands back after OK.
 struct Ergebnis {

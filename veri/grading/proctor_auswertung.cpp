@@ -222,13 +222,13 @@ void FillResultTexts(ProctorGrafikWerte& g, const Kurve& kurve, double rhoS, dou
 
 }  // namespace
 
-bool HatUeberkornKorrektur(const ProctorMesswerte& werte) {
+bool HasUeberkornKorrektur(const ProctorMesswerte& werte) {
   return !werte.ueberkorn.empty() && !werte.ueberkornWasser.empty() && !werte.ueberkornDichte.empty();
 }
 
 void RecalcProctor(ProctorMesswerte& m, ProctorGrafikWerte& g, CRecordEditor& satz) {
   PrepareInputs(m);
-  const Ueberkorn k{HatUeberkornKorrektur(m), Wert(m.ueberkorn) / 100, Wert(m.ueberkornWasser) / 100,
+  const Ueberkorn k{HasUeberkornKorrektur(m), Wert(m.ueberkorn) / 100, Wert(m.ueberkornWasser) / 100,
                     Wert(m.ueberkornDichte), Wert(m.korndichte)};
   if (!m.manuell) ComputeWaterContents(m);
   const double d1 = Wert(m.zylinder[kZylinderD1]);

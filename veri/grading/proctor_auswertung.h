@@ -108,7 +108,7 @@ struct ProctorGrafikWerte {
 
 // Whether the oversize correction applies: share, its water content and its
 // grain density all given (a share of 0 counts as none).
-bool HatUeberkornKorrektur(const ProctorMesswerte& werte);
+bool HasUeberkornKorrektur(const ProctorMesswerte& werte);
 
 // Runs the evaluation: rounds the inputs in place, computes every output of
 // the page and the graph page, and fills block 2 fields 27 to 30 of the

@@ -159,7 +159,7 @@ void CVseModel::Zeichnen(LogischeFlaeche& flaeche, bool fokus) {
   canvas.SetBrush(kWhite);
   const PointF links = flaeche.ZuCanvas(0, 0), rechts = flaeche.ZuCanvas(breite_, -hoehe_);
   canvas.DrawRect({links.x, links.y, rechts.x, rechts.y});
-  if (!diagramm_.HatLayout()) return canvas.Restore();
+  if (!diagramm_.HasLayout()) return canvas.Restore();
   diagramm_.zeichnen(flaeche);
 
   std::vector<LogPunkt> original, aktuell;
@@ -176,7 +176,7 @@ void CVseModel::Zeichnen(LogischeFlaeche& flaeche, bool fokus) {
   canvas.SetPen(kRot, 0);
   canvas.SetBrush(kRot);
   for (int i = 0; i < Anzahl(); ++i)
-    if (IstBeweglich(i)) canvas.DrawEllipse(Kreis(flaeche, aktuell[static_cast<size_t>(i)], kGriffRadius));
+    if (IsBeweglich(i)) canvas.DrawEllipse(Kreis(flaeche, aktuell[static_cast<size_t>(i)], kGriffRadius));
   canvas.DrawPolyline(MonotoneLinie(flaeche, aktuell));
   if (fokus && gewaehlt_ >= 0)
     DrawFocusFrame(canvas, Kreis(flaeche, aktuell[static_cast<size_t>(gewaehlt_)], kFangweite));
@@ -204,11 +204,10 @@ void CVseModel::MausBewegt(LogPunkt maus) {
     return;
   }
   gewaehlt_ = -1;
-  if (diagramm_.HatLayout()) {
+  if (diagramm_.HasLayout()) {
     for (int i = 0; i < Anzahl() && gewaehlt_ < 0; ++i) {
       const LogPunkt p = Position(i);
-      if (IstBeweglich(i) && std::abs(maus.x - p.x) <= kFangweite && std::abs(maus.y - p.y) <= kFangweite)
-        gewaehlt_ = i;
+      if (IsBeweglich(i) && std::abs(maus.x - p.x) <= kFangweite && std::abs(maus.y - p.y) <= kFangweite) gewaehlt_ = i;
     }
   }
   SetTitel(diagramm_.ScreenToX(maus.x), diagramm_.ScreenToY(maus.y));
@@ -219,7 +218,7 @@ void CVseModel::TasteWaehlen(int richtung) {
   richtung = richtung > 0 ? 1 : -1;
   int i = gewaehlt_ >= 0 ? gewaehlt_ : (richtung > 0 ? -1 : Anzahl());
   for (i += richtung; i >= 0 && i < Anzahl(); i += richtung)
-    if (IstBeweglich(i)) {
+    if (IsBeweglich(i)) {
       gewaehlt_ = i;
       break;
     }

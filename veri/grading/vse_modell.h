@@ -94,7 +94,7 @@ class CVseModel {
 
   int Anzahl() const { return static_cast<int>(punkte_.size()); }
   double Durchgang(int i) const { return punkte_[static_cast<size_t>(i)].durchgang; }
-  bool IstBeweglich(int i) const { return punkte_[static_cast<size_t>(i)].beweglich; }
+  bool IsBeweglich(int i) const { return punkte_[static_cast<size_t>(i)].beweglich; }
   // Where point i is drawn (as handed in with `original`).
   LogPunkt Position(int i, bool original = false) const;
   const CLogDia& Diagramm() const { return diagramm_; }

@@ -22,7 +22,7 @@ constexpr int kBerechnet[] = {kG_PE,       kW_PU,   kW_PF, kW_PO, kFlintVolumen,
                               kReaktFlint, kW_O4_g, kW_O4, kW_NW, kReaktFlint2,  kW_50F};
 
 // Masses are shown with 2 decimals below 100 g, else 1.
-bool IstMasse(int zeile) {
+bool IsMasse(int zeile) {
   switch (zeile) {
     case kG_PE:
     case kW_PU_g:
@@ -56,7 +56,7 @@ const std::vector<AlkaliZelle>& AlkaliAustauschZellen() {
   static const std::vector<AlkaliZelle> zellen = [] {
     std::vector<AlkaliZelle> liste;
     for (int k = 0; k < kAlkaliKlassen; ++k) {
-      if (IstKleineAlkaliKlasse(k))
+      if (IsKleineAlkaliKlasse(k))
         for (int z : kKlein) liste.push_back({k, z});
       else
         for (int z : kGross) liste.push_back({k, z});
@@ -66,7 +66,7 @@ const std::vector<AlkaliZelle>& AlkaliAustauschZellen() {
   return zellen;
 }
 
-bool IstAlkaliAustauschZelle(int klasse, int zeile) {
+bool IsAlkaliAustauschZelle(int klasse, int zeile) {
   const auto& zellen = AlkaliAustauschZellen();
   return std::any_of(zellen.begin(), zellen.end(),
                      [&](const AlkaliZelle& z) { return z.klasse == klasse && z.zeile == zeile; });
@@ -90,7 +90,7 @@ double AlkaliAuswertung::Wert(int klasse, int zeile) {
 }
 
 void AlkaliAuswertung::Setze(int klasse, int zeile, bool an) {
-  if (!IstAlkaliAustauschZelle(klasse, zeile)) return;
+  if (!IsAlkaliAustauschZelle(klasse, zeile)) return;
   const size_t i = Index(klasse, zeile);
   if (markiert[i] == an) return;
   markiert[i] = an;
@@ -110,7 +110,7 @@ std::vector<AlkaliZelle> AlkaliAuswertung::NimmGeaenderte() {
 void AlkaliAuswertung::Evaluate() {
   Normalise();
   for (int k = 0; k < kAlkaliKlassen; ++k) EvaluateKlasse(k);
-  for (int k = 0; k < kAlkaliKlassen; ++k) SetzeKlassenMarken(k);
+  for (int k = 0; k < kAlkaliKlassen; ++k) SetKlassenMarken(k);
 }
 
 void AlkaliAuswertung::Normalise() {
@@ -119,7 +119,7 @@ void AlkaliAuswertung::Normalise() {
       std::string& text = Zelle(k, z);
       if (text.empty()) continue;
       const double x = StringToDouble(text);
-      const int dezimalen = (IstMasse(z) && x < 99.995) || z == kFlintDichte ? 2 : 1;
+      const int dezimalen = (IsMasse(z) && x < 99.995) || z == kFlintDichte ? 2 : 1;
       text = FormatDouble(x, dezimalen);
     }
     // Without own weighings the masses of the petrographic sorting stand in.
@@ -182,7 +182,7 @@ void AlkaliAuswertung::EvaluateKlasse(int k) {
   MarkiereWennLeer(k, kG_NE);
   MarkiereWennLeer(k, kG_NV);
   if (!Leer(k, kG_NE) && !Leer(k, kG_NV)) Zelle(k, kW_O4_g) = Masse(Wert(k, kG_NE) - Wert(k, kG_NV));
-  if (!IstKleineAlkaliKlasse(k)) {
+  if (!IsKleineAlkaliKlasse(k)) {
     if (hatProbe && !Leer(k, kW_O4_g)) Zelle(k, kW_O4) = FormatDouble(Wert(k, kW_O4_g) * 100 / probe, 1);
   } else {
     const double einwaage = Wert(k, kG_NE);
@@ -200,14 +200,14 @@ void AlkaliAuswertung::EvaluateKlasse(int k) {
     Zelle(k, kW_50F) = FormatDouble(5 * Wert(k, kW_O4) + Wert(k, kReaktFlint2), 1);
 }
 
-void AlkaliAuswertung::SetzeKlassenMarken(int k) {
+void AlkaliAuswertung::SetKlassenMarken(int k) {
   const size_t erste = static_cast<size_t>(k * kAlkaliMarkenJeKlasse);
   for (size_t m = 0; m < kAlkaliMarkenJeKlasse; ++m) klassenMarken[erste + m].clear();
   const double opal = Leer(k, kW_O4) ? -1 : Wert(k, kW_O4);
   const double flint = Leer(k, kReaktFlint2) ? -1 : Wert(k, kReaktFlint2);
   const int o = AlkaliKlasseO(opal);
   // In 1/2 and 2/4 both marks follow the opal share alone.
-  const int of = IstKleineAlkaliKlasse(k) ? o : AlkaliKlasseOF(opal, flint);
+  const int of = IsKleineAlkaliKlasse(k) ? o : AlkaliKlasseOF(opal, flint);
   if (o > 0) klassenMarken[erste + static_cast<size_t>(o - 1)] = "X";
   if (of > 0) klassenMarken[erste + 3 + static_cast<size_t>(of - 1)] = "X";
 }

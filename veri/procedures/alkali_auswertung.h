@@ -48,7 +48,7 @@ enum AlkaliZeile {
 
 // The classes 1/2 and 2/4 have no petrographic sorting; their opal share
 // is taken relative to G_NE.
-inline bool IstKleineAlkaliKlasse(int klasse) {
+inline bool IsKleineAlkaliKlasse(int klasse) {
   return klasse < 2;
 }
 
@@ -61,7 +61,7 @@ struct AlkaliZelle {
   int zeile;
 };
 const std::vector<AlkaliZelle>& AlkaliAustauschZellen();
-bool IstAlkaliAustauschZelle(int klasse, int zeile);
+bool IsAlkaliAustauschZelle(int klasse, int zeile);
 
 // Alkali-sensitivity class: 0 none, 1 EI, 2 EII, 3 EIII.
 // By the opal share a (M.-%) alone: the O class of every grain class, and
@@ -83,7 +83,7 @@ class AlkaliAuswertung {
   void Evaluate();
 
   // A missing input of the exchange cells, shown in orange.
-  bool IstMarkiert(int klasse, int zeile) const { return markiert[Index(klasse, zeile)]; }
+  bool IsMarkiert(int klasse, int zeile) const { return markiert[Index(klasse, zeile)]; }
   // The exchange cells whose mark changed since the last call (for redrawing).
   std::vector<AlkaliZelle> NimmGeaenderte();
 
@@ -99,7 +99,7 @@ class AlkaliAuswertung {
 
   void Normalise();
   void EvaluateKlasse(int klasse);
-  void SetzeKlassenMarken(int klasse);
+  void SetKlassenMarken(int klasse);
 
   // Mark operations; cells outside the exchange table are never marked.
   void Setze(int klasse, int zeile, bool an);

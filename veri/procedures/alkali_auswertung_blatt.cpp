@@ -47,7 +47,7 @@ CPcDlg_B_AlkaliRechModel::CPcDlg_B_AlkaliRechModel(int pruefkriteriumId)
   titel = "Alkaliempfindliche Bestandteile         Prüf-Nr.: "_cp;
   for (int z = 0; z < kAlkaliZeilen; ++z)
     for (int k = 0; k < kAlkaliKlassen; ++k)
-      AddZelle(ZellenId(k, z), daten.zellen[static_cast<size_t>(k)][static_cast<size_t>(z)], IstEingabe(k, z));
+      AddZelle(ZellenId(k, z), daten.zellen[static_cast<size_t>(k)][static_cast<size_t>(z)], IsEingabe(k, z));
   for (int m = 0; m < kAlkaliMarken; ++m) AddZelle(MarkenId(m), daten.klassenMarken[static_cast<size_t>(m)], false);
 }
 
@@ -55,7 +55,7 @@ int CPcDlg_B_AlkaliRechModel::ZellenId(int klasse, int zeile) {
   return kZellenIds[zeile][klasse];
 }
 
-bool CPcDlg_B_AlkaliRechModel::IstEingabe(int klasse, int zeile) {
+bool CPcDlg_B_AlkaliRechModel::IsEingabe(int klasse, int zeile) {
   switch (zeile) {
     case kG_NE:
     case kG_NV:
@@ -67,7 +67,7 @@ bool CPcDlg_B_AlkaliRechModel::IstEingabe(int klasse, int zeile) {
     case kG_FL:
     case kG_FW:
     case kG_NW:
-      return !IstKleineAlkaliKlasse(klasse);
+      return !IsKleineAlkaliKlasse(klasse);
     default:
       return false;
   }
@@ -83,9 +83,9 @@ std::vector<int> CPcDlg_B_AlkaliRechModel::NimmGeaenderteMarkierungen() {
   return ids;
 }
 
-bool CPcDlg_B_AlkaliRechModel::IstMarkiert(int id) const {
+bool CPcDlg_B_AlkaliRechModel::IsMarkiert(int id) const {
   for (const AlkaliZelle& z : AlkaliAustauschZellen())
-    if (ZellenId(z.klasse, z.zeile) == id) return daten.IstMarkiert(z.klasse, z.zeile);
+    if (ZellenId(z.klasse, z.zeile) == id) return daten.IsMarkiert(z.klasse, z.zeile);
   return false;
 }
 
@@ -132,7 +132,7 @@ std::string CPcDlg_B_AlkaliRechModel::BuildRecord() const {
   return text;
 }
 
-void CPcDlg_B_AlkaliRechModel::SchreibeEingabeDaten(std::string& eingabeDaten) const {
+void CPcDlg_B_AlkaliRechModel::WriteEingabeDaten(std::string& eingabeDaten) const {
   for (const EingabePlatz& platz : kEingabePlaetze) {
     for (int i = 0; i < platz.klassen; ++i) {
       const std::string& wert =

@@ -35,11 +35,11 @@ class CPcDlg_B_AlkaliRechModel : public CPCBerDlgModel {
   static int ZellenId(int klasse, int zeile);
   static int MarkenId(int marke) { return 3260 + marke; }
   // Whether the cell is typed by the user (all others are computed).
-  static bool IstEingabe(int klasse, int zeile);
+  static bool IsEingabe(int klasse, int zeile);
   // The control ids of the exchange cells whose orange mark changed since
   // the last call (the view repaints them).
   std::vector<int> NimmGeaenderteMarkierungen();
-  bool IstMarkiert(int id) const;
+  bool IsMarkiert(int id) const;
 
   // The exchange cells as one spreadsheet row: 43 texts, each followed by
   // a tab (an empty sheet gives 43 tabs).
@@ -54,7 +54,7 @@ class CPcDlg_B_AlkaliRechModel : public CPCBerDlgModel {
   // and shares, the opal share, softened grains, flint density, reactive
   // flint and W_50+F, and the classes of the grain classes that have
   // marks. Empty cells leave their place in the record as it is.
-  void SchreibeEingabeDaten(std::string& eingabeDaten) const;
+  void WriteEingabeDaten(std::string& eingabeDaten) const;
 
  protected:
   void ReadRecord(std::string_view auswertungText) override;

@@ -113,6 +113,6 @@ BlattAufruf OnBerechnen(C_PCDlg_standardModel& dialog, const BlattStarter& start
 }
 
 BlattAufruf OnBerechnenKornform(C_PCDlg_standardModel& dialog, const BlattStarter& starten) {
-  if (!dialog.hatZusatzCombo || !dialog.HatKornform()) return BlattAufruf::KeinBlatt;
+  if (!dialog.hatZusatzCombo || !dialog.HasKornform()) return BlattAufruf::KeinBlatt;
   return RunStandardBlatt(dialog, KornformBerechnungsblatt(), dialog.kornformBerechnung, starten);
 }

@@ -12,17 +12,17 @@ constexpr int kMethylenblau = 2;  // E / 20
 C_B_PCDlg_LASplittSchotterModel::C_B_PCDlg_LASplittSchotterModel(int pruefkriteriumId)
     : CPCBerDlgModel(BlattArt::LASplittSchotter, pruefkriteriumId) {
   AddZelle(1033, einwaage, true);
-  AddZelle(1034, rueckstand, !IstMethylenblau());
+  AddZelle(1034, rueckstand, !IsMethylenblau());
   AddZelle(1035, einzelwert, false);
   AddZelle(1036, istwert, false);
 }
 
-bool C_B_PCDlg_LASplittSchotterModel::IstMethylenblau() const {
+bool C_B_PCDlg_LASplittSchotterModel::IsMethylenblau() const {
   return pruefkriteriumId == kMethylenblau || pruefkriteriumId == 73 || pruefkriteriumId == 93;
 }
 
 C_B_PCDlg_LASplittSchotterModel::Beschriftung C_B_PCDlg_LASplittSchotterModel::Beschriftungen() const {
-  if (!IstMethylenblau()) return {"Einwaage [g]", "> 1,6mm [g]", "", "Istwert", ""};
+  if (!IsMethylenblau()) return {"Einwaage [g]", "> 1,6mm [g]", "", "Istwert", ""};
   return {"Eingabewert E [g]", "", "Einzelwert  [g/kg]", "", pruefkriteriumId == kMethylenblau ? "E/20" : "E/3"};
 }
 
@@ -36,7 +36,7 @@ void C_B_PCDlg_LASplittSchotterModel::Recalculate() {
   rueckstand = FormatNumber(rueckstand, 1, 1.0);
   einzelwert.clear();
   istwert.clear();
-  if (IstMethylenblau()) {
+  if (IsMethylenblau()) {
     const double e = RoundInputValue(einwaage, 0);
     if (e > 0) einzelwert = FormatDouble(e / (pruefkriteriumId == kMethylenblau ? 20 : 3), 1);
     return;

@@ -23,7 +23,7 @@ class C_B_PCDlg_LASplittSchotterModel : public CPCBerDlgModel {
   void Recalculate() override;
 
   // Ids 2, 73 and 93: R is disabled and the captions change.
-  bool IstMethylenblau() const;
+  bool IsMethylenblau() const;
   // Captions of the header row (1006, 1145, 1146, 1147) and the formula
   // (1150).
   struct Beschriftung {

@@ -16,7 +16,7 @@ void C_PCDlg_affinitaetModel::Load() {
   Recalculate();
 }
 
-bool C_PCDlg_affinitaetModel::IstErmittelt() const {
+bool C_PCDlg_affinitaetModel::IsErmittelt() const {
   if (TrimmedCopy(bitumensorte).empty()) return false;
   for (const std::string& wert : umhuellteFlaeche)
     if (!wert.empty()) return true;
@@ -25,7 +25,7 @@ bool C_PCDlg_affinitaetModel::IstErmittelt() const {
 
 void C_PCDlg_affinitaetModel::Recalculate() {
   for (std::string& wert : umhuellteFlaeche) wert = FormatNumber(wert, 0, 1.0);
-  sollListe.EvaluateIstwert(IstErmittelt() ? "1" : "");
+  sollListe.EvaluateIstwert(IsErmittelt() ? "1" : "");
 }
 
 std::string C_PCDlg_affinitaetModel::WerteListe() const {
@@ -38,7 +38,7 @@ void C_PCDlg_affinitaetModel::StoreTo(PruefErgebnis& e) {
   // A value confirmed with Enter has not been left yet: take it in first.
   Recalculate();
   const std::string liste = WerteListe();
-  BuildResultRecord(IstErmittelt(),
+  BuildResultRecord(IsErmittelt(),
                     liste + "|" + CleanRecordText(TrimmedCopy(bitumensorte)) + "|" + CleanRecordText(additiv), liste,
                     nullptr);
   CPCDlg1Model::StoreTo(e);

@@ -38,7 +38,7 @@ class C_PCDlg_affinitaetModel : public CPCDlg1Model {
   void StoreTo(PruefErgebnis& ergebnis) override;
 
   // At least one share and a bitumen grade (blanks alone are none).
-  bool IstErmittelt() const;
+  bool IsErmittelt() const;
   std::string WerteListe() const;
 };
 

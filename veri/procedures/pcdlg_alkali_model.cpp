@@ -11,7 +11,7 @@ namespace {
 
 // The mode of group 5: a new result (no number there) opens in "Standard",
 // as does an unknown mode.
-int LiesModus(const std::string& gruppe) {
+int ReadModus(const std::string& gruppe) {
   if (!IsNumberText(gruppe)) return C_PCDlg_alkaliModel::kStandard;
   const int modus = TextToInt(gruppe);
   return modus < 0 || modus > C_PCDlg_alkaliModel::kBerechnet ? C_PCDlg_alkaliModel::kStandard : modus;
@@ -41,7 +41,7 @@ void C_PCDlg_alkaliModel::Load() {
   CPCDlg1Model::Load();
   anmerkungen = GetErgebnisFeld(ergebnis, 1, 3);
   istwert = GetErgebnisFeld(ergebnis, 1, 4);
-  SetMode(LiesModus(GetErgebnisGruppe(ergebnis, 5)));
+  SetMode(ReadModus(GetErgebnisGruppe(ergebnis, 5)));
   eingabeDaten = GetErgebnisGruppe(ergebnis, 6);
   auswertungText = GetErgebnisGruppe(ergebnis, 7);
   Recalculate();
@@ -82,7 +82,7 @@ BlattAufruf C_PCDlg_alkaliModel::WerteEintragen(const BlattStarter& starten) {
 BlattAufruf C_PCDlg_alkaliModel::WerteBerechnen(const BlattStarter& starten) {
   CPcDlg_B_AlkaliRechModel blatt(pruefkriteriumId);
   if (!RunBerechnungsblatt(blatt, auswertungText, starten)) return BlattAufruf::Abgebrochen;
-  blatt.SchreibeEingabeDaten(eingabeDaten);
+  blatt.WriteEingabeDaten(eingabeDaten);
   SetMode(kBerechnet);
   return BlattAufruf::Bestaetigt;
 }

@@ -137,7 +137,7 @@ void C_PCDlg_la_szModel::BuildRecord() {
   std::string werte;
   for (size_t i = 0; i < kEinzelwerte; ++i) {
     if (i > 0) werte += ' ';
-    werte += IstWertAktiv(static_cast<int>(i)) ? einzelwerte[i] : "-";
+    werte += IsWertAktiv(static_cast<int>(i)) ? einzelwerte[i] : "-";
   }
   for (const std::string& mittel : mittelwerte) werte += " " + mittel;
   BuildResultRecord(!mittelwerte[0].empty(), werte, aenderung, nullptr);
@@ -160,7 +160,7 @@ std::string C_PCDlg_la_szModel::MitPartnerGruppen(const std::string& ausgewertet
   return ergebnis;
 }
 
-BlattAufruf C_PCDlg_la_szModel::BerechneZeile(int zeile, const BlattStarter& starten) {
+BlattAufruf C_PCDlg_la_szModel::ComputeZeile(int zeile, const BlattStarter& starten) {
   if (zeile < 0 || zeile >= kZeilen) return BlattAufruf::KeinBlatt;
   std::string& berechnung = berechnungen[static_cast<size_t>(zeile)];
   const size_t erster = 3 * static_cast<size_t>(zeile);

@@ -64,10 +64,10 @@ class C_PCDlg_la_szModel : public CPCDlg1Model {
   // "Berechnen" of the upper row (0, 1051), the second (1, 1114) or the
   // third (2, 1115): the row's sheet on the row's record; after OK the
   // record and the values the sheet reports, then Recalculate.
-  BlattAufruf BerechneZeile(int zeile, const BlattStarter& starten);
+  BlattAufruf ComputeZeile(int zeile, const BlattStarter& starten);
 
   // Whether the value edit takes input: in LA mode only the first of a row.
-  bool IstWertAktiv(int index) const { return !laModus || index % 3 == 0; }
+  bool IsWertAktiv(int index) const { return !laModus || index % 3 == 0; }
 
   // Captions: over the upper row (1606), over the strength rows (1607),
   // beside the second (1075) and third row (1076), the formula (1077).

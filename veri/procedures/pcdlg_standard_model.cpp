@@ -48,19 +48,19 @@ const std::string& C_PCDlg_standardModel::WasserempfindlichkeitBemerkungen() {
   return text;
 }
 
-bool C_PCDlg_standardModel::HatBerechnen() const {
+bool C_PCDlg_standardModel::HasBerechnen() const {
   return FindBerechnungsblatt(pruefkriteriumId) != nullptr;
 }
 
-bool C_PCDlg_standardModel::HatKornform() const {
+bool C_PCDlg_standardModel::HasKornform() const {
   return IsOneOf(pruefkriteriumId, kRohdichteKornform);
 }
 
-bool C_PCDlg_standardModel::HatKleinerModus() const {
+bool C_PCDlg_standardModel::HasKleinerModus() const {
   return IsKleinerPruefkriterium(pruefkriteriumId);
 }
 
-bool C_PCDlg_standardModel::HatZusatz() const {
+bool C_PCDlg_standardModel::HasZusatz() const {
   return hatZusatzCombo && (pruefkriteriumId == kKontrollgestein || IsOneOf(pruefkriteriumId, kPruefFluessigkeit) ||
                             IsOneOf(pruefkriteriumId, kWerkstypisch));
 }
@@ -118,13 +118,13 @@ void C_PCDlg_standardModel::Load() {
     einzelwerte[static_cast<size_t>(i)] = i < anzahlEinzelwerte ? GetField(werte, ' ', i) : std::string();
 
   const std::string gruppe5 = GetErgebnisGruppe(ergebnis, 5);
-  if (HatKornform()) {
+  if (HasKornform()) {
     rohdichte = GetField(gruppe5, '|', 0);
     kornform = GetField(gruppe5, '|', 1);
   }
-  if (HatZusatz()) zusatzText = gruppe5;
+  if (HasZusatz()) zusatzText = gruppe5;
   // A new result starts in "<" mode.
-  if (HatKleinerModus()) kleinerModus = gruppe5 != "_NULL_";
+  if (HasKleinerModus()) kleinerModus = gruppe5 != "_NULL_";
   Recalculate();
 }
 
@@ -167,12 +167,12 @@ void C_PCDlg_standardModel::BuildRecord() {
   Recalculate();
 
   std::string tail = "[]";
-  if (HatKornform()) {
+  if (HasKornform()) {
     tail = "[" + CleanRecordText(rohdichte) + "|" + CleanRecordText(kornform) + "]";
     std::replace(tail.begin(), tail.end(), ',', '.');
-  } else if (HatZusatz()) {
+  } else if (HasZusatz()) {
     tail = "[" + CleanRecordText(zusatzText) + "]";
-  } else if (HatKleinerModus()) {
+  } else if (HasKleinerModus()) {
     tail = kleinerModus ? "[_KLEINER_]" : "[_NULL_]";
   }
 

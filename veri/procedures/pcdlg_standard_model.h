@@ -70,10 +70,10 @@ class C_PCDlg_standardModel : public CPCDlg1Model {
   std::string FormatErgebnis(double wert) const;
 
   // What the dialog shows for the criterion.
-  bool HatBerechnen() const;
-  bool HatKornform() const;
-  bool HatKleinerModus() const;
-  bool HatZusatz() const;
+  bool HasBerechnen() const;
+  bool HasKornform() const;
+  bool HasKleinerModus() const;
+  bool HasZusatz() const;
   // Caption of the extra combo ("Prüfflüssigkeit:" and the others) and the
   // key of its remembered entries.
   std::string ZusatzCaption() const;

@@ -33,7 +33,7 @@ void CWiderstandFrostModel::Load() {
   for (size_t i = 0; i < einzelwerte.size(); ++i) {
     const std::string wert = GetField(werte, ' ', static_cast<int>(i));
     // "-" stands for a value that was not given.
-    einzelwerte[i] = IstZeileAktiv(static_cast<int>(i) / kWerteJeZeile) && wert != "-" ? wert : std::string();
+    einzelwerte[i] = IsZeileAktiv(static_cast<int>(i) / kWerteJeZeile) && wert != "-" ? wert : std::string();
   }
   bemerkung = GetErgebnisGruppe(ergebnis, 3);
   pruefFluessigkeit = GetErgebnisGruppe(ergebnis, 5);
@@ -64,7 +64,7 @@ void CWiderstandFrostModel::RecalculateZeilen() {
     int anzahl = 0;
     for (size_t i = erster; i < erster + kWerteJeZeile; ++i) {
       std::string& wert = einzelwerte[i];
-      if (!IstZeileAktiv(z)) wert.clear();
+      if (!IsZeileAktiv(z)) wert.clear();
       wert = FormatNumber(wert, 1, 1.0);
       if (wert.empty()) continue;
       summe += StringToDouble(wert);
@@ -168,7 +168,7 @@ void C_PCDlg_widerstandfrostModel::Recalculate() {
   if (!mittelwerte[2].empty() && !siebung.empty())
     summeFeinanteil = FormatDouble(StringToDouble(siebung) + StringToDouble(mittelwerte[2]), 1);
   for (int n = 0; n < kMaxZeilen; ++n)
-    if (IstZeileAktiv(n)) sollListen[static_cast<size_t>(n)].EvaluateIstwert(mittelwerte[static_cast<size_t>(n)]);
+    if (IsZeileAktiv(n)) sollListen[static_cast<size_t>(n)].EvaluateIstwert(mittelwerte[static_cast<size_t>(n)]);
   sollListen[3].EvaluateIstwert(summeFeinanteil);
 }
 

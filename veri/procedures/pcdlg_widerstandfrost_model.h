@@ -57,7 +57,7 @@ class CWiderstandFrostModel : public CBemDialogModel {
   int Zeilen() const { return zeilen; }
   int ListenAnzahl() const { return listen; }
   // Whether row r takes values (not row 2 of id 50).
-  virtual bool IstZeileAktiv(int zeile) const { return zeile < zeilen; }
+  virtual bool IsZeileAktiv(int zeile) const { return zeile < zeilen; }
 
   // Keys and default list of the remembered entries.
   std::string PruefkoernungKey() const { return "PRUEFKOERNUNG_" + RecordKey() + "_1"; }
@@ -124,7 +124,7 @@ class C_PCDlg_widerstandfrostModel : public CWiderstandFrostModel {
 
   // Id 50: row 1 is "<= d/2" and row 2 is not used.
   bool HmvaModus() const { return pruefkriteriumId == kHmva; }
-  bool IstZeileAktiv(int zeile) const override { return zeile < kMaxZeilen && !(HmvaModus() && zeile == 1); }
+  bool IsZeileAktiv(int zeile) const override { return zeile < kMaxZeilen && !(HmvaModus() && zeile == 1); }
 
   // Calculation records: row 3 (weighing sheet), stored under the record
   // key + "_BERECHNUNG1"; rows 1 and 2 (46: frost sheet, 50: weighing

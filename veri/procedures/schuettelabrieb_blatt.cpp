@@ -58,7 +58,7 @@ const std::array<int, Blatt::kProben + 1>& C_PCDlg_B_SchuettelabriebModel::Zeile
   return ids[zeile];
 }
 
-bool C_PCDlg_B_SchuettelabriebModel::IstEingabeZeile(int zeile) {
+bool C_PCDlg_B_SchuettelabriebModel::IsEingabeZeile(int zeile) {
   switch (zeile) {
     case kMtr:
     case kMwa1:
@@ -78,7 +78,7 @@ C_PCDlg_B_SchuettelabriebModel::C_PCDlg_B_SchuettelabriebModel(int pruefkriteriu
     : CPCBerDlgModel(BlattArt::Schuettelabrieb, pruefkriteriumId) {
   for (int z = 0; z < kZeilen; ++z) {
     const std::array<int, kProben + 1>& ids = ZeilenIds(z);
-    for (int p = 0; p < kProben; ++p) AddZelle(ids[static_cast<size_t>(p)], Wert(z, p), IstEingabeZeile(z));
+    for (int p = 0; p < kProben; ++p) AddZelle(ids[static_cast<size_t>(p)], Wert(z, p), IsEingabeZeile(z));
     AddZelle(ids[kProben], mittelwerte[static_cast<size_t>(z)], false);
   }
   for (size_t i = 0; i < zusatzWerte.size(); ++i) AddZelle(kZusatzIds[i], zusatzWerte[i], true);
@@ -105,7 +105,7 @@ std::string C_PCDlg_B_SchuettelabriebModel::BuildRecord() const {
 void C_PCDlg_B_SchuettelabriebModel::Recalculate() {
   for (size_t i = 0; i < zusatzWerte.size(); ++i) RoundInputValue(zusatzWerte[i], kZusatzDezimalen[i]);
   for (int z = 0; z < kZeilen; ++z)
-    if (IstEingabeZeile(z) && z != kMs)
+    if (IsEingabeZeile(z) && z != kMs)
       for (int p = 0; p < kProben; ++p) RoundInputValue(Wert(z, p), 2);
 
   for (int p = 0; p < kProben; ++p) {

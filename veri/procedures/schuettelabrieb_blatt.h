@@ -47,7 +47,7 @@ class C_PCDlg_B_SchuettelabriebModel : public CPCBerDlgModel {
   // The control ids of row r: specimens 1 to 3, then the mean.
   static const std::array<int, kProben + 1>& ZeilenIds(int zeile);
   // Whether the row is typed (else computed).
-  static bool IstEingabeZeile(int zeile);
+  static bool IsEingabeZeile(int zeile);
 
   void Recalculate() override;
 

@@ -29,7 +29,7 @@ const Teilergebnis kTeilergebnisse[] = {
     {12, 13, 2, "Delta CBR28", "%", 6, 2, 7, 0},
 };
 
-bool HatZeile(const Liste& liste, const std::string& vorschriftId) {
+bool HasZeile(const Liste& liste, const std::string& vorschriftId) {
   for (int row = 0; row < liste.GetRowCount(); ++row)
     if (liste.GetCell(row, Liste::kSpalteId) == vorschriftId) return true;
   return false;
@@ -42,7 +42,7 @@ std::vector<std::string> VorschriftIds(const std::vector<NummerierteSollListe>& 
   auto add = [&](const std::string& id) {
     if (std::find(ids.begin(), ids.end(), id) != ids.end()) return;
     for (const NummerierteSollListe& l : listen)
-      if (HatZeile(*l.liste, id)) return ids.push_back(id);
+      if (HasZeile(*l.liste, id)) return ids.push_back(id);
   };
   if (vorschriften)
     for (const VORSCHRIFT& v : *vorschriften) add(v.ID);
@@ -83,7 +83,7 @@ std::string FillNumberedPlatzhalter(std::string_view record, const std::vector<N
   for (const std::string& id : VorschriftIds(listen, vorschriften)) {
     std::string text(record);
     for (const NummerierteSollListe& l : listen) {
-      if (!HatZeile(*l.liste, id)) {
+      if (!HasZeile(*l.liste, id)) {
         for (const char* name : {"SOLL", "IST", "ERFUELLT"}) ReplaceAll(text, "{{" + (name + l.nummer) + "}}", "");
         continue;
       }

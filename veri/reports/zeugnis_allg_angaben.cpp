@@ -37,7 +37,7 @@ std::string BuildAllgAngaben(const AllgAngabenFelder& felder) {
   return record;
 }
 
-int WaehleUnterschrift(std::vector<std::string>& items, const std::string& text) {
+int ChooseUnterschrift(std::vector<std::string>& items, const std::string& text) {
   if (text.empty()) return -1;
   for (size_t i = 0; i < items.size(); ++i)
     if (items[i] == text) return static_cast<int>(i);

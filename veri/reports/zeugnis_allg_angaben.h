@@ -49,4 +49,4 @@ std::string BuildAllgAngaben(const AllgAngabenFelder& felder);
 // Selects a stored signature text in a list of texts: the text itself, else
 // the first item that begins with it (letters without regard to case); a text
 // no item matches is put at the top. The index, or -1 for an empty text.
-int WaehleUnterschrift(std::vector<std::string>& items, const std::string& text);
+int ChooseUnterschrift(std::vector<std::string>& items, const std::string& text);

@@ -118,8 +118,8 @@ std::string FormatTmpVorschriften(const ZEUGN_ITEM& zeugnis, const VorschriftLis
   const std::string kuerzel = zeugnis.GetValue("VORSCHRIFTENKUERZEL");
   std::string summary;
   for (const VORSCHRIFT& v : katalog)
-    summary += IstZeugnisOderBefund(ZeugnisOderBefund(zeugnis, v.ID)) ? LookupVorschriftKuerzel(kuerzel, v.ID) + " "
-                                                                      : std::string("- ");
+    summary += IsZeugnisOderBefund(ZeugnisOderBefund(zeugnis, v.ID)) ? LookupVorschriftKuerzel(kuerzel, v.ID) + " "
+                                                                     : std::string("- ");
   return summary;
 }
 
@@ -142,6 +142,6 @@ std::string ZeugnisOderBefund(const ZEUGN_ITEM& zeugnis, const std::string& vors
   return GetZeugnisOderBefund(zeugnis.values, vorschriftId);
 }
 
-bool IstZeugnisOderBefund(const std::string& wert) {
+bool IsZeugnisOderBefund(const std::string& wert) {
   return wert == "1" || wert == "2";
 }

@@ -81,4 +81,4 @@ std::string GetZeugnisOderBefund(const StringMap& zeugnis, std::string_view vors
 std::string ZeugnisNummer(const ZEUGN_ITEM& zeugnis, const std::string& vorschriftId);
 std::string ZeugnisOderBefund(const ZEUGN_ITEM& zeugnis, const std::string& vorschriftId);
 // True for "1" (report) and "2" (finding): the report covers the specification.
-bool IstZeugnisOderBefund(const std::string& wert);
+bool IsZeugnisOderBefund(const std::string& wert);

@@ -30,7 +30,7 @@ void CZeugnNeu::UpdateNummer() {
   zeugnisNummer = ComposeZeugnisNummer(auftraggeberNummer, nummer, jahr);
 }
 
-bool IstDatum8(std::string_view text) {
+bool IsDatum8(std::string_view text) {
   if (text.size() != 8 || text.find_first_not_of("0123456789") != std::string_view::npos) return false;
   const int y = TextToInt(text.substr(0, 4));
   const auto m = static_cast<unsigned>(TextToInt(text.substr(4, 2)));
@@ -43,7 +43,7 @@ DeckblattDaten LoadDeckblatt(const ZEUGN_ITEM& zeugnis, const std::string& heute
   daten.teilnehmer = zeugnis.GetValue("DB_TEILNEHMER");
   daten.ort = zeugnis.GetValue("DB_PROBENAHMEORT");
   const std::string datum = zeugnis.GetValue("DB_DATUM");
-  daten.datum = IstDatum8(datum) ? datum : heute;
+  daten.datum = IsDatum8(datum) ? datum : heute;
   return daten;
 }
 

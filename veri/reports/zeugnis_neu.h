@@ -29,7 +29,7 @@ class CZeugnNeu {
   // Recomposes the report number from the typed number and the chosen year.
   void UpdateNummer();
   // OK closes the dialog only with a report number.
-  bool KannSchliessen() const { return !zeugnisNummer.empty(); }
+  bool CanSchliessen() const { return !zeugnisNummer.empty(); }
 
   std::string auftraggeberAdresse;  // as the client selection returns it
   std::string auftraggeberNummer;   // field 0 of the address
@@ -57,4 +57,4 @@ DeckblattDaten LoadDeckblatt(const ZEUGN_ITEM& zeugnis, const std::string& heute
 bool StoreDeckblatt(ZEUGN_ITEM& zeugnis, const DeckblattDaten& daten, const std::string& heute);
 
 // "20240131" is a date of 8 characters that exists.
-bool IstDatum8(std::string_view text);
+bool IsDatum8(std::string_view text);

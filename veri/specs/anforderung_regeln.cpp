@@ -156,7 +156,7 @@ std::string GetVerdictText(int verdict) {
   }
 }
 
-bool IstNurErmitteln(std::string_view anforderung) {
+bool IsNurErmitteln(std::string_view anforderung) {
   std::string s = GetField(anforderung, '|', 3);
   TrimRight(s);
   return s == "NURERMITTELN" || Contains(s, "keine Anforderung") ||
@@ -169,7 +169,7 @@ int EvaluateAnforderung(std::string_view anforderung, std::string_view istwert, 
   TrimRight(s);
   s = CommaToDot(s);
 
-  int verdict = IstNurErmitteln(anforderung) ? kErmittelt : kNichtErfuellt;
+  int verdict = IsNurErmitteln(anforderung) ? kErmittelt : kNichtErfuellt;
 
   if (key == "BRUCHFLAECHIGKEIT_KAT") {
     // The category granted without testing is met, as the lab-number
@@ -223,7 +223,7 @@ std::string BruchflaechigkeitTeil(std::string_view kriterium, int i) {
   return GetField(kriterium, ' ', i);
 }
 
-bool HatBruchflaechigkeitWerte(std::string_view istRecord) {
+bool HasBruchflaechigkeitWerte(std::string_view istRecord) {
   for (int feld : {0, 3, 4})
     if (!TrimmedCopy(GetField(istRecord, '|', feld)).empty()) return true;
   return false;

@@ -42,7 +42,7 @@ int EvaluateAnforderung(std::string_view anforderung, std::string_view istwert, 
 // Whether the requirement only asks for the value to be determined
 // ("NURERMITTELN", "keine Anforderung", or a category named without a
 // criterion): EvaluateAnforderung judges it 0 whatever the value.
-bool IstNurErmitteln(std::string_view anforderung);
+bool IsNurErmitteln(std::string_view anforderung);
 
 // Whether the value meets one criterion (operator or range form; the caller
 // trims it and writes "." for ","). Any other form is not met.
@@ -83,7 +83,7 @@ std::string BruchflaechigkeitKriterium(std::string_view teil0, std::string_view 
 // Part i (0 to 2) of such a criterion.
 std::string BruchflaechigkeitTeil(std::string_view kriterium, int i);
 // Whether the actual record holds one of the judged shares (fields 0, 3, 4).
-bool HatBruchflaechigkeitWerte(std::string_view istRecord);
+bool HasBruchflaechigkeitWerte(std::string_view istRecord);
 // The category that the material definitions grant without testing
 // ("C<t>100/0<n>|*** ohne Prüfung ***"): met whatever was entered.
 bool IsBruchflaechigkeitOhnePruefung(std::string_view anforderung);

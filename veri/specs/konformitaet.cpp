@@ -12,7 +12,7 @@ struct Probe {
   bool ermittelt = false;
 
   bool Beurteilt() const { return !erfuellt.empty() || !nichtErfuellt.empty(); }
-  bool HatErgebnisse() const { return Beurteilt() || ermittelt; }
+  bool HasErgebnisse() const { return Beurteilt() || ermittelt; }
 };
 
 void AddOnce(std::vector<std::string>& names, const std::string& name) {
@@ -63,7 +63,7 @@ Konformitaetsaussage BeurteileKonformitaet(const std::vector<BeurteilteEigenscha
   const std::string v(vorschrift);
   // With several samples every named property carries its laboratory number.
   const bool mehrere =
-      std::count_if(proben.begin(), proben.end(), [](const Probe& p) { return p.HatErgebnisse(); }) > 1;
+      std::count_if(proben.begin(), proben.end(), [](const Probe& p) { return p.HasErgebnisse(); }) > 1;
   auto benannt = [&](const Probe& p, const std::string& name) {
     return mehrere && !p.nummer.empty() ? name + " (" + p.nummer + ")" : name;
   };
@@ -73,7 +73,7 @@ Konformitaetsaussage BeurteileKonformitaet(const std::vector<BeurteilteEigenscha
   bool ermittelt = false;
   for (const Probe& p : proben) {
     ermittelt = ermittelt || p.ermittelt;
-    if (p.HatErgebnisse())
+    if (p.HasErgebnisse())
       for (const std::string& name : p.ohneErgebnis) aussage.ohneErgebnis.push_back(benannt(p, name));
     if (!p.Beurteilt()) continue;
     aussage.proben.push_back(p.nummer);

@@ -127,7 +127,7 @@ std::string CSollListCtrl_eineAnford::IstKategorie(const std::string& anforderun
 void CSollListCtrl_eineAnford::EvaluateIstwert(std::string_view istwertText) {
   std::string istwert(istwertText);
   // A crushed-particle record without the shares it is judged by is no result.
-  if (pruefkriteriumId == kBruchflaechigkeit && !HatBruchflaechigkeitWerte(istwert)) istwert.clear();
+  if (pruefkriteriumId == kBruchflaechigkeit && !HasBruchflaechigkeitWerte(istwert)) istwert.clear();
   for (int row = 0; row < GetRowCount(); ++row) {
     const std::string anforderung = GetCell(row, kSpalteSoll);
     std::optional<int> verdict;
@@ -140,7 +140,7 @@ void CSollListCtrl_eineAnford::EvaluateIstwert(std::string_view istwertText) {
 
 void CSollListCtrl_eineAnford::EvaluateErmittelt(bool vorhanden) {
   for (int row = 0; row < GetRowCount(); ++row) {
-    const bool ermittelt = vorhanden && IstNurErmitteln(GetCell(row, kSpalteSoll));
+    const bool ermittelt = vorhanden && IsNurErmitteln(GetCell(row, kSpalteSoll));
     Cell(row, kSpalteErfuellt) = ermittelt ? GetVerdictText(kErmittelt) : std::string();
     Cell(row, kSpalteIstKategorie).clear();
   }

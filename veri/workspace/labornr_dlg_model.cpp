@@ -30,7 +30,7 @@ constexpr int kBruchflaechigkeit = 1025;
 
 }  // namespace
 
-bool IstKornverteilungGefordert(const CLaborNr& record) {
+bool IsKornverteilungGefordert(const CLaborNr& record) {
   const CMaterial* material = record.GetMaterial();
   if (!material) return false;
   if (!TrimmedCopy(material->GetValue("SIEBTURM")).empty()) return true;
@@ -162,7 +162,7 @@ void CLabornrDlgModel::RefreshEintrag(int controlId, int index) {
 // --- Property buttons ----------------------------------------------------------
 
 void CLabornrDlgModel::BuildGeoSeiteIds() {
-  kornverteilungGefordert_ = IstKornverteilungGefordert(record_);
+  kornverteilungGefordert_ = IsKornverteilungGefordert(record_);
   geoSeiteIds_ = " ";
   const CLaborNr& record = record_;
   const CMaterial* material = record.GetMaterial();

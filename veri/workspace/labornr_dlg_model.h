@@ -20,7 +20,7 @@
 // the list page draws its tiles from. A geometric property button is enabled
 // when one of the record's specifications asks for its property (the
 // material's "GEOSEITE_IDS"), the grain-size button when the grain-size
-// distribution is asked for (IstKornverteilungGefordert); every one while Alt
+// distribution is asked for (IsKornverteilungGefordert); every one while Alt
 // is held.
 //
 // Closing writes "STATUS_GEO_V2" and "STATUS_PCFS_V2" when either changed.
@@ -59,7 +59,7 @@ struct GeoButton {
 // sieve set ("SIEBTURM"), or one of the record's specifications has a
 // grading requirement (limits at d and D, intermediate sieves, target
 // curves, the chart, coarseness and fineness, fines) that is not switched off.
-bool IstKornverteilungGefordert(const CLaborNr& record);
+bool IsKornverteilungGefordert(const CLaborNr& record);
 
 // The nine buttons in the order of the geometric status string (the remark,
 // 1031, last and without status).
@@ -112,7 +112,7 @@ class CLabornrDlgModel {
   // --- Property buttons ---
   // " " + each specification's "GEOSEITE_IDS" + " ".
   const std::string& GeoSeiteIds() const { return geoSeiteIds_; }
-  // A key of "GEOSEITE_IDS"; "KORNSUMMENLINIE" by IstKornverteilungGefordert.
+  // A key of "GEOSEITE_IDS"; "KORNSUMMENLINIE" by IsKornverteilungGefordert.
   bool IsAskedFor(const std::string& key) const;
   // Whether the button is enabled with the Alt key held or not.
   bool IsGeoEnabled(int controlId, bool altGedrueckt) const;

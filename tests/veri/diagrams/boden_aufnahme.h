@@ -60,7 +60,7 @@ class BodenAufnahme {
       if (l.gitter == gitter) auswahl.push_back(l);
     return auswahl;
   }
-  bool HatLinie(PointF von, PointF bis) const {
+  bool HasLinie(PointF von, PointF bis) const {
     for (const LogLinie& l : Linien())
       if ((l.von == von && l.bis == bis) || (l.von == bis && l.bis == von)) return true;
     return false;

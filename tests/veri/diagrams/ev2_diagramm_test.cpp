@@ -36,8 +36,8 @@ TEST_F(Ev2Diagramme, FixedAxesGridAndTheSevenCurves) {
   EXPECT_EQ(TextBei("Ev2 - SOLL - Werte [MN/m²]"_cp, kTextGrundlinieLinks), (PointF{3500, -900}));
 
   // 13 ticks across, 12 up; 11 and 10 grid lines inside the frame.
-  EXPECT_TRUE(HatLinie({2500, -11500}, {2500, -11660}));
-  EXPECT_TRUE(HatLinie({1500, -1500}, {1340, -1500}));
+  EXPECT_TRUE(HasLinie({2500, -11500}, {2500, -11660}));
+  EXPECT_TRUE(HasLinie({1500, -1500}, {1340, -1500}));
   const auto gitter = Linien(true);
   ASSERT_EQ(gitter.size(), 11u + 10u);
   EXPECT_EQ(gitter[0], (LogLinie{{2500, -500}, {2500, -11500}, true}));
@@ -62,8 +62,8 @@ TEST_F(Ev2Diagramme, FixedAxesGridAndTheSevenCurves) {
 TEST_F(Ev2Diagramme, MeasuredPointWithGuideLines) {
   Ev2("||45|20");
   ASSERT_EQ(Kreuze(55), (std::vector<PointF>{{6000, -9500}}));
-  EXPECT_TRUE(HatLinie({1420, -9500}, {6000, -9500}));
-  EXPECT_TRUE(HatLinie({6000, -9500}, {6000, -11620}));
+  EXPECT_TRUE(HasLinie({1420, -9500}, {6000, -9500}));
+  EXPECT_TRUE(HasLinie({6000, -9500}, {6000, -11620}));
 
   // On the left or right edge: nothing; on the bottom or top edge: drawn.
   for (const char* text : {"||120|20", "||0|20", "||45|0", "||-3|20"}) {

@@ -63,29 +63,29 @@ TEST_F(Kornverteilung, AxesTicksAndGridWithoutBand) {
   EXPECT_EQ(texte[0], AchsTextVorgabe(kAchsTextKornverteilung, 0));
   EXPECT_EQ(texte[2], "0.001");
   EXPECT_EQ(texte[8], "100");  // the greatest percentage at the top
-  EXPECT_TRUE(HatLinie({X(0.1), -10000}, {X(0.1), -10160}));
-  EXPECT_TRUE(HatLinie({2000, -3600}, {1840, -3600}));
+  EXPECT_TRUE(HasLinie({X(0.1), -10000}, {X(0.1), -10160}));
+  EXPECT_TRUE(HasLinie({2000, -3600}, {1840, -3600}));
   const auto gitter = Linien(true);
   ASSERT_EQ(gitter.size(), 4u + 4u);
   EXPECT_EQ(gitter[0], (LogLinie{{X(0.01), -2000}, {X(0.01), -10000}, true}));
 
   // A scale value of 0 stands on the left edge and starts the range at 0.001.
   Draw("0@0.01@0.1@1@10@100|0@100");
-  EXPECT_TRUE(HatLinie({2000, -10000}, {2000, -10160}));
+  EXPECT_TRUE(HasLinie({2000, -10000}, {2000, -10160}));
   EXPECT_EQ(canvas.Texts()[2], "0");
 }
 
 TEST_F(Kornverteilung, FractionBandAboveThePlot) {
   Draw(Text({{8, "1"}}));
   // The band from 220 above the top to 1080 below it; the plot 1300 below.
-  EXPECT_TRUE(HatLinie({2000, -1780}, {14000, -1780}));
-  EXPECT_TRUE(HatLinie({2000, -2213}, {14000, -2213}));
-  EXPECT_TRUE(HatLinie({2000, -2646}, {14000, -2646}));
-  EXPECT_TRUE(HatLinie({2000, -3080}, {14000, -3080}));
-  EXPECT_TRUE(HatLinie({X(0.06), -1780}, {X(0.06), -3080}));  // silt and sand
-  EXPECT_TRUE(HatLinie({X(2), -2213}, {X(2), -3080}));        // sand and gravel
-  EXPECT_TRUE(HatLinie({X(6.3), -2646}, {X(6.3), -3080}));
-  EXPECT_TRUE(HatLinie({2000, -3300}, {14000, -3300}));  // the plot's top edge
+  EXPECT_TRUE(HasLinie({2000, -1780}, {14000, -1780}));
+  EXPECT_TRUE(HasLinie({2000, -2213}, {14000, -2213}));
+  EXPECT_TRUE(HasLinie({2000, -2646}, {14000, -2646}));
+  EXPECT_TRUE(HasLinie({2000, -3080}, {14000, -3080}));
+  EXPECT_TRUE(HasLinie({X(0.06), -1780}, {X(0.06), -3080}));  // silt and sand
+  EXPECT_TRUE(HasLinie({X(2), -2213}, {X(2), -3080}));        // sand and gravel
+  EXPECT_TRUE(HasLinie({X(6.3), -2646}, {X(6.3), -3080}));
+  EXPECT_TRUE(HasLinie({2000, -3300}, {14000, -3300}));  // the plot's top edge
   EXPECT_EQ(TextBei("Schlämmkorn"_cp, kTextGrundlinieMitte), (PointF{2000 + std::trunc((X(0.06) - 2000) / 2), -2105}));
   EXPECT_EQ(TextBei("Kieskorn", kTextGrundlinieMitte), (PointF{X(2) + std::trunc((X(63) - X(2)) / 2), -2538}));
   EXPECT_EQ(TextBei("Grob", kTextGrundlinieMitte), (PointF{X(20) + std::trunc((X(63) - X(20)) / 2), -2972}));
@@ -96,12 +96,12 @@ TEST_F(Kornverteilung, FractionBandAboveThePlot) {
   EXPECT_EQ(labels, (std::vector<std::string>{"0.001", "0.002", "0.006", "0.02", "0.06", "0.2", "0.6", "2", "6.3", "20",
                                               "63", "200"}));
   // The percentages scale on the lower plot: 67 units a percent.
-  EXPECT_TRUE(HatLinie({2000, -8660}, {1840, -8660}));
+  EXPECT_TRUE(HasLinie({2000, -8660}, {1840, -8660}));
 
   for (const char* kein : {"1 ", "", "2"}) {
     Draw(Text({{8, kein}}));
-    EXPECT_FALSE(HatLinie({2000, -1780}, {14000, -1780})) << kein;
-    EXPECT_TRUE(HatLinie({2000, -2000}, {14000, -2000})) << kein;
+    EXPECT_FALSE(HasLinie({2000, -1780}, {14000, -1780})) << kein;
+    EXPECT_TRUE(HasLinie({2000, -2000}, {14000, -2000})) << kein;
   }
 }
 
@@ -171,7 +171,7 @@ TEST_F(Kornverteilung, LineAt15PercentAndTriangles) {
              {5, "60@70@80"},
              {6, "0.001@0.02"},
              {7, "10@20"}}));
-  EXPECT_TRUE(HatLinie({X(0.2), Y(15)}, {X(2), Y(15)}));
+  EXPECT_TRUE(HasLinie({X(0.2), Y(15)}, {X(2), Y(15)}));
   EXPECT_EQ(Kreise(80).size(), 3u + 2u);  // the first curve's kind at both ends
   EXPECT_EQ(Kreuze(80).size(), 3u);       // the second group does not start with "1"
   // Triangles strictly inside the grain-size range.
@@ -189,8 +189,8 @@ TEST_F(Kornverteilung, LineAt15PercentAndTriangles) {
 // the first and the last of them; 0 read as 0.01.
 TEST_F(Kornverteilung, ExtraPolyline) {
   Draw(Text({{10, "0@0.1@1@1000"}, {12, "0@20@40@50"}}));
-  EXPECT_TRUE(HatLinie({X(0.01), Y(0)}, {X(0.1), Y(20)}));
-  EXPECT_TRUE(HatLinie({X(0.1), Y(20)}, {X(1), Y(40)}));
+  EXPECT_TRUE(HasLinie({X(0.01), Y(0)}, {X(0.1), Y(20)}));
+  EXPECT_TRUE(HasLinie({X(0.1), Y(20)}, {X(1), Y(40)}));
   EXPECT_EQ(Kreise(80), (std::vector<PointF>{{X(0.01) + 15, Y(0) - 15}, {X(1) + 15, Y(40) - 15}}));
   Draw(Text({{10, "0.1"}, {12, "20"}}));
   EXPECT_TRUE(Kreise(80).empty());

@@ -44,7 +44,7 @@ TEST(CLogDia, CreateRefusesAChartWithoutScale) {
     chart.SetDreieck(1, 50, 1);
     EXPECT_FALSE(chart.Create(layout)) << f.what;
     EXPECT_FALSE(chart.IsCreated()) << f.what;
-    EXPECT_FALSE(chart.HatLayout()) << f.what;
+    EXPECT_FALSE(chart.HasLayout()) << f.what;
     EXPECT_TRUE(chart.Dreiecke().empty()) << f.what;
     EXPECT_EQ(chart.XToScreen(1, CLogDia::kDiagramm), 0) << f.what;
     EXPECT_EQ(chart.ScreenToX(100), 0.0) << f.what;

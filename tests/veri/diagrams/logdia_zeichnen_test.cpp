@@ -61,7 +61,7 @@ struct Gezeichnet {
       if (item.kind == DrawnItem::Kind::Text && item.text == text) return &item;
     return nullptr;
   }
-  bool HatLinie(PointF a, PointF b) const {
+  bool HasLinie(PointF a, PointF b) const {
     for (const DrawnItem& item : canvas.ItemsOf(DrawnItem::Kind::Line))
       if (std::abs(item.points[0].x - a.x) < 1e-9 && std::abs(item.points[0].y - a.y) < 1e-9 &&
           std::abs(item.points[1].x - b.x) < 1e-9 && std::abs(item.points[1].y - b.y) < 1e-9)
@@ -79,13 +79,13 @@ TEST(CLogDiaZeichnen, GridAndScalesWithTheCallersPen) {
     EXPECT_EQ(linie.pen, (Color{0, 0, 255}));
     EXPECT_EQ(linie.penWidth, 3);
   }
-  EXPECT_TRUE(g.HatLinie(Canvas(0, 0), Canvas(8000, 0))) << "100 %";
-  EXPECT_TRUE(g.HatLinie(Canvas(0, -5000), Canvas(8000, -5000))) << "0 %";
-  EXPECT_TRUE(g.HatLinie(Canvas(0, 0), Canvas(0, -5000))) << "0.02 mm";
-  EXPECT_TRUE(g.HatLinie(Canvas(8000, 0), Canvas(8000, -5000))) << "100 mm";
+  EXPECT_TRUE(g.HasLinie(Canvas(0, 0), Canvas(8000, 0))) << "100 %";
+  EXPECT_TRUE(g.HasLinie(Canvas(0, -5000), Canvas(8000, -5000))) << "0 %";
+  EXPECT_TRUE(g.HasLinie(Canvas(0, 0), Canvas(0, -5000))) << "0.02 mm";
+  EXPECT_TRUE(g.HasLinie(Canvas(8000, 0), Canvas(8000, -5000))) << "100 mm";
   const int x1 = g.chart.XToScreen(1, CLogDia::kDiagramm);
-  EXPECT_TRUE(g.HatLinie(Canvas(x1, 0), Canvas(x1, -5000))) << "1 mm";
-  EXPECT_TRUE(g.HatLinie(Canvas(0, -2500), Canvas(-133, -2500))) << "tick of 50 %, 2/3 of the distance";
+  EXPECT_TRUE(g.HasLinie(Canvas(x1, 0), Canvas(x1, -5000))) << "1 mm";
+  EXPECT_TRUE(g.HasLinie(Canvas(0, -2500), Canvas(-133, -2500))) << "tick of 50 %, 2/3 of the distance";
 
   // Percentage labels: right-aligned left of the ticks, centred on their line.
   const DrawnItem* fuenfzig = g.Text("50");
@@ -122,7 +122,7 @@ TEST(CLogDiaZeichnen, XAxisValuesLeftOfTheAxisAreLeftOut) {
   const DrawnItem* zwei = g.Text("2,0");
   ASSERT_NE(zwei, nullptr);
   const int x2 = g.chart.XToScreen(2, CLogDia::kDiagramm);
-  EXPECT_TRUE(g.HatLinie(Canvas(x2, -5000), Canvas(x2, -5100))) << "tick below the plot area";
+  EXPECT_TRUE(g.HasLinie(Canvas(x2, -5000), Canvas(x2, -5100))) << "tick below the plot area";
   EXPECT_NEAR(zwei->points[0].x + 3 * 0.6 * zwei->font.pixelSize / 2, Canvas(x2, 0).x, 0.1) << "centred";
   EXPECT_NEAR(zwei->points[0].y, Canvas(0, -5150).y, 0.1) << "top-aligned under it";
   ASSERT_NE(g.Text("200"), nullptr) << "right of x max it is still drawn";
@@ -131,7 +131,7 @@ TEST(CLogDiaZeichnen, XAxisValuesLeftOfTheAxisAreLeftOut) {
   ASSERT_NE(oben, nullptr);
   EXPECT_NEAR(oben->degrees, 270.1, 1e-12) << "turned";
   const int x6 = g.chart.XToScreen(6, CLogDia::kDiagramm);
-  EXPECT_TRUE(g.HatLinie(Canvas(x6, 0), Canvas(x6, 200))) << "tick above the plot area";
+  EXPECT_TRUE(g.HasLinie(Canvas(x6, 0), Canvas(x6, 200))) << "tick above the plot area";
   EXPECT_NEAR(oben->points[0].x, Canvas(x6 - 130, 0).x, 0.1);
   EXPECT_NEAR(oben->points[0].y, Canvas(0, 300).y, 0.1);
 }
@@ -184,7 +184,7 @@ TEST(CLogDiaZeichnen, FractionBandShowsTheFinePartOnlyForSmallSizes) {
   EXPECT_NEAR(fein.Text("Steine")->font.pixelSize, 230 * kMassstab * 0.875, 1e-9);
   const int x0001 = fein.chart.XToScreen(0.001, CLogDia::kDiagramm);
   EXPECT_LT(x0001, 0) << "the fine part reaches to 0.001 mm, left of the plot area";
-  EXPECT_TRUE(fein.HatLinie(Canvas(x0001, 0), Canvas(x0001, 1015)));
+  EXPECT_TRUE(fein.HasLinie(Canvas(x0001, 0), Canvas(x0001, 1015)));
   const std::vector<std::string> texte = fein.canvas.Texts();
   EXPECT_EQ(std::count(texte.begin(), texte.end(), "Fein-"), 3);
 
@@ -200,7 +200,7 @@ TEST(CLogDiaZeichnen, TheAngleTurnsGeometryAndTexts) {
   layout.winkel = 15;
   Gezeichnet g(layout);
   const LogPunkt ecke = g.chart.RotatePoint(8000, 0);
-  EXPECT_TRUE(g.HatLinie(Canvas(0, 0), Canvas(ecke.x, ecke.y))) << "the 100 % line, turned";
+  EXPECT_TRUE(g.HasLinie(Canvas(0, 0), Canvas(ecke.x, ecke.y))) << "the 100 % line, turned";
   EXPECT_LT(ecke.y, 0) << "-1 degree: clockwise";
   EXPECT_NEAR(g.Text("Korndurchmesser [mm]")->degrees, 1.6, 1e-12);
 }

@@ -51,10 +51,10 @@ TEST_F(Rammsonde, PageFromAStartMetre) {
   EXPECT_EQ(balken[0].points, (std::vector<PointF>{{1516, -2000}, {5500, -2000}, {5500, -2279}, {1516, -2279}}));
   EXPECT_EQ(balken[24].points[1], (PointF{1500 + 44 * 200, -2000 - 24 * 279}));
   // The outline of the first bar from the left edge.
-  EXPECT_TRUE(HatLinie({1500, -2000}, {5500, -2000}));
-  EXPECT_TRUE(HatLinie({5500, -2279}, {1500, -2279}));
+  EXPECT_TRUE(HasLinie({1500, -2000}, {5500, -2000}));
+  EXPECT_TRUE(HasLinie({5500, -2279}, {1500, -2279}));
   // The frame is 30 layers high.
-  EXPECT_TRUE(HatLinie({11500, -2000}, {11500, -10370}));
+  EXPECT_TRUE(HasLinie({11500, -2000}, {11500, -10370}));
 
   const auto ticks = TiefenTicks();
   ASSERT_EQ(ticks.size(), 26u);

@@ -59,12 +59,12 @@ TEST_F(Zustand, FlowDiagramPointsFlowLineAndLiquidLimit) {
   Draw(DrawZustandWl, kWlRc, kWlSkalen + "|10@15@25@30@50|45@40@35@20@30|10@45@50@30|34.7");
   EXPECT_EQ(Kreuze(50), (std::vector<PointF>{{XWl(15), -5000}, {XWl(25), -6000}, {XWl(30), -9000}}));
   // Ticks at the blow counts, labels 460 below.
-  EXPECT_TRUE(HatLinie({XWl(20), -9000}, {XWl(20), -9160}));
+  EXPECT_TRUE(HasLinie({XWl(20), -9000}, {XWl(20), -9160}));
   EXPECT_EQ(TextBei("25", kTextGrundlinieMitte), (PointF{XWl(25), -9460}));
   EXPECT_EQ(TextBei("60", kTextGrundlinieRechts), (PointF{1340, -1100}));
   // The flow line from (10, 45) to (50, 30) and the line at 25 blows.
-  EXPECT_TRUE(HatLinie({1500, -4000}, {11500, -7000}));
-  EXPECT_TRUE(HatLinie({XWl(25), -9000}, {XWl(25), -1000}));
+  EXPECT_TRUE(HasLinie({1500, -4000}, {11500, -7000}));
+  EXPECT_TRUE(HasLinie({XWl(25), -9000}, {XWl(25), -1000}));
   // wl read at 25 blows, with the grid pen.
   ASSERT_EQ(Linien(true).size(), 1u);
   EXPECT_EQ(Linien(true)[0], (LogLinie{{XWl(25), -6060}, {1500, -6060}, true}));
@@ -81,7 +81,7 @@ TEST_F(Zustand, FlowDiagramPointsFlowLineAndLiquidLimit) {
 // at minus infinity.
 TEST_F(Zustand, ZeroBlowsOnTheLeftEdge) {
   Draw(DrawZustandWl, kWlRc, "0@10@100|20@60|0@1|40@40");
-  EXPECT_TRUE(HatLinie({1500, -9000}, {1500, -9160}));
+  EXPECT_TRUE(HasLinie({1500, -9000}, {1500, -9160}));
   // -2 to 2 in logs: 1 blow lies in the middle.
   EXPECT_EQ(Kreuze(50), (std::vector<PointF>{{6500, -5000}}));
 }
@@ -95,8 +95,8 @@ TEST_F(Zustand, PlasticLimitStrip) {
   ASSERT_EQ(grau.size(), 1u);
   EXPECT_EQ(grau[0].brush, kDiagrammGrau);
   EXPECT_EQ(grau[0].points, (std::vector<PointF>{{3500, -1020}, {8500, -1020}, {8500, -2500}, {3500, -2500}}));
-  EXPECT_TRUE(HatLinie({3500, -840}, {3500, -2500}));
-  EXPECT_TRUE(HatLinie({8500, -840}, {8500, -2500}));
+  EXPECT_TRUE(HasLinie({3500, -840}, {3500, -2500}));
+  EXPECT_TRUE(HasLinie({8500, -840}, {8500, -2500}));
   // Labels in fractions on every tick but the last.
   EXPECT_EQ(TextBei("0.5", kTextGrundlinieMitte), (PointF{9500, -2960}));
   EXPECT_TRUE(std::isnan(TextBei("0.6", kTextGrundlinieMitte).x));
@@ -131,12 +131,12 @@ TEST_F(Zustand, ConsistencyIndexStrip) {
   EXPECT_EQ(labels, (std::vector<std::string>{"1.4", "1.2", "1", "0.8", "0.4"}));
   EXPECT_EQ(TextBei("0.4", kTextGrundlinieMitte), (PointF{9520, -2960}));
   // Range limits and names below the strip.
-  EXPECT_TRUE(HatLinie({4500, -2500}, {4500, -2150}));
-  EXPECT_TRUE(HatLinie({1500, -2150}, {11500, -2150}));
+  EXPECT_TRUE(HasLinie({4500, -2500}, {4500, -2150}));
+  EXPECT_TRUE(HasLinie({1500, -2150}, {11500, -2150}));
   EXPECT_EQ(TextBei("fest", kTextGrundlinieMitte), (PointF{3000, -2430}));
   EXPECT_EQ(TextBei("flüssig"_cp, kTextGrundlinieMitte), (PointF{10500, -2430}));
   // The marker at Ic = 0.9: a line and a black triangle.
-  EXPECT_TRUE(HatLinie({7000, -840}, {7000, -2150}));
+  EXPECT_TRUE(HasLinie({7000, -840}, {7000, -2150}));
   const auto dreieck = Formen(Kind::Polygon);
   ASSERT_EQ(dreieck.size(), 1u);
   EXPECT_EQ(dreieck[0].points, (std::vector<PointF>{{7000, -2150}, {6920, -2000}, {7080, -2000}}));
@@ -159,7 +159,7 @@ const DiagrammRahmen kIpRc{1500, -1000, 10500, -6000};
 TEST_F(Zustand, PlasticityChartLines) {
   Draw(DrawZustandIp, kIpRc, Text({}));
   // The A-line through its corners, between Ip 4 and 7 with the grid pen.
-  EXPECT_TRUE(HatLinie({4047, -5600}, {4458, -5300}));
+  EXPECT_TRUE(HasLinie({4047, -5600}, {4458, -5300}));
   EXPECT_EQ(Linien(false).back(), (LogLinie{{4458, -5300}, {10349, -1000}, false}));
   EXPECT_NEAR(kALinieOben.y, 0.73 * (kALinieOben.x - 20), 1e-4);
   const auto gitter = Linien(true);
@@ -184,8 +184,8 @@ TEST_F(Zustand, PlasticityChartMark) {
   EXPECT_EQ(ringe[0].points, (std::vector<PointF>{{5855, -3855}, {6145, -4145}}));
   EXPECT_EQ(ringe[1].brush, kBlack);
   EXPECT_EQ(ringe[1].points, (std::vector<PointF>{{5930, -3930}, {6070, -4070}}));
-  EXPECT_TRUE(HatLinie({6000, -6000}, {6000, -4000}));
-  EXPECT_TRUE(HatLinie({6000, -4000}, {1500, -4000}));
+  EXPECT_TRUE(HasLinie({6000, -6000}, {6000, -4000}));
+  EXPECT_TRUE(HasLinie({6000, -4000}, {1500, -4000}));
 
   // Beyond the scales still marked; 0.001 or less, or empty: no mark.
   Draw(DrawZustandIp, kIpRc, Text({{15, "1.2"}, {16, "0.2"}}));

@@ -67,8 +67,8 @@ TEST(KornformBlatt, TheRecordHoldsAllThirtyMasses) {
   EXPECT_EQ(blatt.StoreTo(), "12.5|187.5|" + std::string(28, '|'));
   blatt.zeilen[14].gut = "3";  // the disabled row is stored as well
   EXPECT_EQ(GetField(blatt.StoreTo(), '|', 29), "3.0");
-  EXPECT_FALSE(CGeo_b_KornformModel::IstEingabeZeile(14));
-  EXPECT_TRUE(CGeo_b_KornformModel::IstEingabeZeile(13));
+  EXPECT_FALSE(CGeo_b_KornformModel::IsEingabeZeile(14));
+  EXPECT_TRUE(CGeo_b_KornformModel::IsEingabeZeile(13));
 }
 
 // --- Flakiness index --------------------------------------------------------------

@@ -174,7 +174,7 @@ TEST_F(GeoDialoge, ShellContentTakesTheSheetsValueThroughTheCallsOpener) {
   CGeo_MuschelschalenModel m;
   m.LoadFrom(aufruf);
   EXPECT_EQ(m.istwert, "7");
-  ASSERT_TRUE(m.HatBlatt());
+  ASSERT_TRUE(m.HasBlatt());
   ASSERT_TRUE(m.OnBerechnen());
   EXPECT_EQ(gegeben, "600;42;7;");
   EXPECT_EQ(titel, "Muschelschalengehalt DIN-EN 933-7 [M.-%] :  [24-033] 8/11 Edelsplitt");
@@ -193,7 +193,7 @@ TEST_F(GeoDialoge, ShellContentTakesTheSheetsValueThroughTheCallsOpener) {
 
   CGeo_MuschelschalenModel ohne;
   ohne.LoadFrom(Aufruf(1027));
-  EXPECT_FALSE(ohne.HatBlatt());
+  EXPECT_FALSE(ohne.HasBlatt());
   EXPECT_FALSE(ohne.OnBerechnen());
 }
 
@@ -426,7 +426,7 @@ TEST_F(Zusammensetzung, RoundingGoesToTheLargestShareAndTheVolumePerKilogram) {
   EXPECT_EQ(m.zeilen[0].istKategorie, "Rc<t>90<n>");
   EXPECT_EQ(Urteil(m, 11), 1);
   EXPECT_EQ(m.zeilen[3].istKategorie, "Rb<t>10-<n>") << "met without a category list: the required text";
-  EXPECT_TRUE(m.IstMasseEditierbar(11));
+  EXPECT_TRUE(m.IsMasseEditierbar(11));
 
   m.zeilen[0].masse = "0";
   m.zeilen[1].masse = "0";
@@ -443,9 +443,9 @@ TEST_F(Zusammensetzung, TheSetDecidesNamesRowsAndWhatCanBeEntered) {
   CGeo_StofflZusammensetzungModel hmva = Offen("||HMVA|HMVA");
   EXPECT_EQ(hmva.zeilen[0].name, "Metalle");
   EXPECT_EQ(hmva.zeilen[0].kriterium, "<= 5.0");
-  EXPECT_TRUE(hmva.IstMasseEditierbar(2));
-  EXPECT_FALSE(hmva.IstMasseEditierbar(3)) << "rows that are not stored cannot be entered";
-  EXPECT_FALSE(hmva.IstNameEditierbar(2));
+  EXPECT_TRUE(hmva.IsMasseEditierbar(2));
+  EXPECT_FALSE(hmva.IsMasseEditierbar(3)) << "rows that are not stored cannot be entered";
+  EXPECT_FALSE(hmva.IsNameEditierbar(2));
   hmva.zeilen[0].masse = "4";
   hmva.zeilen[2].masse = "96";
   hmva.Recalc();
@@ -455,9 +455,9 @@ TEST_F(Zusammensetzung, TheSetDecidesNamesRowsAndWhatCanBeEntered) {
   EXPECT_EQ(e.erfuelltStatus, "1") << "Unverbranntes absent";
 
   CGeo_StofflZusammensetzungModel rc = Offen("||RC_BAUSTOFFE|RC_BAUSTOFFE");
-  EXPECT_FALSE(rc.IstNameEditierbar(5));
-  EXPECT_TRUE(rc.IstNameEditierbar(6));
-  EXPECT_FALSE(rc.IstMasseEditierbar(11)) << "the floating volume only under ARS 6/2016";
+  EXPECT_FALSE(rc.IsNameEditierbar(5));
+  EXPECT_TRUE(rc.IsNameEditierbar(6));
+  EXPECT_FALSE(rc.IsMasseEditierbar(11)) << "the floating volume only under ARS 6/2016";
   rc.StoreTo(e);
   EXPECT_TRUE(e.ergebnis.starts_with("[0]"));
   EXPECT_EQ(e.erfuelltStatus, "9");

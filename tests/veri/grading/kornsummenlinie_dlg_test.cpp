@@ -233,7 +233,7 @@ TEST_F(KornsummenlinieDlg, ShiftAltOnTheChartOpensTheEditorWhoseDraggedPointBeco
           EXPECT_EQ(e->windowTitle(), "VSE");
           ASSERT_EQ(e->model.Anzahl(), 10);
           EXPECT_EQ(e->model.Durchgang(5), 55);  // 2 mm
-          EXPECT_FALSE(e->model.IstBeweglich(9));
+          EXPECT_FALSE(e->model.IsBeweglich(9));
           EXPECT_EQ(e->model.Diagramm().Dreiecke().size(), d->model.EditorDreiecke().size());
           // "Ende ..." stays above the drawing; the window fits the screen.
           auto* ende = Find<QPushButton>(e, "1");

@@ -133,10 +133,10 @@ TEST_F(KornsummenlinieModell, MassesBecomePercentagesCurveAndCharacteristicValue
 
 TEST_F(KornsummenlinieModell, TheGradingCurveEditorGetsTheSievesAndGivesBackMasses) {
   CGeo_KornsummenlinieModel model = Model();
-  EXPECT_FALSE(model.KannEditorOeffnen()) << "no dry mass";
+  EXPECT_FALSE(model.CanEditorOeffnen()) << "no dry mass";
   Enter(model);
   model.SelectVorschrift(0);  // V1: 90-99 % through 16 mm
-  ASSERT_TRUE(model.KannEditorOeffnen());
+  ASSERT_TRUE(model.CanEditorOeffnen());
 
   const VseAufruf aufruf = model.EditorAufruf();
   EXPECT_EQ(aufruf.punkte,

@@ -78,25 +78,25 @@ TEST(KornsummenlinieWerte, PrintChoice) {
   ks::SetGewaehlt(choice, "kw_d60", true);
   ks::SetGewaehlt(choice, "kw_U", true);
   EXPECT_EQ(choice, "#kw_U#kw_d60#");
-  EXPECT_TRUE(ks::IstGewaehlt(choice, "kw_d60"));
-  EXPECT_FALSE(ks::IstGewaehlt(choice, "kw_d6"));
+  EXPECT_TRUE(ks::IsGewaehlt(choice, "kw_d60"));
+  EXPECT_FALSE(ks::IsGewaehlt(choice, "kw_d6"));
   ks::SetGewaehlt(choice, "kw_U", false);
   ks::SetGewaehlt(choice, "kw_d60", false);
   EXPECT_EQ(choice, "#");
-  EXPECT_FALSE(ks::IstGewaehlt(choice, "kw_U"));
+  EXPECT_FALSE(ks::IsGewaehlt(choice, "kw_U"));
 }
 
 TEST(KornsummenlinieWerte, DefaultPrintChoiceFile) {
   testing_support::TempDir dir;
-  EXPECT_EQ(ks::LeseVorgabe(dir.path()), "") << "a missing file is an empty choice";
-  ASSERT_TRUE(ks::SchreibeVorgabe(dir.path(), "#kw_U#kw_d60#")) << "the #meta folder is created";
+  EXPECT_EQ(ks::ReadVorgabe(dir.path()), "") << "a missing file is an empty choice";
+  ASSERT_TRUE(ks::WriteVorgabe(dir.path(), "#kw_U#kw_d60#")) << "the #meta folder is created";
   EXPECT_EQ(testing_support::ReadBytes(dir.path() / "#daten" / "#meta" / "#vorgabe_kennwerte_im_druck"),
             "#kw_U#kw_d60#");
-  EXPECT_EQ(ks::LeseVorgabe(dir.path()), "#kw_U#kw_d60#");
+  EXPECT_EQ(ks::ReadVorgabe(dir.path()), "#kw_U#kw_d60#");
   testing_support::WriteBytes(ks::VorgabeDatei(dir.path()), "#kw_C#\r\n#kw_U#\r\n");
-  EXPECT_EQ(ks::LeseVorgabe(dir.path()), "#kw_C#") << "the first line only";
+  EXPECT_EQ(ks::ReadVorgabe(dir.path()), "#kw_C#") << "the first line only";
   testing_support::WriteBytes(dir.path() / "blocked", "a file where a folder should be");
-  EXPECT_FALSE(ks::SchreibeVorgabe(dir.path() / "blocked", "#"));
+  EXPECT_FALSE(ks::WriteVorgabe(dir.path() / "blocked", "#"));
 }
 
 TEST(KornsummenlinieWerte, ValuesInWritingOrder) {

@@ -224,7 +224,7 @@ TEST(RecalcProctor, EqualWaterContentsStillGiveACurve) {
 TEST(RecalcProctor, OversizeCorrection) {
   Auswertung a{FuenfPunkte()};
   a.m.ueberkorn = "20", a.m.ueberkornWasser = "2", a.m.ueberkornDichte = "2.65";
-  ASSERT_TRUE(HatUeberkornKorrektur(a.m));
+  ASSERT_TRUE(HasUeberkornKorrektur(a.m));
   a.Run();
   const double u = 0.2, wu = 0.02, rhoSu = 2.65;
   const ProctorSpalte& s = a.m.spalten[0];
@@ -256,9 +256,11 @@ TEST(RecalcProctor, OversizeCorrection) {
     b.m.ueberkornWasser = fall == 1 ? "" : "2";
     b.m.ueberkornDichte = fall == 2 ? "" : "2.65";
     b.Run();
-    EXPECT_FALSE(HatUeberkornKorrektur(b.m)) << fall;
+    EXPECT_FALSE(HasUeberkornKorrektur(b.m)) << fall;
     EXPECT_EQ(b.m.spalten[0].wStrich, "") << fall;
-    if (fall == 0) EXPECT_EQ(b.m.ueberkorn, "");
+    if (fall == 0) {
+      EXPECT_EQ(b.m.ueberkorn, "");
+    }
   }
 }
 

@@ -51,8 +51,8 @@ TEST(CVseModel, PlacesThePointsOnTheChart) {
   EXPECT_EQ(e.model.Position(0).x, chart.XToScreen(0.063, CLogDia::kDiagramm) + 700) << "a decimal comma is read";
   EXPECT_EQ(e.model.Position(3), (LogPunkt{chart.XToScreen(16, CLogDia::kDiagramm) + 700, -150})) << "100 %";
   EXPECT_EQ(e.model.Position(1).y, -kPlotHoehe + kPlotHoehe * 40 / 100 - 150);
-  EXPECT_TRUE(e.model.IstBeweglich(2));
-  EXPECT_FALSE(e.model.IstBeweglich(3));
+  EXPECT_TRUE(e.model.IsBeweglich(2));
+  EXPECT_FALSE(e.model.IsBeweglich(3));
 }
 
 TEST(CVseModel, GrabsOnlyMovablePointsAndShowsThePositionInTheCaption) {

@@ -36,7 +36,7 @@ bool StarteBlatt(CPCBerDlgModel& blatt) {
 
 // --- Evaluation sheet ----------------------------------------------------------------
 
-bool IstOrange(QWidget* d, const char* id) {
+bool IsOrange(QWidget* d, const char* id) {
   return Find<QLineEdit>(d, id)->palette().color(QPalette::Base) == QColor(255, 128, 64);
 }
 
@@ -55,8 +55,8 @@ TEST(AlkaliRechView, EvaluatesWhenACellIsLeftAndMarksMissingInputsOrange) {
         EXPECT_EQ(d->objectName(), "209");
         EXPECT_EQ(d->windowTitle(), QString::fromUtf8("Alkaliempfindliche Bestandteile         Prüf-Nr.: "));
         EXPECT_EQ(Text(d, "3121"), "80.00");
-        EXPECT_TRUE(IstOrange(d, "3183")) << "W_PF of 4/8 is missing for the shares";
-        EXPECT_FALSE(IstOrange(d, "3121"));
+        EXPECT_TRUE(IsOrange(d, "3183")) << "W_PF of 4/8 is missing for the shares";
+        EXPECT_FALSE(IsOrange(d, "3121"));
         EXPECT_TRUE(Find<QLineEdit>(d, "3120")->isReadOnly());
         // 4/8: W_PF 15, W_PO 5; the flint weighings.
         Type(d, "3183", "15");
@@ -65,7 +65,7 @@ TEST(AlkaliRechView, EvaluatesWhenACellIsLeftAndMarksMissingInputsOrange) {
         EXPECT_EQ(Text(d, "3182"), "80.0");
         EXPECT_EQ(Text(d, "3184"), "15.0");
         EXPECT_EQ(Text(d, "3185"), "5.0");
-        EXPECT_FALSE(IstOrange(d, "3183")) << "the mark goes once the input is there";
+        EXPECT_FALSE(IsOrange(d, "3183")) << "the mark goes once the input is there";
         Type(d, "3229", "30");
         Type(d, "3225", "18,5");
         Type(d, "3228", "29.5");

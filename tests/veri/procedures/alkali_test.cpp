@@ -91,7 +91,7 @@ TEST_F(AlkaliAuswertungDaten, PetrographyFlintAndOpalOfALargeClass) {
   EXPECT_EQ(Z(k4_8, kW_50F), "3.3");
   EXPECT_EQ(Klassen(k4_8), std::make_pair(1, 1));
   for (int zeile : {kW_PU_g, kW_PF_g, kW_PO_g, kG_FE, kG_FL, kG_FW, kG_NE, kG_NV})
-    EXPECT_FALSE(daten.IstMarkiert(k4_8, zeile)) << zeile;
+    EXPECT_FALSE(daten.IsMarkiert(k4_8, zeile)) << zeile;
 
   // More reactive flint: 5 x 0.5 + 3.0 is above 4.
   Z(k4_8, kG_FE) = "";
@@ -126,25 +126,25 @@ TEST_F(AlkaliAuswertungDaten, SmallClassesTakeTheOpalShareOfTheirOwnSample) {
     EXPECT_EQ(Z(k2_4, kW_O4), f.opal) << f.nv;
     EXPECT_EQ(Klassen(k2_4), std::make_pair(f.klasse, f.klasse)) << "both marks follow the opal share";
   }
-  EXPECT_TRUE(daten.IstMarkiert(k2_4, kG_NV));
-  EXPECT_FALSE(daten.IstMarkiert(k2_4, kG_NE));
+  EXPECT_TRUE(daten.IsMarkiert(k2_4, kG_NV));
+  EXPECT_FALSE(daten.IsMarkiert(k2_4, kG_NE));
 }
 
 TEST_F(AlkaliAuswertungDaten, MissingInputsAreMarkedAndUnmarked) {
   daten.Evaluate();
   const std::set<int> fehlend = {kW_PU_g, kW_PF_g, kW_PO_g, kG_FE, kG_FL, kG_FW, kG_NE, kG_NV};
   for (int zeile = 0; zeile < kAlkaliZeilen; ++zeile)
-    EXPECT_EQ(daten.IstMarkiert(k8_16, zeile), fehlend.count(zeile) == 1) << zeile;
+    EXPECT_EQ(daten.IsMarkiert(k8_16, zeile), fehlend.count(zeile) == 1) << zeile;
   // The small classes: only the sodium-hydroxide test is theirs.
-  EXPECT_TRUE(daten.IstMarkiert(k1_2, kG_NE));
-  EXPECT_FALSE(daten.IstMarkiert(k1_2, kW_PU_g));
+  EXPECT_TRUE(daten.IsMarkiert(k1_2, kG_NE));
+  EXPECT_FALSE(daten.IsMarkiert(k1_2, kW_PU_g));
   EXPECT_EQ(daten.NimmGeaenderte().size(), 3 * fehlend.size() + 2 * 2);
   EXPECT_TRUE(daten.NimmGeaenderte().empty()) << "taken once";
 
   Z(k8_16, kG_NE) = "100";
   Z(k8_16, kG_NV) = "99";
   daten.Evaluate();
-  EXPECT_FALSE(daten.IstMarkiert(k8_16, kG_NE));
+  EXPECT_FALSE(daten.IsMarkiert(k8_16, kG_NE));
   EXPECT_EQ(daten.NimmGeaenderte().size(), 2u);
   EXPECT_EQ(Klassen(k8_16), std::make_pair(0, 0)) << "no G_PE: no opal share, no marks";
 
@@ -158,7 +158,7 @@ TEST_F(AlkaliAuswertungDaten, MissingInputsAreMarkedAndUnmarked) {
   daten.Evaluate();
   EXPECT_EQ(Z(k8_16, kFlintDichte), "3478");
   EXPECT_EQ(Z(k8_16, kReaktFlint), "");
-  EXPECT_TRUE(daten.IstMarkiert(k8_16, kG_FE));
+  EXPECT_TRUE(daten.IsMarkiert(k8_16, kG_FE));
   EXPECT_EQ(Klassen(k8_16), std::make_pair(2, 0)) << "1.0 % opal; without reactive flint no OF mark";
 }
 
@@ -188,10 +188,10 @@ TEST(AlkaliRechBlatt, ControlIdsAndExchangeCells) {
   EXPECT_EQ(AlkaliAustauschZellen().size(), 43u);
   EXPECT_EQ(CPcDlg_B_AlkaliRechModel::ZellenId(k4_8, kFlintDichte), 3128);
   EXPECT_EQ(CPcDlg_B_AlkaliRechModel::ZellenId(k16_32, kW_50F), 3220);
-  EXPECT_TRUE(CPcDlg_B_AlkaliRechModel::IstEingabe(k1_2, kG_NV));
-  EXPECT_FALSE(CPcDlg_B_AlkaliRechModel::IstEingabe(k1_2, kW_PU_g));
-  EXPECT_TRUE(CPcDlg_B_AlkaliRechModel::IstEingabe(k8_16, kG_NW));
-  EXPECT_FALSE(CPcDlg_B_AlkaliRechModel::IstEingabe(k8_16, kG_PE));
+  EXPECT_TRUE(CPcDlg_B_AlkaliRechModel::IsEingabe(k1_2, kG_NV));
+  EXPECT_FALSE(CPcDlg_B_AlkaliRechModel::IsEingabe(k1_2, kW_PU_g));
+  EXPECT_TRUE(CPcDlg_B_AlkaliRechModel::IsEingabe(k8_16, kG_NW));
+  EXPECT_FALSE(CPcDlg_B_AlkaliRechModel::IsEingabe(k8_16, kG_PE));
   EXPECT_EQ(blatt.titel,
             "Alkaliempfindliche Bestandteile         Pr\xFC"
             "f-Nr.: ");
@@ -259,7 +259,7 @@ TEST(AlkaliRechBlatt, WritesOnlyCellsThatHoldDataIntoTheInputRecord) {
   blatt.LoadFrom("");
   std::string eingabe = std::string(11, '@') + "|7" + std::string(29, '@') + "|2@0@0@0@0@0@0@0@0@0|1@0@0@0@0";
   std::string vorher = eingabe;
-  blatt.SchreibeEingabeDaten(eingabe);
+  blatt.WriteEingabeDaten(eingabe);
   EXPECT_EQ(eingabe, vorher) << "an empty sheet changes nothing";
 
   // 4/8: petrography, flint and the sodium-hydroxide test; 1/2: its test.
@@ -276,7 +276,7 @@ TEST(AlkaliRechBlatt, WritesOnlyCellsThatHoldDataIntoTheInputRecord) {
     blatt.SetZelle(id, text);
   std::string auswertung;
   blatt.StoreTo(auswertung);
-  blatt.SchreibeEingabeDaten(eingabe);
+  blatt.WriteEingabeDaten(eingabe);
   std::vector<std::string> petro, naoh;
   std::vector<int> klassen, einstufung;
   GetFieldList(eingabe, petro, 12, 0);
@@ -293,7 +293,7 @@ TEST(AlkaliRechBlatt, WritesOnlyCellsThatHoldDataIntoTheInputRecord) {
 
   // Into an empty record: the fields up to the last place written.
   std::string neu;
-  blatt.SchreibeEingabeDaten(neu);
+  blatt.WriteEingabeDaten(neu);
   EXPECT_EQ(CountFields(neu, '|'), 3);
   EXPECT_EQ(GetSubField(neu, 2, 7), "2");
 }

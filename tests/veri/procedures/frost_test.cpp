@@ -250,7 +250,7 @@ TEST_F(FrostModel, HmvaHasNoRowBelow071) {
   // An old record with values in row 2.
   C_PCDlg_widerstandfrostModel& model = Frost(50, "[1][|||||1.0 1.0 1.0 5.0 5.0 5.0 1.0 1.0 1.0][]");
   EXPECT_TRUE(model.HmvaModus());
-  EXPECT_FALSE(model.IstZeileAktiv(1));
+  EXPECT_FALSE(model.IsZeileAktiv(1));
   EXPECT_EQ(model.einzelwerte[3], "");
   EXPECT_EQ(model.mittelwerte[1], "");
   EXPECT_EQ(model.sollListen[0].GetRowCount(), 1);

@@ -57,11 +57,11 @@ TEST(LaBlatt, ReadsItsRecordAndShowsTheMethyleneBlueForm) {
   la.LoadFrom("[5000;3775]");
   EXPECT_EQ(la.Zelle(1035), "24.5");
   EXPECT_EQ(la.Zelle(1036), "25");
-  EXPECT_FALSE(la.IstMethylenblau());
+  EXPECT_FALSE(la.IsMethylenblau());
   EXPECT_EQ(la.Beschriftungen().rueckstand, "> 1,6mm [g]");
 
   C_B_PCDlg_LASplittSchotterModel mb(2);
-  EXPECT_TRUE(mb.IstMethylenblau());
+  EXPECT_TRUE(mb.IsMethylenblau());
   EXPECT_EQ(mb.Beschriftungen().formel, "E/20");
   EXPECT_EQ(mb.Beschriftungen().einzelwert, "Einzelwert  [g/kg]");
   EXPECT_EQ(C_B_PCDlg_LASplittSchotterModel(73).Beschriftungen().formel, "E/3");

@@ -182,24 +182,24 @@ BlattStarter Tippe(std::map<int, std::string> eingaben, bool ok = true) {
 
 TEST_F(LaSzModel, RowSheetsInLaMode) {
   Open(17);
-  EXPECT_EQ(model->BerechneZeile(0, Tippe({{1147, "2000"}, {1145, "1950"}, {1410, "99"}})), BlattAufruf::Bestaetigt);
+  EXPECT_EQ(model->ComputeZeile(0, Tippe({{1147, "2000"}, {1145, "1950"}, {1410, "99"}})), BlattAufruf::Bestaetigt);
   EXPECT_EQ(model->berechnungen[0], "[2000.0;1950.0;]") << "one row in LA mode";
   EXPECT_EQ(model->einzelwerte[0], "2.5");
 
-  EXPECT_EQ(model->BerechneZeile(1, Tippe({{1033, "5000"}, {1034, "3800"}})), BlattAufruf::Bestaetigt);
-  EXPECT_EQ(model->BerechneZeile(2, Tippe({{1033, "5000"}, {1034, "4100"}})), BlattAufruf::Bestaetigt);
+  EXPECT_EQ(model->ComputeZeile(1, Tippe({{1033, "5000"}, {1034, "3800"}})), BlattAufruf::Bestaetigt);
+  EXPECT_EQ(model->ComputeZeile(2, Tippe({{1033, "5000"}, {1034, "4100"}})), BlattAufruf::Bestaetigt);
   EXPECT_EQ(model->berechnungen[1], "[5000.0;3800.0]");
   EXPECT_EQ(model->einzelwerte[3], "24");
   EXPECT_EQ(model->einzelwerte[6], "18");
   EXPECT_EQ(model->aenderung, "6");
 
   // Cancel changes nothing; OK without a result gives back only the readings.
-  EXPECT_EQ(model->BerechneZeile(1, Tippe({{1033, "1"}, {1034, "1"}}, false)), BlattAufruf::Abgebrochen);
-  EXPECT_EQ(model->BerechneZeile(2, Tippe({{1034, ""}})), BlattAufruf::Bestaetigt);
+  EXPECT_EQ(model->ComputeZeile(1, Tippe({{1033, "1"}, {1034, "1"}}, false)), BlattAufruf::Abgebrochen);
+  EXPECT_EQ(model->ComputeZeile(2, Tippe({{1034, ""}})), BlattAufruf::Bestaetigt);
   EXPECT_EQ(model->berechnungen[1], "[5000.0;3800.0]");
   EXPECT_EQ(model->berechnungen[2], "[5000.0;]");
   EXPECT_EQ(model->einzelwerte[6], "18");
-  EXPECT_EQ(model->BerechneZeile(0, Tippe({{1145, ""}})), BlattAufruf::Bestaetigt);
+  EXPECT_EQ(model->ComputeZeile(0, Tippe({{1145, ""}})), BlattAufruf::Bestaetigt);
   EXPECT_EQ(model->berechnungen[0], "[2000.0;;]");
   EXPECT_EQ(model->einzelwerte[0], "2.5");
 }
@@ -207,7 +207,7 @@ TEST_F(LaSzModel, RowSheetsInLaMode) {
 TEST_F(LaSzModel, RowSheetsInSzMode) {
   Open(24);
   EXPECT_EQ(
-      model->BerechneZeile(
+      model->ComputeZeile(
           0, Tippe({{1147, "2000"}, {1145, "1950"}, {1410, "2000"}, {1411, "1960"}, {1430, "2000"}, {1431, "1940"}})),
       BlattAufruf::Bestaetigt);
   EXPECT_EQ(model->berechnungen[0], "[2000.0;1950.0;2000.0;1960.0;2000.0;1940.0;]");
@@ -220,13 +220,13 @@ TEST_F(LaSzModel, RowSheetsInSzMode) {
   const std::map<int, std::string> versuch1 = {{1006, "100"}, {1007, "200"}, {1008, "300"},
                                                {1009, "200"}, {1010, "100"}, {1034, "100"}};
   model->einzelwerte[4] = "20.00";
-  EXPECT_EQ(model->BerechneZeile(1, Tippe(versuch1)), BlattAufruf::Bestaetigt);
+  EXPECT_EQ(model->ComputeZeile(1, Tippe(versuch1)), BlattAufruf::Bestaetigt);
   EXPECT_EQ(model->einzelwerte[3], "46.00");
   EXPECT_EQ(model->einzelwerte[4], "");
   EXPECT_EQ(model->mittelwerte[1], "46.0");
   EXPECT_EQ(GetField(GetEnclosed(model->berechnungen[1], '[', ']', 1), ';', 0), "100.0");
 
-  EXPECT_EQ(model->BerechneZeile(2, Tippe(versuch1, false)), BlattAufruf::Abgebrochen);
+  EXPECT_EQ(model->ComputeZeile(2, Tippe(versuch1, false)), BlattAufruf::Abgebrochen);
   EXPECT_EQ(model->berechnungen[2], "");
   EXPECT_EQ(model->einzelwerte[6], "");
 }
@@ -236,11 +236,11 @@ TEST_F(LaSzModel, CaptionsFollowTheCriterion) {
   EXPECT_STREQ(model->Beschriftungen().festigkeit,
                "Zunahme des Schlagzertr\xFCmmerungswertes nach Kochen (SB<t>SZ<n>)");
   EXPECT_STREQ(model->Beschriftungen().zeile2, "SZ<t>1");
-  EXPECT_TRUE(model->IstWertAktiv(1)) << "three values per row in SZ mode";
+  EXPECT_TRUE(model->IsWertAktiv(1)) << "three values per row in SZ mode";
   Open(27);
   EXPECT_STREQ(model->Beschriftungen().formel, "S<t>LA35/45<n> = ((LA<t>1<n> - LA<t>0<n>) / LA<t>0<n>) * 100");
-  EXPECT_TRUE(model->IstWertAktiv(3));
-  EXPECT_FALSE(model->IstWertAktiv(4));
+  EXPECT_TRUE(model->IsWertAktiv(3));
+  EXPECT_FALSE(model->IsWertAktiv(4));
 }
 
 TEST(FormatLaSzWert, SeparatorsAndEmptyTexts) {

@@ -219,12 +219,12 @@ TEST_F(StandardModel, BelowTheLimitOfDeterminationModeOfTheChemicalCriteria) {
   const std::string gespeichert = model->ergebnis;
   Open(54, "", gespeichert);
   EXPECT_FALSE(model->kleinerModus) << "\"_NULL_\" keeps the mode off";
-  EXPECT_FALSE(Open(2).HatKleinerModus());
+  EXPECT_FALSE(Open(2).HasKleinerModus());
 }
 
 TEST_F(StandardModel, ParticleDensityAndShapeOfTheImpactTests) {
   Open(20, "", "[1][x|||][][][][2.7|15]");
-  EXPECT_TRUE(model->HatKornform());
+  EXPECT_TRUE(model->HasKornform());
   EXPECT_EQ(model->rohdichte, "2.7");
   EXPECT_EQ(model->kornform, "15");
   model->rohdichte = "2,65";
@@ -251,10 +251,10 @@ TEST_F(StandardModel, WhatTheDialogShowsPerCriterion) {
   };
   for (const Fall& f : faelle) {
     Open(f.id);
-    EXPECT_EQ(model->HatBerechnen(), f.berechnen) << f.id;
-    EXPECT_EQ(model->HatKornform(), f.kornform) << f.id;
-    EXPECT_EQ(model->HatKleinerModus(), f.kleiner) << f.id;
-    EXPECT_EQ(model->HatZusatz(), f.zusatz) << f.id;
+    EXPECT_EQ(model->HasBerechnen(), f.berechnen) << f.id;
+    EXPECT_EQ(model->HasKornform(), f.kornform) << f.id;
+    EXPECT_EQ(model->HasKleinerModus(), f.kleiner) << f.id;
+    EXPECT_EQ(model->HasZusatz(), f.zusatz) << f.id;
     if (f.zusatz) {
       EXPECT_EQ(model->ZusatzCaption(), f.caption) << f.id;
       EXPECT_EQ(model->ZusatzKey(), f.keyPrefix + model->RecordKey()) << f.id;

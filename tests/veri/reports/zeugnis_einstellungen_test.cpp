@@ -192,11 +192,11 @@ TEST(ZeugnisAllgAngaben, BoxesKnowTheirFieldsAndStoreKeys) {
 
 TEST(ZeugnisAllgAngaben, AStoredSignatureTextIsSelectedOrPutAtTheTop) {
   std::vector<std::string> items{"Laborleitung / A / ", "Laborleitung / A / B", "Pruefer / X / "};
-  EXPECT_EQ(WaehleUnterschrift(items, ""), -1);
-  EXPECT_EQ(WaehleUnterschrift(items, "Laborleitung / A / B"), 1) << "the text itself";
-  EXPECT_EQ(WaehleUnterschrift(items, "pruefer"), 2) << "else the first item beginning with it";
+  EXPECT_EQ(ChooseUnterschrift(items, ""), -1);
+  EXPECT_EQ(ChooseUnterschrift(items, "Laborleitung / A / B"), 1) << "the text itself";
+  EXPECT_EQ(ChooseUnterschrift(items, "pruefer"), 2) << "else the first item beginning with it";
   EXPECT_EQ(items.size(), 3u);
-  EXPECT_EQ(WaehleUnterschrift(items, "Alt / Y / "), 0);
+  EXPECT_EQ(ChooseUnterschrift(items, "Alt / Y / "), 0);
   ASSERT_EQ(items.size(), 4u);
   EXPECT_EQ(items[0], "Alt / Y / ");
 }

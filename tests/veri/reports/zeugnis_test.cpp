@@ -75,7 +75,7 @@ TEST(ZeugnisListe, ANewReportIsWrittenWithItsFiveKeys) {
             "NR=4711/12-#/24\r\nTYP=1\r\nVERI_ID=230103080000\r\nVORSCHRIFTENKUERZEL=[0001=TL]\r\n"
             "ZEITPUNKT_ANGELEGT=20240315\r\nZEITPUNKT_GEAENDERT=20240315\r\n\r\n\r\n");
   EXPECT_EQ(HeutigesDatumText().size(), 8u);
-  EXPECT_TRUE(IstDatum8(HeutigesDatumText()));
+  EXPECT_TRUE(IsDatum8(HeutigesDatumText()));
 }
 
 TEST(ZeugnisListe, DeletingMovesTheFileAndAFailedMoveIsTold) {
@@ -160,12 +160,12 @@ TEST(ZeugnisNeu, TheReportNumberIsComposedFromClientNumberAndYear) {
   EXPECT_EQ(neu.auftraggeberAnzeige,
             "Grube S\xFC"
             "d GmbH\r\nWeg 1\r\n12345 Ort\r\n");
-  EXPECT_FALSE(neu.KannSchliessen());
+  EXPECT_FALSE(neu.CanSchliessen());
   neu.nummer = "12";
   neu.jahrIndex = 2;
   neu.UpdateNummer();
   EXPECT_EQ(neu.zeugnisNummer, "4711/12-#/25");
-  EXPECT_TRUE(neu.KannSchliessen());
+  EXPECT_TRUE(neu.CanSchliessen());
   neu.SetAuftraggeber("1001|Huber|||");
   EXPECT_EQ(neu.zeugnisNummer, "1001/12-#/25") << "a chosen client renumbers at once";
 }
@@ -190,7 +190,7 @@ TEST(Deckblatt, OnlyAConfirmedChangeIsStored) {
   EXPECT_EQ(mitDatum.GetValue("DB_PROBENAHMEORT"), "Band 2");
 
   for (const char* text : {"20230229", "2024013", "2024-1-1", "abcdefgh", "20241301"})
-    EXPECT_FALSE(IstDatum8(text)) << text;
+    EXPECT_FALSE(IsDatum8(text)) << text;
   EXPECT_EQ(LoadDeckblatt(Zeugnis({{"DB_DATUM", "20241301"}}), "20240601").datum, "20240601");
 }
 

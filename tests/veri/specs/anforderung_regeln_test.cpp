@@ -136,8 +136,8 @@ TEST(Bruchflaechigkeit, PartsAreJudgedAgainstTheirShares) {
   EXPECT_EQ(EvaluateBruchflaechigkeit("GE_90 GE_50 LE_1", "95||||"), kErfuellt) << "empty shares are skipped";
   EXPECT_EQ(EvaluateBruchflaechigkeit("GE_90 GE_50 LE_1", "||||"), kErmittelt) << "no share judged: never met";
   EXPECT_EQ(EvaluateBruchflaechigkeit("GE_90 - LE_1", "||30||80"), kErmittelt) << "only unjudged shares";
-  EXPECT_TRUE(HatBruchflaechigkeitWerte("||||0"));
-  EXPECT_FALSE(HatBruchflaechigkeitWerte("|20|30||"));
+  EXPECT_TRUE(HasBruchflaechigkeitWerte("||||0"));
+  EXPECT_FALSE(HasBruchflaechigkeitWerte("|20|30||"));
   EXPECT_EQ(EvaluateBruchflaechigkeit("95.5 - -", "95,5|1|2|3|4"), kErfuellt) << "a share with a comma";
   EXPECT_EQ(EvaluateBruchflaechigkeit("95 - -", "95,5|1|2|3|4"), kNichtErfuellt);
 }

@@ -129,9 +129,9 @@ TEST_F(HubModel, TheGeometricStatusHasADigitPerEnabledButton) {
 
 TEST_F(HubModel, TheGrainSizeButtonFollowsTheSieveSetAndTheGradingRequirements) {
   CMaterial& material = *record.GetMaterial();
-  EXPECT_TRUE(IstKornverteilungGefordert(record)) << "a sieve set";
+  EXPECT_TRUE(IsKornverteilungGefordert(record)) << "a sieve set";
   material.SetValue("SIEBTURM", "");
-  EXPECT_FALSE(IstKornverteilungGefordert(record));
+  EXPECT_FALSE(IsKornverteilungGefordert(record));
   CLabornrDlgModel ohne(record, false);
   ohne.Open();
   EXPECT_FALSE(ohne.IsGeoEnabled(1029, false));
@@ -142,9 +142,9 @@ TEST_F(HubModel, TheGrainSizeButtonFollowsTheSieveSetAndTheGradingRequirements) 
 
   // A switched-off intermediate sieve asks for nothing; a limit at D does.
   material.SetAnforderung("0012", "ZWSIEB_A0", "0|2||10|SP|40|1|1");
-  EXPECT_FALSE(IstKornverteilungGefordert(record));
+  EXPECT_FALSE(IsKornverteilungGefordert(record));
   material.SetAnforderung("0012", "UEBERK_GR_D", "90-99");
-  EXPECT_TRUE(IstKornverteilungGefordert(record));
+  EXPECT_TRUE(IsKornverteilungGefordert(record));
   CLabornrDlgModel mit(record, false);
   mit.Open();
   EXPECT_TRUE(mit.IsGeoEnabled(1029, false));

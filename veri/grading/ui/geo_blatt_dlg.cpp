@@ -51,7 +51,7 @@ CGeo_b_KornformDlg::CGeo_b_KornformDlg(CGeo_b_KornformModel& blatt, QWidget* par
     const int gut = oben ? 1076 + 5 * k : 1118 + 8 * k;
     const int gutAnteil = oben ? 1077 + 5 * k : 1120 + 8 * k;
     const int summe = oben ? 1078 + 5 * k : 1121 + 8 * k;
-    const bool eingabe = CGeo_b_KornformModel::IstEingabeZeile(r);
+    const bool eingabe = CGeo_b_KornformModel::IsEingabeZeile(r);
     Felder& f = zeilen_[static_cast<size_t>(r)];
     f = {Feld(schlecht, kMasseZeichen, true), Feld(schlechtAnteil, kAnteilZeichen, false),
          Feld(gut, kMasseZeichen, true), Feld(gutAnteil, kAnteilZeichen, false), Feld(summe, kMasseZeichen, false)};

@@ -40,7 +40,7 @@ CGeo_MuschelschalenDlg::~CGeo_MuschelschalenDlg() = default;
 
 void CGeo_MuschelschalenDlg::OnInitDialog() {
   CPruefDialog::OnInitDialog();
-  berechnen_->setVisible(model.HatBlatt());
+  berechnen_->setVisible(model.HasBlatt());
 }
 
 void CGeo_MuschelschalenDlg::DataToControls() {

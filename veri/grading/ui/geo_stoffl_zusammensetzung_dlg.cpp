@@ -104,7 +104,7 @@ void CGeo_StofflZusammensetzungDlg::OnInitDialog() {
   CPruefDialog::OnInitDialog();
   for (int r = 0; r < M::kZeilen; ++r) {
     Zeile& z = zeilen_[static_cast<size_t>(r)];
-    for (auto [edit, offen] : {std::pair{z.name, model.IstNameEditierbar(r)}, {z.masse, model.IstMasseEditierbar(r)}}) {
+    for (auto [edit, offen] : {std::pair{z.name, model.IsNameEditierbar(r)}, {z.masse, model.IsMasseEditierbar(r)}}) {
       edit->setReadOnly(!offen);
       edit->setFocusPolicy(offen ? Qt::StrongFocus : Qt::NoFocus);
     }

@@ -255,7 +255,7 @@ void CGeo_KornsummenlinieDlg::OnKillFocusAuswaage() {
 void CGeo_KornsummenlinieDlg::OnClickDiagramm() {
   if (IsReadOnly()) return;
   TakeControls();
-  if (!model.KannEditorOeffnen()) return;
+  if (!model.CanEditorOeffnen()) return;
   // A mass typed but not yet left is in the curve the editor shows.
   model.Recalculate();
   ShowModel();

@@ -77,7 +77,7 @@ void ErgebnisStil(QLabel* label, int breite) {
   label->setMinimumWidth(breite);
 }
 
-void SetzeText(QLabel* label, const std::string& text) {
+void ShowLabelText(QLabel* label, const std::string& text) {
   const QString q = platform::ToQString(text);
   if (label->text() != q) label->setText(q);
 }
@@ -220,7 +220,7 @@ QLineEdit* CPP_Proctor1::ZahlenFeld(const QString& id) {
 }
 
 void CPP_Proctor1::DataToControls() {
-  SetzeText(typ_, model_.zylinder[kZylinderTyp]);
+  ShowLabelText(typ_, model_.zylinder[kZylinderTyp]);
   for (int i = kZylinderMasse; i < kProctorZylinderTexte; ++i)
     SetTextIfChanged(zylinder_[static_cast<size_t>(i)], model_.zylinder[static_cast<size_t>(i)]);
   for (int c = 0; c < kProctorSpalten; ++c) {
@@ -233,8 +233,8 @@ void CPP_Proctor1::DataToControls() {
         CStatusStatic* status = wStrich_[static_cast<size_t>(c)];
         if (status->Text() != s.wStrich) status->SetText(s.wStrich);
       } else {
-        SetzeText(ergebnisse_[static_cast<size_t>(r)][static_cast<size_t>(c)],
-                  s.*ErgebnisZeilen()[static_cast<size_t>(r)].text);
+        ShowLabelText(ergebnisse_[static_cast<size_t>(r)][static_cast<size_t>(c)],
+                      s.*ErgebnisZeilen()[static_cast<size_t>(r)].text);
       }
     }
   }
@@ -243,7 +243,7 @@ void CPP_Proctor1::DataToControls() {
   SetTextIfChanged(ueberkornDichte_, model_.ueberkornDichte);
   SetTextIfChanged(korndichte_, model_.korndichte);
   manuell_->setChecked(model_.manuell);
-  SetzeText(deltaHinweis_, model_.DeltaHinweis());
+  ShowLabelText(deltaHinweis_, model_.DeltaHinweis());
 }
 
 void CPP_Proctor1::DataFromControls() {

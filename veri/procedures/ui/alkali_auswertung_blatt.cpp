@@ -82,7 +82,7 @@ CPcDlg_B_AlkaliRech::CPcDlg_B_AlkaliRech(CPCBerDlgModel& blatt, QWidget* parent)
       for (int k = 0; k < kAlkaliKlassen; ++k) {
         QLineEdit* edit = raster.Zelle(row, kSpalteKlasse + k, RechModel::ZellenId(k, z));
         // Computed cells have no frame.
-        if (!RechModel::IstEingabe(k, z)) edit->setFrame(false);
+        if (!RechModel::IsEingabe(k, z)) edit->setFrame(false);
       }
       ++row;
     }
@@ -125,7 +125,7 @@ void CPcDlg_B_AlkaliRech::OnInitDialog() {
   CPCBerDlg::OnInitDialog();
   // Every mark is drawn at first.
   for (const AlkaliZelle& z : AlkaliAustauschZellen())
-    if (Model().IstMarkiert(RechModel::ZellenId(z.klasse, z.zeile))) {
+    if (Model().IsMarkiert(RechModel::ZellenId(z.klasse, z.zeile))) {
       if (auto* edit = findChild<QLineEdit*>(QString::number(RechModel::ZellenId(z.klasse, z.zeile))))
         edit->setPalette(markiert_);
     }
@@ -138,7 +138,7 @@ void CPcDlg_B_AlkaliRech::DataToControls() {
   RechModel& m = Model();
   for (int id : m.NimmGeaenderteMarkierungen())
     if (auto* edit = findChild<QLineEdit*>(QString::number(id)))
-      edit->setPalette(m.IstMarkiert(id) ? markiert_ : QPalette());
+      edit->setPalette(m.IsMarkiert(id) ? markiert_ : QPalette());
 }
 
 bool CPcDlg_B_AlkaliRech::eventFilter(QObject* watched, QEvent* event) {

@@ -38,5 +38,5 @@ void C_B_PCDlg_LASplittSchotter::OnInitDialog() {
   SetDlgItemTextIfChanged(this, "1147", texte.istwert);
   SetDlgItemTextIfChanged(this, "1150", texte.formel);
   // Methylene blue has no R: not reachable, not even with Tab.
-  EnableItem(this, "1034", !blatt.IstMethylenblau());
+  EnableItem(this, "1034", !blatt.IsMethylenblau());
 }

@@ -61,7 +61,7 @@ C_PCDlg_la_sz::C_PCDlg_la_sz(const PruefDialogAufruf& aufruf, QWidget* parent)
   auto* raster = new QGridLayout;
   auto zeile = [&](int z, int layoutZeile, const char* beschriftung) {
     auto* berechnen = MakeButton(this, kBerechnenIds[z], "Berechnen");
-    connect(berechnen, &QPushButton::clicked, this, [this, z] { BerechneZeile(z); });
+    connect(berechnen, &QPushButton::clicked, this, [this, z] { ComputeZeile(z); });
     raster->addWidget(berechnen, layoutZeile, 0);
     if (beschriftung) raster->addWidget(MakeMarkupLabel(this, beschriftung), layoutZeile, 1);
     for (int i = 0; i < 3; ++i) raster->addWidget(einzelwerte_[static_cast<size_t>(3 * z + i)], layoutZeile, 2 + i);
@@ -112,7 +112,7 @@ void C_PCDlg_la_sz::OnInitDialog() {
         std::pair{"1076", texte.zeile3}, std::pair{"1077", texte.formel}})
     findChild<CMultiStatic*>(id)->SetText(text);
   // LA mode: one value per row.
-  for (size_t i = 0; i < einzelwerte_.size(); ++i) einzelwerte_[i]->setEnabled(m.IstWertAktiv(static_cast<int>(i)));
+  for (size_t i = 0; i < einzelwerte_.size(); ++i) einzelwerte_[i]->setEnabled(m.IsWertAktiv(static_cast<int>(i)));
   for (const char* id : kMittelLabelIds) ShowDlgItem(this, id, !m.laModus);
   DataToControls();
   einzelwerte_[0]->setFocus();
@@ -131,7 +131,7 @@ void C_PCDlg_la_sz::DataFromControls() {
   LaSz& m = Model();
   // The disabled values of LA mode keep what the record brought ("-").
   for (size_t i = 0; i < einzelwerte_.size(); ++i)
-    if (m.IstWertAktiv(static_cast<int>(i))) m.einzelwerte[i] = platform::ToCp1252(einzelwerte_[i]->text());
+    if (m.IsWertAktiv(static_cast<int>(i))) m.einzelwerte[i] = platform::ToCp1252(einzelwerte_[i]->text());
 }
 
 void C_PCDlg_la_sz::RememberTexts() {
@@ -144,8 +144,8 @@ void C_PCDlg_la_sz::Recalculate() {
   DataToControls();
 }
 
-void C_PCDlg_la_sz::BerechneZeile(int zeile) {
+void C_PCDlg_la_sz::ComputeZeile(int zeile) {
   DataFromControls();
   const BlattStarter starter = [this](CPCBerDlgModel& blatt) { return StarteBerechnungsblatt(blatt, this); };
-  if (Model().BerechneZeile(zeile, starter) == BlattAufruf::Bestaetigt) DataToControls();
+  if (Model().ComputeZeile(zeile, starter) == BlattAufruf::Bestaetigt) DataToControls();
 }

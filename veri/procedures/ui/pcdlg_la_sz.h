@@ -33,7 +33,7 @@ class C_PCDlg_la_sz : public CDialogMitModell<CPCDlg1, C_PCDlg_la_szModel> {
   // A value was left: format, average, compute the change and judge.
   void Recalculate();
   // "Berechnen" of row 0 (upper), 1 or 2: the row's sheet.
-  void BerechneZeile(int zeile);
+  void ComputeZeile(int zeile);
 
   std::array<QLineEdit*, C_PCDlg_la_szModel::kEinzelwerte> einzelwerte_;
   std::array<QLineEdit*, C_PCDlg_la_szModel::kZeilen> mittelwerte_;  // 1043 1044 1046

@@ -117,13 +117,13 @@ void CStandardDialog::OnInitDialog() {
   mittel_->setVisible(m.anzahlEinzelwerte > 1);
   for (int i = 0; i < C_PCDlg_standardModel::kMaxEinzelwerte; ++i)
     einzelwerte_[static_cast<size_t>(i)]->setEnabled(i < m.anzahlEinzelwerte);
-  berechnen_->setVisible(m.HatBerechnen());
-  kleiner_->setVisible(m.HatKleinerModus());
+  berechnen_->setVisible(m.HasBerechnen());
+  kleiner_->setVisible(m.HasKleinerModus());
   for (const char* id : {"1064", "1065", "1066", "1067", "1114"})
-    if (QWidget* w = findChild<QWidget*>(id)) w->setVisible(m.HatKornform());
-  zusatzLabel_->setVisible(m.HatZusatz());
-  zusatz_->setVisible(m.HatZusatz());
-  if (m.HatZusatz()) {
+    if (QWidget* w = findChild<QWidget*>(id)) w->setVisible(m.HasKornform());
+  zusatzLabel_->setVisible(m.HasZusatz());
+  zusatz_->setVisible(m.HasZusatz());
+  if (m.HasZusatz()) {
     static_cast<QLabel*>(zusatzLabel_)->setText(platform::ToQString(m.ZusatzCaption()));
     zusatz_->Init(m.werk.comboboxTexte, m.ZusatzKey());
   }
@@ -138,7 +138,7 @@ void CStandardDialog::DataToControls() {
   SetTextIfChanged(istwert_, m.istwert);
   SetTextIfChanged(rohdichte_, m.rohdichte);
   SetTextIfChanged(kornform_, m.kornform);
-  if (m.HatZusatz()) zusatz_->SetText(m.zusatzText);
+  if (m.HasZusatz()) zusatz_->SetText(m.zusatzText);
   static_cast<QPushButton*>(kleiner_)->setText(m.kleinerModus ? "<" : "");
 }
 
@@ -148,7 +148,7 @@ void CStandardDialog::DataFromControls() {
   for (size_t i = 0; i < einzelwerte_.size(); ++i) m.einzelwerte[i] = platform::ToCp1252(einzelwerte_[i]->text());
   m.rohdichte = platform::ToCp1252(rohdichte_->text());
   m.kornform = platform::ToCp1252(kornform_->text());
-  if (m.HatZusatz()) m.zusatzText = zusatz_->Text();
+  if (m.HasZusatz()) m.zusatzText = zusatz_->Text();
 }
 
 void CStandardDialog::Recalculate() {
@@ -181,6 +181,6 @@ void CStandardDialog::OpenBlatt(bool kornform) {
 }
 
 void CStandardDialog::RememberTexts() {
-  if (StandardModel().HatZusatz()) zusatz_->RememberText();
+  if (StandardModel().HasZusatz()) zusatz_->RememberText();
   CPCDlg1::RememberTexts();
 }

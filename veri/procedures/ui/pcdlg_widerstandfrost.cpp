@@ -130,7 +130,7 @@ void CWiderstandFrostDlg::OnInitDialog() {
     if (liste) FitSollListe(liste, std::clamp(liste->Liste().GetRowCount(), 1, kListenZeilen));
   for (size_t i = 0; i < einzelwerte_.size(); ++i)
     if (einzelwerte_[i])
-      einzelwerte_[i]->setEnabled(m.IstZeileAktiv(static_cast<int>(i) / CWiderstandFrostModel::kWerteJeZeile));
+      einzelwerte_[i]->setEnabled(m.IsZeileAktiv(static_cast<int>(i) / CWiderstandFrostModel::kWerteJeZeile));
   DataToControls();
   einzelwerte_[0]->setFocus();
 }

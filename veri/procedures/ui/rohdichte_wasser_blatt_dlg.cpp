@@ -15,7 +15,7 @@ struct Zeile {
 
 // The water-absorption table above the density table, in the frame
 // "Berechnung:", and OK and "Abbrechen".
-void BaueBlatt(CPCBerDlg* dialog, CPCBerDlgModel& blatt, const Zeile* dichteZeilen, int dichteAnzahl) {
+void BuildBlatt(CPCBerDlg* dialog, CPCBerDlgModel& blatt, const Zeile* dichteZeilen, int dichteAnzahl) {
   static const Zeile kWasser[] = {
       {"Masse Proben trocken", "[g]", {1411, 1412, 1413, 1414}},
       {"Masse Proben feucht", "[g]", {1431, 1432, 1433, 1434}},
@@ -61,7 +61,7 @@ CPcDlg_B_3RohWasser::CPcDlg_B_3RohWasser(CPCBerDlgModel& blatt, QWidget* parent)
       kErgebnisse[1],
       kErgebnisse[2],
   };
-  BaueBlatt(this, blatt, kDichte, 10);
+  BuildBlatt(this, blatt, kDichte, 10);
 }
 
 CPcDlg_B_3RohWassKorb::CPcDlg_B_3RohWassKorb(CPCBerDlgModel& blatt, QWidget* parent) : CPCBerDlg(blatt, 5032, parent) {
@@ -73,5 +73,5 @@ CPcDlg_B_3RohWassKorb::CPcDlg_B_3RohWassKorb(CPCBerDlgModel& blatt, QWidget* par
       kErgebnisse[1],
       kErgebnisse[2],
   };
-  BaueBlatt(this, blatt, kDichte, 6);
+  BuildBlatt(this, blatt, kDichte, 6);
 }

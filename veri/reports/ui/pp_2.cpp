@@ -180,7 +180,7 @@ void CPP_2::OnAlleErzeugen() {
   for (int row = 0; row < list_->topLevelItemCount(); ++row) {
     const ZEUGN_ITEM* zeugnis = CZeugnListCtrl::Zeugnis(list_->topLevelItem(row));
     for (const VORSCHRIFT& v : katalog) {
-      if (!IstZeugnisOderBefund(ZeugnisOderBefund(*zeugnis, v.ID))) continue;
+      if (!IsZeugnisOderBefund(ZeugnisOderBefund(*zeugnis, v.ID))) continue;
       // A generator that cannot run, or that the user stopped, ends the run:
       // the same failure is not told once per PDF.
       const PdfErgebnis ergebnis =

@@ -209,7 +209,7 @@ void CZeugnisAllgemeineAngabenDlg::LoadUnterschriftentexte() {
 
 void CZeugnisAllgemeineAngabenDlg::SelectUnterschrift(int side, const std::string& text) {
   const auto s = static_cast<size_t>(side);
-  const int index = WaehleUnterschrift(unterschriftItems_[s], text);
+  const int index = ChooseUnterschrift(unterschriftItems_[s], text);
   QComboBox* box = unterschriften_[s];
   box->clear();
   for (const std::string& item : unterschriftItems_[s]) box->addItem(platform::ToQString(item));

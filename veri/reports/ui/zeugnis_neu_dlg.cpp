@@ -109,7 +109,7 @@ void CZeugnNeuDlg::OnAuswaehlen() {
 
 void CZeugnNeuDlg::accept() {
   UpdateNummer();
-  if (model_.KannSchliessen()) QDialog::accept();
+  if (model_.CanSchliessen()) QDialog::accept();
 }
 
 CDeckblattZeugnisDlg::CDeckblattZeugnisDlg(const DeckblattDaten& daten, CComboboxTexte* store, QWidget* parent)
