@@ -142,6 +142,43 @@ TEST(SollListView, GradingListShowsTheVerdictColours) {
             "[V1#UEBERK_GR_D_MAL_2=@100@98@0][V1#GROBFEIN=42|CP@]");
 }
 
+// A list standing at fractional device pixels (125 % and 150 %) keeps its
+// left and right frame lines beside every row.
+TEST(SollListView, FrameLinesStayWholeAtFractionalScales) {
+  CMaterial material;
+  material.SetAnforderung("V1", "K", "x|y|A|LE_10|[A<t>1@LE_10]");
+  CSollListCtrl_eineAnford liste;
+  liste.SetVorschriften({Vorschrift("V1")});
+  liste.SetMaterial(&material);
+  liste.LoadAnforderungen("K", 2);
+  QWidget window;
+  window.resize(400, 200);
+  CSollListView view(liste, &window);
+  liste.EvaluateIstwert("5");
+  window.show();
+  const QColor frame = view.palette().color(QPalette::Mid);
+  for (double scale : {1.25, 1.5}) {
+    for (int left = 8; left < 12; ++left) {
+      view.setGeometry(left, 8, 301, 150);
+      QImage image((QSizeF(window.size()) * scale).toSize(), QImage::Format_RGB32);
+      image.setDevicePixelRatio(scale);
+      image.fill(Qt::white);
+      window.render(&image);
+      const QRect row = view.visualRect(view.model()->index(0, 0)).translated(view.viewport()->pos() + view.pos());
+      const int y = static_cast<int>(row.center().y() * scale);
+      // The device columns the frame's logical pixel covers, even in part.
+      auto holdsFrame = [&](double from, double to) {
+        for (int x = static_cast<int>(from); x < to; ++x)
+          if (image.pixel(x, y) == frame.rgb()) return true;
+        return false;
+      };
+      const double right = view.geometry().right() + 1;
+      EXPECT_TRUE(holdsFrame(left * scale, (left + 1) * scale)) << scale << " left " << left;
+      EXPECT_TRUE(holdsFrame((right - 1) * scale, right * scale)) << scale << " right " << left;
+    }
+  }
+}
+
 TEST(SollListView, ListOutlivesItsView) {
   CSollListCtrl_eineAnford liste;
   { CSollListView view(liste); }

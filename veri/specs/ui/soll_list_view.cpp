@@ -159,6 +159,34 @@ QSize CSollListView::minimumSizeHint() const {
   return size;
 }
 
+bool CSollListView::event(QEvent* event) {
+  const bool handled = QTreeView::event(event);
+  if (event->type() == QEvent::Paint && frameWidth() > 0) PaintFrameOnDevicePixels();
+  return handled;
+}
+
+void CSollListView::PaintFrameOnDevicePixels() {
+  QPainter painter(this);
+  QPainterCanvas canvas(painter);
+  const RectF whole{0, 0, double(width()), double(height())};
+  const RectF r = canvas.AlignedToPixels(whole);
+  if (r.left == whole.left && r.top == whole.top && r.right == whole.right && r.bottom == whole.bottom) return;
+  // What the style left of its frame goes; the lines come in the style's
+  // frame colour, one thin line wide.
+  const Color behind = QPainterCanvas::FromQColor(palette().color(QPalette::Window));
+  const double band = frameWidth();
+  canvas.FillRect({whole.left, whole.top, whole.right, band}, behind);
+  canvas.FillRect({whole.left, whole.bottom - band, whole.right, whole.bottom}, behind);
+  canvas.FillRect({whole.left, whole.top, band, whole.bottom}, behind);
+  canvas.FillRect({whole.right - band, whole.top, whole.right, whole.bottom}, behind);
+  const double line = canvas.ThinLineWidth();
+  const Color frame = QPainterCanvas::FromQColor(palette().color(QPalette::Mid));
+  canvas.FillRect({r.left, r.top, r.right, r.top + line}, frame);
+  canvas.FillRect({r.left, r.bottom - line, r.right, r.bottom}, frame);
+  canvas.FillRect({r.left, r.top, r.left + line, r.bottom}, frame);
+  canvas.FillRect({r.right - line, r.top, r.right, r.bottom}, frame);
+}
+
 void CSollListView::resizeEvent(QResizeEvent* event) {
   QTreeView::resizeEvent(event);
   WidenCutColumnsIntoRoom(this);

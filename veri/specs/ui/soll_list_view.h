@@ -33,8 +33,12 @@ class CSollListView : public QTreeView {
  protected:
   // Room beyond the columns goes to entries that are cut.
   void resizeEvent(QResizeEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
+  // The frame lines again on whole device pixels where the style's fell
+  // between them (a list at a fractional position at 125 % or 150 %).
+  void PaintFrameOnDevicePixels();
   // Widens the columns to what their cells draw (never narrows them).
   void FitColumns();
 
