@@ -55,6 +55,10 @@ std::vector<std::string> MakePlant(const DemoOptions& options, int count) {
     namen.push_back(name);
     paths.push_back(m.GetPath());
   }
+  // A load also takes the plant's files its list does not name: the demo's
+  // own materials go, so the plant holds exactly the copies.
+  for (int i = 0; i < demo.Count(); ++i)
+    if (!platform::RemoveFileIfPresent(demo.At(i).GetPath())) std::exit(1);
   if (!platform::WriteTextFileAtomically(GetMaterialListePfad(options.dataPath, options.plantId),
                                          FormatMaterialListe(namen)))
     std::exit(1);
