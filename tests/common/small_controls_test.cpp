@@ -98,7 +98,8 @@ TEST_F(RestrictEditTest, TheOwnerChecksTheWholeTextOnOk) {
 }
 
 TEST_F(RestrictEditTest, TheOwnerMayWidenTheSet) {
-  edit.allowed = std::string(kRestrictDefaultChars) + "./";
+  edit.allowed = kRestrictDefaultChars;
+  edit.allowed.append("./");
   QTest::keyClicks(&edit, "4711/12-#/24");
   EXPECT_EQ(edit.Text(), "4711/12-/24");
   EXPECT_EQ(refusals.count(), 1);

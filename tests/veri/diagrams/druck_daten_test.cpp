@@ -152,7 +152,9 @@ TEST_P(CDruckTabelleTest, CutTemplatesAreReadSafely) {
   for (size_t laenge = 0; laenge < vorlage.size(); ++laenge) {
     const std::string teil = vorlage.substr(0, laenge);
     CDruckTabelle::FindDialogItem(teil, 100, zelle);
-    if (CDruckTabelle::FindDialogItem(teil, 101, zelle)) EXPECT_EQ(zelle.text, "zwei");
+    if (CDruckTabelle::FindDialogItem(teil, 101, zelle)) {
+      EXPECT_EQ(zelle.text, "zwei");
+    }
   }
   ASSERT_TRUE(CDruckTabelle::FindDialogItem(vorlage, 101, zelle));
   // A creation-data count far beyond the end stops the search.
