@@ -53,7 +53,7 @@ TEST(FileVersion, FindsAMarkerAcrossTheReadingChunks) {
 TEST(FileVersion, TheBuildPutsTheProjectVersionIntoEveryProgram) {
   // Built like the installation's programs, with unused-section removal.
   CFileVersion version;
-  ASSERT_TRUE(version.Load(std::string(GRAVIMO_TEST_DIR) + "/marked_program"));
+  ASSERT_TRUE(version.Load(GRAVIMO_TEST_DIR "/marked_program"));
   EXPECT_EQ(version.QueryString("FileVersion"), GRAVIMO_PROJECT_VERSION);
   EXPECT_EQ(ProductVersion(), GRAVIMO_PROJECT_VERSION);
 }
