@@ -28,6 +28,7 @@
 #include "makepdf/zeugnis_inhalt.h"
 #include "makepdf/zeugnis_quellen.h"
 #include "platform/file_io.h"
+#include "platform/file_system.h"
 #include "veri/workspace/labor_nr.h"
 #include "veri/workspace/workspace_files.h"
 #include "veri/workspace/zeugn_item.h"
@@ -47,8 +48,9 @@ constexpr const char* kLabNummern = "V_0004_LABNUMMERN";
 
 // The demo plant's one report file.
 std::string ZeugnisDatei(const std::string& data) {
-  for (const auto& entry : fs::directory_iterator(data + "/#daten/#zeugnisse"))
-    if (entry.path().extension() == ".zeugn") return entry.path().string();
+  const std::string folder = data + "/#daten/#zeugnisse";
+  for (const platform::FolderEntry& entry : platform::ListFolder(folder))
+    if (fs::path(entry.name).extension() == ".zeugn") return folder + "/" + entry.name;
   Fail("Kein Pruefbericht in " + data);
 }
 
@@ -85,7 +87,7 @@ std::string ZeugnisMit(const std::string& vorlage, const std::string& plantId, c
                        const std::string& folder) {
   ZEUGN_ITEM zeugnis = LoadZeugnis(vorlage, plantId);
   zeugnis.values[kLabNummern] = auswahl;
-  fs::create_directories(folder);
+  if (!platform::EnsureFolders(folder)) Fail("Ordner nicht angelegt: " + folder);
   zeugnis.path = folder + "/" + fs::path(vorlage).filename().string();
   if (!zeugnis.Save()) Fail("Nicht schreibbar: " + zeugnis.path);
   return zeugnis.path;
@@ -102,10 +104,10 @@ KleinesWerk MakeKleinesWerk(const bench::Werk& werk, const Neueste& neueste, con
                             const std::string& root) {
   KleinesWerk klein;
   klein.data = root + "/daten";
-  fs::remove_all(root);
   const std::string daten = klein.data + "/#daten";
-  fs::create_directories(daten + "/#werke");
-  fs::create_directories(daten + "/#labornummern");
+  if (!platform::RemoveFolderTreeIfPresent(root) || !platform::EnsureFolders(daten + "/#werke") ||
+      !platform::EnsureFolders(daten + "/#labornummern"))
+    Fail("Kleines Werk nicht angelegt: " + root);
   fs::copy_file(werk.plantPath, daten + "/#werke/" + fs::path(werk.plantPath).filename().string());
   fs::copy_file(werk.data + "/#daten/#auftraggeberadressen", daten + "/#auftraggeberadressen");
   std::vector<std::string> names;
@@ -158,7 +160,7 @@ void Measure(int numbers, int runs) {
   const KleinesWerk klein = MakeKleinesWerk(werk, neueste, aelteste, root + "/klein");
   const std::string cache = root + "/cache";
   const std::string kalt = root + "/cache-kalt";
-  fs::remove_all(cache);
+  platform::RemoveFolderTreeIfPresent(cache);
   // The cache learns the plant's files once, as at the first report.
   Pdf(werk.data, werk.system, aelteste, cache);
 
@@ -167,7 +169,7 @@ void Measure(int numbers, int runs) {
     old.values.push_back(Once([&] { Pdf(werk.data, werk.system, aelteste, cache); }));
     neu.values.push_back(Once([&] { Pdf(werk.data, werk.system, neuesteZeugnis, cache); }));
     small.values.push_back(Once([&] { Pdf(klein.data, werk.system, klein.zeugnis, cache); }));
-    fs::remove_all(kalt);
+    platform::RemoveFolderTreeIfPresent(kalt);
     cold.values.push_back(Once([&] { Pdf(werk.data, werk.system, neuesteZeugnis, kalt); }));
   }
   // The program keeps its cache in the user's cache folder.

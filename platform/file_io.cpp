@@ -540,6 +540,12 @@ bool RemoveFileIfPresent(const fs::path& path) {
   return !ec;
 }
 
+bool RemoveFolderTreeIfPresent(const fs::path& path) {
+  std::error_code ec;
+  fs::remove_all(path, ec);
+  return !ec;
+}
+
 bool EnsureFolder(const fs::path& path) {
   if (DirectoryExists(path)) return true;
   return ::mkdir(path.c_str(), 0777) == 0 || DirectoryExists(path);

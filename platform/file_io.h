@@ -136,6 +136,9 @@ bool RemoveFile(const fs::path& path);
 // Removes the file when it is there; false only when it is there and cannot
 // be removed.
 bool RemoveFileIfPresent(const fs::path& path);
+// Removes a folder with everything in it when it is there (scratch folders of
+// tools and benchmarks); false only when something of it stays.
+bool RemoveFolderTreeIfPresent(const fs::path& path);
 
 // Creates one folder level when it does not exist; true when it exists after.
 bool EnsureFolder(const fs::path& path);

@@ -6,6 +6,7 @@
 
 #include "common/messages.h"
 #include "platform/clock.h"
+#include "platform/file_io.h"
 #include "tests/support/temp_dir.h"
 #include "veri/specs/material_auswahl.h"
 
@@ -120,8 +121,8 @@ TEST_F(MaterialienListeTest, TwoListsOnOneFolderNeverDropEachOthersMaterials) {
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.was);
-    fs::remove_all(dir_ / "#daten");
-    fs::create_directories(Ordner());
+    ASSERT_TRUE(platform::RemoveFolderTreeIfPresent(dir_ / "#daten"));
+    ASSERT_TRUE(platform::EnsureFolders(Ordner()));
     std::time_t jetzt = 1672732800;
     platform::SetClock([&] { return jetzt++; });
     const std::string a = Material("1", "A");
