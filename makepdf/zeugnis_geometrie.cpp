@@ -10,26 +10,6 @@
 
 namespace {
 
-// A single-value property: its criterion, the key of its result record, the
-// property key of "GEOSEITE_IDS", and where its record holds the value and
-// the filled "soll", "ist", "erfuellt" (sub-values of the "@" record).
-struct GeoEigenschaft {
-  int id;
-  const char* key;
-  const char* geoSeiteId;
-  int wertFeld;
-  int sollFeld;
-  int datumFeld;  // -1: none
-};
-
-constexpr GeoEigenschaft kEigenschaften[] = {
-    {239, "KORNFORM", "KORNFORM_KORNFORM", 0, 1, 4},
-    {238, "PLATTIGKEITSKENNZAHL", "KORNFORM_PLATT", 0, 1, 4},
-    {240, "BRUCHFLAECHIGKEIT", "BRUCHFLAECHIGKEIT", -1, 5, -1},
-    {237, "FLIESSKOEFFIZIENT", "FLIESSKOEFF", 5, 8, -1},
-    {241, "MUSCHELSCHALENGEHALT", "MUSCHELSCHALENGEHALT", 0, 1, -1},
-};
-
 constexpr int kZusammensetzung = 242;
 constexpr const char* kZusammensetzungKey = "STOFFL_ZUSAMMENSETZUNG";
 
@@ -46,15 +26,15 @@ bool Gefordert(const CLaborNr& laborNr, const VORSCHRIFT& v, int id, const char*
          ids.find(" " + std::string(geoSeiteId) + " ") != std::string::npos;
 }
 
-// Crushed surfaces: the five shares, the text the requirement list judges
-// and the text the report shows.
-struct Bruchanteile {
+// The value the requirement list judges and the text the report shows.
+struct GeoWert {
   std::string istwert;
   std::string text;
 };
 
-Bruchanteile Bruch(const std::string& record) {
-  Bruchanteile b;
+// Crushed surfaces: the five shares.
+GeoWert Bruch(const std::string& record) {
+  GeoWert b;
   for (int i = 0; i < 5; ++i) b.istwert += (i ? "|" : "") + Feld(record, i);
   // Only the judged shares make a result.
   if (!HasBruchflaechigkeitWerte(b.istwert)) return {};
@@ -67,14 +47,36 @@ Bruchanteile Bruch(const std::string& record) {
   return b;
 }
 
+// A property: its criterion, the key of its result record, the property key
+// of "GEOSEITE_IDS", and where its record holds the value and the filled
+// "soll", "ist", "erfuellt" (sub-values of the "@" record); a property of
+// several values reads them with `werte`.
+struct GeoEigenschaft {
+  int id;
+  const char* key;
+  const char* geoSeiteId;
+  int wertFeld;  // -1: read by `werte`
+  int sollFeld;
+  int datumFeld;  // -1: none
+  GeoWert (*werte)(const std::string& record) = nullptr;
+};
+
+constexpr GeoEigenschaft kEigenschaften[] = {
+    {239, "KORNFORM", "KORNFORM_KORNFORM", 0, 1, 4},
+    {238, "PLATTIGKEITSKENNZAHL", "KORNFORM_PLATT", 0, 1, 4},
+    {240, "BRUCHFLAECHIGKEIT", "BRUCHFLAECHIGKEIT", -1, 5, -1, Bruch},
+    {237, "FLIESSKOEFFIZIENT", "FLIESSKOEFF", 5, 8, -1},
+    {241, "MUSCHELSCHALENGEHALT", "MUSCHELSCHALENGEHALT", 0, 1, -1},
+};
+
 void AddEigenschaft(std::vector<ErgebnisZeile>& zeilen, const CLaborNr& laborNr, const VORSCHRIFT& v,
                     const GeoEigenschaft& e) {
   const std::string record = laborNr.GetValue(e.key);
   std::string wert, istwert;
-  if (e.id == 240) {
-    const Bruchanteile b = Bruch(record);
-    wert = b.text;
-    istwert = b.istwert;
+  if (e.werte) {
+    const GeoWert w = e.werte(record);
+    wert = w.text;
+    istwert = w.istwert;
   } else {
     wert = istwert = Feld(record, e.wertFeld);
   }
