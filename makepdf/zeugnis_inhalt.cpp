@@ -14,15 +14,7 @@
 #include "veri/grading/kornsummenlinie_zeilen.h"
 #include "veri/grading/siebanforderungen.h"
 #include "veri/grading/sts_tabelle.h"
-#include "veri/procedures/pcdlg_3rohwasser_model.h"
-#include "veri/procedures/pcdlg_abeschaff_fueller_model.h"
-#include "veri/procedures/pcdlg_affinitaet_model.h"
-#include "veri/procedures/pcdlg_alkali_model.h"
-#include "veri/procedures/pcdlg_ja_nein_model.h"
-#include "veri/procedures/pcdlg_la_sz_model.h"
-#include "veri/procedures/pcdlg_proctor_model.h"
-#include "veri/procedures/pcdlg_schuettelabrieb_model.h"
-#include "veri/procedures/pruefkriterium_dispatch.h"
+#include "veri/procedures/pruef_dialog_klassen.h"
 #include "veri/procedures/soll_listen_nummeriert.h"
 #include "veri/reports/zeugnis_liste.h"
 #include "veri/reports/zeugnis_neu.h"
@@ -79,15 +71,15 @@ Bewertung BewertungAus(std::string_view felder) {
   return {GetField(felder, '|', 0), GetField(felder, '|', 1), GetField(felder, '|', 2)};
 }
 
-// The judgement the criterion's dialog would give. The particle densities
-// and the water absorption (7, 8) are judged as their dialog judges them:
-// only a requirement to determine them, never against their mean list.
+// The judgement the criterion's dialog would give, as its class judges: a
+// class that only determines its values (the particle densities and the
+// water absorption) never against its value.
 Bewertung JudgeNow(const CLaborNr& laborNr, const VORSCHRIFT& vorschrift, int id, const std::string& istwert) {
   CSollListCtrl_eineAnford liste;
   liste.SetVorschriften({vorschrift});
   liste.SetMaterial(laborNr.GetMaterial());
   liste.LoadPruefkriteriumAnforderungen(id);
-  if (id == C_PCDlg_3rohwasserModel::kPyknometerverfahren || id == C_PCDlg_3rohwasserModel::kKorbverfahren)
+  if (FindPruefDialogKlasse(id).urteilErmittelt)
     liste.EvaluateErmittelt(!istwert.empty());
   else
     liste.EvaluateIstwert(istwert);
@@ -95,66 +87,6 @@ Bewertung JudgeNow(const CLaborNr& laborNr, const VORSCHRIFT& vorschrift, int id
       GetEnclosedText(liste.FillNumberedPlatzhalter("{{SOLL}}|{{IST}}|{{ERFUELLT}}", ""), "<\xBF<", ">\xBF>", 0);
   const size_t separator = item.find('\xBF');
   return separator == std::string::npos ? Bewertung{} : BewertungAus(item.substr(separator + 1));
-}
-
-// The particle densities and the water absorption (7, 8) keep the means of
-// their four rows as a ";" list: the report names each with its unit.
-std::string DichteWasserText(const std::string& mittelwerte) {
-  static const char* const kNamen[] = {"rd ", "a ", "ssd ", "WA "};
-  std::string dichten, wasser;
-  for (int i = 0; i < 4; ++i) {
-    const std::string mittel = TrimmedCopy(GetField(mittelwerte, ';', i));
-    if (mittel.empty()) continue;
-    if (i < 3)
-      dichten += (dichten.empty() ? "" : ", ") + std::string(kNamen[i]) + mittel;
-    else
-      wasser = kNamen[i] + mittel + " M.-%";
-  }
-  if (!dichten.empty()) dichten += " Mg/m³"_cp;
-  return dichten + (dichten.empty() || wasser.empty() ? "" : "; ") + wasser;
-}
-
-// A result as the report prints it (`text`) and as its dialog judged it
-// (`urteil`): group 2 of the record, where the dialogs keep their result.
-struct ErgebnisWert {
-  std::string text, urteil;
-};
-ErgebnisWert WertAus(const PRUEFKRITERIUM& k, const std::string& ergebnis) {
-  const std::string wert = TrimmedCopy(GetEnclosed(ergebnis, '[', ']', 2));
-  switch (k.id) {
-    case C_PCDlg_3rohwasserModel::kPyknometerverfahren:
-    case C_PCDlg_3rohwasserModel::kKorbverfahren:
-      return {DichteWasserText(wert), wert};
-    case kProctorPruefkriterium: {
-      // Water content and density; the density is judged.
-      std::string dichte = ProctorWerteAus(ergebnis)[C_PCDlg_proctorModel::kDichteGes];
-      return {dichte, dichte};
-    }
-    case C_PCDlg_alkaliModel::kAlkaliId:
-    case C_PCDlg_alkaliModel::kPetrographieId: {
-      // The actual value or the notes; the dialog judges that it has one.
-      std::string text = C_PCDlg_alkaliModel::DruckWert(ergebnis, k.id);
-      return {text, text.empty() ? "" : "1"};
-    }
-    case 51:  // the shares and the bitumen grade; the dialog judges that it has them
-      return {AffinitaetDruckText(ergebnis), "1"};
-    case 60:  // the question with its answer; judged by no list
-    case 61:
-    case 68:
-    case 69:
-    case 97:
-      return {JaNeinAntwortText(k.id, ergebnis), ""};
-    case 77:  // the stabilising index; the dialog judges that it has one
-      return {GetField(wert, ';', 0), "0"};
-    case 82:  // the means; the dialog judges that all are there
-    case 98:
-    case 99:
-      return {SchuettelabriebDruckText(ergebnis), "0"};
-    case 91:  // the appearance; the dialog judges that all eight inputs are there
-      return {ABeachafFuellerDruckText(ergebnis), "0"};
-    default:
-      return {wert, wert};
-  }
 }
 
 // `wert` is printed; the list judged `urteilsWert` (the same, unless the
@@ -370,10 +302,11 @@ std::vector<ErgebnisZeile> BuildErgebnisZeilen(const CLaborNr& laborNr, const VO
 
     // Heat stress and sunburn: the partner's value was entered and judged
     // with the main criterion and is kept in its record.
-    if (const int partnerId = GetLaSzPartnerId(k.id); partnerId != 0) {
+    const PruefDialogKlassenZeile& klasse = FindPruefDialogKlasse(k.id);
+    if (const int partnerId = klasse.PartnerId(k.id); partnerId != 0) {
       const PRUEFKRITERIUM& partner = FindPruefkriterium(partnerId);
-      const std::string partnerWert = TrimmedCopy(GetLaSzPartnerWert(ergebnis));
-      const std::string partnerUrteil = GetLaSzPartnerBewertung(bewertet);
+      const std::string partnerWert = TrimmedCopy(klasse.partner->wert(ergebnis));
+      const std::string partnerUrteil = klasse.partner->bewertung(bewertet);
       if (!partnerUrteil.empty() || gefordert(partner))
         add(MakeZeile(
             partner, partnerWert,
@@ -381,11 +314,11 @@ std::vector<ErgebnisZeile> BuildErgebnisZeilen(const CLaborNr& laborNr, const VO
             partnerWert));
     }
 
-    const ErgebnisWert wert = WertAus(k, ergebnis);
+    const DruckWert wert = klasse.DruckWertAus(k.id, ergebnis);
     const Bewertung urteil = bewertet.empty() ? JudgeNow(laborNr, vorschrift, k.id, wert.urteil)
                                               : BewertungAus(GetEnclosed(bewertet, '[', ']', 4));
     add(MakeZeile(k, wert.text, urteil, wert.urteil));
-    if (k.id == kProctorPruefkriterium) zeilen.back().einheit = "Mg/m³"_cp;
+    if (!klasse.druckEinheit.empty()) zeilen.back().einheit = klasse.druckEinheit;
   }
   return zeilen;
 }

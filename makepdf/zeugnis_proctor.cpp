@@ -3,7 +3,7 @@
 
 #include "makepdf/zeugnis_inhalt.h"
 #include "veri/grading/proctor_satz.h"
-#include "veri/procedures/pcdlg_proctor_model.h"
+#include "veri/procedures/proctor_ergebnis.h"
 #include "veri/specs/pruefkriterium.h"
 
 namespace {

@@ -35,6 +35,7 @@
 #include "gradix/ui/werkt_kornzusammensetz_dlg.h"
 #include "tests/veri/grading/proctor_dlg_driver.h"
 #include "veri/dialogs/pcberdlg_model.h"
+#include "veri/dialogs/ui/dialog_labnr.h"
 #include "veri/grading/kornsummenlinie_modell.h"
 #include "veri/grading/ui/geo_bemerkung_dlg.h"
 #include "veri/grading/ui/geo_blatt_dlg.h"
@@ -57,6 +58,7 @@
 #include "veri/procedures/kornform_blatt.h"
 #include "veri/procedures/la_blatt.h"
 #include "veri/procedures/polieren_blatt.h"
+#include "veri/procedures/pruef_dialog_klassen.h"
 #include "veri/procedures/pruefkriterium_dispatch.h"
 #include "veri/procedures/rohdichte_wasser_blatt.h"
 #include "veri/procedures/schlagversuch_blatt.h"
@@ -71,19 +73,6 @@
 #include "veri/procedures/ui/fueller_blaetter_dlg.h"
 #include "veri/procedures/ui/kornform_dlg.h"
 #include "veri/procedures/ui/la_blatt_dlg.h"
-#include "veri/procedures/ui/pcdlg_3rohwasser.h"
-#include "veri/procedures/ui/pcdlg_abeschaff_fueller.h"
-#include "veri/procedures/ui/pcdlg_affinitaet.h"
-#include "veri/procedures/ui/pcdlg_alkali.h"
-#include "veri/procedures/ui/pcdlg_cbr.h"
-#include "veri/procedures/ui/pcdlg_ja_nein.h"
-#include "veri/procedures/ui/pcdlg_la_sz.h"
-#include "veri/procedures/ui/pcdlg_proctor.h"
-#include "veri/procedures/ui/pcdlg_schuettelabrieb.h"
-#include "veri/procedures/ui/pcdlg_stabiindex_fueller.h"
-#include "veri/procedures/ui/pcdlg_standard.h"
-#include "veri/procedures/ui/pcdlg_std2klassen.h"
-#include "veri/procedures/ui/pcdlg_widerstandfrost.h"
 #include "veri/procedures/ui/polieren_dlg.h"
 #include "veri/procedures/ui/ring_kugel_blatt_dlg.h"
 #include "veri/procedures/ui/rohdichte_wasser_blatt_dlg.h"
@@ -104,6 +93,7 @@
 #include "veri/specs/ui/materialien_dlg.h"
 #include "veri/ui/labornr_dlg.h"
 #include "veri/ui/main_frame.h"
+#include "veri/ui/pruef_dialoge.h"
 #include "veri/ui/veri_view.h"
 #include "veri/workspace/labornr_dlg_model.h"
 #include "veri/workspace/ui/auftraggeber_dlg.h"
@@ -183,13 +173,15 @@ std::function<std::unique_ptr<QWidget>(DemoPlant&)> Made(Args... args) {
   return [=](DemoPlant&) { return std::make_unique<Dialog>(args...); };
 }
 
-// A result dialog of the lab-number dialog, on a number that asks for the criterion.
-template <typename Dialog>
-Window ResultDialog(const std::string& name, int pruefkriteriumId) {
-  return {name, [=](DemoPlant& p) {
+// The result dialog of a class, on a number that asks for the first criterion
+// of its row (the standard dialog on Los Angeles, with the sheet's button).
+Window ResultDialog(const PruefDialogKlassenZeile& row) {
+  const int pruefkriteriumId = row.ids.empty() ? 15 : row.ids.front();
+  return {row.name, [=](DemoPlant& p) -> std::unique_ptr<QWidget> {
             const std::string zeile = FormatPruefkriteriumZeile(FindPruefkriterium(pruefkriteriumId));
-            return std::make_unique<Dialog>(
-                p.Keep(MakePruefDialogAufruf(p.NummerMit(pruefkriteriumId), zeile, false, p.Umfeld())), nullptr);
+            const PruefDialogAufruf& aufruf =
+                p.Keep(MakePruefDialogAufruf(p.NummerMit(pruefkriteriumId), zeile, false, p.Umfeld()));
+            return FindPruefDialog(aufruf.klassenName)(aufruf, nullptr);
           }};
 }
 
@@ -241,10 +233,9 @@ Window VeriPage(const std::string& name, int page, std::vector<FreeColumn> freeC
           freeColumns};
 }
 
-}  // namespace
-
-const std::vector<Window>& EveryWindowTable() {
-  static const std::vector<Window> windows = {
+// Every window but the result dialogs, which come from their rows.
+std::vector<Window> WindowsOutsideTheRows() {
+  return {
       // werke
       {"CWerkeDlg", [](DemoPlant& p) { return std::make_unique<CWerkeDlg>(p.werke); }},
       {"CWerkdatenDlg", Made<CWerkdatenDlg>()},
@@ -342,7 +333,6 @@ const std::vector<Window>& EveryWindowTable() {
          kornsummenlinie.LoadFrom(MakeKornsummenlinieAufruf(p.Sand(), false, p.Umfeld()));
          return std::make_unique<CVseDlg>(kornsummenlinie.EditorAufruf());
        }},
-      ResultDialog<C_PCDlg_standard>("C_PCDlg_standard", 15),
       PropertyDialog<CGeo_KornformDlg>("CGeo_KornformDlg", 1023),
       PropertyDialog<CGeo_PlattigkeitDlg>("CGeo_PlattigkeitDlg", 1024),
       PropertyDialog<CGeo_BruchflaechigkeitDlg>("CGeo_BruchflaechigkeitDlg", 1025),
@@ -353,8 +343,6 @@ const std::vector<Window>& EveryWindowTable() {
       GeoSheet<CGeo_b_KornformDlg, CGeo_b_KornformModel>("CGeo_b_KornformDlg"),
       GeoSheet<CGeo_b_PlattigkeitDlg, CGeo_b_PlattigkeitModel>("CGeo_b_PlattigkeitDlg"),
       GeoSheet<CGeo_b_BruchflaechigkeitDlg, CGeo_b_BruchflaechigkeitModel>("CGeo_b_BruchflaechigkeitDlg"),
-      ResultDialog<C_PCDlg_3rohwasser>("C_PCDlg_3rohwasser", 7),
-      ResultDialog<C_PCDlg_proctor>("C_PCDlg_proctor", 10),
       // The Proctor test of "Berechnung", its graph settings and the cylinder list.
       {"CProctor2",
        [](DemoPlant& p) { return std::make_unique<CProctor2>(p.ProctorVersuch(), p.veri.dataPath, nullptr); }},
@@ -367,16 +355,6 @@ const std::vector<Window>& EveryWindowTable() {
        [](DemoPlant& p) {
          return std::make_unique<CProctorGeraetauswahlDlg>(p.ZylinderDatei(), "Zylinder f\xFCr die Probe");
        }},
-      ResultDialog<C_PCDlg_widerstandfrost>("C_PCDlg_widerstandfrost", 46),
-      ResultDialog<C_PCDlg_widerstandfrostSts>("C_PCDlg_widerstandfrostSts", 41),
-      ResultDialog<C_PCDlg_alkali>("C_PCDlg_alkali", 63),
-      ResultDialog<C_PCDlg_Std2Klassen>("C_PCDlg_Std2Klassen", 12),
-      ResultDialog<C_PCDlg_ja_nein>("C_PCDlg_ja_nein", 60),
-      ResultDialog<C_PCDlg_ABeachafFueller>("C_PCDlg_ABeachafFueller", 91),
-      ResultDialog<C_PCDlg_affinitaet>("C_PCDlg_affinitaet", 51),
-      ResultDialog<C_PCDlg_cbr>("C_PCDlg_cbr", 11),
-      ResultDialog<C_PCDlg_schuettelabrieb>("C_PCDlg_schuettelabrieb", 98),
-      ResultDialog<C_PCDlg_StabiIndexfueller>("C_PCDlg_StabiIndexfueller", 77),
       // Calculation sheets.
       Sheet<CPcDlg_B_3RohWasser>("CPcDlg_B_3RohWasser", 5),
       Sheet<CPcDlg_B_3RohWassKorb>("CPcDlg_B_3RohWassKorb",
@@ -399,7 +377,6 @@ const std::vector<Window>& EveryWindowTable() {
       Sheet<CPcDlg_B_AlkaliRech>("CPcDlg_B_AlkaliRech", [] { return std::make_unique<CPcDlg_B_AlkaliRechModel>(63); }),
       Sheet<C_B_PCDlg_Muschelgehalt>("C_B_PCDlg_Muschelgehalt",
                                      [] { return std::make_unique<C_B_PCDlg_MuschelgehaltModel>(); }),
-      ResultDialog<C_PCDlg_la_sz>("C_PCDlg_la_sz", 22),
       // The calculation sheets of "Berechnen".
       Sheet<CSchlagversuchDlg>("CSchlagversuchDlg", [] { return std::make_unique<CSchlagversuchDlgModel>(20); }),
       Sheet<C_B_PCDlg_LASplittSchotter>("C_B_PCDlg_LASplittSchotter",
@@ -502,6 +479,16 @@ const std::vector<Window>& EveryWindowTable() {
                                                    "{||ARS_2016_06|ARS_2016_06}{|1||LE_5||[5@@@@LE_XXX]}");
        }},
   };
+}
+
+}  // namespace
+
+const std::vector<Window>& EveryWindowTable() {
+  static const std::vector<Window> windows = [] {
+    std::vector<Window> list = WindowsOutsideTheRows();
+    for (const PruefDialogKlassenZeile& row : PruefDialogKlassen()) list.push_back(ResultDialog(row));
+    return list;
+  }();
   return windows;
 }
 

@@ -221,7 +221,7 @@ TEST(PruefDialoge, EveryCriterionAndEveryButtonOpensItsForm) {
   std::set<int> ohneForm;
   for (const PRUEFKRITERIUM& k : GetPruefkriterien()) {
     const PruefDialogAufruf aufruf = MakePruefDialogAufruf(record, FormatPruefkriteriumZeile(k), false);
-    if (!FindPruefDialogLauf(aufruf.klasse)) ohneForm.insert(k.id);
+    if (!FindPruefDialog(aufruf.klassenName)) ohneForm.insert(k.id);
   }
   EXPECT_EQ(ohneForm, std::set<int>{});
 
@@ -229,7 +229,7 @@ TEST(PruefDialoge, EveryCriterionAndEveryButtonOpensItsForm) {
   // own openers.
   std::set<int> knoepfe;
   for (const GeoButton& button : GetGeoButtons())
-    if (button.controlId != 1028 && button.controlId != 1029 && !FindGeoDialogLauf(button.controlId))
+    if (button.controlId != 1028 && button.controlId != 1029 && !FindGeoDialog(button.controlId))
       knoepfe.insert(button.controlId);
   EXPECT_EQ(knoepfe, std::set<int>{});
 }

@@ -19,24 +19,6 @@ class CComboboxTexte;
 class CLaborNr;
 class CMaterial;
 
-// The result-entry dialog classes of the test criteria.
-enum class PruefDialogKlasse {
-  Standard,            // C_PCDlg_standard, template 145
-  Std2Klassen,         // C_PCDlg_Std2Klassen, 5042
-  Affinitaet,          // C_PCDlg_affinitaet, 171
-  Proctor,             // C_PCDlg_proctor, 174
-  Cbr,                 // C_PCDlg_cbr, 184
-  DreiRohWasser,       // C_PCDlg_3rohwasser, 181
-  ABeachafFueller,     // C_PCDlg_ABeachafFueller, 5004
-  Schuettelabrieb,     // C_PCDlg_schuettelabrieb, 182
-  Widerstandfrost,     // C_PCDlg_widerstandfrost, 172
-  WiderstandfrostSts,  // C_PCDlg_widerstandfrostSts, 207
-  StabiIndexfueller,   // C_PCDlg_StabiIndexfueller, 5027
-  JaNein,              // C_PCDlg_ja_nein, 176
-  Alkali,              // C_PCDlg_alkali, 177
-  LaSz,                // C_PCDlg_la_sz, 170
-};
-
 // What the plant gives every dialog; the lab-number dialog fills it.
 struct WerkUmfeld {
   // The plant's remembered entries of the combo boxes; may be null.
@@ -60,7 +42,8 @@ struct BerechnungsSatz {
 };
 
 struct PruefDialogAufruf {
-  PruefDialogKlasse klasse = PruefDialogKlasse::Standard;
+  // The dialog class ("C_PCDlg_standard"), its row's name
+  // (veri/dialogs/pruef_dialog_klasse.h).
   const char* klassenName = "";
   int vorlage = 0;
   int pruefkriteriumId = 0;

@@ -4,6 +4,7 @@
 
 #include "common/numbers.h"
 #include "common/record_string.h"
+#include "common/text_literal.h"
 #include "veri/dialogs/ergebnis_record.h"
 #include "veri/procedures/rohdichte_wasser_blatt.h"
 
@@ -79,4 +80,19 @@ void C_PCDlg_3rohwasserModel::TakeBlatt(const C3RohWasserBlattModel& blatt) {
     for (size_t z = 0; z < kZeilen; ++z)
       if (!ergebnisse[z].empty()) werte[z][p] = ergebnisse[z];
   }
+}
+
+std::string DichteWasserDruckText(const std::string& mittelwerte) {
+  static const char* const kNamen[] = {"rd ", "a ", "ssd ", "WA "};
+  std::string dichten, wasser;
+  for (int i = 0; i < 4; ++i) {
+    const std::string mittel = TrimmedCopy(GetField(mittelwerte, ';', i));
+    if (mittel.empty()) continue;
+    if (i < 3)
+      dichten += (dichten.empty() ? "" : ", ") + std::string(kNamen[i]) + mittel;
+    else
+      wasser = kNamen[i] + mittel + " M.-%";
+  }
+  if (!dichten.empty()) dichten += " Mg/m³"_cp;
+  return dichten + (dichten.empty() || wasser.empty() ? "" : "; ") + wasser;
 }

@@ -68,3 +68,8 @@ class C_PCDlg_3rohwasserModel : public CPCDlg1Model {
   // The base's part of the call, then the calculation record.
   void TakeAufruf(const PruefDialogAufruf& aufruf) override;
 };
+
+// The means of a stored result (group 2, a ";" list of rd, a, ssd and the
+// water absorption) as a report prints them, each with its name and unit:
+// "rd 2.65, a 2.70 Mg/m³; WA 0.8 M.-%".
+std::string DichteWasserDruckText(const std::string& mittelwerte);

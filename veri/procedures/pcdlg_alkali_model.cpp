@@ -21,7 +21,7 @@ int ReadModus(const std::string& gruppe) {
 
 C_PCDlg_alkaliModel::C_PCDlg_alkaliModel(int pruefkriteriumId) : CPCDlg1Model(pruefkriteriumId) {}
 
-std::string C_PCDlg_alkaliModel::DruckWert(std::string_view ergebnis, int pruefkriteriumId) {
+std::string C_PCDlg_alkaliModel::DruckText(std::string_view ergebnis, int pruefkriteriumId) {
   if (pruefkriteriumId == kPetrographieId) return TrimmedCopy(DecodeCrMarker(GetErgebnisFeld(ergebnis, 1, 3), " "));
   return TrimmedCopy(GetErgebnisFeld(ergebnis, 1, 4));
 }

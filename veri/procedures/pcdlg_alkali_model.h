@@ -40,7 +40,7 @@ class C_PCDlg_alkaliModel : public CPCDlg1Model {
   static constexpr int kPetrographieId = 64;
   // What a report prints of the dialog's record: the actual value, for
   // the petrography the notes (their line breaks as blanks).
-  static std::string DruckWert(std::string_view ergebnis, int pruefkriteriumId);
+  static std::string DruckText(std::string_view ergebnis, int pruefkriteriumId);
 
   // Id 63: the "AUSWAAGEN" list of the lab number's grading curve; set by
   // the opener, kept for the record's readers.

@@ -18,17 +18,6 @@ std::string ProctorGrafikFuerLaborNr(const std::string& diagrammText) {
   return text;
 }
 
-std::array<std::string, 4> ProctorWerteAus(const std::string& ergebnis) {
-  const std::string werte = GetErgebnisFeld(ergebnis, 1, 3);
-  std::array<std::string, 4> proctorWerte;
-  for (int i = 0; i < 4; ++i) proctorWerte[static_cast<size_t>(i)] = GetField(werte, ' ', i);
-  return proctorWerte;
-}
-
-bool ProctorDiagrammDrucken(const std::string& ergebnis) {
-  return GetErgebnisGruppe(ergebnis, 5) == "1";
-}
-
 C_PCDlg_proctorModel::C_PCDlg_proctorModel() : CPCDlg1Model(kProctorPruefkriterium) {}
 
 void C_PCDlg_proctorModel::TakeAufruf(const PruefDialogAufruf& aufruf) {

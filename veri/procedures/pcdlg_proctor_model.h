@@ -16,15 +16,12 @@
 
 #include "veri/dialogs/bem_dialog_model.h"
 #include "veri/grading/proctor_modell.h"
-
-inline constexpr int kProctorPruefkriterium = 10;
-inline constexpr const char* kProctorDatenKey = "PC_PROCTOR_DATA";
-inline constexpr const char* kProctorGrafikKey = "PC_PROCTOR_DIA";
+#include "veri/procedures/proctor_ergebnis.h"
 
 class C_PCDlg_proctorModel : public CPCDlg1Model {
  public:
   // The four values in the order of the record.
-  enum ProctorWert { kWasserOhne, kWasserGes, kDichteOhne, kDichteGes };
+  using enum ProctorWert;
 
   C_PCDlg_proctorModel();
 
@@ -63,10 +60,3 @@ class C_PCDlg_proctorModel : public CPCDlg1Model {
 // The diagram text as the lab number keeps it: each of the eight fields with
 // its "@" written as blanks and followed by "|".
 std::string ProctorGrafikFuerLaborNr(const std::string& diagrammText);
-
-// The four values of a stored result record, in the order of
-// C_PCDlg_proctorModel::ProctorWert (water content without oversize and of
-// the whole sample, dry density without and of the whole sample).
-std::array<std::string, 4> ProctorWerteAus(const std::string& ergebnis);
-// Whether the stored result asks for the diagram in the report.
-bool ProctorDiagrammDrucken(const std::string& ergebnis);

@@ -205,8 +205,8 @@ void CLabornrDlg::OnKornsummenlinie(bool nurLesen) {
 void CLabornrDlg::OnGeoDialog(int controlId, bool nurLesen) {
   const GeoButton* button = FindGeoButton(controlId);
   if (!button) return;
-  const PruefDialogLauf lauf = FindGeoDialogLauf(controlId);
-  if (!lauf) {
+  const PruefDialogFabrik dialog = FindGeoDialog(controlId);
+  if (!dialog) {
     ShowMessage("Der Dialog \""_cp + platform::ToCp1252(QString::fromUtf8(button->text)) +
                     "\" ist in dieser Version noch nicht verfügbar.\n\nEs wurde nichts gespeichert."_cp,
                 MsgIcon::Information);
@@ -214,7 +214,7 @@ void CLabornrDlg::OnGeoDialog(int controlId, bool nurLesen) {
   }
   CLaborNr& record = model_.Record();
   const PruefDialogAufruf aufruf = MakeGeoDialogAufruf(record, *button, nurLesen, Umfeld());
-  if (std::optional<PruefErgebnis> ergebnis = lauf(aufruf, this))
+  if (std::optional<PruefErgebnis> ergebnis = RunPruefDialog(dialog, aufruf, this))
     if (StorePruefErgebnis(record, aufruf, *ergebnis)) UpdateGeoStatus();
 }
 
@@ -338,7 +338,7 @@ void CLabornrDlg::OpenPruefkriteriumDlg(CButtonListbox* liste, int index, bool a
 
   CLaborNr& record = model_.Record();
   const PruefDialogAufruf aufruf = MakePruefDialogAufruf(record, liste->GetText(index), nurLesen, Umfeld());
-  if (std::optional<PruefErgebnis> ergebnis = FindPruefDialogLauf(aufruf.klasse)(aufruf, this))
+  if (std::optional<PruefErgebnis> ergebnis = RunPruefDialog(FindPruefDialog(aufruf.klassenName), aufruf, this))
     StorePruefErgebnis(record, aufruf, *ergebnis);
 
   if (nurLesen) {

@@ -1,8 +1,8 @@
 #include "veri/ui/pruef_dialoge.h"
 
 #include <QApplication>
+#include <string_view>
 #include <utility>
-#include <vector>
 
 #include "veri/grading/ui/geo_bemerkung_dlg.h"
 #include "veri/grading/ui/geo_bruchflaechigkeit_dlg.h"
@@ -27,57 +27,63 @@
 
 namespace {
 
-const std::pair<PruefDialogKlasse, PruefDialogLauf> kPruefDialoge[] = {
-    {PruefDialogKlasse::Standard, RunPruefDialog<C_PCDlg_standard>},
-    {PruefDialogKlasse::LaSz, RunPruefDialog<C_PCDlg_la_sz>},
-    {PruefDialogKlasse::DreiRohWasser, RunPruefDialog<C_PCDlg_3rohwasser>},
-    {PruefDialogKlasse::Proctor, RunPruefDialog<C_PCDlg_proctor>},
-    {PruefDialogKlasse::Widerstandfrost, RunPruefDialog<C_PCDlg_widerstandfrost>},
-    {PruefDialogKlasse::WiderstandfrostSts, RunPruefDialog<C_PCDlg_widerstandfrostSts>},
-    {PruefDialogKlasse::Alkali, RunPruefDialog<C_PCDlg_alkali>},
-    {PruefDialogKlasse::Std2Klassen, RunPruefDialog<C_PCDlg_Std2Klassen>},
-    {PruefDialogKlasse::JaNein, RunPruefDialog<C_PCDlg_ja_nein>},
-    {PruefDialogKlasse::ABeachafFueller, RunPruefDialog<C_PCDlg_ABeachafFueller>},
-    {PruefDialogKlasse::Affinitaet, RunPruefDialog<C_PCDlg_affinitaet>},
-    {PruefDialogKlasse::Cbr, RunPruefDialog<C_PCDlg_cbr>},
-    {PruefDialogKlasse::Schuettelabrieb, RunPruefDialog<C_PCDlg_schuettelabrieb>},
-    {PruefDialogKlasse::StabiIndexfueller, RunPruefDialog<C_PCDlg_StabiIndexfueller>},
+template <typename Dialog>
+std::unique_ptr<CPruefDialog> Make(const PruefDialogAufruf& aufruf, QWidget* parent) {
+  return std::make_unique<Dialog>(aufruf, parent);
+}
+
+// Class name -> its view.
+const std::pair<std::string_view, PruefDialogFabrik> kPruefDialoge[] = {
+    {"C_PCDlg_standard", Make<C_PCDlg_standard>},
+    {"C_PCDlg_la_sz", Make<C_PCDlg_la_sz>},
+    {"C_PCDlg_3rohwasser", Make<C_PCDlg_3rohwasser>},
+    {"C_PCDlg_proctor", Make<C_PCDlg_proctor>},
+    {"C_PCDlg_widerstandfrost", Make<C_PCDlg_widerstandfrost>},
+    {"C_PCDlg_widerstandfrostSts", Make<C_PCDlg_widerstandfrostSts>},
+    {"C_PCDlg_alkali", Make<C_PCDlg_alkali>},
+    {"C_PCDlg_Std2Klassen", Make<C_PCDlg_Std2Klassen>},
+    {"C_PCDlg_ja_nein", Make<C_PCDlg_ja_nein>},
+    {"C_PCDlg_ABeachafFueller", Make<C_PCDlg_ABeachafFueller>},
+    {"C_PCDlg_affinitaet", Make<C_PCDlg_affinitaet>},
+    {"C_PCDlg_cbr", Make<C_PCDlg_cbr>},
+    {"C_PCDlg_schuettelabrieb", Make<C_PCDlg_schuettelabrieb>},
+    {"C_PCDlg_StabiIndexfueller", Make<C_PCDlg_StabiIndexfueller>},
 };
 
 // The shell-content dialog with its sheet, which sits above it: the sheet
 // opens over the dialog that asks for it.
-std::optional<PruefErgebnis> RunMuschelschalenDlg(const PruefDialogAufruf& aufruf, QWidget* parent) {
+std::unique_ptr<CPruefDialog> MakeMuschelschalenDlg(const PruefDialogAufruf& aufruf, QWidget* parent) {
   PruefDialogAufruf mitBlatt = aufruf;
   mitBlatt.muschelgehaltBlatt = [](std::string& berechnung, std::string& wert, const std::string& titel) {
     return StarteMuschelgehaltBlatt(berechnung, wert, titel, QApplication::activeModalWidget());
   };
-  return RunPruefDialog<CGeo_MuschelschalenDlg>(mitBlatt, parent);
+  return std::make_unique<CGeo_MuschelschalenDlg>(mitBlatt, parent);
 }
 
-// Control id of the button -> its dialog, e.g. {1023, RunPruefDialog<CGeo_KornformDlg>}.
-const std::vector<std::pair<int, PruefDialogLauf>>& GeoDialoge() {
-  static const std::vector<std::pair<int, PruefDialogLauf>> dialoge = {
-      {1023, RunPruefDialog<CGeo_KornformDlg>},
-      {1024, RunPruefDialog<CGeo_PlattigkeitDlg>},
-      {1025, RunPruefDialog<CGeo_BruchflaechigkeitDlg>},
-      {1026, RunPruefDialog<CGeo_FliesskoeffDlg>},
-      {1027, RunMuschelschalenDlg},
-      {1030, RunPruefDialog<CGeo_StofflZusammensetzungDlg>},
-      {1031, RunPruefDialog<CGeo_BemerkungDlg>},
-  };
-  return dialoge;
-}
+// Control id of the button -> its dialog, e.g. {1023, Make<CGeo_KornformDlg>}.
+const std::pair<int, PruefDialogFabrik> kGeoDialoge[] = {
+    {1023, Make<CGeo_KornformDlg>},    {1024, Make<CGeo_PlattigkeitDlg>}, {1025, Make<CGeo_BruchflaechigkeitDlg>},
+    {1026, Make<CGeo_FliesskoeffDlg>}, {1027, MakeMuschelschalenDlg},     {1030, Make<CGeo_StofflZusammensetzungDlg>},
+    {1031, Make<CGeo_BemerkungDlg>},
+};
 
 }  // namespace
 
-PruefDialogLauf FindPruefDialogLauf(PruefDialogKlasse klasse) {
-  for (const auto& [k, lauf] : kPruefDialoge)
-    if (k == klasse) return lauf;
+PruefDialogFabrik FindPruefDialog(std::string_view klassenName) {
+  for (const auto& [name, fabrik] : kPruefDialoge)
+    if (name == klassenName) return fabrik;
   return nullptr;
 }
 
-PruefDialogLauf FindGeoDialogLauf(int controlId) {
-  for (const auto& [id, lauf] : GeoDialoge())
-    if (id == controlId) return lauf;
+PruefDialogFabrik FindGeoDialog(int controlId) {
+  for (const auto& [id, fabrik] : kGeoDialoge)
+    if (id == controlId) return fabrik;
   return nullptr;
+}
+
+std::optional<PruefErgebnis> RunPruefDialog(PruefDialogFabrik fabrik, const PruefDialogAufruf& aufruf,
+                                            QWidget* parent) {
+  const std::unique_ptr<CPruefDialog> dialog = fabrik(aufruf, parent);
+  if (dialog->exec() != QDialog::Accepted) return std::nullopt;
+  return dialog->Ergebnis();
 }

@@ -292,7 +292,7 @@ TEST(BerechnungsblattAufruf, TheTableNamesCellsAndRecordsTheSheetsHave) {
     for (int id : zeile.ids) {
       const PruefDialogAufruf aufruf =
           MakePruefDialogAufruf(labornr, FormatPruefkriteriumZeile(FindPruefkriterium(id)), false);
-      EXPECT_EQ(aufruf.klasse, PruefDialogKlasse::Standard) << id;
+      EXPECT_STREQ(aufruf.klassenName, "C_PCDlg_standard") << id;
       bool gefunden = false;
       for (const BerechnungsSatz& satz : aufruf.berechnungen)
         gefunden |= satz.key == aufruf.key + zeile.berechnungSuffix;

@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include "common/record_string.h"
 #include "tests/support/temp_dir.h"
 #include "tests/veri/workspace/hub_labor_nr.h"
+#include "veri/procedures/pruef_dialog_klassen.h"
 #include "veri/specs/pruefkriterium.h"
 #include "veri/workspace/labornr_dlg_model.h"
 
@@ -25,43 +29,54 @@ std::string Zeile(int id) {
 TEST(PruefkriteriumDispatch, EachIdOpensTheDialogOfItsRow) {
   struct Fall {
     int id;
-    PruefDialogKlasse klasse;
+    const char* klasse;
     int vorlage;
   };
-  using K = PruefDialogKlasse;
-  const Fall faelle[] = {{51, K::Affinitaet, 171},
-                         {10, K::Proctor, 174},
-                         {11, K::Cbr, 184},
-                         {7, K::DreiRohWasser, 181},
-                         {8, K::DreiRohWasser, 181},
-                         {91, K::ABeachafFueller, 5004},
-                         {82, K::Schuettelabrieb, 182},
-                         {98, K::Schuettelabrieb, 182},
-                         {46, K::Widerstandfrost, 172},
-                         {50, K::Widerstandfrost, 172},
-                         {41, K::WiderstandfrostSts, 207},
-                         {77, K::StabiIndexfueller, 5027},
-                         {60, K::JaNein, 176},
-                         {97, K::JaNein, 176},
-                         {63, K::Alkali, 177},
-                         {64, K::Alkali, 177},
-                         {17, K::LaSz, 170},
-                         {30, K::LaSz, 170},
-                         {12, K::Std2Klassen, 5042},
-                         {2, K::Standard, 145},
-                         {16, K::Standard, 145},
-                         {100, K::Standard, 145}};
+  const Fall faelle[] = {{51, "C_PCDlg_affinitaet", 171},
+                         {10, "C_PCDlg_proctor", 174},
+                         {11, "C_PCDlg_cbr", 184},
+                         {7, "C_PCDlg_3rohwasser", 181},
+                         {8, "C_PCDlg_3rohwasser", 181},
+                         {91, "C_PCDlg_ABeachafFueller", 5004},
+                         {82, "C_PCDlg_schuettelabrieb", 182},
+                         {98, "C_PCDlg_schuettelabrieb", 182},
+                         {46, "C_PCDlg_widerstandfrost", 172},
+                         {50, "C_PCDlg_widerstandfrost", 172},
+                         {41, "C_PCDlg_widerstandfrostSts", 207},
+                         {77, "C_PCDlg_StabiIndexfueller", 5027},
+                         {60, "C_PCDlg_ja_nein", 176},
+                         {97, "C_PCDlg_ja_nein", 176},
+                         {63, "C_PCDlg_alkali", 177},
+                         {64, "C_PCDlg_alkali", 177},
+                         {17, "C_PCDlg_la_sz", 170},
+                         {30, "C_PCDlg_la_sz", 170},
+                         {12, "C_PCDlg_Std2Klassen", 5042},
+                         {2, "C_PCDlg_standard", 145},
+                         {16, "C_PCDlg_standard", 145},
+                         {100, "C_PCDlg_standard", 145}};
   CLaborNr record;
   for (const Fall& f : faelle) {
     PruefDialogAufruf a = MakePruefDialogAufruf(record, Zeile(f.id), false);
-    EXPECT_EQ(a.klasse, f.klasse) << f.id;
+    EXPECT_STREQ(a.klassenName, f.klasse) << f.id;
     EXPECT_EQ(a.vorlage, f.vorlage) << f.id;
     EXPECT_EQ(a.key, "PC_" + FindPruefkriterium(f.id).code);
   }
   std::vector<int> lasz;
   for (int id = 1; id <= 100; ++id)
-    if (IsLaSzPruefkriterium(id)) lasz.push_back(id);
+    if (FindPruefDialogKlasse(id).partner) lasz.push_back(id);
   EXPECT_EQ(lasz, (std::vector<int>{17, 19, 22, 24, 27, 30}));
+}
+
+// A criterion named by two rows would open the first one's dialog while the
+// report printed by whichever it found: one row per criterion, one per class.
+TEST(PruefkriteriumDispatch, EveryCriterionAndEveryClassHasOneRow) {
+  std::map<int, std::string> rowOf;
+  std::set<std::string> names;
+  for (const PruefDialogKlassenZeile& row : PruefDialogKlassen()) {
+    EXPECT_TRUE(names.insert(row.name).second) << row.name;
+    for (int id : row.ids) EXPECT_TRUE(rowOf.emplace(id, row.name).second) << id << " in " << row.name;
+  }
+  EXPECT_STREQ(FindPruefDialogKlasse(2).name, PruefDialogKlassen().front().name);
 }
 
 TEST(PruefkriteriumDispatch, TheCallCarriesTheRecordsAndExtrasOfItsRow) {

@@ -110,10 +110,3 @@ class CDialogMitModell : public DialogModelHolder<M>, public Basis {
   CDialogMitModell(const PruefDialogAufruf& aufruf, QWidget* parent, Args&&... args)
       : DialogModelHolder<M>(std::forward<Args>(args)...), Basis(aufruf, this->model, parent) {}
 };
-
-// Runs the dialog class, made from (call, parent), on the call modally: its
-// result after OK, none after cancel.
-template <typename Dialog>
-std::optional<PruefErgebnis> RunPruefDialog(const PruefDialogAufruf& aufruf, QWidget* parent) {
-  return RunModelDialog<Dialog>(aufruf, parent);
-}
