@@ -39,28 +39,22 @@ template <typename Line>
 class BlockLines {
  public:
   BlockLines(std::span<const std::string_view> names, Line& line, BlockSyntax syntax = {})
-      : names_(names), line_(line), syntax_(syntax) {}
+      : names_(names), line_(line), syntax_(syntax) {
+    for (std::string_view name : names) {
+      if (name.empty())
+        for (uint64_t& letters : firstLetters_) letters = ~uint64_t{0};
+      else
+        firstLetters_[uint8_t(name[0]) >> 6] |= uint64_t{1} << (uint8_t(name[0]) & 63);
+    }
+  }
 
   void operator()(std::string_view text) {
     if (text.empty()) return;
     if (syntax_.comments && text[0] == ';') return;
+    // Most lines are values: their first letter already tells them apart.
     const std::string_view marked = syntax_.wholeLineMarks ? TrimmedRight(text) : text;
-    for (size_t n = 0; n < names_.size() && !marked.empty(); ++n) {
-      const std::string_view name = names_[n];
-      // Most lines are values: their first letter already tells them apart.
-      if ((!name.empty() && marked[0] != name[0]) || !marked.starts_with(name)) continue;
-      const std::string_view rest = marked.substr(name.size());
-      const bool start = IsMark(rest, "_START");
-      if (!start && !IsMark(rest, "_STOPP")) continue;
-      const uint32_t bit = uint32_t{1} << n;
-      if (start) {
-        open_ |= bit;
-        line_(BlockLine::Start, n, text);
-      } else if (open_ & bit) {
-        open_ &= ~bit;
-        line_(BlockLine::Stop, n, text);
-      }
-      return;
+    if (!marked.empty() && IsFirstLetter(marked[0])) {
+      if (Mark(text, marked)) return;
     }
     if (open_ == 0) {
       line_(BlockLine::Outside, 0, text);
@@ -78,6 +72,29 @@ class BlockLines {
   }
 
  private:
+  bool IsFirstLetter(char c) const { return (firstLetters_[uint8_t(c) >> 6] >> (uint8_t(c) & 63)) & 1; }
+
+  // True when the line is a mark of one of the names (told when it counts).
+  bool Mark(std::string_view text, std::string_view marked) {
+    for (size_t n = 0; n < names_.size(); ++n) {
+      const std::string_view name = names_[n];
+      if (!marked.starts_with(name)) continue;
+      const std::string_view rest = marked.substr(name.size());
+      const bool start = IsMark(rest, "_START");
+      if (!start && !IsMark(rest, "_STOPP")) continue;
+      const uint32_t bit = uint32_t{1} << n;
+      if (start) {
+        open_ |= bit;
+        line_(BlockLine::Start, n, text);
+      } else if (open_ & bit) {
+        open_ &= ~bit;
+        line_(BlockLine::Stop, n, text);
+      }
+      return true;
+    }
+    return false;
+  }
+
   bool IsMark(std::string_view rest, std::string_view mark) const {
     return syntax_.wholeLineMarks ? rest == mark : rest.starts_with(mark);
   }
@@ -85,6 +102,7 @@ class BlockLines {
   std::span<const std::string_view> names_;
   Line& line_;
   BlockSyntax syntax_;
+  uint64_t firstLetters_[4] = {};
   uint32_t open_ = 0;
 };
 
