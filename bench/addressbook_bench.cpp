@@ -10,7 +10,6 @@
 #include <QSettings>
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -23,21 +22,18 @@
 #include "bench/bench_table.h"
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
-#include "platform/system_info.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // A register of `count` addresses in a new data folder, written by the
 // document itself; numbers in shuffled order, names in mixed case.
 std::string MakeDataFolder(int count) {
-  const fs::path data = fs::temp_directory_path() / ("addressbook_bench_" + std::to_string(platform::ProcessId()));
-  fs::create_directories(data / "#daten");
-  const std::string path = (data / "#daten/#auftraggeberadressen").string();
+  const std::string data = platform::MakeTemporaryFolder("addressbook_bench_");
+  if (data.empty() || !platform::EnsureFolders(data + "/#daten")) std::exit(1);
+  const std::string path = data + "/#daten/#auftraggeberadressen";
   platform::WriteTextFileAtomically(path, "START\nSTOPP\n");
   CAddressbookDoc doc;
-  doc.OnNewDocument(data.string());
+  doc.OnNewDocument(data);
   const char* names[] = {"Tiefbau Huber GmbH",
                          "\xC4ltere Kiesgrube{{CR}}Niederlassung S\xFC"
                          "d",
@@ -53,7 +49,7 @@ std::string MakeDataFolder(int count) {
                                      "2023010" + std::to_string(1 + i % 9) + "0815N"));
   }
   if (doc.SaveAdressen() != SpeicherStatus::Gespeichert) std::fprintf(stderr, "Register nicht geschrieben\n");
-  return data.string();
+  return data;
 }
 
 }  // namespace
@@ -63,7 +59,7 @@ std::string MakeDataFolder(int count) {
 // painted after each click.
 void MeasureWindow(const std::string& data, int runs, const std::string& n) {
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(data + "/settings"));
-  fs::create_directories(data + "/#lock");
+  platform::EnsureFolders(data + "/#lock");
   std::unique_ptr<CAddressbookApp> app;
   std::unique_ptr<CAddressbookFrame> frame;
   const bench::Samples opened = bench::TimeMs(
@@ -143,6 +139,6 @@ int main(int argc, char** argv) {
 
   MeasureWindow(data, runs, n);
 
-  fs::remove_all(data);
+  platform::RemoveFolderTreeIfPresent(data);
   return bytes > 0 ? 0 : 1;
 }

@@ -1,9 +1,7 @@
 #include "bench/bench_werk.h"
 
-#include <stdlib.h>
-
 #include <cstdio>
-#include <filesystem>
+#include <cstdlib>
 #include <map>
 #include <memory>
 
@@ -16,28 +14,24 @@ namespace bench {
 
 namespace {
 
-namespace fs = std::filesystem;
-
 // The folder of this run's plants; a temporary one goes at the end.
 class Ordner {
  public:
   Ordner() {
     if (auto given = platform::Environment("GRAVIMO_BENCH_DATEN"); given && !given->empty()) {
       path_ = *given;
-      fs::create_directories(path_);
+      platform::EnsureFolders(path_);
       return;
     }
-    std::string templ = (fs::temp_directory_path() / "gravimo-bench-XXXXXX").string();
-    if (!mkdtemp(templ.data())) {
+    path_ = platform::MakeTemporaryFolder("gravimo-bench-");
+    if (path_.empty()) {
       std::fprintf(stderr, "Kein Ordner fuer die Benchmarks\n");
       std::exit(1);
     }
-    path_ = templ;
     temporary_ = true;
   }
   ~Ordner() {
-    std::error_code ec;
-    if (temporary_) fs::remove_all(path_, ec);
+    if (temporary_) platform::RemoveFolderTreeIfPresent(path_);
   }
   const std::string& path() const { return path_; }
 
@@ -74,13 +68,12 @@ const Werk& MakeWerk(int numbers) {
   // A plant is complete once its installation points at it (the last step).
   const std::string datenpfad = werk->install + "/datenpfad.txt";
   if (!platform::FileExists(datenpfad)) {
-    std::error_code ec;
-    fs::remove_all(root, ec);
+    platform::RemoveFolderTreeIfPresent(root);
     std::string error;
     if (!MakeDemoData(options, error)) Fail(error);
     werk->made = true;
-    fs::create_directories(werk->install);
-    fs::create_directory_symlink(options.systemPath, werk->system);
+    if (!platform::EnsureFolders(werk->install) || !platform::LinkFolder(options.systemPath, werk->system))
+      Fail("Keine Installation in " + werk->install);
     if (!platform::WriteTextFileAtomically(datenpfad, options.dataPath + "\n")) Fail("Nicht schreibbar: " + datenpfad);
   }
   std::vector<std::string> names;

@@ -12,7 +12,6 @@
 #include <QSettings>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,8 +27,6 @@
 #include "veri/specs/material_auswahl.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 double Once(const std::function<void()>& step) {
   return bench::TimeMs(1, step).values[0];
@@ -66,12 +63,11 @@ std::vector<std::string> MakePlant(const DemoOptions& options, int count) {
 }
 
 int Measure(int count, int runs) {
-  char folderTemplate[] = "/tmp/gradix_bench_XXXXXX";
-  if (!mkdtemp(folderTemplate)) return 1;
-  const fs::path folder = folderTemplate;
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(folder / "settings"));
+  const std::string folder = platform::MakeTemporaryFolder("gradix_bench_");
+  if (folder.empty()) return 1;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(folder + "/settings"));
   DemoOptions options;
-  options.dataPath = (folder / "daten").string();
+  options.dataPath = folder + "/daten";
   options.systemPath = GRAVIMO_INSTALL_DIR "/#systemdaten";
   options.laborNummern = 0;
   const std::vector<std::string> files = MakePlant(options, count);
@@ -154,7 +150,7 @@ int Measure(int count, int runs) {
                                                                }));
   dialog.reset();
   app.reset();
-  fs::remove_all(folder);
+  platform::RemoveFolderTreeIfPresent(folder);
   return result;
 }
 

@@ -11,13 +11,13 @@
 #include <QSettings>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "bench/bench_table.h"
 #include "bench/bench_werk.h"
+#include "platform/file_io.h"
 #include "veri/workspace/ui/labnr_auswahl_dlg.h"
 #include "veri/workspace/ui/labnr_list_ctrl.h"
 #include "veri/workspace/ui/pp_1.h"
@@ -115,8 +115,7 @@ int Measure(int count, int runs) {
                   "<= 2");
   page.reset();
   app.ExitInstance();
-  std::error_code ec;
-  std::filesystem::remove_all(settings, ec);
+  platform::RemoveFolderTreeIfPresent(settings);
   return 0;
 }
 

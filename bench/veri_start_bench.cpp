@@ -80,8 +80,7 @@ struct Starts {
 
 std::string Prepared(const std::string& folder) {
   for (const char* sub : {"config", "runtime"}) {
-    fs::create_directories(folder + "/" + sub);
-    fs::permissions(folder + "/" + sub, fs::perms::owner_all);
+    if (!platform::EnsurePrivateFolders(folder + "/" + sub)) std::exit(1);
   }
   return folder;
 }

@@ -1,12 +1,13 @@
 #include "common/list_file.h"
 
+#include "common/block_text.h"
 #include "common/case_folding.h"
 #include "common/record_string.h"
 #include "platform/file_io.h"
 
 namespace {
 
-bool Contains(const std::vector<std::string>& items, const std::string& text) {
+bool Contains(const std::vector<std::string>& items, std::string_view text) {
   for (const auto& item : items)
     if (EqualsNoCaseCp1252(item, text)) return true;
   return false;
@@ -19,20 +20,17 @@ std::string ListenErweiterbarPfad(const std::string& dataPath) {
 }
 
 bool ReadListSection(const std::string& filePath, const std::string& section, std::vector<std::string>& entries) {
-  std::vector<std::string> lines;
-  if (!platform::ReadTextLines(filePath, lines)) return false;
-  const std::string start = section + "_START";
-  const std::string stop = section + "_STOPP";
-  bool inside = false;
-  for (std::string line : lines) {
-    TrimRight(line);
-    if (line == start)
-      inside = true;
-    else if (line == stop)
-      inside = false;
-    else if (inside && !line.empty() && !Contains(entries, line))
-      entries.push_back(line);
-  }
+  std::string bytes;
+  if (!platform::ReadFileBytes(filePath, bytes)) return false;
+  // Entries are whole lines: a ";" begins an entry like any other letter.
+  const std::string_view names[] = {section};
+  ReadBlockLines(bytes, false, names,
+                 [&entries](BlockLine kind, size_t, std::string_view line) {
+                   if (kind != BlockLine::Inside) return;
+                   line = TrimmedRight(line);
+                   if (!line.empty() && !Contains(entries, line)) entries.emplace_back(line);
+                 },
+                 {.comments = false, .wholeLineMarks = true});
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <thread>
 
@@ -555,6 +556,25 @@ bool EnsureFolders(const fs::path& path) {
   std::error_code ec;
   fs::create_directories(path, ec);
   return DirectoryExists(path);
+}
+
+std::string MakeTemporaryFolder(std::string_view prefix) {
+  std::error_code ec;
+  const fs::path folder = fs::temp_directory_path(ec);
+  if (ec) return {};
+  std::string name = (folder / prefix).string() + "XXXXXX";
+  if (!::mkdtemp(name.data())) return {};
+  return name;
+}
+
+bool EnsurePrivateFolders(const fs::path& path) {
+  return EnsureFolders(path) && ::chmod(path.c_str(), 0700) == 0;
+}
+
+bool LinkFolder(const fs::path& target, const fs::path& link) {
+  std::error_code ec;
+  fs::create_directory_symlink(target, link, ec);
+  return !ec;
 }
 
 bool MakeExecutable(const fs::path& path) {

@@ -145,6 +145,17 @@ bool EnsureFolder(const fs::path& path);
 // The same with every missing level above it.
 bool EnsureFolders(const fs::path& path);
 
+// Scratch folders of benchmarks and tools:
+// A new empty folder in the system's folder for temporary files ($TMPDIR or
+// /tmp), named `prefix` and six random letters; empty when none can be made.
+std::string MakeTemporaryFolder(std::string_view prefix);
+// EnsureFolders, then the last folder opened to its owner only (0700), as a
+// runtime folder must be; false when either fails.
+bool EnsurePrivateFolders(const fs::path& path);
+// A symbolic link at `link` to the folder `target`; false when the link
+// cannot be made (a name taken included).
+bool LinkFolder(const fs::path& target, const fs::path& link);
+
 // Adds the execute permission for everyone (a script written for running by
 // hand); false when it cannot be set.
 bool MakeExecutable(const fs::path& path);

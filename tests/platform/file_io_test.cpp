@@ -329,3 +329,35 @@ TEST(FileIo, AFileIsReplacedOnlyWhileItIsStillTheOneThatWasRead) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FileIo, ScratchFoldersAreMadeLinkedAndRemoved) {
+  TempDir dir;
+  const std::string a = platform::MakeTemporaryFolder("gravimo_file_io_test_");
+  const std::string b = platform::MakeTemporaryFolder("gravimo_file_io_test_");
+  ASSERT_FALSE(a.empty());
+  EXPECT_NE(a, b) << "each folder is new";
+  EXPECT_TRUE(platform::DirectoryExists(a));
+  EXPECT_NE(a.find("/gravimo_file_io_test_"), std::string::npos);
+  EXPECT_TRUE(platform::MakeTemporaryFolder("fehlt/x_").empty()) << "no such folder";
+
+  const std::string privat = dir / "run/user";
+  ASSERT_TRUE(platform::EnsurePrivateFolders(privat));
+  struct stat st {};
+  ASSERT_EQ(stat(privat.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+
+  WriteBytes(a + "/sub/f", "x");
+  ASSERT_TRUE(platform::LinkFolder(a, dir / "link"));
+  EXPECT_EQ(ReadBytes(dir / "link/sub/f"), "x");
+  EXPECT_FALSE(platform::LinkFolder(a, dir / "link")) << "the name is taken";
+
+  EXPECT_TRUE(platform::RemoveFolderTreeIfPresent(dir / "link"));
+  EXPECT_TRUE(platform::FileExists(a + "/sub/f")) << "the link goes, not what it points at";
+  EXPECT_TRUE(platform::RemoveFolderTreeIfPresent(a));
+  EXPECT_TRUE(platform::RemoveFolderTreeIfPresent(b));
+  EXPECT_FALSE(platform::DirectoryExists(a));
+}
+
+}  // namespace

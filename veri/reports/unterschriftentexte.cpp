@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/case_folding.h"
+#include "common/messages.h"
 #include "common/record_string.h"
 #include "common/text_literal.h"
 #include "platform/cp1252.h"
@@ -95,6 +96,12 @@ const std::string* CUnterschTexte::Ausgewaehlt() const {
 CUnterschTexte::Gespeichert CUnterschTexte::Save() const {
   if (unlesbar_) return Gespeichert::Behalten;
   return WriteUnterschriftentexte(path_, texte) ? Gespeichert::Ja : Gespeichert::Fehler;
+}
+
+bool SaveUnterschriftentexte(const CUnterschTexte& liste) {
+  if (liste.Save() != CUnterschTexte::Gespeichert::Fehler) return true;
+  ShowMessage(UnterschriftentexteNichtGespeichertText(liste.Path()), MsgIcon::Error);
+  return false;
 }
 
 std::string UnterschriftentexteUnlesbarText(const std::string& path) {

@@ -72,6 +72,11 @@ class CUnterschTexte {
   bool unlesbar_ = false;
 };
 
+// Writes the list as the dialog closes (CUnterschTexte::Save): a failed write
+// is told, and the list stays as it was. True when the file was written or,
+// unreadable, kept.
+bool SaveUnterschriftentexte(const CUnterschTexte& liste);
+
 // Messages of the list.
 std::string UnterschriftentexteUnlesbarText(const std::string& path);
 std::string UnterschriftentexteNichtGespeichertText(const std::string& path);

@@ -1,5 +1,6 @@
 #include "veri/specs/material.h"
 
+#include "common/block_text.h"
 #include "common/record_string.h"
 #include "common/text_literal.h"
 #include "platform/file_io.h"
@@ -53,39 +54,40 @@ void CMaterialVorschriftDaten::SetValue(std::string_view key, std::string_view v
 
 // --- CMaterial: file ---------------------------------------------------------
 
-// Reads the lines of a definition one after the other.
+// Reads the lines of a definition one after the other: the values outside
+// the blocks are the material's, those of a block its specification's.
 class CMaterial::Leser {
  public:
   explicit Leser(CMaterial& material) : material_(material) {}
 
-  void Line(std::string_view raw) {
-    if (!raw.empty() && raw[0] == ';') return;
-    if (raw.starts_with("VORSCHRIFT_START")) {
+  void operator()(BlockLine kind, size_t, std::string_view line) {
+    if (kind == BlockLine::Start) {
       block_.values.clear();  // a block still open is dropped
-      open_ = true;
       return;
     }
-    if (raw.starts_with("VORSCHRIFT_STOPP")) {
-      if (!open_) return;
+    if (kind == BlockLine::Stop) {
       auto id = block_.values.find("ID");
       if (id == block_.values.end()) id = block_.values.emplace("ID", "").first;
       const std::string key = id->second;
       material_.blocks[key].values = std::move(block_.values);
       block_.values.clear();
-      open_ = false;
       return;
     }
-    const std::string_view line = TrimmedRight(raw);
-    const size_t eq = line.find('=');
-    if (line.empty() || eq == std::string_view::npos || eq + 1 == line.size()) return;
-    Store(open_ ? block_.values : material_.values, line.substr(0, eq), line.substr(eq + 1));
+    std::string_view key, value;
+    if (!SplitBlockValue(line, key, value) || value.empty()) return;
+    Store(kind == BlockLine::Inside ? block_.values : material_.values, key, value);
   }
 
  private:
   CMaterial& material_;
-  bool open_ = false;
   CMaterialVorschriftDaten block_;
 };
+
+namespace {
+
+constexpr std::string_view kVorschriftBlock[] = {"VORSCHRIFT"};
+
+}  // namespace
 
 bool CMaterial::Load(const std::string& filePath) {
   path = filePath;
@@ -93,28 +95,30 @@ bool CMaterial::Load(const std::string& filePath) {
   if (!platform::ReadFileBytes(filePath, bytes)) return false;
   // The lines of ReadTextFile's text, taken from the bytes without a copy.
   Leser leser(*this);
-  platform::ForEachLine(bytes, true, [&leser](std::string_view line) { leser.Line(line); });
+  ReadBlockLines(bytes, true, kVorschriftBlock, leser);
   return true;
 }
 
 bool CMaterial::ParseText(std::string_view text) {
   Leser leser(*this);
-  platform::ForEachLine(text, false, [&leser](std::string_view line) { leser.Line(line); });
+  ReadBlockLines(text, false, kVorschriftBlock, leser);
   return true;
 }
 
 bool CMaterial::ParseLines(const std::vector<std::string>& lines) {
   Leser leser(*this);
-  for (const std::string& line : lines) leser.Line(line);
+  BlockLines reader(kVorschriftBlock, leser);
+  for (const std::string& line : lines) reader(line);
   return true;
 }
 
 bool CMaterial::ParseLineText(std::string_view lines) {
   Leser leser(*this);
+  BlockLines reader(kVorschriftBlock, leser);
   for (size_t start = 0, end; start < lines.size(); start = end + 1) {
     end = lines.find('\n', start);
     if (end == std::string_view::npos) end = lines.size();
-    leser.Line(lines.substr(start, end - start));
+    reader(lines.substr(start, end - start));
   }
   return true;
 }

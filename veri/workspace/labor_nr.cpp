@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "common/block_text.h"
 #include "common/key_value_file.h"
 #include "common/record_string.h"
 #include "common/system_helpers.h"
@@ -183,26 +184,14 @@ bool CLaborNr::Parse(std::string_view text, bool fileBytes, const std::string& p
   thread_local ValueTable gelesen;
   gelesen.Clear();
   ValueTable& ziel = values.empty() ? gelesen : values;
-  bool inMaterial = false;
-  bool inVorschriften = false;
-  platform::ForEachLine(text, fileBytes, [&](std::string_view line) {
-    if (line.empty() || line[0] == ';') return;
-    // Every section mark begins with "MATERIALDEF_" or "VORSCHRIFTEN_".
-    const bool mark = line[0] == 'M' || line[0] == 'V';
-    if (mark && StartsWith(line, "MATERIALDEF_START")) {
-      inMaterial = true;
-    } else if (mark && StartsWith(line, "MATERIALDEF_STOPP")) {
-      inMaterial = false;
-    } else if (mark && StartsWith(line, "VORSCHRIFTEN_START")) {
-      inVorschriften = true;
-    } else if (mark && StartsWith(line, "VORSCHRIFTEN_STOPP")) {
-      inVorschriften = false;
-    } else if (inMaterial) {
-      materialLines.append(line).push_back('\n');
-    } else if (inVorschriften) {
-      vorschriftenText.append(line).push_back('\n');
-    } else if (auto pair = SplitKeyValueLine(line); pair && !pair->value.empty()) {
-      ziel.Set(pair->key, pair->value);
+  // Lines of the material block and of the specification block, one after
+  // the other; the values outside them are the record's.
+  static constexpr std::string_view kBloecke[] = {"MATERIALDEF", "VORSCHRIFTEN"};
+  ReadBlockLines(text, fileBytes, kBloecke, [&](BlockLine kind, size_t block, std::string_view line) {
+    if (kind == BlockLine::Inside) {
+      (block == 0 ? materialLines : vorschriftenText).append(line).push_back('\n');
+    } else if (kind == BlockLine::Outside) {
+      if (auto pair = SplitKeyValueLine(line); pair && !pair->value.empty()) ziel.Set(pair->key, pair->value);
     }
   });
   if (&ziel == &gelesen) values.AssignCompact(gelesen, gemeinsam ? gemeinsam->Arena() : nullptr);

@@ -316,6 +316,30 @@ TEST_F(EinstellungenTest, TheSignatureListAsksBeforeDeletingAndNeverReplacesAnUn
   EXPECT_EQ(messages_.Texts().size(), 3u);
 }
 
+TEST_F(EinstellungenTest, AFailedWriteOfTheSignatureListIsToldAndLeavesFileAndListAsTheyWere) {
+  Open();
+  WriteBytes(SignaturFile(), "[a / 1 / ]\r\n");
+  CUnterschTexteDlg liste(SignaturFile());
+  liste.show();
+  // A folder now stands where the file was: the write cannot replace it.
+  fs::remove(SignaturFile());
+  WriteBytes(SignaturFile() + "/x", "bleibt");
+  bool seen = false;
+  testing_support::WhenOpen<CUnterschriftentextBearbeitenDlg>(
+      [](CUnterschriftentextBearbeitenDlg* text) { text->findChild<QLineEdit*>("1112")->setText("b"); }, &seen);
+  Click(&liste, "1027");
+  ASSERT_TRUE(seen);
+  ASSERT_TRUE(messages_.Empty());
+  Click(&liste, "2");
+  EXPECT_FALSE(liste.isVisible());
+  ASSERT_EQ(messages_.Texts().size(), 1u);
+  EXPECT_EQ(messages_.Texts()[0], UnterschriftentexteNichtGespeichertText(SignaturFile()));
+  EXPECT_EQ(messages_.Messages()[0].icon, MsgIcon::Error);
+  EXPECT_TRUE(fs::is_directory(SignaturFile()));
+  EXPECT_EQ(ReadBytes(SignaturFile() + "/x"), "bleibt");
+  EXPECT_EQ(liste.Model().texte, (std::vector<std::string>{"b /  / ", "a / 1 / "}));
+}
+
 TEST_F(EinstellungenTest, ThePdfShowsTheChosenLabNumbersInTheirOrderAndTheSignatureTexts) {
   Open();
   DesktopStandIn desktop;

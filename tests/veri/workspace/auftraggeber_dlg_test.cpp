@@ -48,6 +48,13 @@ TEST_F(AuftraggeberDlgTest, ListsTheRegisterByNumberAndReturnsTheChosenAddress) 
   EXPECT_EQ(list->item(2, 1)->text(), "betonwerk Rottal, Eggenfelden");
   EXPECT_TRUE(list->isColumnHidden(2));
   EXPECT_TRUE(list->isColumnHidden(5));
+  auto* ok = dialog.findChild<QPushButton*>("1");
+  auto* cancel = dialog.findChild<QPushButton*>("2");
+  ASSERT_TRUE(ok && cancel);
+  EXPECT_EQ(ok->text(), QString::fromUtf8("Auswählen"));
+  EXPECT_TRUE(ok->isDefault());
+  EXPECT_EQ(cancel->text(), "Abbrechen");
+  EXPECT_FALSE(cancel->isDefault());
 
   bool seen = false;
   WhenOpen<CAuftraggeberDlg>(

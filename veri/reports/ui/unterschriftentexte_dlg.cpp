@@ -125,7 +125,6 @@ void CUnterschTexteDlg::EditText(int index) {
 }
 
 void CUnterschTexteDlg::done(int) {
-  if (model_.Save() == CUnterschTexte::Gespeichert::Fehler)
-    ShowMessage(UnterschriftentexteNichtGespeichertText(model_.Path()), MsgIcon::Error);
+  SaveUnterschriftentexte(model_);
   QDialog::done(Rejected);
 }

@@ -8,6 +8,7 @@
 
 #include "common/messages.h"
 #include "common/ui/column_widths.h"
+#include "common/ui/dialog_helpers.h"
 #include "common/ui/list_selection.h"
 #include "common/ui/screen_fit.h"
 #include "platform/qt/text_convert.h"
@@ -49,18 +50,12 @@ CAuftraggeberDlg::CAuftraggeberDlg(const std::string& dataPath, AuftraggeberSort
   connect(list_->horizontalHeader(), &QHeaderView::sectionClicked, this, &CAuftraggeberDlg::OnColumnClick);
   KeepCurrentRowSelected(list_);
 
-  auto* ok = new QPushButton(QString::fromUtf8("Auswählen"), this);
-  ok->setObjectName("1");
-  ok->setDefault(true);
-  auto* cancel = new QPushButton("Abbrechen", this);
-  cancel->setObjectName("2");
+  // "Auswählen" takes the selected client before it accepts; the row stands
+  // in the middle.
+  QPushButton* ok = nullptr;
+  QHBoxLayout* buttons = MakeOkCancelRow(this, "Auswählen", &ok);
+  disconnect(ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(ok, &QPushButton::clicked, this, &CAuftraggeberDlg::OnOK);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
   buttons->addStretch();
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(5, 5, 5, 5);

@@ -148,13 +148,9 @@ CWerteListeDlg::CWerteListeDlg(const WerteArt& art, const std::string& storedVal
   SetCourierFont(this, "4002");
   list_->setMinimumSize(FontSize(list_, 80, 10));
   KeepCurrentRowSelected(list_);
-  new_ = new QPushButton("neuer Eintrag", this);
-  new_->setObjectName("1027");
-  delete_ = new QPushButton(QString::fromUtf8("Eintrag löschen"), this);
-  delete_->setObjectName("1026");
-  close_ = new QPushButton("Beenden", this);
-  close_->setObjectName("1");
-  for (QPushButton* button : {new_, delete_, close_}) button->setAutoDefault(false);
+  new_ = MakeButton(this, "1027", "neuer Eintrag");
+  delete_ = MakeButton(this, "1026", "Eintrag löschen");
+  close_ = MakeButton(this, "1", "Beenden");
 
   liste_.Load(stored);
   connect(new_, &QPushButton::clicked, this, [this] { OnNew(); });
