@@ -1,6 +1,7 @@
 #include "common/ui/column_widths.h"
 
 #include <QAbstractItemView>
+#include <QEvent>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStyle>
@@ -99,6 +100,16 @@ int WidthForColumns(const QTreeView* view) {
   return view->header()->length() + 2 * view->frameWidth() + view->verticalScrollBar()->sizeHint().width();
 }
 
+int WidthForWholeColumns(const QTreeView* view) {
+  const QHeaderView* header = view->header();
+  int width = 0;
+  for (int column = 0; column < header->count(); ++column)
+    if (!header->isSectionHidden(column))
+      width += std::max(header->sectionSize(column),
+                        ColumnWidthNeeded(view, header, column, {}, std::numeric_limits<int>::max()));
+  return width + 2 * view->frameWidth() + view->verticalScrollBar()->sizeHint().width();
+}
+
 int WidthForColumns(const QTableView* view) {
   const int rowHeader = view->verticalHeader()->isHidden() ? 0 : view->verticalHeader()->sizeHint().width();
   return view->horizontalHeader()->length() + rowHeader + 2 * view->frameWidth() +
@@ -117,6 +128,58 @@ void WidenCutColumnsIntoRoom(QTreeView* view) {
     header->resizeSection(column, width + wider);
     room -= wider;
   }
+}
+
+namespace {
+
+// The fitted widths of a list's columns, given the list's room at every
+// change of its width (GiveRoomToCutColumns).
+class CutColumnRoom : public QObject {
+ public:
+  explicit CutColumnRoom(QTreeView* view) : QObject(view), view_(view) {
+    setObjectName("cutColumnRoom");
+    view->viewport()->installEventFilter(this);
+    connect(view->header(), &QHeaderView::sectionResized, this, [this] {
+      if (!giving_) fitted_.clear();
+    });
+  }
+
+  void Fit() {
+    fitted_.clear();
+    for (int column = 0; column < view_->header()->count(); ++column)
+      fitted_.push_back(view_->header()->sectionSize(column));
+    Give();
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == view_->viewport() && event->type() == QEvent::Resize) Give();
+    return false;
+  }
+
+ private:
+  void Give() {
+    QHeaderView* header = view_->header();
+    if (fitted_.empty() || static_cast<int>(fitted_.size()) != header->count()) return;
+    giving_ = true;
+    for (int column = 0; column < header->count(); ++column)
+      if (header->sectionSize(column) != fitted_[static_cast<size_t>(column)])
+        header->resizeSection(column, fitted_[static_cast<size_t>(column)]);
+    WidenCutColumnsIntoRoom(view_);
+    giving_ = false;
+  }
+
+  QTreeView* view_;
+  std::vector<int> fitted_;
+  bool giving_ = false;
+};
+
+}  // namespace
+
+void GiveRoomToCutColumns(QTreeView* view) {
+  auto* room = view->findChild<CutColumnRoom*>("cutColumnRoom", Qt::FindDirectChildrenOnly);
+  if (!room) room = new CutColumnRoom(view);
+  room->Fit();
 }
 
 void FitColumnsToContents(QTreeView* view, const std::vector<QString>& typical, int maximum) {

@@ -39,11 +39,20 @@ int ColumnWidthNeeded(const QAbstractItemView* view, const QHeaderView* header, 
 // and vertical scroll bar included).
 int WidthForColumns(const QTreeView* view);
 int WidthForColumns(const QTableView* view);
+// The same for columns as wide as their entries need, uncut (no maximum).
+int WidthForWholeColumns(const QTreeView* view);
 
 // Gives the room a list has right of its columns to the columns that show an
 // entry cut (their widths held to a maximum), each up to what it needs, from
 // the left; no column narrows.
 void WidenCutColumnsIntoRoom(QTreeView* view);
+
+// Keeps the room a list has right of its columns given to the columns that
+// show an entry cut: the widths the columns have now are their widths as
+// fitted, and whenever the list's width changes its room is given anew from
+// them (WidenCutColumnsIntoRoom), until a column is resized otherwise (the
+// user's widths stay as they are).
+void GiveRoomToCutColumns(QTreeView* view);
 
 // Widens every shown column to ColumnWidthNeeded; `typical` gives the longest
 // typical entry per column (missing or empty: none); no column beyond

@@ -154,6 +154,8 @@ void CPersListCtrl::FitColumnsOnFirstUse() {
   if (!fitColumnsWhenShown_) return;
   fitColumnsWhenShown_ = false;
   FitColumnsToContents(this, typical_);
+  // Room the list has beyond them shows more of a long entry.
+  GiveRoomToCutColumns(this);
 }
 
 void CPersListCtrl::showEvent(QShowEvent* event) {

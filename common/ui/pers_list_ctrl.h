@@ -13,7 +13,8 @@
 // Without a stored layout the columns get their first-time widths from the
 // font and the content when the list is first shown (FitColumnsToContents:
 // headers, the typical entries given, the rows present), never narrower than
-// the default widths. The row that looks current is the selected row
+// the default widths; room the list has right of them goes to columns whose
+// entries are cut (GiveRoomToCutColumns). The row that looks current is the selected row
 // (KeepCurrentRowSelected).
 //
 // The derived list supplies a table model (SetSourceModel); the control shows

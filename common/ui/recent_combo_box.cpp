@@ -11,6 +11,7 @@
 #include "common/combobox_texte.h"
 #include "common/recent_list.h"
 #include "common/record_string.h"
+#include "common/ui/combo_width.h"
 #include "common/ui/screen_fit.h"
 #include "platform/qt/text_convert.h"
 
@@ -21,6 +22,8 @@ CRecentComboBox::CRecentComboBox(QWidget* parent) : QComboBox(parent) {
   setInsertPolicy(QComboBox::NoInsert);
   setCompleter(nullptr);
   lineEdit()->installEventFilter(this);
+  // A remembered text longer than the box is read whole in its tool tip.
+  ShowCutTextsInToolTips(this);
 }
 
 void CRecentComboBox::Init(CComboboxTexte* storeToUse, const std::string& keyToUse, const char* defaults) {

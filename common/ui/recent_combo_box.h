@@ -3,7 +3,8 @@
 // earlier entries of a field, kept in the program's remembered-entry store
 // (CComboboxTexte) under a key chosen by the dialog. The dialog fills it when
 // it opens (Init or Refill) and calls RememberText when the user confirms.
-// Ctrl+E in the box opens the list editor CEditRecentListDlg.
+// Ctrl+E in the box opens the list editor CEditRecentListDlg. A text wider
+// than the box shows its whole in a tool tip (ShowCutTextsInToolTips).
 #include <QComboBox>
 #include <QDialog>
 #include <string>

@@ -7,12 +7,14 @@
 #include <QSettings>
 #include <QTabWidget>
 #include <QTimer>
+#include <algorithm>
 
 #include "addressbook/addressbook_app.h"
 #include "addressbook/ui/addressbook_frame.h"
 #include "addressbook/ui/adress_dlg.h"
 #include "addressbook/ui/debug_dlg.h"
 #include "common/gravimo_app.h"
+#include "common/text_literal.h"
 #include "common/ui/about_dlg.h"
 #include "common/ui/button_listbox.h"
 #include "common/ui/moment_bitte_dlg.h"
@@ -119,6 +121,21 @@ DemoPlant::DemoPlant() {
   EXPECT_EQ(adressen.doc.OnNewDocument(adressen.dataPath), RegisterStatus::Gelesen);
   gradix.InitPathsFrom(folder_.install);
   EXPECT_TRUE(gradix.Start({std::string(PlantFolder::kPlantId) + "|Kieswerk Nord"}));
+  // A specification with a long designation, as the catalogues of the road
+  // authorities have them, in the requirement list of the standard dialog
+  // and the choice of the grain-size dialog.
+  for (CLaborNr* nummer : {&NummerMit(kLangeVorschriftKriterium), &Sand()}) {
+    const std::string code = FindPruefkriterium(kLangeVorschriftKriterium).code;
+    VorschriftListe& vorschriften = nummer->GetVorschriften();
+    auto lang = std::find_if(vorschriften.begin(), vorschriften.end(), [&](const VORSCHRIFT& v) {
+      return !nummer->GetMaterial()->FindAnforderung(v.ID, code).empty();
+    });
+    if (lang == vorschriften.end()) lang = vorschriften.begin();
+    if (lang == vorschriften.end()) continue;
+    lang->NAT_BEZ = "ZTV Asphalt-StB 07/13";
+    lang->ANWENDUNGSBEREICH =
+        "Asphaltmischgut für Deck-, Binder- und Tragschichten von Straßen und sonstigen Verkehrsflächen"_cp;
+  }
 }
 
 CMaterial DemoPlant::GradixMaterial() {

@@ -29,6 +29,10 @@
 // widths: the first-time widths count).
 class DemoPlant {
  public:
+  // The criterion of the standard dialog of the table; its number and the
+  // sand carry a specification with a long designation.
+  static constexpr int kLangeVorschriftKriterium = 15;
+
   DemoPlant();
 
   // A material of the plant as gradix reads it (the first, the sand).

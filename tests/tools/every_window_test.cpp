@@ -1,9 +1,9 @@
 // Every window of the programs on a small screen: opened on the demo plant
 // the way the programs open it (modal dialogs through exec), its frame must
 // lie whole on the free area of the screen, its title bar must show the lab
-// number of its title, and every shown column of its lists, its tabs, labels
-// and buttons must show their texts whole, every letter in a font that has
-// it. The windows are the rows of EveryWindowTable(); the checks are in
+// number of its title, and every shown column of its lists, its combo boxes,
+// tabs, labels and buttons must show their texts whole, every letter in a
+// font that has it. The windows are the rows of EveryWindowTable(); the checks are in
 // window_checks.cpp.
 //
 // The screen is the offscreen platform's, set by the environment before the
@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFontInfo>
@@ -25,6 +26,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <cmath>
 #include <memory>
@@ -32,6 +34,7 @@
 #include <vector>
 
 #include "common/messages.h"
+#include "common/ui/column_widths.h"
 #include "common/ui/multi_static.h"
 #include "common/ui/screen_fit.h"
 #include "tests/tools/every_window_table.h"
@@ -152,6 +155,88 @@ TEST_F(WindowChecks, FindALetterTheFontCannotDraw) {
   EXPECT_TRUE(Names(problems, "\"ohneZeichen\"")) << Lines(problems);
   EXPECT_FALSE(Names(problems, "CMultiStatic")) << Lines(problems);
   EXPECT_EQ(MissingLetters(QString::fromUtf8("ρΔ²³≤"), dialog.font()), "");
+}
+
+// A column cut while its list has room right of its columns, free text or
+// with its whole in a tool tip: the room is there to show it.
+TEST_F(WindowChecks, FindAColumnCutWhileItsListHasRoom) {
+  const QString vorschrift = QString::fromUtf8(
+      "TL Gestein-StB 04/23 / DIN EN 13043 / Asphalt und Oberfl\u00e4chenbehandlungen f\u00fcr Stra\u00dfen");
+  struct Case {
+    const char* what;
+    bool free;
+    bool widened;    // the list gave its room to the cut column
+    bool roomTaken;  // a column takes the list's whole width
+    bool found;
+  };
+  const Case cases[] = {
+      {"a cut entry with its tool tip", false, false, false, true},
+      {"cut free text", true, false, false, true},
+      {"free text given the room", true, true, false, false},
+      {"free text in a list without room", true, false, true, false},
+  };
+  for (const Case& c : cases) {
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* list = new QTreeWidget(&dialog);
+    list->setObjectName("liste");
+    list->setRootIsDecorated(false);
+    list->setHeaderLabels({"Vorschrift", "Wert"});
+    list->header()->setStretchLastSection(false);
+    auto* item = new QTreeWidgetItem(list, {vorschrift, "0.5"});
+    item->setToolTip(0, vorschrift);
+    layout->addWidget(list);
+    dialog.resize(FontSize(&dialog, 140, 12));
+    list->setColumnWidth(0, FontSize(list, 20, 0).width());
+    list->setColumnWidth(1, FontSize(list, 8, 0).width());
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    if (c.widened) WidenCutColumnsIntoRoom(list);
+    if (c.roomTaken) list->setColumnWidth(1, list->viewport()->width() - list->columnWidth(0));
+    std::vector<FreeColumn> free;
+    if (c.free) free.push_back({"liste", 0});
+    const std::vector<std::string> problems = WindowProblems(dialog, free);
+    EXPECT_EQ(Names(problems, "to spare"), c.found) << c.what << Lines(problems);
+  }
+}
+
+// A combo box shows its current text and its longest entry whole, or, where
+// the screen is too small for it, has the whole text as its tool tip.
+TEST_F(WindowChecks, FindACutComboBox) {
+  const QString lang = QString::fromUtf8(
+      "ZTV SoB-StB 20 / DIN EN 13242 / Frostschutzschichten und Schichten aus frostunempfindlichem Material");
+  struct Case {
+    const char* what;
+    bool editable;
+    bool current;   // the long entry is the current one
+    bool boxTip;    // the box has the long text as its tool tip
+    bool entryTip;  // the long entry has its text as its tool tip
+    bool found;
+  };
+  const Case cases[] = {
+      {"a cut current text", false, true, false, false, true},
+      {"a cut current text in its tool tip", false, true, true, false, false},
+      {"a cut entry", false, false, false, false, true},
+      {"a cut entry in its tool tip", false, false, false, true, false},
+      {"a cut text typed", true, true, false, false, true},
+  };
+  for (const Case& c : cases) {
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* box = new QComboBox(&dialog);
+    box->setObjectName("vorschrift");
+    box->setEditable(c.editable);
+    box->addItems({"TL Gestein-StB 04/23", lang});
+    if (c.entryTip) box->setItemData(1, lang, Qt::ToolTipRole);
+    if (c.boxTip) box->setToolTip(lang);
+    box->setCurrentIndex(c.current ? 1 : 0);
+    box->setFixedWidth(FontSize(box, 30, 0).width());
+    layout->addWidget(box);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const std::vector<std::string> problems = WindowProblems(dialog, {});
+    EXPECT_EQ(Names(problems, "\"vorschrift\""), c.found) << c.what << Lines(problems);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QBackingStore>
+#include <QComboBox>
 #include <QGlyphRun>
 #include <QHeaderView>
 #include <QLabel>
@@ -23,6 +24,7 @@
 #include <map>
 
 #include "common/ui/column_widths.h"
+#include "common/ui/combo_width.h"
 #include "common/ui/screen_fit.h"
 
 namespace {
@@ -88,17 +90,19 @@ void CheckList(const QAbstractItemView* view, const std::vector<FreeColumn>& fre
   if (auto* table = qobject_cast<const QTableView*>(view)) header = table->horizontalHeader();
   const int columns = header ? header->count() : 1;
   const int rows = std::min(model->rowCount(view->rootIndex()), kMeasuredRows);
+  // Width the list leaves unused right of its columns.
+  const int spare = header ? view->viewport()->width() - header->length() : 0;
   for (int column = 0; column < columns; ++column) {
     if (header && (header->isSectionHidden(column) || header->sectionSize(column) == 0)) continue;
-    if (IsFree(free, view, column)) continue;
+    const bool freeText = IsFree(free, view, column);
     const int width = header ? header->sectionSize(column) : view->viewport()->width();
     const std::string caption = header ? model->headerData(column, Qt::Horizontal).toString().toStdString() : "";
-    if (header && HeaderWidthNeeded(header, column) > width)
+    if (header && !freeText && HeaderWidthNeeded(header, column) > width)
       problems.push_back(Name(view) + " column " + std::to_string(column) + ": the header \"" + caption + "\" needs " +
                          std::to_string(HeaderWidthNeeded(header, column)) + ", has " + std::to_string(width));
     // A column of its own beyond the right edge can only be seen by scrolling
     // (an empty filler column may stand there).
-    if (header && !caption.empty() && header->sectionPosition(column) + width > view->viewport()->width())
+    if (header && !freeText && !caption.empty() && header->sectionPosition(column) + width > view->viewport()->width())
       problems.push_back(Name(view) + " column " + std::to_string(column) + " \"" + caption + "\" ends at " +
                          std::to_string(header->sectionPosition(column) + width) + ", beyond the list's right edge (" +
                          std::to_string(view->viewport()->width()) + ")");
@@ -106,11 +110,18 @@ void CheckList(const QAbstractItemView* view, const std::vector<FreeColumn>& fre
       const QModelIndex index = model->index(row, column, view->rootIndex());
       int needed = CellWidthNeeded(view, index);
       if (!header) needed = std::max(needed, view->sizeHintForIndex(index).width());
-      // A text too long for the screen may show its whole in a tool tip.
-      if (needed <= width || !index.data(Qt::ToolTipRole).toString().isEmpty()) continue;
-      problems.push_back(Name(view) + " column " + std::to_string(column) + ": \"" +
-                         index.data().toString().toStdString() + "\" needs " + std::to_string(needed) + ", has " +
-                         std::to_string(width));
+      if (needed <= width) continue;
+      const std::string cut = Name(view) + " column " + std::to_string(column) + ": \"" +
+                              index.data().toString().toStdString() + "\" needs " + std::to_string(needed) + ", has " +
+                              std::to_string(width);
+      // Free text and a text too long for the screen (its whole in a tool
+      // tip) may be cut, but not while the list has room for more of it.
+      if (spare > 0) {
+        problems.push_back(cut + ": it is cut although the list has " + std::to_string(spare) + " pixels to spare");
+        break;
+      }
+      if (freeText || !index.data(Qt::ToolTipRole).toString().isEmpty()) continue;
+      problems.push_back(cut);
       break;
     }
   }
@@ -159,6 +170,31 @@ void CheckTexts(const QWidget& window, std::vector<std::string>& problems) {
     if (button->sizeHint().width() > button->width())
       problems.push_back(Name(button) + ": \"" + button->text().toStdString() + "\" needs " +
                          std::to_string(button->sizeHint().width()) + ", has " + std::to_string(button->width()));
+  }
+}
+
+// Combo boxes whose current text, or longest entry, is wider than the box
+// shows: only a text too long for the screen may be cut, its whole in the
+// tool tip (of the box for the current text, of the entry for the others).
+void CheckComboBoxes(const QWidget& window, std::vector<std::string>& problems) {
+  for (const QComboBox* box : window.findChildren<QComboBox*>()) {
+    if (!box->isVisible() || box->window() != &window) continue;
+    const int room = ComboTextRoom(box);
+    const QString current = box->currentText();
+    if (ComboTextWidth(box, current) > room && box->toolTip() != current) {
+      problems.push_back(Name(box) + ": \"" + current.toStdString() + "\" needs " +
+                         std::to_string(ComboTextWidth(box, current)) + ", has " + std::to_string(room));
+      continue;
+    }
+    int longest = -1;
+    for (int i = 0; i < std::min(box->count(), kMeasuredRows); ++i)
+      if (longest < 0 || ComboTextWidth(box, box->itemText(i)) > ComboTextWidth(box, box->itemText(longest)))
+        longest = i;
+    if (longest < 0 || longest == box->currentIndex()) continue;
+    const QString entry = box->itemText(longest);
+    if (ComboTextWidth(box, entry) > room && box->itemData(longest, Qt::ToolTipRole).toString() != entry)
+      problems.push_back(Name(box) + ": the entry \"" + entry.toStdString() + "\" needs " +
+                         std::to_string(ComboTextWidth(box, entry)) + ", has " + std::to_string(room));
   }
 }
 
@@ -282,6 +318,7 @@ std::vector<std::string> WindowProblems(const QWidget& window, const std::vector
       CheckList(view, free, problems);
   CheckTabs(window, problems);
   CheckTexts(window, problems);
+  CheckComboBoxes(window, problems);
   CheckLetters(window, problems);
   return problems;
 }

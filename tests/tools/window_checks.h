@@ -1,8 +1,9 @@
 // What the screen tests check of a window: that its frame lies whole on the
 // free area of its screen and it can shrink to what a desktop leaves, that
 // its title bar can show the lab number of its title, and that its lists,
-// tabs, labels and buttons show their texts whole, every letter in a font
-// that has it.
+// combo boxes, tabs, labels and buttons show their texts whole, every letter
+// in a font that has it; a list cuts no entry, free text neither, while it has
+// room to spare.
 #pragma once
 
 #include <QFont>

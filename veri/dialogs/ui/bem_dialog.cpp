@@ -131,9 +131,10 @@ void CPCDlg1::OnInitDialog() {
   if (bemerkungCombo_)
     bemerkungCombo_->Init(m.werk.comboboxTexte, m.BemerkungKey(),
                           m.bemerkungVorgaben.empty() ? nullptr : m.bemerkungVorgaben.c_str());
-  // The requirement list's columns, the verdicts among them, are read whole
-  // where the screen allows.
-  const int fehlt = WidthForColumns(sollListe_) - sollListe_->width();
+  // The requirement list's columns, the verdicts among them, and its long
+  // designations are read whole where the screen allows (the list gives its
+  // room to the cut ones).
+  const int fehlt = WidthForWholeColumns(sollListe_) - sollListe_->width();
   if (sollListe_->isVisibleTo(this) && fehlt > 0) ResizeOnScreen(this, {width() + fehlt, height()});
 }
 

@@ -17,6 +17,7 @@
 #include <functional>
 #include <optional>
 
+#include "common/ui/combo_width.h"
 #include "common/ui/dialog_helpers.h"
 #include "common/ui/focus_out.h"
 #include "common/ui/qpainter_canvas.h"
@@ -208,6 +209,8 @@ void CGeo_KornsummenlinieDlg::OnInitDialog() {
   setWindowTitle(platform::ToQString(model.Caption()));
 
   for (const std::string& text : model.VorschriftTexte()) vorschrift_->addItem(platform::ToQString(text));
+  // A specification's designation is read whole (on a small screen in its tool tip).
+  FitComboToEntries(vorschrift_);
   for (int i = 0; i < CGeo_KornsummenlinieModel::kZeilen; ++i) {
     const bool sichtbar = model.IsZeileSichtbar(i);
     labels_[i]->setVisible(sichtbar);

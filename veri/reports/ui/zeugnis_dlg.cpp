@@ -82,6 +82,8 @@ void CZeugnisBefundListCtrl::SetZeilen(const std::vector<ZeugnisDlgZeile>& zeile
     item->setToolTip(kSpalteVorschrift, platform::ToQString(z.vorschrift));
   }
   FitColumnsToContents(this);
+  // Room beside the columns shows more of a long designation.
+  GiveRoomToCutColumns(this);
 }
 
 const ZeugnisDlgZeile* CZeugnisBefundListCtrl::Zeile(int row) const {
