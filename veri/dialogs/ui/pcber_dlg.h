@@ -26,10 +26,6 @@ class CPCBerDlg : public CContextDialog {
   void accept() override;
 
  protected:
-  template <typename M>
-  M& ModelAs() {
-    return static_cast<M&>(blatt_);
-  }
   CPCBerDlgModel& Blatt() { return blatt_; }
 
   // The title, the cells, and the inputs' recalculation when they are left.
