@@ -217,14 +217,6 @@ Window Sheet(const std::string& name, std::function<std::unique_ptr<CPCBerDlgMod
   return {name, [=](DemoPlant& p) { return std::make_unique<View>(p.Keep(model()), nullptr); }};
 }
 
-// A calculation sheet of the geometric dialogs on a fresh model.
-template <typename View, typename Model>
-Window GeoSheet(const std::string& name) {
-  return {name, [=](DemoPlant& p) {
-            return std::make_unique<View>(static_cast<Model&>(p.Keep(std::make_unique<Model>())), nullptr);
-          }};
-}
-
 // The calculation sheet of the criterion, its model made as "Berechnen" makes it.
 template <typename View>
 Window Sheet(const std::string& name, int pruefkriteriumId) {
@@ -357,9 +349,10 @@ std::vector<Window> WindowsOutsideTheRows() {
       PropertyDialog<CGeo_MuschelschalenDlg>("CGeo_MuschelschalenDlg", 1027),
       PropertyDialog<CGeo_StofflZusammensetzungDlg>("CGeo_StofflZusammensetzungDlg", 1030),
       PropertyDialog<CGeo_BemerkungDlg>("CGeo_BemerkungDlg", 1031),
-      GeoSheet<CGeo_b_KornformDlg, CGeo_b_KornformModel>("CGeo_b_KornformDlg"),
-      GeoSheet<CGeo_b_PlattigkeitDlg, CGeo_b_PlattigkeitModel>("CGeo_b_PlattigkeitDlg"),
-      GeoSheet<CGeo_b_BruchflaechigkeitDlg, CGeo_b_BruchflaechigkeitModel>("CGeo_b_BruchflaechigkeitDlg"),
+      Sheet<CGeo_b_KornformDlg>("CGeo_b_KornformDlg", [] { return std::make_unique<CGeo_b_KornformModel>(); }),
+      Sheet<CGeo_b_PlattigkeitDlg>("CGeo_b_PlattigkeitDlg", [] { return std::make_unique<CGeo_b_PlattigkeitModel>(); }),
+      Sheet<CGeo_b_BruchflaechigkeitDlg>("CGeo_b_BruchflaechigkeitDlg",
+                                         [] { return std::make_unique<CGeo_b_BruchflaechigkeitModel>(); }),
       // The Proctor test of "Berechnung", its graph settings and the cylinder list.
       {"CProctor2",
        [](DemoPlant& p) { return std::make_unique<CProctor2>(p.ProctorVersuch(), p.veri.dataPath, nullptr); }},

@@ -18,7 +18,6 @@
 #include "tests/veri/workspace/plant_folder.h"
 #include "veri/dialogs/pcberdlg_model.h"
 #include "veri/dialogs/pruef_dialog_aufruf.h"
-#include "veri/grading/geo_blatt.h"
 #include "veri/grading/proctor_modell.h"
 #include "veri/reports/zeugnis_befund_liste.h"
 #include "veri/specs/material.h"
@@ -50,7 +49,6 @@ class DemoPlant {
   // Calls and sheet models live as long as the plant: the dialogs keep them.
   const PruefDialogAufruf& Keep(PruefDialogAufruf aufruf) { return aufrufe_.emplace_back(std::move(aufruf)); }
   CPCBerDlgModel& Keep(std::unique_ptr<CPCBerDlgModel> blatt) { return *blaetter_.emplace_back(std::move(blatt)); }
-  CGeoBlattModel& Keep(std::unique_ptr<CGeoBlattModel> blatt) { return *geoBlaetter_.emplace_back(std::move(blatt)); }
 
   // The demo report and the row of its first specification.
   ZEUGN_ITEM& Zeugnis() { return *veri.zeugnisse.at(0); }
@@ -72,7 +70,6 @@ class DemoPlant {
   PlantFolder folder_;
   std::deque<PruefDialogAufruf> aufrufe_;
   std::vector<std::unique_ptr<CPCBerDlgModel>> blaetter_;
-  std::vector<std::unique_ptr<CGeoBlattModel>> geoBlaetter_;
 };
 
 // A list column whose entries are free text and may be cut (the list shows

@@ -28,10 +28,23 @@ void CPCBerDlgModel::SetZelle(int id, std::string_view text) {
     if (zelle.id == id) *zelle.text = text;
 }
 
+bool CPCBerDlgModel::IstEingabe(int id) const {
+  for (const BlattZelle& zelle : zellen)
+    if (zelle.id == id) return zelle.eingabe;
+  return false;
+}
+
 void CPCBerDlgModel::AddZelle(int id, std::string& text, bool eingabe) {
   zellen.push_back({id, &text, eingabe});
 }
 
 std::string CPCBerDlgModel::RecordFeld(std::string_view berechnung, int gruppe, int feld) {
   return GetField(GetEnclosed(berechnung, '[', ']', gruppe), ';', feld);
+}
+
+bool RunBerechnungsblatt(CPCBerDlgModel& blatt, std::string& berechnung, const BlattStarter& starten) {
+  blatt.LoadFrom(berechnung);
+  if (!starten || !starten(blatt)) return false;
+  blatt.StoreTo(berechnung);
+  return true;
 }

@@ -13,7 +13,8 @@
 //                     counts, then writes the record
 // Cancel calls nothing: the opener keeps its values and its record. After OK
 // the opener takes the record back and copies result cells, named by their
-// control ids, into its own values (berechnungsblatt_aufruf.h).
+// control ids, into its own values (RunBerechnungsblatt below; the result
+// dialogs' openers in berechnungsblatt_aufruf.h).
 // Sheets show no messages and refuse no input: a text that is no number
 // counts as 0, a result that cannot be computed stays empty.
 // Every sheet has this model as its base, also those whose form derives from
@@ -33,6 +34,9 @@
 //   3. A table test of its figures (tests/veri/procedures/).
 //   4. Its view: the controls named by the cells' control ids, bound through
 //      Zellen(), and one case in the view's sheet starter.
+// The sheets of the geometric dialogs live in veri/grading (geo_blatt.h) and
+// keep the same contract.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,6 +69,10 @@ enum class BlattArt {
   AlkaliEin,        // alkali-sensitive constituents, summary values typed
   AlkaliRech,       // alkali-sensitive constituents, evaluated from weighings
   Schuettelabrieb,  // shaking abrasion, one series
+  // The sheets of the geometric dialogs (veri/grading), opened by them.
+  GeoKornform,           // shape index
+  GeoPlattigkeit,        // flakiness index
+  GeoBruchflaechigkeit,  // crushed surfaces
 };
 
 // One cell of a sheet: its control id and its text; inputs are typed, the
@@ -99,6 +107,8 @@ class CPCBerDlgModel {
   const std::string& Zelle(int id) const;
   // Sets a cell as typed (the view and tests); an unknown id is ignored.
   void SetZelle(int id, std::string_view text);
+  // Whether the id is a typed cell; false for a computed or an unknown one.
+  bool IstEingabe(int id) const;
 
  protected:
   void AddZelle(int id, std::string& text, bool eingabe);
@@ -114,3 +124,13 @@ class CPCBerDlgModel {
  private:
   std::vector<BlattZelle> zellen;
 };
+
+// Shows the sheet modally on its model (LoadFrom has run); true when the
+// user confirmed it with OK, the controls' texts then being in the model.
+// The views give the starter; tests give one that types readings.
+using BlattStarter = std::function<bool(CPCBerDlgModel&)>;
+
+// Runs the sheet on the record: LoadFrom, the starter, on OK StoreTo into
+// the record. True on OK; on Cancel (or without a starter) the record is
+// unchanged.
+bool RunBerechnungsblatt(CPCBerDlgModel& blatt, std::string& berechnung, const BlattStarter& starten);

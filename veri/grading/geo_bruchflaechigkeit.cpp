@@ -51,10 +51,10 @@ std::string CGeo_BruchflaechigkeitModel::Fehler() const {
   return {};
 }
 
-bool CGeo_BruchflaechigkeitModel::OnBerechnen(const GeoBlattStarter& starten) {
+bool CGeo_BruchflaechigkeitModel::OnBerechnen(const BlattStarter& starten) {
   CGeo_b_BruchflaechigkeitModel blatt;
-  std::string anteile;
-  if (!RunGeoBlatt(blatt, berechnung, anteile, starten)) return false;
+  if (!RunBerechnungsblatt(blatt, berechnung, starten)) return false;
+  const std::string anteile = blatt.Ergebnis();
   ueber90 = GetField(anteile, '|', 0);
   von50 = GetField(anteile, '|', 1);
   von10 = GetField(anteile, '|', 2);
@@ -75,6 +75,17 @@ const std::array<const char*, CGeo_b_BruchflaechigkeitModel::kFraktionen>& CGeo_
   static const std::array<const char*, kFraktionen> fraktionen = {
       "4/5,6", "5,6/8", "8/11,2", "11,2/16,0", "16,0/22,4", "22,4/31,5", "31,5/45", "45/56", "56/63"};
   return fraktionen;
+}
+
+CGeo_b_BruchflaechigkeitModel::CGeo_b_BruchflaechigkeitModel()
+    : CGeoBlattModel(BlattArt::GeoBruchflaechigkeit, CGeo_BruchflaechigkeitModel::kPruefkriteriumId) {
+  for (size_t g = 0; g < kGruppen; ++g)
+    for (size_t k = 0; k < kFraktionen; ++k) AddZelle(kMassenIds[g][k], massen[g][k], true);
+  for (size_t g = 0; g < kGruppen; ++g) {
+    AddZelle(kSummenIds[g], summen[g], false);
+    AddZelle(kAnteilIds[g], anteile[g], false);
+  }
+  AddZelle(kGesamtId, gesamt, false);
 }
 
 void CGeo_b_BruchflaechigkeitModel::ReadRecord(std::string_view berechnung) {

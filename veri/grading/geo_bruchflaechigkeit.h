@@ -52,7 +52,7 @@ class CGeo_BruchflaechigkeitModel : public CGeoDialogModel {
   std::string Fehler() const;
   // "..." (1051): the sheet on the record; after OK the record and the three
   // shares come back and the dialog recalculates. True on OK.
-  bool OnBerechnen(const GeoBlattStarter& starten);
+  bool OnBerechnen(const BlattStarter& starten);
 
  protected:
   void TakeAufruf(const PruefDialogAufruf& aufruf) override;
@@ -74,6 +74,19 @@ class CGeo_b_BruchflaechigkeitModel : public CGeoBlattModel {
   static constexpr int kGruppen = 4;
   static constexpr int kFraktionen = 9;
   static const std::array<const char*, kFraktionen>& Fraktionen();
+  // The control ids of the cells: the masses of each group by fraction, its
+  // sum and its share, the grand total.
+  static constexpr std::array<std::array<int, kFraktionen>, kGruppen> kMassenIds = {{
+      {1041, 1048, 1055, 1062, 1069, 1076, 1083, 1089, 1102},
+      {1042, 1050, 1057, 1064, 1071, 1078, 1085, 1090, 1103},
+      {1043, 1052, 1059, 1066, 1073, 1080, 1087, 1097, 1104},
+      {1091, 1094, 1112, 1115, 1118, 1121, 1124, 1127, 1130},
+  }};
+  static constexpr std::array<int, kGruppen> kSummenIds = {1109, 1110, 1111, 1133};
+  static constexpr std::array<int, kGruppen> kAnteilIds = {1113, 1114, 1116, 1134};
+  static constexpr int kGesamtId = 1135;
+
+  CGeo_b_BruchflaechigkeitModel();
 
   std::array<std::array<std::string, kFraktionen>, kGruppen> massen;
   std::array<std::string, kGruppen> summen;

@@ -24,9 +24,10 @@ void CGeoKennzahlModel::UpdateIstwert() {
   sollListe.EvaluateIstwert(istwert);
 }
 
-bool CGeoKennzahlModel::OnBerechnen(const GeoBlattStarter& starten) {
+bool CGeoKennzahlModel::OnBerechnen(const BlattStarter& starten) {
   std::unique_ptr<CGeoBlattModel> blatt = MakeBlatt();
-  if (!RunGeoBlatt(*blatt, berechnung, istwert, starten)) return false;
+  if (!RunBerechnungsblatt(*blatt, berechnung, starten)) return false;
+  istwert = blatt->Ergebnis();
   UpdateIstwert();
   return true;
 }

@@ -29,7 +29,7 @@ class CGeoKennzahlModel : public CGeoDialogModel {
   // "..." (1051): the sheet on the record; after OK the record and the
   // sheet's value (empty when it gave none) come back, rounded and judged.
   // True on OK.
-  bool OnBerechnen(const GeoBlattStarter& starten);
+  bool OnBerechnen(const BlattStarter& starten);
 
  protected:
   CGeoKennzahlModel(int pruefkriteriumId, const char* anforderungKey);

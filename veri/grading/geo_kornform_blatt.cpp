@@ -2,6 +2,7 @@
 
 #include "common/numbers.h"
 #include "common/record_string.h"
+#include "veri/grading/geo_kennzahl.h"
 
 namespace {
 
@@ -28,6 +29,28 @@ const std::array<const char*, CGeo_b_KornformModel::kZeilen>& CGeo_b_KornformMod
       "4,0-5,6", "5,6-8,0",  "8,0-11,2",  "11,2-16,0", "16,0-22,4", "22,4-31,5", "31,5-45,0", "45,0-63,0",
       "4,0-8,0", "8,0-16,0", "16,0-31,5", "5,6-11,2",  "11,2-22,4", "22,4-45,0", ""};
   return fraktionen;
+}
+
+std::array<int, 5> CGeo_b_KornformModel::ZellenIds(int zeile) {
+  if (zeile == kZeilen) return {1204, 1206, 1205, 1207, 1208};
+  // Rows 1 to 6 and 7 to 15 have ids of their own pattern.
+  if (zeile < 6) return {1069 + zeile, 1075 + 5 * zeile, 1076 + 5 * zeile, 1077 + 5 * zeile, 1078 + 5 * zeile};
+  const int k = zeile - 6;
+  return {1117 + 8 * k, 1119 + 8 * k, 1118 + 8 * k, 1120 + 8 * k, 1121 + 8 * k};
+}
+
+CGeo_b_KornformModel::CGeo_b_KornformModel()
+    : CGeoBlattModel(BlattArt::GeoKornform, CGeo_KornformModel::kPruefkriteriumId) {
+  auto zellen = [this](int zeile, Zeile& z, bool eingabe) {
+    const std::array<int, 5> ids = ZellenIds(zeile);
+    AddZelle(ids[0], z.schlecht, eingabe);
+    AddZelle(ids[1], z.schlechtAnteil, false);
+    AddZelle(ids[2], z.gut, eingabe);
+    AddZelle(ids[3], z.gutAnteil, false);
+    AddZelle(ids[4], z.summe, false);
+  };
+  for (int r = 0; r < kZeilen; ++r) zellen(r, zeilen[static_cast<size_t>(r)], true);
+  zellen(kZeilen, gesamt, false);
 }
 
 bool CGeo_b_KornformModel::IsEingabeZeile(int zeile) {

@@ -22,6 +22,11 @@ class CGeo_b_KornformModel : public CGeoBlattModel {
   static constexpr int kZeilen = 15;
   // The fractions [mm], row by row; the 15th row has none.
   static const std::array<const char*, kZeilen>& Fraktionen();
+  // The control ids of a row's cells (kZeilen: the row "Summe:"), column by
+  // column: badly shaped mass, its share, well shaped mass, its share, sum.
+  static std::array<int, 5> ZellenIds(int zeile);
+
+  CGeo_b_KornformModel();
 
   struct Zeile {
     std::string schlecht;        // input [g]

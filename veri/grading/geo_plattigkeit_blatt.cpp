@@ -2,6 +2,7 @@
 
 #include "common/numbers.h"
 #include "common/record_string.h"
+#include "veri/grading/geo_kennzahl.h"
 
 namespace {
 
@@ -42,6 +43,42 @@ CGeo_b_PlattigkeitModel::Klassen() {
       {"1,25/1,6", "0,8"},
   }};
   return klassen;
+}
+
+const std::array<CGeo_b_PlattigkeitModel::ZeilenIds, CGeo_b_PlattigkeitModel::kZeilen>& CGeo_b_PlattigkeitModel::Ids() {
+  static const std::array<ZeilenIds, kZeilen> ids = {{
+      {1257, 1259, 1258, 1260, 1261},
+      {1078, 1084, 1081, 1087, 1266},
+      {1079, 1085, 1082, 1088, 1271},
+      {1080, 1086, 1083, 1089, 1276},
+      {1277, 1279, 1278, 1090, 1281},
+      {1282, 1284, 1283, 1285, 1286},
+      {1287, 1289, 1288, 1290, 1291},
+      {1292, 1294, 1293, 1295, 1296},
+      {1297, 1299, 1298, 1300, 1301},
+      {1302, 1304, 1303, 1305, 1306},
+      {1307, 1309, 1308, 1310, 1311},
+      {1312, 1314, 1313, 1315, 1316},
+      {1317, 1319, 1318, 1320, 1321},
+      {1327, 1328, 1324, 1326, 1329},
+      {1332, 1333, 1330, 1331, 1334},
+      {1337, 1338, 1335, 1336, 1339},
+      {1342, 1343, 1340, 1341, 1344},
+      {1347, 1348, 1345, 1346, 1349},
+  }};
+  return ids;
+}
+
+CGeo_b_PlattigkeitModel::CGeo_b_PlattigkeitModel()
+    : CGeoBlattModel(BlattArt::GeoPlattigkeit, CGeo_PlattigkeitModel::kPruefkriteriumId) {
+  for (size_t r = 0; r < zeilen.size(); ++r) {
+    AddZelle(Ids()[r].ri, zeilen[r].ri, true);
+    AddZelle(Ids()[r].mi, zeilen[r].mi, true);
+    AddZelle(Ids()[r].fli, zeilen[r].fli, false);
+  }
+  AddZelle(kM1Id, m1, false);
+  AddZelle(kM2Id, m2, false);
+  AddZelle(kFiId, fi, false);
 }
 
 void CGeo_b_PlattigkeitModel::ReadRecord(std::string_view berechnung) {

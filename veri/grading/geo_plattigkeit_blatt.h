@@ -24,6 +24,18 @@ class CGeo_b_PlattigkeitModel : public CGeoBlattModel {
     const char* schlitzweite;  // of the bar sieve [mm]
   };
   static const std::array<Klasse, kZeilen>& Klassen();
+  // The control ids of a row: the labels of its class and slot width, then
+  // its cells Ri, mi and FLi.
+  struct ZeilenIds {
+    int kornklasse, schlitzweite, ri, mi, fli;
+  };
+  static const std::array<ZeilenIds, kZeilen>& Ids();
+  // The cells M1, M2 and FI.
+  static constexpr int kM1Id = 1322;
+  static constexpr int kM2Id = 1323;
+  static constexpr int kFiId = 1325;
+
+  CGeo_b_PlattigkeitModel();
 
   struct Zeile {
     std::string ri;   // input [g]

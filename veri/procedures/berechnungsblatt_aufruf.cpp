@@ -69,16 +69,13 @@ std::unique_ptr<CPCBerDlgModel> MakeBerechnungsblattModel(const Berechnungsblatt
     case BlattArt::Frost:
     case BlattArt::AlkaliEin:
     case BlattArt::AlkaliRech:
+    // The geometric dialogs of veri/grading make their sheets themselves.
+    case BlattArt::GeoKornform:
+    case BlattArt::GeoPlattigkeit:
+    case BlattArt::GeoBruchflaechigkeit:
       return nullptr;
   }
   return nullptr;  // a sheet of a later version
-}
-
-bool RunBerechnungsblatt(CPCBerDlgModel& blatt, std::string& berechnung, const BlattStarter& starten) {
-  blatt.LoadFrom(berechnung);
-  if (!starten(blatt)) return false;
-  blatt.StoreTo(berechnung);
-  return true;
 }
 
 namespace {

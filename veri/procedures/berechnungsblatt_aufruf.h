@@ -3,8 +3,8 @@
 // dialog's model hands its calculation record to the sheet's model, a starter
 // shows the sheet, and after OK the dialog takes the record back and copies
 // the sheet's result cells into its values (CPCBerDlgModel's contract).
-// The Qt views give the starter; tests give one that types readings.
-#include <functional>
+// The Qt views give the starter (BlattStarter, pcberdlg_model.h); tests give
+// one that types readings.
 #include <memory>
 #include <string>
 
@@ -12,10 +12,6 @@
 #include "veri/procedures/berechnungsblaetter.h"
 
 class C_PCDlg_standardModel;
-
-// Shows the sheet modally on its model (LoadFrom has run); true when the
-// user confirmed it with OK, the controls' texts then being in the model.
-using BlattStarter = std::function<bool(CPCBerDlgModel&)>;
 
 enum class BlattAufruf {
   KeinBlatt,        // the criterion has no sheet: nothing happens
@@ -26,10 +22,6 @@ enum class BlattAufruf {
 
 // The model of the row's sheet, or null when it has not been built yet.
 std::unique_ptr<CPCBerDlgModel> MakeBerechnungsblattModel(const Berechnungsblatt& blatt, int pruefkriteriumId);
-
-// Runs the sheet on the record: LoadFrom, the starter, on OK StoreTo into
-// the record. True on OK; on Cancel the record is unchanged.
-bool RunBerechnungsblatt(CPCBerDlgModel& blatt, std::string& berechnung, const BlattStarter& starten);
 
 // "Berechnen" (1013) of the standard result dialog: the criterion's sheet
 // on `berechnung`; after OK, when the row's condition holds, its result cells

@@ -13,6 +13,13 @@
 
 namespace {
 
+// The record the sheet stores on OK.
+std::string Gespeichert(CPCBerDlgModel& blatt) {
+  std::string record;
+  blatt.StoreTo(record);
+  return record;
+}
+
 // --- Shape index ------------------------------------------------------------------
 
 struct KornformFall {
@@ -64,9 +71,9 @@ TEST(KornformBlatt, TheRecordHoldsAllThirtyMasses) {
   CGeo_b_KornformModel blatt;
   blatt.LoadFrom("12.5|187.5|");
   EXPECT_TRUE(blatt.zeilen[14].schlecht.empty()) << "missing fields are empty";
-  EXPECT_EQ(blatt.StoreTo(), "12.5|187.5|" + std::string(28, '|'));
+  EXPECT_EQ(Gespeichert(blatt), "12.5|187.5|" + std::string(28, '|'));
   blatt.zeilen[14].gut = "3";  // the disabled row is stored as well
-  EXPECT_EQ(GetField(blatt.StoreTo(), '|', 29), "3.0");
+  EXPECT_EQ(GetField(Gespeichert(blatt), '|', 29), "3.0");
   EXPECT_FALSE(CGeo_b_KornformModel::IsEingabeZeile(14));
   EXPECT_TRUE(CGeo_b_KornformModel::IsEingabeZeile(13));
 }
@@ -115,7 +122,7 @@ TEST(PlattigkeitBlatt, RecordOrderRiThenMiInTwoBlocks) {
   EXPECT_TRUE(blatt.zeilen[13].ri.empty()) << "a record of 26 fields leaves rows 14 to 18 empty";
   blatt.zeilen[13].ri = "27";
   blatt.zeilen[17].mi = "36";
-  const std::string stored = blatt.StoreTo();
+  const std::string stored = Gespeichert(blatt);
   EXPECT_EQ(CountFields(stored, '|'), 37) << "36 fields, each followed by |";
   EXPECT_EQ(GetField(stored, '|', 13), "14.0");
   EXPECT_EQ(GetField(stored, '|', 26), "27.0");
@@ -163,7 +170,7 @@ TEST(BruchflaechigkeitBlatt, RecordIsGroupByGroup) {
   EXPECT_EQ(blatt.massen[1][0], "10.0") << "field 9 is group 2's first fraction";
   EXPECT_EQ(blatt.summen[0], "45.0");
   EXPECT_EQ(blatt.summen[3], "0.0") << "an empty group sums to 0.0";
-  const std::string stored = blatt.StoreTo();
+  const std::string stored = Gespeichert(blatt);
   EXPECT_EQ(CountFields(stored, '|'), 37);
   EXPECT_EQ(GetField(stored, '|', 9), "10.0");
 }

@@ -118,10 +118,10 @@ TEST_F(GeoDialoge, TheSheetGivesTheValueAndItsRecord) {
   CGeo_KornformModel kornform;
   kornform.LoadFrom(Aufruf(1023));
   kornform.istwert = "33";
-  EXPECT_FALSE(kornform.OnBerechnen([](CGeoBlattModel&) { return false; })) << "Cancel";
+  EXPECT_FALSE(kornform.OnBerechnen([](CPCBerDlgModel&) { return false; })) << "Cancel";
   EXPECT_EQ(kornform.istwert, "33");
   EXPECT_EQ(kornform.berechnung, "");
-  ASSERT_TRUE(kornform.OnBerechnen([](CGeoBlattModel& b) {
+  ASSERT_TRUE(kornform.OnBerechnen([](CPCBerDlgModel& b) {
     auto& blatt = dynamic_cast<CGeo_b_KornformModel&>(b);
     blatt.zeilen[0].schlecht = "12.5";
     blatt.zeilen[0].gut = "237.5";
@@ -134,7 +134,7 @@ TEST_F(GeoDialoge, TheSheetGivesTheValueAndItsRecord) {
   CGeo_PlattigkeitModel plattigkeit;
   plattigkeit.LoadFrom(Aufruf(1024));
   plattigkeit.istwert = "7";
-  ASSERT_TRUE(plattigkeit.OnBerechnen([](CGeoBlattModel& b) {
+  ASSERT_TRUE(plattigkeit.OnBerechnen([](CPCBerDlgModel& b) {
     auto& blatt = dynamic_cast<CGeo_b_PlattigkeitModel&>(b);
     blatt.zeilen[5].ri = "200";
     blatt.zeilen[5].mi = "52";
@@ -147,9 +147,9 @@ TEST_F(GeoDialoge, TheSheetGivesTheValueAndItsRecord) {
   EXPECT_EQ(e.erfuelltStatus, "2");
   EXPECT_EQ(Item(e, "0002"), "(none)") << "no flakiness requirement in 0002";
 
-  ASSERT_TRUE(plattigkeit.OnBerechnen([](CGeoBlattModel&) { return true; }));
+  ASSERT_TRUE(plattigkeit.OnBerechnen([](CPCBerDlgModel&) { return true; }));
   EXPECT_EQ(plattigkeit.istwert, "26") << "the sheet's masses are kept";
-  ASSERT_TRUE(plattigkeit.OnBerechnen([](CGeoBlattModel& b) {
+  ASSERT_TRUE(plattigkeit.OnBerechnen([](CPCBerDlgModel& b) {
     dynamic_cast<CGeo_b_PlattigkeitModel&>(b).zeilen[5].mi = "";
     return true;
   }));
@@ -248,7 +248,7 @@ TEST_F(GeoDialoge, CrushedSurfacesRefuseSharesAboveHundredAndStoreTheirRecord) {
   m.Recalc();
   EXPECT_NE(m.Fehler().find("negativ"), std::string::npos);
 
-  ASSERT_TRUE(m.OnBerechnen([](CGeoBlattModel& b) {
+  ASSERT_TRUE(m.OnBerechnen([](CPCBerDlgModel& b) {
     auto& blatt = dynamic_cast<CGeo_b_BruchflaechigkeitModel&>(b);
     blatt.massen[0][2] = "300";
     blatt.massen[1][2] = "100";

@@ -5,8 +5,11 @@
 // the model's cell ids and lays them out; the base binds them: when first
 // shown it takes the model's title and shows every cell (computed cells
 // read-only), an input that loses the focus recalculates, and OK puts the
-// inputs into the model. StarteBlatt<Sheet> runs a sheet class as the
-// starter of the result dialog's "Berechnen" (berechnungsblatt_dialoge.h).
+// inputs into the model. A view that reaches its model's own members (rows,
+// choices) derives from CPCBerDlgMitModell<Model>, which gives it typed.
+// StarteBlatt<Sheet> runs a sheet class as the starter of the result
+// dialog's "Berechnen" (berechnungsblatt_dialoge.h) and of the geometric
+// dialogs' "...".
 #include <QDialog>
 
 #include "common/ui/model_dialog.h"
@@ -23,10 +26,6 @@ class CPCBerDlg : public CContextDialog {
   void accept() override;
 
  protected:
-  template <typename M>
-  M& ModelAs() {
-    return static_cast<M&>(blatt_);
-  }
   CPCBerDlgModel& Blatt() { return blatt_; }
 
   // The title, the cells, and the inputs' recalculation when they are left.
@@ -41,6 +40,26 @@ class CPCBerDlg : public CContextDialog {
  private:
   CPCBerDlgModel& blatt_;
 };
+
+// A sheet's view on its model's class M: Model() is the model, typed. The
+// model still belongs to the opener; one of another class is refused
+// (std::bad_cast).
+template <typename M>
+class CPCBerDlgMitModell : public CPCBerDlg {
+ public:
+  CPCBerDlgMitModell(CPCBerDlgModel& blatt, int vorlage, QWidget* parent)
+      : CPCBerDlg(blatt, vorlage, parent), model_(dynamic_cast<M&>(blatt)) {}
+
+ protected:
+  M& Model() { return model_; }
+  const M& Model() const { return model_; }
+
+ private:
+  M& model_;
+};
+
+// Shows a sheet's view on the model modally; true after OK.
+using BlattView = bool (*)(CPCBerDlgModel& blatt, QWidget* parent);
 
 // Shows the sheet class, made from (model, parent), modally; true after OK.
 template <typename Sheet>

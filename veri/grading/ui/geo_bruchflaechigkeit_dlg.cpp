@@ -13,6 +13,7 @@
 #include "common/ui/screen_fit.h"
 #include "platform/qt/text_convert.h"
 #include "veri/grading/ui/geo_blatt_dlg.h"
+#include "veri/grading/ui/geo_dialog.h"
 #include "veri/specs/ui/soll_list_view.h"
 
 CGeo_BruchflaechigkeitDlg::CGeo_BruchflaechigkeitDlg(const PruefDialogAufruf& aufruf, QWidget* parent)
@@ -24,9 +25,8 @@ CGeo_BruchflaechigkeitDlg::CGeo_BruchflaechigkeitDlg(const PruefDialogAufruf& au
   blatt_ = MakeButton(this, "1051", "...");
   connect(blatt_, &QPushButton::clicked, HandlerContext(), [this] {
     Rechne([this] {
-      model.OnBerechnen([this](CGeoBlattModel& blatt) {
-        return StarteGeoBlatt<CGeo_b_BruchflaechigkeitDlg, CGeo_b_BruchflaechigkeitModel>(blatt, this);
-      });
+      model.OnBerechnen(
+          [this](CPCBerDlgModel& blatt) { return StarteBlatt<CGeo_b_BruchflaechigkeitDlg>(blatt, this); });
     });
   });
 

@@ -4,34 +4,6 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
-#include "common/ui/focus_out.h"
-
-CGeoBlattDlg::CGeoBlattDlg(CGeoBlattModel& blatt, const char* titel, QWidget* parent)
-    : CContextDialog(parent), blatt_(blatt) {
-  setWindowTitle(QString::fromUtf8(titel));
-}
-
-void CGeoBlattDlg::OnInitDialog() {
-  DataToControls();
-}
-
-void CGeoBlattDlg::accept() {
-  DataFromControls();
-  QDialog::accept();
-}
-
-void CGeoBlattDlg::Recalculate() {
-  DataFromControls();
-  blatt_.Recalculate();
-  DataToControls();
-}
-
-QLineEdit* CGeoBlattDlg::Feld(int id, int zeichen, bool eingabe) {
-  QLineEdit* edit = MakeZahlFeld(this, QString::number(id), zeichen, eingabe);
-  if (eingabe) OnFocusOut(edit, HandlerContext(), [this] { Recalculate(); });
-  return edit;
-}
-
 QLineEdit* MakeZahlFeld(QWidget* parent, const QString& id, int zeichen, bool eingabe) {
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(id);

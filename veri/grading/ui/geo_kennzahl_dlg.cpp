@@ -14,6 +14,7 @@
 #include "veri/grading/geo_kornform_blatt.h"
 #include "veri/grading/geo_plattigkeit_blatt.h"
 #include "veri/grading/ui/geo_blatt_dlg.h"
+#include "veri/grading/ui/geo_dialog.h"
 #include "veri/specs/ui/soll_list_view.h"
 
 template <typename M>
@@ -81,19 +82,18 @@ void CGeoKennzahlDlg<M>::OnToggleBerechnen() {
 
 template <typename M>
 void CGeoKennzahlDlg<M>::OnBerechnen() {
-  this->Rechne([this] { this->model.OnBerechnen([this](CGeoBlattModel& blatt) { return blattView_(blatt, this); }); });
+  this->Rechne([this] { this->model.OnBerechnen([this](CPCBerDlgModel& blatt) { return blattView_(blatt, this); }); });
 }
 
 template class CGeoKennzahlDlg<CGeo_KornformModel>;
 template class CGeoKennzahlDlg<CGeo_PlattigkeitModel>;
 
 CGeo_KornformDlg::CGeo_KornformDlg(const PruefDialogAufruf& aufruf, QWidget* parent)
-    : CGeoKennzahlDlg(aufruf, parent,
-                      "Anteil an schlecht geformtem Korn:", &StarteGeoBlatt<CGeo_b_KornformDlg, CGeo_b_KornformModel>) {
+    : CGeoKennzahlDlg(aufruf, parent, "Anteil an schlecht geformtem Korn:", &StarteBlatt<CGeo_b_KornformDlg>) {
   setObjectName("135");
 }
 
 CGeo_PlattigkeitDlg::CGeo_PlattigkeitDlg(const PruefDialogAufruf& aufruf, QWidget* parent)
-    : CGeoKennzahlDlg(aufruf, parent, "Istwert", &StarteGeoBlatt<CGeo_b_PlattigkeitDlg, CGeo_b_PlattigkeitModel>) {
+    : CGeoKennzahlDlg(aufruf, parent, "Istwert", &StarteBlatt<CGeo_b_PlattigkeitDlg>) {
   setObjectName("162");
 }

@@ -5,8 +5,8 @@
 // the value rounds and judges it; while "Berechnen" is ticked the value comes
 // from the sheet and cannot be typed.
 #include "veri/dialogs/ui/dialog_labnr.h"
+#include "veri/dialogs/ui/pcber_dlg.h"
 #include "veri/grading/geo_kennzahl.h"
-#include "veri/grading/ui/geo_dialog.h"
 
 class CMonatComboBox;
 class CSollListView;
@@ -17,10 +17,7 @@ class QPushButton;
 template <typename M>
 class CGeoKennzahlDlg : public CDialogMitModell<CPruefDialog, M> {
  public:
-  // Shows the sheet's view on its model; true after OK.
-  using BlattView = bool (*)(CGeoBlattModel& blatt, QWidget* parent);
-
-  // `istwertText`: the label of the value (UTF-8).
+  // `istwertText`: the label of the value (UTF-8); `blatt` shows the sheet.
   CGeoKennzahlDlg(const PruefDialogAufruf& aufruf, QWidget* parent, const char* istwertText, BlattView blatt);
   ~CGeoKennzahlDlg() override;
 

@@ -63,7 +63,8 @@ void AddKopf(QWidget* parent, QGridLayout* grid, int row, int ersteBeschriftet) 
 
 }  // namespace
 
-CPcDlg_B_AlkaliRech::CPcDlg_B_AlkaliRech(CPCBerDlgModel& blatt, QWidget* parent) : CPCBerDlg(blatt, 209, parent) {
+CPcDlg_B_AlkaliRech::CPcDlg_B_AlkaliRech(CPCBerDlgModel& blatt, QWidget* parent)
+    : CPCBerDlgMitModell(blatt, 209, parent) {
   markiert_ = palette();
   // Orange for a missing input.
   markiert_.setColor(QPalette::Base, QColor(255, 128, 64));

@@ -14,7 +14,7 @@
 
 class QKeyEvent;
 
-class CPcDlg_B_AlkaliRech : public CPCBerDlg {
+class CPcDlg_B_AlkaliRech : public CPCBerDlgMitModell<CPcDlg_B_AlkaliRechModel> {
   Q_OBJECT
 
  public:
@@ -29,7 +29,6 @@ class CPcDlg_B_AlkaliRech : public CPCBerDlg {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  CPcDlg_B_AlkaliRechModel& Model() { return ModelAs<CPcDlg_B_AlkaliRechModel>(); }
   // True when the key was a clipboard key and has been handled.
   bool Zwischenablage(const QKeyEvent& key);
 

@@ -98,7 +98,8 @@ QLabel* MakeUeberschrift(QWidget* parent, const char* text) {
 
 }  // namespace
 
-CPcDlg_B_AlkaliEin::CPcDlg_B_AlkaliEin(CPCBerDlgModel& blatt, QWidget* parent) : CPCBerDlg(blatt, 5043, parent) {
+CPcDlg_B_AlkaliEin::CPcDlg_B_AlkaliEin(CPCBerDlgModel& blatt, QWidget* parent)
+    : CPCBerDlgMitModell(blatt, 5043, parent) {
   // Both value tables in one grid, so that their classes line up.
   BlattRaster raster(this, blatt);
   QGridLayout* werte = raster.Grid();

@@ -11,7 +11,7 @@
 class QButtonGroup;
 class QCheckBox;
 
-class CPcDlg_B_AlkaliEin : public CPCBerDlg {
+class CPcDlg_B_AlkaliEin : public CPCBerDlgMitModell<CPcDlg_B_AlkaliEinModel> {
   Q_OBJECT
 
  public:
@@ -24,8 +24,6 @@ class CPcDlg_B_AlkaliEin : public CPCBerDlg {
   void DataFromControls() override;
 
  private:
-  CPcDlg_B_AlkaliEinModel& Model() { return ModelAs<CPcDlg_B_AlkaliEinModel>(); }
-
   // Per choice the four buttons "n/a", EI, EII, EIII (ids 0 to 3).
   std::array<QButtonGroup*, CPcDlg_B_AlkaliEinModel::kKlassenWahlen> klassenWahl_{};
   std::array<QCheckBox*, CPcDlg_B_AlkaliEinModel::kEinstufungen> einstufungEI_{};

@@ -29,8 +29,6 @@
 
 namespace {
 
-using BlattView = bool (*)(CPCBerDlgModel& blatt, QWidget* parent);
-
 // Sheet kind -> its view, e.g. {BlattArt::LASplittSchotter, StarteBlatt<C_B_PCDlg_LASplittSchotter>}.
 const std::vector<std::pair<BlattArt, BlattView>>& BlattViews() {
   using A = BlattArt;

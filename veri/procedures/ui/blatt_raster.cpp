@@ -14,12 +14,6 @@ namespace {
 // Room for a reading such as "1000.0000" or a pycnometer number.
 constexpr int kZiffern = 10;
 
-bool IsEingabe(const CPCBerDlgModel& blatt, int id) {
-  for (const BlattZelle& zelle : blatt.Zellen())
-    if (zelle.id == id) return zelle.eingabe;
-  return false;
-}
-
 }  // namespace
 
 void SetZellenBreite(QLineEdit* edit) {
@@ -55,7 +49,7 @@ QLineEdit* BlattRaster::Zelle(int zeile, int spalte, int id) {
   edit->setObjectName(id != 0 ? QString::number(id) : QStringLiteral("ohneZelle"));
   edit->setAlignment(ausrichtung_);
   SetZellenBreite(edit);
-  if (id == 0 || !IsEingabe(blatt_, id)) SetNurAnzeige(edit);
+  if (id == 0 || !blatt_.IstEingabe(id)) SetNurAnzeige(edit);
   grid_->addWidget(edit, zeile, spalte, Qt::AlignHCenter);
   return edit;
 }

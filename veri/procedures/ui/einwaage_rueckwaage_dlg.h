@@ -5,8 +5,9 @@
 // opener chooses the rows and may give a title and a description (1623). The
 // logic is C_B_PCDlg_EinwaageRueckwaageModel.
 #include "veri/dialogs/ui/pcber_dlg.h"
+#include "veri/procedures/einwaage_rueckwaage_blatt.h"
 
-class C_B_PCDlg_EinwaageRueckwaage : public CPCBerDlg {
+class C_B_PCDlg_EinwaageRueckwaage : public CPCBerDlgMitModell<C_B_PCDlg_EinwaageRueckwaageModel> {
   Q_OBJECT
 
  public:

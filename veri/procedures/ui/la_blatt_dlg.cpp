@@ -4,11 +4,10 @@
 #include <QLabel>
 
 #include "common/ui/dialog_helpers.h"
-#include "veri/procedures/la_blatt.h"
 #include "veri/procedures/ui/blatt_raster.h"
 
 C_B_PCDlg_LASplittSchotter::C_B_PCDlg_LASplittSchotter(CPCBerDlgModel& blatt, QWidget* parent)
-    : CPCBerDlg(blatt, 189, parent) {
+    : CPCBerDlgMitModell(blatt, 189, parent) {
   BlattRaster raster(this, blatt);
   // Framed captions: the head row, the formula row (its captions change with
   // the criterion), then the edits; the designation field 1037 is not used.
@@ -30,7 +29,7 @@ C_B_PCDlg_LASplittSchotter::C_B_PCDlg_LASplittSchotter(CPCBerDlgModel& blatt, QW
 
 void C_B_PCDlg_LASplittSchotter::OnInitDialog() {
   CPCBerDlg::OnInitDialog();
-  const auto& blatt = ModelAs<C_B_PCDlg_LASplittSchotterModel>();
+  const auto& blatt = Model();
   const auto texte = blatt.Beschriftungen();
   SetDlgItemTextIfChanged(this, "1006", texte.einwaage);
   SetDlgItemTextIfChanged(this, "1145", texte.rueckstand);
