@@ -7,11 +7,10 @@
 #include <QVBoxLayout>
 
 #include "common/messages.h"
-#include "common/text_literal.h"
 #include "common/ui/about_dlg.h"
-#include "platform/cp1252.h"
 #include "platform/qt/text_convert.h"
 #include "veri/reports/ui/pp_2.h"
+#include "veri/reports/zeugnis_liste.h"
 #include "veri/ui/labornr_dlg.h"
 #include "veri/workspace/ui/pp_0.h"
 #include "veri/workspace/ui/pp_1.h"
@@ -53,10 +52,7 @@ void CVeriView::OnInitialUpdate() {
 }
 
 void CVeriView::OnBeenden() {
-  if (!app_.SaveZeugnisIndex())
-    ShowMessage("Das Verzeichnis der Prüfberichte konnte nicht geschrieben werden:\n"_cp +
-                    platform::Utf8ToCp1252(app_.ZeugnisIndexPath()),
-                MsgIcon::Error);
+  if (!app_.SaveZeugnisIndex()) ShowMessage(ZeugnisIndexNichtGeschriebenText(app_.ZeugnisIndexPath()), MsgIcon::Error);
   window()->close();
 }
 
