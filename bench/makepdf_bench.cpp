@@ -108,12 +108,15 @@ KleinesWerk MakeKleinesWerk(const bench::Werk& werk, const Neueste& neueste, con
   if (!platform::RemoveFolderTreeIfPresent(root) || !platform::EnsureFolders(daten + "/#werke") ||
       !platform::EnsureFolders(daten + "/#labornummern"))
     Fail("Kleines Werk nicht angelegt: " + root);
-  fs::copy_file(werk.plantPath, daten + "/#werke/" + fs::path(werk.plantPath).filename().string());
-  fs::copy_file(werk.data + "/#daten/#auftraggeberadressen", daten + "/#auftraggeberadressen");
+  auto copy = [](const std::string& from, const std::string& to) {
+    if (!platform::CopyFileAtomically(from, to)) Fail("Nicht kopiert: " + from);
+  };
+  copy(werk.plantPath, daten + "/#werke/" + fs::path(werk.plantPath).filename().string());
+  copy(werk.data + "/#daten/#auftraggeberadressen", daten + "/#auftraggeberadressen");
   std::vector<std::string> names;
   for (auto place = neueste.places.rbegin(); place != neueste.places.rend(); ++place) {
     const std::string name = LaborNrIndexName(werk.files[*place]);
-    fs::copy_file(werk.files[*place], daten + "/#labornummern/" + name);
+    copy(werk.files[*place], daten + "/#labornummern/" + name);
     names.push_back(name);
   }
   if (!WriteLaborNrIndex(LaborNrIndexPath(klein.data, werk.plantId), names)) Fail("Index nicht schreibbar");
@@ -182,7 +185,7 @@ void Measure(int numbers, int runs) {
     empty.values.push_back(Once([&] { Run(GRAVIMO_BENCH_DIR "/empty_window", {"--text"}, werk.data, program); }));
     started.values.push_back(Once([&] { Run(GRAVIMO_INSTALL_DIR "/makepdf", arguments, werk.data, program); }));
   }
-  fs::remove(werk.data + "/bench.pdf");
+  platform::RemoveFileIfPresent(werk.data + "/bench.pdf");
 
   const std::string of = " (plant of " + n + "), in the process";
   bench::PrintRow("report PDF of the 10 oldest frost-protection numbers" + of, "-", bench::Fixed(0), old, "ms");
