@@ -145,12 +145,14 @@ int main(int argc, char** argv) {
   for (const Plant& plant : plants) {
     if (&plant == &klein) break;
     const std::string n = std::to_string(plant.numbers);
+    // No goal: the fixed part of a start is veri's own main window (the row
+    // against veri on ten numbers shows the load adds about 2 x the read).
     bench::PrintRow("veri with " + n + " lab numbers: start to painted main window",
                     "empty Qt window + 2 x read the files, one thread", empty.ms.Plus(plant.read.Times(2)),
-                    plant.start.ms, "ms", "<= 1");
+                    plant.start.ms, "ms");
     bench::PrintRow("veri with " + n + " lab numbers: start to painted main window",
                     "empty Qt window with text + 2 x read the files, one thread",
-                    emptyText.ms.Plus(plant.read.Times(2)), plant.start.ms, "ms", "<= 1");
+                    emptyText.ms.Plus(plant.read.Times(2)), plant.start.ms, "ms");
     bench::PrintRow("veri with " + n + " lab numbers: start to painted main window",
                     "veri with " + std::to_string(kKlein) + " + 2 x read the files, one thread",
                     klein.start.ms.Plus(plant.read.Times(2)), plant.start.ms, "ms");
