@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/caption_markup.h"
+#include "common/cr_marker.h"
 #include "common/record_string.h"
 #include "veri/specs/anforderung_text.h"
 #include "veri/specs/anforderung_zellen.h"
@@ -77,9 +78,7 @@ void DrawSollkurvenCell(Canvas& canvas, const RectF& textRect, std::string_view 
 }
 
 void DrawDiagrammTexteCell(Canvas& canvas, const RectF& textRect, std::string_view wert) {
-  std::string text = ReplaceAllCopy(wert, "\xBF", " - ");
-  ReplaceAll(text, "{{CR}}", " ");
-  DrawPlainCell(canvas, textRect, text);
+  DrawPlainCell(canvas, textRect, DecodeCrMarker(ReplaceAllCopy(wert, "\xBF", " - "), " "));
 }
 
 void DrawJaNeinCell(Canvas& canvas, const RectF& textRect, std::string_view wert) {
