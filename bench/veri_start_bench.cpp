@@ -13,7 +13,6 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -23,8 +22,6 @@
 #include "platform/file_io.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 struct Start {
   double ms = 0;
@@ -111,10 +108,11 @@ int main(int argc, char** argv) {
     plant.werk = &bench::MakeWerk(plant.numbers);
     // `veri` runs from the plant's installation folder, as installed.
     plant.veri = plant.werk->install + "/veri";
-    std::error_code ec;
-    fs::remove(plant.veri, ec);
-    fs::create_hard_link(GRAVIMO_INSTALL_DIR "/veri", plant.veri, ec);
-    if (ec) fs::copy_file(GRAVIMO_INSTALL_DIR "/veri", plant.veri);
+    if (!platform::CopyFileAtomically(GRAVIMO_INSTALL_DIR "/veri", plant.veri) ||
+        !platform::MakeExecutable(plant.veri)) {
+      std::fprintf(stderr, "veri nicht nach %s kopiert\n", plant.veri.c_str());
+      std::exit(1);
+    }
     plant.folder = Prepared(plant.werk->install + "/../start");
   }
 
