@@ -8,9 +8,15 @@ if [ "${1:-}" = "--fix" ]; then
   clang-format -i "${files[@]}"
   exit 0
 fi
-bad=()
+existing=()
 for f in "${files[@]}"; do
-  [ -f "$f" ] || continue
+  [ -f "$f" ] && existing+=("$f")
+done
+# One run over every file is quick; only a tree that fails is checked file
+# by file, to name the files.
+if clang-format --dry-run --Werror "${existing[@]}" >/dev/null 2>&1; then exit 0; fi
+bad=()
+for f in "${existing[@]}"; do
   clang-format --dry-run --Werror "$f" >/dev/null 2>&1 || bad+=("$f")
 done
 if [ ${#bad[@]} -gt 0 ]; then
