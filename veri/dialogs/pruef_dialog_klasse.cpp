@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/record_string.h"
+#include "veri/dialogs/ergebnis_record.h"
 
 bool BerechnungsKey::IsFor(int pruefkriteriumId) const {
   return nurFuer.empty() || std::find(nurFuer.begin(), nurFuer.end(), pruefkriteriumId) != nurFuer.end();
@@ -14,6 +15,6 @@ std::string BerechnungsKey::KeyFor(const std::string& ergebnisKey) const {
 
 DruckWert PruefDialogKlassenZeile::DruckWertAus(int pruefkriteriumId, const std::string& ergebnis) const {
   if (druckWert) return druckWert(pruefkriteriumId, ergebnis);
-  const std::string wert = TrimmedCopy(GetEnclosed(ergebnis, '[', ']', 2));
+  const std::string wert = TrimmedCopy(GetErgebnisGruppe(ergebnis, 2));
   return {wert, wert};
 }

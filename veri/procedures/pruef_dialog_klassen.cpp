@@ -4,6 +4,7 @@
 
 #include "common/record_string.h"
 #include "common/text_literal.h"
+#include "veri/dialogs/ergebnis_record.h"
 #include "veri/procedures/pcdlg_3rohwasser_model.h"
 #include "veri/procedures/pcdlg_abeschaff_fueller_model.h"
 #include "veri/procedures/pcdlg_affinitaet_model.h"
@@ -18,7 +19,7 @@ namespace {
 
 // Group 2 of a result record, where the dialogs keep their result.
 std::string Gruppe2(const std::string& ergebnis) {
-  return TrimmedCopy(GetEnclosed(ergebnis, '[', ']', 2));
+  return TrimmedCopy(GetErgebnisGruppe(ergebnis, 2));
 }
 
 // The frost dialogs show the fines of the grading curve.
