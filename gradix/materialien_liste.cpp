@@ -144,8 +144,19 @@ std::string MaterialGeaendertFrage(const std::string& path) {
          "Abbrechen: weiter bearbeiten."_cp;
 }
 
+namespace {
+
+// Deleted by another program (gradix moves a deleted material's file away).
+bool IsGone(const std::string& path) {
+  return platform::KindOf(path) == platform::PathKind::Missing;
+}
+
+}  // namespace
+
 bool CMaterialienListe::SaveGeaendert(int row, const CMaterial& geaendert) {
   const std::string& path = geaendert.GetPath();
+  // A file gone is never written anew unasked: the other program deleted it.
+  if (IsGone(path)) return SaveGeloescht(row, geaendert);
   const auto offen = geoeffnet_.find(path);
   platform::ReplaceResult result = platform::ReplaceResult::Failed;
   if (offen == geoeffnet_.end())
@@ -155,6 +166,7 @@ bool CMaterialienListe::SaveGeaendert(int row, const CMaterial& geaendert) {
                                               platform::ToCrLf(geaendert.FormatText()));
   CMaterial& zeile = rows_[static_cast<size_t>(row)];
   if (result == platform::ReplaceResult::Changed) {
+    if (IsGone(path)) return SaveGeloescht(row, geaendert);
     switch (ShowMessage(MaterialGeaendertFrage(path), MsgIcon::Warning, MsgButtons::YesNoCancel, kGradixTitel)) {
       case MsgAnswer::Yes:
         result = geaendert.Save() ? platform::ReplaceResult::Replaced : platform::ReplaceResult::Failed;
@@ -162,7 +174,10 @@ bool CMaterialienListe::SaveGeaendert(int row, const CMaterial& geaendert) {
       case MsgAnswer::No: {
         // The other version, as it is now.
         CMaterial andere;
-        if (!andere.Load(path)) return Fehler("Das Material konnte nicht gelesen werden", path);
+        if (!andere.Load(path)) {
+          if (IsGone(path)) return SaveGeloescht(row, geaendert);
+          return Fehler("Das Material konnte nicht gelesen werden", path);
+        }
         zeile = std::move(andere);
         geoeffnet_.erase(path);
         return true;
@@ -173,6 +188,31 @@ bool CMaterialienListe::SaveGeaendert(int row, const CMaterial& geaendert) {
   }
   if (result == platform::ReplaceResult::Failed) return Fehler("Das Material konnte nicht gespeichert werden", path);
   zeile = geaendert;
+  geoeffnet_.erase(path);
+  return true;
+}
+
+std::string MaterialGeloeschtFrage(const std::string& path) {
+  return "Die Materialdatei\n\n   \""_cp + platform::Utf8ToCp1252(path) +
+         "\"\n\nwurde gelöscht (von einem anderen Gradix, vielleicht auf einem anderen Rechner).\n\n"
+         "Ja: das Material mit Ihren Änderungen wiederherstellen.\n"
+         "Nein: das Material aus der Liste nehmen; Ihre Änderungen gehen verloren.\n"
+         "Abbrechen: weiter bearbeiten."_cp;
+}
+
+bool CMaterialienListe::SaveGeloescht(int row, const CMaterial& geaendert) {
+  const std::string& path = geaendert.GetPath();
+  switch (ShowMessage(MaterialGeloeschtFrage(path), MsgIcon::Warning, MsgButtons::YesNoCancel, kGradixTitel)) {
+    case MsgAnswer::Yes:
+      if (!geaendert.Save()) return Fehler("Das Material konnte nicht gespeichert werden", path);
+      rows_[static_cast<size_t>(row)] = geaendert;
+      break;
+    case MsgAnswer::No:
+      rows_.erase(rows_.begin() + row);
+      break;
+    default:
+      return false;
+  }
   geoeffnet_.erase(path);
   return true;
 }
@@ -188,7 +228,9 @@ std::string CMaterialienListe::LoeschFrage(int row) const {
 bool CMaterialienListe::Loeschen(int row) {
   if (row < 0 || row >= Count()) return false;
   const std::string path = At(row).GetPath();
-  if (!platform::RenameReplacing(path, path + "~")) return Fehler("Das Material konnte nicht gelöscht werden"_cp, path);
+  // Deleted by another gradix already: what the user asked for is done.
+  if (!platform::RenameReplacing(path, path + "~") && !IsGone(path))
+    return Fehler("Das Material konnte nicht gelöscht werden"_cp, path);
   rows_.erase(rows_.begin() + row);
   return true;
 }
@@ -238,13 +280,16 @@ bool CMaterialienListe::NachUnten(int row) {
 
 std::vector<std::string> CMaterialienListe::RowNamen() const {
   std::vector<std::string> namen;
-  for (const CMaterial& material : rows_) namen.push_back(material.GetFileName());
+  for (const CMaterial& material : rows_)
+    if (!IsGone(material.GetPath())) namen.push_back(material.GetFileName());
   return namen;
 }
 
 std::vector<std::string> CMaterialienListe::ListenNamen() const {
   std::vector<std::string> namen = RowNamen();
-  namen.insert(namen.end(), nichtGelesen_.begin(), nichtGelesen_.end());
+  const std::string folder = GetMaterialOrdner(dataPath_);
+  for (const std::string& name : nichtGelesen_)
+    if (!IsGone(folder + "/" + name)) namen.push_back(name);
   return namen;
 }
 
