@@ -1,6 +1,8 @@
 #include "gradix/materialien_liste.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_set>
 #include <utility>
 
 #include "common/messages.h"
@@ -33,6 +35,21 @@ namespace {
 
 void Melde(const std::string& text) {
   ShowMessage(text, MsgIcon::Warning, MsgButtons::Ok, kGradixTitel);
+}
+
+// Deleted by another program (gradix moves a deleted material's file away).
+bool IsGone(const std::string& path) {
+  return platform::KindOf(path) == platform::PathKind::Missing;
+}
+
+// The names whose files are not gone from the folder: one listing of the
+// folder answers for the names it holds, a look of its own for each other.
+std::vector<std::string> OhneGeloeschte(const std::string& folder, std::vector<std::string> namen) {
+  std::vector<std::string> dateien;
+  platform::ListFolderFiles(folder, dateien);
+  const std::unordered_set<std::string_view> da(dateien.begin(), dateien.end());
+  std::erase_if(namen, [&](const std::string& name) { return !da.contains(name) && IsGone(folder + "/" + name); });
+  return namen;
 }
 
 // "<text>:\n<path>" with the path as the user reads it.
@@ -143,15 +160,6 @@ std::string MaterialGeaendertFrage(const std::string& path) {
          "Nein: die andere Fassung behalten; Ihre Änderungen gehen verloren.\n"
          "Abbrechen: weiter bearbeiten."_cp;
 }
-
-namespace {
-
-// Deleted by another program (gradix moves a deleted material's file away).
-bool IsGone(const std::string& path) {
-  return platform::KindOf(path) == platform::PathKind::Missing;
-}
-
-}  // namespace
 
 bool CMaterialienListe::SaveGeaendert(int row, const CMaterial& geaendert) {
   const std::string& path = geaendert.GetPath();
@@ -280,17 +288,15 @@ bool CMaterialienListe::NachUnten(int row) {
 
 std::vector<std::string> CMaterialienListe::RowNamen() const {
   std::vector<std::string> namen;
-  for (const CMaterial& material : rows_)
-    if (!IsGone(material.GetPath())) namen.push_back(material.GetFileName());
-  return namen;
+  for (const CMaterial& material : rows_) namen.push_back(material.GetFileName());
+  return OhneGeloeschte(GetMaterialOrdner(dataPath_), std::move(namen));
 }
 
 std::vector<std::string> CMaterialienListe::ListenNamen() const {
-  std::vector<std::string> namen = RowNamen();
-  const std::string folder = GetMaterialOrdner(dataPath_);
-  for (const std::string& name : nichtGelesen_)
-    if (!IsGone(folder + "/" + name)) namen.push_back(name);
-  return namen;
+  std::vector<std::string> namen;
+  for (const CMaterial& material : rows_) namen.push_back(material.GetFileName());
+  namen.insert(namen.end(), nichtGelesen_.begin(), nichtGelesen_.end());
+  return OhneGeloeschte(GetMaterialOrdner(dataPath_), std::move(namen));
 }
 
 bool CMaterialienListe::SaveVeriMaterialien() {

@@ -99,7 +99,8 @@ class CMaterialienListe {
   // second (the next free second when it is taken) and gives it that path.
   bool SaveNew(CMaterial& material) const;
   // The names of the list file: the rows', then those whose file could not
-  // be read; of both only those whose files are not gone.
+  // be read; the order file's: the rows'. Names whose files are gone are
+  // left out of both.
   std::vector<std::string> ListenNamen() const;
   std::vector<std::string> RowNamen() const;
 
