@@ -77,17 +77,19 @@ int Measure(int count, int runs) {
     bench::PrintRow("gradix, " + n + " materials: " + what, "-", bench::Fixed(0), samples, "ms");
   };
 
+  auto readFiles = [&] {
+    std::string bytes;
+    for (const std::string& file : files) platform::ReadFileInto(file, bytes);
+  };
+  auto loadList = [&] {
+    CMaterialienListe liste(options.dataPath, options.plantId);
+    liste.Load();
+    if (liste.Count() != count) std::exit(1);
+  };
   bench::Samples read, listed;
   for (int i = 0; i < runs; ++i) {
-    read.values.push_back(Once([&] {
-      std::string bytes;
-      for (const std::string& file : files) platform::ReadFileInto(file, bytes);
-    }));
-    listed.values.push_back(Once([&] {
-      CMaterialienListe liste(options.dataPath, options.plantId);
-      liste.Load();
-      if (liste.Count() != count) std::exit(1);
-    }));
+    read.values.push_back(Once(readFiles));
+    listed.values.push_back(Once(loadList));
   }
   bench::PrintRow("gradix, " + n + " materials: the plant's materials read (list, materials, order)",
                   "read the same material files", read, listed, "ms", "<= 5");
@@ -101,15 +103,8 @@ int Measure(int count, int runs) {
   }
   bench::Samples plain, gradixRead, veriRead;
   for (int i = 0; i < runs; ++i) {
-    plain.values.push_back(Once([&] {
-      std::string bytes;
-      for (const std::string& file : files) platform::ReadFileInto(file, bytes);
-    }));
-    gradixRead.values.push_back(Once([&] {
-      CMaterialienListe liste(options.dataPath, options.plantId);
-      liste.Load();
-      if (liste.Count() != count) std::exit(1);
-    }));
+    plain.values.push_back(Once(readFiles));
+    gradixRead.values.push_back(Once(loadList));
     veriRead.values.push_back(Once([&] {
       if (LoadVeriMaterialien(options.dataPath, options.plantId).size() != static_cast<size_t>(count)) std::exit(1);
     }));

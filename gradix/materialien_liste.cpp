@@ -152,13 +152,22 @@ bool CMaterialienListe::Aendern(int row, const CMaterial& geaendert) {
   return SaveGeaendert(row, geaendert);
 }
 
+namespace {
+
+// What another program did to a material's file, and the user's three answers.
+std::string MaterialDateiFrage(const std::string& path, const std::string& wasUndAntworten) {
+  return "Die Materialdatei\n\n   \"" + platform::Utf8ToCp1252(path) + "\"\n\nwurde " + wasUndAntworten +
+         "\nAbbrechen: weiter bearbeiten.";
+}
+
+}  // namespace
+
 std::string MaterialGeaendertFrage(const std::string& path) {
-  return "Die Materialdatei\n\n   \""_cp + platform::Utf8ToCp1252(path) +
-         "\"\n\nwurde geändert, seit Sie das Material geöffnet haben (von einem anderen Gradix, "
-         "vielleicht auf einem anderen Rechner).\n\n"
-         "Ja: Ihre Änderungen speichern; die andere Fassung geht verloren.\n"
-         "Nein: die andere Fassung behalten; Ihre Änderungen gehen verloren.\n"
-         "Abbrechen: weiter bearbeiten."_cp;
+  return MaterialDateiFrage(path,
+                            "geändert, seit Sie das Material geöffnet haben (von einem anderen Gradix, "
+                            "vielleicht auf einem anderen Rechner).\n\n"
+                            "Ja: Ihre Änderungen speichern; die andere Fassung geht verloren.\n"
+                            "Nein: die andere Fassung behalten; Ihre Änderungen gehen verloren."_cp);
 }
 
 bool CMaterialienListe::SaveGeaendert(int row, const CMaterial& geaendert) {
@@ -201,11 +210,10 @@ bool CMaterialienListe::SaveGeaendert(int row, const CMaterial& geaendert) {
 }
 
 std::string MaterialGeloeschtFrage(const std::string& path) {
-  return "Die Materialdatei\n\n   \""_cp + platform::Utf8ToCp1252(path) +
-         "\"\n\nwurde gelöscht (von einem anderen Gradix, vielleicht auf einem anderen Rechner).\n\n"
-         "Ja: das Material mit Ihren Änderungen wiederherstellen.\n"
-         "Nein: das Material aus der Liste nehmen; Ihre Änderungen gehen verloren.\n"
-         "Abbrechen: weiter bearbeiten."_cp;
+  return MaterialDateiFrage(path,
+                            "gelöscht (von einem anderen Gradix, vielleicht auf einem anderen Rechner).\n\n"
+                            "Ja: das Material mit Ihren Änderungen wiederherstellen.\n"
+                            "Nein: das Material aus der Liste nehmen; Ihre Änderungen gehen verloren."_cp);
 }
 
 bool CMaterialienListe::SaveGeloescht(int row, const CMaterial& geaendert) {
