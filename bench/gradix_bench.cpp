@@ -86,6 +86,10 @@ int Measure(int count, int runs) {
     liste.Load();
     if (liste.Count() != count) std::exit(1);
   };
+  // One unmeasured pass first: the process's first reads (allocator, page
+  // cache) would otherwise fall on whichever row comes first.
+  readFiles();
+  loadList();
   bench::Samples read, listed;
   for (int i = 0; i < runs; ++i) {
     read.values.push_back(Once(readFiles));
