@@ -80,7 +80,9 @@ class DrawnIcon : public QIconEngine {
   DialogIcon kind_;
 };
 
-const char* ThemeName(DialogIcon kind) {
+}  // namespace
+
+const char* DialogIconThemeName(DialogIcon kind) {
   switch (kind) {
     case DialogIcon::Information:
       return "dialog-information";
@@ -94,10 +96,8 @@ const char* ThemeName(DialogIcon kind) {
   return "dialog-information";
 }
 
-}  // namespace
-
 QIcon DialogIconFor(DialogIcon kind) {
-  return QIcon::fromTheme(ThemeName(kind), QIcon(new DrawnIcon(kind)));
+  return QIcon::fromTheme(DialogIconThemeName(kind), QIcon(new DrawnIcon(kind)));
 }
 
 QPixmap DialogIconPixmap(DialogIcon kind, qreal devicePixelRatio, int size) {

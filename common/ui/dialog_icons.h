@@ -9,6 +9,8 @@ class QWidget;
 
 enum class DialogIcon { Information, Warning, Error, Question };
 
+// The name of the icon in a desktop icon theme ("dialog-warning").
+const char* DialogIconThemeName(DialogIcon kind);
 QIcon DialogIconFor(DialogIcon kind);
 
 // The icon `size` logical pixels square, in the device pixels of the

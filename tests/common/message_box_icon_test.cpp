@@ -29,20 +29,6 @@ using testing_support::WriteBytes;
 constexpr std::array<DialogIcon, 4> kIcons{DialogIcon::Information, DialogIcon::Warning, DialogIcon::Error,
                                            DialogIcon::Question};
 
-const char* Name(DialogIcon icon) {
-  switch (icon) {
-    case DialogIcon::Information:
-      return "dialog-information";
-    case DialogIcon::Warning:
-      return "dialog-warning";
-    case DialogIcon::Error:
-      return "dialog-error";
-    case DialogIcon::Question:
-      return "dialog-question";
-  }
-  return "";
-}
-
 // The alpha of the four corner pixels, in device pixels, joined ("0 0 0 0").
 std::string CornerAlphas(const QPixmap& pixmap) {
   const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
@@ -83,7 +69,8 @@ class GreenTheme {
     buffer.open(QIODevice::WriteOnly);
     disc.save(&buffer, "PNG");
     for (DialogIcon icon : kIcons)
-      WriteBytes(dir_ / (std::string("icons/gruen/64x64/status/") + Name(icon) + ".png"), png.toStdString());
+      WriteBytes(dir_ / (std::string("icons/gruen/64x64/status/") + DialogIconThemeName(icon) + ".png"),
+                 png.toStdString());
     QIcon::setThemeSearchPaths({QString::fromStdString(dir_ / "icons")});
     QIcon::setThemeName("gruen");
   }
@@ -106,8 +93,8 @@ TEST(MessageBoxIcon, DrawnAndThemeIconsLieOnATransparentGroundAtEveryScale) {
     if (mitThema) thema = std::make_unique<GreenTheme>();
     for (const qreal ratio : {1.0, 1.25, 1.5, 2.0}) {
       for (DialogIcon icon : kIcons) {
-        const std::string fall =
-            std::string(Name(icon)) + " at " + std::to_string(ratio) + (mitThema ? " with a theme" : " drawn");
+        const std::string fall = std::string(DialogIconThemeName(icon)) + " at " + std::to_string(ratio) +
+                                 (mitThema ? " with a theme" : " drawn");
         const QPixmap pixmap = DialogIconPixmap(icon, ratio, 32);
         ASSERT_FALSE(pixmap.isNull()) << fall;
         EXPECT_EQ(CornerAlphas(pixmap), "0 0 0 0") << fall;
