@@ -31,11 +31,23 @@ bool CAddressbookApp::OpenRegister() {
   }
   // A damaged register is told; when its copy holds more, the user chooses.
   if (doc.KopieBleibt()) {
-    if (ShowMessage(RegisterSchadenText(doc), MsgIcon::Warning, MsgButtons::YesNo) == MsgAnswer::Yes) doc.LoadKopie();
+    AnswerKopieFrage(ShowMessage(RegisterSchadenText(doc), MsgIcon::Warning, MsgButtons::YesNo) == MsgAnswer::Yes);
   } else if (doc.GetSchaden() != RegisterSchaden::Keiner) {
     ShowMessage(RegisterSchadenText(doc), MsgIcon::Warning);
   }
   return true;
+}
+
+void CAddressbookApp::AnswerKopieFrage(bool kopieLaden) {
+  const int nichtGeladen = kopieLaden ? doc.GeleseneAnzahl() : doc.KopieAnzahl();
+  const std::string aufbewahrt = doc.AnswerKopieFrage(kopieLaden);
+  if (aufbewahrt.empty()) {
+    ShowMessage(NichtAufbewahrtText(doc), MsgIcon::Error);
+    return;
+  }
+  ShowMessage(AufbewahrtText(kopieLaden, nichtGeladen, aufbewahrt), MsgIcon::Information);
+  // Written at once: the pair of files agrees again before anything is typed.
+  SaveAdressenOrTell(doc);
 }
 
 void CAddressbookApp::ExitInstance() {

@@ -8,7 +8,8 @@
 // read. Whatever stops the start is told to the user, and the lock is given
 // back. A register that cannot be read ends the start: it is never written.
 // A damaged one (cut off, or shorter than its copy) is told; when its copy
-// holds more records, the user chooses which to read.
+// holds more records, the user chooses which to read, is told where the
+// other file is kept, and register and copy are written at once.
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,9 @@ class CAddressbookApp : public CGravimoApp {
   CLock lock;
   // Shown by the debug dialog: "VERSION:", a tab, the build time, CR LF.
   std::string debugText;
+
+ private:
+  void AnswerKopieFrage(bool kopieLaden);
 };
 
 // The start cannot tell whether `addressbook` runs already: the user's
