@@ -54,12 +54,6 @@ void CAddressbookApp::ExitInstance() {
   lock.Unlock();
 }
 
-std::string LaufzeitordnerFehlerText(const std::string& folder) {
-  return "Die Adressverwaltung kann nicht gestartet werden:\n\nIhr Laufzeitordner \""_cp + folder +
-         "\" fehlt oder ist nicht beschreibbar, so dass nicht zu erkennen ist, ob die Adressverwaltung bereits "
-         "läuft.\n\nBitte melden Sie sich neu an oder wenden Sie sich an Ihren Systembetreuer."_cp;
-}
-
 LockTexts AddressbookLockTexts() {
   return {"Die Adressverwaltung läuft bereits auf einem anderen Rechner!"_cp,
           "Die Adressverwaltung läuft bereits auf diesem Rechner in einer anderen Sitzung!"_cp};

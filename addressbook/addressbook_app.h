@@ -41,10 +41,6 @@ class CAddressbookApp : public CGravimoApp {
   void AnswerKopieFrage(bool kopieLaden);
 };
 
-// The start cannot tell whether `addressbook` runs already: the user's
-// runtime folder (Windows-1252) cannot be used.
-std::string LaufzeitordnerFehlerText(const std::string& folder);
-
 // The lines of the lock messages of `addressbook`.
 LockTexts AddressbookLockTexts();
 
