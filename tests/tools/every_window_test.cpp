@@ -164,11 +164,35 @@ TEST_F(WindowChecks, FindALetterTheFontCannotDraw) {
   EXPECT_EQ(MissingLetters(QString::fromUtf8("ρΔ²³≤"), dialog.font()), "");
 }
 
+// A dialog with a list ("liste") whose first column is too narrow for a
+// specification's long designation, the whole in the entry's tool tip, and a
+// column of values beside it; the dialog `columns` average characters wide.
+QTreeWidget* ListWithALongDesignation(QDialog& dialog, double columns) {
+  const QString vorschrift = QString::fromUtf8(
+      "TL Gestein-StB 04/23 / DIN EN 13043 / Asphalt und Oberfl\u00e4chenbehandlungen f\u00fcr Stra\u00dfen");
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* list = new QTreeWidget(&dialog);
+  list->setObjectName("liste");
+  list->setRootIsDecorated(false);
+  list->setHeaderLabels({"Vorschrift", "Wert"});
+  list->header()->setStretchLastSection(false);
+  auto* item = new QTreeWidgetItem(list, {vorschrift, "0.5"});
+  item->setToolTip(0, vorschrift);
+  layout->addWidget(list);
+  dialog.resize(FontSize(&dialog, columns, 12));
+  list->setColumnWidth(0, FontSize(list, 20, 0).width());
+  list->setColumnWidth(1, FontSize(list, 8, 0).width());
+  return list;
+}
+
+// The value column takes the room the list has right of its columns.
+void TakeTheListsRoom(QTreeWidget* list) {
+  list->setColumnWidth(1, list->viewport()->width() - list->columnWidth(0));
+}
+
 // A column cut while its list has room right of its columns, free text or
 // with its whole in a tool tip: the room is there to show it.
 TEST_F(WindowChecks, FindAColumnCutWhileItsListHasRoom) {
-  const QString vorschrift = QString::fromUtf8(
-      "TL Gestein-StB 04/23 / DIN EN 13043 / Asphalt und Oberfl\u00e4chenbehandlungen f\u00fcr Stra\u00dfen");
   struct Case {
     const char* what;
     bool free;
@@ -184,60 +208,39 @@ TEST_F(WindowChecks, FindAColumnCutWhileItsListHasRoom) {
   };
   for (const Case& c : cases) {
     QDialog dialog;
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* list = new QTreeWidget(&dialog);
-    list->setObjectName("liste");
-    list->setRootIsDecorated(false);
-    list->setHeaderLabels({"Vorschrift", "Wert"});
-    list->header()->setStretchLastSection(false);
-    auto* item = new QTreeWidgetItem(list, {vorschrift, "0.5"});
-    item->setToolTip(0, vorschrift);
-    layout->addWidget(list);
-    dialog.resize(FontSize(&dialog, 140, 12));
-    list->setColumnWidth(0, FontSize(list, 20, 0).width());
-    list->setColumnWidth(1, FontSize(list, 8, 0).width());
+    QTreeWidget* list = ListWithALongDesignation(dialog, 140);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     if (c.widened) WidenCutColumnsIntoRoom(list);
-    if (c.roomTaken) list->setColumnWidth(1, list->viewport()->width() - list->columnWidth(0));
+    if (c.roomTaken) TakeTheListsRoom(list);
     std::vector<FreeColumn> free;
     if (c.free) free.push_back({"liste", 0});
     const std::vector<std::string> problems = WindowProblems(dialog, free);
-    EXPECT_EQ(Names(problems, "to spare"), c.found) << c.what << Lines(problems);
+    EXPECT_EQ(Names(problems, "the list has"), c.found) << c.what << Lines(problems);
   }
 }
 
 // A column cut while its window could grow on the screen to show it whole:
 // cut texts only where the screen lacks room, free text excepted.
 TEST_F(WindowChecks, FindAColumnCutWhileTheScreenHasRoom) {
-  const QString vorschrift = QString::fromUtf8(
-      "TL Gestein-StB 04/23 / DIN EN 13043 / Asphalt und Oberfl\u00e4chenbehandlungen f\u00fcr Stra\u00dfen");
   struct Case {
     const char* what;
     bool free;
-    bool wholeScreen;  // the window is as wide as the screen lets it be
+    bool wholeScreen;  // the window is as wide as it may be
     bool found;
   };
   const Case cases[] = {
       {"a cut entry with its tool tip", false, false, true},
       {"free text", true, false, false},
-      {"a cut entry in a window as wide as the screen", false, true, false},
+      {"a cut entry in a window as wide as it may be", false, true, false},
   };
   for (const Case& c : cases) {
     QDialog dialog;
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* list = new QTreeWidget(&dialog);
-    list->setObjectName("liste");
-    list->setRootIsDecorated(false);
-    list->setHeaderLabels({"Vorschrift"});
-    list->header()->setStretchLastSection(true);
-    auto* item = new QTreeWidgetItem(list, {vorschrift});
-    item->setToolTip(0, vorschrift);
-    layout->addWidget(list);
-    dialog.resize(FontSize(&dialog, 40, 12));
+    QTreeWidget* list = ListWithALongDesignation(dialog, 40);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     Settle(dialog);
+    TakeTheListsRoom(list);
     if (c.wholeScreen) dialog.setMaximumWidth(dialog.width());
     std::vector<FreeColumn> free;
     if (c.free) free.push_back({"liste", 0});
