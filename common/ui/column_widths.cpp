@@ -130,6 +130,12 @@ void WidenCutColumnsIntoRoom(QTreeView* view) {
   }
 }
 
+void WidenWindowForWholeColumns(QTreeView* view) {
+  QWidget* window = view->window();
+  const int lacking = WidthForWholeColumns(view) - view->width();
+  if (lacking > 0 && view->isVisibleTo(window)) ResizeOnScreen(window, {window->width() + lacking, window->height()});
+}
+
 namespace {
 
 // The fitted widths of a list's columns, given the list's room at every

@@ -47,6 +47,12 @@ int WidthForWholeColumns(const QTreeView* view);
 // the left; no column narrows.
 void WidenCutColumnsIntoRoom(QTreeView* view);
 
+// Widens the list's window, as far as its screen allows, by what the list
+// lacks to show every column with its entries whole; the list then gives the
+// room to its cut columns. Texts are cut only where the screen lacks room.
+// Call it once the window's layout has its size (the window is being shown).
+void WidenWindowForWholeColumns(QTreeView* view);
+
 // Keeps the room a list has right of its columns given to the columns that
 // show an entry cut: the widths the columns have now are their widths as
 // fitted, and whenever the list's width changes its room is given anew from

@@ -19,6 +19,7 @@
 #include <QTreeView>
 #include <QTreeWidget>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "common/dialog_helpers.h"
@@ -82,14 +83,46 @@ QHBoxLayout* MakeOkCancelRow(QDialog* dialog, const char* okText, QPushButton** 
   return row;
 }
 
+namespace {
+
+// A label as high as the ink of its text needs. In many fonts an accent above
+// a capital ("Ü") stands above the font's ascent: a label exactly one line
+// high, as a row of labels alone gives it, would cut its dots off. The label
+// centres its text, so the room goes above and below alike.
+class GlyphLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+  QSize sizeHint() const override { return WithInkRoom(QLabel::sizeHint()); }
+  QSize minimumSizeHint() const override { return WithInkRoom(QLabel::minimumSizeHint()); }
+
+ private:
+  QSize WithInkRoom(QSize size) const {
+    if (!pixmap().isNull()) return size;
+    const QFontMetricsF metrics(font());
+    double beyond = 0;
+    for (const QString& line : text().split('\n')) {
+      if (line.isEmpty()) continue;
+      const QRectF ink = metrics.tightBoundingRect(line);
+      beyond = std::max({beyond, -ink.top() - metrics.ascent(), ink.bottom() - metrics.descent()});
+    }
+    // Half a pixel beyond is the glyphs' rounding, not ink that is cut.
+    const int room = static_cast<int>(std::ceil(beyond - 0.5));
+    if (room > 0) size.rheight() += 2 * room;
+    return size;
+  }
+};
+
+}  // namespace
+
 QLabel* MakeLabel(QWidget* parent, const QString& id, const char* utf8) {
-  auto* label = new QLabel(QString::fromUtf8(utf8), parent);
+  auto* label = new GlyphLabel(QString::fromUtf8(utf8), parent);
   label->setObjectName(id);
   return label;
 }
 
 QLabel* MakeSpaltenKopf(QWidget* parent, const char* utf8) {
-  auto* label = new QLabel(QString::fromUtf8(utf8), parent);
+  auto* label = new GlyphLabel(QString::fromUtf8(utf8), parent);
   label->setAlignment(Qt::AlignCenter);
   return label;
 }

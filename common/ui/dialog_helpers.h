@@ -23,7 +23,8 @@ class QTreeWidget;
 // rejects it. `ok` receives the default button when asked for.
 QHBoxLayout* MakeOkCancelRow(QDialog* dialog, const char* okText = "OK", QPushButton** ok = nullptr);
 
-// A label with the text (UTF-8), named `id`.
+// A label with the text (UTF-8), named `id`, as high as the glyphs of its
+// text need (an accent above a capital may stand above the font's line).
 QLabel* MakeLabel(QWidget* parent, const QString& id, const char* utf8);
 
 // A centred head of a column (UTF-8; "\n" breaks it).

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -180,10 +181,30 @@ void ResizeOnScreen(QWidget* window, QSize size) {
   window->resize(size.expandedTo(MinimumSizeOf(window)));
 }
 
+namespace {
+
+// The page a CFitScrollArea scrolls: at least as high as its content needs
+// at the width it has, higher where the area has more room. Left to itself,
+// a page whose labels wrap would take the height all its parts would like to
+// have (a text field's preferred lines among them), and scroll where it need
+// not.
+class FitPage : public QWidget {
+ public:
+  explicit FitPage(QWidget* content) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(content);
+  }
+
+  int heightForWidth(int width) const override { return layout()->totalMinimumHeightForWidth(width); }
+};
+
+}  // namespace
+
 CFitScrollArea::CFitScrollArea(QWidget* content, QWidget* parent) : QScrollArea(parent) {
   setWidgetResizable(true);
   setFrameShape(QFrame::NoFrame);
-  setWidget(content);
+  setWidget(new FitPage(content));
 }
 
 QSize CFitScrollArea::sizeHint() const {

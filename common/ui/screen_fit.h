@@ -65,7 +65,9 @@ void ResizeToContents(QWidget* window);
 
 // A scroll area around the content that asks for the content's whole size
 // (the dialog opens showing all of it where the screen allows) but shrinks to
-// a few lines, so the content scrolls on a small screen. It takes the content.
+// a few lines, so the content scrolls on a small screen: its fields keep the
+// height they need at least (wrapped labels or not), and it scrolls only
+// where that does not fit. It takes the content.
 // The dialog sizes itself with ResizeToContents once its layout is complete.
 class CFitScrollArea : public QScrollArea {
   Q_OBJECT

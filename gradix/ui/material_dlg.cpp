@@ -141,6 +141,13 @@ CMaterialDlg::CMaterialDlg(CGradixApp& app, const CMaterial& material, Speichern
     });
 
   DataToControls();
+  // The two pages keep one set of widths: at first as wide as the labels of
+  // either page need.
+  std::vector<int> gemeinsam = geometrie_->ColumnWidths();
+  const std::vector<int> physik = physik_->ColumnWidths();
+  for (size_t i = 0; i < gemeinsam.size() && i < physik.size(); ++i) gemeinsam[i] = std::max(gemeinsam[i], physik[i]);
+  geometrie_->SetColumnWidths(gemeinsam);
+  physik_->SetColumnWidths(gemeinsam);
   const auto breiten = app_.spaltenbreiten.find(SpaltenbreitenSchluessel(model.material.GetPath()));
   if (breiten != app_.spaltenbreiten.end()) {
     geometrie_->ApplyColumnWidths(breiten->second, 9);

@@ -13,6 +13,7 @@
 
 #include "common/messages.h"
 #include "common/text_literal.h"
+#include "common/ui/column_widths.h"
 #include "common/ui/dialog_helpers.h"
 #include "common/ui/screen_fit.h"
 #include "gradix/gradix_app.h"
@@ -100,8 +101,12 @@ CSiebeDlg::CSiebeDlg(const CGradixApp& app, const CMaterial& material, QWidget* 
   });
 
   DataToControls();
-  ResizeOnScreen(
-      this, QSize(std::max(sizeHint().width(), name + siebe + 50 * zeichen), sizeHint().height() + 10 * fm.height()));
+  // Wide enough for the towers' remarks whole, where the screen allows; the
+  // list gives its room to a cut remark.
+  const int ganz = WidthForWholeColumns(tuerme_) + 2 * layout->contentsMargins().left();
+  ResizeOnScreen(this, QSize(std::max({sizeHint().width(), name + siebe + 50 * zeichen, ganz}),
+                             sizeHint().height() + 10 * fm.height()));
+  GiveRoomToCutColumns(tuerme_);
 }
 
 void CSiebeDlg::OnTurm() {

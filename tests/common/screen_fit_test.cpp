@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTest>
 #include <QTreeWidget>
@@ -100,6 +103,40 @@ TEST(ScreenFit, ContentInAFitScrollAreaScrollsOnASmallScreen) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
   // ... and gets what the screen has.
   EXPECT_TRUE(QTest::qWaitFor([&] { return Inside(dialog); }, 2000)) << dialog.frameGeometry().height();
+}
+
+// A page whose labels wrap scrolls only where its least height does not fit:
+// its text field gives up its preferred lines first, and its box keeps its
+// height.
+TEST(ScreenFit, AFitScrollAreaWithWrappedLabelsScrollsOnlyWhereItMust) {
+  InstallScreenFit();
+  auto* content = new QWidget;
+  auto* column = new QVBoxLayout(content);
+  auto* frage =
+      new QLabel(QString::fromUtf8("Werden die geforderten Aufzeichnungen ordnungsgem\u00e4\u00df gef\u00fchrt?"));
+  frage->setWordWrap(true);
+  auto* box = new QComboBox;
+  auto* text = new QPlainTextEdit;
+  column->addWidget(frage);
+  column->addWidget(box);
+  column->addWidget(text, 1);
+  QDialog dialog;
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* area = new CFitScrollArea(content, &dialog);
+  layout->addWidget(area);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  // Room between what the page needs at least and what it would like.
+  const int width = area->viewport()->width();
+  const int least = column->totalMinimumHeightForWidth(width);
+  const int liked = column->totalHeightForWidth(width);
+  ASSERT_LT(least, liked);
+  dialog.resize(dialog.width(), dialog.height() + (least + liked) / 2 - area->viewport()->height());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return area->viewport()->height() >= (least + liked) / 2 - 1; }, 2000));
+  QTest::qWait(20);
+  EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+  EXPECT_GE(box->height(), box->sizeHint().height());
+  EXPECT_GE(content->height(), least);
 }
 
 TEST(ScreenFit, SizesComeFromTheFont) {

@@ -8,6 +8,8 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <algorithm>
+#include <type_traits>
+#include <utility>
 
 #include "addressbook/addressbook_app.h"
 #include "addressbook/ui/addressbook_frame.h"
@@ -35,6 +37,7 @@
 #include "gradix/ui/super_list_ctrl.h"
 #include "gradix/ui/texte_grafik_dlg.h"
 #include "gradix/ui/werkt_kornzusammensetz_dlg.h"
+#include "platform/qt/settings.h"
 #include "tests/veri/grading/proctor_dlg_driver.h"
 #include "veri/dialogs/pcberdlg_model.h"
 #include "veri/dialogs/ui/dialog_labnr.h"
@@ -203,11 +206,16 @@ Window ResultDialog(const PruefDialogKlassenZeile& row) {
 }
 
 // A property dialog of the lab-number dialog, by its button.
+// It opens on a number whose material asks for its criterion, so that its
+// requirement list shows the specifications (the sand for the others).
 template <typename Dialog>
 Window PropertyDialog(const std::string& name, int controlId) {
+  using Model = std::remove_cvref_t<decltype(std::declval<Dialog&>().Model())>;
   return {name, [=](DemoPlant& p) {
+            CLaborNr* nummer = &p.Sand();
+            if constexpr (requires { Model::kPruefkriteriumId; }) nummer = &p.NummerMit(Model::kPruefkriteriumId);
             return std::make_unique<Dialog>(
-                p.Keep(MakeGeoDialogAufruf(p.Sand(), *FindGeoButton(controlId), false, p.Umfeld())), nullptr);
+                p.Keep(MakeGeoDialogAufruf(*nummer, *FindGeoButton(controlId), false, p.Umfeld())), nullptr);
           }};
 }
 
@@ -242,11 +250,24 @@ Window VeriPage(const std::string& name, int page, std::vector<FreeColumn> freeC
           freeColumns};
 }
 
+// werke as its second start finds it: the widths its first start stored (the
+// defaults, which suited a list of plants without clients) and a plant
+// whose client lives in a place with a long name.
+std::unique_ptr<QWidget> WerkeZweiterStart(DemoPlant& p) {
+  testing_support::WriteBytes(p.werke.dataPath + "/#daten/#werke/#240102090000.veri",
+                              "\r\nID=240102090000\r\nNAME=Kieswerk S\xFC"
+                              "d\r\nAUFTRAGGEBERADRESSE=4711|Tiefbau "
+                              "Huber GmbH|Industriestr. 12|84100|Niederaichbach (Landkreis Landshut)|1\r\n");
+  platform::OpenSettings()->setValue("VeriDialog/Spalteninfo", "20;130;180;140;50;130;130;");
+  return std::make_unique<CWerkeDlg>(p.werke);
+}
+
 // Every window but the result dialogs, which come from their rows.
 std::vector<Window> WindowsOutsideTheRows() {
   return {
       // werke
       {"CWerkeDlg", [](DemoPlant& p) { return std::make_unique<CWerkeDlg>(p.werke); }},
+      {"CWerkeDlgZweiterStart", WerkeZweiterStart},
       {"CWerkdatenDlg", Made<CWerkdatenDlg>()},
       // addressbook
       {"CAddressbookFrame", [](DemoPlant& p) { return std::make_unique<CAddressbookFrame>(p.adressen); }},

@@ -22,24 +22,31 @@
 #include <QDialog>
 #include <QDir>
 #include <QFontInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "common/messages.h"
 #include "common/ui/column_widths.h"
+#include "common/ui/dialog_helpers.h"
 #include "common/ui/multi_static.h"
 #include "common/ui/screen_fit.h"
 #include "tests/tools/every_window_table.h"
 #include "tests/tools/test_screen.h"
 #include "tests/tools/window_checks.h"
+#include "werke/ui/werke_dlg.h"
+#include "werke/ui/werke_list_ctrl.h"
 
 namespace {
 
@@ -157,11 +164,35 @@ TEST_F(WindowChecks, FindALetterTheFontCannotDraw) {
   EXPECT_EQ(MissingLetters(QString::fromUtf8("ρΔ²³≤"), dialog.font()), "");
 }
 
+// A dialog with a list ("liste") whose first column is too narrow for a
+// specification's long designation, the whole in the entry's tool tip, and a
+// column of values beside it; the dialog `columns` average characters wide.
+QTreeWidget* ListWithALongDesignation(QDialog& dialog, double columns) {
+  const QString vorschrift = QString::fromUtf8(
+      "TL Gestein-StB 04/23 / DIN EN 13043 / Asphalt und Oberfl\u00e4chenbehandlungen f\u00fcr Stra\u00dfen");
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* list = new QTreeWidget(&dialog);
+  list->setObjectName("liste");
+  list->setRootIsDecorated(false);
+  list->setHeaderLabels({"Vorschrift", "Wert"});
+  list->header()->setStretchLastSection(false);
+  auto* item = new QTreeWidgetItem(list, {vorschrift, "0.5"});
+  item->setToolTip(0, vorschrift);
+  layout->addWidget(list);
+  dialog.resize(FontSize(&dialog, columns, 12));
+  list->setColumnWidth(0, FontSize(list, 20, 0).width());
+  list->setColumnWidth(1, FontSize(list, 8, 0).width());
+  return list;
+}
+
+// The value column takes the room the list has right of its columns.
+void TakeTheListsRoom(QTreeWidget* list) {
+  list->setColumnWidth(1, list->viewport()->width() - list->columnWidth(0));
+}
+
 // A column cut while its list has room right of its columns, free text or
 // with its whole in a tool tip: the room is there to show it.
 TEST_F(WindowChecks, FindAColumnCutWhileItsListHasRoom) {
-  const QString vorschrift = QString::fromUtf8(
-      "TL Gestein-StB 04/23 / DIN EN 13043 / Asphalt und Oberfl\u00e4chenbehandlungen f\u00fcr Stra\u00dfen");
   struct Case {
     const char* what;
     bool free;
@@ -177,26 +208,131 @@ TEST_F(WindowChecks, FindAColumnCutWhileItsListHasRoom) {
   };
   for (const Case& c : cases) {
     QDialog dialog;
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* list = new QTreeWidget(&dialog);
-    list->setObjectName("liste");
-    list->setRootIsDecorated(false);
-    list->setHeaderLabels({"Vorschrift", "Wert"});
-    list->header()->setStretchLastSection(false);
-    auto* item = new QTreeWidgetItem(list, {vorschrift, "0.5"});
-    item->setToolTip(0, vorschrift);
-    layout->addWidget(list);
-    dialog.resize(FontSize(&dialog, 140, 12));
-    list->setColumnWidth(0, FontSize(list, 20, 0).width());
-    list->setColumnWidth(1, FontSize(list, 8, 0).width());
+    QTreeWidget* list = ListWithALongDesignation(dialog, 140);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     if (c.widened) WidenCutColumnsIntoRoom(list);
-    if (c.roomTaken) list->setColumnWidth(1, list->viewport()->width() - list->columnWidth(0));
+    if (c.roomTaken) TakeTheListsRoom(list);
     std::vector<FreeColumn> free;
     if (c.free) free.push_back({"liste", 0});
     const std::vector<std::string> problems = WindowProblems(dialog, free);
-    EXPECT_EQ(Names(problems, "to spare"), c.found) << c.what << Lines(problems);
+    EXPECT_EQ(Names(problems, "the list has"), c.found) << c.what << Lines(problems);
+  }
+}
+
+// A column cut while its window could grow on the screen to show it whole:
+// cut texts only where the screen lacks room, free text excepted.
+TEST_F(WindowChecks, FindAColumnCutWhileTheScreenHasRoom) {
+  struct Case {
+    const char* what;
+    bool free;
+    bool wholeScreen;  // the window is as wide as it may be
+    bool found;
+  };
+  const Case cases[] = {
+      {"a cut entry with its tool tip", false, false, true},
+      {"free text", true, false, false},
+      {"a cut entry in a window as wide as it may be", false, true, false},
+  };
+  for (const Case& c : cases) {
+    QDialog dialog;
+    QTreeWidget* list = ListWithALongDesignation(dialog, 40);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    Settle(dialog);
+    TakeTheListsRoom(list);
+    if (c.wholeScreen) dialog.setMaximumWidth(dialog.width());
+    std::vector<FreeColumn> free;
+    if (c.free) free.push_back({"liste", 0});
+    const std::vector<std::string> problems = WindowProblems(dialog, free);
+    EXPECT_EQ(Names(problems, "the screen has"), c.found) << c.what << Lines(problems);
+  }
+}
+
+// werke's plant list as a second start finds it (the widths of the first,
+// a client in a place with a long name) shows its columns whole; narrowed by
+// hand while the list has room, or in a narrowed window while the screen has
+// room, a cut column is found.
+TEST_F(WindowChecks, FindACutColumnInWerke) {
+  struct Case {
+    const char* what;
+    std::function<void(CWerkeDlg&)> change;
+    const char* found;  // what the fault says; nullptr: none
+  };
+  const Case cases[] = {
+      {"as werke opens it", [](CWerkeDlg&) {}, nullptr},
+      {"the place's column narrowed by hand",
+       [](CWerkeDlg& d) { d.List()->header()->resizeSection(3, d.List()->header()->sectionSize(3) / 2); },
+       "the list has"},
+      {"the window narrowed", [](CWerkeDlg& d) { d.resize(d.minimumSizeHint().width(), d.height()); },
+       "the screen has"},
+  };
+  const auto row = std::find_if(EveryWindowTable().begin(), EveryWindowTable().end(),
+                                [](const Window& w) { return w.name == "CWerkeDlgZweiterStart"; });
+  ASSERT_NE(row, EveryWindowTable().end());
+  DemoPlant plant;
+  for (const Case& c : cases) {
+    std::unique_ptr<QWidget> window = row->make(plant);
+    auto& dialog = static_cast<CWerkeDlg&>(*window);
+    dialog.show();
+    Settle(dialog);
+    c.change(dialog);
+    QTest::qWait(20);
+    const std::vector<std::string> problems = WindowProblems(dialog, {});
+    if (c.found)
+      EXPECT_TRUE(Names(problems, "\"4002\" column 3") && Names(problems, c.found)) << c.what << Lines(problems);
+    else
+      EXPECT_TRUE(problems.empty()) << c.what << Lines(problems);
+  }
+}
+
+// The glyphs of a label's text lie inside the label: the dots of "\u00dc"
+// above a label that holds its capitals whole but no more are found (a word
+// without them in the same label is whole), as is a label lower than its
+// capitals; MakeLabel's label and a caption with a raised index are whole.
+TEST_F(WindowChecks, FindAClippedGlyph) {
+  // As high as the capitals and the line below them need, and a pixel more;
+  // the text stands at its bottom.
+  auto capitalsOnly = [](QLabel* label) {
+    const QFontMetricsF metrics(label->font());
+    label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    label->setFixedHeight(static_cast<int>(std::ceil(metrics.capHeight() + metrics.descent())) + 1);
+    return label;
+  };
+  struct Case {
+    const char* what;
+    std::function<QLabel*(QWidget*)> make;
+    bool found;
+  };
+  const Case cases[] = {
+      {"accents above a label of capitals",
+       [&](QWidget* p) { return capitalsOnly(new QLabel(QString::fromUtf8("\u00dcberkorn:"), p)); }, true},
+      {"no accents in a label of capitals", [&](QWidget* p) { return capitalsOnly(new QLabel("Ueberkorn:", p)); },
+       false},
+      {"a label lower than its capitals",
+       [](QWidget* p) {
+         QLabel* label = MakeLabel(p, "ueberkorn", "\u00dcberkorn:");
+         label->setFixedHeight(label->fontMetrics().capHeight());
+         return label;
+       },
+       true},
+      {"a label of MakeLabel", [](QWidget* p) { return MakeLabel(p, "ueberkorn", "\u00dcberkorn:"); }, false},
+      {"a caption with a raised index",
+       [](QWidget* p) { return MakeMarkupLabel(p, "einheit", "Korndichte (\u00dc) Mg/m<h>3"); }, false},
+  };
+  for (const Case& c : cases) {
+    QDialog dialog;
+    // A row of labels alone, as the heads of a table: nothing makes it higher.
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* row = new QHBoxLayout;
+    row->addWidget(c.make(&dialog));
+    row->addWidget(new QLabel("ohne", &dialog));
+    layout->addLayout(row);
+    layout->addStretch();
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const std::vector<std::string> problems = WindowProblems(dialog, {});
+    EXPECT_EQ(Names(problems, "clipped"), c.found) << c.what << Lines(problems);
   }
 }
 

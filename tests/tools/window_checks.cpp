@@ -6,10 +6,12 @@
 #include <QAbstractButton>
 #include <QBackingStore>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPaintEngine>
 #include <QPainterPath>
 #include <QPixmap>
@@ -21,6 +23,7 @@
 #include <QTextLayout>
 #include <QTreeView>
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "common/ui/column_widths.h"
@@ -92,6 +95,11 @@ void CheckList(const QAbstractItemView* view, const std::vector<FreeColumn>& fre
   const int rows = std::min(model->rowCount(view->rootIndex()), kMeasuredRows);
   // Width the list leaves unused right of its columns.
   const int spare = header ? view->viewport()->width() - header->length() : 0;
+  // Width the window could still grow by on its screen.
+  const QWidget* window = view->window();
+  const int screenRoom =
+      std::min(AvailableScreenArea(window).width() - (window->geometry() + WindowFrameMargins(window)).width(),
+               window->maximumWidth() - window->width());
   for (int column = 0; column < columns; ++column) {
     if (header && (header->isSectionHidden(column) || header->sectionSize(column) == 0)) continue;
     const bool freeText = IsFree(free, view, column);
@@ -120,7 +128,14 @@ void CheckList(const QAbstractItemView* view, const std::vector<FreeColumn>& fre
         problems.push_back(cut + ": it is cut although the list has " + std::to_string(spare) + " pixels to spare");
         break;
       }
-      if (freeText || !index.data(Qt::ToolTipRole).toString().isEmpty()) continue;
+      if (freeText) continue;
+      // A window that could grow on its screen to show the entry whole does so.
+      if (header && needed - width <= screenRoom) {
+        problems.push_back(cut + ": it is cut although the screen has " + std::to_string(screenRoom) +
+                           " pixels to spare");
+        break;
+      }
+      if (!index.data(Qt::ToolTipRole).toString().isEmpty()) continue;
       problems.push_back(cut);
       break;
     }
@@ -198,6 +213,22 @@ void CheckComboBoxes(const QWidget& window, std::vector<std::string>& problems) 
   }
 }
 
+// Combo boxes and line edits at least as high as they need for one line of
+// their font: a window squeezed below its layout's minimum (a desktop may
+// force it onto a small screen) cuts the text typed into them.
+void CheckControlHeights(const QWidget& window, std::vector<std::string>& problems) {
+  for (const QWidget* control : window.findChildren<QWidget*>()) {
+    if (!control->isVisible() || control->window() != &window) continue;
+    if (!qobject_cast<const QComboBox*>(control) && !qobject_cast<const QLineEdit*>(control)) continue;
+    // A combo box's own edit is as high as the box lets it be.
+    if (qobject_cast<const QComboBox*>(control->parentWidget())) continue;
+    const int needed = std::max(control->minimumSizeHint().height(), control->fontMetrics().height());
+    if (control->height() < needed)
+      problems.push_back(Name(control) + ": " + std::to_string(control->height()) +
+                         " pixels high, its line of text needs " + std::to_string(needed));
+  }
+}
+
 // A paint device that draws nothing and keeps every text drawn on it with
 // the font it was drawn in: a widget rendered onto it tells what it draws.
 class TextRecorder : public QPaintDevice {
@@ -205,9 +236,12 @@ class TextRecorder : public QPaintDevice {
   struct Drawn {
     QString text;
     QFont font;
+    // Where its glyphs lie, ink only (an accent above a capital included),
+    // in the widget's coordinates.
+    QRectF glyphs;
   };
 
-  explicit TextRecorder(const QWidget& like) : like_(like), engine_(drawn_) {}
+  explicit TextRecorder(const QWidget& like) : like_(like), engine_(like, drawn_) {}
 
   QPaintEngine* paintEngine() const override { return &engine_; }
   const std::vector<Drawn>& Texts() const { return drawn_; }
@@ -247,17 +281,25 @@ class TextRecorder : public QPaintDevice {
  private:
   class Engine : public QPaintEngine {
    public:
-    explicit Engine(std::vector<Drawn>& drawn) : QPaintEngine(QPaintEngine::AllFeatures), drawn_(drawn) {}
+    Engine(const QWidget& like, std::vector<Drawn>& drawn)
+        : QPaintEngine(QPaintEngine::AllFeatures), like_(like), drawn_(drawn) {}
     bool begin(QPaintDevice*) override { return true; }
     bool end() override { return true; }
     void updateState(const QPaintEngineState&) override {}
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
     void drawPath(const QPainterPath&) override {}
     void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-    void drawTextItem(const QPointF&, const QTextItem& item) override { drawn_.push_back({item.text(), item.font()}); }
+    void drawTextItem(const QPointF& at, const QTextItem& item) override {
+      const QRectF ink = QFontMetricsF(item.font(), &like_).tightBoundingRect(item.text()).translated(at);
+      // The painter's transform scales to the device's pixels as well.
+      const QRectF scaled = painter()->combinedTransform().mapRect(ink);
+      const qreal ratio = like_.devicePixelRatioF();
+      drawn_.push_back({item.text(), item.font(), QRectF(scaled.topLeft() / ratio, scaled.size() / ratio)});
+    }
     Type type() const override { return QPaintEngine::User; }
 
    private:
+    const QWidget& like_;
     std::vector<Drawn>& drawn_;
   };
 
@@ -265,6 +307,27 @@ class TextRecorder : public QPaintDevice {
   std::vector<Drawn> drawn_;
   mutable Engine engine_;
 };
+
+// The glyphs of every text a label or a button draws lie within its height:
+// an accent above a capital ("Ü"), a descender or a raised index is not
+// cut off by its edge. Half a pixel is left to the rounding of the glyphs'
+// edges. (How wide a text is, CheckTexts looks at.)
+void CheckGlyphs(const QWidget& widget, const std::vector<TextRecorder::Drawn>& texts,
+                 std::vector<std::string>& problems) {
+  if (!qobject_cast<const QLabel*>(&widget) && !qobject_cast<const QAbstractButton*>(&widget)) return;
+  for (const TextRecorder::Drawn& drawn : texts) {
+    const QRectF& g = drawn.glyphs;
+    if (g.isEmpty()) continue;
+    const double above = -g.top();
+    const double below = g.bottom() - widget.height();
+    if (above <= 0.5 && below <= 0.5) continue;
+    auto pixels = [](double d) { return std::to_string(static_cast<int>(std::ceil(d))); };
+    const std::string where = above > 0.5 ? pixels(above) + " above its top" : pixels(below) + " below its bottom";
+    problems.push_back(Name(&widget) + ": the glyphs of \"" + drawn.text.toStdString() + "\" are clipped (" + where +
+                       ", " + std::to_string(widget.width()) + "x" + std::to_string(widget.height()) + ")");
+    return;
+  }
+}
 
 // Every text the window's widgets draw (labels, buttons, tabs, column
 // headers, list cells, captions with markup) drawn in a font that has its
@@ -284,6 +347,7 @@ void CheckLetters(const QWidget& window, std::vector<std::string>& problems) {
                          drawn.font.family().toStdString() + "\" lacks \"" + missing.toStdString() + "\"");
       break;
     }
+    CheckGlyphs(*widget, recorder.Texts(), problems);
   }
 }
 
@@ -319,6 +383,7 @@ std::vector<std::string> WindowProblems(const QWidget& window, const std::vector
   CheckTabs(window, problems);
   CheckTexts(window, problems);
   CheckComboBoxes(window, problems);
+  CheckControlHeights(window, problems);
   CheckLetters(window, problems);
   return problems;
 }

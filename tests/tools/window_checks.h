@@ -2,8 +2,10 @@
 // free area of its screen and it can shrink to what a desktop leaves, that
 // its title bar can show the lab number of its title, and that its lists,
 // combo boxes, tabs, labels and buttons show their texts whole, every letter
-// in a font that has it; a list cuts no entry, free text neither, while it has
-// room to spare.
+// in a font that has it and every glyph within its label's or button's
+// height; a list cuts no entry, free text neither, while it has room to
+// spare, nor an entry while the screen has room to show it whole; no combo
+// box or line edit is lower than its line of text.
 #pragma once
 
 #include <QFont>

@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <filesystem>
 
 #include "common/messages.h"
@@ -52,6 +55,16 @@ class WerkeDlgTest : public ::testing::Test {
   CWerkeDlg& Open() {
     dialog_ = std::make_unique<CWerkeDlg>(app_);
     dialog_->show();
+    // A menu runs its own event loop: each one the window opens is noted and
+    // closed, so the test goes on.
+    auto* menuWatch = new QTimer(dialog_.get());
+    QObject::connect(menuWatch, &QTimer::timeout, [this] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menu) return;
+      for (const QAction* action : menu->actions()) menus_.push_back(action->text().toStdString());
+      menu->close();
+    });
+    menuWatch->start(10);
     return *dialog_;
   }
   QPushButton* Button(const char* id) const { return dialog_->findChild<QPushButton*>(id); }
@@ -60,9 +73,14 @@ class WerkeDlgTest : public ::testing::Test {
     ASSERT_NE(button, nullptr) << id;
     QTest::mouseClick(button, Qt::LeftButton);
   }
-  void DoubleClickRow(int row, Qt::MouseButton button) {
+  // Clicks go through the window, as a desktop delivers them: the window
+  // makes the double click and the context-menu event from the presses.
+  QPoint RowPoint(int row) const {
     const QRect cell = List()->visualRect(List()->model()->index(row, 1));
-    QTest::mouseDClick(List()->viewport(), button, {}, cell.center());
+    return List()->viewport()->mapTo(dialog_.get(), cell.center());
+  }
+  void DoubleClickRow(int row, Qt::MouseButton button) {
+    QTest::mouseDClick(dialog_->windowHandle(), button, {}, RowPoint(row));
   }
   CWerkeListCtrl* List() const { return dialog_->findChild<CWerkeListCtrl*>("4002"); }
   std::string Cell(int row, int column) const {
@@ -91,6 +109,8 @@ class WerkeDlgTest : public ::testing::Test {
   CWerkeApp app_;
   MessageCapture messages_;
   std::unique_ptr<CWerkeDlg> dialog_;
+  // The entries of the menus the window opened.
+  std::vector<std::string> menus_;
 };
 
 TEST_F(WerkeDlgTest, ButtonsTitleAndSelectionFollowTheView) {
@@ -215,6 +235,37 @@ TEST_F(WerkeDlgTest, ARightDoubleClickOpensThePlantFileOnTheDesktop) {
   Click("1008");
   DoubleClickRow(0, Qt::RightButton);
   EXPECT_EQ(desktop.WaitForCalls(), Plant("#1.veri.DELETED") + "\n--\n");
+}
+
+// One right click on a plant keeps the window's menu, shown once the time for
+// a double click has passed; a right double click opens the plant file and
+// no menu.
+TEST_F(WerkeDlgTest, ARightClickShowsTheMenuARightDoubleClickOpensTheFile) {
+  AddPlant("#1.veri", "NAME=Kieswerk Nord\r\n");
+  struct Case {
+    const char* what;
+    bool twice;
+    std::string opened;
+    std::vector<std::string> menus;
+  };
+  const Case cases[] = {
+      {"a right click", false, "", {"Inf&o \u00fcber Gravimo"}},
+      {"a right double click", true, Plant("#1.veri") + "\n--\n", {}},
+  };
+  for (const Case& c : cases) {
+    DesktopStandIn desktop;
+    Open();
+    menus_.clear();
+    if (c.twice)
+      DoubleClickRow(0, Qt::RightButton);
+    else
+      QTest::mouseClick(dialog_->windowHandle(), Qt::RightButton, {}, RowPoint(0));
+    // Longer than a menu is held back for a second press.
+    QTest::qWait(QApplication::doubleClickInterval() + 200);
+    if (!c.menus.empty()) (void)QTest::qWaitFor([&] { return !menus_.empty(); }, 5000);
+    EXPECT_EQ(menus_, c.menus) << c.what;
+    EXPECT_EQ(desktop.RecordedAfterPause(), c.opened) << c.what;
+  }
 }
 
 TEST_F(WerkeDlgTest, AVeriThatCannotStartIsTold) {

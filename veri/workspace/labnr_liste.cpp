@@ -149,14 +149,16 @@ Color TileColor(char digit) {
 }
 
 double PaintStatusStrip(Canvas& canvas, double x, double y, std::string_view digits) {
-  const double end = x + 7.0 * static_cast<double>(digits.size()) + 1;
-  canvas.FillRect({x, y + 3, end, y + 14}, {0, 0, 127});
-  double left = x + 1;
-  for (char digit : digits) {
-    canvas.FillRect({left, y + 4, left + 6, y + 13}, TileColor(digit));
-    left += 7;
-  }
-  return end;
+  // The separators are the ground between the tiles: each starts on a whole
+  // device pixel and is one thin line wide, so at 125 % and 150 % they keep
+  // one width instead of taking 1 and 2 pixels by turns.
+  const double line = canvas.ThinLineWidth();
+  auto separator = [&](size_t i) { return canvas.AlignedToPixels({x + 7 * static_cast<double>(i), y, 0, 0}).left; };
+  const RectF rows = canvas.AlignedToPixels({0, y + 3, 0, y + 14});
+  canvas.FillRect({separator(0), rows.top, separator(digits.size()) + line, rows.bottom}, {0, 0, 127});
+  for (size_t i = 0; i < digits.size(); ++i)
+    canvas.FillRect({separator(i) + line, rows.top + line, separator(i + 1), rows.bottom - line}, TileColor(digits[i]));
+  return x + 7 * static_cast<double>(digits.size()) + 1;
 }
 
 int CheckImage(int selectionMark, int initialSelectionMark) {

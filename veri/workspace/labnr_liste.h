@@ -62,8 +62,9 @@ double StatusStripsWidth(const std::vector<std::string>& strips);
 
 // Tile colour of one status digit.
 Color TileColor(char digit);
-// One strip of tiles with its top-left corner at (x, y + 3); returns where it
-// ends (x + 7 * digits + 1).
+// One strip of tiles with its top-left corner at (x, y + 3), its separators
+// of one width on whole device pixels; returns where it ends, as at 100 %
+// (x + 7 * digits + 1).
 double PaintStatusStrip(Canvas& canvas, double x, double y, std::string_view digits);
 
 // The check-box image of a row in the selection dialog: 0 unchecked,

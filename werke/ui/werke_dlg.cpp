@@ -83,10 +83,12 @@ CWerkeDlg::CWerkeDlg(const CGravimoApp& app, QWidget* parent)
     ApplyColumnWidths(list_, 10, widths);
   // The first plant is the chosen one, as it looks: "Veri öffnen" opens it.
   if (model.Count() > 0) list_->SelectRow(list_->SourceRow(0));
-  // Wide enough for the columns and the buttons, where the screen allows.
-  ResizeOnScreen(this, {WidthForColumns(list_) + layout->sizeHint().width() - list_->sizeHint().width(),
+  // Wide enough for the columns with their entries whole and the buttons,
+  // where the screen allows; the list gives its room to the cut columns.
+  ResizeOnScreen(this, {WidthForWholeColumns(list_) + layout->sizeHint().width() - list_->sizeHint().width(),
                         FontSize(this, 0, 28).height()});
   RestoreWindowPlacement(this, kPlacementKey);
+  GiveRoomToCutColumns(list_);
   SetAnsicht();
 }
 

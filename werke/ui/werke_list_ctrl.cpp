@@ -1,11 +1,14 @@
 #include "werke/ui/werke_list_ctrl.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
 #include <algorithm>
 
+#include "common/ui/column_widths.h"
 #include "common/ui/x_dlg.h"
 #include "platform/qt/text_convert.h"
 #include "werke/werke_liste.h"
@@ -28,7 +31,10 @@ int CWerkeListModel::columnCount(const QModelIndex& parent) const {
 
 QVariant CWerkeListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= liste_.Count() || index.column() >= kWerkeSpalten) return {};
-  if (role == Qt::DisplayRole) return platform::ToQString(liste_.Row(index.row()).texts[index.column()]);
+  const std::string& text = liste_.Row(index.row()).texts[index.column()];
+  if (role == Qt::DisplayRole) return platform::ToQString(text);
+  // A column too narrow for a long name or place shows it whole here.
+  if (role == Qt::ToolTipRole && !text.empty()) return platform::ToQString(text);
   return {};
 }
 
@@ -48,8 +54,10 @@ void CWerkeListModel::RowChanged(int row) {
 }
 
 CWerkeListCtrl::CWerkeListCtrl(CWerkeListe& liste, QWidget* parent)
-    : CPersListCtrl(parent), liste_(liste), model_(new CWerkeListModel(liste, this)) {
+    : CPersListCtrl(parent), liste_(liste), model_(new CWerkeListModel(liste, this)), menuPending_(new QTimer(this)) {
   setObjectName("4002");
+  menuPending_->setSingleShot(true);
+  connect(menuPending_, &QTimer::timeout, this, &CWerkeListCtrl::ShowWindowMenu);
   SetSourceModel(model_);
   for (int column = 0; column < kWerkeSpalten; ++column) header()->resizeSection(column, kDefaultWidths[column]);
   connect(this, &CPersListCtrl::columnClicked, this, &CWerkeListCtrl::OnColumnClick);
@@ -76,10 +84,14 @@ void CWerkeListCtrl::Reload(const std::vector<std::string>& keepSelected) {
       selectionModel()->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
   }
+  GiveRoomToCutColumns(this);
 }
 
 void CWerkeListCtrl::UpdateRow(int row) {
-  if (row >= 0 && row < liste_.Count()) model_->RowChanged(row);
+  if (row < 0 || row >= liste_.Count()) return;
+  model_->RowChanged(row);
+  // A plant whose client changed in `veri` may bring a longer place.
+  GiveRoomToCutColumns(this);
 }
 
 std::vector<int> CWerkeListCtrl::SelectedRows() const {
@@ -126,9 +138,28 @@ void CWerkeListCtrl::keyPressEvent(QKeyEvent* event) {
   CPersListCtrl::keyPressEvent(event);
 }
 
+void CWerkeListCtrl::contextMenuEvent(QContextMenuEvent* event) {
+  if (event->reason() != QContextMenuEvent::Mouse) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  menuAt_ = event->globalPos();
+  menuPending_->start(QApplication::doubleClickInterval());
+}
+
+void CWerkeListCtrl::ShowWindowMenu() {
+  QWidget* owner = parentWidget();
+  if (!owner) return;
+  QContextMenuEvent menu(QContextMenuEvent::Mouse, owner->mapFromGlobal(menuAt_), menuAt_);
+  QApplication::sendEvent(owner, &menu);
+}
+
 void CWerkeListCtrl::mouseDoubleClickEvent(QMouseEvent* event) {
   CPersListCtrl::mouseDoubleClickEvent(event);
   if (!indexAt(event->position().toPoint()).isValid()) return;
   if (event->button() == Qt::LeftButton) emit rowDoubleClicked();
-  if (event->button() == Qt::RightButton) emit rowRightDoubleClicked();
+  if (event->button() != Qt::RightButton) return;
+  menuPending_->stop();
+  emit rowRightDoubleClicked();
 }

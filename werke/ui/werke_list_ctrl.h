@@ -2,14 +2,17 @@
 // The plant list of `werke` (control 4002): shows the rows of a CWerkeListe
 // in their own order (the list sorts itself on a header click, toggling each
 // column's direction), and opens the data-file viewer on the selected plant
-// file with Ctrl+X.
+// file with Ctrl+X. A cell shows its whole text as its tool tip; room the list
+// has right of its columns goes to the columns that cut an entry.
 #include <QAbstractTableModel>
+#include <QPoint>
 #include <string>
 #include <vector>
 
 #include "common/ui/pers_list_ctrl.h"
 
 class CWerkeListe;
+class QTimer;
 
 // The rows of a CWerkeListe as a table; told by the list when they change.
 class CWerkeListModel : public QAbstractTableModel {
@@ -63,10 +66,18 @@ class CWerkeListCtrl : public CPersListCtrl {
   void rowRightDoubleClicked();
 
  protected:
+  // A right click's menu (the window's) waits for the double-click time: a
+  // second press makes the click a right double click, which opens the plant
+  // file instead. The menu key opens it at once.
+  void contextMenuEvent(QContextMenuEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
+  void ShowWindowMenu();
+
   CWerkeListe& liste_;
   CWerkeListModel* model_;
+  QTimer* menuPending_;
+  QPoint menuAt_;
 };

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -13,6 +14,7 @@
 #include "common/text_literal.h"
 #include "common/ui/column_widths.h"
 #include "common/ui/datum_edit.h"
+#include "common/ui/qpainter_canvas.h"
 #include "common/ui/small_controls.h"
 #include "common/ui/x_dlg.h"
 #include "platform/qt/settings.h"
@@ -512,6 +514,51 @@ TEST_F(LabNrPageTest, TheGeneralDataDialogStoresAndSavesTheSamplingData) {
   EXPECT_NE(bytes.find("PROBENAHME_STELLE=F\xF6rderband\r\n"), std::string::npos);
   EXPECT_NE(bytes.find("PROBENAHME_DATUM=20240229\r\n"), std::string::npos);
   EXPECT_TRUE(messages_.Empty());
+}
+
+// The "Stand" strips of the lab-number list and of the selection (both drawn
+// by PaintZelle) on a screen at 125 % and 150 %: every separator between
+// and around the tiles as wide as every other, wherever the row stands.
+TEST(LabNrStatusStrip, EverySeparatorIsEquallyWideAtFractionalScales) {
+  const QColor separator(0, 0, 127);
+  labnr_liste::Zelle zelle;
+  zelle.column = 4;
+  zelle.strips = {"1212", "21", "4121"};
+  // Runs of the separator colour along a row or a column of pixels.
+  auto runs = [&](const QImage& image, QPoint from, QPoint step) {
+    std::vector<int> widths;
+    int run = 0;
+    for (QPoint p = from; image.rect().contains(p); p += step) {
+      if (image.pixelColor(p) == separator) {
+        ++run;
+      } else if (run > 0) {
+        widths.push_back(run);
+        run = 0;
+      }
+    }
+    return widths;
+  };
+  for (double scale : {1.25, 1.5}) {
+    for (int at = 0; at < 4; ++at) {
+      QImage image((QSizeF(240, 80) * scale).toSize(), QImage::Format_RGB32);
+      image.setDevicePixelRatio(scale);
+      image.fill(Qt::white);
+      QPainter painter(&image);
+      QPainterCanvas canvas(painter);
+      const RectF cell{10.0 + at, 20.0 + at, 200.0 + at, 37.0 + at};
+      labnr_liste::PaintZelle(canvas, cell, zelle);
+      painter.end();
+      const std::string where = std::to_string(scale) + " at " + std::to_string(at);
+      // The strips stand in the middle of the row, 11 pixels high.
+      const std::vector<int> across = runs(image, QPoint(0, int((cell.top + 8.5) * scale)), QPoint(1, 0));
+      ASSERT_EQ(across.size(), 4u + 1 + 2 + 1 + 4 + 1) << where;
+      for (int width : across) EXPECT_EQ(width, across[0]) << where;
+      const std::vector<int> down = runs(image, QPoint(int((cell.left + 21 + 3.5) * scale), 0), QPoint(0, 1));
+      ASSERT_EQ(down.size(), 2u) << where;
+      EXPECT_EQ(down[0], across[0]) << where;
+      EXPECT_EQ(down[1], across[0]) << where;
+    }
+  }
 }
 
 }  // namespace

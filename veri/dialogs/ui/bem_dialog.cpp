@@ -21,10 +21,8 @@
 CBemDialog::CBemDialog(const PruefDialogAufruf& aufruf, CBemDialogModel& model, QWidget* parent)
     : CPruefDialog(aufruf, model, parent), bemModel_(model) {
   setObjectName(QString::number(aufruf.vorlage));
-  langName_ = new QLabel(this);
-  langName_->setObjectName("1800");
-  bemerkungLabel_ = new QLabel("Bemerkungen (Strg-E bearb.):", this);
-  bemerkungLabel_->setObjectName("1070");
+  langName_ = MakeLabel(this, "1800", "");
+  bemerkungLabel_ = MakeLabel(this, "1070", "Bemerkungen (Strg-E bearb.):");
   bemerkungCombo_ = new CRecentComboBox(this);
   bemerkungCombo_->setObjectName("1591");
   bemerkungEdit_ = new MyEdit(this);
@@ -131,11 +129,6 @@ void CPCDlg1::OnInitDialog() {
   if (bemerkungCombo_)
     bemerkungCombo_->Init(m.werk.comboboxTexte, m.BemerkungKey(),
                           m.bemerkungVorgaben.empty() ? nullptr : m.bemerkungVorgaben.c_str());
-  // The requirement list's columns, the verdicts among them, and its long
-  // designations are read whole where the screen allows (the list gives its
-  // room to the cut ones).
-  const int fehlt = WidthForWholeColumns(sollListe_) - sollListe_->width();
-  if (sollListe_->isVisibleTo(this) && fehlt > 0) ResizeOnScreen(this, {width() + fehlt, height()});
 }
 
 void CPCDlg1::DataToControls() {

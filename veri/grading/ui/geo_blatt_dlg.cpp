@@ -9,6 +9,7 @@
 #include <array>
 
 #include "common/ui/dialog_helpers.h"
+#include "common/ui/screen_fit.h"
 #include "veri/grading/ui/geo_dialog.h"
 
 namespace {
@@ -123,10 +124,15 @@ CGeo_b_PlattigkeitDlg::CGeo_b_PlattigkeitDlg(CPCBerDlgModel& blatt, QWidget* par
   auto* inhalt = new QHBoxLayout;
   inhalt->addLayout(grid);
   inhalt->addLayout(rechts);
+  // Eighteen rows: scrolled where the screen is too low for them.
+  auto* tabelle = new QWidget;
+  tabelle->setLayout(inhalt);
+  inhalt->setContentsMargins(0, 0, 0, 0);
 
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(inhalt);
+  layout->addWidget(new CFitScrollArea(tabelle, this), 1);
   layout->addLayout(MakeOkCancelRow(this));
+  ResizeToContents(this);
 }
 
 // --- Crushed surfaces -------------------------------------------------------------

@@ -123,8 +123,7 @@ CEinstellungenZeugnisDlg::CEinstellungenZeugnisDlg(CVeriApp& app, const std::str
   bemerkung_ = new QPlainTextEdit(this);
   bemerkung_->setObjectName("1115");
   bemerkung_->setTabChangesFocus(true);
-  // Taller where the screen has room; two lines on a small screen, so that
-  // the dialog fits a 1280x720 screen with a panel.
+  // Taller where the screen has room; two lines at the least.
   bemerkung_->setMinimumHeight(FontSize(bemerkung_, 0, 2).height() + 2 * bemerkung_->frameWidth());
   leerseiten_ = new QComboBox(this);
   leerseiten_->setObjectName("1106");
@@ -209,8 +208,13 @@ CEinstellungenZeugnisDlg::CEinstellungenZeugnisDlg(CVeriApp& app, const std::str
   labLayout->addWidget(labNummern_, 1);
   labLayout->addLayout(labButtons);
 
+  // The cover sheet's many rows scroll where the screen is too low for them
+  // (1280x720 with a panel), rather than squeeze their fields.
+  auto* deckblattSeite = new QWidget;
+  deckblattSeite->setLayout(deckblatt);
+  deckblatt->setContentsMargins(0, 0, 0, 0);
   auto* spalten = new QHBoxLayout;
-  spalten->addLayout(deckblatt, 3);
+  spalten->addWidget(new CFitScrollArea(deckblattSeite, this), 3);
   spalten->addWidget(labFrame, 2);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(kopf_);

@@ -73,13 +73,6 @@ constexpr int kErsteFrage = 8;
 // Boxes that only apply with a proof of conformity (box 2 is the edit 1035).
 constexpr std::array<int, 7> kKonformitaetsBoxen{0, 1, 2, 3, 4, 5, 15};
 
-QLabel* Label(const QString& text, const QString& id, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(id);
-  label->setWordWrap(true);
-  return label;
-}
-
 QPlainTextEdit* MultiLine(const char* id, const std::string& stored, QWidget* parent) {
   auto* edit = new QPlainTextEdit(parent);
   edit->setObjectName(id);
@@ -127,8 +120,7 @@ CZeugnisAllgemeineAngabenDlg::CZeugnisAllgemeineAngabenDlg(const std::string& re
       control = boxen_[b];
     }
     const QString id = LabelId(box) ? QString(LabelId(box)) : "label " + control->objectName();
-    QLabel* label = Label(QString::fromUtf8(kBoxLabels[b]), id, this);
-    label->setWordWrap(false);
+    QLabel* label = MakeLabel(this, id, kBoxLabels[b]);
     if (box >= kErsteFrage && box < kAllgAngabenBoxen - 1) {
       rechts->addWidget(label);
       rechts->addWidget(control);
@@ -160,21 +152,27 @@ CZeugnisAllgemeineAngabenDlg::CZeugnisAllgemeineAngabenDlg(const std::string& re
   connect(bearbeiten, &QPushButton::clicked, this, &CZeugnisAllgemeineAngabenDlg::OnUnterschriftentexte);
 
   auto* unten = new QGridLayout;
-  unten->addWidget(Label("Beurteilung:", "label 1094", this), 0, 0, Qt::AlignTop);
+  unten->addWidget(MakeLabel(this, "label 1094", "Beurteilung:"), 0, 0, Qt::AlignTop);
   unten->addWidget(beurteilung_, 0, 1, 1, 3);
-  unten->addWidget(Label("Unterschriftentext links", "label 1110", this), 1, 0);
+  unten->addWidget(MakeLabel(this, "label 1110", "Unterschriftentext links"), 1, 0);
   unten->addWidget(unterschriften_[0], 1, 1);
-  unten->addWidget(Label("Unterschriftentext rechts", "label 1111", this), 1, 2);
+  unten->addWidget(MakeLabel(this, "label 1111", "Unterschriftentext rechts"), 1, 2);
   unten->addWidget(unterschriften_[1], 1, 3);
   unten->addWidget(bearbeiten, 2, 1);
-  unten->addWidget(Label("Bemerkungen:", "label 1102", this), 3, 0, Qt::AlignTop);
+  unten->addWidget(MakeLabel(this, "label 1102", "Bemerkungen:"), 3, 0, Qt::AlignTop);
   unten->addWidget(bemerkungen_, 3, 1, 1, 3);
   unten->setColumnStretch(1, 1);
   unten->setColumnStretch(3, 1);
 
+  // The fields scroll where the screen is too low for them (1280x720 with a
+  // panel), rather than squeeze their boxes below a line of text.
+  auto* seite = new QWidget;
+  auto* inhalt = new QVBoxLayout(seite);
+  inhalt->setContentsMargins(0, 0, 0, 0);
+  inhalt->addLayout(oben);
+  inhalt->addLayout(unten, 1);
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(oben);
-  layout->addLayout(unten, 1);
+  layout->addWidget(new CFitScrollArea(seite, this), 1);
   layout->addLayout(MakeOkCancelRow(this));
   ResizeForFont(this, 207, 54);
 

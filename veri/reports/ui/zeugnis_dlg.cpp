@@ -168,8 +168,9 @@ CZeugnisDlg::CZeugnisDlg(CVeriApp& app, ZEUGN_ITEM& zeugnis, QWidget* parent)
   if (!katalogGelesen_) return;
   setWindowTitle(QString::fromUtf8("Prüfbericht- / Befund-Nr.: ") + platform::ToQString(zeugnis_.GetValue("NR")));
   FillRows();
-  // As wide as the filled columns need, where the screen allows.
-  ResizeOnScreen(this, {WidthForColumns(liste_) + 2 * layout->contentsMargins().left(), height()});
+  // As wide as the filled columns need with their designations whole, where
+  // the screen allows; the list gives that room to the cut designations.
+  ResizeOnScreen(this, {WidthForWholeColumns(liste_) + 2 * layout->contentsMargins().left(), height()});
 }
 
 void CZeugnisDlg::FillRows() {

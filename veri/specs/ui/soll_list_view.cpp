@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -190,4 +191,11 @@ void CSollListView::PaintFrameOnDevicePixels() {
 void CSollListView::resizeEvent(QResizeEvent* event) {
   QTreeView::resizeEvent(event);
   WidenCutColumnsIntoRoom(this);
+}
+
+void CSollListView::showEvent(QShowEvent* event) {
+  QTreeView::showEvent(event);
+  if (shown_) return;
+  shown_ = true;
+  QTimer::singleShot(0, this, [this] { WidenWindowForWholeColumns(this); });
 }

@@ -33,6 +33,10 @@ class CSollListView : public QTreeView {
  protected:
   // Room beyond the columns goes to entries that are cut.
   void resizeEvent(QResizeEvent* event) override;
+  // The first time: its columns, the verdicts among them, and its long
+  // designations are read whole where the screen allows (the window widens
+  // once its dialog has filled the list).
+  void showEvent(QShowEvent* event) override;
   bool event(QEvent* event) override;
 
  private:
@@ -49,4 +53,5 @@ class CSollListView : public QTreeView {
   ItemModel* model_;
   // The columns' width as fitted, before they took room the list had spare.
   int fittedWidth_ = 0;
+  bool shown_ = false;
 };

@@ -49,8 +49,7 @@ CGeraeteListDlg::CGeraeteListDlg(QWidget* parent, const char* name, const std::a
   details_->setObjectName("details");
   auto* grid = new QGridLayout(details_);
   for (int k = 0; k < 10; ++k) {
-    auto* caption = new QLabel(QString::fromUtf8(detailLabels[static_cast<size_t>(k)]), details_);
-    caption->setObjectName(QString("caption") + kDetailIds[k]);
+    QLabel* caption = MakeLabel(details_, QString("caption") + kDetailIds[k], detailLabels[static_cast<size_t>(k)]);
     auto* text = new QLabel(details_);
     text->setObjectName(kDetailIds[k]);
     text->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -265,8 +264,7 @@ CGD_ProctorZylDlg::CGD_ProctorZylDlg(const std::string& recordText, QWidget* par
   setWindowTitle("  Proctor");
   auto* grid = new QGridLayout;
   for (int k = 0; k < 10; ++k) {
-    auto* label = new QLabel(QString::fromUtf8(kZylFields[k].label), this);
-    label->setObjectName(QString("label") + kZylFields[k].id);
+    QLabel* label = MakeLabel(this, QString("label") + kZylFields[k].id, kZylFields[k].label);
     auto* edit = new QLineEdit(this);
     edit->setObjectName(kZylFields[k].id);
     label->setBuddy(edit);
