@@ -226,7 +226,7 @@ TEST_F(PdfAusgabeTest, FrostResistanceOfRecycledMaterialIsPrintedValueByValueAnd
 
 // A number of the report as `veri` shows it, while `veri` runs: listed,
 // cut off the index, its file damaged, another plant's file of the number
-// first in the index. The PDF holds the number's results, from the file
+// first in the index, its file now another plant's. The PDF holds the number's results, from the file
 // `veri` shows, or names the number with why it could not be read; the same
 // with what the generator learnt of the files at its first run.
 struct ZeugnisNummer {
@@ -234,6 +234,7 @@ struct ZeugnisNummer {
   // Changes the plant while `veri` runs; `datei` is 23-002's file.
   std::function<void(ZeugnisOrdner&, const std::string& datei)> prepare;
   std::string grund;  // empty: the PDF holds the results as before
+  bool told = false;  // veri names the file at its start
 
   friend void PrintTo(const ZeugnisNummer& c, std::ostream* os) { *os << c.name; }
 };
@@ -295,7 +296,7 @@ TEST_P(ZeugnisNummerTest, ThePdfHoldsTheResultsOrNamesTheNumberItCouldNotRead) {
     ASSERT_NE(shown, restarted.laborNrPfade.end());
     EXPECT_EQ(shown->second, datei);
   }
-  EXPECT_EQ(messages.Messages().size(), c.grund.empty() ? 0u : 1u) << "a damaged file is told at the start";
+  EXPECT_EQ(messages.Messages().size(), c.told ? 1u : 0u) << "a damaged file is told at the start";
   restarted.ExitInstance();
 }
 
@@ -340,10 +341,21 @@ INSTANTIATE_TEST_SUITE_P(
         ZeugnisNummer{
             "FileWithoutItsPlantField",
             [](ZeugnisOrdner&, const std::string& datei) { WriteBytes(datei, Ohne(ReadBytes(datei), "VERI_ID=")); },
-            "Die Labornummer konnte nicht gelesen werden: ihre Datei \"#"},
-        ZeugnisNummer{"JunkInItsFile",
-                      [](ZeugnisOrdner&, const std::string& datei) { WriteBytes(datei, "\x01\x02 kein Text"); },
-                      "Die Labornummer wurde im Werk nicht gefunden. Nicht gelesen werden konnten die Dateien \"#"}),
+            "Die Labornummer konnte nicht gelesen werden: ihre Datei \"#", true},
+        ZeugnisNummer{
+            "JunkInItsFile", [](ZeugnisOrdner&, const std::string& datei) { WriteBytes(datei, "\x01\x02 kein Text"); },
+            "Die Labornummer wurde im Werk nicht gefunden. Nicht gelesen werden konnten die Dateien \"#", true},
+        // Its file taken over by another plant of the folder: the number is
+        // no longer the plant's, and the PDF says so.
+        ZeugnisNummer{"ItsFileNowAnotherPlants",
+                      [](ZeugnisOrdner& f, const std::string& datei) {
+                        ASSERT_TRUE(f.AddPlant(PlantFolder::kOtherPlantId, "Kieswerk Ost", 1, true));
+                        std::string bytes = ReadBytes(datei);
+                        const size_t at = bytes.find("VERI_ID=") + 8;
+                        bytes.replace(at, bytes.find('\r', at) - at, PlantFolder::kOtherPlantId);
+                        WriteBytes(datei, bytes);
+                      },
+                      "Die Labornummer ist im Werk nicht (mehr) vorhanden."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PdfAusgabeTest, TheProgramWritesThePdfIntoTheDataFolder) {
