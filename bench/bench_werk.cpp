@@ -47,14 +47,18 @@ class Ordner {
 
 }  // namespace
 
-const Werk& MakeWerk(int numbers) {
+const Werk& MakeWerk(int numbers, const Nachbarn& nachbarn) {
   static Ordner ordner;
-  static std::map<int, std::unique_ptr<Werk>> werke;
-  auto& werk = werke[numbers];
+  static std::map<std::string, std::unique_ptr<Werk>> werke;
+  std::string key = std::to_string(numbers);
+  if (nachbarn.plants > 0)
+    key += "-neben-" + std::to_string(nachbarn.plants) + "x" + std::to_string(nachbarn.numbers) +
+           (nachbarn.index ? "" : "-ohne-index");
+  auto& werk = werke[key];
   if (werk) return *werk;
   werk = std::make_unique<Werk>();
 
-  const std::string root = ordner.path() + "/" + std::to_string(numbers);
+  const std::string root = ordner.path() + "/" + key;
   DemoOptions options;
   options.dataPath = root + "/daten";
   options.systemPath = GRAVIMO_INSTALL_DIR "/#systemdaten";
@@ -71,6 +75,18 @@ const Werk& MakeWerk(int numbers) {
     platform::RemoveFolderTreeIfPresent(root);
     std::string error;
     if (!MakeDemoData(options, error)) Fail(error);
+    for (int k = 1; k <= nachbarn.plants; ++k) {
+      DemoOptions other;
+      other.dataPath = options.dataPath;
+      other.systemPath = options.systemPath;
+      // Ids that read as times keep the plants' file names apart.
+      other.plantId = "24" + std::string(k < 10 ? "0" : "") + std::to_string(k) + "01080000";
+      other.plantName = "Nachbarwerk " + std::to_string(k);
+      other.laborNummern = nachbarn.numbers;
+      other.writeIndex = nachbarn.index;
+      other.ergebnisse = false;
+      if (!MakeDemoData(other, error)) Fail(error);
+    }
     werk->made = true;
     if (!platform::EnsureFolders(werk->install) || !platform::LinkFolder(options.systemPath, werk->system))
       Fail("Keine Installation in " + werk->install);

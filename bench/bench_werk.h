@@ -25,8 +25,16 @@ struct Werk {
   bool made = false;
 };
 
-// The plant of `numbers` lab numbers; ends the benchmark with a message when
-// it cannot be made.
-const Werk& MakeWerk(int numbers);
+// Other plants in the plant's data folder: the lab-number folder is shared.
+struct Nachbarn {
+  int plants = 0;     // how many
+  int numbers = 0;    // lab numbers of each, without results
+  bool index = true;  // whether they have their lab-number indexes
+};
+
+// The plant of `numbers` lab numbers (with `nachbarn` beside it in its data
+// folder); ends the benchmark with a message when it cannot be made. The
+// plant is the same with or without neighbours.
+const Werk& MakeWerk(int numbers, const Nachbarn& nachbarn = {});
 
 }  // namespace bench

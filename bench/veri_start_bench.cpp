@@ -8,6 +8,12 @@
 // lab-number files; and beside `veri` on a plant of ten numbers (its own
 // fixed start) plus the same reads. Also the peak memory of `veri` at that
 // moment.
+// The shared lab-number folder costs a plant nothing measurable: the start on
+// 50,000 numbers beside five other plants of 50,000 each against the same
+// plant alone, and a plant of six numbers beside a plant of 50,000 without
+// its index against the six alone; each started once untimed before, as a
+// computer that has started it before (what it learnt of the folder kept in
+// its cache folder).
 // Run: veri_start_bench [numbers ...]   (default: 1000 10000)
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -47,6 +53,7 @@ Start StartOnce(const std::string& program, const QStringList& arguments, const 
   environment.insert("GRAVIMO_MESSAGE_LOG", QString::fromStdString(folder + "/messages.log"));
   environment.insert("XDG_CONFIG_HOME", QString::fromStdString(folder + "/config"));
   environment.insert("XDG_RUNTIME_DIR", QString::fromStdString(folder + "/runtime"));
+  environment.insert("XDG_CACHE_HOME", QString::fromStdString(folder + "/cache"));
   process.setProcessEnvironment(environment);
   process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
 
@@ -76,7 +83,7 @@ struct Starts {
 };
 
 std::string Prepared(const std::string& folder) {
-  for (const char* sub : {"config", "runtime"}) {
+  for (const char* sub : {"config", "runtime", "cache"}) {
     if (!platform::EnsurePrivateFolders(folder + "/" + sub)) std::exit(1);
   }
   return folder;
@@ -104,17 +111,39 @@ int main(int argc, char** argv) {
   std::vector<Plant> plants;
   for (int numbers : sizes) plants.push_back({numbers, nullptr, {}, {}, {}, {}});
   plants.push_back({kKlein, nullptr, {}, {}, {}, {}});
-  for (Plant& plant : plants) {
-    plant.werk = &bench::MakeWerk(plant.numbers);
+  // The plants beside others, and the same alone.
+  struct Nachbarschaft {
+    int numbers;
+    bench::Nachbarn nachbarn;
+    std::string what, goal;
+    Plant alone, beside;
+  };
+  std::vector<Nachbarschaft> nachbarschaften = {
+      {50000, {5, 50000, true}, "beside 5 other plants of 50,000 numbers", "<= 1.2", {}, {}},
+      {6, {1, 50000, false}, "beside a plant of 50,000 numbers without its index", "<= 1.5", {}, {}}};
+  std::vector<Plant*> all;
+  for (Plant& plant : plants) all.push_back(&plant);
+  for (Nachbarschaft& n : nachbarschaften) {
+    n.alone = {n.numbers, &bench::MakeWerk(n.numbers), {}, {}, {}, {}};
+    n.beside = {n.numbers, &bench::MakeWerk(n.numbers, n.nachbarn), {}, {}, {}, {}};
+    all.push_back(&n.alone);
+    all.push_back(&n.beside);
+  }
+  for (Plant* plant : all) {
+    if (!plant->werk) plant->werk = &bench::MakeWerk(plant->numbers);
     // `veri` runs from the plant's installation folder, as installed.
-    plant.veri = plant.werk->install + "/veri";
-    if (!platform::CopyFileAtomically(GRAVIMO_INSTALL_DIR "/veri", plant.veri) ||
-        !platform::MakeExecutable(plant.veri)) {
-      std::fprintf(stderr, "veri nicht nach %s kopiert\n", plant.veri.c_str());
+    plant->veri = plant->werk->install + "/veri";
+    if (!platform::CopyFileAtomically(GRAVIMO_INSTALL_DIR "/veri", plant->veri) ||
+        !platform::MakeExecutable(plant->veri)) {
+      std::fprintf(stderr, "veri nicht nach %s kopiert\n", plant->veri.c_str());
       std::exit(1);
     }
-    plant.folder = Prepared(plant.werk->install + "/../start");
+    plant->folder = Prepared(plant->werk->install + "/../start");
   }
+  // Started once before: what a start learns of the shared folder is kept.
+  for (Nachbarschaft& n : nachbarschaften)
+    for (Plant* plant : {&n.alone, &n.beside})
+      StartOnce(plant->veri, {QString::fromStdString(plant->werk->plantPath)}, plant->folder);
 
   // Everything in turns, so that no start profits from what another left
   // warm.
@@ -130,6 +159,9 @@ int main(int argc, char** argv) {
                                   }).values[0]);
       plant.start.Add(StartOnce(plant.veri, {QString::fromStdString(plant.werk->plantPath)}, plant.folder));
     }
+    for (Nachbarschaft& n : nachbarschaften)
+      for (Plant* plant : {&n.alone, &n.beside})
+        plant->start.Add(StartOnce(plant->veri, {QString::fromStdString(plant->werk->plantPath)}, plant->folder));
   }
 
   // The empty window is painted before Qt has set up its fonts; a window
@@ -160,6 +192,11 @@ int main(int argc, char** argv) {
     else
       bench::PrintRow("veri with " + n + " lab numbers: peak memory at the painted window", "-", bench::Fixed(0),
                       plant.start.peakMb, "MB");
+  }
+  for (const Nachbarschaft& n : nachbarschaften) {
+    const std::string plant = "veri with " + std::to_string(n.numbers) + " lab numbers";
+    bench::PrintRow(plant + " " + n.what + ": start to painted main window", "the same plant alone", n.alone.start.ms,
+                    n.beside.start.ms, "ms", n.goal);
   }
   return 0;
 }

@@ -32,15 +32,14 @@ std::vector<std::string> FindUnlistedFiles(const std::string& folder, std::strin
   if (!platform::ListFolderFiles(folder, files)) return {};
   std::vector<std::string> indexFiles;
   if (indexes.folder != folder && !platform::ListFolderFiles(indexes.folder, indexFiles)) indexFiles.clear();
-  // The names of the other indexes are gathered first: the set points into them.
-  std::vector<std::string> named;
+  // The other indexes are read first: the set points into their bytes.
+  std::vector<std::string> texts;
   for (const std::string& file : indexes.folder == folder ? files : indexFiles) {
     if (!file.ends_with(indexes.extension) || file == indexes.own) continue;
-    std::vector<std::string> lines;
-    ReadIndexLines(indexes.folder + "/" + file, lines);
-    for (size_t i = 1; i < lines.size(); ++i) named.push_back(TrimmedCopy(lines[i]));
+    if (!platform::ReadFileBytes(indexes.folder + "/" + file, texts.emplace_back())) texts.pop_back();
   }
-  std::unordered_set<std::string_view> known(named.begin(), named.end());
+  std::unordered_set<std::string_view> known;
+  for (const std::string& text : texts) ForEachIndexName(text, [&](std::string_view name) { known.insert(name); });
   known.reserve(known.size() + listed.size());
   for (const std::string& name : listed) known.insert(name);
   std::vector<std::string> unlisted;

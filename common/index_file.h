@@ -10,6 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "common/record_string.h"
+#include "platform/file_io.h"
+
 enum class IndexState {
   Read,     // read whole
   Missing,  // there is no index
@@ -22,6 +25,20 @@ IndexState ReadIndexLines(const std::string& path, std::vector<std::string>& lin
 
 // The same for an index's bytes that were read (Read or Damaged).
 IndexState ParseIndexText(std::string_view bytes, std::vector<std::string>& lines);
+
+// The names of an index's bytes without copying them: each line after the
+// first, white space cut at both ends, empty ones too; false (and no name)
+// when the bytes are no whole index.
+template <typename Name>
+bool ForEachIndexName(std::string_view bytes, Name&& name) {
+  if (bytes.empty() || bytes.back() != '\n') return false;
+  bool first = true;
+  platform::ForEachLine(bytes, true, [&](std::string_view line) {
+    if (!first) name(Trimmed(line));
+    first = false;
+  });
+  return true;
+}
 
 // The indexes of one kind: each plant keeps one ("#<id>.veriLabnrs",
 // "#<id>.veriGradixs" beside the files they name, "#<id>.verizeugn" beside

@@ -326,6 +326,13 @@ std::string_view TrimmedRight(std::string_view text) {
   return text.substr(0, end);
 }
 
+std::string_view Trimmed(std::string_view text) {
+  text = TrimmedRight(text);
+  size_t begin = 0;
+  while (begin < text.size() && IsSpace(text[begin])) ++begin;
+  return text.substr(begin);
+}
+
 void TrimText(std::string& text) {
   TrimRight(text);
   size_t begin = 0;

@@ -82,3 +82,5 @@ std::string TrimmedCopy(std::string_view text);
 void TrimRight(std::string& text);
 // The text without its trailing white space.
 std::string_view TrimmedRight(std::string_view text);
+// The text without white space at either end.
+std::string_view Trimmed(std::string_view text);

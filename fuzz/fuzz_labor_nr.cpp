@@ -11,6 +11,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view text(reinterpret_cast<const char*>(data), size);
   // Files without "VERI_ID" belong to the plant with the empty id.
   const std::string plantId;
+  // What a file says of itself is what the whole reader reads of it.
+  CLaborNr bytes;
+  bytes.ParseFileBytes(text, plantId, {});
+  FUZZ_CHECK(ReadLaborNrKopf(text) == (LaborNrKopf{bytes.GetValue("VERI_ID"), bytes.GetValue("LABORNUMMER")}));
   CLaborNr record;
   if (!record.ParseText(text, plantId, {})) {
     FUZZ_CHECK(record.GetMaterial() == nullptr);

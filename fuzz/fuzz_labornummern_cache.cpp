@@ -1,5 +1,6 @@
-// The report generator's cache of which lab-number file holds which number,
-// on arbitrary bytes: what it reads, it writes back and reads the same.
+// The cache of what each lab-number file held, on arbitrary bytes: what it
+// reads, it writes back for the files still listed and reads the same.
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -7,8 +8,8 @@
 #include <vector>
 
 #include "fuzz/fuzz_check.h"
-#include "makepdf/labornummern_cache.h"
 #include "platform/file_io.h"
+#include "veri/workspace/labor_nr_cache.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
@@ -16,17 +17,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CLaborNrCache cache({}, index);
   cache.Parse(bytes);
 
-  // The names of the lines, as an index would list them.
-  std::vector<std::string> names;
-  for (const std::string& line : platform::SplitLines(bytes)) names.push_back(line.substr(0, line.find('\t')));
+  // The files of the lines, as a listing would give them: name and number.
+  std::vector<platform::FolderFile> files;
+  for (const std::string& line : platform::SplitLines(bytes)) {
+    const size_t tab = line.find('\t');
+    platform::FolderFile file{line.substr(0, tab), 0};
+    if (tab != std::string::npos) {
+      const std::string_view rest = std::string_view(line).substr(tab + 1);
+      std::from_chars(rest.data(), rest.data() + rest.size(), file.id);
+    }
+    files.push_back(std::move(file));
+  }
   CLaborNrCache again({}, index);
-  again.Parse(platform::ToCrLf(cache.Format(names)));
-  for (const std::string& name : names) {
-    const std::string* first = cache.Nummer(name);
-    const std::string* second = again.Nummer(name);
-    if (!first || name.empty() || name.find_first_of("\t\r\n") != std::string::npos ||
-        first->find_first_of("\t\r\n") != std::string::npos)
-      continue;
+  again.Parse(platform::ToCrLf(cache.Format(files)));
+  for (const platform::FolderFile& file : files) {
+    const LaborNrKopf* first = cache.Find(file.name, file.id);
+    if (!first) continue;
+    const LaborNrKopf* second = again.Find(file.name, file.id);
     FUZZ_CHECK(second && *second == *first);
   }
   return 0;

@@ -20,6 +20,7 @@
 #include "platform/file_io.h"
 #include "platform/system_info.h"
 #include "veri/reports/zeugnis_liste.h"
+#include "veri/workspace/labor_nr_cache.h"
 
 namespace {
 
@@ -59,10 +60,8 @@ int main(int argc, char** argv) {
   std::string fehler;
   // Which file holds which lab number is kept between runs: a report reads
   // only its own numbers' files.
-  std::string cacheFolder = platform::UserCacheFolder();
-  if (!cacheFolder.empty()) cacheFolder += "/gravimo";
   if (!LoadZeugnisQuellen(dataPath, programFolder + "/#systemdaten", zeugnisDatei, vorschriftId, quellen, fehler,
-                          cacheFolder))
+                          GravimoCacheFolder()))
     return Fehler(fehler);
   std::string pdf;
   if (!RenderZeugnisPdf(BuildZeugnisInhalt(quellen, HeutigesDatumText()), pdf))

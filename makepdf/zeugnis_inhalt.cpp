@@ -376,7 +376,8 @@ ZeugnisInhalt BuildZeugnisInhalt(const ZeugnisQuellen& q, const std::string& heu
     probe.labornummer = q.labornummern[i];
     const CLaborNr* laborNr = i < q.laborNr.size() ? q.laborNr[i].get() : nullptr;
     if (!laborNr) {
-      probe.aussage = "Die Labornummer ist im Werk nicht (mehr) vorhanden."_cp;
+      const bool grund = i < q.laborNrFehlt.size() && !q.laborNrFehlt[i].empty();
+      probe.aussage = grund ? q.laborNrFehlt[i] : "Die Labornummer ist im Werk nicht (mehr) vorhanden."_cp;
       inhalt.proben.push_back(std::move(probe));
       continue;
     }

@@ -9,109 +9,116 @@
 #include "common/plain_file_name.h"
 #include "common/record_string.h"
 #include "common/text_literal.h"
-#include "makepdf/labornummern_cache.h"
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
 #include "platform/file_system.h"
 #include "veri/reports/zeugnis_einstellungen.h"
 #include "veri/specs/system_daten.h"
 #include "veri/workspace/auftraggeber.h"
+#include "veri/workspace/labor_nr_cache.h"
+#include "veri/workspace/labor_nr_dateien.h"
 #include "veri/workspace/workspace_files.h"
-
-namespace {
-
-// The value of the last "LABORNUMMER=" line of a lab-number file's text (the
-// reader keeps the last one), trailing white space cut.
-std::string QuickLabornummer(std::string_view text) {
-  constexpr std::string_view key = "LABORNUMMER=";
-  std::string value;
-  size_t pos = 0;
-  while ((pos = text.find(key, pos)) != std::string_view::npos) {
-    const bool lineStart = pos == 0 || text[pos - 1] == '\n';
-    const size_t start = pos + key.size();
-    const size_t end = std::min(text.find('\n', start), text.size());
-    if (lineStart) {
-      std::string found(text.substr(start, end - start));
-      TrimRight(found);
-      if (!found.empty()) value = std::move(found);
-    }
-    pos = end;
-  }
-  return value;
-}
-
-// The lab-number files of the folder, as the file system lists them.
-std::vector<std::string> LaborNrDateienImOrdner(const std::string& folder) {
-  std::vector<std::string> paths;
-  for (const platform::FolderEntry& entry : platform::ListFolder(folder))
-    if (std::filesystem::path(entry.name).extension() == ".labnr" && entry.kind != platform::PathKind::Folder)
-      paths.push_back((std::filesystem::path(folder) / entry.name).string());
-  return paths;
-}
-
-}  // namespace
 
 std::vector<std::string> GetZeugnisLabornummern(const ZEUGN_ITEM& zeugnis, const std::string& vorschriftId) {
   return LabNummernItems(zeugnis.GetValue(EinstellungSchluessel(vorschriftId, "LABNUMMERN")));
 }
 
-std::vector<std::unique_ptr<CLaborNr>> LoadZeugnisLaborNummern(const std::string& dataPath, const std::string& plantId,
-                                                               const std::vector<std::string>& wanted,
-                                                               const VorschriftListe& katalog,
-                                                               const std::string& cacheFolder) {
-  std::vector<std::unique_ptr<CLaborNr>> records(wanted.size());
+namespace {
+
+// The files named in a message, at most three.
+std::string Dateinamen(const std::vector<std::string>& names) {
+  std::string text;
+  for (size_t i = 0; i < names.size() && i < 3; ++i)
+    text += (i ? ", \"" : "\"") + platform::Utf8ToCp1252(names[i]) + "\"";
+  if (names.size() > 3) text += " und " + std::to_string(names.size() - 3) + " weitere";
+  return text;
+}
+
+}  // namespace
+
+ZeugnisLaborNummern LoadZeugnisLaborNummern(const std::string& dataPath, const std::string& plantId,
+                                            const std::vector<std::string>& wanted, const VorschriftListe& katalog,
+                                            const std::string& cacheFolder) {
+  ZeugnisLaborNummern found;
+  found.laborNr.resize(wanted.size());
+  found.fehlt.resize(wanted.size());
   std::map<std::string, std::vector<size_t>, std::less<>> open;
   for (size_t i = 0; i < wanted.size(); ++i) open[wanted[i]].push_back(i);
-  // Reads a file; when it holds a number still looked for, its record takes
-  // that number's places. The number the file holds; none when it cannot be
-  // read.
-  auto lies = [&](const std::string& path) -> std::optional<std::string> {
-    std::string text;
-    if (!platform::ReadTextFile(path, text)) return std::nullopt;
-    std::string nummer = QuickLabornummer(text);
-    auto it = open.find(nummer);
-    if (it == open.end()) return nummer;
-    auto record = std::make_unique<CLaborNr>();
-    if (!record->ParseText(text, plantId, katalog)) return nummer;
-    record->SetPath(path);
-    for (size_t k = 0; k < it->second.size(); ++k)
-      records[it->second[k]] = k == 0 ? std::move(record) : std::make_unique<CLaborNr>(*records[it->second[0]]);
-    open.erase(it);
-    return nummer;
-  };
 
   const std::string folder = dataPath + "/#daten/#labornummern";
   const std::string indexPath = LaborNrIndexPath(dataPath, plantId);
   std::vector<std::string> names;
-  if (!ReadLaborNrIndex(indexPath, names)) {
-    for (const std::string& path : LaborNrDateienImOrdner(folder)) {
-      if (open.empty()) break;
-      lies(path);
-    }
-    return records;
-  }
+  if (!ReadLaborNrIndex(indexPath, names)) names.clear();
   CLaborNrCache cache(cacheFolder, indexPath);
   cache.Load();
-  std::vector<char> gelesen(names.size(), 0);
-  if (cache.Enabled()) {
-    // The files the cache names for the numbers, and those it does not know
-    // yet (learnt for the next report), in the order of the index: of two
-    // files of one number the first wins, as below.
-    for (size_t i = 0; i < names.size(); ++i) {
-      const std::string* bekannt = cache.Nummer(names[i]);
-      if (bekannt && !open.contains(*bekannt)) continue;
-      gelesen[i] = 1;
-      if (auto nummer = lies(folder + "/" + names[i])) cache.Merke(names[i], *nummer);
+  LaborNrOrdner ordner = ReadLaborNrOrdner(folder, LaborNrIndexName(indexPath), names);
+  CLaborNrZuordnung zuordnung(plantId, WerkBekannt(dataPath));
+  // Files of the index that are there but could not be read: the number
+  // each held, as far as known.
+  std::vector<std::pair<std::string, std::string>> unlesbar;
+
+  // The next file in the plant's order, as `veri` takes it. A file whose
+  // plant field and number the cache knows is read only when it holds a
+  // number looked for.
+  std::string bytes;
+  auto take = [&](const std::string& name, unsigned long long id, bool imIndex) {
+    LaborNrKopf kopf;
+    bool lesbar = true, gelesen = false;
+    const LaborNrKopf* bekannt = cache.Find(name, id);
+    if (bekannt && (bekannt->veriId != plantId || !open.contains(bekannt->nummer))) {
+      kopf = *bekannt;
+    } else if (ordner.gelesen && id == 0) {
+      lesbar = false;  // the folder has no such file
+    } else if (platform::ReadFileBytes(folder + "/" + name, bytes)) {
+      gelesen = true;
+      kopf = ReadLaborNrKopf(bytes);
+      cache.Merke(name, id, kopf);
+    } else {
+      lesbar = false;
+    }
+    const LaborNrArt art = zuordnung.Ordne(name, lesbar ? &kopf : nullptr);
+    if (art == LaborNrArt::Nummer && gelesen) {
+      auto it = open.find(kopf.nummer);
+      if (it == open.end()) return;
+      auto record = std::make_unique<CLaborNr>();
+      if (!record->ParseFileBytes(bytes, plantId, katalog)) return;
+      record->SetPath(folder + "/" + name);
+      for (size_t k = 0; k < it->second.size(); ++k)
+        found.laborNr[it->second[k]] =
+            k == 0 ? std::move(record) : std::make_unique<CLaborNr>(*found.laborNr[it->second[0]]);
+      open.erase(it);
+    } else if (imIndex && (art == LaborNrArt::Beschaedigt || (art == LaborNrArt::Unlesbar && id != 0))) {
+      unlesbar.emplace_back(name, kopf.nummer);
+    }
+  };
+  for (size_t i = 0; i < names.size() && !open.empty(); ++i) take(names[i], ordner.ids[i], true);
+  // A number the index does not lead to may be in a file no index names
+  // (cut off from the index by a crash while `veri` ran).
+  if (!open.empty()) {
+    FindUngelistete(ordner);
+    for (size_t f : ordner.ungelistet) {
+      if (open.empty()) break;
+      take(ordner.files[f].name, ordner.files[f].id, false);
     }
   }
-  // A number not found so far is looked for in the other files of the
-  // index, in its order, until every number is found.
-  for (size_t i = 0; i < names.size() && !open.empty(); ++i) {
-    if (gelesen[i]) continue;
-    if (auto nummer = lies(folder + "/" + names[i])) cache.Merke(names[i], *nummer);
+  cache.SaveIfChanged(ordner.files);
+
+  // A number not found is named with what kept it out.
+  for (const auto& [nummer, places] : open) {
+    std::vector<std::string> seine, unbekannte;
+    for (const auto& [name, hatte] : unlesbar) (hatte == nummer ? seine : unbekannte).push_back(name);
+    std::string text;
+    if (!seine.empty())
+      text = "Die Labornummer konnte nicht gelesen werden: ihre Datei "_cp + Dateinamen(seine) +
+             " ist leer, beschädigt oder nicht lesbar."_cp;
+    else if (!unbekannte.empty())
+      text = "Die Labornummer wurde im Werk nicht gefunden. Nicht gelesen werden konnten die Dateien "_cp +
+             Dateinamen(unbekannte) + "."_cp;
+    else
+      text = "Die Labornummer ist im Werk nicht (mehr) vorhanden."_cp;
+    for (size_t place : places) found.fehlt[place] = text;
   }
-  cache.SaveIfChanged(names);
-  return records;
+  return found;
 }
 
 bool LoadZeugnisQuellen(const std::string& dataPath, const std::string& systemPath, const std::string& zeugnisDatei,
@@ -157,7 +164,9 @@ bool LoadZeugnisQuellen(const std::string& dataPath, const std::string& systemPa
     if (v.ID == vorschriftId) quellen.vorschrift = v;
 
   quellen.labornummern = GetZeugnisLabornummern(quellen.zeugnis, vorschriftId);
-  quellen.laborNr = LoadZeugnisLaborNummern(dataPath, plantId, quellen.labornummern, katalog, cacheFolder);
+  ZeugnisLaborNummern found = LoadZeugnisLaborNummern(dataPath, plantId, quellen.labornummern, katalog, cacheFolder);
+  quellen.laborNr = std::move(found.laborNr);
+  quellen.laborNrFehlt = std::move(found.fehlt);
   LoadNennkornsiebe(systemPath + "/#nennkornsiebe", quellen.nennkornsiebe);
   // The client's address is not kept in the report: the register has it.
   LoadAuftraggeberadressen(AuftraggeberadressenPfad(dataPath), quellen.auftraggeberadressen);

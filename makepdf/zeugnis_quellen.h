@@ -20,9 +20,11 @@ struct ZeugnisQuellen {
   VORSCHRIFT vorschrift;  // ID only when the catalogue has no such specification
   CVeriDatei werk;
   // The report's laboratory numbers of the specification, in the report's
-  // order; a number the plant no longer has keeps a null record.
+  // order; a number not found keeps a null record and says why in
+  // `laborNrFehlt` (German), which is empty for a number found.
   std::vector<std::string> labornummern;
   std::vector<std::unique_ptr<CLaborNr>> laborNr;
+  std::vector<std::string> laborNrFehlt;
   std::vector<std::string> auftraggeberadressen;
   // The installation's nominal sieves (key -> size in mm), for the grading
   // limits at d and D; empty when the file is missing.
@@ -33,18 +35,19 @@ struct ZeugnisQuellen {
 // the first empty one.
 std::vector<std::string> GetZeugnisLabornummern(const ZEUGN_ITEM& zeugnis, const std::string& vorschriftId);
 
-// Finds the files of the wanted laboratory numbers of the plant among the
-// files of the plant's laboratory-number index, else by scanning the folder.
-// With a cache folder, the index's files whose numbers the cache
-// (makepdf/labornummern_cache.h) knows are read only when they hold a wanted
-// number, so a report costs the same in a plant of any size, whichever its
-// numbers; without one the files are read in the index's order until all are
-// found. Only files whose LABORNUMMER line names a wanted number are parsed.
-// Missing numbers stay null.
-std::vector<std::unique_ptr<CLaborNr>> LoadZeugnisLaborNummern(const std::string& dataPath, const std::string& plantId,
-                                                               const std::vector<std::string>& wanted,
-                                                               const VorschriftListe& katalog,
-                                                               const std::string& cacheFolder = {});
+// The wanted laboratory numbers of the plant, each from the file `veri`
+// shows it from (labor_nr_dateien.h): among the files of the plant's index,
+// then among the files no index names. With a cache folder, the files whose
+// plant field and number the cache (veri/workspace/labor_nr_cache.h) knows
+// are read only when they hold a wanted number, so a report costs the same
+// in a plant of any size, whichever its numbers.
+struct ZeugnisLaborNummern {
+  std::vector<std::unique_ptr<CLaborNr>> laborNr;  // per wanted number; null: not found
+  std::vector<std::string> fehlt;                  // per wanted number: why it is missing
+};
+ZeugnisLaborNummern LoadZeugnisLaborNummern(const std::string& dataPath, const std::string& plantId,
+                                            const std::vector<std::string>& wanted, const VorschriftListe& katalog,
+                                            const std::string& cacheFolder = {});
 
 // Reads everything; false with a German reason when the report, its plant or
 // the catalogue cannot be read. `vorschriftId` is Windows-1252.

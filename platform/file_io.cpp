@@ -491,8 +491,12 @@ bool RenameNoReplace(const fs::path& from, const fs::path& to) {
   return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
-bool ListFolderFiles(const fs::path& folder, std::vector<std::string>& names) {
-  names.clear();
+namespace {
+
+// Calls `file(entry)` for every entry of the folder that is no folder; false
+// when the folder cannot be listed whole.
+template <typename File>
+bool ForEachFolderFile(const fs::path& folder, File&& file) {
   DIR* dir = ::opendir(folder.c_str());
   if (!dir) return false;
   // The type comes with the name; only file systems that do not give it
@@ -507,12 +511,30 @@ bool ListFolderFiles(const fs::path& folder, std::vector<std::string>& names) {
       struct stat st {};
       isFolder = fstatat(fd, entry->d_name, &st, 0) == 0 && S_ISDIR(st.st_mode);
     }
-    if (!isFolder) names.emplace_back(entry->d_name);
+    if (!isFolder) file(*entry);
   }
   const bool ok = errno == 0;
   ::closedir(dir);
-  if (!ok) names.clear();
   return ok;
+}
+
+}  // namespace
+
+bool ListFolderFiles(const fs::path& folder, std::vector<std::string>& names) {
+  names.clear();
+  if (ForEachFolderFile(folder, [&](const dirent& entry) { names.emplace_back(entry.d_name); })) return true;
+  names.clear();
+  return false;
+}
+
+bool ListFolderFiles(const fs::path& folder, std::vector<FolderFile>& files) {
+  files.clear();
+  if (ForEachFolderFile(folder, [&](const dirent& entry) {
+        files.push_back({entry.d_name, static_cast<unsigned long long>(entry.d_ino)});
+      }))
+    return true;
+  files.clear();
+  return false;
 }
 
 bool FileExists(const fs::path& path) {

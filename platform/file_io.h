@@ -130,6 +130,17 @@ bool RenameReplacing(const fs::path& from, const fs::path& to);
 // file system gives them; false (and none) when the folder cannot be listed.
 bool ListFolderFiles(const fs::path& folder, std::vector<std::string>& names);
 
+// One file of a folder as the listing gives it: its name and the number the
+// file system gives the file with it (its inode; 0 when it gives none). A
+// file written anew under the same name through a temporary file, or copied
+// over, has another number: what was learnt of the file before is then old.
+struct FolderFile {
+  std::string name;
+  unsigned long long id = 0;
+};
+// The same listing with the files' numbers.
+bool ListFolderFiles(const fs::path& folder, std::vector<FolderFile>& files);
+
 bool FileExists(const fs::path& path);
 bool DirectoryExists(const fs::path& path);
 bool RemoveFile(const fs::path& path);

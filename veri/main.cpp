@@ -12,6 +12,7 @@
 #include "platform/qt/settings.h"
 #include "platform/qt/text_convert.h"
 #include "veri/ui/main_frame.h"
+#include "veri/workspace/labor_nr_cache.h"
 #include "veri/workspace/veri_app.h"
 
 namespace {
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
   if (instance != InstanceStart::First) return 1;
   theApp.InitPaths(ServiceCode());
   theApp.showWaitBox = ShowMomentBitte;
+  theApp.cacheFolder = GravimoCacheFolder();
   if (!theApp.OpenPlant(plantPath)) {
     theApp.ExitInstance();
     return 1;

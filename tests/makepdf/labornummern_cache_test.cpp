@@ -1,10 +1,9 @@
 // The report generator finds a report's lab numbers among the files of the
 // plant's index; the cache of which file holds which number lets it read only
 // the files of the report's numbers, and is never believed over the files.
-#include "makepdf/labornummern_cache.h"
-
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "platform/file_io.h"
 #include "tests/support/temp_dir.h"
 #include "tests/veri/workspace/plant_folder.h"
+#include "veri/workspace/labor_nr_cache.h"
 #include "veri/workspace/workspace_files.h"
 
 namespace {
@@ -36,7 +36,8 @@ struct Werk {
   // What is found for each number: "<index place>=<number>", "-" for none.
   std::vector<std::string> Finde(const std::vector<std::string>& nummern, bool mitCache = true) const {
     const auto records =
-        LoadZeugnisLaborNummern(ordner.data, PlantFolder::kPlantId, nummern, {}, mitCache ? cache : std::string());
+        LoadZeugnisLaborNummern(ordner.data, PlantFolder::kPlantId, nummern, {}, mitCache ? cache : std::string())
+            .laborNr;
     std::vector<std::string> found;
     for (const auto& record : records) {
       if (!record) {
@@ -71,12 +72,21 @@ TEST(ZeugnisLaborNummern, FoundAlikeWithoutCacheWithANewOneAndWithOneThatKnowsEv
   EXPECT_FALSE(fs::exists(werk.cache)) << "no cache without its folder";
 
   EXPECT_EQ(werk.Finde(nummern), erwartet) << "a new cache";
-  // It learnt every file of the index.
-  std::string text;
-  ASSERT_TRUE(platform::ReadTextFile(werk.CachePfad(), text));
-  std::string gelernt = "gravimo-labornummern v1\n" + werk.ordner.LaborNrIndex() + "\n";
-  for (size_t i = 0; i < werk.names.size(); ++i) gelernt += werk.names[i] + "\t23-00" + std::to_string(i + 1) + "\n";
-  EXPECT_EQ(text, gelernt);
+  // It learnt every file of the index: its number in the folder, plant and
+  // lab number.
+  CLaborNrCache gelernt(werk.cache, werk.ordner.LaborNrIndex());
+  gelernt.Load();
+  std::vector<platform::FolderFile> files;
+  ASSERT_TRUE(platform::ListFolderFiles(werk.ordner.LaborNrFolder(), files));
+  size_t bekannt = 0;
+  for (const platform::FolderFile& file : files) {
+    const LaborNrKopf* kopf = gelernt.Find(file.name, file.id);
+    if (!kopf) continue;
+    ++bekannt;
+    const size_t place = std::find(werk.names.begin(), werk.names.end(), file.name) - werk.names.begin();
+    EXPECT_EQ(*kopf, (LaborNrKopf{PlantFolder::kPlantId, "23-00" + std::to_string(place + 1)})) << file.name;
+  }
+  EXPECT_EQ(bekannt, werk.names.size());
 
   EXPECT_EQ(werk.Finde(nummern), erwartet) << "a cache that knows every file";
   EXPECT_EQ(werk.Finde({"23-004"}), std::vector<std::string>{"3=23-004"});
@@ -144,18 +154,20 @@ TEST(ZeugnisLaborNummern, TheCacheIsNeverBelievedOverTheFiles) {
   }
 }
 
-TEST(ZeugnisLaborNummern, OnlyTheFilesTheCacheNamesForTheNumbersAreRead) {
+TEST(ZeugnisLaborNummern, AFileWrittenAnewIsReadAgainAndTheFirstFileOfANumberWinsAsInVeri) {
   Werk werk;
   ASSERT_TRUE(werk.ok);
   ASSERT_EQ(werk.Finde({"23-005"}), std::vector<std::string>{"4=23-005"});
-  // A number copied by hand into an earlier file: without a cache the first
-  // file of the index holding it is found, with one the file it knows.
+  // A number copied by hand into an earlier file of the index: `veri` shows
+  // the earlier file; the cache knew it under another number, but the file
+  // is another one now.
   werk.Umnummern(0, "23-005");
   EXPECT_EQ(werk.Finde({"23-005"}, false), std::vector<std::string>{"0=23-005"});
-  EXPECT_EQ(werk.Finde({"23-005"}), std::vector<std::string>{"4=23-005"});
+  EXPECT_EQ(werk.Finde({"23-005"}), std::vector<std::string>{"0=23-005"});
+  EXPECT_EQ(werk.Finde({"23-005"}), std::vector<std::string>{"0=23-005"}) << "as learnt";
 }
 
-TEST(ZeugnisLaborNummern, WithoutAWholeIndexTheFolderIsSearchedAndNoCacheIsKept) {
+TEST(ZeugnisLaborNummern, WithoutAWholeIndexTheFolderIsSearchedAlikeWithWhatWasLearnt) {
   for (bool damaged : {false, true}) {
     Werk werk;
     ASSERT_TRUE(werk.ok);
@@ -164,30 +176,50 @@ TEST(ZeugnisLaborNummern, WithoutAWholeIndexTheFolderIsSearchedAndNoCacheIsKept)
     else
       ASSERT_TRUE(platform::RemoveFile(werk.ordner.LaborNrIndex()));
     EXPECT_EQ(werk.Finde({"23-006", "99-999"}), (std::vector<std::string>{"5=23-006", "-"})) << damaged;
-    EXPECT_FALSE(fs::exists(werk.CachePfad())) << damaged;
+    EXPECT_EQ(werk.Finde({"23-006", "99-999"}), (std::vector<std::string>{"5=23-006", "-"})) << damaged << ", learnt";
+    EXPECT_EQ(werk.Finde({"23-006", "99-999"}, false), (std::vector<std::string>{"5=23-006", "-"})) << damaged;
   }
 }
 
-TEST(LaborNrCache, KeepsWhatItCanWriteBack) {
-  CLaborNrCache cache("/nirgends", "/daten/#daten/#labornummern/#1.veriLabnrs");
-  cache.Merke("#1.labnr", "23-001");
-  cache.Merke("#2.labnr", "");           // a file without a number
-  cache.Merke("#3.labnr", "23\t003");    // a tab cannot stand in a line
-  cache.Merke("#4\tx.labnr", "23-004");  // nor in a name
-  cache.Merke("#5.labnr", "23-005");
-  const std::string text = cache.Format({"#5.labnr", "#1.labnr", "#2.labnr", "#3.labnr", "#4\tx.labnr", "#9.labnr"});
-  EXPECT_EQ(text,
-            "gravimo-labornummern v1\n/daten/#daten/#labornummern/#1.veriLabnrs\n#5.labnr\t23-005\n#1.labnr\t23-001\n"
-            "#2.labnr\t\n");
+TEST(LaborNrCache, KeepsWhatItCanWriteBackForTheFilesTheFolderStillHas) {
+  const std::string index = "/daten/#daten/#labornummern/#1.veriLabnrs";
+  CLaborNrCache cache("/nirgends", index);
+  cache.Merke("#1.labnr", 11, {"1", "23-001"});
+  cache.Merke("#2.labnr", 12, {"1", ""});           // a file without a number
+  cache.Merke("#3.labnr", 13, {"1", "23\t003"});    // a tab cannot stand in a line
+  cache.Merke("#4\tx.labnr", 14, {"1", "23-004"});  // nor in a name
+  cache.Merke("#5.labnr", 15, {"2", "23-005"});
+  cache.Merke("#6.labnr", 0, {"1", "23-006"});  // no number in the listing: nothing tells when it changes
+  cache.Merke("#7.labnr", 17, {"1", "23-007"});
+  const std::string text = cache.Format({{"#5.labnr", 15},
+                                         {"#1.labnr", 11},
+                                         {"#2.labnr", 12},
+                                         {"#3.labnr", 13},
+                                         {"#4\tx.labnr", 14},
+                                         {"#6.labnr", 16},
+                                         {"#7.labnr", 99},
+                                         {"#9.labnr", 19}});
+  EXPECT_EQ(text, "gravimo-labornummern v2\n" + index +
+                      "\n#5.labnr\t15\t2\t23-005\n#1.labnr\t11\t1\t23-001\n#2.labnr\t12\t1\t\n")
+      << "only files still there as they were";
 
-  CLaborNrCache read("/nirgends", "/daten/#daten/#labornummern/#1.veriLabnrs");
+  CLaborNrCache read("/nirgends", index);
   read.Parse(platform::ToCrLf(text));
-  ASSERT_NE(read.Nummer("#1.labnr"), nullptr);
-  EXPECT_EQ(*read.Nummer("#1.labnr"), "23-001");
-  ASSERT_NE(read.Nummer("#2.labnr"), nullptr);
-  EXPECT_EQ(*read.Nummer("#2.labnr"), "");
-  EXPECT_EQ(read.Nummer("#3.labnr"), nullptr);
-  EXPECT_EQ(read.Nummer("#9.labnr"), nullptr);
+  ASSERT_NE(read.Find("#1.labnr", 11), nullptr);
+  EXPECT_EQ(*read.Find("#1.labnr", 11), (LaborNrKopf{"1", "23-001"}));
+  EXPECT_EQ(read.Find("#1.labnr", 12), nullptr) << "another file under the name";
+  EXPECT_EQ(read.Find("#1.labnr", 0), nullptr);
+  ASSERT_NE(read.Find("#2.labnr", 12), nullptr);
+  EXPECT_EQ(read.Find("#2.labnr", 12)->nummer, "");
+  EXPECT_EQ(read.Find("#9.labnr", 19), nullptr);
+
+  for (const std::string& damaged :
+       {text.substr(0, text.size() - 1), std::string("gravimo-labornummern v1\n") + text.substr(text.find('\n') + 1),
+        "gravimo-labornummern v2\n" + index + "x" + text.substr(text.find("\n#"))}) {
+    CLaborNrCache none("/nirgends", index);
+    none.Parse(damaged);
+    EXPECT_EQ(none.Find("#1.labnr", 11), nullptr) << damaged;
+  }
 }
 
 }  // namespace

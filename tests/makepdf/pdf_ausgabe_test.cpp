@@ -7,11 +7,14 @@
 #include <QRegularExpression>
 #include <filesystem>
 
+#include "common/messages.h"
 #include "tests/makepdf/eigene_dialoge.h"
 #include "tests/makepdf/zeugnis_ordner.h"
 #include "tests/veri/workspace/dialog_driver.h"
 #include "veri/grading/ui/kornsummenlinie_dlg.h"
 #include "veri/procedures/pcdlg_widerstandfrost_model.h"
+#include "veri/workspace/veri_app.h"
+#include "veri/workspace/workspace_files.h"
 
 namespace {
 
@@ -220,6 +223,140 @@ TEST_F(PdfAusgabeTest, FrostResistanceOfRecycledMaterialIsPrintedValueByValueAnd
     EXPECT_TRUE(text.contains(QRegularExpression(QString::fromUtf8(row)))) << row << "\n" << text.toStdString();
   EXPECT_FALSE(text.contains(QString::fromUtf8("Absplitterung < 4,0 mm."))) << "entered: not missing";
 }
+
+// A number of the report as `veri` shows it, while `veri` runs: listed,
+// cut off the index, its file damaged, another plant's file of the number
+// first in the index, its file now another plant's. The PDF holds the number's results, from the file
+// `veri` shows, or names the number with why it could not be read; the same
+// with what the generator learnt of the files at its first run.
+struct ZeugnisNummer {
+  const char* name;
+  // Changes the plant while `veri` runs; `datei` is 23-002's file.
+  std::function<void(ZeugnisOrdner&, const std::string& datei)> prepare;
+  std::string grund;  // empty: the PDF holds the results as before
+  bool told = false;  // veri names the file at its start
+
+  friend void PrintTo(const ZeugnisNummer& c, std::ostream* os) { *os << c.name; }
+};
+
+class ZeugnisNummerTest : public PdfAusgabeTest, public ::testing::WithParamInterface<ZeugnisNummer> {
+ protected:
+  // The report's PDF as text, white space made single blanks.
+  std::string PdfOfReport(const std::string& zeugnis, const std::string& cache, std::string* datei = nullptr) {
+    ZeugnisQuellen quellen;
+    std::string fehler, pdf;
+    EXPECT_TRUE(
+        LoadZeugnisQuellen(ordner_.data, ordner_.install + "/#systemdaten", zeugnis, "0001", quellen, fehler, cache))
+        << fehler;
+    if (datei && !quellen.laborNr.empty() && quellen.laborNr[0]) *datei = quellen.laborNr[0]->GetPath();
+    EXPECT_TRUE(RenderZeugnisPdf(BuildZeugnisInhalt(quellen, "20240601"), pdf));
+    const std::string path = ordner_.data + "/bericht.pdf";
+    WriteBytes(path, pdf);
+    return PdfText(path).simplified().toStdString();
+  }
+};
+
+TEST_P(ZeugnisNummerTest, ThePdfHoldsTheResultsOrNamesTheNumberItCouldNotRead) {
+  const ZeugnisNummer& c = GetParam();
+  MessageCapture messages;
+  const std::string zeugnis = ordner_.WriteZeugnis();
+  CLaborNr record;
+  ASSERT_TRUE(ordner_.FindRecord("23-002", record));
+  const std::string datei = record.GetPath();
+  CVeriApp veri;
+  veri.InitPathsFrom(ordner_.install);
+  ASSERT_TRUE(veri.OpenPlant(ordner_.PlantPath()));
+  const std::string listed = PdfOfReport(zeugnis, {});
+  ASSERT_NE(listed.find("Labornummer 23-002"), std::string::npos) << listed;
+
+  c.prepare(ordner_, datei);
+  testing_support::TempDir cache;
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE("run " + std::to_string(run));
+    std::string gelesen;
+    const std::string text = PdfOfReport(zeugnis, cache.str(), &gelesen);
+    if (c.grund.empty()) {
+      EXPECT_EQ(text, listed);
+      EXPECT_EQ(gelesen, datei);
+    } else {
+      EXPECT_NE(text.find("Labornummer 23-002 " + c.grund), std::string::npos) << c.grund << "\n" << text;
+    }
+  }
+  veri.ExitInstance();
+
+  // `veri` shows the number from the same file, or does not show it.
+  CVeriApp restarted;
+  restarted.InitPathsFrom(ordner_.install);
+  ASSERT_TRUE(restarted.OpenPlant(ordner_.PlantPath()));
+  auto shown = restarted.laborNrPfade.find("23-002");
+  const bool row = std::any_of(restarted.laborNummern.begin(), restarted.laborNummern.end(),
+                               [](const auto& r) { return r->GetValue("LABORNUMMER") == "23-002"; });
+  EXPECT_EQ(row, c.grund.empty());
+  if (row) {
+    ASSERT_NE(shown, restarted.laborNrPfade.end());
+    EXPECT_EQ(shown->second, datei);
+  }
+  EXPECT_EQ(messages.Messages().size(), c.told ? 1u : 0u) << "a damaged file is told at the start";
+  restarted.ExitInstance();
+}
+
+// Replaces the index by its names without the file, or with `vorher`
+// before it.
+void IndexOhne(const ZeugnisOrdner& f, const std::string& datei, const std::string& vorher = {}) {
+  std::vector<std::string> names;
+  ASSERT_TRUE(ReadLaborNrIndex(f.LaborNrIndex(), names));
+  const auto it = std::find(names.begin(), names.end(), LaborNrIndexName(datei));
+  ASSERT_NE(it, names.end());
+  if (vorher.empty())
+    names.erase(it);
+  else
+    names.insert(it, vorher);
+  ASSERT_TRUE(WriteLaborNrIndex(f.LaborNrIndex(), names));
+}
+
+std::string Ohne(std::string text, const std::string& key) {
+  const size_t at = text.find(key);
+  text.erase(at, text.find('\n', at) + 1 - at);
+  return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ZeugnisNummerTest,
+    ::testing::Values(
+        ZeugnisNummer{"Listed", [](ZeugnisOrdner&, const std::string&) {}, ""},
+        ZeugnisNummer{"CutOffTheIndexWhileVeriRuns",
+                      [](ZeugnisOrdner& f, const std::string& datei) { IndexOhne(f, datei); }, ""},
+        ZeugnisNummer{"AnotherPlantsFileOfTheNumberFirstInTheIndex",
+                      [](ZeugnisOrdner& f, const std::string& datei) {
+                        ASSERT_TRUE(f.AddPlant(PlantFolder::kOtherPlantId, "Kieswerk Ost", 3, true));
+                        std::vector<std::string> other;
+                        ASSERT_TRUE(ReadLaborNrIndex(f.LaborNrIndex(PlantFolder::kOtherPlantId), other));
+                        CLaborNr fremd;
+                        ASSERT_TRUE(fremd.Load(f.LaborNrFolder() + "/" + other[0], PlantFolder::kOtherPlantId, {}));
+                        fremd.SetValue("LABORNUMMER", "23-002");
+                        ASSERT_TRUE(fremd.Save());
+                        IndexOhne(f, datei, other[0]);
+                      },
+                      ""},
+        ZeugnisNummer{
+            "FileWithoutItsPlantField",
+            [](ZeugnisOrdner&, const std::string& datei) { WriteBytes(datei, Ohne(ReadBytes(datei), "VERI_ID=")); },
+            "Die Labornummer konnte nicht gelesen werden: ihre Datei \"#", true},
+        ZeugnisNummer{
+            "JunkInItsFile", [](ZeugnisOrdner&, const std::string& datei) { WriteBytes(datei, "\x01\x02 kein Text"); },
+            "Die Labornummer wurde im Werk nicht gefunden. Nicht gelesen werden konnten die Dateien \"#", true},
+        // Its file taken over by another plant of the folder: the number is
+        // no longer the plant's, and the PDF says so.
+        ZeugnisNummer{"ItsFileNowAnotherPlants",
+                      [](ZeugnisOrdner& f, const std::string& datei) {
+                        ASSERT_TRUE(f.AddPlant(PlantFolder::kOtherPlantId, "Kieswerk Ost", 1, true));
+                        std::string bytes = ReadBytes(datei);
+                        const size_t at = bytes.find("VERI_ID=") + 8;
+                        bytes.replace(at, bytes.find('\r', at) - at, PlantFolder::kOtherPlantId);
+                        WriteBytes(datei, bytes);
+                      },
+                      "Die Labornummer ist im Werk nicht (mehr) vorhanden."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PdfAusgabeTest, TheProgramWritesThePdfIntoTheDataFolder) {
   const std::string generator = GRAVIMO_INSTALL_DIR "/makepdf";

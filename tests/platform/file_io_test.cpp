@@ -360,4 +360,28 @@ TEST(FileIo, ScratchFoldersAreMadeLinkedAndRemoved) {
   EXPECT_FALSE(platform::DirectoryExists(a));
 }
 
+TEST(FileIo, AListingGivesEachFileANumberThatChangesWhenTheFileIsWrittenAnew) {
+  TempDir dir;
+  WriteBytes(dir / "a.txt", "a");
+  WriteBytes(dir / "b.txt", "b");
+  std::filesystem::create_directories(dir / "ordner");
+  auto listed = [&] {
+    std::vector<platform::FolderFile> files;
+    EXPECT_TRUE(platform::ListFolderFiles(dir.str(), files));
+    std::sort(files.begin(), files.end(), [](const auto& x, const auto& y) { return x.name < y.name; });
+    return files;
+  };
+  const auto before = listed();
+  ASSERT_EQ(before.size(), 2u) << "folders are no files";
+  EXPECT_EQ(before[0].name, "a.txt");
+  EXPECT_NE(before[0].id, 0u);
+  EXPECT_NE(before[0].id, before[1].id);
+  ASSERT_TRUE(platform::WriteFileAtomically(dir / "a.txt", "neu"));
+  const auto after = listed();
+  EXPECT_NE(after[0].id, before[0].id) << "written anew";
+  EXPECT_EQ(after[1].id, before[1].id) << "untouched";
+  std::vector<platform::FolderFile> none;
+  EXPECT_FALSE(platform::ListFolderFiles(dir / "fehlt", none));
+}
+
 }  // namespace

@@ -28,6 +28,10 @@ constexpr const char* kBewertungsSchluessel[] = {
     "UEBERK_GR_D", "UEBERK_GR_D_MAL_14", "UEBERK_GR_D_MAL_2", "STOFFL_ZUSAMMENSETZUNG"};
 constexpr int kZwischensiebCount = 18;
 
+// The blocks of a lab-number file: the material's lines and the
+// specifications; the values outside them are the record's.
+constexpr std::string_view kLaborNrBloecke[] = {"MATERIALDEF", "VORSCHRIFTEN"};
+
 bool StartsWith(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
 }
@@ -159,6 +163,20 @@ bool CLaborNr::Load(const std::string& filePath, const std::string& plantId, con
   return ParseFileBytes(bytes, plantId, katalog);
 }
 
+LaborNrKopf ReadLaborNrKopf(std::string_view bytes) {
+  LaborNrKopf kopf;
+  ReadBlockLines(bytes, true, kLaborNrBloecke, [&](BlockLine kind, size_t, std::string_view line) {
+    if (kind != BlockLine::Outside) return;
+    auto pair = SplitKeyValueLine(line);
+    if (!pair || pair->value.empty()) return;
+    if (pair->key == "VERI_ID")
+      kopf.veriId = pair->value;
+    else if (pair->key == "LABORNUMMER")
+      kopf.nummer = pair->value;
+  });
+  return kopf;
+}
+
 bool CLaborNr::ParseText(std::string_view text, const std::string& plantId, const VorschriftListe& katalog) {
   return Parse(text, false, plantId, katalog, nullptr);
 }
@@ -186,8 +204,7 @@ bool CLaborNr::Parse(std::string_view text, bool fileBytes, const std::string& p
   ValueTable& ziel = values.empty() ? gelesen : values;
   // Lines of the material block and of the specification block, one after
   // the other; the values outside them are the record's.
-  static constexpr std::string_view kBloecke[] = {"MATERIALDEF", "VORSCHRIFTEN"};
-  ReadBlockLines(text, fileBytes, kBloecke, [&](BlockLine kind, size_t block, std::string_view line) {
+  ReadBlockLines(text, fileBytes, kLaborNrBloecke, [&](BlockLine kind, size_t block, std::string_view line) {
     if (kind == BlockLine::Inside) {
       (block == 0 ? materialLines : vorschriftenText).append(line).push_back('\n');
     } else if (kind == BlockLine::Outside) {

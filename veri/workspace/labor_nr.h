@@ -56,6 +56,17 @@ class CLaborNrGemeinsam {
   NachText<VorschriftListe> vorschriften_;
 };
 
+// What a lab-number file says of itself: its plant field ("VERI_ID") and its
+// number ("LABORNUMMER") as CLaborNr reads them (the values outside the
+// blocks; of a key written twice the last that is not empty). Enough to tell
+// whose file it is and which number it holds without building the record.
+struct LaborNrKopf {
+  std::string veriId;
+  std::string nummer;
+  bool operator==(const LaborNrKopf&) const = default;
+};
+LaborNrKopf ReadLaborNrKopf(std::string_view bytes);
+
 class CLaborNr {
  public:
   CLaborNr();

@@ -123,14 +123,18 @@ std::string DeleteCaption() {
   return "Labornummer löschen"_cp;
 }
 
-bool RemoveLaborNr(CVeriApp& app, const CLaborNr* record, std::string& meldung) {
+LaborNrLoeschung RemoveLaborNr(CVeriApp& app, const CLaborNr* record, std::string& meldung) {
   meldung.clear();
-  if (app.DeleteLaborNr(record)) return true;
-  meldung = LaborNrIndexErrorText(app);
-  return false;
+  const LaborNrLoeschung result = app.DeleteLaborNr(record);
+  if (result == LaborNrLoeschung::DateiBleibt)
+    meldung = "Die Labornummer \""_cp + record->GetValue("LABORNUMMER") + "\" konnte nicht gelöscht werden:\n\""_cp +
+              platform::Utf8ToCp1252(record->GetPath()) +
+              "\"\n\nDie Datei ließ sich nicht umbenennen; die Labornummer bleibt erhalten."_cp;
+  else if (result == LaborNrLoeschung::IndexNichtGeschrieben)
+    meldung = LaborNrIndexErrorText(app);
+  return result;
 }
 
 std::string LaborNrIndexErrorText(const CVeriApp& app) {
-  return "Das Verzeichnis der Labornummern konnte nicht geschrieben werden:\n"_cp +
-         platform::Utf8ToCp1252(app.LaborNrIndexPath());
+  return LaborNrIndexNichtGeschriebenText(app.LaborNrIndexPath());
 }

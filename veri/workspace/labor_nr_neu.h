@@ -15,9 +15,9 @@
 
 #include "common/restrict_text.h"
 #include "veri/specs/material.h"
+#include "veri/workspace/veri_app.h"
 
 class CLaborNr;
-class CVeriApp;
 
 // Caption of the dialog's messages.
 inline constexpr const char* kLaborNrNeuCaption = "neue Labornummer";
@@ -83,8 +83,9 @@ std::string DeleteQuestion(const CLaborNr& record);
 std::string DeleteCaption();
 
 // Deletes the number (its file kept as "<path>.DELETED") and rewrites the
-// index; false with the message when the index cannot be written.
-bool RemoveLaborNr(CVeriApp& app, const CLaborNr* record, std::string& meldung);
+// index. A file that cannot be moved keeps the number as it is; that and an
+// index that cannot be written come with the German message.
+LaborNrLoeschung RemoveLaborNr(CVeriApp& app, const CLaborNr* record, std::string& meldung);
 
 // The German message for an index that could not be written.
 std::string LaborNrIndexErrorText(const CVeriApp& app);

@@ -15,6 +15,8 @@
 #include "platform/file_system.h"
 #include "platform/system_info.h"
 #include "veri/specs/system_daten.h"
+#include "veri/workspace/labor_nr_cache.h"
+#include "veri/workspace/labor_nr_dateien.h"
 #include "veri/workspace/workspace_files.h"
 
 namespace {
@@ -129,9 +131,7 @@ void CVeriApp::ExitInstance() {
   // Only an index of numbers that were really loaded: a start that ended
   // early would otherwise leave the plant with an empty index.
   if (laborNummernGeladen && !veriDatei.id.empty() && !SaveLaborNrIndex())
-    ShowMessage(
-        "Das Verzeichnis der Labornummern konnte nicht geschrieben werden:\n"_cp + ForMessage(LaborNrIndexPath()),
-        MsgIcon::Error);
+    ShowMessage(LaborNrIndexNichtGeschriebenText(LaborNrIndexPath()), MsgIcon::Error);
   laborNummern.clear();
   if (lock.held) {
     lock.Unlock();
@@ -240,80 +240,122 @@ std::unique_ptr<CLaborNr> CVeriApp::LoadLaborNrFile(const std::string& path) {
   return record;
 }
 
+namespace {
+
+// A lab-number file as the load read it.
+struct GeleseneDatei {
+  bool lesbar = false;
+  LaborNrKopf kopf;
+  std::unique_ptr<CLaborNr> record;  // the plant's, holding a number
+};
+
+}  // namespace
+
 bool CVeriApp::LoadLaborNummern() {
   const std::string folder = dataPath + "/#daten/#labornummern";
+  const std::string indexPath = LaborNrIndexPath();
   std::vector<std::string> names;
-  std::vector<std::string> paths;
   IndexState index = IndexState::Missing;
-  const bool fromIndex = ReadLaborNrIndex(LaborNrIndexPath(), names, &index);
-  if (fromIndex) {
-    // The index is a cache: the files of the folder that no plant's index
-    // names (cut off from this one by a crash, say) are read too, and those
-    // of the plant join its numbers.
-    const std::string ownIndex = LaborNrIndexName(LaborNrIndexPath());
-    const auto unlisted = FindUnlistedFiles(folder, ".labnr", {folder, ".veriLabnrs", ownIndex}, names);
-    paths.reserve(names.size() + unlisted.size());
-    for (const std::string& name : names) paths.push_back(folder + "/" + name);
-    for (const std::string& name : unlisted) paths.push_back(folder + "/" + name);
-  } else {
-    paths = FilesWithExtension(folder, ".labnr");
-  }
-  // The files are read and parsed side by side; they are registered in the
-  // order of the index (or the folder), as if read one after the other.
-  // Numbers with the same material text share one copy of it. The wait box
-  // is shown while the other threads have begun.
-  std::vector<std::unique_ptr<CLaborNr>> records(paths.size());
-  std::vector<std::string> numbers(paths.size());
-  std::vector<char> unread(paths.size(), 0);
+  if (!ReadLaborNrIndex(indexPath, names, &index)) names.clear();
+
+  // Reads a file: the plant's are read whole, and side by side; numbers with
+  // the same material text share one copy of it. A file no index names is
+  // first asked whose it is.
   CLaborNrGemeinsam gemeinsam;
-  std::shared_ptr<void> waitBox;
-  const auto showBox = [&] {
-    if (showWaitBox) waitBox = showWaitBox();
-  };
-  const unsigned threads = loadThreads ? loadThreads : LoadThreadsFor(paths.size());
-  ForEachIndex(
-      paths.size(), threads,
-      [&](size_t i) {
-        thread_local std::string bytes;
-        if (!platform::ReadFileInto(paths[i], bytes)) {
-          unread[i] = 1;
-          return;
-        }
-        auto record = std::make_unique<CLaborNr>();
-        record->SetPath(paths[i]);
-        if (!record->ParseFileBytes(bytes, veriDatei.id, vorschriften, &gemeinsam)) return;
-        numbers[i] = record->GetValue("LABORNUMMER");
-        records[i] = std::move(record);
-      },
-      showBox);
-  laborNummern.reserve(laborNummern.size() + paths.size());
-  for (size_t i = 0; i < paths.size(); ++i) {
-    if (!records[i]) {
-      // A file of the index that cannot be read now keeps its entry: only
-      // deleting a number takes it out of the index.
-      if (i < names.size() && unread[i]) laborNrIndexUngelesen.push_back(names[i]);
-      continue;
+  auto lies = [&](const std::string& path, GeleseneDatei& datei, bool kopfZuerst) {
+    thread_local std::string bytes;
+    if (!platform::ReadFileInto(path, bytes)) return;
+    datei.lesbar = true;
+    if (kopfZuerst) {
+      datei.kopf = ReadLaborNrKopf(bytes);
+      if (datei.kopf.veriId != veriDatei.id || datei.kopf.nummer.empty()) return;
     }
-    laborNrPfade.insert_or_assign(std::move(numbers[i]), std::move(paths[i]));
-    laborNummern.push_back(std::move(records[i]));
+    auto record = std::make_unique<CLaborNr>();
+    record->SetPath(path);
+    const bool eigene = record->ParseFileBytes(bytes, veriDatei.id, vorschriften, &gemeinsam);
+    datei.kopf = {record->GetValue("VERI_ID"), record->GetValue("LABORNUMMER")};
+    if (eigene && !datei.kopf.nummer.empty()) datei.record = std::move(record);
+  };
+
+  // The index's files are read on all threads. Meanwhile this thread lists
+  // the folder for the files no index names: those whose plant field was
+  // read before and is not the plant's are not read again.
+  CLaborNrCache cache(cacheFolder, indexPath);
+  LaborNrOrdner ordner;
+  std::vector<size_t> zuLesen;
+  std::vector<GeleseneDatei> gelistet(names.size());
+  std::shared_ptr<void> waitBox;
+  ForEachIndex(
+      names.size(), loadThreads ? loadThreads : LoadThreadsFor(names.size()),
+      [&](size_t i) { lies(folder + "/" + names[i], gelistet[i], false); },
+      [&] {
+        if (showWaitBox) waitBox = showWaitBox();
+        ordner = ReadLaborNrOrdner(folder, LaborNrIndexName(indexPath), names);
+        FindUngelistete(ordner);
+        if (!ordner.ungelistet.empty()) cache.Load();
+        for (size_t f : ordner.ungelistet) {
+          const LaborNrKopf* bekannt = cache.Find(ordner.files[f].name, ordner.files[f].id);
+          if (!bekannt || bekannt->veriId == veriDatei.id) zuLesen.push_back(f);
+        }
+      });
+  std::vector<GeleseneDatei> ungelistet(zuLesen.size());
+  ForEachIndex(
+      zuLesen.size(), loadThreads ? loadThreads : LoadThreadsFor(zuLesen.size()),
+      [&](size_t j) { lies(folder + "/" + ordner.files[zuLesen[j]].name, ungelistet[j], true); }, [] {});
+
+  // The files in their order decide the plant's numbers.
+  CLaborNrZuordnung zuordnung(veriDatei.id, WerkBekannt(dataPath));
+  LaborNrBefunde befunde;
+  laborNummern.reserve(laborNummern.size() + names.size() + zuLesen.size());
+  auto ordne = [&](const std::string& name, GeleseneDatei& datei, bool imIndex) {
+    const LaborNrArt art = zuordnung.Ordne(name, datei.lesbar ? &datei.kopf : nullptr);
+    const std::string path = folder + "/" + name;
+    if (art == LaborNrArt::Nummer && datei.record) {
+      laborNrPfade.insert_or_assign(datei.kopf.nummer, path);
+      laborNummern.push_back(std::move(datei.record));
+    } else if (StaysInIndex(art, imIndex)) {
+      // Not shown, but its file is there: only deleting takes its name out
+      // of the index, and its number is not given anew.
+      laborNrIndexBehalten.push_back(name);
+      if (!datei.kopf.nummer.empty()) laborNrPfade.try_emplace(datei.kopf.nummer, path);
+    }
+    befunde.Add(art, imIndex, name, datei.kopf.nummer, zuordnung.DateiDerNummer(datei.kopf.nummer));
+    return art;
+  };
+  for (size_t i = 0; i < names.size(); ++i) ordne(names[i], gelistet[i], true);
+  for (size_t j = 0; j < zuLesen.size(); ++j) {
+    const platform::FolderFile& file = ordner.files[zuLesen[j]];
+    if (IsNotThePlants(ordne(file.name, ungelistet[j], false))) cache.Merke(file.name, file.id, ungelistet[j].kopf);
   }
+  cache.SaveIfChanged(ordner.files);
   laborNummernGeladen = true;
   waitBox.reset();
+
   if (index == IndexState::Damaged)
     ShowMessage(
-        "Das Verzeichnis der Labornummern \""_cp + ForMessage(LaborNrIndexPath()) +
+        "Das Verzeichnis der Labornummern \""_cp + ForMessage(indexPath) +
             "\" ist leer, unvollständig oder nicht lesbar.\n\nDie Labornummern des Werks wurden im Ordner \""_cp +
-            ForMessage(folder) + "\" gesucht; das Verzeichnis wird beim Beenden neu geschrieben."_cp,
+            ForMessage(folder) + "\" gesucht; das Verzeichnis wird neu geschrieben."_cp,
         MsgIcon::Information);
+  if (!befunde.empty()) ShowMessage(befunde.Text(folder), MsgIcon::Information);
+  // What the folder added to the index or took from it is written at once:
+  // a report made meanwhile reads the same numbers.
+  const bool anders = index == IndexState::Damaged || LaborNrIndexNamen() != names;
+  if (lock.held && anders && !SaveLaborNrIndex())
+    ShowMessage(LaborNrIndexNichtGeschriebenText(indexPath), MsgIcon::Error);
   return true;
 }
 
-bool CVeriApp::SaveLaborNrIndex() const {
+std::vector<std::string> CVeriApp::LaborNrIndexNamen() const {
   std::vector<std::string> names;
-  names.reserve(laborNummern.size() + laborNrIndexUngelesen.size());
+  names.reserve(laborNummern.size() + laborNrIndexBehalten.size());
   for (const auto& record : laborNummern) names.push_back(LaborNrIndexName(record->GetPath()));
-  names.insert(names.end(), laborNrIndexUngelesen.begin(), laborNrIndexUngelesen.end());
-  return WriteLaborNrIndex(LaborNrIndexPath(), names);
+  names.insert(names.end(), laborNrIndexBehalten.begin(), laborNrIndexBehalten.end());
+  return names;
+}
+
+bool CVeriApp::SaveLaborNrIndex() const {
+  return WriteLaborNrIndex(LaborNrIndexPath(), LaborNrIndexNamen());
 }
 
 bool CVeriApp::AddLaborNr(std::unique_ptr<CLaborNr> record) {
@@ -322,13 +364,21 @@ bool CVeriApp::AddLaborNr(std::unique_ptr<CLaborNr> record) {
   return SaveLaborNrIndex();
 }
 
-bool CVeriApp::DeleteLaborNr(const CLaborNr* record) {
+LaborNrLoeschung CVeriApp::DeleteLaborNr(const CLaborNr* record) {
   auto it =
       std::find_if(laborNummern.begin(), laborNummern.end(), [record](const auto& p) { return p.get() == record; });
   if (it != laborNummern.end()) {
+    // A file that stays under its name would bring the number back at the
+    // next start: then nothing is deleted.
+    const std::string& path = (*it)->GetPath();
+    if (platform::KindOf(path) != platform::PathKind::Missing && !platform::RenameReplacing(path, path + ".DELETED"))
+      return LaborNrLoeschung::DateiBleibt;
     laborNrPfade.erase((*it)->GetValue("LABORNUMMER"));
-    platform::RenameReplacing((*it)->GetPath(), (*it)->GetPath() + ".DELETED");
     laborNummern.erase(it);
   }
-  return SaveLaborNrIndex();
+  return SaveLaborNrIndex() ? LaborNrLoeschung::Geloescht : LaborNrLoeschung::IndexNichtGeschrieben;
+}
+
+std::string LaborNrIndexNichtGeschriebenText(const std::string& indexPath) {
+  return "Das Verzeichnis der Labornummern konnte nicht geschrieben werden:\n"_cp + ForMessage(indexPath);
 }

@@ -18,10 +18,12 @@
 // Without an index the shared folder is scanned and only the plant's own
 // files are kept; so is it with a lab-number index that is damaged (empty,
 // cut off, unreadable), which the user is told. An index is never the
-// authority on what exists: a name whose file cannot be read at a start stays
-// in it, only deleting takes a name out, and the plant's lab-number files
-// that no plant's index names (a crash between creating a number and writing
-// the index) join its numbers at every start.
+// authority on what exists: a name whose file cannot be read or shown at a
+// start stays in it, only deleting takes a name out, and the plant's
+// lab-number files that no plant's index names (a crash between creating a
+// number and writing the index) join its numbers at every start. Which file
+// is which number's is decided by labor_nr_dateien.h; what the folder added
+// to the index or took from it is written at once.
 #include <functional>
 #include <map>
 #include <memory>
@@ -41,6 +43,16 @@
 
 // How many threads read a plant's lab-number files when there are `files`.
 unsigned LoadThreadsFor(size_t files);
+
+// How a deletion of a lab number ended.
+enum class LaborNrLoeschung {
+  Geloescht,              // file moved to "<path>.DELETED", number gone, index rewritten
+  DateiBleibt,            // the file could not be moved: nothing changed
+  IndexNichtGeschrieben,  // deleted, but the index could not be rewritten
+};
+
+// The German message for a lab-number index that could not be written.
+std::string LaborNrIndexNichtGeschriebenText(const std::string& indexPath);
 
 class CVeriApp : public CGravimoApp {
  public:
@@ -88,22 +100,27 @@ class CVeriApp : public CGravimoApp {
   // rewrites the index (its result).
   bool RemoveZeugnis(const ZEUGN_ITEM* item);
 
-  // Fills `laborNummern` from the index, else by scanning the folder, while
-  // the wait box shows (the files are being read while it is painted).
-  // Always true.
+  // Fills `laborNummern` from the index and the files no index names (all
+  // of the folder's without a whole index) while the wait box shows (the
+  // files are being read while it is painted). Files it does not show are
+  // told in one message; an index the folder differs from is rewritten at
+  // once when the plant is locked. Always true.
   bool LoadLaborNummern();
   // The lab number of the file when it belongs to the plant (registered in
   // `laborNrPfade`), else none.
   std::unique_ptr<CLaborNr> LoadLaborNrFile(const std::string& path);
   // False when the index cannot be written.
   bool SaveLaborNrIndex() const;
+  // The names it writes: those of the numbers, then those it keeps.
+  std::vector<std::string> LaborNrIndexNamen() const;
   std::string LaborNrIndexPath() const;
   // Registers, appends and rewrites the index (its result).
   bool AddLaborNr(std::unique_ptr<CLaborNr> record);
-  // Forgets the number, renames its file to "<path>.DELETED" (replacing an
-  // older one; a failure leaves the file), frees it and rewrites the index
-  // (its result).
-  bool DeleteLaborNr(const CLaborNr* record);
+  // Renames the number's file to "<path>.DELETED" (replacing an older one),
+  // then forgets and frees the number and rewrites the index. A file that
+  // cannot be moved keeps the number as it is (it would be back at the next
+  // start); a file that is gone already is no hindrance.
+  LaborNrLoeschung DeleteLaborNr(const CLaborNr* record);
 
   // Shown while the lab numbers load; the box goes when the returned token is
   // released. Unset: nothing is shown.
@@ -111,6 +128,9 @@ class CVeriApp : public CGravimoApp {
   // Threads that read the lab-number files; 0: as many as pay off
   // (LoadThreadsFor). The benchmarks compare the counts.
   unsigned loadThreads = 0;
+  // Where what was learnt of the lab-number files is kept between starts
+  // (labor_nr_cache.h); empty: nothing is kept.
+  std::string cacheFolder;
 
   // All reports of the plant, in load and creation order.
   std::vector<std::unique_ptr<ZEUGN_ITEM>> zeugnisse;
@@ -135,11 +155,13 @@ class CVeriApp : public CGravimoApp {
   // rewrite their index.
   bool laborNummernGeladen = false;
 
-  // Names in the indexes whose files could not be read at this start (moved
-  // away for a moment, a network hiccup, no permission): every rewrite of
+  // Names in the index whose files are not shown at this start: not
+  // readable (moved away for a moment, a network hiccup, no permission),
+  // damaged, without a number or a second file of a number. Every rewrite of
   // the index keeps them after the loaded ones, so the next start finds them
-  // again. A file that was read and is not the plant's is dropped.
-  std::vector<std::string> laborNrIndexUngelesen;
+  // again. A file that was read and is another plant's is dropped.
+  std::vector<std::string> laborNrIndexBehalten;
+  // The same for the report index: names whose files could not be read.
   std::vector<std::string> zeugnisIndexUngelesen;
 
  private:

@@ -1,5 +1,7 @@
 #include "veri/workspace/workspace_files.h"
 
+#include <unordered_set>
+
 #include "common/plain_file_name.h"
 #include "common/record_string.h"
 #include "platform/file_io.h"
@@ -14,9 +16,10 @@ bool ReadLaborNrIndex(const std::string& path, std::vector<std::string>& names, 
   if (state) *state = read;
   if (read != IndexState::Read) return false;
   names.clear();
+  std::unordered_set<std::string> seen;
   for (size_t i = 1; i < lines.size(); ++i) {
     std::string name = TrimmedCopy(lines[i]);
-    if (!name.empty() && CheckPlainFileName(name, path)) names.push_back(std::move(name));
+    if (!name.empty() && CheckPlainFileName(name, path) && seen.insert(name).second) names.push_back(std::move(name));
   }
   return true;
 }

@@ -9,7 +9,8 @@
 // the line "v0", then one file name per line.
 std::string LaborNrIndexPath(const std::string& dataPath, const std::string& plantId);
 // The names of the index (white space cut at both ends, empty lines skipped,
-// names that are no plain file names passed over with a note in the log);
+// a name written twice once, names that are no plain file names passed over
+// with a note in the log);
 // false when there is no whole index (`state` tells whether it is missing
 // or damaged: then the folder is scanned).
 bool ReadLaborNrIndex(const std::string& path, std::vector<std::string>& names, IndexState* state = nullptr);

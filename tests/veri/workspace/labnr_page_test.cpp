@@ -345,6 +345,72 @@ TEST_F(LabNrPageTest, LoeschenAsksKeepsTheFileAsDeletedAndSelectsTheNextRow) {
   EXPECT_EQ(messages_.Messages().size(), 3u);
 }
 
+// "Löschen" with the file movable and with its move refused (a folder in
+// the way of "<file>.DELETED", as a file held elsewhere or a sticky folder
+// refuse it): after a restart the plant shows exactly what the session
+// showed; a refused move is told, keeps the row, the file and the index
+// entry, and the number cannot be given again by "Duplizieren".
+class LabNrLoeschenTest : public LabNrPageTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LabNrLoeschenTest, TheSetAfterARestartIsTheSetTheSessionShowed) {
+  const bool refused = GetParam();
+  Open();
+  CLaborNr* record = app_.laborNummern[1].get();
+  const std::string path = record->GetPath();
+  const std::string nummer = record->GetValue("LABORNUMMER");
+  if (refused) WriteBytes(path + ".DELETED/x", "");
+  list_->SelectRow(list_->Model()->RowOf(record));
+  messages_.QueueAnswer(MsgAnswer::Yes);
+  Click("1012");
+
+  std::vector<std::string> shown = ShownNumbers();
+  std::sort(shown.begin(), shown.end());
+  ASSERT_EQ(messages_.Messages().size(), refused ? 2u : 1u) << "the question, and a refusal only when refused";
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), nummer), refused ? 1 : 0);
+  EXPECT_EQ(shown.size(), refused ? 3u : 2u);
+  EXPECT_EQ(fs::exists(path), refused);
+  const std::vector<std::string> index = Index();
+  EXPECT_EQ(std::count(index.begin(), index.end(), LaborNrIndexName(path)), refused ? 1 : 0);
+  if (refused) {
+    const Message& told = messages_.Messages()[1];
+    EXPECT_EQ(told.icon, MsgIcon::Error);
+    EXPECT_EQ(told.text, "Die Labornummer \"" + nummer + "\" konnte nicht gel\xF6scht werden:\n\"" + path +
+                             "\"\n\nDie Datei lie\xDF sich nicht umbenennen; die Labornummer bleibt erhalten.");
+    EXPECT_EQ(list_->SelectedRecord(), record) << "the row stays selected";
+
+    // Another number duplicated onto it: refused, the dialog stays open.
+    list_->SelectRow(list_->Model()->RowOf(app_.laborNummern[0].get()));
+    bool seen = false;
+    WhenShown<CLaborNrNeuDlg>(
+        [&](CLaborNrNeuDlg* dialog) {
+          NumberEdit(dialog)->SetText(nummer);
+          QTest::mouseClick(Ok(dialog), Qt::LeftButton);
+          EXPECT_TRUE(dialog->isVisible());
+          dialog->reject();
+        },
+        &seen);
+    Click("1014");
+    ASSERT_TRUE(seen);
+    ASSERT_EQ(messages_.Messages().size(), 3u);
+    EXPECT_EQ(messages_.Texts()[2], "Die Labornummer ist bereits vergeben!");
+    EXPECT_EQ(app_.laborNummern.size(), 3u);
+  }
+
+  page_.reset();
+  app_.ExitInstance();
+  CVeriApp restarted;
+  restarted.InitPathsFrom(folder_.install);
+  ASSERT_TRUE(restarted.OpenPlant(folder_.PlantPath()));
+  std::vector<std::string> after;
+  for (const auto& r : restarted.laborNummern) after.push_back(r->GetValue("LABORNUMMER"));
+  std::sort(after.begin(), after.end());
+  EXPECT_EQ(after, shown);
+  restarted.ExitInstance();
+}
+
+INSTANTIATE_TEST_SUITE_P(Move, LabNrLoeschenTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Refused" : "Movable"; });
+
 TEST_F(LabNrPageTest, MaterialAktualisierenGivesTheNumberAnotherMaterial) {
   Open();
   CLaborNr* record = app_.laborNummern[0].get();

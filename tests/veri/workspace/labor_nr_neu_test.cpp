@@ -279,7 +279,7 @@ TEST_F(LaborNrAktionen, DeletingKeepsTheFileAsDeletedAndRewritesTheIndex) {
   EXPECT_EQ(DeleteQuestion(*record), "Wollen Sie die Labornummer\n\n   \"" + nummer + "\"\n\nl\xF6schen ?");
   EXPECT_EQ(DeleteCaption(), "Labornummer l\xF6schen");
   std::string meldung;
-  ASSERT_TRUE(RemoveLaborNr(app_, record, meldung));
+  ASSERT_EQ(RemoveLaborNr(app_, record, meldung), LaborNrLoeschung::Geloescht);
   EXPECT_FALSE(fs::exists(path));
   EXPECT_TRUE(fs::exists(path + ".DELETED"));
   EXPECT_EQ(app_.laborNummern.size(), 2u);
@@ -288,7 +288,7 @@ TEST_F(LaborNrAktionen, DeletingKeepsTheFileAsDeletedAndRewritesTheIndex) {
 
   fs::remove(folder_.LaborNrIndex());
   fs::create_directory(folder_.LaborNrIndex());
-  EXPECT_FALSE(RemoveLaborNr(app_, app_.laborNummern[0].get(), meldung));
+  EXPECT_EQ(RemoveLaborNr(app_, app_.laborNummern[0].get(), meldung), LaborNrLoeschung::IndexNichtGeschrieben);
   EXPECT_NE(meldung.find("Verzeichnis der Labornummern"), std::string::npos);
 }
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -247,7 +248,7 @@ TEST_F(VeriAppTest, APathWithBlanksOpensAndLocksUnderThePlantFileName) {
   app.ExitInstance();
 }
 
-TEST_F(VeriAppTest, WithoutIndexOnlyThePlantsOwnNumbersAreLoadedAndTheIndexIsWrittenAtExit) {
+TEST_F(VeriAppTest, WithoutIndexOnlyThePlantsOwnNumbersAreLoadedAndTheIndexIsWrittenAtOnce) {
   fs::remove(folder_.LaborNrIndex());
   ASSERT_TRUE(folder_.AddPlant(PlantFolder::kOtherPlantId,
                                "Kieswerk S\xFC"
@@ -267,7 +268,7 @@ TEST_F(VeriAppTest, WithoutIndexOnlyThePlantsOwnNumbersAreLoadedAndTheIndexIsWri
     CVeriApp app;
     ASSERT_TRUE(Open(app, folder_.PlantPath()));
     ASSERT_EQ(app.laborNummern.size(), 6u);
-    EXPECT_FALSE(fs::exists(folder_.LaborNrIndex())) << "loading writes no index";
+    EXPECT_EQ(IndexNames(folder_.LaborNrIndex()), own) << "written by the start, which found the numbers";
     app.ExitInstance();
   }
   EXPECT_EQ(ReadBytes(folder_.LaborNrIndex()).substr(0, 4), "v0\r\n");
@@ -458,6 +459,197 @@ TEST_F(VeriAppTest, NamesFromFilesThatLeadOutOfTheDataFolderAreNeverFollowed) {
                                       "Veri kann nicht gestartet werden.");
 }
 
+// Stray and damaged files in the shared folder: one row per number; a file
+// not shown is told once, by name, in the one message of the start, at every
+// start; a damaged file of the index keeps its name there and its number
+// cannot be given anew.
+struct StrayFile {
+  const char* name;
+  // Prepares the plant's folder (its index's names given); the told file.
+  std::function<std::string(const PlantFolder&, const std::vector<std::string>&)> prepare;
+  size_t rows;
+  bool keptInIndex;
+  std::string toldNumber;  // the number named with the file ("" none)
+
+  friend void PrintTo(const StrayFile& c, std::ostream* os) { *os << c.name; }
+};
+
+// The file of the index at the place, with a change of its text.
+std::string ChangeListed(const PlantFolder& f, const std::vector<std::string>& names, size_t place,
+                         const std::function<void(std::string&)>& change) {
+  const std::string path = f.LaborNrFolder() + "/" + names[place];
+  std::string bytes = ReadBytes(path);
+  change(bytes);
+  WriteBytes(path, bytes);
+  return names[place];
+}
+
+std::string NumberIn(const std::string& bytes) {
+  const size_t at = bytes.find("LABORNUMMER=") + 12;
+  return bytes.substr(at, bytes.find('\r', at) - at);
+}
+
+class StrayFileTest : public VeriAppTest, public ::testing::WithParamInterface<StrayFile> {};
+
+TEST_P(StrayFileTest, OneRowPerNumberEachFileToldOnceTheIndexKeepsItsDamagedNames) {
+  const StrayFile& c = GetParam();
+  std::vector<std::string> names;
+  ASSERT_TRUE(ReadLaborNrIndex(folder_.LaborNrIndex(), names));
+  const std::string told = c.prepare(folder_, names);
+  for (int start = 1; start <= 2; ++start) {
+    SCOPED_TRACE("start " + std::to_string(start));
+    MessageCapture messages;
+    CVeriApp app;
+    ASSERT_TRUE(Open(app, folder_.PlantPath()));
+    std::set<std::string> numbers;
+    for (const auto& record : app.laborNummern) numbers.insert(record->GetValue("LABORNUMMER"));
+    EXPECT_EQ(app.laborNummern.size(), c.rows);
+    EXPECT_EQ(numbers.size(), c.rows) << "no number twice";
+    EXPECT_FALSE(numbers.count("")) << "no row without a number";
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    const std::string text = messages.Texts()[0];
+    EXPECT_EQ(messages.Messages()[0].icon, MsgIcon::Information);
+    const std::string quoted = "\"" + told + "\"";
+    ASSERT_NE(text.find(quoted), std::string::npos) << text;
+    EXPECT_EQ(text.find(quoted, text.find(quoted) + 1), std::string::npos) << "named once\n" << text;
+    if (!c.toldNumber.empty()) {
+      EXPECT_NE(text.find(c.toldNumber), std::string::npos) << text;
+      EXPECT_TRUE(app.laborNrPfade.count(c.toldNumber)) << "its number is taken";
+    }
+    app.ExitInstance();
+    EXPECT_EQ(IndexNames(folder_.LaborNrIndex()).count(told), c.keptInIndex ? 1u : 0u);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StrayFileTest,
+                         ::testing::Values(StrayFile{"CopyOfAListedFileUnderAnotherName",
+                                                     [](const PlantFolder& f, const std::vector<std::string>& names) {
+                                                       const std::string copy =
+                                                           names[1].substr(0, names[1].size() - 6) + " (Kopie).labnr";
+                                                       fs::copy_file(f.LaborNrFolder() + "/" + names[1],
+                                                                     f.LaborNrFolder() + "/" + copy);
+                                                       return copy;
+                                                     },
+                                                     6, false, "23-002"},
+                                           StrayFile{"FileWithOnlyThePlantId",
+                                                     [](const PlantFolder& f, const std::vector<std::string>&) {
+                                                       WriteBytes(f.LaborNrFolder() + "/#991231235959.labnr",
+                                                                  "VERI_ID=230103080000\r\n");
+                                                       return std::string("#991231235959.labnr");
+                                                     },
+                                                     6, false, ""},
+                                           StrayFile{"EmptyListedFile",
+                                                     [](const PlantFolder& f, const std::vector<std::string>& names) {
+                                                       return ChangeListed(f, names, 2,
+                                                                           [](std::string& b) { b.clear(); });
+                                                     },
+                                                     5, true, ""},
+                                           StrayFile{"JunkInAListedFile",
+                                                     [](const PlantFolder& f, const std::vector<std::string>& names) {
+                                                       return ChangeListed(f, names, 3, [](std::string& b) {
+                                                         b = std::string("\x00\x01\xFF\xFE", 4) +
+                                                             "PK\x03\x04 kein Text\r\n=\r\n";
+                                                       });
+                                                     },
+                                                     5, true, ""},
+                                           StrayFile{"PlantFieldMissing",
+                                                     [](const PlantFolder& f, const std::vector<std::string>& names) {
+                                                       return ChangeListed(f, names, 4, [](std::string& b) {
+                                                         const size_t at = b.find("VERI_ID=");
+                                                         b.erase(at, b.find('\n', at) + 1 - at);
+                                                       });
+                                                     },
+                                                     5, true, "23-005"},
+                                           StrayFile{"PlantFieldMisspelt",
+                                                     [](const PlantFolder& f, const std::vector<std::string>& names) {
+                                                       return ChangeListed(f, names, 5, [](std::string& b) {
+                                                         b.replace(b.find("VERI_ID="), 8, "VERI-ID=");
+                                                       });
+                                                     },
+                                                     5, true, "23-006"},
+                                           StrayFile{"PlantIdNamingNoPlant",
+                                                     [](const PlantFolder& f, const std::vector<std::string>& names) {
+                                                       return ChangeListed(f, names, 0, [](std::string& b) {
+                                                         b.replace(b.find("VERI_ID=230103080000"), 20,
+                                                                   "VERI_ID=23010308000");
+                                                       });
+                                                     },
+                                                     5, true, "23-001"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(VeriAppTest, TheIndexIsRewrittenAtTheStartOnlyWhenTheFolderDiffersFromIt) {
+  ASSERT_TRUE(folder_.AddPlant(PlantFolder::kOtherPlantId, "Kieswerk Ost", 2, true));
+  std::vector<std::string> names, other;
+  ASSERT_TRUE(ReadLaborNrIndex(folder_.LaborNrIndex(), names));
+  ASSERT_TRUE(ReadLaborNrIndex(folder_.LaborNrIndex(PlantFolder::kOtherPlantId), other));
+  auto identity = [&] {
+    std::string bytes;
+    platform::FileIdentity id;
+    EXPECT_TRUE(platform::ReadFileBytes(folder_.LaborNrIndex(), bytes, id));
+    return id;
+  };
+  {
+    const platform::FileIdentity before = identity();
+    CVeriApp app;
+    ASSERT_TRUE(Open(app, folder_.PlantPath()));
+    EXPECT_EQ(identity(), before) << "nothing to add or take";
+    app.ExitInstance();
+  }
+  // The newest number cut off the index, another plant's file in it: both
+  // set right while `veri` runs, before any change or its end.
+  std::string index = "v0\r\n";
+  for (size_t i = 0; i + 1 < names.size(); ++i) index += names[i] + "\r\n";
+  WriteBytes(folder_.LaborNrIndex(), index + other[0] + "\r\n");
+  CVeriApp app;
+  ASSERT_TRUE(Open(app, folder_.PlantPath()));
+  EXPECT_EQ(ReadBytes(folder_.LaborNrIndex()), index + names.back() + "\r\n");
+  app.ExitInstance();
+  EXPECT_TRUE(messages_.Empty());
+}
+
+TEST_F(VeriAppTest, AForeignFileNoIndexNamesIsReadOnceAndAgainWhenItIsAnotherFile) {
+  // Another plant without its index: its files are the plant's to look at.
+  ASSERT_TRUE(folder_.AddPlant(PlantFolder::kOtherPlantId, "Kieswerk Ost", 3, false));
+  testing_support::TempDir cache;
+  std::vector<std::string> names, foreign;
+  ASSERT_TRUE(ReadLaborNrIndex(folder_.LaborNrIndex(), names));
+  for (const std::string& name : FileNames(folder_.LaborNrFolder(), ".labnr"))
+    if (std::find(names.begin(), names.end(), name) == names.end()) foreign.push_back(name);
+  ASSERT_EQ(foreign.size(), 3u);
+  // The bytes of a new number of the plant.
+  auto ours = [&](size_t i) {
+    std::string bytes = ReadBytes(folder_.LaborNrFolder() + "/" + names[i]);
+    bytes.replace(bytes.find("LABORNUMMER="), 12, "LABORNUMMER=neu-");
+    return bytes;
+  };
+  auto inPlace = [&](const std::string& name, const std::string& bytes) {
+    std::ofstream file(folder_.LaborNrFolder() + "/" + name, std::ios::binary | std::ios::trunc);
+    file << bytes;
+  };
+  auto start = [&] {
+    CVeriApp app;
+    app.cacheFolder = cache.str();
+    EXPECT_TRUE(Open(app, folder_.PlantPath()));
+    const size_t rows = app.laborNummern.size();
+    app.ExitInstance();
+    return rows;
+  };
+  EXPECT_EQ(start(), 6u);
+  // Changed in place, a file is still the one the listing gave: what was
+  // read of it holds, it is not read again.
+  inPlace(foreign[0], ours(0));
+  EXPECT_EQ(start(), 6u);
+  // What was learnt, damaged, is as nothing: every file is read again.
+  for (const auto& entry : fs::directory_iterator(cache.str())) WriteBytes(entry.path().string(), "x");
+  EXPECT_EQ(start(), 7u);
+  // Written anew under its name, a file is another one: read again.
+  inPlace(foreign[1], ours(1));
+  EXPECT_EQ(start(), 7u);
+  ASSERT_TRUE(platform::WriteFileAtomically(folder_.LaborNrFolder() + "/" + foreign[1], ours(1)));
+  EXPECT_EQ(start(), 8u);
+  EXPECT_TRUE(messages_.Empty());
+}
+
 TEST_F(VeriAppTest, ManyNumbersLoadInTheOrderOfTheIndex) {
   PlantFolder many;
   ASSERT_TRUE(many.AddPlant(PlantFolder::kPlantId, "Kieswerk Nord", 100, true));
@@ -487,7 +679,7 @@ TEST_F(VeriAppTest, NumbersAddedAndDeletedKeepTheIndexInStep) {
   const std::string number = app.laborNummern[1]->GetValue("LABORNUMMER");
   auto copy = std::make_unique<CLaborNr>(*app.laborNummern[1]);
 
-  EXPECT_TRUE(app.DeleteLaborNr(app.laborNummern[1].get()));
+  EXPECT_EQ(app.DeleteLaborNr(app.laborNummern[1].get()), LaborNrLoeschung::Geloescht);
   EXPECT_EQ(app.laborNummern.size(), 5u);
   EXPECT_FALSE(app.laborNrPfade.count(number));
   EXPECT_FALSE(fs::exists(path));

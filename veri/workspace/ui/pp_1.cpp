@@ -100,12 +100,14 @@ void CPP_1::DeleteLaborNr() {
       MsgAnswer::Yes)
     return;
   const int viewRow = list_->ViewRow(row);
-  list_->DeleteRow(row);
   std::string meldung;
-  RemoveLaborNr(app_, record, meldung);
-  // The row now at the same place, else the one before it.
-  const int rows = list_->SortModel()->rowCount();
-  if (rows > 0) list_->SelectRow(list_->SourceRow(std::min(viewRow, rows - 1)));
+  // A number whose file stays keeps its row.
+  if (RemoveLaborNr(app_, record, meldung) != LaborNrLoeschung::DateiBleibt) {
+    list_->DeleteRow(row);
+    // The row now at the same place, else the one before it.
+    const int rows = list_->SortModel()->rowCount();
+    if (rows > 0) list_->SelectRow(list_->SourceRow(std::min(viewRow, rows - 1)));
+  }
   ReportFailedWrite(meldung);
 }
 
