@@ -400,7 +400,8 @@ namespace {
 // Holds the take-over token of a file: "." + its name + ".gravimo-takeover",
 // created exclusively, held (flock) while the caller works and removed after.
 // A token nobody on this computer holds that this computer wrote, or one older
-// than a minute, is a crash's leftover and goes.
+// than a minute, is a crash's leftover and goes. What can never go (a folder
+// at the name) fails the take-over at once.
 class TakeOverToken {
  public:
   explicit TakeOverToken(const fs::path& path)
@@ -415,7 +416,8 @@ class TakeOverToken {
 
   enum class Result { Held, Busy, Failed };
 
-  // Waits up to the limit while another caller holds the token.
+  // Waits up to the limit while another caller holds the token; Failed at
+  // once when the name can never be had.
   Result Take(std::chrono::milliseconds limit) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     for (;;) {
@@ -430,36 +432,47 @@ class TakeOverToken {
         continue;
       }
       if (errno != EEXIST) return Result::Failed;
-      RemoveIfLeftOver();
+      const Found found = RemoveIfLeftOver();
+      if (found == Found::Stuck) return Result::Failed;
       if (std::chrono::steady_clock::now() > deadline) return Result::Busy;
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
   }
 
  private:
+  // What sat at the token's name: it is gone now, it is held by a take-over
+  // that may still end, or it stays for good (a folder, or what this user may
+  // not remove in a sticky folder): waiting for it would only delay the
+  // caller, who asks again and again.
+  enum class Found { Gone, Held, Stuck };
+
   // Anything else at the name, a link or a pipe, is no token of ours: only
   // the name goes, what it leads to is never opened.
-  void RemoveIfLeftOver() {
+  Found RemoveIfLeftOver() {
     struct stat st {};
-    if (lstat(name_.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return;
-    if (!S_ISREG(st.st_mode)) {
-      ::unlink(name_.c_str());
-      return;
-    }
+    if (lstat(name_.c_str(), &st) != 0) return errno == ENOENT ? Found::Gone : Found::Held;
+    if (S_ISDIR(st.st_mode)) return Found::Stuck;
+    if (!S_ISREG(st.st_mode)) return Unlinked();
     int fd = ::open(name_.c_str(), kFoundName);
-    if (fd < 0) return;
+    if (fd < 0) return errno == ENOENT ? Found::Gone : Found::Held;
+    Found found = Found::Held;
     std::string holder;
     char buffer[256];
     ssize_t n = 0;
-    if (flock(fd, LOCK_EX | LOCK_NB) == 0 && IsFileAt(fd, name_) && fstat(fd, &st) == 0 &&
-        (n = ::pread(fd, buffer, sizeof buffer, 0)) >= 0) {
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0 && fstat(fd, &st) == 0 && (n = ::pread(fd, buffer, sizeof buffer, 0)) >= 0) {
       holder.assign(buffer, static_cast<size_t>(n));
       const bool ownComputer = holder == ComputerName() + "\n";
       const bool old = std::time(nullptr) - st.st_mtime > 60;
-      if (ownComputer || old) ::unlink(name_.c_str());
+      if (!IsFileAt(fd, name_))
+        found = Found::Gone;
+      else if (ownComputer || old)
+        found = Unlinked();
     }
     ::close(fd);
+    return found;
   }
+
+  Found Unlinked() const { return ::unlink(name_.c_str()) == 0 || errno == ENOENT ? Found::Gone : Found::Stuck; }
 
   std::string name_;
   int fd_ = -1;

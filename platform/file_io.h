@@ -119,7 +119,9 @@ enum class ReplaceResult { Replaced, Changed, Failed };
 // Replaces the file crash-safe with the bytes, but only while it is still the
 // file that was read (same identity, same bytes): of several programs that
 // read the same file and replace it, exactly one does; the others get Changed
-// and read again. Failed when the new file cannot be written.
+// and read again. Failed when the new file cannot be written, or when what
+// sits at the take-over token's name (a folder, something another user placed
+// in a sticky folder) can never be removed: asking again would not help.
 ReplaceResult ReplaceFileIfUnchanged(const fs::path& path, const FileIdentity& read, std::string_view readBytes,
                                      std::string_view bytes);
 

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "platform/file_io.h"
+#include "platform/file_system.h"
 #include "tests/platform/write_slots.h"
 #include "tests/support/temp_dir.h"
 
@@ -223,6 +224,48 @@ TEST(FileIo, WhatSitsAtATakeOverTokensNameNeitherLeadsElsewhereNorStopsTheTakeOv
   }
 }
 
+// What can never leave the token's name fails the take-over: Changed would
+// make the caller read and ask again, each time after waiting for the token.
+TEST(FileIo, WhatCanNeverLeaveATakeOverTokensNameFailsTheTakeOver) {
+  struct Case {
+    Placed what;
+    bool byAnotherUserInAStickyFolder;
+  };
+  for (const Case& c : {Case{Placed::Folder, false}, Case{Placed::LinkToFileOutside, true}, Case{Placed::Pipe, true}}) {
+    SCOPED_TRACE(std::string(Name(c.what)) + (c.byAnotherUserInAStickyFolder ? ", another user's, sticky folder" : ""));
+    if (c.byAnotherUserInAStickyFolder && geteuid() != 0) {
+      std::cout << "not run: " << Name(c.what) << " (only root may run a test as two other users)\n";
+      continue;
+    }
+    TempDir dir;
+    const Scene scene(dir);
+    const std::string lock = scene.data + "/l.lck", token = scene.data + "/.l.lck.gravimo-takeover";
+    std::optional<uid_t> taker;
+    if (c.byAnotherUserInAStickyFolder) {
+      taker = kSaver;
+      chmod(dir.str().c_str(), 0755);
+      chmod(scene.data.c_str(), 01777);
+      ASSERT_EQ(InChild(kPlacer, [&] { return Place(c.what, token, scene); }), Ended::Done);
+    } else {
+      ASSERT_TRUE(Place(c.what, token, scene));
+    }
+    ASSERT_EQ(InChild(taker, [&] { return platform::WriteFileAtomically(lock, "old"); }), Ended::Done);
+
+    EXPECT_EQ(InChild(taker,
+                      [&] {
+                        std::string read;
+                        platform::FileIdentity identity;
+                        return platform::ReadFileBytes(lock, read, identity) &&
+                               platform::ReplaceFileIfUnchanged(lock, identity, read, "mine") ==
+                                   platform::ReplaceResult::Failed;
+                      }),
+              Ended::Done)
+        << "the take-over says it failed";
+    EXPECT_EQ(ReadBytes(lock), "old");
+    ExpectOutsideUnchanged(scene);
+  }
+}
+
 TEST(FileIo, AReaderRefusesWhatIsNoFileWithoutWaitingOnIt) {
   for (Placed what : {Placed::Pipe, Placed::Folder}) {
     SCOPED_TRACE(Name(what));
@@ -234,7 +277,7 @@ TEST(FileIo, AReaderRefusesWhatIsNoFileWithoutWaitingOnIt) {
                       [&] {
                         std::string bytes;
                         platform::FileIdentity identity;
-                        return !platform::ReadFileBytes(path, bytes) &&
+                        return !platform::IsReadableFile(path) && !platform::ReadFileBytes(path, bytes) &&
                                !platform::ReadFileBytes(path, bytes, identity) &&
                                !platform::CopyFileAtomically(path, scene.data + "/copy");
                       }),
