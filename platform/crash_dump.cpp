@@ -3,6 +3,7 @@
 #include <execinfo.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -59,9 +60,26 @@ const char* SignalName(int signal) {
   }
 }
 
+// The dump file, emptied. The current directory is the shared data folder:
+// an earlier dump of this user is written over, but nothing else found at
+// the name is written into, neither the file a link there leads to nor a
+// pipe (the open does not wait for its other end) nor another name of a file
+// nor a file of another user. Such a name is removed (a link loses only
+// itself) and the dump made new. -1 when it cannot be had.
+int OpenDumpFile() {
+  int fd = ::open(g_dumpFileName, O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+  struct stat st {};
+  if (fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_nlink == 1 &&
+      ftruncate(fd, 0) == 0)
+    return fd;
+  if (fd >= 0) ::close(fd);
+  ::unlink(g_dumpFileName);
+  return ::open(g_dumpFileName, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+}
+
 // Writes the dump; false when the file cannot be created.
 bool WriteCrashDump(const char* reason, int signal, const void* address) {
-  int fd = ::open(g_dumpFileName, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  int fd = OpenDumpFile();
   if (fd < 0) return false;
   WriteText(fd, "Gravimo crash dump\nprogram: ");
   WriteText(fd, g_programFile);

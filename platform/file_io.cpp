@@ -40,12 +40,19 @@ mode_t DefaultFileMode() {
   return 0666 & ~mask;
 }
 
+// A name a writer finds in the data folder (a slot, a token) is opened only
+// this way: a link at it is not followed (ELOOP) and a pipe does not wait
+// for its other end.
+constexpr int kFoundName = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+
 // The file's bytes into `into` (its memory is reused) and its status, both
-// of the one file opened. On failure `into` holds anything.
+// of the one file opened. On failure `into` holds anything. Only a file is
+// read: a pipe placed at a data file's name is opened without waiting for
+// its other end and refused, as a folder is.
 bool ReadWithStatus(const char* path, std::string& into, struct stat& st) {
-  int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+  int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
-  if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
     return false;
   }
@@ -167,74 +174,67 @@ std::string TemporarySlotName(const fs::path& path, Slots slots, int slot) {
   return FolderOf(path) / (prefix + SlotSuffix() + std::to_string(slot));
 }
 
-// Whether the open file is the one the name leads to now.
+// Whether the open file is the one the name itself leads to now (a link at
+// the name is not the file it leads to).
 bool IsFileAt(int fd, const std::string& name) {
   struct stat open {
   }, named{};
-  return fstat(fd, &open) == 0 && stat(name.c_str(), &named) == 0 && open.st_dev == named.st_dev &&
+  return fstat(fd, &open) == 0 && lstat(name.c_str(), &named) == 0 && open.st_dev == named.st_dev &&
          open.st_ino == named.st_ino;
 }
 
-// Whether the open file has other names beside its slot: a creation cut off
-// between linking its file to the new name and removing the slot. Writing
-// into it would write into that file.
-bool HasOtherNames(int fd) {
+// Frees a slot of what sits there when it is no running write's file: a
+// crash's leftover (a second name of a file loses only that name), or
+// anything no write of ours makes, a link, a pipe, a socket, which is never
+// opened: unlink takes the name, never what a link leads to. A folder, a
+// file another write holds or that cannot be opened to tell, and a name this
+// user may not remove (a sticky folder) stay: the writer takes another slot.
+// True when the slot is free afterwards.
+bool FreeSlot(const std::string& name) {
   struct stat st {};
-  return fstat(fd, &st) != 0 || st.st_nlink > 1;
-}
-
-// Removes the slot file when nobody holds it (a crash's leftover); a slot
-// that is a second name of a file loses only that name. True when the slot
-// is free afterwards.
-bool RemoveIfLeftOver(const std::string& name) {
-  int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  if (lstat(name.c_str(), &st) != 0) return errno == ENOENT;
+  if (S_ISDIR(st.st_mode)) return false;
+  if (!S_ISREG(st.st_mode)) return ::unlink(name.c_str()) == 0 || errno == ENOENT;
+  int fd = ::open(name.c_str(), kFoundName);
   if (fd < 0) return errno == ENOENT;
-  bool removed = flock(fd, LOCK_EX | LOCK_NB) == 0 && IsFileAt(fd, name) && ::unlink(name.c_str()) == 0;
+  const bool freed = flock(fd, LOCK_EX | LOCK_NB) == 0 && IsFileAt(fd, name) && ::unlink(name.c_str()) == 0;
   ::close(fd);
-  return removed;
+  return freed;
 }
 
-// The slot file of the name, held (flock) by this process: a new one, or a
-// leftover of a crash, emptied. -1 when the slot is taken by a running write
-// or cannot be had; `folderFailed` tells a folder that cannot be written.
+// A new slot file of the name, held (flock) by this process; what sits in the
+// slot is freed first. A writer writes only into a file it made itself: never
+// into one it found, which may be a link to a file elsewhere, a pipe or a
+// second name of a data file. -1 when the slot is taken by a running write or
+// cannot be had; `folderFailed` tells a folder that cannot be written.
 int HoldSlot(const std::string& name, bool& folderFailed) {
   for (int attempt = 0; attempt < 2; ++attempt) {
+    // O_EXCL makes a new file or fails: it follows no link at the name.
     int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) {
-      if (errno != EEXIST) {
-        folderFailed = true;
-        return -1;
-      }
-      fd = ::open(name.c_str(), O_RDWR | O_CLOEXEC);
-      if (fd < 0) return -1;
-    }
-    // Another writer may have taken the new file over between its creation
-    // and the flock; then it is that writer's now.
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0 || !IsFileAt(fd, name)) {
+    if (fd >= 0) {
+      // Another writer may have taken the new file for a leftover between its
+      // creation and the flock; then it is gone or that writer's.
+      if (flock(fd, LOCK_EX | LOCK_NB) == 0 && IsFileAt(fd, name) && fchmod(fd, DefaultFileMode()) == 0) return fd;
       ::close(fd);
       return -1;
     }
-    if (!HasOtherNames(fd)) {
-      if (ftruncate(fd, 0) == 0 && fchmod(fd, DefaultFileMode()) == 0) return fd;
-      ::close(fd);
+    if (errno != EEXIST) {
+      folderFailed = true;
       return -1;
     }
-    // A second name of another file: only the name goes, then the slot is
-    // made anew.
-    const bool unlinked = ::unlink(name.c_str()) == 0;
-    ::close(fd);
-    if (!unlinked) return -1;
+    if (!FreeSlot(name)) return -1;
   }
   return -1;
 }
 
-// Removes the slot files of the target after `slot` that a crash left, up to
-// the first free slot.
+// Frees the slots of the target after `slot` that a crash left, up to the
+// first empty slot.
 void RemoveLeftoverSlots(const fs::path& path, int slot) {
   for (int next = slot + 1; next < kTemporarySlots; ++next) {
     const std::string name = TemporarySlotName(path, Slots::OfTarget, next);
-    if (::access(name.c_str(), F_OK) != 0 && errno == ENOENT) return;
-    RemoveIfLeftOver(name);
+    struct stat st {};
+    if (lstat(name.c_str(), &st) != 0 && errno == ENOENT) return;
+    FreeSlot(name);
   }
 }
 
@@ -303,8 +303,7 @@ class TemporaryBeside {
   // crashed in; its next ordinary write cleans up.
   void RemoveLeftoverCreations() const {
     if (!FlushEachWrite()) return;
-    for (int slot = 0; slot < kTemporarySlots; ++slot)
-      RemoveIfLeftOver(TemporarySlotName(path_, Slots::OfFolder, slot));
+    for (int slot = 0; slot < kTemporarySlots; ++slot) FreeSlot(TemporarySlotName(path_, Slots::OfFolder, slot));
   }
 
   fs::path path_;
@@ -401,7 +400,8 @@ namespace {
 // Holds the take-over token of a file: "." + its name + ".gravimo-takeover",
 // created exclusively, held (flock) while the caller works and removed after.
 // A token nobody on this computer holds that this computer wrote, or one older
-// than a minute, is a crash's leftover and goes.
+// than a minute, is a crash's leftover and goes. What can never go (a folder
+// at the name) fails the take-over at once.
 class TakeOverToken {
  public:
   explicit TakeOverToken(const fs::path& path)
@@ -416,7 +416,8 @@ class TakeOverToken {
 
   enum class Result { Held, Busy, Failed };
 
-  // Waits up to the limit while another caller holds the token.
+  // Waits up to the limit while another caller holds the token; Failed at
+  // once when the name can never be had.
   Result Take(std::chrono::milliseconds limit) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     for (;;) {
@@ -431,29 +432,47 @@ class TakeOverToken {
         continue;
       }
       if (errno != EEXIST) return Result::Failed;
-      RemoveIfLeftOver();
+      const Found found = RemoveIfLeftOver();
+      if (found == Found::Stuck) return Result::Failed;
       if (std::chrono::steady_clock::now() > deadline) return Result::Busy;
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
   }
 
  private:
-  void RemoveIfLeftOver() {
-    int fd = ::open(name_.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd < 0) return;
+  // What sat at the token's name: it is gone now, it is held by a take-over
+  // that may still end, or it stays for good (a folder, or what this user may
+  // not remove in a sticky folder): waiting for it would only delay the
+  // caller, who asks again and again.
+  enum class Found { Gone, Held, Stuck };
+
+  // Anything else at the name, a link or a pipe, is no token of ours: only
+  // the name goes, what it leads to is never opened.
+  Found RemoveIfLeftOver() {
     struct stat st {};
+    if (lstat(name_.c_str(), &st) != 0) return errno == ENOENT ? Found::Gone : Found::Held;
+    if (S_ISDIR(st.st_mode)) return Found::Stuck;
+    if (!S_ISREG(st.st_mode)) return Unlinked();
+    int fd = ::open(name_.c_str(), kFoundName);
+    if (fd < 0) return errno == ENOENT ? Found::Gone : Found::Held;
+    Found found = Found::Held;
     std::string holder;
     char buffer[256];
     ssize_t n = 0;
-    if (flock(fd, LOCK_EX | LOCK_NB) == 0 && IsFileAt(fd, name_) && fstat(fd, &st) == 0 &&
-        (n = ::pread(fd, buffer, sizeof buffer, 0)) >= 0) {
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0 && fstat(fd, &st) == 0 && (n = ::pread(fd, buffer, sizeof buffer, 0)) >= 0) {
       holder.assign(buffer, static_cast<size_t>(n));
       const bool ownComputer = holder == ComputerName() + "\n";
       const bool old = std::time(nullptr) - st.st_mtime > 60;
-      if (ownComputer || old) ::unlink(name_.c_str());
+      if (!IsFileAt(fd, name_))
+        found = Found::Gone;
+      else if (ownComputer || old)
+        found = Unlinked();
     }
     ::close(fd);
+    return found;
   }
+
+  Found Unlinked() const { return ::unlink(name_.c_str()) == 0 || errno == ENOENT ? Found::Gone : Found::Stuck; }
 
   std::string name_;
   int fd_ = -1;
@@ -600,10 +619,14 @@ bool LinkFolder(const fs::path& target, const fs::path& link) {
 }
 
 bool MakeExecutable(const fs::path& path) {
-  std::error_code ec;
-  fs::permissions(path, fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec, fs::perm_options::add,
-                  ec);
-  return !ec;
+  // The name is taken as it is: a link placed at it in a shared folder gives
+  // the permission to no file elsewhere.
+  const int fd = ::open(path.c_str(), kFoundName);
+  if (fd < 0) return false;
+  struct stat st {};
+  const bool made = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && fchmod(fd, (st.st_mode & 07777) | 0111) == 0;
+  ::close(fd);
+  return made;
 }
 
 }  // namespace platform

@@ -8,6 +8,11 @@
 // A new file (CreateFileExclusively) is made in a slot of its folder,
 // ".gravimo-tmp." + the computer's name + "." + a slot number, which every
 // write into that folder removes when a crash left it.
+// The data folder may be shared with other users: a writer writes only into
+// a temporary file it has just made (O_EXCL), never into what it finds at a
+// slot's name. What it finds there (a link, a pipe, a leftover) loses its
+// name, or the writer takes another slot; nothing found is followed or
+// waited on.
 // Text files hold Windows-1252 bytes with CR LF line ends on disk; in memory a
 // line ends with "\n" alone. Readers accept CR LF and LF.
 #include <filesystem>
@@ -19,7 +24,8 @@ namespace platform {
 
 namespace fs = std::filesystem;
 
-// Whole file as bytes; false when it cannot be read.
+// Whole file as bytes; false when it cannot be read or is no file (a folder,
+// a pipe: the read never waits for a pipe's other end).
 bool ReadFileBytes(const fs::path& path, std::string& bytes);
 
 // Which file a name led to (not what it holds): a file replaced under the
@@ -113,7 +119,9 @@ enum class ReplaceResult { Replaced, Changed, Failed };
 // Replaces the file crash-safe with the bytes, but only while it is still the
 // file that was read (same identity, same bytes): of several programs that
 // read the same file and replace it, exactly one does; the others get Changed
-// and read again. Failed when the new file cannot be written.
+// and read again. Failed when the new file cannot be written, or when what
+// sits at the take-over token's name (a folder, something another user placed
+// in a sticky folder) can never be removed: asking again would not help.
 ReplaceResult ReplaceFileIfUnchanged(const fs::path& path, const FileIdentity& read, std::string_view readBytes,
                                      std::string_view bytes);
 
@@ -168,7 +176,8 @@ bool EnsurePrivateFolders(const fs::path& path);
 bool LinkFolder(const fs::path& target, const fs::path& link);
 
 // Adds the execute permission for everyone (a script written for running by
-// hand); false when it cannot be set.
+// hand); false when it cannot be set or the name is no file (a link is not
+// followed).
 bool MakeExecutable(const fs::path& path);
 
 }  // namespace platform

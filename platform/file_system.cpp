@@ -1,7 +1,10 @@
 #include "platform/file_system.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
-#include <fstream>
 #include <system_error>
 
 namespace platform {
@@ -47,8 +50,13 @@ std::optional<std::uintmax_t> FileSize(const fs::path& path) {
 }
 
 bool IsReadableFile(const fs::path& path) {
-  std::ifstream probe(path, std::ios::binary);
-  return probe && KindOf(path) != PathKind::Folder;
+  // A pipe placed at the name is opened without waiting for its other end.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  const bool file = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  ::close(fd);
+  return file;
 }
 
 std::vector<FolderEntry> ListFolder(const fs::path& folder) {

@@ -25,7 +25,8 @@ bool NameTaken(const fs::path& path);
 // The size of a file; none when it cannot be told.
 std::optional<std::uintmax_t> FileSize(const fs::path& path);
 
-// True when the path opens for reading and is no folder.
+// True when the path opens for reading and is a file (no folder, no pipe:
+// the check never waits for a pipe's other end).
 bool IsReadableFile(const fs::path& path);
 
 // One entry of a folder: its name and what it names (following links).

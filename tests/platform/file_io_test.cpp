@@ -11,12 +11,16 @@
 #include <algorithm>
 
 #include "platform/system_info.h"
+#include "tests/platform/write_slots.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
+using testing_support::FolderSlot;
 using testing_support::ReadBytes;
+using testing_support::Slot;
 using testing_support::TempDir;
+using testing_support::TemporaryFiles;
 using testing_support::WriteBytes;
 
 TEST(FileIo, TextFilesAreWrittenWithCrLfAndSingleByteUmlauts) {
@@ -147,24 +151,11 @@ TEST(FileIo, RenameNeverReplacesAnExistingFile) {
   EXPECT_EQ(ReadBytes(dir / "c"), "A");
 }
 
-// The files of the folder whose names mark them as a write's temporary files.
-std::vector<std::string> TemporaryFiles(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder))
-    if (entry.path().filename().string().find(".gravimo-tmp.") != std::string::npos)
-      names.push_back(entry.path().filename().string());
-  return names;
-}
-
-std::string Slot(const TempDir& dir, const std::string& target, int slot) {
-  return dir / ("." + target + ".gravimo-tmp." + platform::ComputerName() + "." + std::to_string(slot));
-}
-
 TEST(FileIo, TemporaryFilesThatACrashLeftGoWithTheNextWriteOfTheirTarget) {
   TempDir dir;
-  WriteBytes(Slot(dir, "x.dat", 0), "half");
-  WriteBytes(Slot(dir, "x.dat", 1), "half");
-  WriteBytes(Slot(dir, "other.dat", 0), "half");
+  WriteBytes(Slot(dir.str(), "x.dat", 0), "half");
+  WriteBytes(Slot(dir.str(), "x.dat", 1), "half");
+  WriteBytes(Slot(dir.str(), "other.dat", 0), "half");
   ASSERT_TRUE(platform::WriteFileAtomically(dir / "x.dat", "new"));
   EXPECT_EQ(ReadBytes(dir / "x.dat"), "new");
   EXPECT_EQ(TemporaryFiles(dir.str()),
@@ -174,7 +165,7 @@ TEST(FileIo, TemporaryFilesThatACrashLeftGoWithTheNextWriteOfTheirTarget) {
 
 TEST(FileIo, AWriteInProgressKeepsItsTemporaryFile) {
   TempDir dir;
-  const std::string busy = Slot(dir, "x.dat", 0);
+  const std::string busy = Slot(dir.str(), "x.dat", 0);
   WriteBytes(busy, "being written");
   int fd = open(busy.c_str(), O_RDWR);
   ASSERT_EQ(flock(fd, LOCK_EX), 0);
@@ -204,11 +195,6 @@ TEST(FileIo, WritesKilledAtAnyMomentLeaveNoTemporaryFilesAfterTheNextWrite) {
   EXPECT_EQ(ReadBytes(path), "final");
 }
 
-// A slot of the folder, where new files are made.
-std::string FolderSlot(const TempDir& dir, int slot) {
-  return dir / (".gravimo-tmp." + platform::ComputerName() + "." + std::to_string(slot));
-}
-
 nlink_t LinkCount(const std::string& path) {
   struct stat st {};
   return stat(path.c_str(), &st) == 0 ? st.st_nlink : 0;
@@ -225,9 +211,9 @@ TEST(FileIo, WhateverACrashLeftInASlotTheNextSaveWritesOnlyTheTarget) {
     TempDir dir;
     const std::string target = dir / "x.labnr";
     WriteBytes(target, "old");
-    if (leftover == Leftover::Plain) WriteBytes(Slot(dir, "x.labnr", 0), "half");
+    if (leftover == Leftover::Plain) WriteBytes(Slot(dir.str(), "x.labnr", 0), "half");
     if (leftover == Leftover::LinkedToFile) {
-      ASSERT_EQ(link(target.c_str(), Slot(dir, "x.labnr", 0).c_str()), 0);
+      ASSERT_EQ(link(target.c_str(), Slot(dir.str(), "x.labnr", 0).c_str()), 0);
     }
 
     ASSERT_TRUE(platform::WriteFileAtomically(target, "new"));
@@ -243,9 +229,9 @@ TEST(FileIo, WhatAnInterruptedCreationLeftGoesWithTheNextWriteIntoItsFolder) {
     TempDir dir;
     const std::string created = dir / "#240101120000.labnr";
     WriteBytes(created, "whole");
-    if (leftover == Leftover::Plain) WriteBytes(FolderSlot(dir, 3), "half");
+    if (leftover == Leftover::Plain) WriteBytes(FolderSlot(dir.str(), 3), "half");
     if (leftover == Leftover::LinkedToFile) {
-      ASSERT_EQ(link(created.c_str(), FolderSlot(dir, 0).c_str()), 0);
+      ASSERT_EQ(link(created.c_str(), FolderSlot(dir.str(), 0).c_str()), 0);
     }
 
     // Any write into the folder, of another file.
@@ -258,7 +244,7 @@ TEST(FileIo, WhatAnInterruptedCreationLeftGoesWithTheNextWriteIntoItsFolder) {
 
 TEST(FileIo, ACreationInProgressKeepsItsSlot) {
   TempDir dir;
-  const std::string busy = FolderSlot(dir, 0);
+  const std::string busy = FolderSlot(dir.str(), 0);
   WriteBytes(busy, "being written");
   int fd = open(busy.c_str(), O_RDWR);
   ASSERT_EQ(flock(fd, LOCK_EX), 0);
