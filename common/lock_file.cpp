@@ -4,6 +4,7 @@
 
 #include "common/messages.h"
 #include "common/record_string.h"
+#include "common/shown_text.h"
 #include "common/system_helpers.h"
 #include "common/text_literal.h"
 #include "platform/cp1252.h"
@@ -151,8 +152,8 @@ bool CLock::Unlock() {
 namespace {
 
 std::string HolderLines(const LockEntries& holder) {
-  return "\n\nComputername:   " + Value(holder, "computername") + "\nBenutzername:   " + Value(holder, "username") +
-         "\n";
+  return "\n\nComputername:   " + ShownText(Value(holder, "computername")) +
+         "\nBenutzername:   " + ShownText(Value(holder, "username")) + "\n";
 }
 
 std::string TakeOverQuestionText(LockState state, const std::string& lockPath, const LockEntries& holder) {
@@ -186,8 +187,9 @@ bool TakeLock(CLock& lock, const LockTexts& texts) {
       ShowMessage(texts.heldElsewhere + HolderLines(holder), MsgIcon::None);
       break;
     case LockState::HeldInOtherSession:
-      ShowMessage(texts.heldInOtherSession + HolderLines(holder) + "Sitzung:   " + Value(holder, "session") + "\n",
-                  MsgIcon::None);
+      ShowMessage(
+          texts.heldInOtherSession + HolderLines(holder) + "Sitzung:   " + ShownText(Value(holder, "session")) + "\n",
+          MsgIcon::None);
       break;
     case LockState::Unreadable:
       ShowMessage(texts.heldElsewhere + "\n\nDie Sperrdatei \"" + platform::Utf8ToCp1252(lock.path) +

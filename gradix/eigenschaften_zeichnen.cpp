@@ -6,6 +6,7 @@
 #include "common/caption_markup.h"
 #include "common/cr_marker.h"
 #include "common/record_string.h"
+#include "common/shown_text.h"
 #include "veri/specs/anforderung_text.h"
 #include "veri/specs/anforderung_zellen.h"
 
@@ -193,7 +194,7 @@ void DrawEigenschaftsZelle(Canvas& canvas, const CEigenschaftsListe& liste, int 
   }
   // The values of a specification that is not relevant are not shown.
   if (!zustand.relevant) return;
-  FindZellenDarstellung(zeile.kriteriumId)(canvas, text, liste.Zelle(row, k));
+  FindZellenDarstellung(zeile.kriteriumId)(canvas, text, ShownText(liste.Zelle(row, k)));
 }
 
 void DrawHoverRahmen(Canvas& canvas, const RectF& zelle) {

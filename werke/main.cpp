@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
     dialog.raise();
     dialog.activateWindow();
   });
+  ReportWhenShownIfAsked(dialog);
   if (!quitRequested) dialog.exec();
   return 0;
 }

@@ -9,6 +9,7 @@
 #include "common/cr_marker.h"
 #include "common/messages.h"
 #include "common/record_string.h"
+#include "common/shown_text.h"
 #include "common/system_helpers.h"
 #include "common/text_literal.h"
 #include "platform/cp1252.h"
@@ -26,10 +27,11 @@ bool EndsWithNoCase(std::string_view text, std::string_view end) {
   return text.size() >= end.size() && EqualsNoCaseCp1252(text.substr(text.size() - end.size()), end);
 }
 
-// How a plant is named in messages: its name, else its file.
+// How a plant is named in messages: its name as far as a line shows it,
+// else its file.
 std::string Bezeichnung(const WerkeZeile& row) {
-  std::string name = row.record->GetValue("NAME");
-  return name.empty() ? platform::Utf8ToCp1252(FileNameOf(row.record->path)) : name;
+  const std::string name = row.record->GetValue("NAME");
+  return name.empty() ? platform::Utf8ToCp1252(FileNameOf(row.record->path)) : ShownText(name);
 }
 
 // One line of the name: a line break would start another key in the file.
@@ -45,14 +47,14 @@ std::string CleanName(std::string name) {
 void UpdateWerkeZeile(WerkeZeile& row) {
   const CVeriDatei& record = *row.record;
   auto& texts = row.texts;
-  texts[1] = record.GetValue("NAME");
+  texts[1] = ShownText(record.GetValue("NAME"));
   const std::string address = DecodeCrMarker(record.GetValue("AUFTRAGGEBERADRESSE"), " ");
   if (!address.empty()) {
-    texts[2] = GetField(address, '|', 1);
-    texts[3] = GetField(address, '|', 3) + " " + GetField(address, '|', 4);
-    texts[4] = GetField(address, '|', 0);
+    texts[2] = ShownText(GetField(address, '|', 1));
+    texts[3] = ShownText(GetField(address, '|', 3) + " " + GetField(address, '|', 4));
+    texts[4] = ShownText(GetField(address, '|', 0));
   }
-  texts[5] = record.GetValue("PETROGR_TYP");
+  texts[5] = ShownText(record.GetValue("PETROGR_TYP"));
   texts[6] = platform::Utf8ToCp1252(FileNameOf(record.path));
 
   for (int column = 0; column < kWerkeSpalten; ++column) {
@@ -241,8 +243,8 @@ bool CWerkeListe::RenameOne(const WerkeZeile& row, Aktion aktion) {
 
   LockEntries holder;
   if (IsOpenInVeri(from, holder)) {
-    ShowMessage(werk + " ist z.Z. in Veri geöffnet und kann nicht "_cp + verb +
-                " werden.\n\nComputername:   " + holder["computername"] + "\nBenutzername:   " + holder["username"]);
+    ShowMessage(werk + " ist z.Z. in Veri geöffnet und kann nicht "_cp + verb + " werden.\n\nComputername:   " +
+                ShownText(holder["computername"]) + "\nBenutzername:   " + ShownText(holder["username"]));
     return false;
   }
   auto tellTaken = [&] {

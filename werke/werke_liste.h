@@ -27,8 +27,9 @@ struct WerkeZeile {
   std::array<std::string, kWerkeSpalten> keys;
 };
 
-// Fills the row's texts from its record and makes its sort keys. An empty
-// client address leaves the client columns as they were.
+// Fills the row's texts from its record, each as far as a cell shows it
+// (ShownText), and makes its sort keys. An empty client address leaves the
+// client columns as they were.
 void UpdateWerkeZeile(WerkeZeile& row);
 
 // The order of two rows: sortParam is the column, plus 100 for ascending.

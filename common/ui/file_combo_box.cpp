@@ -4,6 +4,7 @@
 #include "common/list_file.h"
 #include "common/messages.h"
 #include "common/record_string.h"
+#include "common/shown_text.h"
 #include "common/text_literal.h"
 #include "platform/qt/text_convert.h"
 
@@ -26,6 +27,9 @@ bool CFileComboBox::LoadSection(const std::string& filePath, const std::string& 
   const int current = currentIndex();
   std::vector<std::string> offered = Items();
   for (const auto& entry : entries) {
+    // An entry longer than a line shows (a damaged file) is not offered: a
+    // chosen entry becomes the field's value, which must never be a cut one.
+    if (entry.size() > kMaxShownChars) continue;
     bool known = false;
     for (const auto& item : offered) known = known || EqualsNoCaseCp1252(item, entry);
     if (known) continue;

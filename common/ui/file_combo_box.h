@@ -1,7 +1,8 @@
 #pragma once
 // CFileComboBox: an editable combo box that offers the entries of one section
 // of an extensible list file (common/list_file.h) and stores a newly typed
-// text in that section.
+// text in that section. An entry longer than kMaxShownChars (a damaged file)
+// is not offered.
 #include <QComboBox>
 #include <string>
 

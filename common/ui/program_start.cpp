@@ -92,7 +92,7 @@ namespace {
 // is done (the window and its children paint in one go).
 class ShownReporter : public QObject {
  public:
-  explicit ShownReporter(QWidget& window) : QObject(&window), window_(&window) {}
+  ShownReporter(QWidget& window, bool close) : QObject(&window), window_(&window), close_(close) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -101,7 +101,7 @@ class ShownReporter : public QObject {
       QTimer::singleShot(0, this, [this] {
         std::fputs("shown\n", stdout);
         std::fflush(stdout);
-        if (window_) window_->close();
+        if (window_ && close_) window_->close();
       });
     }
     return false;
@@ -109,12 +109,14 @@ class ShownReporter : public QObject {
 
  private:
   QPointer<QWidget> window_;
+  bool close_;
   bool reported_ = false;
 };
 
 }  // namespace
 
 void ReportWhenShownIfAsked(QWidget& window) {
-  if (!platform::Environment("GRAVIMO_REPORT_SHOWN")) return;
-  window.installEventFilter(new ShownReporter(window));
+  const auto asked = platform::Environment("GRAVIMO_REPORT_SHOWN");
+  if (!asked) return;
+  window.installEventFilter(new ShownReporter(window, *asked != "open"));
 }

@@ -64,9 +64,10 @@ enum class InstanceStart {
 // "Die Werkeverwaltung", "Veri"); the start then ends with exit code 1.
 InstanceStart TakeInstanceGuard(const char* programId, const std::string& programName);
 
-// For measuring the start (bench/veri_start_bench): when the variable
-// GRAVIMO_REPORT_SHOWN is set, the line "shown" goes to standard output once
-// the window has been painted for the first time, and the window is then
-// closed as if by the user (the program ends the usual way). Without the
-// variable nothing happens.
+// For measuring the start (bench/veri_start_bench) and for process tests that
+// see a window painted: when the variable GRAVIMO_REPORT_SHOWN is set, the
+// line "shown" goes to standard output once the window has been painted for
+// the first time, and the window is then closed as if by the user (the
+// program ends the usual way); with the value "open" it stays open. Without
+// the variable nothing happens.
 void ReportWhenShownIfAsked(QWidget& window);

@@ -11,6 +11,7 @@
 #include "common/combobox_texte.h"
 #include "common/recent_list.h"
 #include "common/record_string.h"
+#include "common/shown_text.h"
 #include "common/ui/combo_width.h"
 #include "common/ui/screen_fit.h"
 #include "platform/qt/text_convert.h"
@@ -41,7 +42,11 @@ void CRecentComboBox::Refill() {
   }
   const QString typed = currentText();
   clear();
-  for (const auto& item : RecentListItems(list)) addItem(platform::ToQString(item));
+  // An entry longer than a line shows (a damaged store) is not offered: a
+  // chosen entry becomes the field's value, which must never be a cut one.
+  // The store keeps it.
+  for (const auto& item : RecentListItems(list))
+    if (item.size() <= kMaxShownChars) addItem(platform::ToQString(item));
   setCurrentIndex(-1);
   setEditText(typed);
 }

@@ -4,7 +4,8 @@
 // (CComboboxTexte) under a key chosen by the dialog. The dialog fills it when
 // it opens (Init or Refill) and calls RememberText when the user confirms.
 // Ctrl+E in the box opens the list editor CEditRecentListDlg. A text wider
-// than the box shows its whole in a tool tip (ShowCutTextsInToolTips).
+// than the box shows its whole in a tool tip (ShowCutTextsInToolTips). An
+// entry longer than kMaxShownChars (a damaged store) is not offered.
 #include <QComboBox>
 #include <QDialog>
 #include <string>

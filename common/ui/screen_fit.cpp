@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/shown_text.h"
 #include "common/window_placement.h"
 
 namespace {
@@ -124,8 +125,10 @@ int TitleBarWidth(const QWidget* window, const QString& title) {
   QFont font = window->font();
   font.setBold(true);
   const QFontMetrics metrics(font);
-  // The window manager's icon and its three buttons.
-  return metrics.horizontalAdvance(title) + 7 * metrics.height();
+  // No title bar shows more of a title than a line of text: a title of
+  // megabytes is not measured whole. Beside it the window manager's icon and
+  // its three buttons.
+  return metrics.horizontalAdvance(title.left(kMaxShownChars)) + 7 * metrics.height();
 }
 
 void KeepOnScreen(QWidget* window) {

@@ -36,7 +36,8 @@ QRect AvailableScreenArea(const QWidget* window);
 void SetScreenReserve(QMargins reserve);
 
 // The width a window's frame needs to show the text whole in its title bar
-// (with the window manager's icon and buttons beside it).
+// (with the window manager's icon and buttons beside it); of a title longer
+// than a line of text, what its first kMaxShownChars characters need.
 int TitleBarWidth(const QWidget* window, const QString& title);
 
 // Shrinks the top-level window to the free area of its screen where it is

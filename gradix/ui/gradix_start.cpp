@@ -1,5 +1,6 @@
 #include "gradix/ui/gradix_start.h"
 
+#include "common/ui/program_start.h"
 #include "gradix/gradix_app.h"
 #include "gradix/ui/materialien_dlg.h"
 
@@ -10,6 +11,7 @@ int RunGradix(CGradixApp& app, const std::vector<std::string>& argumente, const 
   }
   {
     gradix::CMaterialienDlg dialog(app);
+    ReportWhenShownIfAsked(dialog);
     if (!beenden || !*beenden)
       dialog.exec();
     else

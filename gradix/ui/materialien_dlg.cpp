@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "common/messages.h"
+#include "common/shown_text.h"
 #include "common/text_literal.h"
 #include "common/ui/about_dlg.h"
 #include "common/ui/button_st.h"
@@ -32,7 +33,7 @@ namespace gradix {
 CMaterialienDlg::CMaterialienDlg(CGradixApp& app, QWidget* parent)
     : QDialog(parent), app_(app), liste_(app.dataPath, app.veriId), list_(new CPreTrMsgListCtrl(this)) {
   setObjectName("136");
-  setWindowTitle(platform::ToQString("Material/Materialgruppen der Werkes " + app.veriName));
+  setWindowTitle(platform::ToQString("Material/Materialgruppen der Werkes " + ShownText(app.veriName)));
   setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
   setSizeGripEnabled(true);
   const QFontMetrics fm = fontMetrics();

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "common/focus_frame.h"
+#include "common/shown_text.h"
 #include "common/ui/qpainter_canvas.h"
 #include "gradix/eigenschaften_zeichnen.h"
 #include "gradix/gradix_app.h"
@@ -76,12 +77,13 @@ class CSuperListCtrl::ItemModel : public QAbstractTableModel {
     return k >= 0 && k < view_.liste_.VorschriftAnzahl() ? k : -1;
   }
 
-  // A cell's whole text is its tool tip too: the columns show the start of long values.
+  // A cell's whole text is its tool tip too (as far as a line shows it): the
+  // columns show the start of long values.
   QVariant data(const QModelIndex& index, int role) const override {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::ToolTipRole)) return {};
     const EigenschaftsZeile& zeile = view_.liste_.Zeile(index.row());
     const int k = Vorschrift(index.column());
-    if (k >= 0) return platform::ToQString(view_.liste_.Zelle(index.row(), k));
+    if (k >= 0) return platform::ToQString(ShownText(view_.liste_.Zelle(index.row(), k)));
     switch (index.column()) {
       case 1:
         return platform::ToQString(zeile.norm);

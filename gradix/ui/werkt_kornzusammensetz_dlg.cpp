@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "common/shown_text.h"
 #include "common/ui/dialog_helpers.h"
 #include "common/ui/screen_fit.h"
 #include "platform/qt/text_convert.h"
@@ -26,9 +27,9 @@ CWerktKornzusammensetzDlg::CWerktKornzusammensetzDlg(const std::string& siebturm
   siebe_->headerItem()->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
   for (const WerktypSiebzeile& zeile : model.zeilen) {
     auto* item = new QTreeWidgetItem(siebe_);
-    item->setText(0, platform::ToQString(zeile.sieb));
+    item->setText(0, platform::ToQString(ShownText(zeile.sieb)));
     item->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
-    item->setText(1, platform::ToQString(zeile.durchgang));
+    item->setText(1, platform::ToQString(ShownText(zeile.durchgang)));
   }
   siebe_->setMinimumWidth(26 * zeichen);
 
@@ -80,7 +81,7 @@ void CWerktKornzusammensetzDlg::OnUebernehmen() {
   const int row = SelectedRow();
   if (row < 0) return;
   model.Uebernehmen(row, platform::ToCp1252(durchgang_->text()));
-  const QString durchgang = platform::ToQString(model.zeilen[static_cast<size_t>(row)].durchgang);
-  durchgang_->setText(durchgang);
-  siebe_->topLevelItem(row)->setText(1, durchgang);
+  const std::string& durchgang = model.zeilen[static_cast<size_t>(row)].durchgang;
+  durchgang_->setText(platform::ToQString(durchgang));
+  siebe_->topLevelItem(row)->setText(1, platform::ToQString(ShownText(durchgang)));
 }

@@ -123,6 +123,14 @@ TEST_F(AddressbookProgramTest, ARegisterWithAHugeFieldIsPaintedAndClosedInOrder)
   EXPECT_EQ(WaitForExit(addressbook), 0);
   EXPECT_FALSE(fs::exists(Lock()));
   EXPECT_EQ(ReadBytes(Log()), "");
+
+  // Painted, it ends at once on a termination request.
+  addressbook = runs_.StartUntilPainted({Install() + "/addressbook"}, dir_.str(), session_.Environment(),
+                                        dir_ / "ausgabe", testing_support::kPaintedWithin);
+  ASSERT_NE(addressbook, -1) << "painted";
+  kill(addressbook, SIGTERM);
+  EXPECT_EQ(runs_.WaitForExit(addressbook, testing_support::kEndedWithin), 0);
+  EXPECT_FALSE(fs::exists(Lock()));
 }
 
 TEST_F(AddressbookProgramTest, WithoutRegisterAndCopyTheStartEndsAndLeavesNoLock) {

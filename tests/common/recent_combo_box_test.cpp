@@ -57,6 +57,20 @@ TEST(RecentComboBox, RefillShowsTheStoredListOrTheDefaultList) {
   EXPECT_EQ(box.currentText(), "");  // nothing chosen
 }
 
+// A damaged store: an entry longer than a line shows is not offered (a chosen
+// entry becomes a field's value, never a cut one); the store keeps it whole.
+TEST(RecentComboBox, AHugeEntryIsNotOfferedAndStaysWholeInTheStore) {
+  const std::string list = "A|" + std::string(3'000'000, 'x') + "|B";
+  CComboboxTexte store;
+  store.SetAt("K", list);
+  CRecentComboBox box;
+  box.Init(&store, "K", nullptr);
+  EXPECT_EQ(Items(box), (QStringList{"A", "B", ""}));
+  box.SetText("C");
+  box.RememberText();
+  EXPECT_TRUE(store.Lookup("K") == "C|" + list);
+}
+
 TEST(RecentComboBox, RememberTextPutsANewCleanedTextInFront) {
   CComboboxTexte store;
   store.SetAt("K", "x|y");

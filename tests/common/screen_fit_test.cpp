@@ -17,6 +17,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "common/shown_text.h"
 #include "common/ui/column_widths.h"
 #include "common/ui/dialog_helpers.h"
 #include "common/ui/list_selection.h"
@@ -137,6 +138,19 @@ TEST(ScreenFit, AFitScrollAreaWithWrappedLabelsScrollsOnlyWhereItMust) {
   EXPECT_FALSE(area->verticalScrollBar()->isVisible());
   EXPECT_GE(box->height(), box->sizeHint().height());
   EXPECT_GE(content->height(), least);
+}
+
+// A title of megabytes from a damaged file: measured as far as a title bar
+// shows it, and the window still opens whole on the screen.
+TEST(ScreenFit, AHugeTitleIsMeasuredAsFarAsATitleBarShowsIt) {
+  QDialog dialog;
+  const QString huge = "Veri:   " + QString(3'000'000, 'x');
+  EXPECT_EQ(TitleBarWidth(&dialog, huge), TitleBarWidth(&dialog, huge.left(kMaxShownChars)));
+  EXPECT_GT(TitleBarWidth(&dialog, huge), TitleBarWidth(&dialog, huge.left(kMaxShownChars - 1)));
+  dialog.setWindowTitle(huge.left(kMaxShownChars));
+  dialog.show();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  EXPECT_TRUE(Inside(dialog));
 }
 
 TEST(ScreenFit, SizesComeFromTheFont) {

@@ -139,6 +139,23 @@ TEST(FileComboBox, LoadsASectionOnceAndStoresNewTexts) {
   EXPECT_FALSE(CFileComboBox().LoadSection(dir / "fehlt", "X"));
 }
 
+// A damaged list file: an entry longer than a line shows is not offered (a
+// chosen entry becomes a field's value, never a cut one) and an added entry
+// keeps it whole.
+TEST(FileComboBox, AHugeEntryIsNotOfferedAndStaysWholeInTheFile) {
+  TempDir dir;
+  const std::string file = dir / "#daten/#listen_erweiterbar";
+  const std::string huge(3'000'000, 'x');
+  WriteBytes(file, "X_START\r\n" + huge + "\r\nHalde\r\nX_STOPP\r\n");
+  CFileComboBox box;
+  ASSERT_TRUE(box.LoadSection(file, "X"));
+  ASSERT_EQ(box.count(), 1);
+  EXPECT_EQ(box.itemText(0), "Halde");
+  box.SetText("Nord");
+  EXPECT_TRUE(box.AddEntry(file, "X"));
+  EXPECT_TRUE(ReadBytes(file) == "X_START\r\nNord\r\n" + huge + "\r\nHalde\r\nX_STOPP\r\n");
+}
+
 TEST(FileComboBox, AFailedWriteIsReported) {
   TempDir dir;
   MessageCapture capture;

@@ -88,4 +88,27 @@ TEST_F(GradixProgramTest, WhatEndsTheStartIsTold) {
                                   "Materialdef.-Verwaltung wird beendet. -> OK\n");
 }
 
+// A damaged or hostile material file with fields of tens of megabytes, and a
+// plant name as long as a command line takes (veri passes no more than a
+// title shows): the list is painted at once and, painted, the program ends
+// at once on a termination request.
+TEST_F(GradixProgramTest, HugeFieldsArePaintedAndEndOnATerminationRequest) {
+  const std::string huge(20'000'000, 'x');
+  const std::string material = "VERI_ID=17\r\nKL_D=0\r\nGR_D=" + huge + "\r\nBEZEICHNUNG=" + huge +
+                               "\r\nGESTEINSKOERNUNG_AUSDRUCK=" + huge + "\r\n";
+  WriteBytes(Materialien() + "/#230105090000.material", material);
+  // The words after the id make the name: a megabyte, within what a command
+  // line takes.
+  std::vector<std::string> argv = {Program(), "17|Veri"};
+  argv.insert(argv.end(), 10, std::string(100'000, 'y'));
+
+  pid_t gradix = runs_.StartUntilPainted(argv, dir_.str(), session_.Environment(), dir_ / "ausgabe",
+                                         testing_support::kPaintedWithin);
+  ASSERT_NE(gradix, -1) << "painted";
+  kill(gradix, SIGTERM);
+  EXPECT_EQ(WaitForExit(gradix, testing_support::kEndedWithin), 0);
+  EXPECT_EQ(ReadBytes(Log()), "");
+  EXPECT_TRUE(ReadBytes(Materialien() + "/#230105090000.material") == material) << "cut for the screen only";
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tests/support/program_run.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,6 +8,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <thread>
+
+#include "tests/support/temp_dir.h"
 
 namespace testing_support {
 
@@ -49,11 +52,16 @@ ProgramRuns::~ProgramRuns() {
 }
 
 pid_t ProgramRuns::Start(const std::vector<std::string>& argv, const std::string& folder,
-                         const std::map<std::string, std::string>& environment) {
+                         const std::map<std::string, std::string>& environment, const std::string& output) {
   std::vector<std::string> args = argv;
   pid_t pid = fork();
   if (pid == 0) {
     if (chdir(folder.c_str()) != 0) _exit(99);
+    if (!output.empty()) {
+      const int file = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      if (file < 0 || dup2(file, STDOUT_FILENO) < 0) _exit(97);
+      close(file);
+    }
     for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
     std::vector<char*> pointers;
     for (auto& arg : args) pointers.push_back(arg.data());
@@ -63,6 +71,14 @@ pid_t ProgramRuns::Start(const std::vector<std::string>& argv, const std::string
   }
   running_.push_back(pid);
   return pid;
+}
+
+pid_t ProgramRuns::StartUntilPainted(const std::vector<std::string>& argv, const std::string& folder,
+                                     std::map<std::string, std::string> environment, const std::string& output,
+                                     std::chrono::milliseconds limit) {
+  environment["GRAVIMO_REPORT_SHOWN"] = "open";
+  const pid_t pid = Start(argv, folder, environment, output);
+  return WaitUntil([&] { return ReadBytes(output).find("shown\n") != std::string::npos; }, limit) ? pid : -1;
 }
 
 int ProgramRuns::WaitForExit(pid_t pid, std::chrono::milliseconds limit) {

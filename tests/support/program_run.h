@@ -13,6 +13,13 @@
 
 namespace testing_support {
 
+// What a program facing fields of megabytes in its files may take to read
+// them and paint its window, and, once painted, to end on a termination
+// request: generous for a loaded machine, far below the minutes a text laid
+// out whole at every paint takes.
+inline constexpr std::chrono::seconds kPaintedWithin{30};
+inline constexpr std::chrono::seconds kEndedWithin{5};
+
 // Links (else copies) build/bin/<name> to the path.
 void InstallProgramCopy(const std::string& builtProgram, const std::string& path);
 
@@ -47,9 +54,17 @@ class ProgramRuns {
   ProgramRuns(const ProgramRuns&) = delete;
   ProgramRuns& operator=(const ProgramRuns&) = delete;
 
-  // Starts argv[0] with the arguments in the folder, the variables set.
+  // Starts argv[0] with the arguments in the folder, the variables set; its
+  // standard output goes to the file output where one is named.
   pid_t Start(const std::vector<std::string>& argv, const std::string& folder,
-              const std::map<std::string, std::string>& environment);
+              const std::map<std::string, std::string>& environment, const std::string& output = {});
+
+  // Starts it asked to tell its window's first paint and to keep the window
+  // open (GRAVIMO_REPORT_SHOWN=open, told on standard output, which goes to
+  // the file output): its pid once it told it within the limit, else -1.
+  pid_t StartUntilPainted(const std::vector<std::string>& argv, const std::string& folder,
+                          std::map<std::string, std::string> environment, const std::string& output,
+                          std::chrono::milliseconds limit);
 
   // The exit code, or -1 when the program did not end in time (or ended by a signal).
   int WaitForExit(pid_t pid, std::chrono::milliseconds limit = std::chrono::seconds(20));

@@ -248,4 +248,36 @@ TEST_F(VeriProgramTest, NamesInFilesThatLeadOutOfTheDataFolderAreNeitherReadNorW
   EXPECT_EQ(ReadBytes(folder_.dir / "y.labnr"), "unbeschrieben");
 }
 
+// Damaged or hostile files with fields of tens of megabytes, one in every
+// list and on the general-data page, the plant's name among them: the window
+// is painted at once and, painted, the program ends at once on a termination
+// request.
+TEST_F(VeriProgramTest, HugeFieldsInThePlantItsNumbersAndReportsArePaintedAndEndOnATerminationRequest) {
+  const std::string huge(20'000'000, 'x');
+  const std::string plant = ReadBytes(folder_.PlantPath()) + "NAME=" + huge +
+                            "\r\nUMWELTVERTRAEGLICHKEIT_NACH=" + huge + "{{CR}}" + huge.substr(0, 100) + "\r\n";
+  WriteBytes(folder_.PlantPath(), plant);
+  std::string nummer;
+  for (const auto& entry : fs::directory_iterator(folder_.LaborNrFolder()))
+    if (entry.path().extension() == ".labnr") nummer = entry.path();
+  ASSERT_FALSE(nummer.empty());
+  const std::string labnr =
+      ReadBytes(nummer) + "MATERIALBEZEICHNUNG=" + huge + "\r\nSTATUS_GEO_V2=" + std::string(20'000'000, '1') + "\r\n";
+  WriteBytes(nummer, labnr);
+  const std::string zeugnis = std::string("VERI_ID=") + PlantFolder::kPlantId + "\r\nTYP=1\r\nNR=" + huge + "\r\n";
+  WriteBytes(folder_.ZeugnisFolder() + "/#230105090000.zeugn", zeugnis);
+
+  pid_t veri = runs_.StartUntilPainted({Program(), folder_.PlantPath()}, folder_.dir.str(), session_.Environment(),
+                                       folder_.dir / "ausgabe", testing_support::kPaintedWithin);
+  ASSERT_NE(veri, -1) << "painted";
+  kill(veri, SIGTERM);
+  EXPECT_EQ(WaitForExit(veri, testing_support::kEndedWithin), 0);
+  EXPECT_FALSE(fs::exists(folder_.LockPath()));
+  EXPECT_EQ(ReadBytes(Log()), "");
+  // Cut for the screen only: the files keep every byte.
+  EXPECT_TRUE(ReadBytes(folder_.PlantPath()) == plant);
+  EXPECT_TRUE(ReadBytes(nummer) == labnr);
+  EXPECT_TRUE(ReadBytes(folder_.ZeugnisFolder() + "/#230105090000.zeugn") == zeugnis);
+}
+
 }  // namespace

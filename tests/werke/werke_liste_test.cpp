@@ -8,6 +8,7 @@
 
 #include "common/case_folding.h"
 #include "common/messages.h"
+#include "common/shown_text.h"
 #include "common/text_literal.h"
 #include "tests/support/temp_dir.h"
 #include "werke/werke_app.h"
@@ -299,6 +300,34 @@ TEST_F(WerkeListeTest, APlantOpenInVeriStaysWhereItIs) {
             (std::vector<std::string>{
                 "Das Werk \"Kieswerk Nord\" ist z.Z. in Veri geöffnet und kann nicht archiviert werden."_cp + who,
                 "Das Werk \"Kieswerk Nord\" ist z.Z. in Veri geöffnet und kann nicht gelöscht werden."_cp + who}));
+}
+
+// A damaged or hostile plant file: every column and the message naming the
+// plant show no more than a line shows; the record keeps the whole values.
+TEST_F(WerkeListeTest, HugeFieldsAreShownAndToldCutAndKeptWhole) {
+  const std::string huge(3'000'000, 'x');
+  const std::string cut = std::string(kMaxShownChars - 1, 'x') + "\x85";
+  const std::string text = "NAME=" + huge + "\r\nAUFTRAGGEBERADRESSE=" + huge + "|" + huge + "|Weg 1|" + huge +
+                           "|Landshut|\r\nPETROGR_TYP=" + huge + "\r\n";
+  AddPlant("#1.veri", text);
+  WriteBytes(dir_ / "#lock/#1.veri.lck", "computername===" + huge + "~~~username===meier~~~\r\n");
+  liste_.Fill(WerkeAnsicht::Normal);
+  ASSERT_EQ(liste_.Count(), 1);
+  const WerkeZeile& row = liste_.Row(0);
+  struct Case {
+    int column;
+    std::string shown;
+  };
+  for (const Case& c : {Case{1, cut}, Case{2, cut}, Case{3, cut}, Case{4, cut}, Case{5, cut}, Case{6, "#1.veri"}})
+    EXPECT_TRUE(row.texts[c.column] == c.shown) << c.column << ": " << row.texts[c.column].size();
+  EXPECT_EQ(row.record->GetValue("NAME").size(), huge.size());
+
+  EXPECT_EQ(liste_.Archivieren({0}), 0);
+  EXPECT_EQ(messages_.Texts(), std::vector<std::string>{"Das Werk \"" + cut +
+                                                        "\" ist z.Z. in Veri geöffnet und kann nicht archiviert "
+                                                        "werden.\n\nComputername:   "_cp +
+                                                        cut + "\nBenutzername:   meier"});
+  EXPECT_TRUE(ReadBytes(Plant("#1.veri")) == text);
 }
 
 TEST_F(WerkeListeTest, SeveralPlantsAreRestoredAtOnceAndAFailureKeepsItsRow) {

@@ -103,4 +103,23 @@ TEST_F(WerkeProgramTest, WithoutDatenpfadItIsWrittenIntoTheInstallationFolderNot
   EXPECT_EQ(ReadBytes(Log()), "");
 }
 
+// A damaged or hostile plant file with a name and a client of tens of
+// megabytes: the list is painted at once and, painted, the program ends at
+// once on a termination request.
+TEST_F(WerkeProgramTest, APlantWithHugeFieldsIsPaintedAndEndsOnATerminationRequest) {
+  fs::create_directories(Data() + "/#daten/#werke");
+  const std::string plant = "\r\nID=230103080000\r\nNAME=" + std::string(20'000'000, 'x') +
+                            "\r\nAUFTRAGGEBERADRESSE=7|" + std::string(20'000'000, 'y') + "|Weg 1|84034|Landshut|\r\n";
+  WriteBytes(Data() + "/#daten/#werke/#230103080000.veri", plant);
+  WriteBytes(Data() + "/#daten/#werke/#230104080000.veri", "\r\nID=230104080000\r\nNAME=Kieswerk Nord\r\n");
+
+  pid_t werke = runs_.StartUntilPainted({Program()}, dir_.str(), session_.Environment(), dir_ / "ausgabe",
+                                        testing_support::kPaintedWithin);
+  ASSERT_NE(werke, -1) << "painted";
+  kill(werke, SIGTERM);
+  EXPECT_EQ(WaitForExit(werke, testing_support::kEndedWithin), 0);
+  EXPECT_EQ(ReadBytes(Log()), "");
+  EXPECT_TRUE(ReadBytes(Data() + "/#daten/#werke/#230103080000.veri") == plant) << "cut for the screen only";
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include "common/case_folding.h"
 #include "common/messages.h"
 #include "common/record_string.h"
+#include "common/shown_text.h"
 #include "common/system_helpers.h"
 #include "common/text_literal.h"
 #include "platform/cp1252.h"
@@ -46,7 +47,7 @@ std::string ZeugnisSpaltenText(const ZEUGN_ITEM& zeugnis, int column) {
   std::string text = zeugnis.GetValue(key);
   if (column == 1) ReplaceAll(text, "/", " / ");
   if (column == 3 || column == 4) text = FormatIsoDatum(text);
-  return text;
+  return ShownText(text);
 }
 
 int CompareZeugnItems(const ZEUGN_ITEM& a, const ZEUGN_ITEM& b, int parameter) {
@@ -101,13 +102,13 @@ bool SaveNewZeugnis(ZEUGN_ITEM& zeugnis, const std::string& folder) {
 }
 
 std::string ZeugnisNichtGespeichertText(const ZEUGN_ITEM& zeugnis) {
-  return "Der Prüfbericht "_cp + zeugnis.GetValue("NR") + " konnte nicht gespeichert werden:\n"_cp +
+  return "Der Prüfbericht "_cp + ShownText(zeugnis.GetValue("NR")) + " konnte nicht gespeichert werden:\n"_cp +
          Datei(zeugnis.path) + "\n\nDie Änderungen sind nur bis zum Programmende erhalten."_cp;
 }
 
 std::string ZeugnisNichtGeloeschtText(const ZEUGN_ITEM& zeugnis) {
-  return "Der Prüfbericht "_cp + zeugnis.GetValue("NR") + " konnte nicht gelöscht werden:\n"_cp + Datei(zeugnis.path) +
-         "\n\nDie Datei ließ sich nicht umbenennen; der Prüfbericht bleibt erhalten."_cp;
+  return "Der Prüfbericht "_cp + ShownText(zeugnis.GetValue("NR")) + " konnte nicht gelöscht werden:\n"_cp +
+         Datei(zeugnis.path) + "\n\nDie Datei ließ sich nicht umbenennen; der Prüfbericht bleibt erhalten."_cp;
 }
 
 std::string ZeugnisIndexNichtGeschriebenText(const std::string& indexPath) {

@@ -5,6 +5,7 @@
 #include "common/messages.h"
 #include "common/plain_file_name.h"
 #include "common/record_string.h"
+#include "common/shown_text.h"
 #include "common/text_literal.h"
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
@@ -62,8 +63,9 @@ PdfErgebnis CZeugnisPdfErzeugung::CreateZeugnisPdf(const std::string& vorschrift
   // Report number and plant name come from files: the name they make must
   // stay a name in the data folder.
   if (!CheckPlainFileName(name, zeugnisDatei)) {
-    ShowMessage("Die PDF-Datei \""_cp + name + "\" kann nicht erstellt werden: der Name ist kein Dateiname."_cp,
-                MsgIcon::Error);
+    ShowMessage(
+        "Die PDF-Datei \""_cp + ShownText(name) + "\" kann nicht erstellt werden: der Name ist kein Dateiname."_cp,
+        MsgIcon::Error);
     return PdfErgebnis::KeinePdf;
   }
   const std::string pdf = PdfPfad(name);

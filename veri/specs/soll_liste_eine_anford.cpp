@@ -1,6 +1,7 @@
 #include "veri/specs/soll_liste_eine_anford.h"
 
 #include "common/record_string.h"
+#include "common/shown_text.h"
 #include "common/text_literal.h"
 #include "veri/specs/anforderung_regeln.h"
 #include "veri/specs/anforderung_text.h"
@@ -209,7 +210,7 @@ std::optional<Color> CSollListCtrl_eineAnford::GetRowColor(int row) const {
 }
 
 void CSollListCtrl_eineAnford::DrawCellContent(Canvas& canvas, int row, int column, const RectF& rect) const {
-  const std::string& text = GetCell(row, column);
+  const std::string text = ShownText(GetCell(row, column));
   PointF origin = MarkupOrigin(canvas, rect);
   switch (column) {
     case kSpalteSoll:

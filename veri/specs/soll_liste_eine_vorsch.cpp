@@ -1,6 +1,7 @@
 #include "veri/specs/soll_liste_eine_vorsch.h"
 
 #include "common/record_string.h"
+#include "common/shown_text.h"
 #include "common/text_literal.h"
 #include "veri/specs/anforderung_regeln.h"
 #include "veri/specs/anforderung_text.h"
@@ -276,7 +277,7 @@ void CSollListCtrl_eineVorsch::DrawSollCell(Canvas& canvas, const std::string& k
 
 void CSollListCtrl_eineVorsch::DrawCellContent(Canvas& canvas, int row, int column, const RectF& rect) const {
   const std::string& key = GetCell(row, kSpalteKey);
-  const std::string& text = GetCell(row, column);
+  const std::string text = ShownText(GetCell(row, column));
   switch (column) {
     case kSpalteKey:
       DrawPlainCell(canvas, rect, GetLabel(key));

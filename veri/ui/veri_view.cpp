@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "common/messages.h"
+#include "common/shown_text.h"
 #include "common/ui/about_dlg.h"
 #include "platform/qt/text_convert.h"
 #include "veri/reports/ui/pp_2.h"
@@ -47,7 +48,7 @@ CVeriView::CVeriView(CVeriApp& app, QWidget* parent) : QWidget(parent), app_(app
 }
 
 void CVeriView::OnInitialUpdate() {
-  window()->setWindowTitle("Veri:   " + platform::ToQString(app_.veriDatei.GetValue("NAME")));
+  window()->setWindowTitle("Veri:   " + platform::ToQString(ShownText(app_.veriDatei.GetValue("NAME"))));
   page0_->ShowVeriDaten();
 }
 

@@ -5,6 +5,7 @@
 #include "common/case_folding.h"
 #include "common/cr_marker.h"
 #include "common/record_string.h"
+#include "common/shown_text.h"
 #include "common/text_literal.h"
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
@@ -37,7 +38,7 @@ std::string AuftraggeberadressenFehlerText(AdressenStatus status, const std::str
 
 std::string AuftraggeberSpaltenText(std::string_view adresse, int column) {
   std::string text = GetField(adresse, '|', column);
-  return column == 1 ? DecodeCrMarker(text, ", ") : text;
+  return ShownText(column == 1 ? DecodeCrMarker(text, ", ") : text);
 }
 
 void AuftraggeberSortierung::Klick(int column) {

@@ -5,6 +5,7 @@
 
 #include "common/cr_marker.h"
 #include "common/record_string.h"
+#include "common/shown_text.h"
 #include "veri/workspace/labor_nr.h"
 
 namespace labnr_liste {
@@ -46,7 +47,10 @@ const std::array<Spalte, kSpalten>& Spalten() {
   return spalten;
 }
 
-std::string ZeilenText(const CLaborNr& record, int column) {
+namespace {
+
+// The whole value a column shows of the number.
+std::string ZeilenWert(const CLaborNr& record, int column) {
   switch (column) {
     case 1: {
       std::string jahr = record.GetValue("PROBENAHME_JAHR");
@@ -71,6 +75,12 @@ std::string ZeilenText(const CLaborNr& record, int column) {
     default:
       return {};
   }
+}
+
+}  // namespace
+
+std::string ZeilenText(const CLaborNr& record, int column) {
+  return ShownText(ZeilenWert(record, column));
 }
 
 std::optional<std::string> SortSchluessel(const CLaborNr& record, int column) {
@@ -126,6 +136,8 @@ std::vector<std::string> StatusStrips(const CLaborNr& record) {
     }
   }
   if (geo.empty()) return {};
+  // A cell shows no more tiles than it shows letters.
+  if (geo.size() > kMaxShownChars) geo.resize(kMaxShownChars);
   std::vector<std::string> strips{geo};
   for (std::string group :
        {record.GetStatusGroup1(), record.GetStatusGroup2(), record.GetStatusGroup3(), record.GetStatusGroup4()})

@@ -35,7 +35,8 @@ struct Spalte {
 // Headers and widths before a stored layout is applied.
 const std::array<Spalte, kSpalten>& Spalten();
 
-// The text a row shows in the column (empty for column 0).
+// The text a row shows in the column (empty for column 0), as far as a cell
+// shows it (ShownText).
 std::string ZeilenText(const CLaborNr& record, int column);
 // The sort key of the column; none for columns 4 and 5.
 std::optional<std::string> SortSchluessel(const CLaborNr& record, int column);
@@ -54,7 +55,8 @@ bool SortAscending(int sortInfo);
 // The status tiles of column 4: the plant-check digits ("STATUS_GEO_V2", else
 // the older "STATUS_GEO" with "0" read as "9" and "1" as "0"), then the four
 // groups of criterion status digits. No strips at all without plant-check
-// digits; an empty group is left out.
+// digits; an empty group is left out. No strip has more than kMaxShownChars
+// tiles.
 std::vector<std::string> StatusStrips(const CLaborNr& record);
 
 // How wide the "Stand" cell must be to show its strips whole.

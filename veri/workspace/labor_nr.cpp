@@ -8,6 +8,7 @@
 #include "common/block_text.h"
 #include "common/key_value_file.h"
 #include "common/record_string.h"
+#include "common/shown_text.h"
 #include "common/system_helpers.h"
 #include "common/text_literal.h"
 #include "common/value_list.h"
@@ -276,7 +277,7 @@ bool CLaborNr::SaveAsNewFile(const std::string& folder) {
 }
 
 std::string CLaborNr::SaveErrorText() const {
-  std::string nummer = GetValue("LABORNUMMER");
+  const std::string nummer = ShownText(GetValue("LABORNUMMER"));
   if (!material)
     return "Die Labornummer \""_cp + nummer +
            "\" kann nicht gespeichert werden: ihr ist kein Material zugeordnet.\n\nBitte wählen Sie zuerst ein Material."_cp;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/record_string.h"
+#include "common/shown_text.h"
 #include "common/system_helpers.h"
 #include "common/text_literal.h"
 #include "platform/cp1252.h"
@@ -116,7 +117,7 @@ CLaborNr* AddLaborNrCopy(CVeriApp& app, std::unique_ptr<CLaborNr> copy, const CL
 }
 
 std::string DeleteQuestion(const CLaborNr& record) {
-  return "Wollen Sie die Labornummer\n\n   \"" + record.GetValue("LABORNUMMER") + "\"\n\nlöschen ?"_cp;
+  return "Wollen Sie die Labornummer\n\n   \"" + ShownText(record.GetValue("LABORNUMMER")) + "\"\n\nlöschen ?"_cp;
 }
 
 std::string DeleteCaption() {

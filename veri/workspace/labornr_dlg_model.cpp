@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "common/record_string.h"
+#include "common/shown_text.h"
 #include "common/text_literal.h"
 #include "veri/specs/pruefkriterium.h"
 #include "veri/workspace/labor_nr.h"
@@ -86,7 +87,7 @@ const GeoButton* FindGeoButton(int controlId) {
 }
 
 std::string FormatLaborNrCaption(const CLaborNr& record) {
-  return "[" + record.GetValue("LABORNUMMER") + "] " + record.GetValue("MATERIALBEZEICHNUNG");
+  return "[" + ShownText(record.GetValue("LABORNUMMER")) + "] " + ShownText(record.GetValue("MATERIALBEZEICHNUNG"));
 }
 
 std::optional<GeoIconFarben> GeoStatusIconFarben(int status) {

@@ -9,6 +9,7 @@
 #include "common/index_file.h"
 #include "common/messages.h"
 #include "common/plain_file_name.h"
+#include "common/shown_text.h"
 #include "common/text_literal.h"
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
@@ -109,8 +110,8 @@ bool CVeriApp::LoadPlant(const std::string& plantPath) {
   // The id names the plant's index files: one that could lead out of their
   // folders is never followed.
   if (!CheckPlainFileName("#" + veriDatei.id, plantPath)) {
-    ShowMessage("Die Werksdatei \""_cp + ForMessage(plantPath) + "\" hat die ungültige Kennung \""_cp + veriDatei.id +
-                    "\".\n\nVeri kann nicht gestartet werden."_cp,
+    ShowMessage("Die Werksdatei \""_cp + ForMessage(plantPath) + "\" hat die ungültige Kennung \""_cp +
+                    ShownText(veriDatei.id) + "\".\n\nVeri kann nicht gestartet werden."_cp,
                 MsgIcon::Error);
     return false;
   }

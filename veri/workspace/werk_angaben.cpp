@@ -5,6 +5,7 @@
 #include "common/cr_marker.h"
 #include "common/messages.h"
 #include "common/record_string.h"
+#include "common/shown_text.h"
 #include "common/text_literal.h"
 #include "platform/cp1252.h"
 #include "veri/workspace/veri_datei.h"
@@ -50,7 +51,7 @@ std::string FormatWerksadresseZeile(std::string_view adresse) {
 
 std::vector<std::pair<std::string, std::string>> WerkSeitenFelder(const CVeriDatei& plant) {
   auto value = [&plant](const char* key) { return plant.GetValue(key); };
-  return {
+  std::vector<std::pair<std::string, std::string>> felder = {
       {"1008", value("NAME")},
       {"1010", value("PETROGR_TYP")},
       {"1033", value("HANDELSNAME")},
@@ -68,6 +69,8 @@ std::vector<std::pair<std::string, std::string>> WerkSeitenFelder(const CVeriDat
       {"1032", value("BOOL_NOTPGESTEIN") == "0" ? "Nein" : "Ja"},
       {"1030", DecodeCrMarker(value("UMWELTVERTRAEGLICHKEIT_NACH"))},
   };
+  for (auto& feld : felder) feld.second = ShownText(feld.second);
+  return felder;
 }
 
 // --- "Angaben ändern" -----------------------------------------------------

@@ -42,7 +42,7 @@ std::string FormatAuftraggeberZeile(std::string_view adresse);
 std::string FormatWerksadresseZeile(std::string_view adresse);
 
 // The sixteen read-only fields of the page: control id and shown text
-// (multi-line texts with "\n").
+// (multi-line texts with "\n"), each as far as a field shows it (ShownText).
 std::vector<std::pair<std::string, std::string>> WerkSeitenFelder(const CVeriDatei& plant);
 
 // --- "Angaben ändern" -----------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include "common/numbers.h"
 #include "common/record_string.h"
+#include "common/shown_text.h"
 #include "common/text_literal.h"
 #include "veri/workspace/veri_datei.h"
 #include "veri/workspace/werk_angaben.h"
@@ -93,7 +94,7 @@ std::string CWerteListe::StoredValue() const {
 
 std::vector<std::string> CWerteListe::Lines() const {
   std::vector<std::string> lines;
-  for (const std::string& entry : entries_) lines.push_back(Line(entry));
+  for (const std::string& entry : entries_) lines.push_back(ShownText(Line(entry)));
   if (art_->meanOfMeans)
     for (size_t i = 0; i < lines.size() && i < 3; ++i) lines[i][0] = '*';
   return lines;

@@ -5,6 +5,7 @@
 
 #include "common/messages.h"
 #include "common/recording_canvas.h"
+#include "common/shown_text.h"
 #include "common/text_literal.h"
 #include "common/value_list.h"
 #include "tests/support/temp_dir.h"
@@ -42,6 +43,30 @@ TEST(ZeugnisListe, ColumnTextsShowNumbersAndDatesReadably) {
   EXPECT_EQ(ZeugnisSpaltenText(z, 3), "2024-01-31");
   EXPECT_EQ(ZeugnisSpaltenText(z, 4), "2024131") << "a text that is no 8-character date stays as stored";
   EXPECT_EQ(ZeugnisSpaltenText(z, 5), "- BE - ");
+}
+
+// A damaged or hostile report file: the list and the messages naming the
+// report show no more than a line shows; a save keeps every byte.
+TEST(ZeugnisListe, HugeFieldsAreShownCutAndSavedWhole) {
+  const std::string huge(3'000'000, 'x');
+  const std::string cut = std::string(kMaxShownChars - 1, 'x') + "\x85";
+  TempDir dir;
+  ZEUGN_ITEM z = Zeugnis({{"NR", huge}, {"TMP_VORSCHRIFTEN", huge}});
+  z.path = dir / "#1.zeugn";
+  EXPECT_TRUE(ZeugnisSpaltenText(z, 1) == cut);
+  EXPECT_TRUE(ZeugnisSpaltenText(z, 5) == cut);
+  EXPECT_EQ(ZeugnisNichtGespeichertText(z).rfind("Der Pr\xFC"
+                                                 "fbericht " +
+                                                     cut + " konnte nicht gespeichert",
+                                                 0),
+            0u);
+  EXPECT_EQ(ZeugnisNichtGeloeschtText(z).rfind("Der Pr\xFC"
+                                               "fbericht " +
+                                                   cut + " konnte nicht gel\xF6scht",
+                                               0),
+            0u);
+  ASSERT_TRUE(SaveZeugnis(z));
+  EXPECT_TRUE(ReadBytes(z.path) == "NR=" + huge + "\r\nTMP_VORSCHRIFTEN=" + huge + "\r\n\r\n\r\n");
 }
 
 TEST(ZeugnisListe, EachColumnSortsAscendingThenDescending) {

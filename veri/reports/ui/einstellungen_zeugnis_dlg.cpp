@@ -19,6 +19,7 @@
 
 #include "common/cr_marker.h"
 #include "common/record_string.h"
+#include "common/shown_text.h"
 #include "common/ui/dialog_helpers.h"
 #include "common/ui/recent_combo_box.h"
 #include "common/ui/screen_fit.h"
@@ -239,8 +240,8 @@ void CEinstellungenZeugnisDlg::FillLabNummern() {
   QList<QTreeWidgetItem*> items;
   for (const auto& zeile : LabNummernZeilen(e_.labNummern, verzeichnis_)) {
     auto* item = new QTreeWidgetItem;
-    item->setText(0, platform::ToQString(zeile[0]));
-    item->setText(1, platform::ToQString(zeile[1]));
+    item->setText(0, platform::ToQString(ShownText(zeile[0])));
+    item->setText(1, platform::ToQString(ShownText(zeile[1])));
     items.append(item);
   }
   labNummern_->addTopLevelItems(items);

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "common/messages.h"
+#include "common/shown_text.h"
 #include "common/text_literal.h"
 #include "common/ui/dialog_helpers.h"
 #include "common/ui/list_selection.h"
@@ -84,7 +85,7 @@ CUnterschTexteDlg::CUnterschTexteDlg(const std::string& path, QWidget* parent) :
 
 void CUnterschTexteDlg::FillList() {
   liste_->clear();
-  for (const std::string& text : model_.texte) liste_->addItem(platform::ToQString(text));
+  for (const std::string& text : model_.texte) liste_->addItem(platform::ToQString(ShownText(text)));
   liste_->setCurrentRow(model_.auswahl);
   if (model_.auswahl < 0) liste_->clearSelection();
 }

@@ -12,6 +12,7 @@
 
 #include "common/cr_marker.h"
 #include "common/record_string.h"
+#include "common/shown_text.h"
 #include "common/ui/dialog_helpers.h"
 #include "common/ui/recent_combo_box.h"
 #include "common/ui/screen_fit.h"
@@ -210,7 +211,8 @@ void CZeugnisAllgemeineAngabenDlg::SelectUnterschrift(int side, const std::strin
   const int index = ChooseUnterschrift(unterschriftItems_[s], text);
   QComboBox* box = unterschriften_[s];
   box->clear();
-  for (const std::string& item : unterschriftItems_[s]) box->addItem(platform::ToQString(item));
+  // The box shows the texts; the chosen one is taken whole from the list.
+  for (const std::string& item : unterschriftItems_[s]) box->addItem(platform::ToQString(ShownText(item)));
   box->setCurrentIndex(index);
 }
 

@@ -12,6 +12,7 @@
 
 #include "common/focus_frame.h"
 #include "common/messages.h"
+#include "common/shown_text.h"
 #include "common/ui/column_widths.h"
 #include "common/ui/dialog_helpers.h"
 #include "common/ui/qpainter_canvas.h"
@@ -74,12 +75,12 @@ void CZeugnisBefundListCtrl::SetZeilen(const std::vector<ZeugnisDlgZeile>& zeile
   clear();
   for (const ZeugnisDlgZeile& z : zeilen_) {
     auto* item = new QTreeWidgetItem(this);
-    item->setText(kSpalteNr, platform::ToQString(z.nummer));
-    item->setText(kSpalteVorschrift, platform::ToQString(z.vorschrift));
-    item->setText(kSpalteZbu, platform::ToQString(z.wert));
-    item->setText(kSpalteId, platform::ToQString(z.id));
+    item->setText(kSpalteNr, platform::ToQString(ShownText(z.nummer)));
+    item->setText(kSpalteVorschrift, platform::ToQString(ShownText(z.vorschrift)));
+    item->setText(kSpalteZbu, platform::ToQString(ShownText(z.wert)));
+    item->setText(kSpalteId, platform::ToQString(ShownText(z.id)));
     // Designations that differ only at their end are told apart in full.
-    item->setToolTip(kSpalteVorschrift, platform::ToQString(z.vorschrift));
+    item->setToolTip(kSpalteVorschrift, platform::ToQString(ShownText(z.vorschrift)));
   }
   FitColumnsToContents(this);
   // Room beside the columns shows more of a long designation.
@@ -93,7 +94,7 @@ const ZeugnisDlgZeile* CZeugnisBefundListCtrl::Zeile(int row) const {
 void CZeugnisBefundListCtrl::SetWert(int row, const std::string& wert) {
   if (!Zeile(row)) return;
   zeilen_[static_cast<size_t>(row)].wert = wert;
-  topLevelItem(row)->setText(kSpalteZbu, platform::ToQString(wert));
+  topLevelItem(row)->setText(kSpalteZbu, platform::ToQString(ShownText(wert)));
   viewport()->update();
 }
 
@@ -166,7 +167,8 @@ CZeugnisDlg::CZeugnisDlg(CVeriApp& app, ZEUGN_ITEM& zeugnis, QWidget* parent)
   // An unreadable catalogue is told by the reader; the list stays empty.
   katalogGelesen_ = LoadVorschriftenKatalog(vorschriften_, app_.systemPath);
   if (!katalogGelesen_) return;
-  setWindowTitle(QString::fromUtf8("Prüfbericht- / Befund-Nr.: ") + platform::ToQString(zeugnis_.GetValue("NR")));
+  setWindowTitle(QString::fromUtf8("Prüfbericht- / Befund-Nr.: ") +
+                 platform::ToQString(ShownText(zeugnis_.GetValue("NR"))));
   FillRows();
   // As wide as the filled columns need with their designations whole, where
   // the screen allows; the list gives that room to the cut designations.

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "common/month_list.h"
+#include "common/shown_text.h"
 #include "common/ui/datum_edit.h"
 #include "common/ui/dialog_helpers.h"
 #include "common/ui/recent_combo_box.h"
@@ -86,17 +87,18 @@ CZeugnNeuDlg::CZeugnNeuDlg(const std::string& dataPath, AuftraggeberSortierung& 
   nummer_->setFocus();
 }
 
+// Read-only fields: the model keeps the whole texts.
 void CZeugnNeuDlg::FillControls() {
-  auftraggeberNummer_->setText(platform::ToQString(model_.auftraggeberNummer));
-  auftraggeber_->setPlainText(platform::ToQString(model_.auftraggeberAnzeige).replace("\r\n", "\n"));
-  zeugnisNummer_->setText(platform::ToQString(model_.zeugnisNummer));
+  auftraggeberNummer_->setText(platform::ToQString(ShownText(model_.auftraggeberNummer)));
+  auftraggeber_->setPlainText(platform::ToQString(ShownText(model_.auftraggeberAnzeige)).replace("\r\n", "\n"));
+  zeugnisNummer_->setText(platform::ToQString(ShownText(model_.zeugnisNummer)));
 }
 
 void CZeugnNeuDlg::UpdateNummer() {
   model_.nummer = nummer_->Text();
   model_.jahrIndex = jahr_->currentIndex();
   model_.UpdateNummer();
-  zeugnisNummer_->setText(platform::ToQString(model_.zeugnisNummer));
+  zeugnisNummer_->setText(platform::ToQString(ShownText(model_.zeugnisNummer)));
 }
 
 void CZeugnNeuDlg::OnAuswaehlen() {

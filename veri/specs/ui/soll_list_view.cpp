@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/shown_text.h"
 #include "common/ui/column_widths.h"
 #include "common/ui/qpainter_canvas.h"
 #include "common/ui/screen_fit.h"
@@ -35,13 +36,13 @@ class CSollListView::ItemModel : public QAbstractTableModel {
 
   QVariant data(const QModelIndex& index, int role) const override {
     if (!index.isValid()) return {};
-    if (role == Qt::DisplayRole) return platform::ToQString(liste_.GetCell(index.row(), index.column()));
+    if (role == Qt::DisplayRole) return platform::ToQString(ShownText(liste_.GetCell(index.row(), index.column())));
     if (role == Qt::BackgroundRole)
       return QPainterCanvas::ToQColor(liste_.GetRowColor(index.row()).value_or(FaceColor(view_)));
     if (role == Qt::SizeHintRole) return QSize(ContentWidth(index) + 4, view_.fontMetrics().height() + 6);
     if (role == Qt::ToolTipRole) {
       const std::string tip = liste_.GetCellTip(index.row(), index.column());
-      if (!tip.empty()) return platform::ToQString(tip);
+      if (!tip.empty()) return platform::ToQString(ShownText(tip));
     }
     return {};
   }

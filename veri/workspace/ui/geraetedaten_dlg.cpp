@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "common/messages.h"
+#include "common/shown_text.h"
 #include "common/text_literal.h"
 #include "common/ui/dialog_helpers.h"
 #include "common/ui/focus_out.h"
@@ -88,7 +89,7 @@ void CGeraeteListDlg::FillRow(int row) {
   if (!item) return;
   auto texts = liste_.RowTexts(liste_.records[static_cast<size_t>(row)]);
   for (int c = 0; c < static_cast<int>(texts.size()) && c < list_->columnCount(); ++c)
-    item->setText(c, platform::ToQString(texts[static_cast<size_t>(c)]));
+    item->setText(c, platform::ToQString(ShownText(texts[static_cast<size_t>(c)])));
 }
 
 void CGeraeteListDlg::SelectRow(int row) {

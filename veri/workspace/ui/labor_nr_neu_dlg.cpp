@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "common/messages.h"
+#include "common/shown_text.h"
 #include "common/ui/dialog_helpers.h"
 #include "common/ui/screen_fit.h"
 #include "common/ui/small_controls.h"
@@ -66,8 +67,9 @@ void CLaborNrNeuDlg::OnInitDialog() {
 
 void CLaborNrNeuDlg::ShowModel() {
   nummer_->SetText(model.nummer);
-  materialText_->setText(platform::ToQString(model.materialText));
-  druckText_->setText(platform::ToQString(model.druckText));
+  // Read-only: the model keeps the whole texts.
+  materialText_->setText(platform::ToQString(ShownText(model.materialText)));
+  druckText_->setText(platform::ToQString(ShownText(model.druckText)));
 }
 
 void CLaborNrNeuDlg::OnAuswaehlen() {

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <iterator>
 
+#include "common/shown_text.h"
 #include "common/ui/dialog_helpers.h"
 #include "common/ui/launch.h"
 #include "platform/cp1252.h"
@@ -207,6 +208,7 @@ void CPP_0::OnSchlagWerte() {
 }
 
 bool StartMaterialEditor(const CVeriApp& app) {
-  const std::string argument = app.veriDatei.id + "|" + app.veriDatei.GetValue("NAME");
+  // gradix only shows the name, in its title: a command line takes no more.
+  const std::string argument = app.veriDatei.id + "|" + ShownText(app.veriDatei.GetValue("NAME"));
   return LaunchProgram({app.installPath + "/gradix", platform::Cp1252ToUtf8(argument)});
 }
