@@ -17,12 +17,16 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSet>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QWidget>
 #include <algorithm>
 #include <optional>
+
+#include "common/ui/focus_mark.h"
 
 namespace {
 
@@ -249,6 +253,7 @@ void ApplyKeyboardRules(QWidget* window) {
 void InstallKeyboardRules() {
   static QPointer<KeyboardRulesFilter> filter;
   if (filter || !qApp) return;
+  QApplication::setStyle(MakeFocusMarkStyle(QStyleFactory::create(QApplication::style()->name())));
   filter = new KeyboardRulesFilter(qApp);
   qApp->installEventFilter(filter);
 }

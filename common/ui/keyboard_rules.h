@@ -16,7 +16,8 @@
 //    makes its default (setDefault: OK, "Schließen", "Auswählen", ...) answers
 //    Enter, from any control that has no use of its own for Enter. Enter on a
 //    push button that has the focus presses that button, as Space does.
-//  - The focus frame is shown from the start, not only after the first Tab.
+//  - The focus frame is shown from the start, not only after the first Tab,
+//    and plainly on every ground (focus_mark.h).
 #include <optional>
 #include <vector>
 
