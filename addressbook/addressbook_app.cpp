@@ -31,21 +31,27 @@ bool CAddressbookApp::OpenRegister() {
   }
   // A damaged register is told; when its copy holds more, the user chooses.
   if (doc.KopieBleibt()) {
-    if (ShowMessage(RegisterSchadenText(doc), MsgIcon::Warning, MsgButtons::YesNo) == MsgAnswer::Yes) doc.LoadKopie();
+    AnswerKopieFrage(ShowMessage(RegisterSchadenText(doc), MsgIcon::Warning, MsgButtons::YesNo) == MsgAnswer::Yes);
   } else if (doc.GetSchaden() != RegisterSchaden::Keiner) {
     ShowMessage(RegisterSchadenText(doc), MsgIcon::Warning);
   }
   return true;
 }
 
-void CAddressbookApp::ExitInstance() {
-  lock.Unlock();
+void CAddressbookApp::AnswerKopieFrage(bool kopieLaden) {
+  const int nichtGeladen = kopieLaden ? doc.GeleseneAnzahl() : doc.KopieAnzahl();
+  const std::string aufbewahrt = doc.AnswerKopieFrage(kopieLaden);
+  if (aufbewahrt.empty()) {
+    ShowMessage(NichtAufbewahrtText(doc), MsgIcon::Error);
+    return;
+  }
+  ShowMessage(AufbewahrtText(kopieLaden, nichtGeladen, aufbewahrt), MsgIcon::Information);
+  // Written at once: the pair of files agrees again before anything is typed.
+  SaveAdressenOrTell(doc);
 }
 
-std::string LaufzeitordnerFehlerText(const std::string& folder) {
-  return "Die Adressverwaltung kann nicht gestartet werden:\n\nIhr Laufzeitordner \""_cp + folder +
-         "\" fehlt oder ist nicht beschreibbar, so dass nicht zu erkennen ist, ob die Adressverwaltung bereits "
-         "läuft.\n\nBitte melden Sie sich neu an oder wenden Sie sich an Ihren Systembetreuer."_cp;
+void CAddressbookApp::ExitInstance() {
+  lock.Unlock();
 }
 
 LockTexts AddressbookLockTexts() {

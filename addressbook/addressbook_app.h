@@ -8,7 +8,8 @@
 // read. Whatever stops the start is told to the user, and the lock is given
 // back. A register that cannot be read ends the start: it is never written.
 // A damaged one (cut off, or shorter than its copy) is told; when its copy
-// holds more records, the user chooses which to read.
+// holds more records, the user chooses which to read, is told where the
+// other file is kept, and register and copy are written at once.
 #include <string>
 #include <string_view>
 
@@ -35,11 +36,10 @@ class CAddressbookApp : public CGravimoApp {
   CLock lock;
   // Shown by the debug dialog: "VERSION:", a tab, the build time, CR LF.
   std::string debugText;
-};
 
-// The start cannot tell whether `addressbook` runs already: the user's
-// runtime folder (Windows-1252) cannot be used.
-std::string LaufzeitordnerFehlerText(const std::string& folder);
+ private:
+  void AnswerKopieFrage(bool kopieLaden);
+};
 
 // The lines of the lock messages of `addressbook`.
 LockTexts AddressbookLockTexts();

@@ -5,6 +5,7 @@
 
 #include "common/messages.h"
 #include "common/record_string.h"
+#include "common/system_helpers.h"
 #include "common/text_literal.h"
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
@@ -52,16 +53,24 @@ RegisterStatus CAddressbookDoc::LoadAdressen() {
   return status_ = RegisterStatus::Gelesen;
 }
 
-bool CAddressbookDoc::LoadKopie() {
-  std::vector<std::string> zeilen;
-  if (!ReadWholeRegister(path_ + "~", zeilen)) return false;
-  DeleteContents();
-  for (const std::string& line : zeilen) adressen_.push_back(std::make_unique<CAdresse>(line));
+std::string CAddressbookDoc::AnswerKopieFrage(bool kopieLaden) {
+  std::vector<std::string> kopie;
+  if (kopieLaden && !ReadWholeRegister(path_ + "~", kopie)) return {};
+  std::string bytes, aufbewahrt;
+  const fs::path nichtGeladen = kopieLaden ? path_ : path_ + "~";
+  if (!platform::ReadFileBytes(nichtGeladen, bytes) ||
+      !CreateTimestampedFile(bytes, aufbewahrt, nichtGeladen.parent_path().string(),
+                             fs::path(path_).filename().string() + "-", "alt"))
+    return {};
+  if (kopieLaden) {
+    DeleteContents();
+    for (const std::string& line : kopie) adressen_.push_back(std::make_unique<CAdresse>(line));
+  }
   schaden_ = RegisterSchaden::Keiner;
   gelesen_ = kopie_ = static_cast<int>(adressen_.size());
-  // The register holds other records than these until it is written.
+  // Register and copy differ from the records taken until both are written.
   modified_ = true;
-  return true;
+  return aufbewahrt;
 }
 
 CAdresse& CAddressbookDoc::AddAdresse(std::string_view line) {
@@ -182,9 +191,24 @@ std::string RegisterSchadenText(const CAddressbookDoc& doc) {
   }
   if (!doc.KopieBleibt()) return text;
   return text + "\n\nSollen die "_cp + kopie + " Adressen der Sicherungskopie "_cp + Quoted(path + "~") +
-         " geladen werden?\n\nJa: Die Adressen der Sicherungskopie werden geladen und beim nächsten Speichern in die "
-         "Adressliste geschrieben.\nNein: Die "_cp +
-         gelesen + " Adressen der Adressliste werden geladen; die Sicherungskopie bleibt, wie sie ist."_cp;
+         " geladen werden?\n\nJa: Die Adressen der Sicherungskopie werden geladen und in die Adressliste "
+         "geschrieben.\nNein: Die "_cp +
+         gelesen +
+         " Adressen der Adressliste werden geladen und in die Sicherungskopie geschrieben.\n\nDie Datei, deren "
+         "Adressen nicht geladen werden, wird vorher unter einem eigenen Namen aufbewahrt."_cp;
+}
+
+std::string AufbewahrtText(bool kopieGeladen, int anzahl, const std::string& aufbewahrt) {
+  return (kopieGeladen ? "Die bisherige Adressliste mit "_cp : "Die bisherige Sicherungskopie mit "_cp) +
+         std::to_string(anzahl) + " Adressen ist aufbewahrt in der Datei\n"_cp + Quoted(aufbewahrt) + "."_cp;
+}
+
+std::string NichtAufbewahrtText(const CAddressbookDoc& doc) {
+  return "FEHLER:\nDie Adressen, die nicht geladen werden sollten, konnten nicht in einer eigenen Datei neben "_cp +
+         Quoted(doc.GetPath()) + " aufbewahrt werden.\n\nDeshalb werden die "_cp +
+         std::to_string(doc.GeleseneAnzahl()) + " Adressen der Adressliste geladen; die Sicherungskopie "_cp +
+         Quoted(doc.GetPath() + "~") + " mit "_cp + std::to_string(doc.KopieAnzahl()) +
+         " Adressen bleibt, wie sie ist, und die Frage kommt beim nächsten Start wieder."_cp;
 }
 
 std::string SpeicherFehlerText(SpeicherStatus status, const std::string& path) {

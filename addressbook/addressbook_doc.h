@@ -12,8 +12,8 @@
 // The copy is written like the register, and first: no deletion made here
 // leaves the register with fewer records than a whole copy. A register cut
 // off (no "STOPP") or shorter than its whole copy lost records elsewhere (a
-// failed copy, a network share, a hand edit); then the copy is kept as it is
-// until the records are read from it.
+// failed copy, a network share, a hand edit); then the copy is not written
+// over until the user has chosen which records to take (AnswerKopieFrage).
 #include <memory>
 #include <string>
 #include <string_view>
@@ -64,10 +64,17 @@ class CAddressbookDoc {
   // Whether a damaged register's copy holds more records: it is not written
   // over while the records come from the register.
   bool KopieBleibt() const { return schaden_ != RegisterSchaden::Keiner && kopie_ > gelesen_; }
-  // Reads the records of the copy in place of the register's; they are
-  // written to the register at the next save. False when the copy is not
-  // whole (nothing changes then).
-  bool LoadKopie();
+  // The user's answer to the question of a register whose copy holds more
+  // (KopieBleibt): the records of the copy (kopieLaden) or of the register.
+  // The file whose records are not taken is first kept whole under a new name
+  // beside the register ("#auftraggeberadressen-<time stamp>.alt"), so no
+  // later answer can drop what is typed from now on; then the register and its
+  // copy count as changed, and the next save writes both with the records
+  // taken: the copy is the backup of the last write again, and the question
+  // does not come back. Returns the kept file's path; empty when it could
+  // not be written (or the copy no longer read whole): then nothing changes,
+  // the records stay the register's and the copy is not written over.
+  std::string AnswerKopieFrage(bool kopieLaden);
   bool IsReadOnly() const { return status_ != RegisterStatus::Gelesen; }
   bool IsModified() const { return modified_; }
 
@@ -124,6 +131,12 @@ std::string RegisterFehlerText(RegisterStatus status, const std::string& path);
 // A damaged register (GetSchaden): what is wrong and, when its copy holds
 // more records (KopieBleibt), the question whether to read them from there.
 std::string RegisterSchadenText(const CAddressbookDoc& doc);
+// Where the file of the records the user did not take is kept
+// (AnswerKopieFrage): the old register when the copy's records were taken,
+// else the old copy, with the number of its records.
+std::string AufbewahrtText(bool kopieGeladen, int anzahl, const std::string& aufbewahrt);
+// It could not be kept: the register's records are read, its copy stays.
+std::string NichtAufbewahrtText(const CAddressbookDoc& doc);
 // A save that failed (KopieNichtGeschrieben, NichtErsetzt, NurLesen).
 std::string SpeicherFehlerText(SpeicherStatus status, const std::string& path);
 // The number of a new address is taken.

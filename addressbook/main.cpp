@@ -8,9 +8,7 @@
 
 #include "addressbook/addressbook_app.h"
 #include "addressbook/ui/addressbook_frame.h"
-#include "common/messages.h"
 #include "common/ui/program_start.h"
-#include "platform/cp1252.h"
 #include "platform/qt/single_instance.h"
 
 namespace {
@@ -31,18 +29,13 @@ int main(int argc, char** argv) {
   MainWindowQuit quit;
 
   theApp.InitPaths();
-  if (IsAnotherInstanceRunning(kAddressbookProgramId)) {
-    // The running one comes to the front. Without a usable runtime folder no
-    // instance can be found: the user is told, as the other programs do.
-    platform::SingleInstanceGuard& guard = InstanceGuard(kAddressbookProgramId);
-    if (!guard.RuntimeFolderUnusable()) {
-      guard.AskRunningInstanceToActivate();
-      return 0;
-    }
-    ShowMessage(LaufzeitordnerFehlerText(platform::Utf8ToCp1252(platform::SingleInstanceGuard::RuntimeFolder())),
-                MsgIcon::Error);
-    return 1;
+  const InstanceStart instance = TakeInstanceGuard(kAddressbookProgramId, "Die Adressverwaltung");
+  if (instance == InstanceStart::Running) {
+    // The running one comes to the front; this one ends without a word.
+    InstanceGuard(kAddressbookProgramId).AskRunningInstanceToActivate();
+    return 0;
   }
+  if (instance == InstanceStart::Unusable) return 1;
   theApp.debugText = AddressbookDebugText(__DATE__, __TIME__);
   if (!theApp.OpenRegister()) return 1;
 

@@ -1,11 +1,12 @@
 // The material list of `gradix` on a plant with many materials: makes a
-// demo plant, gives it n materials (default 500 and 2,000) in the form gradix
-// writes them, reads them as the list does (the material list, every
-// material, the order file) beside a plain read of the same files, opens the
-// window "Material/Materialgruppen der Werkes ..." as the program does
-// (reading, listing and painting), moves a row and closes it (writing the
-// list and the order file), then opens one material's dialog with its two
-// property lists. Each step several times (rows of the benchmark table,
+// demo plant, gives it n materials (default 500, 2,000 and 5,000) in the form
+// gradix writes them, reads them as the list does (the material list, every
+// material, the order file) beside a plain read of the same files, again as
+// gradix and as veri's material choice once a close has written an order
+// file naming every material, opens the window "Material/Materialgruppen der
+// Werkes ..." as the program does (reading, listing and painting), moves a
+// row and closes it (writing the list and the order file), then opens one
+// material's dialog with its two property lists. Each step several times (rows of the benchmark table,
 // bench/bench_table.h); the reads are taken in turns.
 // Run: gradix_bench [materials ...]. Works in a temporary data folder and settings.
 #include <QApplication>
@@ -76,20 +77,46 @@ int Measure(int count, int runs) {
     bench::PrintRow("gradix, " + n + " materials: " + what, "-", bench::Fixed(0), samples, "ms");
   };
 
+  auto readFiles = [&] {
+    std::string bytes;
+    for (const std::string& file : files) platform::ReadFileInto(file, bytes);
+  };
+  auto loadList = [&] {
+    CMaterialienListe liste(options.dataPath, options.plantId);
+    liste.Load();
+    if (liste.Count() != count) std::exit(1);
+  };
+  // One unmeasured pass first: the process's first reads (allocator, page
+  // cache) would otherwise fall on whichever row comes first.
+  readFiles();
+  loadList();
   bench::Samples read, listed;
   for (int i = 0; i < runs; ++i) {
-    read.values.push_back(Once([&] {
-      std::string bytes;
-      for (const std::string& file : files) platform::ReadFileInto(file, bytes);
-    }));
-    listed.values.push_back(Once([&] {
-      CMaterialienListe liste(options.dataPath, options.plantId);
-      liste.Load();
-      if (liste.Count() != count) std::exit(1);
-    }));
+    read.values.push_back(Once(readFiles));
+    listed.values.push_back(Once(loadList));
   }
   bench::PrintRow("gradix, " + n + " materials: the plant's materials read (list, materials, order)",
                   "read the same material files", read, listed, "ms", "<= 5");
+
+  // Once the list has been closed, its order file names every material: both
+  // programs read the materials through it from then on.
+  {
+    CMaterialienListe liste(options.dataPath, options.plantId);
+    liste.Load();
+    if (!liste.Schliessen()) std::exit(1);
+  }
+  bench::Samples plain, gradixRead, veriRead;
+  for (int i = 0; i < runs; ++i) {
+    plain.values.push_back(Once(readFiles));
+    gradixRead.values.push_back(Once(loadList));
+    veriRead.values.push_back(Once([&] {
+      if (LoadVeriMaterialien(options.dataPath, options.plantId).size() != static_cast<size_t>(count)) std::exit(1);
+    }));
+  }
+  bench::PrintRow("gradix, " + n + " materials: read with an order file naming every material",
+                  "read the same material files", plain, gradixRead, "ms", "<= 5");
+  bench::PrintRow("veri's material choice, " + n + " materials: read with an order file naming every material",
+                  "read the same material files", plain, veriRead, "ms", "<= 5");
 
   int result = 0;
   auto app = std::make_unique<CGradixApp>();
@@ -159,7 +186,7 @@ int Measure(int count, int runs) {
 int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication qapp(argc, argv);
-  const std::vector<int> sizes = bench::Sizes(argc, argv, {500, 2000});
+  const std::vector<int> sizes = bench::Sizes(argc, argv, {500, 2000, 5000});
   const int runs = bench::Runs(5);
   for (int count : sizes)
     if (int result = Measure(count, runs)) return result;

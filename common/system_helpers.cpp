@@ -34,10 +34,8 @@ std::string MakeUniqueFileName(const std::string& folder, const std::string& ext
   }
 }
 
-namespace {
-
-// Creates "<folder>/<prefix><timestamp>.<extension>" exclusively; a name taken
-// meanwhile (another computer on the same data folder) waits for the next second.
+// A name taken meanwhile (another computer on the same data folder) waits for
+// the next second.
 bool CreateTimestampedFile(const std::string& text, std::string& path, const std::string& folder,
                            const std::string& prefix, const std::string& extension) {
   if (!platform::DirectoryExists(folder)) return false;
@@ -48,8 +46,6 @@ bool CreateTimestampedFile(const std::string& text, std::string& path, const std
     platform::WaitForNextSecond();
   }
 }
-
-}  // namespace
 
 bool WriteUniqueFile(const std::string& text, std::string& path, const std::string& folder,
                      const std::string& extension) {

@@ -23,10 +23,15 @@ std::string MakeUniqueFileName(const std::string& folder, const std::string& ext
 bool WriteUniqueFile(const std::string& text, std::string& path, const std::string& folder,
                      const std::string& extension);
 
-// Writes the text into a new data file "<folder>/#<timestamp>.<extension>",
-// created exclusively, so two computers creating a file of the same second
-// never overwrite each other (the later one takes the next second). False
-// when it cannot be written; path holds the name tried.
+// Writes the text (CR LF line ends) into a new file
+// "<folder>/<prefix><timestamp>.<extension>", created exclusively, so two
+// computers creating a file of the same second never overwrite each other (the
+// later one takes the next second). False when the folder does not exist or
+// the file cannot be written; path holds the name tried.
+bool CreateTimestampedFile(const std::string& text, std::string& path, const std::string& folder,
+                           const std::string& prefix, const std::string& extension);
+
+// CreateTimestampedFile of a new data file "<folder>/#<timestamp>.<extension>".
 bool CreateUniqueDataFile(const std::string& text, std::string& path, const std::string& folder,
                           const std::string& extension);
 

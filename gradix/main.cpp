@@ -38,11 +38,11 @@ int main(int argc, char** argv) {
       if (auto* dialog = qobject_cast<QDialog*>(fenster); dialog && dialog->isVisible()) dialog->reject();
   });
 
-  if (IsAnotherInstanceRunning(kGradixProgramId)) {
+  const InstanceStart instance = TakeInstanceGuard(kGradixProgramId, "Die Materialdef.-Verwaltung");
+  if (instance == InstanceStart::Running)
     ShowMessage("Es kann nur eine Materialdef.-Verwaltung geöffnet sein!"_cp, MsgIcon::Warning, MsgButtons::Ok,
                 kGradixTitel);
-    return 1;
-  }
+  if (instance != InstanceStart::First) return 1;
   CGradixApp app;
   app.InitPaths();
   return RunGradix(app, argumente, &beenden);

@@ -1,6 +1,8 @@
 #include "gradix/materialien_liste.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_set>
 #include <utility>
 
 #include "common/messages.h"
@@ -33,6 +35,21 @@ namespace {
 
 void Melde(const std::string& text) {
   ShowMessage(text, MsgIcon::Warning, MsgButtons::Ok, kGradixTitel);
+}
+
+// Deleted by another program (gradix moves a deleted material's file away).
+bool IsGone(const std::string& path) {
+  return platform::KindOf(path) == platform::PathKind::Missing;
+}
+
+// The names whose files are not gone from the folder: one listing of the
+// folder answers for the names it holds, a look of its own for each other.
+std::vector<std::string> OhneGeloeschte(const std::string& folder, std::vector<std::string> namen) {
+  std::vector<std::string> dateien;
+  platform::ListFolderFiles(folder, dateien);
+  const std::unordered_set<std::string_view> da(dateien.begin(), dateien.end());
+  std::erase_if(namen, [&](const std::string& name) { return !da.contains(name) && IsGone(folder + "/" + name); });
+  return namen;
 }
 
 // "<text>:\n<path>" with the path as the user reads it.
@@ -135,17 +152,28 @@ bool CMaterialienListe::Aendern(int row, const CMaterial& geaendert) {
   return SaveGeaendert(row, geaendert);
 }
 
+namespace {
+
+// What another program did to a material's file, and the user's three answers.
+std::string MaterialDateiFrage(const std::string& path, const std::string& wasUndAntworten) {
+  return "Die Materialdatei\n\n   \"" + platform::Utf8ToCp1252(path) + "\"\n\nwurde " + wasUndAntworten +
+         "\nAbbrechen: weiter bearbeiten.";
+}
+
+}  // namespace
+
 std::string MaterialGeaendertFrage(const std::string& path) {
-  return "Die Materialdatei\n\n   \""_cp + platform::Utf8ToCp1252(path) +
-         "\"\n\nwurde geändert, seit Sie das Material geöffnet haben (von einem anderen Gradix, "
-         "vielleicht auf einem anderen Rechner).\n\n"
-         "Ja: Ihre Änderungen speichern; die andere Fassung geht verloren.\n"
-         "Nein: die andere Fassung behalten; Ihre Änderungen gehen verloren.\n"
-         "Abbrechen: weiter bearbeiten."_cp;
+  return MaterialDateiFrage(path,
+                            "geändert, seit Sie das Material geöffnet haben (von einem anderen Gradix, "
+                            "vielleicht auf einem anderen Rechner).\n\n"
+                            "Ja: Ihre Änderungen speichern; die andere Fassung geht verloren.\n"
+                            "Nein: die andere Fassung behalten; Ihre Änderungen gehen verloren."_cp);
 }
 
 bool CMaterialienListe::SaveGeaendert(int row, const CMaterial& geaendert) {
   const std::string& path = geaendert.GetPath();
+  // A file gone is never written anew unasked: the other program deleted it.
+  if (IsGone(path)) return SaveGeloescht(row, geaendert);
   const auto offen = geoeffnet_.find(path);
   platform::ReplaceResult result = platform::ReplaceResult::Failed;
   if (offen == geoeffnet_.end())
@@ -155,6 +183,7 @@ bool CMaterialienListe::SaveGeaendert(int row, const CMaterial& geaendert) {
                                               platform::ToCrLf(geaendert.FormatText()));
   CMaterial& zeile = rows_[static_cast<size_t>(row)];
   if (result == platform::ReplaceResult::Changed) {
+    if (IsGone(path)) return SaveGeloescht(row, geaendert);
     switch (ShowMessage(MaterialGeaendertFrage(path), MsgIcon::Warning, MsgButtons::YesNoCancel, kGradixTitel)) {
       case MsgAnswer::Yes:
         result = geaendert.Save() ? platform::ReplaceResult::Replaced : platform::ReplaceResult::Failed;
@@ -162,7 +191,10 @@ bool CMaterialienListe::SaveGeaendert(int row, const CMaterial& geaendert) {
       case MsgAnswer::No: {
         // The other version, as it is now.
         CMaterial andere;
-        if (!andere.Load(path)) return Fehler("Das Material konnte nicht gelesen werden", path);
+        if (!andere.Load(path)) {
+          if (IsGone(path)) return SaveGeloescht(row, geaendert);
+          return Fehler("Das Material konnte nicht gelesen werden", path);
+        }
         zeile = std::move(andere);
         geoeffnet_.erase(path);
         return true;
@@ -173,6 +205,30 @@ bool CMaterialienListe::SaveGeaendert(int row, const CMaterial& geaendert) {
   }
   if (result == platform::ReplaceResult::Failed) return Fehler("Das Material konnte nicht gespeichert werden", path);
   zeile = geaendert;
+  geoeffnet_.erase(path);
+  return true;
+}
+
+std::string MaterialGeloeschtFrage(const std::string& path) {
+  return MaterialDateiFrage(path,
+                            "gelöscht (von einem anderen Gradix, vielleicht auf einem anderen Rechner).\n\n"
+                            "Ja: das Material mit Ihren Änderungen wiederherstellen.\n"
+                            "Nein: das Material aus der Liste nehmen; Ihre Änderungen gehen verloren."_cp);
+}
+
+bool CMaterialienListe::SaveGeloescht(int row, const CMaterial& geaendert) {
+  const std::string& path = geaendert.GetPath();
+  switch (ShowMessage(MaterialGeloeschtFrage(path), MsgIcon::Warning, MsgButtons::YesNoCancel, kGradixTitel)) {
+    case MsgAnswer::Yes:
+      if (!geaendert.Save()) return Fehler("Das Material konnte nicht gespeichert werden", path);
+      rows_[static_cast<size_t>(row)] = geaendert;
+      break;
+    case MsgAnswer::No:
+      rows_.erase(rows_.begin() + row);
+      break;
+    default:
+      return false;
+  }
   geoeffnet_.erase(path);
   return true;
 }
@@ -188,7 +244,9 @@ std::string CMaterialienListe::LoeschFrage(int row) const {
 bool CMaterialienListe::Loeschen(int row) {
   if (row < 0 || row >= Count()) return false;
   const std::string path = At(row).GetPath();
-  if (!platform::RenameReplacing(path, path + "~")) return Fehler("Das Material konnte nicht gelöscht werden"_cp, path);
+  // Deleted by another gradix already: what the user asked for is done.
+  if (!platform::RenameReplacing(path, path + "~") && !IsGone(path))
+    return Fehler("Das Material konnte nicht gelöscht werden"_cp, path);
   rows_.erase(rows_.begin() + row);
   return true;
 }
@@ -239,13 +297,14 @@ bool CMaterialienListe::NachUnten(int row) {
 std::vector<std::string> CMaterialienListe::RowNamen() const {
   std::vector<std::string> namen;
   for (const CMaterial& material : rows_) namen.push_back(material.GetFileName());
-  return namen;
+  return OhneGeloeschte(GetMaterialOrdner(dataPath_), std::move(namen));
 }
 
 std::vector<std::string> CMaterialienListe::ListenNamen() const {
-  std::vector<std::string> namen = RowNamen();
+  std::vector<std::string> namen;
+  for (const CMaterial& material : rows_) namen.push_back(material.GetFileName());
   namen.insert(namen.end(), nichtGelesen_.begin(), nichtGelesen_.end());
-  return namen;
+  return OhneGeloeschte(GetMaterialOrdner(dataPath_), std::move(namen));
 }
 
 bool CMaterialienListe::SaveVeriMaterialien() {

@@ -18,7 +18,9 @@
 // authority: a name whose file cannot be read keeps its line (only deleting
 // takes a name out), the plant's materials that no list names (made by
 // another gradix of the plant) join the rows, and without a whole list the
-// folder is scanned.
+// folder is scanned. A file that another gradix deleted meanwhile is gone for
+// this one too: its name is written into neither list file, and it is
+// written anew only when the user, asked, restores it.
 #include <map>
 #include <string>
 #include <vector>
@@ -61,12 +63,15 @@ class CMaterialienListe {
   // "Ändern" confirmed: writes the edited material over the row's file; only
   // a written material replaces the row's. When another program changed the
   // file since Oeffnen, the user chooses: save over it, keep the other
-  // version (the row takes it; true), or go on editing (false).
+  // version (the row takes it; true), or go on editing (false). When another
+  // program deleted it, the user chooses: restore it with the changes, take
+  // the row out of the list (true; Count() is one less), or go on editing.
   bool Aendern(int row, const CMaterial& geaendert);
   // The question "Löschen" asks.
   std::string LoeschFrage(int row) const;
   // "Löschen" answered Yes: the file becomes "<name>~" (replacing an older
-  // one), then the row goes.
+  // one), then the row goes; also when another program deleted the file
+  // already.
   bool Loeschen(int row);
   // "In Zwischenablage kopieren ...": the row's material into the clipboard.
   bool Kopieren(int row) const;
@@ -79,7 +84,8 @@ class CMaterialienListe {
   bool NachOben(int row);
   bool NachUnten(int row);
 
-  // Closing: the material list and the order file.
+  // Closing: the material list and the order file, naming the rows whose
+  // files are still there.
   bool Schliessen();
   bool SaveVeriMaterialien();
   bool SaveReihenfolge();
@@ -93,11 +99,14 @@ class CMaterialienListe {
   // second (the next free second when it is taken) and gives it that path.
   bool SaveNew(CMaterial& material) const;
   // The names of the list file: the rows', then those whose file could not
-  // be read.
+  // be read; the order file's: the rows'. Names whose files are gone are
+  // left out of both.
   std::vector<std::string> ListenNamen() const;
   std::vector<std::string> RowNamen() const;
 
   bool SaveGeaendert(int row, const CMaterial& geaendert);
+  // The row's file was deleted by another program: asks whether to restore it.
+  bool SaveGeloescht(int row, const CMaterial& geaendert);
 
   std::string dataPath_;
   std::string veriId_;
@@ -113,3 +122,5 @@ class CMaterialienListe {
 
 // The question when a material's file changed since it was opened.
 std::string MaterialGeaendertFrage(const std::string& path);
+// The question when a material's file was deleted by another program.
+std::string MaterialGeloeschtFrage(const std::string& path);

@@ -52,11 +52,11 @@ int main(int argc, char** argv) {
   // exit steps run and the plant's lock is released.
   MainWindowQuit quit;
 
-  if (IsAnotherInstanceRunning(kVeriProgramId)) {
+  const InstanceStart instance = TakeInstanceGuard(kVeriProgramId, "Veri");
+  if (instance == InstanceStart::Running)
     ShowMessage("Es kann nur ein Veri zeitgleich geöffnet sein!"_cp, MsgIcon::Warning, MsgButtons::Ok,
                 "Werkeverwaltung");
-    return 1;
-  }
+  if (instance != InstanceStart::First) return 1;
   theApp.InitPaths(ServiceCode());
   theApp.showWaitBox = ShowMomentBitte;
   if (!theApp.OpenPlant(plantPath)) {

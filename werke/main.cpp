@@ -26,11 +26,12 @@ int main(int argc, char** argv) {
     if (window) window->reject();
   });
 
-  if (IsAnotherInstanceRunning(kWerkeProgramId)) {
+  const InstanceStart instance = TakeInstanceGuard(kWerkeProgramId, "Die Werkeverwaltung");
+  if (instance == InstanceStart::Running) {
     InstanceGuard(kWerkeProgramId).AskRunningInstanceToActivate();
     ShowMessage("Die Werkeverwaltung läuft bereits!"_cp, MsgIcon::Warning, MsgButtons::Ok, "Werkeverwaltung");
-    return 1;
   }
+  if (instance != InstanceStart::First) return 1;
 
   CWerkeApp theApp;
   theApp.InitPaths();

@@ -64,13 +64,25 @@ class DrawnIcon : public QIconEngine {
     painter->restore();
   }
 
+  // The base class paints into a pixmap it never clears: noise around the
+  // sign. Here every pixel outside the shapes stays transparent.
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    QPixmap picture(size);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+    return picture;
+  }
+
   QIconEngine* clone() const override { return new DrawnIcon(kind_); }
 
  private:
   DialogIcon kind_;
 };
 
-const char* ThemeName(DialogIcon kind) {
+}  // namespace
+
+const char* DialogIconThemeName(DialogIcon kind) {
   switch (kind) {
     case DialogIcon::Information:
       return "dialog-information";
@@ -84,12 +96,14 @@ const char* ThemeName(DialogIcon kind) {
   return "dialog-information";
 }
 
-}  // namespace
-
 QIcon DialogIconFor(DialogIcon kind) {
-  return QIcon::fromTheme(ThemeName(kind), QIcon(new DrawnIcon(kind)));
+  return QIcon::fromTheme(DialogIconThemeName(kind), QIcon(new DrawnIcon(kind)));
+}
+
+QPixmap DialogIconPixmap(DialogIcon kind, qreal devicePixelRatio, int size) {
+  return DialogIconFor(kind).pixmap(QSize(size, size), devicePixelRatio);
 }
 
 QPixmap DialogIconPixmap(DialogIcon kind, const QWidget* widget, int size) {
-  return DialogIconFor(kind).pixmap(QSize(size, size), widget->devicePixelRatioF());
+  return DialogIconPixmap(kind, widget->devicePixelRatioF(), size);
 }

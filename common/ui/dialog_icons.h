@@ -9,8 +9,12 @@ class QWidget;
 
 enum class DialogIcon { Information, Warning, Error, Question };
 
+// The name of the icon in a desktop icon theme ("dialog-warning").
+const char* DialogIconThemeName(DialogIcon kind);
 QIcon DialogIconFor(DialogIcon kind);
 
 // The icon `size` logical pixels square, in the device pixels of the
-// widget's screen.
+// widget's screen, on a transparent ground.
 QPixmap DialogIconPixmap(DialogIcon kind, const QWidget* widget, int size);
+// The same for a screen of the given device pixel ratio.
+QPixmap DialogIconPixmap(DialogIcon kind, qreal devicePixelRatio, int size);

@@ -11,9 +11,11 @@
 
 #include "common/crash_handler.h"
 #include "common/messages.h"
+#include "common/text_literal.h"
 #include "common/ui/keyboard_rules.h"
 #include "common/ui/message_box.h"
 #include "common/ui/screen_fit.h"
+#include "platform/cp1252.h"
 #include "platform/qt/quit_signal.h"
 #include "platform/qt/settings.h"
 #include "platform/qt/single_instance.h"
@@ -64,8 +66,24 @@ platform::SingleInstanceGuard& InstanceGuard(const char* programId) {
   return *guard;
 }
 
-bool IsAnotherInstanceRunning(const char* programId) {
-  return InstanceGuard(programId).IsAnotherInstanceRunning();
+namespace {
+
+std::string LaufzeitordnerFehlerText(const std::string& programName, const std::string& folder) {
+  return programName + " kann nicht gestartet werden:\n\nIhr Laufzeitordner \""_cp + folder +
+         "\" fehlt oder ist nicht beschreibbar, so dass nicht zu erkennen ist, ob das Programm bereits "
+         "läuft.\n\nBitte melden Sie sich neu an oder wenden Sie sich an Ihren Systembetreuer."_cp;
+}
+
+}  // namespace
+
+InstanceStart TakeInstanceGuard(const char* programId, const std::string& programName) {
+  platform::SingleInstanceGuard& guard = InstanceGuard(programId);
+  if (!guard.IsAnotherInstanceRunning()) return InstanceStart::First;
+  if (!guard.RuntimeFolderUnusable()) return InstanceStart::Running;
+  ShowMessage(
+      LaufzeitordnerFehlerText(programName, platform::Utf8ToCp1252(platform::SingleInstanceGuard::RuntimeFolder())),
+      MsgIcon::Error);
+  return InstanceStart::Unusable;
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace platform {
 class SingleInstanceGuard;
@@ -50,8 +51,18 @@ class MainWindowQuit {
 // The guard of this program in this desktop session (created on first use).
 platform::SingleInstanceGuard& InstanceGuard(const char* programId);
 
-// True when the program runs already in this desktop session.
-bool IsAnotherInstanceRunning(const char* programId);
+// What a start finds of its program's guard in this desktop session.
+enum class InstanceStart {
+  First,     // this process holds the guard: the start goes on
+  Running,   // another instance holds it: the program answers in its own way
+  Unusable,  // the user's runtime folder cannot be used, so nobody can tell
+             // whether another instance runs: the user has been told
+};
+
+// Takes the program's guard. An unusable runtime folder is told here, the same
+// for every program, naming it as a sentence starts with it (Windows-1252:
+// "Die Werkeverwaltung", "Veri"); the start then ends with exit code 1.
+InstanceStart TakeInstanceGuard(const char* programId, const std::string& programName);
 
 // For measuring the start (bench/veri_start_bench): when the variable
 // GRAVIMO_REPORT_SHOWN is set, the line "shown" goes to standard output once

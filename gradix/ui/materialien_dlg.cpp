@@ -153,7 +153,13 @@ void CMaterialienDlg::OnAendern() {
   if (liste_.Oeffnen(row)) UpdateRow(row);
   CMaterialDlg dialog(
       app_, liste_.At(row), [this, row](const CMaterial& m) { return liste_.Aendern(row, m); }, this);
-  if (dialog.exec() == QDialog::Accepted) UpdateRow(row);
+  const int vorher = liste_.Count();
+  if (dialog.exec() != QDialog::Accepted) return;
+  // A material another gradix deleted may have been taken out of the list.
+  if (liste_.Count() < vorher)
+    Reload(-1);
+  else
+    UpdateRow(row);
 }
 
 void CMaterialienDlg::OnNeu() {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <vector>
 
 #include "common/messages.h"
 #include "common/text_literal.h"
@@ -117,11 +120,22 @@ TEST_F(AddressbookAppTest, AnEmptyLockIsOfferedForTakeOver) {
   EXPECT_NE(ReadBytes(Lock()).find("computer_user==="), std::string::npos);
 }
 
+// The files "#auftraggeberadressen-<time stamp>.alt" beside the register.
+std::vector<fs::path> KeptFiles(const fs::path& folder) {
+  std::vector<fs::path> kept;
+  if (!fs::is_directory(folder)) return kept;
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.path().filename().string().starts_with("#auftraggeberadressen-") && entry.path().extension() == ".alt")
+      kept.push_back(entry.path());
+  return kept;
+}
+
 // A register damaged outside the program (cut off, or shorter than its copy)
 // is told at the start; its records come from the register or, when the
-// user says so, from the longer copy, and no save writes a shorter list over
-// that copy.
-TEST_F(AddressbookAppTest, ADamagedRegisterIsToldAndNeverShortensItsCopy) {
+// user says so, from the longer copy. The file whose records are not taken
+// is kept whole under a name the user is told, and register and copy are
+// written at once, so the copy is again the backup of the last write.
+TEST_F(AddressbookAppTest, ADamagedRegisterIsToldAndTheFileNotTakenIsKept) {
   const std::string records = "[1|A]\r\n[2|B]\r\n[3|C]\r\n";
   const std::string copy = "START\r\n" + records + "STOPP\r\n";
   struct Case {
@@ -131,25 +145,25 @@ TEST_F(AddressbookAppTest, ADamagedRegisterIsToldAndNeverShortensItsCopy) {
     MsgAnswer answer;       // Cancel: no question expected
     std::string message;    // the start of the message; empty: none
     size_t records;         // read at the start
-    bool copyKept;          // the save leaves the copy as it was
+    const char* kept;       // the file kept under its own name: "register", "copy", "-" none
   };
   const Case cases[] = {
-      {"cut off, shorter than its copy, kept", "START\r\n[1|A]\r\n[2|", copy, MsgAnswer::No,
-       "Die Adressliste \"<register>\" ist unvollständig: ihre letzte Zeile \"STOPP\" fehlt"_cp, 2, true},
+      {"cut off, shorter than its copy, register read", "START\r\n[1|A]\r\n[2|", copy, MsgAnswer::No,
+       "Die Adressliste \"<register>\" ist unvollständig: ihre letzte Zeile \"STOPP\" fehlt"_cp, 2, "copy"},
       {"cut off, shorter than its copy, copy read", "START\r\n[1|A]\r\n", copy, MsgAnswer::Yes,
-       "Die Adressliste \"<register>\" ist unvollständig"_cp, 3, false},
+       "Die Adressliste \"<register>\" ist unvollständig"_cp, 3, "register"},
       {"whole, shorter than its copy", "START\r\n[1|A]\r\nSTOPP\r\n", copy, MsgAnswer::No,
-       "Die Adressliste \"<register>\" enthält nur 1 Adressen, ihre Sicherungskopie aber 3."_cp, 1, true},
+       "Die Adressliste \"<register>\" enthält nur 1 Adressen, ihre Sicherungskopie aber 3."_cp, 1, "copy"},
       {"cut off, no copy", "START\r\n[1|A]\r\n[2|B]\r\n", "-", MsgAnswer::Cancel,
-       "Die Adressliste \"<register>\" ist unvollständig"_cp, 2, false},
+       "Die Adressliste \"<register>\" ist unvollständig"_cp, 2, "-"},
       {"cut off, its copy no longer", "START\r\n[1|A]\r\n[2|B]\r\n", "START\r\n[1|A]\r\nSTOPP\r\n", MsgAnswer::Cancel,
-       "Die Adressliste \"<register>\" ist unvollständig"_cp, 2, false},
-      {"whole, its copy cut off", "START\r\n[1|A]\r\nSTOPP\r\n", "START\r\n" + records, MsgAnswer::Cancel, "", 1,
-       false},
-      {"whole, its copy shorter", copy, "START\r\n[1|A]\r\nSTOPP\r\n", MsgAnswer::Cancel, "", 3, false},
+       "Die Adressliste \"<register>\" ist unvollständig"_cp, 2, "-"},
+      {"whole, its copy cut off", "START\r\n[1|A]\r\nSTOPP\r\n", "START\r\n" + records, MsgAnswer::Cancel, "", 1, "-"},
+      {"whole, its copy shorter", copy, "START\r\n[1|A]\r\nSTOPP\r\n", MsgAnswer::Cancel, "", 3, "-"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    for (const fs::path& kept : KeptFiles(dir_ / "#daten")) fs::remove(kept);
     WriteBytes(Register(), c.registerBytes);
     fs::remove(Register() + "~");
     if (c.copyBytes != "-") WriteBytes(Register() + "~", c.copyBytes);
@@ -158,27 +172,116 @@ TEST_F(AddressbookAppTest, ADamagedRegisterIsToldAndNeverShortensItsCopy) {
     MessageCapture messages;
     if (c.answer != MsgAnswer::Cancel) messages.QueueAnswer(c.answer);
     ASSERT_TRUE(app.OpenRegister());
+    EXPECT_EQ(app.doc.GetAdressen().size(), c.records);
+
+    const std::vector<fs::path> kept = KeptFiles(dir_ / "#daten");
     if (c.message.empty()) {
       EXPECT_TRUE(messages.Empty()) << messages.Texts()[0];
     } else {
-      ASSERT_EQ(messages.Messages().size(), 1u);
+      ASSERT_EQ(messages.Messages().size(), c.answer == MsgAnswer::Cancel ? 1u : 2u);
       std::string expected = c.message;
       expected.replace(expected.find("<register>"), 10, Register());
       EXPECT_EQ(messages.Texts()[0].rfind(expected, 0), 0u) << messages.Texts()[0];
       EXPECT_EQ(messages.Messages()[0].buttons, c.answer == MsgAnswer::Cancel ? MsgButtons::Ok : MsgButtons::YesNo);
     }
-    EXPECT_EQ(app.doc.GetAdressen().size(), c.records);
+    if (std::string(c.kept) == "-") {
+      EXPECT_TRUE(kept.empty());
+      EXPECT_EQ(ReadBytes(Register()), c.registerBytes) << "told only, not written";
+    } else {
+      ASSERT_EQ(kept.size(), 1u);
+      EXPECT_EQ(ReadBytes(kept[0]), std::string(c.kept) == "copy" ? c.copyBytes : c.registerBytes);
+      EXPECT_NE(messages.Texts()[1].find("\"" + kept[0].string() + "\""), std::string::npos) << messages.Texts()[1];
+      EXPECT_EQ(ReadBytes(Register() + "~"), ReadBytes(Register())) << "written at once";
+    }
 
-    const std::string copyBefore = ReadBytes(Register() + "~");
     app.doc.AddAdresse("[9|Neu]");
     ASSERT_TRUE(IsSaved(app.doc.SaveAdressen()));
     const std::string written = ReadBytes(Register());
     EXPECT_NE(written.find("[9|Neu]\r\nSTOPP\r\n"), std::string::npos) << written;
-    if (c.copyKept)
-      EXPECT_EQ(ReadBytes(Register() + "~"), copyBefore);
-    else
-      EXPECT_EQ(ReadBytes(Register() + "~"), written);
+    EXPECT_EQ(ReadBytes(Register() + "~"), written) << "the backup of the last write";
     app.ExitInstance();
+  }
+}
+
+// Two sessions on a register shorter than its copy: the first answers the
+// question and the user works on; the second start asks nothing (it would be
+// answered "Ja") and shows what the first left, and the records not taken
+// lie whole in the kept file.
+TEST_F(AddressbookAppTest, WhatIsTypedAfterTheAnswerOutlivesTheNextStart) {
+  std::string register7, copy12;
+  for (int nr = 1; nr <= 12; ++nr) {
+    const std::string line = "[" + std::to_string(nr) + "|Kunde " + std::to_string(nr) + "]\r\n";
+    if (nr <= 7) register7 += line;
+    copy12 += line;
+  }
+  register7 = "START\r\n" + register7 + "STOPP\r\n";
+  copy12 = "START\r\n" + copy12 + "STOPP\r\n";
+  struct Case {
+    const char* what;
+    std::string registerBytes;
+    MsgAnswer answer;
+    std::function<void(CAddressbookDoc&)> work;  // what the user does after the answer
+    std::string after;                           // the numbers and names the second start reads
+    bool keptIsCopy;                             // else the old register is kept
+  };
+  const auto find = [](CAddressbookDoc& doc, const std::string& nr) -> CAdresse& {
+    for (const auto& a : doc.GetAdressen())
+      if (a->GetNr() == nr) return *a;
+    throw std::runtime_error("no record " + nr);
+  };
+  const Case cases[] = {
+      {"Nein, then a client added", register7, MsgAnswer::No,
+       [](CAddressbookDoc& doc) { doc.AddAdresse("[13|Kunde 13]"); },
+       "1 Kunde 1,2 Kunde 2,3 Kunde 3,4 Kunde 4,5 Kunde 5,6 Kunde 6,7 Kunde 7,13 Kunde 13,", true},
+      {"Nein, then a client deleted", register7, MsgAnswer::No,
+       [&](CAddressbookDoc& doc) { doc.DeleteAdresse(find(doc, "3")); },
+       "1 Kunde 1,2 Kunde 2,4 Kunde 4,5 Kunde 5,6 Kunde 6,7 Kunde 7,", true},
+      {"Ja, then a client changed and one added", register7, MsgAnswer::Yes,
+       [&](CAddressbookDoc& doc) {
+         doc.ChangeAdresse(find(doc, "10"), "[10|Kunde 10 neu]");
+         doc.AddAdresse("[13|Kunde 13]");
+       },
+       "1 Kunde 1,2 Kunde 2,3 Kunde 3,4 Kunde 4,5 Kunde 5,6 Kunde 6,7 Kunde 7,8 Kunde 8,9 Kunde 9,10 Kunde 10 neu,"
+       "11 Kunde 11,12 Kunde 12,13 Kunde 13,",
+       false},
+      // As an earlier version left it after "Nein" and a new client: the
+      // client typed then lies only in the register.
+      {"Ja on a register with a client the copy lacks", "START\r\n[1|Kunde 1]\r\n[13|Kunde 13]\r\nSTOPP\r\n",
+       MsgAnswer::Yes, [](CAddressbookDoc&) {},
+       "1 Kunde 1,2 Kunde 2,3 Kunde 3,4 Kunde 4,5 Kunde 5,6 Kunde 6,7 Kunde 7,8 Kunde 8,9 Kunde 9,10 Kunde 10,"
+       "11 Kunde 11,12 Kunde 12,",
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    fs::create_directories(dir / "#lock");
+    const std::string path = dir / "#daten/#auftraggeberadressen";
+    WriteBytes(path, c.registerBytes);
+    WriteBytes(path + "~", copy12);
+    int questions = 0;
+    for (int session = 1; session <= 2; ++session) {
+      CAddressbookApp app;
+      app.dataPath = dir.str();
+      MessageCapture messages;
+      messages.QueueAnswer(session == 1 ? c.answer : MsgAnswer::Yes);
+      ASSERT_TRUE(app.OpenRegister());
+      for (const Message& m : messages.Messages()) questions += m.buttons == MsgButtons::YesNo;
+      if (session == 1) {
+        c.work(app.doc);
+        ASSERT_TRUE(SaveAdressenOrTell(app.doc));
+        continue;
+      }
+      std::string read;
+      for (const auto& a : app.doc.GetAdressen()) read += a->GetNr() + " " + a->GetName() + ",";
+      EXPECT_EQ(read, c.after);
+      EXPECT_TRUE(messages.Empty()) << messages.Texts()[0];
+    }
+    EXPECT_EQ(questions, 1) << "the question comes once";
+    const std::vector<fs::path> kept = KeptFiles(dir / "#daten");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadBytes(kept[0]), c.keptIsCopy ? copy12 : c.registerBytes);
+    EXPECT_EQ(ReadBytes(path + "~"), ReadBytes(path)) << "the copy is the backup of the last write";
   }
 }
 

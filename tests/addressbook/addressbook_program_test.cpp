@@ -125,23 +125,6 @@ TEST_F(AddressbookProgramTest, ARegisterWithAHugeFieldIsPaintedAndClosedInOrder)
   EXPECT_EQ(ReadBytes(Log()), "");
 }
 
-TEST_F(AddressbookProgramTest, AnUnusableRuntimeFolderIsTold) {
-  // A file where the folder should be: nothing can be made in it (a missing
-  // folder would be made by Qt, and root may write into any folder).
-  WriteBytes(dir_ / "kein Ordner", "");
-  auto environment = session_.Environment();
-  environment["XDG_RUNTIME_DIR"] = (dir_ / "kein Ordner");
-  pid_t addressbook = runs_.Start({Install() + "/addressbook"}, dir_.str(), environment);
-  EXPECT_EQ(WaitForExit(addressbook), 1);
-  const std::string log = ReadBytes(Log());
-  EXPECT_EQ(log.rfind("[Gravimo] Die Adressverwaltung kann nicht gestartet werden:\n\nIhr Laufzeitordner \"" +
-                          (dir_ / "kein Ordner") + "\" fehlt oder ist nicht beschreibbar",
-                      0),
-            0u)
-      << log;
-  EXPECT_FALSE(fs::exists(Lock()));
-}
-
 TEST_F(AddressbookProgramTest, WithoutRegisterAndCopyTheStartEndsAndLeavesNoLock) {
   fs::remove(Register());
   pid_t addressbook = Start();

@@ -10,6 +10,7 @@
 
 #include "common/shown_text.h"
 #include "common/ui/x_dlg.h"
+#include "gradix/materialien_liste.h"
 #include "gradix/ui/material_dlg.h"
 #include "tests/gradix/gradix_fixture.h"
 #include "tests/support/when_open.h"
@@ -167,6 +168,29 @@ TEST_F(MaterialienDlgTest, ChangeOpensTheMaterialAsItsFileIsNow) {
   EXPECT_TRUE(seen);
   EXPECT_EQ(Cell(3, 3), "von nebenan");
   EXPECT_TRUE(messages_.Empty());
+}
+
+// A material another gradix deleted: OK asks, and "Nein" takes it out of the
+// list shown.
+TEST_F(MaterialienDlgTest, AChangedMaterialDeletedMeanwhileLeavesTheListWhenDropped) {
+  const QStringList vorher{Cell(0, 3), Cell(1, 3), Cell(2, 3)};
+  dialog_->SelectRow(3);
+  const std::string path = dialog_->Liste().At(3).GetPath();
+  bool seen = false;
+  WhenShown<CMaterialDlg>(
+      [&](CMaterialDlg* d) {
+        fs::rename(path, path + "~");
+        messages_.QueueAnswer(MsgAnswer::No);
+        QTest::mouseClick(d->findChild<QPushButton*>("1"), Qt::LeftButton);
+      },
+      &seen);
+  Click("1024");
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(messages_.Texts(), std::vector<std::string>{MaterialGeloeschtFrage(path)});
+  ASSERT_EQ(Rows(), 3);
+  EXPECT_EQ(dialog_->Liste().Count(), 3);
+  EXPECT_EQ((QStringList{Cell(0, 3), Cell(1, 3), Cell(2, 3)}), vorher);
+  EXPECT_FALSE(fs::exists(path));
 }
 
 // A damaged or hostile file may hold a field of megabytes: the list shows

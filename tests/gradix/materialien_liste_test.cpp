@@ -95,13 +95,27 @@ TEST_F(MaterialienListeTest, WithoutAListTheFolderGivesThePlantsMaterials) {
   EXPECT_EQ(Bezeichnungen(Geladen()), (std::vector<std::string>{"C", "A"}));
 }
 
-TEST_F(MaterialienListeTest, ANamedFileThatCannotBeReadKeepsItsLine) {
-  const std::string a = Material("1", "A");
-  WriteBytes(Pfad("#17.veriGradixs"), "v0\r\n#weg.material\r\n" + a + "\r\n");
-  CMaterialienListe liste = Geladen();
-  EXPECT_EQ(Bezeichnungen(liste), (std::vector<std::string>{"A"}));
-  ASSERT_TRUE(liste.Schliessen());
-  EXPECT_EQ(ReadBytes(Pfad("#17.veriGradixs")), "v0\r\n" + a + "\r\n#weg.material\r\n");
+// A named file that cannot be read (here a folder in its place, as a file
+// another computer holds would refuse reading) keeps its line; one that is
+// gone (deleted by another gradix) leaves the list with the next write.
+TEST_F(MaterialienListeTest, ANamedFileThatCannotBeReadKeepsItsLineAGoneOneLeaves) {
+  struct Fall {
+    const char* was;
+    bool lesbarDa;  // something stands under the name
+    bool bleibt;
+  };
+  for (const Fall& fall : {Fall{"cannot be read", true, true}, Fall{"gone", false, false}}) {
+    SCOPED_TRACE(fall.was);
+    fs::remove_all(Ordner());
+    fs::create_directories(Ordner());
+    const std::string a = Material("1", "A");
+    if (fall.lesbarDa) fs::create_directories(Pfad("#weg.material"));
+    WriteBytes(Pfad("#17.veriGradixs"), "v0\r\n#weg.material\r\n" + a + "\r\n");
+    CMaterialienListe liste = Geladen();
+    EXPECT_EQ(Bezeichnungen(liste), (std::vector<std::string>{"A"}));
+    ASSERT_TRUE(liste.Schliessen());
+    EXPECT_EQ(ReadBytes(Pfad("#17.veriGradixs")), "v0\r\n" + a + "\r\n" + (fall.bleibt ? "#weg.material\r\n" : ""));
+  }
 }
 
 // Two gradix on one plant (two computers, or two users): each writes the
@@ -217,6 +231,98 @@ TEST_F(MaterialienListeTest, TheSecondOfTwoSavingOneMaterialIsToldAndChooses) {
                        "ffnet haben",
                        0),
             0u);
+}
+
+// Two gradix, A and B, on one plant; A deletes the material M. B's rows,
+// read before, still hold M: whatever B then does, M is written anew only
+// when B's user, asked with the question that says it was deleted, restores
+// it, and no list file either leaves names a file that is gone.
+TEST_F(MaterialienListeTest, AMaterialDeletedByAnotherGradixComesBackOnlyWhenAsked) {
+  enum class Schritt { AendernNachLoeschen, AendernOffenBeimLoeschen, Loeschen, Beenden };
+  struct Fall {
+    const char* was;
+    Schritt schritt;
+    MsgAnswer antwort = MsgAnswer::Cancel;
+  };
+  const Fall faelle[] = {
+      {"B changes M after A deleted it, restores", Schritt::AendernNachLoeschen, MsgAnswer::Yes},
+      {"B changes M after A deleted it, drops", Schritt::AendernNachLoeschen, MsgAnswer::No},
+      {"B changes M after A deleted it, goes on", Schritt::AendernNachLoeschen, MsgAnswer::Cancel},
+      {"B's open M deleted by A, restores", Schritt::AendernOffenBeimLoeschen, MsgAnswer::Yes},
+      {"B's open M deleted by A, drops", Schritt::AendernOffenBeimLoeschen, MsgAnswer::No},
+      {"B's open M deleted by A, goes on", Schritt::AendernOffenBeimLoeschen, MsgAnswer::Cancel},
+      {"A deletes, B deletes too", Schritt::Loeschen},
+      {"A deletes, B closes", Schritt::Beenden},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.was);
+    fs::remove_all(Ordner());
+    fs::create_directories(Ordner());
+    const std::string m = Material("1", "M");
+    const std::string n = Material("2", "N");
+    WriteBytes(Pfad("#17.veriGradixs"), "v0\r\n" + m + "\r\n" + n + "\r\n");
+    WriteBytes(Pfad("#reihenfolge_werkid_17"), m + "\xBF" + n + "\r\n");
+    CMaterialienListe a = Geladen();
+    CMaterialienListe b = Geladen();
+    ASSERT_EQ(b.At(0).GetFileName(), m);
+
+    MessageCapture messages;
+    if (fall.schritt == Schritt::AendernOffenBeimLoeschen) {
+      EXPECT_FALSE(b.Oeffnen(0));
+    }
+    ASSERT_TRUE(a.Loeschen(0));
+    const bool aendern =
+        fall.schritt == Schritt::AendernNachLoeschen || fall.schritt == Schritt::AendernOffenBeimLoeschen;
+    if (aendern) {
+      if (fall.schritt == Schritt::AendernNachLoeschen) {
+        EXPECT_FALSE(b.Oeffnen(0));
+      }
+      CMaterial geaendert = b.At(0);
+      geaendert.SetValue("BEZEICHNUNG", "M von B");
+      messages.QueueAnswer(fall.antwort);
+      EXPECT_EQ(b.Aendern(0, geaendert), fall.antwort != MsgAnswer::Cancel);
+      EXPECT_EQ(messages.Texts(), std::vector<std::string>{MaterialGeloeschtFrage(Pfad(m))});
+      EXPECT_EQ(b.Count(), fall.antwort == MsgAnswer::No ? 1 : 2);
+    } else if (fall.schritt == Schritt::Loeschen) {
+      EXPECT_TRUE(b.Loeschen(0)) << "what B's user asked for is done";
+      EXPECT_EQ(b.Count(), 1);
+    }
+    if (!aendern) {
+      EXPECT_TRUE(messages.Empty()) << messages.Texts()[0];
+    }
+    const bool wiederhergestellt = aendern && fall.antwort == MsgAnswer::Yes;
+    EXPECT_EQ(fs::exists(Pfad(m)), wiederhergestellt);
+    if (wiederhergestellt) {
+      CMaterial aufDisk;
+      ASSERT_TRUE(aufDisk.Load(Pfad(m)));
+      EXPECT_EQ(aufDisk.GetValue("BEZEICHNUNG"), "M von B");
+    }
+
+    // A closes first, B last: B's list files are the ones that stay.
+    ASSERT_TRUE(a.Schliessen());
+    ASSERT_TRUE(b.Schliessen());
+    std::vector<std::string> gelistet, geordnet;
+    ASSERT_TRUE(ReadMaterialListe(Pfad("#17.veriGradixs"), gelistet));
+    ASSERT_TRUE(ReadReihenfolge(Pfad("#reihenfolge_werkid_17"), geordnet));
+    for (const std::string& name : gelistet) EXPECT_TRUE(fs::exists(Pfad(name))) << "list: " << name;
+    for (const std::string& name : geordnet) EXPECT_TRUE(fs::exists(Pfad(name))) << "order: " << name;
+
+    const std::vector<std::string> erwartet =
+        wiederhergestellt ? std::vector<std::string>{"M von B", "N"} : std::vector<std::string>{"N"};
+    std::vector<std::string> frisch = Bezeichnungen(Geladen());
+    std::sort(frisch.begin(), frisch.end());
+    EXPECT_EQ(frisch, erwartet);
+    std::vector<std::string> auswahl;
+    for (const CMaterial& material : LoadVeriMaterialien(dir_.str(), kWerk))
+      auswahl.push_back(material.GetValue("BEZEICHNUNG"));
+    std::sort(auswahl.begin(), auswahl.end());
+    EXPECT_EQ(auswahl, erwartet);
+  }
+  EXPECT_EQ(MaterialGeloeschtFrage("/d/#1.material")
+                .rfind("Die Materialdatei\n\n   \"/d/#1.material\"\n\nwurde gel\xF6scht", 0),
+            0u);
+  EXPECT_NE(MaterialGeloeschtFrage("/d/#1.material").find("wiederherstellen"), std::string::npos);
+  EXPECT_TRUE(messages_.Empty());
 }
 
 TEST_F(MaterialienListeTest, NewMaterialsWithinOneSecondGetNamesOneSecondApart) {

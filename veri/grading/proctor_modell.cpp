@@ -1,7 +1,9 @@
 #include "veri/grading/proctor_modell.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
+#include <vector>
 
 #include "common/numbers.h"
 #include "common/record_string.h"
@@ -29,6 +31,46 @@ std::string Positiv(double value, int decimals) {
 // Block 2 field of each cylinder text.
 constexpr int kZylinderFeld = 11;
 
+// "a", "a, b".
+std::string Aufzaehlung(const std::vector<std::string>& namen) {
+  std::string text;
+  for (const std::string& name : namen) text += (text.empty() ? "" : ", ") + name;
+  return text;
+}
+
+// "Spalte 3", "Spalten 1, 5" (columns counted from 1).
+std::string Spalten(const std::vector<int>& spalten) {
+  std::vector<std::string> nummern;
+  for (int c : spalten) nummern.push_back(std::to_string(c + 1));
+  return (spalten.size() == 1 ? "Spalte " : "Spalten ") + Aufzaehlung(nummern);
+}
+
+// A mass typed, or a water content in manual mode. The cylinder's mass and
+// height stand in every column: they are no reading.
+bool HasAblesung(const ProctorSpalte& s, bool manuell) {
+  return !s.mT.empty() || !s.mTd.empty() || !s.mTf.empty() || !s.mzf.empty() || (manuell && !s.w.empty());
+}
+
+// Why a column with a delta shows no dry density: the inputs it lacks, else
+// what makes its values unusable; empty when only the cylinder is to blame.
+std::string OhneDichteGrund(const ProctorSpalte& s, bool manuell, bool zylinderDa) {
+  std::vector<std::string> fehlt;
+  if (s.mzf.empty()) fehlt.push_back("„Zylindermasse + Feuchtmasse“"_cp);
+  if (manuell) {
+    if (s.w.empty()) fehlt.push_back("„Wassergehalt“"_cp);
+  } else {
+    const std::pair<const std::string*, std::string> massen[] = {
+        {&s.mT, "„Taramasse“"_cp}, {&s.mTd, "„Taramasse + Trockenmasse“"_cp}, {&s.mTf, "„Taramasse + Feuchtmasse“"_cp}};
+    for (const auto& [text, name] : massen)
+      if (text->empty()) fehlt.push_back(name);
+  }
+  if (!fehlt.empty()) return Aufzaehlung(fehlt) + (fehlt.size() == 1 ? " fehlt." : " fehlen.");
+  if (!zylinderDa) return {};
+  if (!(StringToDouble(s.V) > 0)) return "kein Volumen („Zylinder Delta“ prüfen)."_cp;
+  if (s.w.empty()) return "aus den Taramassen ergibt sich kein Wassergehalt (Taramassen prüfen)."_cp;
+  return "die Werte ergeben keine Dichte (Wassergehalt prüfen)."_cp;
+}
+
 }  // namespace
 
 // --- CPP_Proctor1Model ---------------------------------------------------------
@@ -54,20 +96,64 @@ void CPP_Proctor1Model::LoadFrom(const CRecordEditor& satz) {
   manuell = satz.GetValue(2, 22) == "1";
 }
 
+std::string CPP_Proctor1Model::Hinweis() const {
+  std::string hinweis;
+  for (const std::string& satz : {ZylinderHinweis(), DeltaHinweis(), MesswertHinweis()})
+    if (!satz.empty()) hinweis += (hinweis.empty() ? "" : "\n") + satz;
+  return hinweis;
+}
+
+std::string CPP_Proctor1Model::ZylinderHinweis() const {
+  // What the volume and the wet mass need of the cylinder.
+  const std::pair<ProctorZylinder, const char*> noetig[] = {
+      {kZylinderD1, "d1 [mm]"}, {kZylinderH1, "h1 [mm]"}, {kZylinderMasse, "Masse [g]"}};
+  std::vector<std::string> fehlt;
+  for (const auto& [text, name] : noetig)
+    if (!(StringToDouble(zylinder[text]) > 0)) fehlt.emplace_back(name);
+  if (fehlt.empty()) return {};
+  if (fehlt.size() == std::size(noetig) && zylinder[kZylinderTyp].empty())
+    return "Kein Proctorzylinder gewählt: „Gerätedaten“ übernimmt einen aus der Liste der Zylinder (ist sie "
+           "noch leer, öffnet sich gleich das Formular für den ersten)."_cp;
+  return "Am Proctorzylinder fehlt: "_cp + Aufzaehlung(fehlt) +
+         " (oben eintragen oder unter „Gerätedaten“ ergänzen)."_cp;
+}
+
 std::string CPP_Proctor1Model::DeltaHinweis() const {
-  std::string liste;
-  int anzahl = 0;
+  std::vector<int> ohneDelta;
   for (int c = 0; c < kProctorSpalten; ++c) {
     const ProctorSpalte& s = spalten[static_cast<size_t>(c)];
-    // The cylinder's mass and height stand in every column: no reading.
-    const bool abgelesen =
-        !s.mT.empty() || !s.mTd.empty() || !s.mTf.empty() || !s.mzf.empty() || (manuell && !s.w.empty());
-    if (!s.delta.empty() || !abgelesen) continue;
-    liste += (anzahl++ ? ", " : "") + std::to_string(c + 1);
+    if (s.delta.empty() && HasAblesung(s, manuell)) ohneDelta.push_back(c);
   }
-  if (anzahl == 0) return {};
-  return (anzahl == 1 ? "Spalte " + liste + " wird" : "Spalten " + liste + " werden") +
+  if (ohneDelta.empty()) return {};
+  return Spalten(ohneDelta) + (ohneDelta.size() == 1 ? " wird" : " werden") +
          " nicht ausgewertet: „Zylinder Delta“ fehlt (Probe bündig mit dem Zylinderrand: 0 eintragen)."_cp;
+}
+
+std::string CPP_Proctor1Model::MesswertHinweis() const {
+  const bool zylinderDa = ZylinderHinweis().empty();
+  bool eingetragen = false;
+  // What a column lacks, and the columns that lack just that.
+  std::vector<std::pair<std::string, std::vector<int>>> gruppen;
+  for (int c = 0; c < kProctorSpalten; ++c) {
+    const ProctorSpalte& s = spalten[static_cast<size_t>(c)];
+    if (!s.delta.empty() || HasAblesung(s, manuell)) eingetragen = true;
+    // A column without delta is named by DeltaHinweis.
+    if (s.delta.empty() || !s.rhoD.empty()) continue;
+    const std::string grund = OhneDichteGrund(s, manuell, zylinderDa);
+    if (grund.empty()) continue;
+    auto gruppe = std::find_if(gruppen.begin(), gruppen.end(), [&](const auto& g) { return g.first == grund; });
+    if (gruppe == gruppen.end()) gruppe = gruppen.insert(gruppen.end(), {grund, {}});
+    gruppe->second.push_back(c);
+  }
+  if (!eingetragen)
+    return manuell ? "Noch keine Messwerte: je Versuch „Zylinder Delta“, „Zylindermasse + Feuchtmasse“ und den "
+                     "Wassergehalt eintragen."_cp
+                   : "Noch keine Messwerte: je Versuch „Zylinder Delta“, „Zylindermasse + Feuchtmasse“ und die "
+                     "Taramassen eintragen (oder mit „manuell“ den Wassergehalt)."_cp;
+  std::string hinweis;
+  for (const auto& [grund, nummern] : gruppen)
+    hinweis += (hinweis.empty() ? "" : "\n") + Spalten(nummern) + " ohne Dichte: " + grund;
+  return hinweis;
 }
 
 void CPP_Proctor1Model::StoreTo(CRecordEditor& satz, const ProctorGrafikWerte& grafik) {

@@ -36,10 +36,20 @@ class CPP_Proctor1Model : public ProctorMesswerte {
   void SortColumns();
   // The mass rows (0 to 2) are typed in unless the water contents are.
   bool MassenEditierbar() const { return !manuell; }
+  // What keeps the page from showing a dry density, one sentence a line: the
+  // cylinder (ZylinderHinweis), the columns without delta (DeltaHinweis),
+  // then what the other columns lack (MesswertHinweis). Empty when every
+  // column with a reading shows its dry density.
+  std::string Hinweis() const;
+  // No cylinder at all (no d1, h1 or mass), or the names of what it lacks.
+  std::string ZylinderHinweis() const;
   // A column without "Zylinder Delta" is not evaluated (an empty delta is no
   // 0): the hint that names the columns (from 1) holding a reading without
   // it; empty when there is none.
   std::string DeltaHinweis() const;
+  // No reading at all, or the columns with a delta that show no dry density
+  // and what each of them lacks (columns lacking the same named together).
+  std::string MesswertHinweis() const;
 };
 
 // The graph page: the evaluation's results at 100, 98, 97 and 95 % and the

@@ -1,6 +1,8 @@
 #include "veri/specs/material_auswahl.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 
 #include "common/index_file.h"
 #include "common/plain_file_name.h"
@@ -66,20 +68,26 @@ bool ReadReihenfolge(const std::string& path, std::vector<std::string>& names) {
 }
 
 void ApplyReihenfolge(std::vector<CMaterial>& materials, const std::vector<std::string>& order) {
-  size_t target = 0;
-  for (const std::string& name : order) {
-    for (size_t i = 0; i < materials.size(); ++i) {
-      if (materials[i].GetFileName() != name) continue;
-      // Rows before the target are placed already; a name that appears twice
-      // in the order moves its row no further than the end.
-      const size_t to = std::min(target, materials.size() - 1);
-      if (to < i)
-        std::rotate(materials.begin() + to, materials.begin() + i, materials.begin() + i + 1);
-      else if (to > i)
-        std::rotate(materials.begin() + i, materials.begin() + i + 1, materials.begin() + to + 1);
-      ++target;
-    }
+  if (order.empty()) return;
+  // Each name's place in the order: a name given twice is taken out and
+  // placed again, so its last place counts. The others go behind the last.
+  std::unordered_map<std::string_view, size_t> placeOf;
+  placeOf.reserve(order.size());
+  for (size_t place = 0; place < order.size(); ++place) placeOf[order[place]] = place;
+  const size_t unordered = order.size();
+  std::vector<size_t> places(materials.size(), unordered);
+  for (size_t i = 0; i < materials.size(); ++i) {
+    const auto found = placeOf.find(materials[i].GetFileName());
+    if (found != placeOf.end()) places[i] = found->second;
   }
+  // Sorted by place in one pass over the places (materials of one place keep
+  // their order): each place starts where the ones before it end.
+  std::vector<size_t> start(unordered + 2, 0);
+  for (size_t place : places) ++start[place + 1];
+  for (size_t place = 1; place < start.size(); ++place) start[place] += start[place - 1];
+  std::vector<CMaterial> sorted(materials.size());
+  for (size_t i = 0; i < materials.size(); ++i) sorted[start[places[i]]++] = std::move(materials[i]);
+  materials = std::move(sorted);
 }
 
 std::vector<std::string> ScanMaterialFiles(const std::string& folder) {

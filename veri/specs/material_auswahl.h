@@ -35,9 +35,11 @@ std::vector<std::string> ParseReihenfolge(std::string_view text);
 // ParseReihenfolge of the file; false (and no names) when it cannot be read.
 bool ReadReihenfolge(const std::string& path, std::vector<std::string>& names);
 
-// Moves the materials named in the order to the front, in the order's order;
-// the others keep their order behind them. Names that match no material are
-// ignored.
+// Moves the materials named in the order to the front, in the order's order
+// (a name given twice counts at its last place); materials of one name, and
+// the others behind them, keep their order. Names that match no material are
+// ignored. One pass over each: an order naming thousands of materials costs
+// no more than reading them.
 void ApplyReihenfolge(std::vector<CMaterial>& materials, const std::vector<std::string>& order);
 
 // The file names of the folder's "*.material" files (no folders), sorted.

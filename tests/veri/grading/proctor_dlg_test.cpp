@@ -12,6 +12,10 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <array>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "common/messages.h"
 #include "common/record_string.h"
@@ -128,28 +132,97 @@ TEST_F(Proctor2Dlg, CylinderReadingsGraphAndOk) {
   EXPECT_TRUE(messages.Empty());
 }
 
-// A column with a reading but no "Zylinder Delta" shows no volume and no
-// density; the page says why until a delta (0 too) is typed.
-TEST_F(Proctor2Dlg, AMissingDeltaIsNamedBelowTheTable) {
-  CProctor2 dialog(Versuch(), dir.str(), nullptr);
-  Run(dialog, [](CProctor2* d) {
-    ChooseFirstCylinder(d);
+// Below the table the page says what keeps it from a density, as the user
+// types: no cylinder, a column without "Zylinder Delta" (no volume then), a
+// column without masses; nothing once every column has its density.
+TEST_F(Proctor2Dlg, TheHintBelowTheTableSaysWhatIsMissing) {
+  struct Fall {
+    const char* name;
+    std::function<void(CProctor2*, QWidget*)> eingeben;
+    const char* hinweis;  // UTF-8
+  };
+  const Fall faelle[] = {
+      {"no cylinder", [](CProctor2* d, QWidget*) { TypeFivePoints(d); },
+       "Kein Proctorzylinder gewählt: „Gerätedaten“ übernimmt einen aus der Liste der Zylinder (ist sie noch "
+       "leer, öffnet sich gleich das Formular für den ersten)."},
+      {"cylinder without delta",
+       [](CProctor2* d, QWidget* seite) {
+         ChooseFirstCylinder(d);
+         Type(seite, "41104", "5865.7");
+         Type(seite, "41105", "5972.5");
+         EXPECT_EQ(Static(seite, 31004), "");
+       },
+       "Spalten 1, 2 werden nicht ausgewertet: „Zylinder Delta“ fehlt (Probe bündig mit dem Zylinderrand: 0 "
+       "eintragen)."},
+      {"no masses",
+       [](CProctor2* d, QWidget* seite) {
+         ChooseFirstCylinder(d);
+         Type(seite, "42004", "0");
+         Type(seite, "42005", "0.5");
+         EXPECT_EQ(Static(seite, 31004), "942.5");
+       },
+       "Spalten 1, 2 ohne Dichte: „Zylindermasse + Feuchtmasse“, „Taramasse“, „Taramasse + Trockenmasse“, "
+       "„Taramasse + Feuchtmasse“ fehlen."},
+      {"every reading",
+       [](CProctor2* d, QWidget*) {
+         ChooseFirstCylinder(d);
+         TypeFivePoints(d);
+       },
+       ""},
+  };
+  for (const Fall& fall : faelle) {
+    CProctor2 dialog(Versuch(), dir.str(), nullptr);
+    Run(dialog, [&](CProctor2* d) {
+      QWidget* seite = d->Messwerte();
+      auto* hinweis = Find<QLabel>(seite, "hinweis");
+      ASSERT_NE(hinweis, nullptr);
+      fall.eingeben(d, seite);
+      EXPECT_EQ(hinweis->text(), QString::fromUtf8(fall.hinweis)) << fall.name;
+      if (!hinweis->text().isEmpty()) {
+        EXPECT_TRUE(hinweis->isVisible()) << fall.name;
+      }
+      Click(d, "2");
+    });
+  }
+}
+
+// A new data folder has no cylinder: "Gerätedaten" opens the form of the
+// first one at once; entered and taken over, it is on the page and in the file.
+TEST_F(Proctor2Dlg, AnEmptyCylinderListOpensTheFormOfTheFirstCylinder) {
+  TempDir neu;  // a data folder as werke makes it: "#daten" without equipment
+  std::filesystem::create_directory(neu.path() / "#daten");
+  CProctor2 dialog(Versuch(), neu.str(), nullptr);
+  Run(dialog, [&](CProctor2* d) {
+    bool formular = false, liste = false;
+    WhenDialogOpens<CGD_ProctorZylDlg>(
+        [&](CGD_ProctorZylDlg* f) {
+          EXPECT_EQ(Text(f, "1007"), "100.0");  // form A
+          Type(f, "1112", "Z neu");
+          Type(f, "1009", "4100");
+          Click(f, "1");
+          WhenDialogOpens<CGeraetedatenDlg>(
+              [](CGeraetedatenDlg* l) {
+                EXPECT_EQ(Find<QTreeWidget>(l, "4002")->topLevelItemCount(), 1);
+                Click(l, "1");
+              },
+              &liste);
+        },
+        &formular);
+    Click(d, "201");
+    EXPECT_TRUE(formular);
+    EXPECT_TRUE(liste);
     QWidget* seite = d->Messwerte();
-    auto* hinweis = Find<QLabel>(seite, "deltaHinweis");
-    ASSERT_NE(hinweis, nullptr);
-    EXPECT_EQ(hinweis->text(), "");
-    Type(seite, "41104", "5865.7");
-    Type(seite, "41105", "5972.5");
-    EXPECT_EQ(Static(seite, 31004), "");
-    EXPECT_EQ(hinweis->text(), QString::fromUtf8("Spalten 1, 2 werden nicht ausgewertet: „Zylinder Delta“ fehlt "
-                                                 "(Probe bündig mit dem Zylinderrand: 0 eintragen)."));
-    EXPECT_TRUE(hinweis->isVisible());
-    Type(seite, "42004", "0");
-    Type(seite, "42005", "0.5");
-    EXPECT_EQ(Static(seite, 31004), "942.5");
-    EXPECT_EQ(hinweis->text(), "");
+    EXPECT_EQ(Static(seite, 30201), "A");
+    EXPECT_EQ(Text(seite, "30202"), "4100.0");
+    EXPECT_EQ(Text(seite, "30203"), "100.0");
+    EXPECT_FALSE(Find<QLabel>(seite, "hinweis")->text().contains("Proctorzylinder"));
     Click(d, "2");
   });
+  std::vector<std::string> zylinder;
+  ASSERT_TRUE(ReadGeraeteDatei(ProctorGeraeteDateiPath(neu.str()), zylinder));
+  ASSERT_EQ(zylinder.size(), 1u);
+  EXPECT_EQ(ProctorFormLetterOf(zylinder[0]), "A");
+  EXPECT_TRUE(messages.Empty());
 }
 
 TEST_F(Proctor2Dlg, GraphSettingsRefuseAnUnusableRangeAndTakeAGoodOne) {

@@ -30,11 +30,14 @@ std::vector<std::string> Zylinderdatei(const TempDir& dir, const std::string& ze
   return liste.records;
 }
 
-// A test with five points typed in, on the cylinder of the file.
-CProctor2Model FuenfPunkte() {
+// The cylinder of the file: form A, 4000 g.
+constexpr const char* kZ1 = "999|Z1|100|120|300|2500|3|25|20||4000||||0";
+
+// A test with five points typed in, on the cylinder (none for "").
+CProctor2Model FuenfPunkte(const std::string& zylinder = kZ1) {
   CProctor2Model versuch;
   versuch.LoadFrom("", "");
-  versuch.ChooseCylinder("999|Z1|100|120|300|2500|3|25|20||4000||||0");
+  if (!zylinder.empty()) versuch.ChooseCylinder(zylinder);
   CPP_Proctor1Model& m = versuch.messwerte;
   m.korndichte = "2.70";
   const std::array<const char*, 5> w{"7", "9", "11", "13", "15"};
@@ -231,6 +234,106 @@ TEST(CPP_Proctor1Model, AColumnWithoutDeltaIsLeftOutAndNamed) {
   versuch.messwerte.spalten[2].delta.clear();
   versuch.Recalculate();
   EXPECT_EQ(versuch.grafik.punkteW, "7.0@9.0@13.0@15.0");
+}
+
+// Whenever a column shows no dry density the page says what is missing: the
+// cylinder, a delta, masses, or what makes the values unusable. A test
+// without cylinder that has every reading (delta 0) shows the volume 0.0 and
+// no density, and says so.
+TEST(CPP_Proctor1Model, TheHintSaysWhatKeepsAColumnFromItsDensity) {
+  const std::string keinZylinder =
+      "Kein Proctorzylinder gewählt: „Gerätedaten“ übernimmt einen aus der Liste der Zylinder (ist sie noch "
+      "leer, öffnet sich gleich das Formular für den ersten)."_cp;
+  const std::string keineMesswerte =
+      "Noch keine Messwerte: je Versuch „Zylinder Delta“, „Zylindermasse + Feuchtmasse“ und die Taramassen "
+      "eintragen (oder mit „manuell“ den Wassergehalt)."_cp;
+  const std::string ohneMassen =
+      " ohne Dichte: „Zylindermasse + Feuchtmasse“, „Taramasse“, „Taramasse + Trockenmasse“, „Taramasse + "
+      "Feuchtmasse“ fehlen."_cp;
+  // Column 1 weighed by tare masses, not typed as a water content.
+  auto gewogen = [](CProctor2Model& v, const char* mT, const char* mTd, const char* mTf, const char* delta) {
+    v.SetManuell(false);
+    ProctorSpalte& s = v.messwerte.spalten[0];
+    s.mT = mT, s.mTd = mTd, s.mTf = mTf, s.delta = delta, s.mzf = "5865.7";
+  };
+  struct Fall {
+    const char* name;
+    std::function<void(CProctor2Model&)> aendern;  // on a fresh test without cylinder
+    std::string hinweis;
+  };
+  const Fall faelle[] = {
+      {"a new test", [](CProctor2Model&) {}, keinZylinder + "\n" + keineMesswerte},
+      {"no cylinder, every reading", [](CProctor2Model& v) { v = FuenfPunkte(""); }, keinZylinder},
+      {"a cylinder without its mass",
+       [](CProctor2Model& v) { v = FuenfPunkte("999|Z1|100|120|300|2500|3|25|20||||||0"); },
+       "Am Proctorzylinder fehlt: Masse [g] (oben eintragen oder unter „Gerätedaten“ ergänzen)."_cp},
+      {"a cylinder, nothing typed", [](CProctor2Model& v) { v.ChooseCylinder(kZ1); }, keineMesswerte},
+      {"a cylinder, readings without delta",
+       [](CProctor2Model& v) {
+         v = FuenfPunkte();
+         for (ProctorSpalte& s : v.messwerte.spalten) s.delta.clear();
+       },
+       "Spalten 1, 2, 3, 4, 5 werden nicht ausgewertet: „Zylinder Delta“ fehlt (Probe bündig mit dem "
+       "Zylinderrand: 0 eintragen)."_cp},
+      {"a cylinder and deltas, no masses",
+       [](CProctor2Model& v) {
+         v.ChooseCylinder(kZ1);
+         v.messwerte.spalten[0].delta = "0", v.messwerte.spalten[1].delta = "0.5";
+       },
+       "Spalten 1, 2" + ohneMassen},
+      {"every reading", [](CProctor2Model& v) { v = FuenfPunkte(); }, ""},
+      {"one wet mass missing",
+       [](CProctor2Model& v) {
+         v = FuenfPunkte();
+         v.messwerte.spalten[2].mzf.clear();
+       },
+       "Spalte 3 ohne Dichte: „Zylindermasse + Feuchtmasse“ fehlt."_cp},
+      {"two water contents missing",
+       [](CProctor2Model& v) {
+         v = FuenfPunkte();
+         v.messwerte.spalten[1].w.clear(), v.messwerte.spalten[3].w.clear();
+       },
+       "Spalten 2, 4 ohne Dichte: „Wassergehalt“ fehlt."_cp},
+      {"one tare mass missing",
+       [&](CProctor2Model& v) {
+         v.ChooseCylinder(kZ1);
+         gewogen(v, "100", "300", "", "0");
+       },
+       "Spalte 1 ohne Dichte: „Taramasse + Feuchtmasse“ fehlt."_cp},
+      {"equal tare masses",
+       [&](CProctor2Model& v) {
+         v.ChooseCylinder(kZ1);
+         gewogen(v, "100", "100", "130", "0");
+       },
+       "Spalte 1 ohne Dichte: aus den Taramassen ergibt sich kein Wassergehalt (Taramassen prüfen)."_cp},
+      {"a delta as deep as the cylinder",
+       [&](CProctor2Model& v) {
+         v.ChooseCylinder(kZ1);
+         gewogen(v, "100", "300", "330", "12");
+       },
+       "Spalte 1 ohne Dichte: kein Volumen („Zylinder Delta“ prüfen)."_cp},
+      {"weighed whole",
+       [&](CProctor2Model& v) {
+         v.ChooseCylinder(kZ1);
+         gewogen(v, "100", "300", "330", "0");
+       },
+       ""},
+  };
+  for (const Fall& fall : faelle) {
+    CProctor2Model versuch;
+    versuch.LoadFrom("", "");
+    fall.aendern(versuch);
+    versuch.Recalculate();
+    EXPECT_EQ(versuch.messwerte.Hinweis(), fall.hinweis) << fall.name;
+    // The hint is there exactly while a column with a reading lacks its density.
+    bool ohneDichte = false;
+    for (const ProctorSpalte& s : versuch.messwerte.spalten)
+      if ((!s.mzf.empty() || !s.delta.empty()) && s.rhoD.empty()) ohneDichte = true;
+    if (ohneDichte) EXPECT_NE(versuch.messwerte.Hinweis(), "") << fall.name;
+  }
+  CProctor2Model ohneZylinder = FuenfPunkte("");
+  EXPECT_EQ(ohneZylinder.messwerte.spalten[0].V, "0.0");
+  EXPECT_EQ(ohneZylinder.messwerte.spalten[0].rhoD, "");
 }
 
 TEST(CProctor2Model, ReadOnlyGivesNothingBack) {

@@ -108,6 +108,35 @@ TEST(MaterialAuswahlTexte, ParseListAndOrder) {
   EXPECT_EQ(ParseReihenfolge(""), Names{});
 }
 
+// Rows are "name:label"; the order names files.
+TEST(MaterialAuswahlTexte, OrderPutsEachNamedRowAtItsPlace) {
+  struct Fall {
+    const char* was;
+    Names rows, order, expected;
+  };
+  const Fall faelle[] = {
+      {"no order", {"A:1", "B:2"}, {}, {"A:1", "B:2"}},
+      {"one name to the front", {"A:1", "B:2", "C:3"}, {"C"}, {"C:3", "A:1", "B:2"}},
+      {"every name, unknown ones ignored", {"A:1", "B:2", "C:3"}, {"C", "X", "A", "B"}, {"C:3", "A:1", "B:2"}},
+      {"the unnamed keep their order behind", {"A:1", "B:2", "C:3", "D:4"}, {"D", "B"}, {"D:4", "B:2", "A:1", "C:3"}},
+      {"a name given twice counts last", {"A:1", "B:2", "C:3"}, {"A", "B", "A"}, {"B:2", "A:1", "C:3"}},
+      {"rows of one name keep their order", {"A:1", "B:2", "A:3"}, {"B", "A"}, {"B:2", "A:1", "A:3"}},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.was);
+    std::vector<CMaterial> rows;
+    for (const std::string& row : fall.rows) {
+      rows.emplace_back();
+      rows.back().SetPath("/m/" + row.substr(0, row.find(':')));
+      rows.back().SetValue("BEZEICHNUNG", row.substr(row.find(':') + 1));
+    }
+    ApplyReihenfolge(rows, fall.order);
+    Names shown;
+    for (const CMaterial& m : rows) shown.push_back(m.GetFileName() + ":" + m.GetValue("BEZEICHNUNG"));
+    EXPECT_EQ(shown, fall.expected);
+  }
+}
+
 TEST(MaterialAuswahlTexte, OrderNamingARowTwiceStaysInBounds) {
   std::vector<CMaterial> rows(3);
   rows[0].SetPath("/m/A");

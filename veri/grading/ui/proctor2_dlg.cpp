@@ -125,6 +125,7 @@ void CProctor2::OnSortieren() {
 void CProctor2::ChooseProctorCylinder() {
   messwerte_->DataFromControls();
   CGeraetedatenDlg liste(ProctorGeraeteDateiPath(dataPath_), this, kGeraeteProctor, "Bezeichnung|Form", "200|50");
+  liste.NewWhenEmpty();
   // "Übernehmen" without a cylinder ever chosen leaves the test's cylinder.
   if (liste.exec() != QDialog::Accepted || liste.chosenRecord.empty()) return;
   model.ChooseCylinder(liste.chosenRecord);

@@ -3,9 +3,10 @@
 // test, opened by the Proctor result dialog's "Berechnung". Two pages on the
 // tab control 1000: "Messwerte" (CPP_Proctor1) and "Grafik" (CPP_Proctor2).
 // Button 201 chooses the cylinder from the equipment list "gd_proctor.db"
-// ("Gerätedaten", CGeraetedatenDlg) on the first page and adjusts the
-// diagram's axes ("Grafik Anpassen", CProctorGrafikAnpassenDlg) on the
-// second; "Sortieren" (204) sorts the columns by water content after asking.
+// ("Gerätedaten", CGeraetedatenDlg; an empty list opens the form of its
+// first cylinder at once) on the first page and adjusts the diagram's axes
+// ("Grafik Anpassen", CProctorGrafikAnpassenDlg) on the second;
+// "Sortieren" (204) sorts the columns by water content after asking.
 // Every value that is left evaluates the test again.
 //
 // OK evaluates once more and writes everything into the Proctor block
@@ -43,7 +44,8 @@ class CProctor2 : public CModelDialog<CProctor2Model> {
   const std::string& ProctorDaten() const { return proctorDaten_; }
   const std::string& DiagrammText() const { return diagrammText_; }
 
-  // "Gerätedaten": the cylinder chosen from the equipment list.
+  // "Gerätedaten": the cylinder chosen from the equipment list, the first one
+  // entered there when the list is empty.
   void ChooseProctorCylinder();
   // "Grafik Anpassen": the axes of the diagram.
   void EditGrafikEinstellungen();

@@ -196,18 +196,18 @@ CPP_Proctor1::CPP_Proctor1(CPP_Proctor1Model& model, QObject* handlerContext, st
   ergebnisZeile(kNa);
   tabelle->setColumnStretch(3 + kProctorSpalten, 1);
 
-  // Why a column with readings shows nothing.
-  deltaHinweis_ = MakeLabel(this, "deltaHinweis", "");
-  deltaHinweis_->setWordWrap(true);
-  QPalette farben = deltaHinweis_->palette();
+  // What is missing while a column shows no dry density.
+  hinweis_ = MakeLabel(this, "hinweis", "");
+  hinweis_->setWordWrap(true);
+  QPalette farben = hinweis_->palette();
   farben.setColor(QPalette::WindowText, QColor(176, 0, 0));
-  deltaHinweis_->setPalette(farben);
+  hinweis_->setPalette(farben);
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(zylinder);
   layout->addSpacing(fontMetrics().height() / 2);
   layout->addLayout(tabelle);
-  layout->addWidget(deltaHinweis_);
+  layout->addWidget(hinweis_);
   layout->addStretch();
 }
 
@@ -243,7 +243,7 @@ void CPP_Proctor1::DataToControls() {
   SetTextIfChanged(ueberkornDichte_, model_.ueberkornDichte);
   SetTextIfChanged(korndichte_, model_.korndichte);
   manuell_->setChecked(model_.manuell);
-  ShowLabelText(deltaHinweis_, model_.DeltaHinweis());
+  ShowLabelText(hinweis_, model_.Hinweis());
 }
 
 void CPP_Proctor1::DataFromControls() {

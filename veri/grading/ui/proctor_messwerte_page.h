@@ -6,7 +6,8 @@
 // fractions) and the four oversize and grain-density values. Leaving a value
 // tells the dialog (WertVerlassen), which evaluates the test and shows it
 // again; "manuell" (30003) switches to water contents typed in. Below the
-// table a hint names the columns with readings but no "Zylinder Delta".
+// table a hint says what is missing while a column shows no dry density
+// (the cylinder, a "Zylinder Delta", masses).
 //
 // The page shows the dialog's CPP_Proctor1Model; it keeps no values itself.
 #include <array>
@@ -59,6 +60,6 @@ class CPP_Proctor1 : public CVirtPropertyPage {
   QLineEdit* ueberkornDichte_;                             // 41604
   QLineEdit* korndichte_;                                  // 41904
   QPushButton* manuell_;                                   // 30003
-  QLabel* deltaHinweis_;                                   // columns left out for want of a delta
+  QLabel* hinweis_;                                        // what keeps a column from its density
   bool nurLesen_ = false;
 };

@@ -170,6 +170,7 @@ int CGeraetedatenDlg::exec() {
       return QDialog::Rejected;
     }
   }
+  if (newWhenEmpty_ && liste_.records.empty()) QTimer::singleShot(0, this, [this] { OnNew(); });
   return QDialog::exec();
 }
 

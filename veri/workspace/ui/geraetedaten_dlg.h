@@ -72,6 +72,9 @@ class CGeraetedatenDlg : public CGeraeteListDlg {
 
   // A file that cannot be read is reported and the dialog ends at once.
   int exec() override;
+  // An empty list opens the form of a new record as soon as the dialog is
+  // shown: the first cylinder of a new data folder needs no search for "Neu".
+  void NewWhenEmpty() { newWhenEmpty_ = true; }
   bool OnInitDialog() override;
 
   // For the Proctor cylinders runs the cylinder form on the record (changed
@@ -90,6 +93,8 @@ class CGeraetedatenDlg : public CGeraeteListDlg {
   // The list cannot be worked on: the dialog ends.
   void OnInitFailed() override;
   void ReportUnreadable() const;
+
+  bool newWhenEmpty_ = false;
 };
 
 class CGD_ProctorZylDlg : public CModelDialog<CGD_ProctorZylModel> {
