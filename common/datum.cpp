@@ -1,9 +1,12 @@
 #include "common/datum.h"
 
 #include <cstdio>
+#include <ctime>
+#include <tuple>
 #include <vector>
 
 #include "common/text_literal.h"
+#include "platform/clock.h"
 
 namespace {
 
@@ -90,4 +93,34 @@ std::string FormatDatumEingabe(const Datum& datum) {
 std::string DatumFehlerText(std::string_view text) {
   return "\""_cp + std::string(Trimmed(text)) +
          "\" ist kein gültiges Datum.\n\nBitte das Datum als TT.MM.JJJJ eingeben, zum Beispiel 05.01.2023, 5.1.2023 oder 05012023."_cp;
+}
+
+Datum HeutigesDatum() {
+  const std::tm local = platform::LocalTime(platform::Now());
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+Datum FruehestesDatum() {
+  return {1900, 1, 1};
+}
+
+Datum SpaetestesDatum(const Datum& heute) {
+  Datum spaetestens{heute.jahr + 1, heute.monat, heute.tag};
+  if (!IsGueltigesDatum(spaetestens)) spaetestens.tag = DaysInMonth(spaetestens.jahr, spaetestens.monat);
+  return spaetestens;
+}
+
+bool IsMoeglichesDatum(const Datum& datum, const Datum& heute) {
+  auto tage = [](const Datum& d) { return std::tie(d.jahr, d.monat, d.tag); };
+  return tage(FruehestesDatum()) <= tage(datum) && tage(datum) <= tage(SpaetestesDatum(heute));
+}
+
+std::string DatumZeitraumFehlerText(std::string_view text, const Datum& heute) {
+  const std::string typed(Trimmed(text));
+  std::string gelesen;
+  if (const std::optional<Datum> datum = ParseDatumEingabe(typed); datum && FormatDatumEingabe(*datum) != typed)
+    gelesen = " (" + FormatDatumEingabe(*datum) + ")";
+  return "\""_cp + typed + "\"" + gelesen + " liegt nicht zwischen dem "_cp + FormatDatumEingabe(FruehestesDatum()) +
+         " und dem "_cp + FormatDatumEingabe(SpaetestesDatum(heute)) +
+         ".\n\nBitte ein Datum in diesem Zeitraum mit vierstelliger Jahreszahl eingeben, zum Beispiel 05.01.2023."_cp;
 }

@@ -2,7 +2,9 @@
 // Calendar dates and the German way of typing them. A date field takes
 // "05.01.2023", "5.1.2023" and "05012023" alike as 5 January 2023 and shows
 // "05.01.2023"; a text that is no date of the calendar (31.02.2023, 5.13.2023,
-// letters) is refused as it stands, never turned into another date.
+// letters) is refused as it stands, never turned into another date. A typed
+// date also has to be a possible one (IsMoeglichesDatum): a slip such as
+// "05010223" (the year 223) or "01.01.3000" is refused as well.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,3 +33,17 @@ std::string FormatDatumEingabe(const Datum& datum);
 
 // The message for a typed text that is no date (Windows-1252).
 std::string DatumFehlerText(std::string_view text);
+
+// The date of the local clock (platform::Now()).
+Datum HeutigesDatum();
+
+// A date the lab may type for a sample or a report: from FruehestesDatum()
+// up to SpaetestesDatum(heute).
+bool IsMoeglichesDatum(const Datum& datum, const Datum& heute);
+// 1 January 1900: an earlier year is a slip ("05010223").
+Datum FruehestesDatum();
+// The same day one year after today; 28 February after a 29 February.
+Datum SpaetestesDatum(const Datum& heute);
+
+// The message for a typed date that is no possible date (Windows-1252).
+std::string DatumZeitraumFehlerText(std::string_view text, const Datum& heute);

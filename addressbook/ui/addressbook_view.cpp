@@ -14,6 +14,7 @@
 #include "common/ui/about_dlg.h"
 #include "common/ui/column_widths.h"
 #include "common/ui/dialog_helpers.h"
+#include "common/ui/open_row.h"
 #include "common/ui/screen_fit.h"
 #include "platform/qt/text_convert.h"
 
@@ -73,6 +74,7 @@ CAddressbookView::CAddressbookView(CAddressbookApp& app, QWidget* parent)
   connect(findChild<QPushButton*>("1006"), &QPushButton::clicked, this, &CAddressbookView::OnBeenden);
   connect(list_, &CAdressListCtrl::currentRowChanged, this, &CAddressbookView::ShowAdresse);
   connect(list_, &QAbstractItemView::doubleClicked, this, &CAddressbookView::OnAdresseAendern);
+  OpenRowOnEnter(list_, [this] { OnAdresseAendern(); });
   ShowAdresse();
 }
 

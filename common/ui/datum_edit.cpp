@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCalendarWidget>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QRegularExpressionValidator>
 #include <QStyle>
@@ -26,12 +27,16 @@ void CDatumEdit::SetDatum(const Datum& datum) {
 }
 
 std::optional<Datum> CDatumEdit::GetDatum() const {
-  return ParseDatumEingabe(platform::ToCp1252(text()));
+  const std::optional<Datum> datum = ParseDatumEingabe(platform::ToCp1252(text()));
+  if (!datum || !IsMoeglichesDatum(*datum, HeutigesDatum())) return std::nullopt;
+  return datum;
 }
 
 bool CDatumEdit::CheckDatum() {
   if (GetDatum()) return true;
-  ShowMessage(DatumFehlerText(platform::ToCp1252(text())), MsgIcon::Warning);
+  const std::string typed = platform::ToCp1252(text());
+  ShowMessage(ParseDatumEingabe(typed) ? DatumZeitraumFehlerText(typed, HeutigesDatum()) : DatumFehlerText(typed),
+              MsgIcon::Warning);
   setFocus(Qt::OtherFocusReason);
   selectAll();
   return false;
@@ -59,8 +64,9 @@ void CDatumEdit::ShowKalender() {
     connect(kalender_, &QCalendarWidget::clicked, this, take);
     connect(kalender_, &QCalendarWidget::activated, this, take);
   }
-  if (const std::optional<Datum> datum = GetDatum())
-    kalender_->setSelectedDate(QDate(datum->jahr, datum->monat, datum->tag));
+  auto qdate = [](const Datum& d) { return QDate(d.jahr, d.monat, d.tag); };
+  kalender_->setDateRange(qdate(FruehestesDatum()), qdate(SpaetestesDatum(HeutigesDatum())));
+  if (const std::optional<Datum> datum = GetDatum()) kalender_->setSelectedDate(qdate(*datum));
   kalender_->adjustSize();
   kalender_->move(mapToGlobal(QPoint(0, height())));
   kalender_->show();
@@ -74,4 +80,9 @@ void CDatumEdit::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QLineEdit::keyPressEvent(event);
+}
+
+void CDatumEdit::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  if (event->reason() != Qt::MouseFocusReason) selectAll();
 }

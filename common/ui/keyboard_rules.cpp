@@ -6,6 +6,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -15,14 +16,20 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QSet>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QWidget>
 #include <algorithm>
 #include <optional>
+
+#include "common/ui/focus_mark.h"
+#include "common/ui/focus_moves.h"
 
 namespace {
 
@@ -166,6 +173,7 @@ void ApplyToControls(QWidget* window) {
     if (auto* view = qobject_cast<QAbstractItemView*>(widget)) view->setTabKeyNavigation(false);
     if (auto* button = qobject_cast<QPushButton*>(widget); button && !button->isDefault())
       button->setAutoDefault(false);
+    if (auto* radio = qobject_cast<QRadioButton*>(widget)) FollowCheckedChoice(radio);
   }
 }
 
@@ -197,6 +205,7 @@ class KeyboardRulesFilter : public QObject {
         if (object->isWidgetType()) FollowDisplayOnly(static_cast<QWidget*>(object));
         return false;
       case QEvent::Show:
+        if (auto* dialog = qobject_cast<QDialog*>(object)) MoveOnAfterOk(dialog);
         if (object->isWidgetType()) Shown(static_cast<QWidget*>(object));
         return false;
       default:
@@ -211,9 +220,14 @@ class KeyboardRulesFilter : public QObject {
     window->setProperty(kRuled, true);
     ApplyKeyboardRules(window);
     // A dialog fills in its controls when it is first shown, after this:
-    // they take their places once that is done, before the window gets the focus.
+    // they take their places once that is done, and the window its focus.
     QMetaObject::invokeMethod(
-        window, [window] { ApplyKeyboardRules(window); }, Qt::QueuedConnection);
+        window,
+        [window] {
+          ApplyKeyboardRules(window);
+          ChooseStartFocus(window);
+        },
+        Qt::QueuedConnection);
   }
 };
 
@@ -249,6 +263,7 @@ void ApplyKeyboardRules(QWidget* window) {
 void InstallKeyboardRules() {
   static QPointer<KeyboardRulesFilter> filter;
   if (filter || !qApp) return;
+  QApplication::setStyle(MakeFocusMarkStyle(QStyleFactory::create(QApplication::style()->name())));
   filter = new KeyboardRulesFilter(qApp);
   qApp->installEventFilter(filter);
 }

@@ -16,7 +16,11 @@
 //    makes its default (setDefault: OK, "Schließen", "Auswählen", ...) answers
 //    Enter, from any control that has no use of its own for Enter. Enter on a
 //    push button that has the focus presses that button, as Space does.
-//  - The focus frame is shown from the start, not only after the first Tab.
+//  - The focus frame is shown from the start, not only after the first Tab,
+//    and plainly on every ground (focus_mark.h).
+//  - A radio group is one Tab stop, a window opens with the focus where the
+//    user starts, and OK of a dialog opened by a push button moves the focus
+//    on from that button (focus_moves.h).
 #include <optional>
 #include <vector>
 

@@ -54,6 +54,8 @@ CSiebeDlg::CSiebeDlg(const CGradixApp& app, const CMaterial& material, QWidget* 
   siebturm_ = new QLabel(this);
   siebturm_->setObjectName("1046");
   siebturm_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // Its text is selected with the mouse; it takes no focus, as no label does.
+  siebturm_->setFocusPolicy(Qt::NoFocus);
   info_ = new QPlainTextEdit(this);
   info_->setObjectName("1049");
   info_->setReadOnly(true);

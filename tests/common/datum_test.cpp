@@ -66,4 +66,36 @@ TEST(Datum, IsShownAndToldInGerman) {
             "eingeben, zum Beispiel 05.01.2023, 5.1.2023 oder 05012023."_cp);
 }
 
+TEST(Datum, APossibleDateLiesBetween1900AndOneYearAfterToday) {
+  struct {
+    Datum heute;
+    Datum datum;
+    bool moeglich;
+  } cases[] = {
+      {{2024, 3, 10}, {2023, 1, 5}, true},
+      {{2024, 3, 10}, {1900, 1, 1}, true},
+      {{2024, 3, 10}, {1899, 12, 31}, false},
+      {{2024, 3, 10}, {223, 1, 5}, false},
+      {{2024, 3, 10}, {2025, 3, 10}, true},
+      {{2024, 3, 10}, {2025, 3, 11}, false},
+      {{2024, 3, 10}, {3000, 1, 1}, false},
+      // A year after a 29 February is the 28th.
+      {{2024, 2, 29}, {2025, 2, 28}, true},
+      {{2024, 2, 29}, {2025, 3, 1}, false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(IsMoeglichesDatum(c.datum, c.heute), c.moeglich)
+        << FormatDatumEingabe(c.datum) << " on " << FormatDatumEingabe(c.heute);
+  EXPECT_EQ(SpaetestesDatum({2024, 2, 29}), (Datum{2025, 2, 28}));
+}
+
+TEST(Datum, AnImpossibleDateIsToldWithTheDaysThatArePossible) {
+  EXPECT_EQ(DatumZeitraumFehlerText("01.01.3000", {2024, 3, 10}),
+            "\"01.01.3000\" liegt nicht zwischen dem 01.01.1900 und dem 10.03.2025.\n\nBitte ein Datum in diesem "
+            "Zeitraum mit vierstelliger Jahreszahl eingeben, zum Beispiel 05.01.2023."_cp);
+  // How a slip of the year was read is told beside it.
+  EXPECT_TRUE(
+      DatumZeitraumFehlerText(" 05010223", {2024, 3, 10}).starts_with("\"05010223\" (05.01.0223) liegt nicht "));
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -169,6 +170,58 @@ TEST_F(KeyboardRulesTest, OnlyTheDefaultButtonAnswersEnterAndAFocusedButtonAnswe
   QTest::keyClick(feld, Qt::Key_Return);
   EXPECT_EQ(pfeilGedrueckt, 1);
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+}  // namespace
+
+namespace {
+
+// Three choices above a field; the choice `checked` is checked (-1: none).
+void AddChoices(QDialog& dialog, int checked) {
+  auto* layout = new QVBoxLayout(&dialog);
+  for (int i = 0; i < 3; ++i) {
+    auto* choice = new QRadioButton(QString("Wahl %1").arg(i), &dialog);
+    choice->setObjectName(QString("wahl%1").arg(i));
+    choice->setChecked(i == checked);
+    layout->addWidget(choice);
+  }
+  layout->addWidget(Edit(&dialog, "feld"));
+}
+
+TEST_F(KeyboardRulesTest, ARadioGroupIsOneTabStopOnItsCheckedChoice) {
+  QDialog dialog;
+  AddChoices(dialog, 1);
+  Show(dialog);
+  auto* feld = dialog.findChild<QLineEdit*>("feld");
+  ASSERT_TRUE(QApplication::focusWidget());
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), "wahl1") << "the window starts on the checked choice";
+  EXPECT_EQ(TabRound(feld), (std::vector<std::string>{"feld", "wahl1"}));
+
+  // The arrow keys move the choice; the Tab stop follows it.
+  auto* wahl1 = dialog.findChild<QRadioButton*>("wahl1");
+  wahl1->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(wahl1, Qt::Key_Down);
+  EXPECT_TRUE(dialog.findChild<QRadioButton*>("wahl2")->isChecked());
+  EXPECT_EQ(TabRound(feld), (std::vector<std::string>{"feld", "wahl2"}));
+
+  // Nothing checked: the first choice is the stop.
+  QDialog open;
+  AddChoices(open, -1);
+  Show(open);
+  EXPECT_EQ(TabRound(open.findChild<QLineEdit*>("feld")), (std::vector<std::string>{"feld", "wahl0"}));
+}
+
+TEST_F(KeyboardRulesTest, AWindowStartsOnItsDefaultButtonRatherThanOnAnotherButton) {
+  QDialog dialog;
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* text = new QPlainTextEdit("nur zum Lesen", &dialog);
+  text->setReadOnly(true);
+  layout->addWidget(text);
+  layout->addWidget(MakeButton(&dialog, "mehr", "Mehr ..."));
+  layout->addLayout(MakeOkCancelRow(&dialog));
+  Show(dialog);
+  ASSERT_TRUE(QApplication::focusWidget());
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), "1");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <set>
 
@@ -106,6 +108,39 @@ void CheckDefaults(QWidget& window, const KeyboardExpectations& expected, std::s
       problems.insert(Describe(button) + " is the default button (Enter presses it)");
 }
 
+// A list in which nothing can be chosen or edited.
+bool NothingToDoByKeys(const QWidget* widget) {
+  auto* view = qobject_cast<const QAbstractItemView*>(widget);
+  if (!view || view->selectionMode() != QAbstractItemView::NoSelection || !view->model()) return false;
+  const QModelIndex first = view->model()->index(0, 0);
+  return !first.isValid() || !(view->model()->flags(first) & Qt::ItemIsEditable);
+}
+
+// Relative luminance and contrast ratio of two colours, as the accessibility
+// guidelines measure them.
+double Luminance(QRgb colour) {
+  auto channel = [](int value) {
+    const double c = value / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(qRed(colour)) + 0.7152 * channel(qGreen(colour)) + 0.0722 * channel(qBlue(colour));
+}
+
+double Contrast(QRgb a, QRgb b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Pixels where the focused picture stands out from the unfocused one.
+int MarkPixels(const QImage& focused, const QImage& unfocused) {
+  if (focused.size() != unfocused.size()) return 0;
+  int count = 0;
+  for (int y = 0; y < focused.height(); ++y)
+    for (int x = 0; x < focused.width(); ++x)
+      if (Contrast(focused.pixel(x, y), unfocused.pixel(x, y)) >= 3.0) ++count;
+  return count;
+}
+
 }  // namespace
 
 std::string Describe(const QWidget* widget) {
@@ -168,10 +203,12 @@ std::vector<std::string> KeyboardProblems(QWidget& window, const KeyboardExpecta
     if (!back) problems.insert("Tab does not lead out of " + Describe(widget));
   }
 
-  // Display-only fields are no stops.
+  // Display-only fields are no stops, nor lists with nothing to do by keys.
   for (QWidget* widget : focusable)
     if (IsDisplayOnly(widget).value_or(false) && (widget->focusPolicy() & Qt::TabFocus))
       problems.insert("the display-only field " + Describe(widget) + " is a Tab stop");
+  for (QWidget* widget : stops)
+    if (NothingToDoByKeys(widget)) problems.insert(Describe(widget) + " is a Tab stop with nothing to do by keys");
 
   // The stops in reading order: one step goes back, from the last stop to
   // the first. Where more do, the one that wraps is taken to leave the
@@ -197,4 +234,20 @@ std::vector<std::string> KeyboardProblems(QWidget& window, const KeyboardExpecta
       }
   }
   return {problems.begin(), problems.end()};
+}
+
+std::vector<std::string> FocusMarkProblems(QWidget& window) {
+  // A text cursor of a line's height at the least.
+  constexpr int kLeastMark = 10;
+  std::vector<std::string> problems;
+  for (QWidget* widget : Focusable(window)) {
+    widget->setFocus(Qt::OtherFocusReason);
+    if (Focus(window) != widget) continue;
+    const QImage focused = widget->grab().toImage();
+    widget->clearFocus();
+    const QImage unfocused = widget->grab().toImage();
+    if (MarkPixels(focused, unfocused) < kLeastMark)
+      problems.push_back(Describe(widget) + " shows no plain focus mark");
+  }
+  return problems;
 }

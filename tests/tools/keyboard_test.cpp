@@ -1,16 +1,21 @@
 // Every window of the programs by keyboard alone, opened on the demo plant as
 // the programs open it, with the programs' keyboard rules: Tab leads from
 // every control through the window to its closing button in the reading
-// order of the layout, display-only fields are no Tab stops, and no button
-// answers Enter but the one the window names (focus_checks.h). Beside it the
-// keyboard roads the programs promise: dates typed the German way into every
-// date field, Enter in gradix's material list.
+// order of the layout, display-only fields are no Tab stops, no button
+// answers Enter but the one the window names, and every control shows its
+// focus plainly (focus_checks.h). Beside it the
+// keyboard roads the programs promise: dates typed over the date shown in
+// every date field, the focus after a dialog's OK and where a window starts,
+// Enter on list rows.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <cctype>
@@ -20,13 +25,16 @@
 #include <string>
 #include <vector>
 
+#include "common/datum.h"
 #include "common/messages.h"
 #include "common/text_literal.h"
+#include "common/ui/about_dlg.h"
 #include "common/ui/datum_edit.h"
 #include "common/ui/keyboard_rules.h"
 #include "common/ui/screen_fit.h"
 #include "gradix/ui/material_dlg.h"
 #include "gradix/ui/materialien_dlg.h"
+#include "platform/clock.h"
 #include "tests/support/when_open.h"
 #include "tests/tools/every_window_table.h"
 #include "tests/tools/focus_checks.h"
@@ -95,6 +103,7 @@ TEST_P(KeyboardWindow, TabLeadsThroughEveryControlInReadingOrder) {
     QTest::qWait(20);
     OpenedOnTop onTop(*window);
     problems = KeyboardProblems(*window, Expected(row.name));
+    for (std::string& problem : FocusMarkProblems(*window)) problems.push_back(std::move(problem));
     opened = onTop.titles;
   };
   ShowAsTheProgramsDo(*window, inspect);
@@ -149,22 +158,41 @@ const std::vector<DateField>& DateFields() {
   return fields;
 }
 
+// How the focus reaches the date field before the date is typed.
+enum class Reached { AsTheDialogOpens, ByTab };
+
 class DateFieldTest : public ::testing::TestWithParam<size_t> {
  protected:
-  void SetUp() override { InstallKeyboardRules(); }
+  void SetUp() override {
+    InstallKeyboardRules();
+    // Today is 10 March 2024: the latest possible date is 10.03.2025.
+    platform::SetClock(
+        [] { return platform::FromUtcTime({.tm_hour = 12, .tm_mday = 10, .tm_mon = 2, .tm_year = 124}); });
+  }
+  void TearDown() override { platform::SetClock(nullptr); }
 
-  // Types the text key by key over what the field shows, then presses Enter
-  // (OK); gives back what the field shows then, and leaves the dialog open
-  // when OK refused the date (closed with Esc afterwards).
-  std::string Type(DemoPlant& plant, const std::string& typed) {
+  // Types the text key by key where the focus is, once it is in the date
+  // field, then presses Enter (OK); gives back what the field shows then,
+  // and leaves the dialog open when OK refused the date (closed with Esc
+  // afterwards).
+  std::string Type(DemoPlant& plant, const std::string& typed, Reached reached) {
     std::string shownAfter;
     DateFields()[GetParam()].open(plant, [&](QDialog* dialog) {
       auto* field = dialog->findChild<CDatumEdit*>("1037");
       ASSERT_TRUE(field);
-      field->setFocus(Qt::TabFocusReason);
-      QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-      QTest::keyClicks(field, QString::fromStdString(typed));
-      QTest::keyClick(field, Qt::Key_Return);
+      ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+      QCoreApplication::processEvents();
+      ASSERT_EQ(QApplication::focusWidget(), field) << "the dialog opens on its date";
+      if (reached == Reached::ByTab) {
+        // Once round the dialog, back to the date.
+        for (int press = 0; press < 20; ++press) {
+          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+          if (QApplication::focusWidget() == field) break;
+        }
+        ASSERT_EQ(QApplication::focusWidget(), field) << "Tab leads back to the date";
+      }
+      QTest::keyClicks(QApplication::focusWidget(), QString::fromStdString(typed));
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
       shownAfter = field->text().toStdString();
       if (dialog->isVisible()) QTest::keyClick(field, Qt::Key_Escape);
     });
@@ -174,18 +202,38 @@ class DateFieldTest : public ::testing::TestWithParam<size_t> {
   MessageCapture messages_;
 };
 
-TEST_P(DateFieldTest, TakesTheGermanFormsAndRefusesADayThatDoesNotExist) {
+TEST_P(DateFieldTest, ATypedDateReplacesTheDateShownAndAnImpossibleOneIsRefused) {
   const DateField& field = DateFields()[GetParam()];
   DemoPlant plant;
-  for (const char* typed : {"05.01.2023", "5.1.2023", "05012023"}) {
-    EXPECT_EQ(Type(plant, typed), "05.01.2023") << field.name << ": " << typed;
-    EXPECT_EQ(field.stored(plant), "20230105") << field.name << ": " << typed;
-    EXPECT_TRUE(messages_.Empty()) << field.name << ": " << typed;
+  struct {
+    const char* typed;
+    const char* stored;  // empty: refused, nothing stored
+  } cases[] = {
+      {"05.01.2023", "20230105"}, {"6.2.2023", "20230206"}, {"07032023", "20230307"}, {"10.03.2025", "20250310"},
+      {"31.02.2023", ""},         {"05010223", ""},         {"01.01.3000", ""},       {"11.03.2025", ""},
+  };
+  for (Reached reached : {Reached::AsTheDialogOpens, Reached::ByTab}) {
+    const char* how = reached == Reached::ByTab ? " after Tab" : " as the dialog opens";
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(field.name) + ": " + c.typed + how);
+      const std::string before = field.stored(plant);
+      const size_t toldBefore = messages_.Texts().size();
+      const std::string shown = Type(plant, c.typed, reached);
+      const std::vector<std::string> all = messages_.Texts();
+      const std::vector<std::string> told(all.begin() + static_cast<std::ptrdiff_t>(toldBefore), all.end());
+      if (*c.stored) {
+        EXPECT_EQ(field.stored(plant), c.stored);
+        EXPECT_EQ(shown, FormatDatumEingabe(*ParseDatumEingabe(c.typed)));
+        EXPECT_TRUE(told.empty());
+        continue;
+      }
+      EXPECT_EQ(shown, c.typed) << "kept as typed, never turned into another date";
+      EXPECT_EQ(field.stored(plant), before) << "nothing stored";
+      const std::string message =
+          ParseDatumEingabe(c.typed) ? DatumZeitraumFehlerText(c.typed, {2024, 3, 10}) : DatumFehlerText(c.typed);
+      EXPECT_EQ(told, std::vector<std::string>{message});
+    }
   }
-  EXPECT_EQ(Type(plant, "31.02.2023"), "31.02.2023") << field.name << ": kept as typed, not turned into 03.03.2023";
-  EXPECT_EQ(field.stored(plant), "20230105") << field.name << ": nothing stored";
-  ASSERT_EQ(messages_.Texts().size(), 1u) << field.name;
-  EXPECT_EQ(messages_.Texts()[0], DatumFehlerText("31.02.2023"));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDateField, DateFieldTest, ::testing::Range<size_t>(0, DateFields().size()),
@@ -195,6 +243,223 @@ INSTANTIATE_TEST_SUITE_P(EveryDateField, DateFieldTest, ::testing::Range<size_t>
                              if (std::isalnum(static_cast<unsigned char>(c))) name += c;
                            return name;
                          });
+
+// The window of EveryWindowTable() of that name.
+std::unique_ptr<QWidget> MakeWindow(const std::string& name, DemoPlant& plant) {
+  for (const Window& row : EveryWindowTable())
+    if (row.name == name) return row.make(plant);
+  ADD_FAILURE() << "no window " << name;
+  return std::make_unique<QWidget>();
+}
+
+// --- After a dialog's OK ------------------------------------------------------------
+
+// A dialog that a push button of a window opens: after its OK, Enter goes on
+// to the window's default button instead of opening it again.
+struct SubDialogRoad {
+  const char* name;
+  const char* window;           // row of EveryWindowTable()
+  const char* opener;           // objectName of the button that opens the dialog
+  const char* typedFirst = "";  // typed where the window starts, before the button
+  const char* typedAfter = "";  // typed where the focus is after the dialog's OK
+};
+
+const std::vector<SubDialogRoad>& SubDialogRoads() {
+  static const std::vector<SubDialogRoad> roads = {
+      {"MaterialOfANewLabNumber", "CLaborNrNeuDlg", "1012", "4711"},
+      {"ClientOfANewReport", "CZeugnNeuDlg", "1022", "12"},
+      // Without a number the report is not complete: the focus goes on to it.
+      {"ClientOfANewReportBeforeItsNumber", "CZeugnNeuDlg", "1022", "", "12"},
+      {"CalculationSheetOfAResult", "C_PCDlg_standard", "1013"},
+      {"LabNumbersOfTheReportSettings", "CEinstellungenZeugnisDlg", "1017"},
+      {"AboutBoxOfTheVersionDialog", "CVersioninfoDlg", "4003"},
+  };
+  return roads;
+}
+
+QPushButton* DefaultButton(QWidget& window) {
+  for (QPushButton* button : window.findChildren<QPushButton*>())
+    if (button->window() == &window && button->isDefault() && button->isVisible()) return button;
+  return nullptr;
+}
+
+// Runs `act` on the next modal dialog above `window` once it is active and
+// has the focus (a key sent before would reach the window below).
+void OnDialogAbove(QWidget& window, std::function<void(QDialog&)> act, bool* seen, int triesLeft = 200) {
+  QTimer::singleShot(10, [&window, act, seen, triesLeft] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (dialog && dialog != &window && QTest::qWaitForWindowActive(dialog)) {
+      *seen = true;
+      if (QTest::qWaitFor([dialog] { return dialog->isAncestorOf(QApplication::focusWidget()); })) {
+        act(*dialog);
+      } else {
+        ADD_FAILURE() << Describe(dialog) << " opened without the focus";
+        dialog->reject();
+      }
+    } else if (triesLeft > 0) {
+      OnDialogAbove(window, act, seen, triesLeft - 1);
+    }
+  });
+}
+
+// The window active again once the dialog above it has closed, as the
+// desktop makes it (the offscreen platform leaves that to the test).
+bool BackTo(QWidget& window) {
+  window.activateWindow();
+  return QTest::qWaitForWindowActive(&window);
+}
+
+class SubDialogOk : public ::testing::TestWithParam<size_t> {
+ protected:
+  void SetUp() override { InstallKeyboardRules(); }
+  MessageCapture messages_;
+};
+
+TEST_P(SubDialogOk, OneEnterThenReachesTheDefaultButtonOfTheWindow) {
+  const SubDialogRoad& road = SubDialogRoads()[GetParam()];
+  DemoPlant plant;
+  std::unique_ptr<QWidget> window = MakeWindow(road.window, plant);
+  ShowAsTheProgramsDo(*window, [&] {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QCoreApplication::processEvents();
+    QTest::keyClicks(QApplication::focusWidget(), road.typedFirst);
+    auto* opener = window->findChild<QPushButton*>(road.opener);
+    ASSERT_TRUE(opener);
+    opener->setFocus(Qt::TabFocusReason);
+
+    // The dialog by Space, its first entry chosen by keys where it lists
+    // some, OK by Enter.
+    bool seen = false;
+    OnDialogAbove(
+        *window,
+        [](QDialog& dialog) {
+          if (auto* list = qobject_cast<QAbstractItemView*>(QApplication::focusWidget());
+              list && !list->currentIndex().isValid())
+            QTest::keyClick(list, Qt::Key_Home);
+          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+          if (!dialog.isVisible()) return;
+          ADD_FAILURE() << "Enter in " << Describe(QApplication::focusWidget()) << " did not close "
+                        << Describe(&dialog);
+          dialog.reject();
+        },
+        &seen);
+    QTest::keyClick(opener, Qt::Key_Space);
+    ASSERT_TRUE(seen) << road.opener << " opened nothing";
+    ASSERT_TRUE(BackTo(*window));
+    QCoreApplication::processEvents();
+    QTest::keyClicks(QApplication::focusWidget(), road.typedAfter);
+
+    QPushButton* defaultButton = DefaultButton(*window);
+    ASSERT_TRUE(defaultButton);
+    ASSERT_NE(QApplication::focusWidget(), opener) << "the focus stays on the button";
+    QSignalSpy pressed(defaultButton, &QAbstractButton::clicked);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(pressed.count(), 1) << "Enter in " << Describe(QApplication::focusWidget());
+  });
+  EXPECT_TRUE(messages_.Empty()) << messages_.Texts()[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, SubDialogOk, ::testing::Range<size_t>(0, SubDialogRoads().size()),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                           return SubDialogRoads()[info.param].name;
+                         });
+
+TEST(SubDialogCancel, LeavesTheFocusOnTheButtonThatOpenedIt) {
+  InstallKeyboardRules();
+  MessageCapture messages;
+  DemoPlant plant;
+  CVersioninfoDlg dialog;
+  ShowAsTheProgramsDo(dialog, [&] {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QCoreApplication::processEvents();
+    auto* about = dialog.findChild<QPushButton*>("4003");
+    about->setFocus(Qt::TabFocusReason);
+    bool seen = false;
+    OnDialogAbove(
+        dialog, [](QDialog&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }, &seen);
+    QTest::keyClick(about, Qt::Key_Space);
+    ASSERT_TRUE(seen);
+    ASSERT_TRUE(BackTo(dialog));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), about) << Describe(QApplication::focusWidget());
+  });
+}
+
+// --- Where a window starts ----------------------------------------------------------
+
+TEST(StartFocus, IsTheCheckedChoiceOrTheDefaultButton) {
+  InstallKeyboardRules();
+  MessageCapture messages;
+  struct {
+    const char* window;
+    const char* start;  // objectName
+  } cases[] = {
+      // The report's kind is chosen: the settings open on it, not on "noch unbestimmt".
+      {"CEinstellungenZeugnisDlg", "1033"},
+      // An information dialog: Enter closes it.
+      {"CVersioninfoDlg", "1"},
+      {"CAboutDlg", "1"},
+  };
+  for (const auto& c : cases) {
+    DemoPlant plant;
+    std::unique_ptr<QWidget> window = MakeWindow(c.window, plant);
+    std::string start;
+    ShowAsTheProgramsDo(*window, [&] {
+      ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+      QCoreApplication::processEvents();
+      if (QWidget* focus = QApplication::focusWidget()) start = focus->objectName().toStdString();
+    });
+    EXPECT_EQ(start, c.start) << c.window;
+  }
+}
+
+// --- Enter on a list row -------------------------------------------------------------
+
+// A list whose double click on a row opens a dialog.
+struct RowList {
+  const char* window;  // row of EveryWindowTable()
+  const char* list;    // objectName
+};
+
+// What the event on the list's second row opened: the titles of the dialogs.
+std::vector<std::string> Opened(QWidget& window, QAbstractItemView& list, const std::function<void()>& event) {
+  list.setFocus(Qt::TabFocusReason);
+  QTest::keyClick(&list, Qt::Key_Home);
+  QTest::keyClick(&list, Qt::Key_Down);
+  OpenedOnTop onTop(window);
+  event();
+  return onTop.titles;
+}
+
+TEST(ListRowKeys, EnterOnARowOpensWhatADoubleClickOpens) {
+  InstallKeyboardRules();
+  MessageCapture messages;
+  const RowList lists[] = {
+      {"CMainFrame_Labornummern", "4002"},
+      {"CMainFrame_Pruefberichte", "4002"},
+      {"CAddressbookFrame", "4002"},
+  };
+  for (const RowList& l : lists) {
+    DemoPlant plant;
+    std::unique_ptr<QWidget> window = MakeWindow(l.window, plant);
+    ShowAsTheProgramsDo(*window, [&] {
+      ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+      QAbstractItemView* list = nullptr;
+      for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>(l.list))
+        if (view->isVisible()) list = view;
+      ASSERT_TRUE(list) << l.window;
+      const std::vector<std::string> byDoubleClick = Opened(*window, *list, [&] {
+        const QPoint cell = list->visualRect(list->currentIndex()).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell);
+      });
+      const std::vector<std::string> byEnter = Opened(*window, *list, [&] { QTest::keyClick(list, Qt::Key_Return); });
+      EXPECT_FALSE(byDoubleClick.empty()) << l.window << ": a double click opens the row";
+      EXPECT_EQ(byEnter, byDoubleClick) << l.window;
+    });
+  }
+  EXPECT_TRUE(messages.Empty());
+}
 
 // --- gradix's material list -------------------------------------------------------
 

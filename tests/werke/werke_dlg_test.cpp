@@ -227,6 +227,19 @@ TEST_F(WerkeDlgTest, ADoubleClickOpensAnArchivedPlantToo) {
   EXPECT_EQ(Recorded(), Plant("#1.veri.archiv") + "\n--\n");
 }
 
+TEST_F(WerkeDlgTest, EnterOnARowOpensItAsADoubleClickDoes) {
+  AddPlant("#1.veri", "NAME=Kieswerk Nord\r\n");
+  AddPlant("#2.veri", "NAME=Kieswerk Sued\r\n");
+  Open();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dialog_.get()));
+  List()->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(List(), Qt::Key_Home);
+  QTest::keyClick(List(), Qt::Key_Down);
+  QTest::keyClick(List(), Qt::Key_Return);
+  EXPECT_EQ(Recorded(), Plant("#2.veri") + "\n--\n");
+  EXPECT_TRUE(messages_.Empty());
+}
+
 TEST_F(WerkeDlgTest, ARightDoubleClickOpensThePlantFileOnTheDesktop) {
   AddPlant("#1.veri.DELETED", "NAME=Kieswerk Weg\r\n");
   DesktopStandIn desktop;

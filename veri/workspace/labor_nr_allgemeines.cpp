@@ -1,15 +1,8 @@
 #include "veri/workspace/labor_nr_allgemeines.h"
 
 #include <cstdio>
-#include <ctime>
 
-#include "platform/clock.h"
 #include "veri/workspace/labor_nr.h"
-
-Datum HeutigesDatum() {
-  const std::tm local = platform::LocalTime(platform::Now());
-  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
-}
 
 void CLaborNrAllgemeinesModel::LoadFrom(const CLaborNr& record, bool rcWerk, const Datum& heute) {
   if (!ParseDatum(record.GetValue("PROBENAHME_DATUM"), probenahmeDatum)) probenahmeDatum = heute;

@@ -14,9 +14,6 @@
 
 class CLaborNr;
 
-// The date of the local clock.
-Datum HeutigesDatum();
-
 class CLaborNrAllgemeinesModel {
  public:
   Datum probenahmeDatum;

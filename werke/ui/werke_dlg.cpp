@@ -14,6 +14,7 @@
 #include "common/ui/column_widths.h"
 #include "common/ui/dialog_helpers.h"
 #include "common/ui/launch.h"
+#include "common/ui/open_row.h"
 #include "common/ui/screen_fit.h"
 #include "common/ui/window_placement.h"
 #include "platform/qt/settings.h"
@@ -62,6 +63,7 @@ CWerkeDlg::CWerkeDlg(const CGravimoApp& app, QWidget* parent)
   connect(findChild<QPushButton*>("1008"), &QPushButton::clicked, this, &CWerkeDlg::OnArchivNormal);
   connect(findChild<QPushButton*>("2"), &QPushButton::clicked, this, &CWerkeDlg::reject);
   connect(list_, &CWerkeListCtrl::rowDoubleClicked, this, &CWerkeDlg::OnVeriOeffnen);
+  OpenRowOnEnter(list_, [this] { OnVeriOeffnen(); });
   connect(list_, &CWerkeListCtrl::rowRightDoubleClicked, this, &CWerkeDlg::OnRDblClkList);
 
   // In place of the system menu's entry.

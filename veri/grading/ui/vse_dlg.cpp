@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "common/focus_frame.h"
 #include "common/ui/qpainter_canvas.h"
 #include "platform/qt/text_convert.h"
 
@@ -48,6 +49,11 @@ class CVseDlg::Zeichenflaeche : public QWidget {
     QPainterCanvas canvas(painter);
     LogischeFlaeche flaeche{canvas, Massstab()};
     model_.Zeichnen(flaeche, hasFocus());
+    // The chart has the keys: framed as a list is, also before a point is chosen.
+    if (hasFocus()) {
+      painter.setRenderHint(QPainter::Antialiasing, false);
+      DrawFocusFrame(canvas, {0, 0, double(width()), double(height())});
+    }
   }
 
   // Left and Right choose a point, Up and Down move it by 1 %, Page Up and

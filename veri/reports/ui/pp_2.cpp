@@ -13,6 +13,7 @@
 #include "common/text_literal.h"
 #include "common/ui/column_widths.h"
 #include "common/ui/dialog_helpers.h"
+#include "common/ui/open_row.h"
 #include "common/ui/x_dlg.h"
 #include "platform/file_system.h"
 #include "platform/qt/text_convert.h"
@@ -131,6 +132,7 @@ CPP_2::CPP_2(CVeriApp& app, QWidget* parent) : QWidget(parent), app_(app) {
   connect(loeschen, &QPushButton::clicked, this, &CPP_2::OnLoeschen);
   connect(alleErzeugen_, &QPushButton::clicked, this, &CPP_2::OnAlleErzeugen);
   connect(list_, &QTreeWidget::itemDoubleClicked, this, &CPP_2::OnBearbeiten);
+  OpenRowOnEnter(list_, [this] { OnBearbeiten(); });
 }
 
 void CPP_2::OnNeu() {

@@ -76,11 +76,12 @@ CZeugnNeuDlg::CZeugnNeuDlg(const std::string& dataPath, AuftraggeberSortierung& 
   grid->addWidget(zeugnisNummer_, 4, 1, 1, 3);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(grid);
-  layout->addLayout(MakeOkCancelRow(this));
+  layout->addLayout(MakeOkCancelRow(this, "OK", &ok_));
 
   for (const std::string& j : model_.jahre) jahr_->addItem(platform::ToQString(j));
   jahr_->setCurrentIndex(model_.jahrIndex);
   FillControls();
+  UpdateNummer();
   connect(nummer_, &QLineEdit::textChanged, this, &CZeugnNeuDlg::UpdateNummer);
   connect(jahr_, &QComboBox::currentIndexChanged, this, &CZeugnNeuDlg::UpdateNummer);
   connect(auswaehlen, &QPushButton::clicked, this, &CZeugnNeuDlg::OnAuswaehlen);
@@ -99,6 +100,7 @@ void CZeugnNeuDlg::UpdateNummer() {
   model_.jahrIndex = jahr_->currentIndex();
   model_.UpdateNummer();
   zeugnisNummer_->setText(platform::ToQString(ShownText(model_.zeugnisNummer)));
+  ok_->setEnabled(model_.CanSchliessen());
 }
 
 void CZeugnNeuDlg::OnAuswaehlen() {

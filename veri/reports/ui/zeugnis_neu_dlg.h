@@ -18,6 +18,7 @@ class CRestrictEdit;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 
 class CZeugnNeuDlg : public QDialog {
   Q_OBJECT
@@ -36,6 +37,8 @@ class CZeugnNeuDlg : public QDialog {
   // A typed number or another year recomposes the report number.
   void UpdateNummer();
   // OK closes only with a report number; otherwise the dialog stays open.
+  // Without one, OK is disabled: after the client selection the focus then
+  // moves on to the number, not to an OK that does nothing.
   void accept() override;
 
  private:
@@ -49,6 +52,7 @@ class CZeugnNeuDlg : public QDialog {
   QComboBox* jahr_;
   QLineEdit* zeugnisNummer_;
   QPlainTextEdit* auftraggeber_;
+  QPushButton* ok_ = nullptr;
 };
 
 inline constexpr const char* kDeckblattTeilnehmerKey = "DECKBLATT_TEILNEHMER";

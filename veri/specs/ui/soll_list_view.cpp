@@ -108,6 +108,8 @@ CSollListView::CSollListView(CSollListe& liste, QWidget* parent)
   setUniformRowHeights(true);
   setSelectionMode(QAbstractItemView::NoSelection);
   setAllColumnsShowFocus(false);
+  // It only shows what its dialog judged: nothing to do by keys, no Tab stop.
+  setFocusPolicy(Qt::NoFocus);
   // Where no row stands, the list shows the colour of button faces.
   QPalette pal = palette();
   pal.setColor(QPalette::Base, pal.color(QPalette::Button));

@@ -2,7 +2,8 @@
 // The Qt view of a requirement list (CSollListCtrl_eineAnford or
 // CSollListCtrl_eineVorsch): a report-style list whose rows show their
 // verdict colour, requirement texts with sub- and superscripts and the
-// sieve labels in colour. Selection and focus are not drawn.
+// sieve labels in colour. Nothing in it is chosen: it takes no focus (its
+// tool tips show under the mouse).
 //
 // The view shows a list that lives elsewhere (in the dialog's model) and
 // follows every change of it; the list must outlive the view:

@@ -6,6 +6,7 @@
 
 #include "common/messages.h"
 #include "common/ui/dialog_helpers.h"
+#include "common/ui/open_row.h"
 #include "veri/workspace/labor_nr.h"
 #include "veri/workspace/labor_nr_neu.h"
 #include "veri/workspace/ui/labnr_list_ctrl.h"
@@ -44,6 +45,7 @@ CPP_1::CPP_1(CVeriApp& app, QWidget* parent) : QWidget(parent), app_(app) {
 
   list_ = new CLabNrListCtrl(app_.laborNrSortierung, this);
   connect(list_, &QAbstractItemView::doubleClicked, this, [this] { OpenLaborNr(); });
+  OpenRowOnEnter(list_, [this] { OpenLaborNr(); });
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(5, 5, 5, 5);
