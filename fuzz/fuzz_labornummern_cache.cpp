@@ -29,11 +29,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     files.push_back(std::move(file));
   }
   CLaborNrCache again({}, index);
-  again.Parse(platform::ToCrLf(cache.Format(files)));
+  again.Parse(platform::ToCrLf(cache.Format([&](std::string_view name, unsigned long long id) {
+    for (const platform::FolderFile& file : files)
+      if (file.name == name && file.id == id) return true;
+    return false;
+  })));
   for (const platform::FolderFile& file : files) {
-    const LaborNrKopf* first = cache.Find(file.name, file.id);
+    const std::optional<LaborNrKopf> first = cache.Find(file.name, file.id);
     if (!first) continue;
-    const LaborNrKopf* second = again.Find(file.name, file.id);
+    const std::optional<LaborNrKopf> second = again.Find(file.name, file.id);
     FUZZ_CHECK(second && *second == *first);
   }
   return 0;

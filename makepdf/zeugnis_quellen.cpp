@@ -64,7 +64,7 @@ ZeugnisLaborNummern LoadZeugnisLaborNummern(const std::string& dataPath, const s
   auto take = [&](const std::string& name, unsigned long long id, bool imIndex) {
     LaborNrKopf kopf;
     bool lesbar = true, gelesen = false;
-    const LaborNrKopf* bekannt = cache.Find(name, id);
+    const std::optional<LaborNrKopf> bekannt = cache.Find(name, id);
     if (bekannt && (bekannt->veriId != plantId || !open.contains(bekannt->nummer))) {
       kopf = *bekannt;
     } else if (ordner.gelesen && id == 0) {
@@ -95,13 +95,18 @@ ZeugnisLaborNummern LoadZeugnisLaborNummern(const std::string& dataPath, const s
   // A number the index does not lead to may be in a file no index names
   // (cut off from the index by a crash while `veri` ran).
   if (!open.empty()) {
-    FindUngelistete(ordner);
+    // Files known to be nobody's or another plant's are passed over, as
+    // `veri` passes them over.
+    FindUngelistete(ordner, [&](std::string_view name, unsigned long long id) {
+      const std::optional<LaborNrKopf> bekannt = cache.Find(name, id);
+      return bekannt && bekannt->veriId != plantId;
+    });
     for (size_t f : ordner.ungelistet) {
       if (open.empty()) break;
-      take(ordner.files[f].name, ordner.files[f].id, false);
+      take(std::string(ordner.Name(f)), ordner.Id(f), false);
     }
   }
-  cache.SaveIfChanged(ordner.files);
+  cache.SaveIfChanged([&](std::string_view name, unsigned long long id) { return ordner.Besteht(name, id); });
 
   // A number not found is named with what kept it out.
   for (const auto& [nummer, places] : open) {

@@ -515,7 +515,7 @@ namespace {
 // Calls `file(entry)` for every entry of the folder that is no folder; false
 // when the folder cannot be listed whole.
 template <typename File>
-bool ForEachFolderFile(const fs::path& folder, File&& file) {
+bool ForEachFolderEntry(const fs::path& folder, File&& file) {
   DIR* dir = ::opendir(folder.c_str());
   if (!dir) return false;
   // The type comes with the name; only file systems that do not give it
@@ -541,19 +541,24 @@ bool ForEachFolderFile(const fs::path& folder, File&& file) {
 
 bool ListFolderFiles(const fs::path& folder, std::vector<std::string>& names) {
   names.clear();
-  if (ForEachFolderFile(folder, [&](const dirent& entry) { names.emplace_back(entry.d_name); })) return true;
+  if (ForEachFolderEntry(folder, [&](const dirent& entry) { names.emplace_back(entry.d_name); })) return true;
   names.clear();
   return false;
 }
 
 bool ListFolderFiles(const fs::path& folder, std::vector<FolderFile>& files) {
   files.clear();
-  if (ForEachFolderFile(folder, [&](const dirent& entry) {
-        files.push_back({entry.d_name, static_cast<unsigned long long>(entry.d_ino)});
+  if (ForEachFolderFile(folder, [&](std::string_view name, unsigned long long id) {
+        files.push_back({std::string(name), id});
       }))
     return true;
   files.clear();
   return false;
+}
+
+bool ForEachFolderFile(const fs::path& folder, const std::function<void(std::string_view, unsigned long long)>& file) {
+  return ForEachFolderEntry(
+      folder, [&](const dirent& entry) { file(entry.d_name, static_cast<unsigned long long>(entry.d_ino)); });
 }
 
 bool FileExists(const fs::path& path) {

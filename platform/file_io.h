@@ -16,6 +16,7 @@
 // Text files hold Windows-1252 bytes with CR LF line ends on disk; in memory a
 // line ends with "\n" alone. Readers accept CR LF and LF.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -148,6 +149,12 @@ struct FolderFile {
 };
 // The same listing with the files' numbers.
 bool ListFolderFiles(const fs::path& folder, std::vector<FolderFile>& files);
+// The same listing one file at a time, without keeping it: a folder of
+// hundreds of thousands of files is gone through without a string per file.
+// False when the folder cannot be listed (the files given until then were
+// given).
+bool ForEachFolderFile(const fs::path& folder,
+                       const std::function<void(std::string_view name, unsigned long long id)>& file);
 
 bool FileExists(const fs::path& path);
 bool DirectoryExists(const fs::path& path);

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "tests/support/temp_dir.h"
 #include "tests/veri/workspace/plant_folder.h"
 #include "veri/workspace/labor_nr_cache.h"
+#include "veri/workspace/labor_nr_dateien.h"
 #include "veri/workspace/workspace_files.h"
 
 namespace {
@@ -80,7 +83,7 @@ TEST(ZeugnisLaborNummern, FoundAlikeWithoutCacheWithANewOneAndWithOneThatKnowsEv
   ASSERT_TRUE(platform::ListFolderFiles(werk.ordner.LaborNrFolder(), files));
   size_t bekannt = 0;
   for (const platform::FolderFile& file : files) {
-    const LaborNrKopf* kopf = gelernt.Find(file.name, file.id);
+    const std::optional<LaborNrKopf> kopf = gelernt.Find(file.name, file.id);
     if (!kopf) continue;
     ++bekannt;
     const size_t place = std::find(werk.names.begin(), werk.names.end(), file.name) - werk.names.begin();
@@ -191,34 +194,87 @@ TEST(LaborNrCache, KeepsWhatItCanWriteBackForTheFilesTheFolderStillHas) {
   cache.Merke("#5.labnr", 15, {"2", "23-005"});
   cache.Merke("#6.labnr", 0, {"1", "23-006"});  // no number in the listing: nothing tells when it changes
   cache.Merke("#7.labnr", 17, {"1", "23-007"});
-  const std::string text = cache.Format({{"#5.labnr", 15},
-                                         {"#1.labnr", 11},
-                                         {"#2.labnr", 12},
-                                         {"#3.labnr", 13},
-                                         {"#4\tx.labnr", 14},
-                                         {"#6.labnr", 16},
-                                         {"#7.labnr", 99},
-                                         {"#9.labnr", 19}});
+  // The folder as it is now: #7 was written anew, #9 is new.
+  const std::vector<platform::FolderFile> folder = {{"#5.labnr", 15}, {"#1.labnr", 11},    {"#2.labnr", 12},
+                                                    {"#3.labnr", 13}, {"#4\tx.labnr", 14}, {"#6.labnr", 16},
+                                                    {"#7.labnr", 99}, {"#9.labnr", 19}};
+  const std::string text = cache.Format([&](std::string_view name, unsigned long long id) {
+    return std::ranges::any_of(folder, [&](const platform::FolderFile& f) { return f.name == name && f.id == id; });
+  });
   EXPECT_EQ(text, "gravimo-labornummern v2\n" + index +
-                      "\n#5.labnr\t15\t2\t23-005\n#1.labnr\t11\t1\t23-001\n#2.labnr\t12\t1\t\n")
+                      "\n#1.labnr\t11\t1\t23-001\n#2.labnr\t12\t1\t\n#5.labnr\t15\t2\t23-005\n")
       << "only files still there as they were";
 
   CLaborNrCache read("/nirgends", index);
   read.Parse(platform::ToCrLf(text));
-  ASSERT_NE(read.Find("#1.labnr", 11), nullptr);
+  ASSERT_TRUE(read.Find("#1.labnr", 11));
   EXPECT_EQ(*read.Find("#1.labnr", 11), (LaborNrKopf{"1", "23-001"}));
-  EXPECT_EQ(read.Find("#1.labnr", 12), nullptr) << "another file under the name";
-  EXPECT_EQ(read.Find("#1.labnr", 0), nullptr);
-  ASSERT_NE(read.Find("#2.labnr", 12), nullptr);
+  EXPECT_FALSE(read.Find("#1.labnr", 12)) << "another file under the name";
+  EXPECT_FALSE(read.Find("#1.labnr", 0));
+  ASSERT_TRUE(read.Find("#2.labnr", 12));
   EXPECT_EQ(read.Find("#2.labnr", 12)->nummer, "");
-  EXPECT_EQ(read.Find("#9.labnr", 19), nullptr);
+  EXPECT_FALSE(read.Find("#9.labnr", 19));
 
   for (const std::string& damaged :
        {text.substr(0, text.size() - 1), std::string("gravimo-labornummern v1\n") + text.substr(text.find('\n') + 1),
         "gravimo-labornummern v2\n" + index + "x" + text.substr(text.find("\n#"))}) {
     CLaborNrCache none("/nirgends", index);
     none.Parse(damaged);
-    EXPECT_EQ(none.Find("#1.labnr", 11), nullptr) << damaged;
+    EXPECT_FALSE(none.Find("#1.labnr", 11)) << damaged;
+  }
+}
+
+// The listing of a folder all plants share: whatever it knows before it
+// starts (the other plants' indexes read first, files known not to be the
+// plant's), it places the same files.
+TEST(LaborNrOrdner, PlacesTheSameFilesWhateverItKnowsBeforehand) {
+  Werk werk;
+  ASSERT_TRUE(werk.ok);
+  PlantFolder& f = werk.ordner;
+  const std::string folder = f.LaborNrFolder(), own = LaborNrIndexName(f.LaborNrIndex());
+  // A plant with its index; one whose plant file is gone (its index is found
+  // only by the listing); one without an index (its files no index names);
+  // a copy made by hand.
+  ASSERT_TRUE(f.AddPlant("240101000000", "Werk B", 3, true));
+  ASSERT_TRUE(f.AddPlant("240201000000", "Werk C", 2, true));
+  ASSERT_TRUE(platform::RemoveFile(f.PlantPath("240201000000")));
+  std::vector<std::string> before;
+  for (const auto& entry : fs::directory_iterator(folder)) before.push_back(entry.path().filename().string());
+  ASSERT_TRUE(f.AddPlant("240301000000", "Werk D", 3, false));
+  fs::copy_file(werk.Datei(1), folder + "/#kopie.labnr");
+  std::vector<std::string> ohneIndex;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name.ends_with(".labnr") && std::find(before.begin(), before.end(), name) == before.end())
+      ohneIndex.push_back(name);
+  }
+  std::sort(ohneIndex.begin(), ohneIndex.end());
+  ASSERT_EQ(ohneIndex.size(), 4u);
+
+  const std::vector<std::string> bekannt = BekannteLaborNrIndexe(f.data, own);
+  EXPECT_EQ(std::set<std::string>(bekannt.begin(), bekannt.end()),
+            (std::set<std::string>{"#240101000000.veriLabnrs", "#240301000000.veriLabnrs"}))
+      << "the plants of the data folder but the own";
+  const std::string weg = ohneIndex[1];
+  const LaborNrVorwissen nichts, indexe{bekannt, {}},
+      alles{bekannt, [&](std::string_view name, unsigned long long) { return name == weg; }};
+  const std::vector<unsigned long long> ids = ReadLaborNrOrdner(folder, own, werk.names).ids;
+  for (const LaborNrVorwissen* vorwissen : {(const LaborNrVorwissen*)nullptr, &nichts, &indexe, &alles}) {
+    SCOPED_TRACE(vorwissen == &alles ? "all" : vorwissen == &indexe ? "indexes" : "nothing");
+    LaborNrOrdner ordner = ReadLaborNrOrdner(folder, own, werk.names, vorwissen);
+    FindUngelistete(ordner, vorwissen ? vorwissen->weglassen : LaborNrFilter());
+    std::vector<std::string> found;
+    for (size_t u : ordner.ungelistet) found.push_back(std::string(ordner.Name(u)));
+    std::vector<std::string> expected = ohneIndex;
+    if (vorwissen == &alles) expected.erase(expected.begin() + 1);
+    EXPECT_EQ(found, expected);
+    EXPECT_EQ(ordner.ids, ids);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 0ull), 0) << "every file of the index listed";
+    for (size_t u : ordner.ungelistet) {
+      EXPECT_TRUE(ordner.Besteht(ordner.Name(u), ordner.Id(u)));
+      EXPECT_FALSE(ordner.Besteht(ordner.Name(u), ordner.Id(u) + 1)) << "another file under the name";
+    }
+    EXPECT_TRUE(ordner.Besteht(werk.names[2], ids[2]));
   }
 }
 

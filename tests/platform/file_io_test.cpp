@@ -9,7 +9,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 
+#include "platform/mapped_file.h"
 #include "platform/system_info.h"
 #include "tests/platform/write_slots.h"
 #include "tests/support/temp_dir.h"
@@ -368,6 +370,38 @@ TEST(FileIo, AListingGivesEachFileANumberThatChangesWhenTheFileIsWrittenAnew) {
   EXPECT_EQ(after[1].id, before[1].id) << "untouched";
   std::vector<platform::FolderFile> none;
   EXPECT_FALSE(platform::ListFolderFiles(dir / "fehlt", none));
+}
+
+TEST(MappedFile, GivesAFilesBytesAndKeepsThemWhenTheFileIsReplaced) {
+  TempDir dir;
+  WriteBytes(dir / "a", "first\r\nsecond\r\n");
+  WriteBytes(dir / "empty", "");
+  std::filesystem::create_directories(dir / "folder");
+  ASSERT_EQ(mkfifo((dir / "pipe").c_str(), 0666), 0);
+  struct {
+    std::string name;
+    bool opens;
+    std::string bytes;
+  } cases[] = {{"a", true, "first\r\nsecond\r\n"},
+               {"empty", true, ""},
+               {"missing", false, ""},
+               {"folder", false, ""},
+               {"pipe", false, ""}};  // refused without waiting for a writer
+  for (const auto& c : cases) {
+    platform::MappedFile file;
+    EXPECT_EQ(file.Open(dir / c.name), c.opens) << c.name;
+    EXPECT_EQ(file.Bytes(), c.bytes) << c.name;
+  }
+  // The writer replaces a file whole: what was mapped stays as it was read.
+  platform::MappedFile file;
+  ASSERT_TRUE(file.Open(dir / "a"));
+  ASSERT_TRUE(platform::WriteFileAtomically(dir / "a", "other bytes"));
+  EXPECT_EQ(file.Bytes(), "first\r\nsecond\r\n");
+  platform::MappedFile moved = std::move(file);
+  EXPECT_EQ(moved.Bytes(), "first\r\nsecond\r\n");
+  EXPECT_EQ(file.Bytes(), "");
+  ASSERT_TRUE(file.Open(dir / "a"));
+  EXPECT_EQ(file.Bytes(), "other bytes");
 }
 
 }  // namespace

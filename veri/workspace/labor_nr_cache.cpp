@@ -1,11 +1,12 @@
 #include "veri/workspace/labor_nr_cache.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
-#include <unordered_set>
 #include <utility>
 
+#include "platform/file_io.h"
 #include "platform/system_info.h"
 
 namespace {
@@ -42,6 +43,26 @@ bool NextField(std::string_view& line, std::string_view& field, bool last) {
   return true;
 }
 
+// One line of the cache: a file's entry.
+struct Eintrag {
+  std::string_view name, veriId, nummer;
+  unsigned long long id = 0;
+};
+bool ReadEintrag(std::string_view line, Eintrag& eintrag) {
+  std::string_view id;
+  if (!NextField(line, eintrag.name, false) || !NextField(line, id, false) || !NextField(line, eintrag.veriId, false) ||
+      !NextField(line, eintrag.nummer, true))
+    return false;
+  return std::from_chars(id.data(), id.data() + id.size(), eintrag.id).ec == std::errc() && eintrag.id != 0;
+}
+
+// The first line of the text, without its line end.
+std::string_view LineAt(std::string_view text) {
+  std::string_view line = text.substr(0, text.find('\n'));
+  if (line.ends_with('\r')) line.remove_suffix(1);
+  return line;
+}
+
 }  // namespace
 
 std::string GravimoCacheFolder() {
@@ -58,66 +79,99 @@ std::string CLaborNrCache::Path() const {
 
 void CLaborNrCache::Load() {
   if (!Enabled()) return;
-  std::string bytes;
-  if (platform::ReadFileBytes(Path(), bytes)) Parse(bytes);
+  // The cache is replaced whole by its writer, never written into: its
+  // mapping holds what was read.
+  if (!datei_.Open(Path())) datei_ = {};
+  bytes_ = datei_.Bytes();
+  ParseText();
 }
 
 void CLaborNrCache::Parse(std::string_view bytes) {
-  eintraege_.clear();
+  kopie_.assign(bytes);
+  bytes_ = kopie_;
+  ParseText();
+}
+
+std::string_view CLaborNrCache::Ab(size_t at) const {
+  return at < bytes_.size() ? bytes_.substr(at) : std::string_view(neu_).substr(at - bytes_.size());
+}
+
+// The name of the entry whose line starts at a place.
+auto CLaborNrCache::NameAt() const {
+  return [this](size_t at) {
+    const std::string_view line = Ab(at);
+    return line.substr(0, line.find('\t'));
+  };
+}
+
+void CLaborNrCache::ParseText() {
+  zeilen_ = {};
+  neu_.clear();
+  gesehen_.clear();
   // A cache cut off is none.
-  if (bytes.empty() || bytes.back() != '\n') return;
+  if (bytes_.empty() || bytes_.back() != '\n') return;
+  zeilen_.Reserve(static_cast<size_t>(std::count(bytes_.begin(), bytes_.end(), '\n')));
   size_t lineNumber = 0;
   bool usable = true;
-  platform::ForEachLine(bytes, true, [&](std::string_view line) {
+  platform::ForEachLine(bytes_, true, [&](std::string_view line) {
     const size_t at = lineNumber++;
     if (!usable) return;
     if (at < 2) {
       usable = line == (at == 0 ? kKopf : std::string_view(indexPath_));
       return;
     }
-    std::string_view name, id, veriId, nummer;
-    unsigned long long number = 0;
-    if (!NextField(line, name, false) || !NextField(line, id, false) || !NextField(line, veriId, false) ||
-        !NextField(line, nummer, true))
-      return;
-    if (std::from_chars(id.data(), id.data() + id.size(), number).ec != std::errc() || number == 0) return;
-    eintraege_.insert_or_assign(std::string(name), Eintrag{number, {std::string(veriId), std::string(nummer)}});
+    if (Eintrag eintrag; ReadEintrag(line, eintrag))
+      zeilen_.Assign(eintrag.name, static_cast<size_t>(line.data() - bytes_.data()), NameAt());
   });
-  if (!usable || lineNumber < 2) eintraege_.clear();
+  if (!usable || lineNumber < 2) zeilen_ = {};
 }
 
-const LaborNrKopf* CLaborNrCache::Find(std::string_view name, unsigned long long id) const {
-  if (id == 0) return nullptr;
-  auto it = eintraege_.find(name);
-  return it == eintraege_.end() || it->second.id != id ? nullptr : &it->second.kopf;
+size_t CLaborNrCache::Zeile(std::string_view name) const {
+  return zeilen_.Find(name, NameAt());
+}
+
+std::optional<LaborNrKopf> CLaborNrCache::Find(std::string_view name, unsigned long long id) const {
+  if (id == 0) return std::nullopt;
+  const size_t at = Zeile(name);
+  Eintrag eintrag;
+  if (at == NameTable::npos || !ReadEintrag(LineAt(Ab(at)), eintrag) || eintrag.id != id) return std::nullopt;
+  if (gesehen_.size() <= at) gesehen_.resize(bytes_.size() + neu_.size());
+  gesehen_[at] = true;
+  return LaborNrKopf{std::string(eintrag.veriId), std::string(eintrag.nummer)};
 }
 
 void CLaborNrCache::Merke(std::string_view name, unsigned long long id, const LaborNrKopf& kopf) {
   if (id == 0 || !Schreibbar(name) || !Schreibbar(kopf.veriId) || !Schreibbar(kopf.nummer)) return;
-  auto it = eintraege_.find(name);
-  if (it != eintraege_.end() && it->second.id == id && it->second.kopf == kopf) return;
-  if (it == eintraege_.end())
-    eintraege_.emplace(std::string(name), Eintrag{id, kopf});
-  else
-    it->second = {id, kopf};
+  if (std::optional<LaborNrKopf> bekannt = Find(name, id); bekannt && *bekannt == kopf) return;
+  // A cache that was none starts anew.
+  if (zeilen_.size() == 0) bytes_ = {};
+  const size_t at = bytes_.size() + neu_.size();
+  neu_.append(name).append("\t").append(std::to_string(id)).append("\t");
+  neu_.append(kopf.veriId).append("\t").append(kopf.nummer) += '\n';
+  zeilen_.Assign(name, at, NameAt());
   changed_ = true;
 }
 
-std::string CLaborNrCache::Format(const std::vector<platform::FolderFile>& files) const {
+std::string CLaborNrCache::Format(const Besteht& besteht) const {
   std::string text;
   text.append(kKopf).push_back('\n');
   text.append(indexPath_).push_back('\n');
-  for (const platform::FolderFile& file : files) {
-    auto it = eintraege_.find(file.name);
-    if (it == eintraege_.end() || it->second.id != file.id) continue;
-    const LaborNrKopf& kopf = it->second.kopf;
-    text.append(file.name).append("\t").append(std::to_string(file.id)).append("\t");
-    text.append(kopf.veriId).append("\t").append(kopf.nummer) += '\n';
-  }
+  if (zeilen_.size() == 0) return text;
+  // Each file's line in force, when the folder still has the file.
+  auto nimm = [&](std::string_view line, size_t at) {
+    Eintrag eintrag;
+    if (ReadEintrag(line, eintrag) && Zeile(eintrag.name) == at &&
+        ((at < gesehen_.size() && gesehen_[at]) || besteht(eintrag.name, eintrag.id)))
+      text.append(line).push_back('\n');
+  };
+  platform::ForEachLine(bytes_, true,
+                        [&](std::string_view l) { nimm(l, static_cast<size_t>(l.data() - bytes_.data())); });
+  platform::ForEachLine(
+      neu_, true, [&](std::string_view l) { nimm(l, bytes_.size() + static_cast<size_t>(l.data() - neu_.data())); });
   return text;
 }
 
-void CLaborNrCache::SaveIfChanged(const std::vector<platform::FolderFile>& files) const {
+void CLaborNrCache::SaveIfChanged(const Besteht& besteht) const {
   if (!Enabled() || !changed_ || indexPath_.empty() || !Schreibbar(indexPath_)) return;
-  if (platform::EnsureFolders(folder_)) platform::WriteTextFileAtomically(Path(), Format(files));
+  if (platform::EnsureFolders(folder_)) platform::WriteTextFileAtomically(Path(), Format(besteht));
 }

@@ -15,12 +15,13 @@
 //   one line per file: its name, its number in the folder listing, its plant
 //   field and its lab number, separated by tabs
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
-#include "platform/file_io.h"
+#include "common/name_table.h"
+#include "platform/mapped_file.h"
 #include "veri/workspace/labor_nr.h"
 
 class CLaborNrCache {
@@ -34,35 +35,49 @@ class CLaborNrCache {
   void Parse(std::string_view bytes);
 
   // What the file held when it was last read, when it is still that file
-  // (the same number in the listing); null otherwise.
-  const LaborNrKopf* Find(std::string_view name, unsigned long long id) const;
+  // (the same number in the listing); nothing otherwise. Asked with what the
+  // listing shows: an entry found is of a file the folder still has.
+  std::optional<LaborNrKopf> Find(std::string_view name, unsigned long long id) const;
   // What a reading of the file found. A file without a number in the
   // listing (0) is not kept: nothing could tell when it changes.
   void Merke(std::string_view name, unsigned long long id, const LaborNrKopf& kopf);
 
-  // The text of the entries whose files the listing still has, in its order.
-  std::string Format(const std::vector<platform::FolderFile>& files) const;
+  // Whether the folder still has the file under the name, as the same file
+  // (LaborNrOrdner::Besteht).
+  using Besteht = std::function<bool(std::string_view name, unsigned long long id)>;
+  // The text of the entries whose files the folder still has (found or
+  // `besteht`).
+  std::string Format(const Besteht& besteht) const;
   // Writes it when something was learnt since the cache was read; a cache
   // that cannot be written is passed over.
-  void SaveIfChanged(const std::vector<platform::FolderFile>& files) const;
+  void SaveIfChanged(const Besteht& besteht) const;
 
   bool Enabled() const { return !folder_.empty(); }
   // The cache file of the index in the folder.
   std::string Path() const;
 
  private:
-  struct TextHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-  };
-  struct Eintrag {
-    unsigned long long id = 0;
-    LaborNrKopf kopf;
-  };
+  // Takes the entries of the cache file's bytes.
+  void ParseText();
+  // Where the line of the file's entry starts; npos when there is none.
+  size_t Zeile(std::string_view name) const;
+  // The text from a place on, to the end of the bytes it lies in.
+  std::string_view Ab(size_t at) const;
+  auto NameAt() const;
 
   std::string folder_;
   std::string indexPath_;
-  std::unordered_map<std::string, Eintrag, TextHash, std::equal_to<>> eintraege_;
+  // The cache file's bytes (mapped, or a copy of what Parse was given), and
+  // a line for each file learnt since: an entry is its line, found by name,
+  // its place counting on from the file's bytes into `neu_`. A file learnt
+  // anew gets a new line; its old one is then passed over.
+  platform::MappedFile datei_;
+  std::string kopie_;
+  std::string_view bytes_;
+  std::string neu_;
+  NameTable zeilen_;  // name -> where its line starts
+  // The lines Find found (by where they start): their files are there.
+  mutable std::vector<bool> gesehen_;
   bool changed_ = false;
 };
 

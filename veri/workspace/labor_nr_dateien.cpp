@@ -1,7 +1,6 @@
 #include "veri/workspace/labor_nr_dateien.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "common/index_file.h"
 #include "common/plain_file_name.h"
@@ -46,49 +45,145 @@ bool IsNotThePlants(LaborNrArt art) {
   return art == LaborNrArt::Fremd || art == LaborNrArt::Beschaedigt;
 }
 
+namespace {
+
+// The names of indexes read whole, found by name: each is where its index
+// holds it (a position counts through the indexes one after another).
+class IndexNamen {
+  // The name that stands at a position.
+  auto NameAt() const {
+    return [this](size_t at) {
+      const size_t k = static_cast<size_t>(std::upper_bound(anfang_.begin(), anfang_.end(), at) - anfang_.begin()) - 1;
+      const std::string_view rest = std::string_view(indexe_[k]).substr(at - anfang_[k]);
+      return TrimmedRight(rest.substr(0, rest.find('\n')));
+    };
+  }
+
+ public:
+  // Reads the indexes; one that cannot be read or is damaged names nothing.
+  // The names of those read go to `gelesen`.
+  void Read(const std::string& folder, const std::vector<std::string>& names, std::vector<std::string>& gelesen) {
+    size_t lines = 0;
+    for (const std::string& name : names) {
+      std::string bytes;
+      if (!platform::ReadFileBytes(folder + "/" + name, bytes) || bytes.empty() || bytes.back() != '\n') continue;
+      gelesen.push_back(name);
+      lines += static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+      anfang_.push_back(anfang_.empty() ? 0 : anfang_.back() + indexe_.back().size());
+      indexe_.push_back(std::move(bytes));
+    }
+    names_.Reserve(lines);
+    for (size_t k = 0; k < indexe_.size(); ++k)
+      ForEachIndexName(indexe_[k], [&](std::string_view name) {
+        if (!name.empty())
+          names_.Insert(name, anfang_[k] + static_cast<size_t>(name.data() - indexe_[k].data()), NameAt());
+      });
+  }
+
+  bool Nennt(std::string_view name) const { return names_.Find(name, NameAt()) != NameTable::npos; }
+
+ private:
+  std::vector<std::string> indexe_;
+  std::vector<size_t> anfang_;
+  NameTable names_;
+};
+
+}  // namespace
+
 LaborNrOrdner ReadLaborNrOrdner(const std::string& folder, std::string_view ownIndex,
-                                const std::vector<std::string>& names) {
+                                const std::vector<std::string>& names, const LaborNrVorwissen* vorwissen) {
   LaborNrOrdner ordner;
   ordner.folder = folder;
+  ordner.indexNamen_ = &names;
   ordner.ids.assign(names.size(), 0);
-  std::vector<platform::FolderFile> listed;
-  if (!platform::ListFolderFiles(folder, listed)) return ordner;
-  ordner.gelesen = true;
-  for (platform::FolderFile& file : listed) {
-    if (file.name.ends_with(".labnr"))
-      ordner.files.push_back(std::move(file));
-    else if (file.name.ends_with(".veriLabnrs") && file.name != ownIndex)
-      ordner.andereIndexe.push_back(std::move(file.name));
-  }
-  std::unordered_map<std::string_view, size_t> place;
-  place.reserve(names.size());
-  for (size_t i = 0; i < names.size(); ++i) place.emplace(names[i], i);
-  for (size_t f = 0; f < ordner.files.size(); ++f) {
-    if (auto it = place.find(ordner.files[f].name); it != place.end())
-      ordner.ids[it->second] = ordner.files[f].id;
-    else
-      ordner.ohneIndex.push_back(f);
+  ordner.index_.Reserve(names.size());
+  auto indexName = [&](size_t i) -> std::string_view { return names[i]; };
+  for (size_t i = 0; i < names.size(); ++i) ordner.index_.Insert(names[i], i, indexName);
+  IndexNamen andere;
+  std::vector<std::string> vorab;
+  if (vorwissen) andere.Read(folder, vorwissen->andereIndexe, vorab);
+  // Each file is looked at once, as the listing gives it: only those the
+  // listing cannot place are kept, their names one after another in one text.
+  ordner.gelesen = platform::ForEachFolderFile(folder, [&](std::string_view name, unsigned long long id) {
+    if (name.ends_with(".labnr")) {
+      if (const size_t i = ordner.index_.Find(name, indexName); i != NameTable::npos) {
+        ordner.ids[i] = id;
+      } else if (!andere.Nennt(name) && !(vorwissen && vorwissen->weglassen && vorwissen->weglassen(name, id))) {
+        ordner.ohneIndex_.push_back({ordner.namen_.size(), name.size(), id});
+        ordner.namen_.append(name);
+      }
+    } else if (name.ends_with(".veriLabnrs") && name != ownIndex &&
+               std::find(vorab.begin(), vorab.end(), name) == vorab.end()) {
+      ordner.andereIndexe.emplace_back(name);
+    }
+  });
+  if (!ordner.gelesen) {
+    ordner.ids.assign(names.size(), 0);
+    ordner.ohneIndex_.clear();
+    ordner.namen_.clear();
+    ordner.andereIndexe.clear();
   }
   return ordner;
 }
 
-void FindUngelistete(LaborNrOrdner& ordner) {
+std::vector<std::string> BekannteLaborNrIndexe(const std::string& dataPath, std::string_view ownIndex) {
+  std::vector<std::string> plants, indexes;
+  platform::ListFolderFiles(dataPath + "/#daten/#werke", plants);
+  for (const std::string& plant : plants) {
+    // "#<id>.veri", also ".archiv" and ".DELETED" after it.
+    const size_t veri = plant.rfind(".veri");
+    if (plant.empty() || plant[0] != '#' || veri == std::string::npos) continue;
+    const std::string_view after = std::string_view(plant).substr(veri + 5);
+    if (!after.empty() && after != ".archiv" && after != ".DELETED") continue;
+    std::string index = plant.substr(0, veri) + ".veriLabnrs";
+    if (index != ownIndex && std::find(indexes.begin(), indexes.end(), index) == indexes.end())
+      indexes.push_back(std::move(index));
+  }
+  return indexes;
+}
+
+size_t LaborNrOrdner::OhneIndexStelle(std::string_view name) const {
+  auto nameOf = [this](size_t f) { return Name(f); };
+  if (ohneIndexNamen_.size() != ohneIndex_.size()) {
+    ohneIndexNamen_.Reserve(ohneIndex_.size());
+    for (size_t f = 0; f < ohneIndex_.size(); ++f) ohneIndexNamen_.Insert(Name(f), f, nameOf);
+  }
+  return ohneIndexNamen_.Find(name, nameOf);
+}
+
+bool LaborNrOrdner::Besteht(std::string_view name, unsigned long long id) const {
+  if (id == 0) return false;
+  if (indexNamen_) {
+    const size_t i = index_.Find(name, [this](size_t i) -> std::string_view { return (*indexNamen_)[i]; });
+    if (i != NameTable::npos) return ids[i] == id;
+  }
+  const size_t f = OhneIndexStelle(name);
+  return f != NameTable::npos && Id(f) == id;
+}
+
+void FindUngelistete(LaborNrOrdner& ordner, const LaborNrFilter& weglassen) {
   ordner.ungelistet.clear();
-  if (ordner.ohneIndex.empty()) return;
-  std::unordered_map<std::string_view, size_t> left;
-  left.reserve(ordner.ohneIndex.size());
-  for (size_t f : ordner.ohneIndex) left.emplace(ordner.files[f].name, f);
+  const size_t count = ordner.OhneIndex();
+  if (count == 0) return;
   // What the plant's index does not name may be named by another's.
+  std::vector<bool> benannt(count, false);
+  size_t offen = count;
   std::string bytes;
   for (const std::string& index : ordner.andereIndexe) {
-    if (left.empty()) break;
-    if (platform::ReadFileBytes(ordner.folder + "/" + index, bytes))
-      ForEachIndexName(bytes, [&](std::string_view name) { left.erase(name); });
+    if (offen == 0) break;
+    if (!platform::ReadFileBytes(ordner.folder + "/" + index, bytes)) continue;
+    ForEachIndexName(bytes, [&](std::string_view name) {
+      const size_t f = ordner.OhneIndexStelle(name);
+      if (f != NameTable::npos && !benannt[f]) {
+        benannt[f] = true;
+        --offen;
+      }
+    });
   }
-  ordner.ungelistet.reserve(left.size());
-  for (const auto& [name, f] : left) ordner.ungelistet.push_back(f);
+  for (size_t f = 0; f < count; ++f)
+    if (!benannt[f] && !(weglassen && weglassen(ordner.Name(f), ordner.Id(f)))) ordner.ungelistet.push_back(f);
   std::sort(ordner.ungelistet.begin(), ordner.ungelistet.end(),
-            [&](size_t a, size_t b) { return ordner.files[a].name < ordner.files[b].name; });
+            [&](size_t a, size_t b) { return ordner.Name(a) < ordner.Name(b); });
 }
 
 void LaborNrBefunde::Add(LaborNrArt art, bool gelistet, std::string name, std::string nummer,

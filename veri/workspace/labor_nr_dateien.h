@@ -24,6 +24,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "common/name_table.h"
 #include "platform/file_io.h"
 #include "veri/workspace/labor_nr.h"
 
@@ -58,29 +59,75 @@ bool StaysInIndex(LaborNrArt art, bool gelistet);
 // holds is remembered, so that it is not read again (labor_nr_cache.h).
 bool IsNotThePlants(LaborNrArt art);
 
-// The lab-number folder as one listing sees it.
-struct LaborNrOrdner {
-  std::string folder;
-  bool gelesen = false;                     // the folder could be listed
-  std::vector<platform::FolderFile> files;  // its lab-number files
-  // For each name of the plant's index: the number of its file in the
-  // listing; 0 when the listing has no such file.
-  std::vector<unsigned long long> ids;
-  // The files the plant's index does not name (places in `files`), and the
-  // other plants' indexes.
-  std::vector<size_t> ohneIndex;
+// A file of the folder by its name and its number in the listing
+// (platform::FolderFile): whether it is left out.
+using LaborNrFilter = std::function<bool(std::string_view name, unsigned long long id)>;
+
+// What a listing may know before it starts, so that it keeps only the files
+// it cannot place: the other plants' indexes, read first (their file names
+// in the folder, BekannteLaborNrIndexe), and what is known already of the
+// files no index names (`weglassen`: known not to be the plant's).
+struct LaborNrVorwissen {
   std::vector<std::string> andereIndexe;
-  // Of those, the files no other plant's index names either, by name
-  // (FindUngelistete).
+  LaborNrFilter weglassen;
+};
+
+// The lab-number folder as one listing sees it. A folder all plants share
+// may hold hundreds of thousands of files; the listing keeps only what the
+// plant needs of them, without a string per file.
+class LaborNrOrdner {
+ public:
+  std::string folder;
+  bool gelesen = false;  // the folder could be listed
+  // For each name of the plant's index: the number of its file in the
+  // listing (platform::FolderFile); 0 when the listing has no such file.
+  std::vector<unsigned long long> ids;
+  // The other plants' indexes the listing found and has not read yet.
+  std::vector<std::string> andereIndexe;
+  // The files the plant's index does not name and no other plant's index
+  // names either, as places for Name and Id, by name (FindUngelistete).
   std::vector<size_t> ungelistet;
+
+  // The files the plant's index does not name (and the listing did not
+  // place already): their names and numbers.
+  size_t OhneIndex() const { return ohneIndex_.size(); }
+  std::string_view Name(size_t f) const { return {namen_.data() + ohneIndex_[f].anfang, ohneIndex_[f].laenge}; }
+  unsigned long long Id(size_t f) const { return ohneIndex_[f].id; }
+
+  // Whether the listing has the file under the name, as the same file,
+  // among the index's files and those of OhneIndex.
+  bool Besteht(std::string_view name, unsigned long long id) const;
+
+ private:
+  friend LaborNrOrdner ReadLaborNrOrdner(const std::string&, std::string_view, const std::vector<std::string>&,
+                                         const LaborNrVorwissen*);
+  friend void FindUngelistete(LaborNrOrdner&, const LaborNrFilter&);
+  struct Datei {
+    size_t anfang;
+    size_t laenge;
+    unsigned long long id;
+  };
+  // The position of a file of `ohneIndex_` by its name (built when first
+  // asked: a plant alone in its folder never needs it).
+  size_t OhneIndexStelle(std::string_view name) const;
+
+  const std::vector<std::string>* indexNamen_ = nullptr;
+  NameTable index_;  // the names of the plant's index, places in `ids`
+  std::string namen_;
+  std::vector<Datei> ohneIndex_;
+  mutable NameTable ohneIndexNamen_;
 };
 // Lists the folder once. `ownIndex` is the file name of the plant's index,
-// `names` its names.
+// `names` its names, which must live as long as the listing.
 LaborNrOrdner ReadLaborNrOrdner(const std::string& folder, std::string_view ownIndex,
-                                const std::vector<std::string>& names);
-// Fills `ungelistet`: the other plants' indexes are read only when there are
-// files the plant's own does not name.
-void FindUngelistete(LaborNrOrdner& ordner);
+                                const std::vector<std::string>& names, const LaborNrVorwissen* vorwissen = nullptr);
+// Fills `ungelistet`, leaving out the files `weglassen` rules out. The other
+// plants' indexes are read only when there are files the plant's own does
+// not name.
+void FindUngelistete(LaborNrOrdner& ordner, const LaborNrFilter& weglassen = {});
+// The file names of the indexes of the plants the data folder has, also
+// archived and deleted ones, but `ownIndex`.
+std::vector<std::string> BekannteLaborNrIndexe(const std::string& dataPath, std::string_view ownIndex);
 
 // What a load tells the user of the files it did not show: each file named
 // once, at most a few of each kind.

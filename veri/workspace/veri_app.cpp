@@ -283,7 +283,6 @@ bool CVeriApp::LoadLaborNummern() {
   // read before and is not the plant's are not read again.
   CLaborNrCache cache(cacheFolder, indexPath);
   LaborNrOrdner ordner;
-  std::vector<size_t> zuLesen;
   std::vector<GeleseneDatei> gelistet(names.size());
   std::shared_ptr<void> waitBox;
   ForEachIndex(
@@ -291,18 +290,25 @@ bool CVeriApp::LoadLaborNummern() {
       [&](size_t i) { lies(folder + "/" + names[i], gelistet[i], false); },
       [&] {
         if (showWaitBox) waitBox = showWaitBox();
-        ordner = ReadLaborNrOrdner(folder, LaborNrIndexName(indexPath), names);
-        FindUngelistete(ordner);
-        if (!ordner.ungelistet.empty()) cache.Load();
-        for (size_t f : ordner.ungelistet) {
-          const LaborNrKopf* bekannt = cache.Find(ordner.files[f].name, ordner.files[f].id);
-          if (!bekannt || bekannt->veriId == veriDatei.id) zuLesen.push_back(f);
-        }
+        // The other plants' indexes are read before the listing and the
+        // cache when the first file no index names shows: the listing then
+        // keeps only the files it cannot place.
+        bool cacheGelesen = false;
+        LaborNrVorwissen vorwissen{BekannteLaborNrIndexe(dataPath, LaborNrIndexName(indexPath)),
+                                   [&](std::string_view name, unsigned long long id) {
+                                     if (!cacheGelesen) cache.Load();
+                                     cacheGelesen = true;
+                                     const std::optional<LaborNrKopf> bekannt = cache.Find(name, id);
+                                     return bekannt && bekannt->veriId != veriDatei.id;
+                                   }};
+        ordner = ReadLaborNrOrdner(folder, LaborNrIndexName(indexPath), names, &vorwissen);
+        FindUngelistete(ordner, vorwissen.weglassen);
       });
+  const std::vector<size_t>& zuLesen = ordner.ungelistet;
   std::vector<GeleseneDatei> ungelistet(zuLesen.size());
   ForEachIndex(
       zuLesen.size(), loadThreads ? loadThreads : LoadThreadsFor(zuLesen.size()),
-      [&](size_t j) { lies(folder + "/" + ordner.files[zuLesen[j]].name, ungelistet[j], true); }, [] {});
+      [&](size_t j) { lies(folder + "/" + std::string(ordner.Name(zuLesen[j])), ungelistet[j], true); }, [] {});
 
   // The files in their order decide the plant's numbers.
   CLaborNrZuordnung zuordnung(veriDatei.id, WerkBekannt(dataPath));
@@ -325,10 +331,10 @@ bool CVeriApp::LoadLaborNummern() {
   };
   for (size_t i = 0; i < names.size(); ++i) ordne(names[i], gelistet[i], true);
   for (size_t j = 0; j < zuLesen.size(); ++j) {
-    const platform::FolderFile& file = ordner.files[zuLesen[j]];
-    if (IsNotThePlants(ordne(file.name, ungelistet[j], false))) cache.Merke(file.name, file.id, ungelistet[j].kopf);
+    const std::string name(ordner.Name(zuLesen[j]));
+    if (IsNotThePlants(ordne(name, ungelistet[j], false))) cache.Merke(name, ordner.Id(zuLesen[j]), ungelistet[j].kopf);
   }
-  cache.SaveIfChanged(ordner.files);
+  cache.SaveIfChanged([&](std::string_view name, unsigned long long id) { return ordner.Besteht(name, id); });
   laborNummernGeladen = true;
   waitBox.reset();
 

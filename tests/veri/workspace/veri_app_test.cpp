@@ -639,6 +639,12 @@ TEST_F(VeriAppTest, AForeignFileNoIndexNamesIsReadOnceAndAgainWhenItIsAnotherFil
   // read of it holds, it is not read again.
   inPlace(foreign[0], ours(0));
   EXPECT_EQ(start(), 6u);
+  // A foreign file learnt later does not make the cache forget those it
+  // knew: the start after still passes over the file changed in place.
+  ASSERT_TRUE(platform::WriteFileAtomically(folder_.LaborNrFolder() + "/#991231235959.labnr",
+                                            ReadBytes(folder_.LaborNrFolder() + "/" + foreign[2])));
+  EXPECT_EQ(start(), 6u);
+  EXPECT_EQ(start(), 6u);
   // What was learnt, damaged, is as nothing: every file is read again.
   for (const auto& entry : fs::directory_iterator(cache.str())) WriteBytes(entry.path().string(), "x");
   EXPECT_EQ(start(), 7u);

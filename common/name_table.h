@@ -1,0 +1,97 @@
+#pragma once
+// Finds a name among hundreds of thousands (the files of a folder all plants
+// share, the names of their indexes) without a node or a copy per name: the
+// names stay with their owner, the table keeps only their positions and
+// hashes in one array. The owner tells the table a position's name
+// (`nameOf(position)`) when two hashes meet.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+class NameTable {
+ public:
+  static constexpr size_t npos = static_cast<size_t>(-1);
+
+  // Room for that many names without growing.
+  void Reserve(size_t names) {
+    if (names * 2 > slots_.size()) Rebuild(names * 2);
+  }
+
+  // The position of the name; npos when it is not in the table.
+  template <typename NameOf>
+  size_t Find(std::string_view name, NameOf&& nameOf) const {
+    if (slots_.empty()) return npos;
+    const Slot& slot = slots_[Locate(name, Hash(name), nameOf)];
+    return slot.position == 0 ? npos : slot.position - 1;
+  }
+
+  // Adds the position under its name; a name already there keeps its first
+  // position, which is returned (else `position`).
+  template <typename NameOf>
+  size_t Insert(std::string_view name, size_t position, NameOf&& nameOf) {
+    Slot& slot = Place(name, nameOf);
+    if (slot.position != 0) return slot.position - 1;
+    slot.position = static_cast<uint32_t>(position + 1);
+    ++count_;
+    return position;
+  }
+
+  // Puts the position under its name, in place of one there before.
+  template <typename NameOf>
+  void Assign(std::string_view name, size_t position, NameOf&& nameOf) {
+    Slot& slot = Place(name, nameOf);
+    if (slot.position == 0) ++count_;
+    slot.position = static_cast<uint32_t>(position + 1);
+  }
+
+  size_t size() const { return count_; }
+
+ private:
+  struct Slot {
+    uint32_t position = 0;  // position + 1; 0: empty
+    uint32_t hash = 0;
+  };
+
+  // The slot of the name, or the empty one where it would go.
+  template <typename NameOf>
+  size_t Locate(std::string_view name, uint32_t hash, NameOf& nameOf) const {
+    for (size_t at = hash & Mask();; at = (at + 1) & Mask()) {
+      const Slot& slot = slots_[at];
+      if (slot.position == 0 || (slot.hash == hash && nameOf(slot.position - 1) == name)) return at;
+    }
+  }
+  // The same with room for one more name.
+  template <typename NameOf>
+  Slot& Place(std::string_view name, NameOf& nameOf) {
+    if ((count_ + 1) * 2 > slots_.size()) Rebuild(std::max<size_t>(64, slots_.size() * 2));
+    const uint32_t hash = Hash(name);
+    Slot& slot = slots_[Locate(name, hash, nameOf)];
+    if (slot.position == 0) slot.hash = hash;
+    return slot;
+  }
+  static uint32_t Hash(std::string_view name) {
+    const size_t hash = std::hash<std::string_view>{}(name);
+    return static_cast<uint32_t>(hash ^ (hash >> 32));
+  }
+  size_t Mask() const { return slots_.size() - 1; }
+
+  // To the next power of two of at least `wanted` slots.
+  void Rebuild(size_t wanted) {
+    size_t size = 64;
+    while (size < wanted) size *= 2;
+    std::vector<Slot> old(size);
+    old.swap(slots_);
+    for (const Slot& slot : old) {
+      if (slot.position == 0) continue;
+      size_t at = slot.hash & Mask();
+      while (slots_[at].position != 0) at = (at + 1) & Mask();
+      slots_[at] = slot;
+    }
+  }
+
+  std::vector<Slot> slots_;
+  size_t count_ = 0;
+};
