@@ -97,10 +97,8 @@ ZeugnisLaborNummern LoadZeugnisLaborNummern(const std::string& dataPath, const s
   if (!open.empty()) {
     // Files known to be nobody's or another plant's are passed over, as
     // `veri` passes them over.
-    FindUngelistete(ordner, [&](std::string_view name, unsigned long long id) {
-      const std::optional<LaborNrKopf> bekannt = cache.Find(name, id);
-      return bekannt && bekannt->veriId != plantId;
-    });
+    FindUngelistete(
+        ordner, [&](std::string_view name, unsigned long long id) { return cache.NichtDesWerks(name, id, plantId); });
     for (size_t f : ordner.ungelistet) {
       if (open.empty()) break;
       take(std::string(ordner.Name(f)), ordner.Id(f), false);

@@ -214,6 +214,12 @@ TEST(LaborNrCache, KeepsWhatItCanWriteBackForTheFilesTheFolderStillHas) {
   ASSERT_TRUE(read.Find("#2.labnr", 12));
   EXPECT_EQ(read.Find("#2.labnr", 12)->nummer, "");
   EXPECT_FALSE(read.Find("#9.labnr", 19));
+  // A line with a carriage return inside could not be written back as it
+  // was read: it is no entry.
+  CLaborNrCache cr("/nirgends", index);
+  cr.Parse(platform::ToCrLf(text) + "#8.labnr\t18\t1\t23-008\r\r\r\n");
+  EXPECT_TRUE(cr.Find("#1.labnr", 11));
+  EXPECT_FALSE(cr.Find("#8.labnr", 18));
 
   for (const std::string& damaged :
        {text.substr(0, text.size() - 1), std::string("gravimo-labornummern v1\n") + text.substr(text.find('\n') + 1),

@@ -49,6 +49,8 @@ struct Eintrag {
   unsigned long long id = 0;
 };
 bool ReadEintrag(std::string_view line, Eintrag& eintrag) {
+  // What Merke would not write is no entry: it could not be written back.
+  if (line.find('\r') != std::string_view::npos) return false;
   std::string_view id;
   if (!NextField(line, eintrag.name, false) || !NextField(line, id, false) || !NextField(line, eintrag.veriId, false) ||
       !NextField(line, eintrag.nummer, true))
@@ -56,10 +58,12 @@ bool ReadEintrag(std::string_view line, Eintrag& eintrag) {
   return std::from_chars(id.data(), id.data() + id.size(), eintrag.id).ec == std::errc() && eintrag.id != 0;
 }
 
-// The first line of the text, without its line end.
+// The first line of the text, without its line end (as ForEachLine cuts it).
 std::string_view LineAt(std::string_view text) {
-  std::string_view line = text.substr(0, text.find('\n'));
-  if (line.ends_with('\r')) line.remove_suffix(1);
+  const size_t end = text.find('\n');
+  std::string_view line;
+  platform::ForEachLine(text.substr(0, end == std::string_view::npos ? end : end + 1), true,
+                        [&](std::string_view first) { line = first; });
   return line;
 }
 
@@ -138,6 +142,11 @@ std::optional<LaborNrKopf> CLaborNrCache::Find(std::string_view name, unsigned l
   if (gesehen_.size() <= at) gesehen_.resize(bytes_.size() + neu_.size());
   gesehen_[at] = true;
   return LaborNrKopf{std::string(eintrag.veriId), std::string(eintrag.nummer)};
+}
+
+bool CLaborNrCache::NichtDesWerks(std::string_view name, unsigned long long id, const std::string& plantId) const {
+  const std::optional<LaborNrKopf> bekannt = Find(name, id);
+  return bekannt && bekannt->veriId != plantId;
 }
 
 void CLaborNrCache::Merke(std::string_view name, unsigned long long id, const LaborNrKopf& kopf) {

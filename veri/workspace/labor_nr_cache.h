@@ -38,6 +38,9 @@ class CLaborNrCache {
   // (the same number in the listing); nothing otherwise. Asked with what the
   // listing shows: an entry found is of a file the folder still has.
   std::optional<LaborNrKopf> Find(std::string_view name, unsigned long long id) const;
+  // Whether the file is known to be nobody's or another plant's than the
+  // plant of the id: such a file no index names is passed over.
+  bool NichtDesWerks(std::string_view name, unsigned long long id, const std::string& plantId) const;
   // What a reading of the file found. A file without a number in the
   // listing (0) is not kept: nothing could tell when it changes.
   void Merke(std::string_view name, unsigned long long id, const LaborNrKopf& kopf);

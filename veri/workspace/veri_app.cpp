@@ -298,8 +298,7 @@ bool CVeriApp::LoadLaborNummern() {
                                    [&](std::string_view name, unsigned long long id) {
                                      if (!cacheGelesen) cache.Load();
                                      cacheGelesen = true;
-                                     const std::optional<LaborNrKopf> bekannt = cache.Find(name, id);
-                                     return bekannt && bekannt->veriId != veriDatei.id;
+                                     return cache.NichtDesWerks(name, id, veriDatei.id);
                                    }};
         ordner = ReadLaborNrOrdner(folder, LaborNrIndexName(indexPath), names, &vorwissen);
         FindUngelistete(ordner, vorwissen.weglassen);
