@@ -43,12 +43,7 @@ bool NextField(std::string_view& line, std::string_view& field, bool last) {
   return true;
 }
 
-// One line of the cache: a file's entry.
-struct Eintrag {
-  std::string_view name, veriId, nummer;
-  unsigned long long id = 0;
-};
-bool ReadEintrag(std::string_view line, Eintrag& eintrag) {
+bool ReadEintrag(std::string_view line, CLaborNrCache::Eintrag& eintrag) {
   // What Merke would not write is no entry: it could not be written back.
   if (line.find('\r') != std::string_view::npos) return false;
   std::string_view id;
@@ -124,8 +119,10 @@ void CLaborNrCache::ParseText() {
       usable = line == (at == 0 ? kKopf : std::string_view(indexPath_));
       return;
     }
-    if (Eintrag eintrag; ReadEintrag(line, eintrag))
-      zeilen_.Assign(eintrag.name, static_cast<size_t>(line.data() - bytes_.data()), NameAt());
+    // A line counts under its name; whether it is a whole entry is seen
+    // when it is asked for (Find), which reads it anyway.
+    if (const size_t tab = line.find('\t'); tab != std::string_view::npos)
+      zeilen_.Assign(line.substr(0, tab), static_cast<size_t>(line.data() - bytes_.data()), NameAt());
   });
   if (!usable || lineNumber < 2) zeilen_ = {};
 }
@@ -134,19 +131,24 @@ size_t CLaborNrCache::Zeile(std::string_view name) const {
   return zeilen_.Find(name, NameAt());
 }
 
-std::optional<LaborNrKopf> CLaborNrCache::Find(std::string_view name, unsigned long long id) const {
-  if (id == 0) return std::nullopt;
+bool CLaborNrCache::FindEintrag(std::string_view name, unsigned long long id, Eintrag& eintrag) const {
+  if (id == 0) return false;
   const size_t at = Zeile(name);
-  Eintrag eintrag;
-  if (at == NameTable::npos || !ReadEintrag(LineAt(Ab(at)), eintrag) || eintrag.id != id) return std::nullopt;
+  if (at == NameTable::npos || !ReadEintrag(LineAt(Ab(at)), eintrag) || eintrag.id != id) return false;
   if (gesehen_.size() <= at) gesehen_.resize(bytes_.size() + neu_.size());
   gesehen_[at] = true;
+  return true;
+}
+
+std::optional<LaborNrKopf> CLaborNrCache::Find(std::string_view name, unsigned long long id) const {
+  Eintrag eintrag;
+  if (!FindEintrag(name, id, eintrag)) return std::nullopt;
   return LaborNrKopf{std::string(eintrag.veriId), std::string(eintrag.nummer)};
 }
 
 bool CLaborNrCache::NichtDesWerks(std::string_view name, unsigned long long id, const std::string& plantId) const {
-  const std::optional<LaborNrKopf> bekannt = Find(name, id);
-  return bekannt && bekannt->veriId != plantId;
+  Eintrag eintrag;
+  return FindEintrag(name, id, eintrag) && eintrag.veriId != plantId;
 }
 
 void CLaborNrCache::Merke(std::string_view name, unsigned long long id, const LaborNrKopf& kopf) {

@@ -59,7 +59,15 @@ class CLaborNrCache {
   // The cache file of the index in the folder.
   std::string Path() const;
 
+  // One line of the cache: a file's entry.
+  struct Eintrag {
+    std::string_view name, veriId, nummer;
+    unsigned long long id = 0;
+  };
+
  private:
+  // The entry of the file when it is still that file (Find).
+  bool FindEintrag(std::string_view name, unsigned long long id, Eintrag& eintrag) const;
   // Takes the entries of the cache file's bytes.
   void ParseText();
   // Where the line of the file's entry starts; npos when there is none.
