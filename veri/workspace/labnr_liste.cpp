@@ -120,8 +120,11 @@ double StatusStripsWidth(const std::vector<std::string>& strips) {
   double x = kStripsLeft;
   for (const std::string& strip : strips)
     if (!strip.empty()) x += 7.0 * static_cast<double>(strip.size()) + 1 + kStripGap;
-  // The cell clips its strips 2 pixels before its right edge.
-  return x - kStripGap + 2;
+  // The cell clips its strips 2 pixels before its right edge. One pixel more
+  // for the last separator: on a scaled screen it starts on the nearest
+  // device pixel and is one thin line wide, which ends up to two thirds of a
+  // pixel beyond its place at 100 % (at 150 %).
+  return x - kStripGap + 3;
 }
 
 std::vector<std::string> StatusStrips(const CLaborNr& record) {

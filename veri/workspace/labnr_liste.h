@@ -59,7 +59,7 @@ bool SortAscending(int sortInfo);
 // tiles.
 std::vector<std::string> StatusStrips(const CLaborNr& record);
 
-// How wide the "Stand" cell must be to show its strips whole.
+// How wide the "Stand" cell must be to show its strips whole, at every scale.
 double StatusStripsWidth(const std::vector<std::string>& strips);
 
 // Tile colour of one status digit.

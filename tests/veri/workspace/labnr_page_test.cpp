@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <cmath>
 
 #include "common/messages.h"
 #include "common/text_literal.h"
@@ -623,6 +624,54 @@ TEST(LabNrStatusStrip, EverySeparatorIsEquallyWideAtFractionalScales) {
       ASSERT_EQ(down.size(), 2u) << where;
       EXPECT_EQ(down[0], across[0]) << where;
       EXPECT_EQ(down[1], across[0]) << where;
+    }
+  }
+}
+
+// The "Stand" column as wide as its widest strips need (its first-time
+// width), the next column drawn beside it as the list draws it: at every
+// scale, wherever the row stands, the last separator is as wide as the others
+// and lies inside its column, neither clipped by the cell nor covered by the
+// next one.
+TEST(LabNrStatusStrip, TheLastSeparatorLiesInsideItsColumnAtEveryScale) {
+  const QColor separator(0, 0, 127);
+  labnr_liste::Zelle stand;
+  stand.column = 4;
+  stand.strips = {"9999", "1212", "21", "41211"};
+  labnr_liste::Zelle next;
+  next.column = 5;
+  next.text = "Bemerkung";
+  const double width = std::ceil(labnr_liste::StatusStripsWidth(stand.strips));
+  for (double scale : {1.0, 1.25, 1.5, 1.75, 2.0}) {
+    for (int at = 0; at < 4; ++at) {
+      const std::string where = "at " + std::to_string(scale) + ", cell left " + std::to_string(10 + at);
+      QImage image((QSizeF(400, 60) * scale).toSize(), QImage::Format_RGB32);
+      image.setDevicePixelRatio(scale);
+      image.fill(Qt::white);
+      QPainter painter(&image);
+      QPainterCanvas canvas(painter);
+      const RectF cell{10.0 + at, 20, 10.0 + at + width, 37};
+      labnr_liste::PaintZelle(canvas, cell, stand);
+      labnr_liste::PaintZelle(canvas, {cell.right, cell.top, cell.right + 100, cell.bottom}, next);
+      painter.end();
+      // Runs of the separator colour across the middle of the strips.
+      std::vector<int> runs;
+      int run = 0;
+      int lastEnd = 0;
+      const int y = static_cast<int>((cell.top + 8.5) * scale);
+      for (int x = 0; x < image.width(); ++x) {
+        if (image.pixelColor(x, y) == separator) {
+          ++run;
+          lastEnd = x + 1;
+        } else if (run > 0) {
+          runs.push_back(run);
+          run = 0;
+        }
+      }
+      ASSERT_EQ(runs.size(), 4u + 1 + 4 + 1 + 2 + 1 + 5 + 1) << where;
+      EXPECT_EQ(runs.back(), runs.front()) << where << ": the last separator";
+      for (int w : runs) EXPECT_EQ(w, runs.front()) << where;
+      EXPECT_LE(lastEnd, static_cast<int>(std::floor(cell.right * scale))) << where << ": beyond the column";
     }
   }
 }
