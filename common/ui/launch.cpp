@@ -26,15 +26,27 @@ platform::RunOutcome LaunchProgramAndWait(const std::vector<std::string>& argv, 
   return outcome;
 }
 
+namespace {
+
+bool IsPdf(std::string_view path) {
+  constexpr std::string_view kPdf = ".pdf";
+  return path.size() > kPdf.size() && EqualsNoCaseCp1252(path.substr(path.size() - kPdf.size()), kPdf);
+}
+
+}  // namespace
+
 std::string DesktopOpenFailureText(const std::string& path) {
   const std::string file = platform::Utf8ToCp1252(path);
   const size_t slash = file.find_last_of('/');
   const std::string name = slash == std::string::npos ? file : file.substr(slash + 1);
+  // What the desktop lacks for what was to be opened: a report is a PDF, a
+  // data file of the programs (a plant file, a lab number) plain text.
+  const std::string programm = IsPdf(path) ? "Für PDF-Dateien muss ein PDF-Anzeigeprogramm installiert sein."_cp
+                                           : "Für Textdateien wie diese muss ein Texteditor installiert sein."_cp;
   return "Die Datei \""_cp + name +
-         "\" konnte nicht geöffnet werden: Der Desktop hat kein Programm dafür gestartet.\n"
-         "Für PDF-Dateien muss ein PDF-Anzeigeprogramm installiert sein.\n\n"
-         "Die Datei liegt im Ordner:\n"_cp +
-         platform::Utf8ToCp1252(FolderOfFile(path)) + "\n\nSoll der Ordner geöffnet werden?"_cp;
+         "\" konnte nicht geöffnet werden: Der Desktop hat kein Programm dafür gestartet.\n"_cp + programm +
+         "\n\nDie Datei liegt im Ordner:\n"_cp + platform::Utf8ToCp1252(FolderOfFile(path)) +
+         "\n\nSoll der Ordner geöffnet werden?"_cp;
 }
 
 namespace {
@@ -55,11 +67,6 @@ bool StartOpener(const std::string& path) {
   if (platform::OpenWithDesktop(path, [path] { TellNotOpened(path); })) return true;
   TellNotOpened(path);
   return false;
-}
-
-bool IsPdf(std::string_view path) {
-  constexpr std::string_view kPdf = ".pdf";
-  return path.size() > kPdf.size() && EqualsNoCaseCp1252(path.substr(path.size() - kPdf.size()), kPdf);
 }
 
 }  // namespace

@@ -28,5 +28,7 @@ std::string LaunchFailureText(const std::vector<std::string>& argv);
 // return; true while the file is being opened.
 bool OpenFileOnDesktop(const std::string& path);
 
-// That message (Windows-1252), a question to be answered with Yes or No.
+// That message (Windows-1252), a question to be answered with Yes or No. It
+// names the program the desktop lacks for the file: a PDF viewer for a PDF,
+// a text editor for a data file.
 std::string DesktopOpenFailureText(const std::string& path);

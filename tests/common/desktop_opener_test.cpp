@@ -158,6 +158,29 @@ TEST_F(DesktopOpenerTest, YesOpensTheFolder) {
             "Auch der Ordner\n/daten/Kies werk/\nkonnte nicht geöffnet werden.");
 }
 
+// The message names the program the desktop lacks for what was to be
+// opened: a PDF viewer for a report, a text editor for a data file.
+TEST(DesktopOpener, TheMessageNamesWhatWasToBeOpened) {
+  struct Fall {
+    const char* datei;
+    const char* programm;
+  };
+  const Fall faelle[] = {
+      {"/daten/Kies werk/4711_12-TL_24_Kieswerk_Nord.pdf",
+       "Für PDF-Dateien muss ein PDF-Anzeigeprogramm installiert sein."},
+      {"/daten/BERICHT.PDF", "Für PDF-Dateien muss ein PDF-Anzeigeprogramm installiert sein."},
+      {"/daten/Kies werk/#daten/#werke/#1.veri", "Für Textdateien wie diese muss ein Texteditor installiert sein."},
+      {"/daten/#daten/#labornummern/#230101120000.labnr",
+       "Für Textdateien wie diese muss ein Texteditor installiert sein."},
+  };
+  for (const Fall& fall : faelle) {
+    const std::string text = platform::Cp1252ToUtf8(DesktopOpenFailureText(fall.datei));
+    EXPECT_NE(text.find(fall.programm), std::string::npos) << fall.datei << ": " << text;
+    const std::string name = fs::path(fall.datei).filename().string();
+    EXPECT_TRUE(text.starts_with("Die Datei \"" + name + "\" konnte nicht geöffnet werden")) << text;
+  }
+}
+
 TEST_F(DesktopOpenerTest, WithoutAnOpenerTheFailureIsToldBeforeTheReturn) {
   qputenv("PATH", QByteArray::fromStdString(desktop.Dir() / "leer"));
   messages.QueueAnswer(MsgAnswer::No);
