@@ -11,8 +11,10 @@
 # gravimo_embed_file_version(target)
 #   Puts "GRAVIMO-FILEVERSION:<PROJECT_VERSION>" into the program file, where
 #   the version dialog reads it (common/file_version.h).
-# gravimo_test(name SOURCES ... [DEPS ...] [WIDGETS])
-#   A GoogleTest executable registered with CTest; WIDGETS runs it on the offscreen platform.
+# gravimo_test(name SOURCES ... [DEPS ...] [WIDGETS] [SCREEN] [NO_DISCOVERY])
+#   A GoogleTest executable registered with CTest; WIDGETS runs it on the offscreen platform,
+#   SCREEN on the window tests' screen (tests/support/test_screen.h). NO_DISCOVERY registers
+#   none of its tests: the caller adds its runs (add_test with the environment they need).
 
 function(gravimo_core_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
@@ -122,11 +124,17 @@ function(gravimo_use_precompiled_headers name anchor)
 endfunction()
 
 function(gravimo_test name)
-  cmake_parse_arguments(ARG "WIDGETS" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "WIDGETS;SCREEN;NO_DISCOVERY" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  if(ARG_SCREEN)
+    set(ARG_WIDGETS ON)
+    set(main gravimo_screen_test_main)
+  else()
+    set(main gravimo_qt_test_main)
+  endif()
   if(ARG_WIDGETS)
     # The Qt modules of the precompiled header, so that its definitions match.
-    target_link_libraries(${name} PRIVATE ${ARG_DEPS} gravimo_qt_test_main GTest::gtest Qt6::Test Qt6::Widgets Qt6::Network
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} ${main} GTest::gtest Qt6::Test Qt6::Widgets Qt6::Network
                                           Qt6::PrintSupport)
   else()
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
@@ -142,6 +150,9 @@ function(gravimo_test name)
   set(env "")
   if(ARG_WIDGETS)
     set(env "QT_QPA_PLATFORM=offscreen")
+  endif()
+  if(ARG_NO_DISCOVERY)
+    return()
   endif()
   # What programs keep in the user's cache folder stays in the build folder.
   gtest_discover_tests(${name}

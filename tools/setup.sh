@@ -13,6 +13,9 @@ packages=(
   # screen test draws every letter with them.
   fonts-urw-base35
   locales
+  # A real X server with a window manager for the screen test's run on a
+  # desktop (tests/support/x_desktop.h), which talks to it through xcb.
+  xvfb openbox libxcb1-dev
 )
 
 sudo_cmd=()

@@ -10,8 +10,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "common/shown_text.h"
 #include "common/window_placement.h"
@@ -45,10 +47,65 @@ QMargins& ScreenReserve() {
   return reserve;
 }
 
+QMargins& AssumedFrame() {
+  static QMargins frame = kAssumedWindowFrame;
+  return frame;
+}
+
+QSize MinimumSizeOf(const QWidget* window) {
+  QSize minimum = window->minimumSize();
+  if (const QLayout* layout = window->layout()) minimum = minimum.expandedTo(layout->totalMinimumSize());
+  return minimum;
+}
+
+// The frame around the window as the platform reports it: null before the
+// window manager has framed the window (and on a platform without frames);
+// partly negative while it is still building the frame (a frame window
+// smaller than the window), when the window's own place is not settled yet
+// either.
+QMargins PlatformFrame(const QWidget* window) {
+  // The platform window's, asked afresh: the widget learns a new frame only
+  // with its next move or resize.
+  if (const QWindow* handle = window->windowHandle()) return handle->frameMargins();
+  const QRect inner = window->geometry();
+  const QRect outer = window->frameGeometry();
+  return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+          outer.bottom() - inner.bottom()};
+}
+
+bool IsFrameInTransit(const QMargins& frame) {
+  return frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0;
+}
+
+// The free area of the screen, less the reserve; the primary screen's
+// without one.
+QRect FreeArea(QScreen* screen) {
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() - ScreenReserve() : QRect();
+}
+
+// The size a window was given before it was shown, where the free area,
+// less the frame assumed then, made it smaller: once the window manager's
+// own frame is known, the window gets the room that frame leaves.
+constexpr const char* kAskedSize = "gravimoScreenFitAskedSize";
+
+// Makes the size the one an X window manager grants exactly when the window
+// is given it next (call it before resizing): it becomes the base size of the
+// sizes the window manager allows. At a fractional scale Qt tells the window
+// manager to keep to steps of the device pixels of a logical one, rounded
+// (two at 150 %), from that base, and one that keeps to them would make the
+// window a pixel smaller than it was given, and than its layout needs. Other
+// platforms take no base size.
+void GrantExactly(QWidget* window, QSize size) {
+  if (QGuiApplication::platformName() == QLatin1String("xcb") && window->baseSize() != size) window->setBaseSize(size);
+}
+
+// A fit asked for and not run yet.
+constexpr const char* kPending = "gravimoScreenFitPending";
+
 // Runs KeepOnScreen after the events already posted (the layout's requests
 // among them) are through, once per window however often it is asked.
 void KeepOnScreenLater(QWidget* window) {
-  static const char* const kPending = "gravimoScreenFitPending";
   if (window->property(kPending).toBool()) return;
   window->setProperty(kPending, true);
   QTimer::singleShot(0, window, [window] {
@@ -56,6 +113,39 @@ void KeepOnScreenLater(QWidget* window) {
     if (QLayout* layout = window->layout()) layout->activate();
     KeepOnScreen(window);
   });
+}
+
+// The size last given to the window by the program (its code or its
+// layout), until the window manager has answered it. Until then the sizes
+// the window manager reports are the ones it answered earlier requests with:
+// a fit made from them would take back the size given since.
+constexpr const char* kGivenSize = "gravimoScreenFitGivenSize";
+
+// A resize of the window: given by the program, or the window manager's
+// answer (a pixel off where it keeps to its size steps).
+void NoteSize(QWidget* window, bool byWindowManager) {
+  if (!byWindowManager) {
+    window->setProperty(kGivenSize, window->size());
+    return;
+  }
+  const QVariant given = window->property(kGivenSize);
+  if (given.isValid() && std::abs(given.toSize().width() - window->width()) <= 1 &&
+      std::abs(given.toSize().height() - window->height()) <= 1)
+    window->setProperty(kGivenSize, QVariant());
+}
+
+// The top-level widget a platform window shows.
+QWidget* WidgetOf(const QWindow* handle) {
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (widget->windowHandle() == handle) return widget;
+  return nullptr;
+}
+
+// Fits the window again where its frame is no longer the one it was fitted with.
+void RefitForNewFrame(QWidget* window) {
+  const QVariant fitted = window->property(kFittedFrame);
+  if (window->isVisible() && fitted.isValid() && fitted.toRect() != FrameKey(WindowFrameMargins(window)))
+    KeepOnScreenLater(window);
 }
 
 // Corrects a top-level window when it is shown and when its layout has made
@@ -66,17 +156,25 @@ class ScreenFitFilter : public QObject {
 
   bool eventFilter(QObject* object, QEvent* event) override {
     const QEvent::Type type = event->type();
+    if (type == QEvent::Expose) {
+      // On the screen now, framed by the window manager: the window is moved
+      // by the window manager's frame in place of the one assumed (a frame
+      // that keeps the window where it was moves nothing, so no move tells).
+      if (auto* handle = qobject_cast<QWindow*>(object); handle && handle->isExposed())
+        if (QWidget* widget = WidgetOf(handle); widget && IsFittedWindow(widget)) RefitForNewFrame(widget);
+      return false;
+    }
     if (type != QEvent::Show && type != QEvent::LayoutRequest && type != QEvent::Move &&
-        type != QEvent::WindowTitleChange)
+        type != QEvent::WindowTitleChange && type != QEvent::Resize)
       return false;
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget || !IsFittedWindow(widget)) return false;
-    if (type == QEvent::WindowTitleChange) {
+    if (type == QEvent::Resize) {
+      NoteSize(widget, event->spontaneous());
+    } else if (type == QEvent::WindowTitleChange) {
       if (widget->isVisible()) KeepOnScreenLater(widget);
     } else if (type == QEvent::Move) {
-      const QVariant fitted = widget->property(kFittedFrame);
-      if (widget->isVisible() && fitted.isValid() && fitted.toRect() != FrameKey(WindowFrameMargins(widget)))
-        KeepOnScreenLater(widget);
+      RefitForNewFrame(widget);
     } else if (type == QEvent::Show) {
       KeepOnScreen(widget);
       KeepOnScreenLater(widget);
@@ -92,20 +190,19 @@ class ScreenFitFilter : public QObject {
   }
 };
 
-QSize MinimumSizeOf(const QWidget* window) {
-  QSize minimum = window->minimumSize();
-  if (const QLayout* layout = window->layout()) minimum = minimum.expandedTo(layout->totalMinimumSize());
-  return minimum;
-}
-
 }  // namespace
 
+QMargins AssumedWindowFrame() {
+  return AssumedFrame();
+}
+
+void SetAssumedWindowFrame(QMargins frame) {
+  AssumedFrame() = frame;
+}
+
 QMargins WindowFrameMargins(const QWidget* window) {
-  const QRect inner = window->geometry();
-  const QRect outer = window->frameGeometry();
-  const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                       outer.bottom() - inner.bottom());
-  return frame.isNull() ? kAssumedWindowFrame : frame;
+  const QMargins frame = PlatformFrame(window);
+  return frame.isNull() || IsFrameInTransit(frame) ? AssumedFrame() : frame;
 }
 
 QRect AvailableScreenArea(const QWidget* window) {
@@ -113,8 +210,7 @@ QRect AvailableScreenArea(const QWidget* window) {
   if (window && window->isVisible()) screen = window->screen();
   if (!screen && window && window->parentWidget()) screen = window->parentWidget()->window()->screen();
   if (!screen && window) screen = window->screen();
-  if (!screen) screen = QGuiApplication::primaryScreen();
-  return screen ? screen->availableGeometry() - ScreenReserve() : QRect();
+  return FreeArea(screen);
 }
 
 void SetScreenReserve(QMargins reserve) {
@@ -134,24 +230,76 @@ int TitleBarWidth(const QWidget* window, const QString& title) {
 void KeepOnScreen(QWidget* window) {
   if (!window || !window->isWindow()) return;
   if (window->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return;
+  // The window manager is still framing the window: what it reports of the
+  // window's place is not the window's; its finished frame fits it again.
+  const QMargins platformFrame = PlatformFrame(window);
+  if (IsFrameInTransit(platformFrame)) return;
   const QRect area = AvailableScreenArea(window);
   if (area.isEmpty()) return;
   const QMargins frame = WindowFrameMargins(window);
   window->setProperty(kFittedFrame, FrameKey(frame));
+  // The window manager's frame: the next window is placed with it before it
+  // is framed.
+  if (!platformFrame.isNull()) AssumedFrame() = platformFrame;
   const QRect inner = window->geometry();
+  const QVariant given = window->property(kGivenSize);
+  QSize size = given.isValid() ? given.toSize() : inner.size();
+  if (const QVariant asked = window->property(kAskedSize); asked.isValid()) {
+    size = size.expandedTo(asked.toSize());
+    if (!platformFrame.isNull()) window->setProperty(kAskedSize, QVariant());
+  }
   // Wide enough to show its title, as far as the area and the window allow.
-  int width = inner.width();
   if (!window->windowTitle().isEmpty()) {
     const int titleWidth =
         std::min(TitleBarWidth(window, window->windowTitle()) - frame.left() - frame.right(), window->maximumWidth());
-    width = std::max(width, std::min(titleWidth, area.width() - frame.left() - frame.right()));
+    size.setWidth(std::max(size.width(), std::min(titleWidth, area.width() - frame.left() - frame.right())));
   }
   const QSize minimum = MinimumSizeOf(window);
-  const ScreenArea fitted = FitWindowIntoArea(
-      {inner.left(), inner.top(), width, inner.height()}, {frame.left(), frame.top(), frame.right(), frame.bottom()},
-      {area.left(), area.top(), area.width(), area.height()}, minimum.width(), minimum.height());
+  const ScreenArea fitted =
+      FitWindowIntoArea({inner.left(), inner.top(), size.width(), size.height()},
+                        {frame.left(), frame.top(), frame.right(), frame.bottom()},
+                        {area.left(), area.top(), area.width(), area.height()}, minimum.width(), minimum.height());
   const QRect wanted(fitted.left, fitted.top, fitted.width, fitted.height);
+  // Before the window is on the screen its size is the one the window
+  // manager is to map it with.
+  const bool mapped = window->windowHandle() && window->windowHandle()->isExposed();
+  if (wanted != inner || !mapped) GrantExactly(window, wanted.size());
   if (wanted != inner) window->setGeometry(wanted);
+}
+
+bool IsSettledOnScreen(const QWidget* window) {
+  const QVariant fitted = window->property(kFittedFrame);
+  return fitted.isValid() && fitted.toRect() == FrameKey(WindowFrameMargins(window)) &&
+         !window->property(kPending).toBool() && !IsFrameInTransit(PlatformFrame(window));
+}
+
+void PlaceOnScreen(QWidget* window, const QRect& place) {
+  // The stored size is the user's: no size asked for before counts any more.
+  window->setProperty(kAskedSize, QVariant());
+  // The screen the place lies on, else the one it overlaps most.
+  QScreen* screen = QGuiApplication::screenAt(place.center());
+  int overlap = 0;
+  for (QScreen* candidate : QGuiApplication::screens()) {
+    if (screen) break;
+    const QRect common = candidate->geometry() & place;
+    if (!common.isEmpty() && common.width() * common.height() > overlap) {
+      overlap = common.width() * common.height();
+      screen = candidate;
+    }
+  }
+  const QRect area = FreeArea(screen);
+  if (area.isEmpty()) {
+    window->setGeometry(place);
+    return;
+  }
+  const QMargins frame = WindowFrameMargins(window);
+  const QSize minimum = MinimumSizeOf(window);
+  const ScreenArea fitted =
+      FitWindowIntoArea({place.left(), place.top(), place.width(), place.height()},
+                        {frame.left(), frame.top(), frame.right(), frame.bottom()},
+                        {area.left(), area.top(), area.width(), area.height()}, minimum.width(), minimum.height());
+  GrantExactly(window, {fitted.width, fitted.height});
+  window->setGeometry(fitted.left, fitted.top, fitted.width, fitted.height);
 }
 
 void InstallScreenFit() {
@@ -179,9 +327,15 @@ void ResizeOnScreen(QWidget* window, QSize size) {
   const QRect area = AvailableScreenArea(window);
   // Room for the frame the window manager puts around the window.
   const QMargins frame = WindowFrameMargins(window);
+  const QSize asked = size.expandedTo(MinimumSizeOf(window));
   if (!area.isEmpty())
     size = size.boundedTo(area.size() - QSize(frame.left() + frame.right(), frame.top() + frame.bottom()));
-  window->resize(size.expandedTo(MinimumSizeOf(window)));
+  size = size.expandedTo(MinimumSizeOf(window));
+  // Bounded by a frame only assumed: the window manager's may leave more room.
+  const bool bounded = size != asked && PlatformFrame(window).isNull();
+  window->setProperty(kAskedSize, bounded ? QVariant(asked) : QVariant());
+  GrantExactly(window, size);
+  window->resize(size);
 }
 
 namespace {

@@ -18,12 +18,21 @@ class QString;
 class QWidget;
 
 // The frame a window manager puts around a window where the platform does
-// not tell it (a window not yet decorated, a platform without frames): a
-// title bar and thin borders.
+// not tell it (a window not yet decorated, a platform without frames) and no
+// window manager's frame was seen yet: a title bar and thin borders.
 inline constexpr QMargins kAssumedWindowFrame(8, 40, 8, 8);
 
+// The frame assumed for a window the window manager has not framed yet: the
+// last frame a window manager put around a window of this program (the
+// screen fit notes every one it sees), else the one set from the settings
+// (the last run's, SetAssumedWindowFrame), else kAssumedWindowFrame. A window
+// placed with it before it is shown needs no second correction once framed.
+QMargins AssumedWindowFrame();
+void SetAssumedWindowFrame(QMargins frame);
+
 // The frame around the window: the platform's where it knows one, else
-// kAssumedWindowFrame.
+// (before the window manager has framed the window, and while it is still
+// building the frame) AssumedWindowFrame().
 QMargins WindowFrameMargins(const QWidget* window);
 
 // The free area (without task bars) of the screen the window belongs to: its
@@ -42,9 +51,23 @@ int TitleBarWidth(const QWidget* window, const QString& title);
 
 // Shrinks the top-level window to the free area of its screen where it is
 // larger (not below its minimum size) and moves its frame whole into that
-// area; widens a window narrower than its title where the area has room.
-// Nothing for a maximised, minimised or full-screen window.
+// area; widens a window narrower than its title where the area has room, and
+// gives a window the room it was given before the window manager's frame was
+// known (ResizeOnScreen). Nothing for a maximised, minimised or full-screen
+// window, nor while the window manager is still framing the window.
 void KeepOnScreen(QWidget* window);
+
+// True once the window has been fitted with the frame the window manager
+// reports now (the one assumed where it reports none) and no fit is pending:
+// the window stands where the screen fit leaves it.
+bool IsSettledOnScreen(const QWidget* window);
+
+// Places a top-level window that is not shown yet at a stored place (its
+// inner rectangle), corrected once against the free area of the screen the
+// place lies on, the frame included: where it fits there, exactly at the
+// place; else moved just onto the area, shrunk to it where it is larger (not
+// below its minimum size).
+void PlaceOnScreen(QWidget* window, const QRect& place);
 
 // Installs that correction for every top-level window of the application
 // (not for menus and tool tips). Once is enough; a second call does nothing.

@@ -5,10 +5,15 @@
 #include <QWidget>
 #include <string>
 
-// Restores the saved placement of the top-level window, kept on the screen;
-// state 1 maximised, -1 minimised. Nothing when the entry is missing or
-// incomplete. True when a placement was applied.
+// Restores the saved placement of the top-level window, not shown yet, where
+// it fits on the free area of its screen (PlaceOnScreen: once, before the
+// window is shown, corrected where the screen or its scale changed); state 1
+// maximised, -1 minimised. Nothing when the entry is missing or incomplete.
+// True when a placement was applied.
 bool RestoreWindowPlacement(QWidget* window, const std::string& key);
 
-// Saves the window's normal (restored) position and size and its state.
+// Saves the window's normal (restored) position and size and its state, and
+// beside them the frame the window manager draws ("WinPos"/"Fensterrahmen",
+// left, top, right and bottom, where one was seen), which the next start
+// assumes for its windows until they are framed (AssumedWindowFrame).
 void SaveWindowPlacement(QWidget* window, const std::string& key);

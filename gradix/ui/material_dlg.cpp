@@ -234,12 +234,7 @@ void CMaterialDlg::RestoreRechteck() {
   const int rechts = TextToInt(GetField(text, ' ', 2));
   const int unten = TextToInt(GetField(text, ' ', 3));
   if (rechts - links <= 500 || unten - oben <= 500) return;
-  // Kept on the screen the dialog opens on.
-  const QRect frei = screen()->availableGeometry();
-  const int breite = std::min(rechts - links, frei.width());
-  const int hoehe = std::min(unten - oben, frei.height());
-  setGeometry(std::clamp(links, frei.left(), frei.right() + 1 - breite),
-              std::clamp(oben, frei.top(), frei.bottom() + 1 - hoehe), breite, hoehe);
+  PlaceOnScreen(this, QRect(links, oben, rechts - links, unten - oben));
 }
 
 void CMaterialDlg::SaveRechteckUndBreiten() {

@@ -63,8 +63,8 @@ class CMaterialDlg : public CModelDialog<CMaterialDlgModel> {
   void DataFromControls();
   void RefreshSiebAngaben();
   CSuperListCtrl* AktuelleListe() const;
-  // The stored rectangle when it is larger than 500 pixels either way, kept
-  // on the screen.
+  // The stored rectangle when it is larger than 500 pixels either way, where
+  // it fits on the free screen area (PlaceOnScreen).
   void RestoreRechteck();
   void SaveRechteckUndBreiten();
 

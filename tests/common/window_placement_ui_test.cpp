@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QSettings>
 
+#include "common/ui/screen_fit.h"
 #include "common/ui/window_placement.h"
 #include "platform/qt/settings.h"
 #include "tests/support/temp_dir.h"
@@ -36,19 +37,43 @@ TEST_F(WindowPlacementTest, SavesTheNormalPlacementAndState) {
   EXPECT_EQ(Stored(), std::to_string(screenWidth) + ",120,80,640,480,-1");
 }
 
-TEST_F(WindowPlacementTest, RestoresClampedToTheScreenWithItsState) {
-  QWidget window;
-  QRect screen = window.screen()->virtualGeometry();
-  Store("1920,-3000,40,800,600,0");
-  ASSERT_TRUE(RestoreWindowPlacement(&window, "VeriMainFrame"));
-  EXPECT_EQ(window.geometry(), QRect(screen.left() - 800 + 50, 40, 800, 600));
-  EXPECT_EQ(window.windowState(), Qt::WindowNoState);
+// A stored place is corrected once, before the window is shown, against the
+// free area of its screen, the frame the programs assume included: where the
+// window fits, exactly at its place; else moved just onto the area, shrunk to
+// it where it is larger.
+TEST_F(WindowPlacementTest, RestoresWhereItFitsOnTheScreenWithItsState) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  const QMargins frame = kAssumedWindowFrame;
+  const int roomRight = area.right() - frame.right();
+  struct Case {
+    const char* what;
+    QString stored;
+    QRect want;
+  };
+  const Case cases[] = {
+      {"inside", "1920,100,60,500,400,0", {100, 60, 500, 400}},
+      {"far left of the screen", "1920,-3000,60,500,400,0", {area.left() + frame.left(), 60, 500, 400}},
+      {"across the right edge",
+       QString("1920,%1,60,500,400,0").arg(area.right() - 100),
+       {roomRight - 500 + 1, 60, 500, 400}},
+      {"above the screen", "1920,100,-30,500,400,0", {100, area.top() + frame.top(), 500, 400}},
+      {"wider than the screen",
+       QString("1920,0,60,%1,400,0").arg(area.width() + 300),
+       {area.left() + frame.left(), 60, area.width() - frame.left() - frame.right(), 400}},
+  };
+  for (const Case& c : cases) {
+    QWidget window;
+    Store(c.stored.toLatin1().constData());
+    ASSERT_TRUE(RestoreWindowPlacement(&window, "VeriMainFrame")) << c.what;
+    EXPECT_EQ(window.geometry(), c.want) << c.what;
+    EXPECT_EQ(window.windowState(), Qt::WindowNoState) << c.what;
+  }
 
   QWidget maximised;
-  Store("1920,100,60,700,500,1");
+  Store("1920,100,60,500,400,1");
   ASSERT_TRUE(RestoreWindowPlacement(&maximised, "VeriMainFrame"));
   EXPECT_TRUE(maximised.windowState() & Qt::WindowMaximized);
-  EXPECT_EQ(maximised.normalGeometry(), QRect(100, 60, 700, 500));
+  EXPECT_EQ(maximised.normalGeometry(), QRect(100, 60, 500, 400));
 }
 
 TEST_F(WindowPlacementTest, AMissingOrIncompleteEntryLeavesTheWindowAlone) {
@@ -64,11 +89,11 @@ TEST_F(WindowPlacementTest, AMissingOrIncompleteEntryLeavesTheWindowAlone) {
 
 TEST_F(WindowPlacementTest, ARoundTripKeepsThePlacement) {
   QWidget first;
-  first.setGeometry(200, 150, 900, 700);
+  first.setGeometry(200, 150, 500, 400);
   SaveWindowPlacement(&first, "Adressverwaltung");
   QWidget second;
   ASSERT_TRUE(RestoreWindowPlacement(&second, "Adressverwaltung"));
-  EXPECT_EQ(second.geometry(), QRect(200, 150, 900, 700));
+  EXPECT_EQ(second.geometry(), QRect(200, 150, 500, 400));
 }
 
 }  // namespace

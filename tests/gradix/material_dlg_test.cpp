@@ -201,7 +201,8 @@ TEST_F(MaterialDlgTest, EveryCloseKeepsTheRectangleAndTheMaterialsColumnWidths) 
   Find<QTabWidget>("1051")->setCurrentIndex(1);
   EXPECT_EQ(dialog_->Physik()->columnWidth(3), 77) << "the pages share their widths";
   dialog_->Physik()->setColumnWidth(0, 123);
-  dialog_->setGeometry(20, 30, 750, 550);
+  // Where the dialog fits whole with the title bar the programs assume.
+  dialog_->setGeometry(20, 50, 750, 550);
   QTest::mouseClick(Find<QPushButton>("2"), Qt::LeftButton);
 
   const std::string key = SpaltenbreitenSchluessel(sand_.GetPath());
@@ -209,13 +210,13 @@ TEST_F(MaterialDlgTest, EveryCloseKeepsTheRectangleAndTheMaterialsColumnWidths) 
   const std::string breiten = app_.spaltenbreiten[key];
   EXPECT_EQ(breiten.substr(0, 4), "123;") << breiten;
   EXPECT_NE(ReadBytes(SpaltenbreitenPfad(app_.dataPath)).find(key + "=" + breiten + "\r\n"), std::string::npos);
-  EXPECT_EQ(CRegValue(CMaterialDlg::kRechteckPfad).Value(), "20 30 770 580");
-  EXPECT_EQ(platform::OpenSettings()->value("gradix/dlgpos1").toString(), "20 30 770 580");
+  EXPECT_EQ(CRegValue(CMaterialDlg::kRechteckPfad).Value(), "20 50 770 600");
+  EXPECT_EQ(platform::OpenSettings()->value("gradix/dlgpos1").toString(), "20 50 770 600");
 
   Open(sand_);
   EXPECT_EQ(dialog_->Geometrie()->columnWidth(0), 123);
   EXPECT_EQ(dialog_->Geometrie()->columnWidth(3), 77);
-  EXPECT_EQ(dialog_->geometry().topLeft(), QPoint(20, 30));
+  EXPECT_EQ(dialog_->geometry().topLeft(), QPoint(20, 50));
   dialog_->reject();
 
   // A stored rectangle of 500 pixels or less either way is not taken.

@@ -523,7 +523,8 @@ const std::vector<Window>& EveryWindowTable() {
   return windows;
 }
 
-void ShowAsTheProgramsDo(QWidget& window, const std::function<void()>& inspect) {
+void ShowAsTheProgramsDo(QWidget& window, const std::function<void()>& inspect,
+                         const std::function<void(QWidget&)>& open) {
   if (auto* dialog = qobject_cast<QDialog*>(&window)) {
     QTimer::singleShot(0, dialog, [&] {
       inspect();
@@ -531,7 +532,10 @@ void ShowAsTheProgramsDo(QWidget& window, const std::function<void()>& inspect) 
     });
     dialog->exec();
   } else {
-    window.show();
+    if (open)
+      open(window);
+    else
+      window.show();
     inspect();
     window.close();
   }

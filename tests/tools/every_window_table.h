@@ -90,5 +90,7 @@ const std::vector<Window>& EveryWindowTable();
 
 // Shows the window as the programs show it (a dialog modally, through exec:
 // some dialogs start there), runs `inspect` while it is open and closes it
-// (a dialog with Rejected).
-void ShowAsTheProgramsDo(QWidget& window, const std::function<void()>& inspect);
+// (a dialog with Rejected). A window that is no dialog is shown by `open`
+// where the program opens it in its own way (a main window's activation).
+void ShowAsTheProgramsDo(QWidget& window, const std::function<void()>& inspect,
+                         const std::function<void(QWidget&)>& open = nullptr);

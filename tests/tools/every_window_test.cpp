@@ -6,11 +6,13 @@
 // font that has it. The windows are the rows of EveryWindowTable(); the checks are in
 // window_checks.cpp.
 //
-// The screen is the offscreen platform's, set by the environment before the
-// application starts (CMakeLists.txt runs the test on several):
+// The screen is set by the environment before the application starts
+// (tests/support/test_screen.h; CMakeLists.txt runs the test on several, and
+// once on a real X server with a window manager):
 //   GRAVIMO_SCREEN        the logical size, "1366x768" unless given
 //   QT_SCALE_FACTOR       the scale; the screen has as many more pixels
 //   GRAVIMO_SCREEN_PANEL  a panel of this height at the bottom
+//   GRAVIMO_SCREEN_X      "1": on a real X server (skipped without one)
 //   GRAVIMO_SYMBOL_FONT   the family "Symbol" must resolve to (a run with a
 //                         font configuration of its own)
 // With GRAVIMO_SCREENSHOTS=<folder> each window is also written there as
@@ -27,7 +29,6 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -42,8 +43,8 @@
 #include "common/ui/dialog_helpers.h"
 #include "common/ui/multi_static.h"
 #include "common/ui/screen_fit.h"
+#include "tests/support/test_screen.h"
 #include "tests/tools/every_window_table.h"
-#include "tests/tools/test_screen.h"
 #include "tests/tools/window_checks.h"
 #include "werke/ui/werke_dlg.h"
 #include "werke/ui/werke_list_ctrl.h"
@@ -51,10 +52,11 @@
 namespace {
 
 void SetUpScreen() {
+  if (!XDesktopMissing().empty()) GTEST_SKIP() << XDesktopMissing();
   InstallScreenFit();
   ASSERT_TRUE(TestScreenSet());
   ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(QPoint(0, 0), LogicalScreen()));
-  SetScreenReserve(QMargins(0, 0, 0, qEnvironmentVariableIntValue("GRAVIMO_SCREEN_PANEL")));
+  ReserveTestScreenPanel();
   const QString symbol = qEnvironmentVariable("GRAVIMO_SYMBOL_FONT");
   // Its name may carry the foundry: "Standard Symbols PS [URW ]".
   const QString family = QFontInfo(QFont("Symbol")).family();
@@ -68,8 +70,14 @@ void SetUpScreen() {
 void Settle(QWidget& window) {
   EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
   QTest::qWait(20);
+  // On a real desktop the window manager frames the window after it is
+  // shown, and the screen fit corrects it once more with that frame.
   (void)QTest::qWaitFor(
-      [&] { return AvailableScreenArea(&window).contains(window.geometry() + WindowFrameMargins(&window)); }, 500);
+      [&] {
+        return IsSettledOnScreen(&window) &&
+               AvailableScreenArea(&window).contains(window.geometry() + WindowFrameMargins(&window));
+      },
+      2000);
 }
 
 std::string Lines(const std::vector<std::string>& problems) {
@@ -98,18 +106,7 @@ TEST_P(EveryWindow, LiesOnTheScreenAndShowsItsTextsWhole) {
     problems = WindowProblems(*window, row.freeColumns);
     SaveScreenshot(*window, row.name);
   };
-  if (auto* dialog = qobject_cast<QDialog*>(window.get())) {
-    // Through exec, as the programs open it (some dialogs start there).
-    QTimer::singleShot(0, dialog, [&] {
-      inspect();
-      dialog->done(QDialog::Rejected);
-    });
-    dialog->exec();
-  } else {
-    window->show();
-    inspect();
-    window->close();
-  }
+  ShowAsTheProgramsDo(*window, inspect);
   EXPECT_TRUE(shown) << row.name << " did not open";
   EXPECT_TRUE(problems.empty()) << row.name << ":" << Lines(problems);
   EXPECT_TRUE(messages_.Empty()) << row.name << ": " << (messages_.Empty() ? "" : messages_.Texts()[0]);

@@ -1,0 +1,25 @@
+#pragma once
+// A desktop of the test program's own on a real X server, for window tests
+// that a real window manager must see: an Xvfb server on a display it finds
+// free, open only to the holder of a cookie made for it, with openbox as the
+// window manager, whose margins keep a panel free at the bottom of the screen
+// (the work area the programs are told). Both end with the test program (also
+// when it crashes). Call it before the application is made: it points the
+// environment (DISPLAY, XAUTHORITY) at the desktop.
+#include <string>
+
+namespace testing_support {
+
+struct XDesktopScreen {
+  int width = 1920;  // pixels
+  int height = 1080;
+  int panel = 0;  // pixels the window manager keeps free at the bottom
+};
+
+// Starts the server and the window manager and waits until the window manager
+// has published the work area. False, with the reason in `why`, where the
+// machine has no Xvfb or openbox (Debian packages xvfb and openbox,
+// tools/setup.sh installs them) or they did not come up within a minute.
+bool StartXDesktop(const XDesktopScreen& screen, std::string& why);
+
+}  // namespace testing_support

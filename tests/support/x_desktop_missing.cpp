@@ -1,0 +1,11 @@
+// StartXDesktop of a build without xcb's headers (libxcb1-dev).
+#include "tests/support/x_desktop.h"
+
+namespace testing_support {
+
+bool StartXDesktop(const XDesktopScreen&, std::string& why) {
+  why = "no X server with a window manager: the tests were built without xcb (libxcb1-dev)";
+  return false;
+}
+
+}  // namespace testing_support
