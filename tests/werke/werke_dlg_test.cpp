@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTest>
 #include <QThread>
@@ -16,7 +19,10 @@
 
 #include "common/messages.h"
 #include "common/text_literal.h"
+#include "common/ui/column_widths.h"
+#include "common/ui/screen_fit.h"
 #include "common/ui/x_dlg.h"
+#include "platform/cp1252.h"
 #include "platform/qt/settings.h"
 #include "tests/common/desktop_stand_in.h"
 #include "tests/support/temp_dir.h"
@@ -62,6 +68,7 @@ class WerkeDlgTest : public ::testing::Test {
       auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
       if (!menu) return;
       for (const QAction* action : menu->actions()) menus_.push_back(action->text().toStdString());
+      menuPlaces_.push_back(menu->pos());
       menu->close();
     });
     menuWatch->start(10);
@@ -109,8 +116,9 @@ class WerkeDlgTest : public ::testing::Test {
   CWerkeApp app_;
   MessageCapture messages_;
   std::unique_ptr<CWerkeDlg> dialog_;
-  // The entries of the menus the window opened.
+  // The entries of the menus the window opened, and where each opened.
   std::vector<std::string> menus_;
+  std::vector<QPoint> menuPlaces_;
 };
 
 TEST_F(WerkeDlgTest, ButtonsTitleAndSelectionFollowTheView) {
@@ -250,6 +258,24 @@ TEST_F(WerkeDlgTest, ARightDoubleClickOpensThePlantFileOnTheDesktop) {
   EXPECT_EQ(desktop.WaitForCalls(), Plant("#1.veri.DELETED") + "\n--\n");
 }
 
+// A desktop that cannot open the plant file: the message names the plant
+// file and the text editor it lacks, not a PDF viewer.
+TEST_F(WerkeDlgTest, APlantFileTheDesktopCannotOpenIsToldAsAPlantFile) {
+  AddPlant("#1.veri", "NAME=Kieswerk Nord\r\n");
+  DesktopStandIn desktop;
+  qputenv("GRAVIMO_RECORD_EXIT", "3");  // xdg-open: no program takes the file
+  messages_.QueueAnswer(MsgAnswer::No);
+  Open();
+  DoubleClickRow(0, Qt::RightButton);
+  const bool told = DesktopStandIn::WaitForMessages(messages_, 1);
+  qunsetenv("GRAVIMO_RECORD_EXIT");
+  ASSERT_TRUE(told);
+  const std::string text = platform::Cp1252ToUtf8(messages_.Texts()[0]);
+  EXPECT_TRUE(text.starts_with("Die Datei \"#1.veri\" konnte nicht geöffnet werden")) << text;
+  EXPECT_NE(text.find("Texteditor"), std::string::npos) << text;
+  EXPECT_EQ(text.find("PDF"), std::string::npos) << text;
+}
+
 // One right click on a plant keeps the window's menu, shown once the time for
 // a double click has passed; a right double click opens the plant file and
 // no menu.
@@ -278,6 +304,97 @@ TEST_F(WerkeDlgTest, ARightClickShowsTheMenuARightDoubleClickOpensTheFile) {
     if (!c.menus.empty()) (void)QTest::qWaitFor([&] { return !menus_.empty(); }, 5000);
     EXPECT_EQ(menus_, c.menus) << c.what;
     EXPECT_EQ(desktop.RecordedAfterPause(), c.opened) << c.what;
+  }
+}
+
+// What the window sends the focused widget for the menu key: a keyboard
+// context-menu event where the widget tells input methods its cursor is (a
+// list: its current cell, in the coordinates of the rows' viewport).
+void PressMenuKey(QWidget* focus) {
+  const QRect cursor = focus->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+  const QPoint at = cursor.isValid() ? cursor.center() : QPoint(focus->width() / 2, focus->height() / 2);
+  QContextMenuEvent event(QContextMenuEvent::Keyboard, at, focus->mapToGlobal(at));
+  QApplication::sendEvent(focus, &event);
+}
+
+// The menu key opens the window's menu at once at the current row, below
+// the header, wherever the row stands.
+TEST_F(WerkeDlgTest, TheMenuKeyOpensTheMenuAtTheCurrentRow) {
+  for (int plant = 1; plant <= 12; ++plant)
+    AddPlant("#" + std::to_string(plant) + ".veri", "NAME=Kieswerk " + std::to_string(100 + plant) + "\r\n");
+  Open();
+  dialog_->resize(dialog_->width(), dialog_->minimumSizeHint().height() + 4 * List()->sizeHintForRow(0));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog_.get()));
+  struct Case {
+    const char* what;
+    int row;
+  };
+  const Case cases[] = {{"the first row", 0}, {"the third row", 2}, {"the last row, scrolled to", 11}};
+  for (const Case& c : cases) {
+    menus_.clear();
+    menuPlaces_.clear();
+    List()->SelectRow(List()->SourceRow(c.row));
+    List()->setFocus();
+    PressMenuKey(List());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !menuPlaces_.empty(); }, 5000)) << c.what;
+    EXPECT_EQ(menus_, (std::vector<std::string>{"Inf&o \u00fcber Gravimo"})) << c.what;
+    const QModelIndex index = List()->model()->index(c.row, 1);
+    const QRect row(List()->viewport()->mapToGlobal(List()->visualRect(index).topLeft()),
+                    List()->visualRect(index).size());
+    const QRect header(List()->header()->mapToGlobal(QPoint()), List()->header()->size());
+    EXPECT_GT(menuPlaces_[0].y(), header.bottom()) << c.what << ": over the header";
+    EXPECT_GE(menuPlaces_[0].y(), row.top()) << c.what;
+    EXPECT_LE(menuPlaces_[0].y(), row.bottom() + 1) << c.what;
+    EXPECT_TRUE(List()->viewport()->rect().contains(List()->visualRect(index))) << c.what << ": scrolled to";
+  }
+}
+
+// A start after a plant with a longer place came: the stored window, too
+// narrow for the columns with their entries whole, is widened where the
+// screen has room, from its stored left edge (moved left where its right
+// edge would leave the screen), so that "Ag.-Ort" shows the place whole; a
+// window stored wide enough keeps its place.
+TEST_F(WerkeDlgTest, AStoredWidthThatCutsAColumnIsWidenedWhereTheScreenHasRoom) {
+  AddPlant("#1.veri",
+           "NAME=Kieswerk S\xFC"
+           "d\r\nAUFTRAGGEBERADRESSE=4711|Tiefbau Huber|Industriestr. 12|84100|Niederaichbach|1\r\n");
+  // The widths of a start that knew only plants in short places.
+  platform::OpenSettings()->setValue("VeriDialog/Spalteninfo", "20;100;130;60;50;80;80;");
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  const QMargins frame = kAssumedWindowFrame;
+  struct Case {
+    const char* what;
+    QRect stored;
+    bool widened;
+  };
+  const Case cases[] = {
+      {"stored narrow at the left", {area.left() + 20, 60, 300, 400}, true},
+      {"stored narrow at the right edge", {area.right() - frame.right() - 300, 60, 300, 400}, true},
+      {"stored wide enough", {area.left() + frame.left(), 60, area.width() - frame.left() - frame.right(), 400}, false},
+  };
+  for (const Case& c : cases) {
+    platform::OpenSettings()->setValue("WinPos/WerkeMain", QString("1920,%1,%2,%3,%4,0")
+                                                               .arg(c.stored.left())
+                                                               .arg(c.stored.top())
+                                                               .arg(c.stored.width())
+                                                               .arg(c.stored.height()));
+    Open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog_.get()));
+    const QRect opened = dialog_->geometry();
+    EXPECT_LE(CellWidthNeeded(List(), List()->model()->index(0, 3)), List()->header()->sectionSize(3))
+        << c.what << ": \"Ag.-Ort\" cuts the place";
+    EXPECT_TRUE(area.contains(opened + frame)) << c.what;
+    if (!c.widened) {
+      EXPECT_EQ(opened, c.stored) << c.what;
+    } else {
+      EXPECT_GT(opened.width(), c.stored.width()) << c.what;
+      EXPECT_EQ(opened.top(), c.stored.top()) << c.what;
+      // From the stored left edge, or moved left just as far as needed.
+      if (opened.left() != c.stored.left()) {
+        EXPECT_EQ(opened.right() + frame.right(), area.right()) << c.what;
+      }
+    }
+    dialog_.reset();
   }
 }
 

@@ -87,9 +87,14 @@ CWerkeDlg::CWerkeDlg(const CGravimoApp& app, QWidget* parent)
   if (model.Count() > 0) list_->SelectRow(list_->SourceRow(0));
   // Wide enough for the columns with their entries whole and the buttons,
   // where the screen allows; the list gives its room to the cut columns.
-  ResizeOnScreen(this, {WidthForWholeColumns(list_) + layout->sizeHint().width() - list_->sizeHint().width(),
-                        FontSize(this, 0, 28).height()});
-  RestoreWindowPlacement(this, kPlacementKey);
+  const int wholeWidth = WidthForWholeColumns(list_) + layout->sizeHint().width() - list_->sizeHint().width();
+  ResizeOnScreen(this, {wholeWidth, FontSize(this, 0, 28).height()});
+  // The place of the last start. A width stored narrower cuts a column (a
+  // plant with a longer place came since): widened where the screen has
+  // room, from the stored left edge (moved left where the right one would
+  // leave the screen).
+  if (RestoreWindowPlacement(this, kPlacementKey) && width() < wholeWidth)
+    PlaceOnScreen(this, QRect(geometry().topLeft(), QSize(wholeWidth, height())));
   GiveRoomToCutColumns(list_);
   SetAnsicht();
 }

@@ -139,13 +139,21 @@ void CWerkeListCtrl::keyPressEvent(QKeyEvent* event) {
 }
 
 void CWerkeListCtrl::contextMenuEvent(QContextMenuEvent* event) {
-  if (event->reason() != QContextMenuEvent::Mouse) {
-    event->ignore();
+  event->accept();
+  if (event->reason() == QContextMenuEvent::Mouse) {
+    menuAt_ = event->globalPos();
+    menuPending_->start(QApplication::doubleClickInterval());
     return;
   }
-  event->accept();
-  menuAt_ = event->globalPos();
-  menuPending_->start(QApplication::doubleClickInterval());
+  // The menu key: at once, below the start of the current row (the event's
+  // own place is the row's in the list's viewport, which lies below the
+  // header); at the top of the rows without one.
+  const QModelIndex current = currentIndex();
+  if (current.isValid()) scrollTo(current);
+  const QRect row = visualRect(current);
+  const QPoint at = row.isValid() ? QPoint(std::clamp(row.left(), 0, viewport()->width() - 1), row.bottom()) : QPoint();
+  menuAt_ = viewport()->mapToGlobal(at);
+  ShowWindowMenu();
 }
 
 void CWerkeListCtrl::ShowWindowMenu() {

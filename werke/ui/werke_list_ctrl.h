@@ -68,7 +68,7 @@ class CWerkeListCtrl : public CPersListCtrl {
  protected:
   // A right click's menu (the window's) waits for the double-click time: a
   // second press makes the click a right double click, which opens the plant
-  // file instead. The menu key opens it at once.
+  // file instead. The menu key opens it at once, at the current row.
   void contextMenuEvent(QContextMenuEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
