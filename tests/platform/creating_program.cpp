@@ -30,7 +30,8 @@ int main(int argc, char** argv) {
     return noRename && noLink ? 0 : 1;
   }
   if (argc < 4) return 2;
-  if (mode == "once") return platform::CreateFileExclusively(folder + "/" + argv[3], std::string(64 * 1024, 'n')) ? 0 : 1;
+  if (mode == "once")
+    return platform::CreateFileExclusively(folder + "/" + argv[3], std::string(64 * 1024, 'n')) ? 0 : 1;
   if (mode != "create") return 2;
   const std::string bytes(64 * 1024, 'n');
   // Unflushed, as the demo generator writes: the moments between the steps

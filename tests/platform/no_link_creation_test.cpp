@@ -70,8 +70,9 @@ TEST(FileIo, CreationsKilledWithoutLinksLeaveNoEmptyFileAfterTheNextCreation) {
   int placeholders = 0;
   constexpr int kKills = 120;
   for (int kill = 0; kill < kKills; ++kill) {
-    ASSERT_TRUE(testing_support::KillAfterFirstFile(
-        kill, [&](int told) { return StartWithoutLinks({"create", dir.str(), std::to_string(kill)}, told); }));
+    ASSERT_TRUE(testing_support::KillAfterFirstFile(kill, [&](int told) {
+      return StartWithoutLinks({"create", dir.str(), std::to_string(kill)}, told);
+    }));
     for (const auto& entry : fs::directory_iterator(dir.path()))
       if (entry.path().extension() == ".dat" && IsPlaceholder(entry.path())) ++placeholders;
   }
@@ -101,9 +102,9 @@ TEST(FileIo, WhatACreationKilledWithoutLinksLeftGoesBeforeTheNextCreation) {
     bool namedByLeftover;  // a leftover temporary file names it
     bool stays;
   };
-  for (const Case& c : {Case{"placeholder of a killed creation", 0, true, false},
-                        Case{"an empty data file", 0644, true, true},
-                        Case{"an empty file without permissions nobody names", 0, false, true}}) {
+  for (const Case& c :
+       {Case{"placeholder of a killed creation", 0, true, false}, Case{"an empty data file", 0644, true, true},
+        Case{"an empty file without permissions nobody names", 0, false, true}}) {
     for (const std::string next : {"x.dat", "y.dat"}) {
       SCOPED_TRACE(std::string(c.what) + ", next creation " + next);
       TempDir dir;
