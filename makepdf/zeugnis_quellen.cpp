@@ -6,11 +6,13 @@
 #include <optional>
 #include <system_error>
 
+#include "common/parallel.h"
 #include "common/plain_file_name.h"
 #include "common/record_string.h"
 #include "common/text_literal.h"
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
+#include "platform/file_stamp.h"
 #include "platform/file_system.h"
 #include "veri/reports/zeugnis_einstellungen.h"
 #include "veri/specs/system_daten.h"
@@ -36,6 +38,20 @@ std::string Dateinamen(const std::vector<std::string>& names) {
 
 }  // namespace
 
+namespace {
+
+// One look at a file of the lab-number folder, taken side by side with the
+// looks at the files around it.
+struct Blick {
+  bool bekannt = false;  // the cache knows it not to hold a number looked for
+  bool gelesen = false;
+  platform::FileStamp stamp;  // of the file read
+  LaborNrKopf kopf;
+  std::string bytes;  // of a file of the plant holding a number looked for
+};
+
+}  // namespace
+
 ZeugnisLaborNummern LoadZeugnisLaborNummern(const std::string& dataPath, const std::string& plantId,
                                             const std::vector<std::string>& wanted, const VorschriftListe& katalog,
                                             const std::string& cacheFolder) {
@@ -51,60 +67,83 @@ ZeugnisLaborNummern LoadZeugnisLaborNummern(const std::string& dataPath, const s
   if (!ReadLaborNrIndex(indexPath, names)) names.clear();
   CLaborNrCache cache(cacheFolder, indexPath);
   cache.Load();
-  LaborNrOrdner ordner = ReadLaborNrOrdner(folder, LaborNrIndexName(indexPath), names);
+  const platform::OpenFolder offen(folder);
   CLaborNrZuordnung zuordnung(plantId, WerkBekannt(dataPath));
   // Files of the index that are there but could not be read: the number
   // each held, as far as known.
   std::vector<std::pair<std::string, std::string>> unlesbar;
 
-  // The next file in the plant's order, as `veri` takes it. A file whose
-  // plant field and number the cache knows is read only when it holds a
-  // number looked for.
-  std::string bytes;
-  auto take = [&](const std::string& name, unsigned long long id, bool imIndex) {
-    LaborNrKopf kopf;
-    bool lesbar = true, gelesen = false;
-    const std::optional<LaborNrKopf> bekannt = cache.Find(name, id);
-    if (bekannt && (bekannt->veriId != plantId || !open.contains(bekannt->nummer))) {
-      kopf = *bekannt;
-    } else if (ordner.gelesen && id == 0) {
-      lesbar = false;  // the folder has no such file
-    } else if (platform::ReadFileBytes(folder + "/" + name, bytes)) {
-      gelesen = true;
-      kopf = ReadLaborNrKopf(bytes);
-      cache.Merke(name, id, kopf);
-    } else {
-      lesbar = false;
+  // A look at a file: one the cache knows, by the stamp it has now, not to
+  // hold a number looked for is not read. Only reads what it is given, so
+  // that the looks run side by side.
+  auto schaue = [&](std::string_view name, Blick& blick) {
+    CLaborNrCache::Eintrag eintrag;
+    if (const std::optional<platform::FileStamp> stamp = offen.StampOf(name);
+        stamp && cache.Kennt(name, *stamp, eintrag) && !(eintrag.veriId == plantId && open.contains(eintrag.nummer))) {
+      blick.bekannt = true;
+      return;
     }
-    const LaborNrArt art = zuordnung.Ordne(name, lesbar ? &kopf : nullptr);
-    if (art == LaborNrArt::Nummer && gelesen) {
-      auto it = open.find(kopf.nummer);
+    thread_local std::string bytes;
+    if (!platform::ReadFileInto(folder + "/" + std::string(name), bytes, blick.stamp)) return;
+    blick.gelesen = true;
+    blick.kopf = ReadLaborNrKopf(bytes);
+    if (blick.kopf.veriId == plantId && open.contains(blick.kopf.nummer)) blick.bytes = bytes;
+  };
+  // The file next in the plant's order, as `veri` takes it: the first file
+  // of a number is the number's. What was read of it is remembered, but
+  // never that a file of the index was damaged or without a number: the
+  // report tells those as unreadable, and only a reading tells them mended.
+  auto nimm = [&](std::string_view name, Blick& blick, bool imIndex) {
+    if (blick.bekannt) return;
+    const std::string path = folder + "/" + std::string(name);
+    LaborNrArt art = zuordnung.Ordne(name, blick.gelesen ? &blick.kopf : nullptr);
+    if (art == LaborNrArt::Unlesbar) art = UnlesbarOderFehlt(path);
+    if (blick.gelesen &&
+        (!imIndex || art == LaborNrArt::Nummer || art == LaborNrArt::Doppelt || art == LaborNrArt::Fremd))
+      cache.Merke(name, blick.stamp, blick.kopf);
+    if (art == LaborNrArt::Nummer && !blick.bytes.empty()) {
+      auto it = open.find(blick.kopf.nummer);
       if (it == open.end()) return;
       auto record = std::make_unique<CLaborNr>();
-      if (!record->ParseFileBytes(bytes, plantId, katalog)) return;
-      record->SetPath(folder + "/" + name);
+      if (!record->ParseFileBytes(blick.bytes, plantId, katalog)) return;
+      record->SetPath(path);
       for (size_t k = 0; k < it->second.size(); ++k)
         found.laborNr[it->second[k]] =
             k == 0 ? std::move(record) : std::make_unique<CLaborNr>(*found.laborNr[it->second[0]]);
       open.erase(it);
-    } else if (imIndex && (art == LaborNrArt::Beschaedigt || (art == LaborNrArt::Unlesbar && id != 0))) {
-      unlesbar.emplace_back(name, kopf.nummer);
+    } else if (imIndex && (art == LaborNrArt::Beschaedigt || art == LaborNrArt::Unlesbar)) {
+      unlesbar.emplace_back(std::string(name), blick.kopf.nummer);
     }
   };
-  for (size_t i = 0; i < names.size() && !open.empty(); ++i) take(names[i], ordner.ids[i], true);
-  // A number the index does not lead to may be in a file no index names
-  // (cut off from the index by a crash while `veri` ran).
-  if (!open.empty()) {
-    // Files known to be nobody's or another plant's are passed over, as
-    // `veri` passes them over.
-    FindUngelistete(
-        ordner, [&](std::string_view name, unsigned long long id) { return cache.NichtDesWerks(name, id, plantId); });
-    for (size_t f : ordner.ungelistet) {
-      if (open.empty()) break;
-      take(std::string(ordner.Name(f)), ordner.Id(f), false);
+  // The files in the plant's order, a stretch at a time, each stretch four
+  // times the one before: a report of the oldest numbers looks at the
+  // first files only, one of the newest at all of them, side by side.
+  auto gehe = [&](size_t count, const std::function<std::string_view(size_t)>& nameAt, bool imIndex) {
+    std::vector<Blick> blicke;
+    for (size_t from = 0, length = 256; from < count && !open.empty(); from += length, length *= 4) {
+      const size_t to = std::min(count, from + length);
+      blicke.assign(to - from, Blick());
+      ForEachIndex(to - from, ThreadsFor(to - from, 1024), [&](size_t k) { schaue(nameAt(from + k), blicke[k]); });
+      for (size_t i = from; i < to && !open.empty(); ++i) nimm(nameAt(i), blicke[i - from], imIndex);
     }
+  };
+  gehe(
+      names.size(), [&](size_t i) -> std::string_view { return names[i]; }, true);
+  // A number the index does not lead to may be in a file no index names
+  // (cut off from the index by a crash while `veri` ran): those files are
+  // looked at before the number is said to be missing.
+  std::optional<LaborNrOrdner> ordner;
+  if (!open.empty()) {
+    const LaborNrVorwissen vorwissen{BekannteLaborNrIndexe(dataPath, LaborNrIndexName(indexPath))};
+    ordner = ReadLaborNrOrdner(folder, LaborNrIndexName(indexPath), names, &vorwissen);
+    FindUngelistete(*ordner);
+    gehe(
+        ordner->ungelistet.size(), [&](size_t j) { return ordner->Name(ordner->ungelistet[j]); }, false);
   }
-  cache.SaveIfChanged([&](std::string_view name, unsigned long long id) { return ordner.Besteht(name, id); });
+  // Without a listing every entry may still be of a file there.
+  cache.SaveIfChanged([&](std::string_view name, const platform::FileStamp& stamp) {
+    return !ordner || ordner->Besteht(name, stamp.inode);
+  });
 
   // A number not found is named with what kept it out.
   for (const auto& [nummer, places] : open) {

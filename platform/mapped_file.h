@@ -22,10 +22,15 @@ class MappedFile {
   // when it cannot be opened or mapped. What is found at the name and is no
   // file (a pipe, a folder) is not waited on.
   bool Open(const std::filesystem::path& path);
+  // The same for a file only the user may have written: a link at the name
+  // is not followed, and a file of another user or one that others may
+  // write into is not taken (false, no bytes): it could say anything.
+  bool OpenOwn(const std::filesystem::path& path);
   std::string_view Bytes() const { return {static_cast<const char*>(data_), size_}; }
 
  private:
   void Close();
+  bool Map(int fd, bool own);
 
   void* data_ = nullptr;
   size_t size_ = 0;
