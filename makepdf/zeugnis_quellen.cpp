@@ -141,9 +141,7 @@ ZeugnisLaborNummern LoadZeugnisLaborNummern(const std::string& dataPath, const s
         ordner->ungelistet.size(), [&](size_t j) { return ordner->Name(ordner->ungelistet[j]); }, false);
   }
   // Without a listing every entry may still be of a file there.
-  cache.SaveIfChanged([&](std::string_view name, const platform::FileStamp& stamp) {
-    return !ordner || ordner->Besteht(name, stamp.inode);
-  });
+  cache.SaveIfChanged([&](std::string_view name, const platform::FileStamp&) { return !ordner || ordner->Hat(name); });
 
   // A number not found is named with what kept it out.
   for (const auto& [nummer, places] : open) {

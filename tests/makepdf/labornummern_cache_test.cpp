@@ -346,10 +346,10 @@ TEST(LaborNrOrdner, PlacesTheSameFilesWhateverItKnowsBeforehand) {
     EXPECT_EQ(ordner.ids, ids);
     EXPECT_EQ(std::count(ids.begin(), ids.end(), 0ull), 0) << "every file of the index listed";
     for (size_t u : ordner.ungelistet) {
-      EXPECT_TRUE(ordner.Besteht(ordner.Name(u), ordner.Id(u)));
-      EXPECT_FALSE(ordner.Besteht(ordner.Name(u), ordner.Id(u) + 1)) << "another file under the name";
+      EXPECT_TRUE(ordner.Hat(ordner.Name(u)));
     }
-    EXPECT_TRUE(ordner.Besteht(werk.names[2], ids[2]));
+    EXPECT_TRUE(ordner.Hat(werk.names[2]));
+    EXPECT_FALSE(ordner.Hat("#991231235959.labnr"));
   }
 }
 

@@ -98,8 +98,7 @@ struct Ordner {
                             "\r\n");
     ZeugnisQuellen quellen;
     std::string fehler;
-    EXPECT_TRUE(LoadZeugnisQuellen(f.data, f.install + "/#systemdaten", zeugnis, "0004", quellen, fehler,
-                                   cacheFolder))
+    EXPECT_TRUE(LoadZeugnisQuellen(f.data, f.install + "/#systemdaten", zeugnis, "0004", quellen, fehler, cacheFolder))
         << fehler;
     std::vector<std::string> found;
     for (const auto& record : quellen.laborNr) {
@@ -129,10 +128,10 @@ enum class Vorher { KeinCache, Start, Bericht };
 struct Fall {
   const char* name;
   const char* what;
-  std::function<void(Ordner&)> vorher;   // the folder before the earlier run
-  std::function<void(Ordner&)> aendern;  // the change after it
-  std::function<std::vector<std::string>(const Ordner&)> liste;  // the numbers veri lists
-  std::vector<std::string> gefragt;                              // the report's numbers
+  std::function<void(Ordner&)> vorher;                             // the folder before the earlier run
+  std::function<void(Ordner&)> aendern;                            // the change after it
+  std::function<std::vector<std::string>(const Ordner&)> liste;    // the numbers veri lists
+  std::vector<std::string> gefragt;                                // the report's numbers
   std::function<std::vector<std::string>(const Ordner&)> bericht;  // the file of each, "-" none
 
   friend void PrintTo(const Fall& fall, std::ostream* os) { *os << fall.what; }
@@ -151,11 +150,17 @@ constexpr const char* kUngelistet = "#240101000001.labnr";
 
 std::vector<Fall> Faelle() {
   return {
-      {"UnlistedEmptyCompletedInPlace", "an unlisted file empty, then completed in place", [](Ordner& o) { o.InPlace(kUngelistet, ""); },
+      {"UnlistedEmptyCompletedInPlace",
+       "an unlisted file empty, then completed in place",
+       [](Ordner& o) { o.InPlace(kUngelistet, ""); },
        [](Ordner& o) { o.InPlace(kUngelistet, o.Bytes("23-101")); },
-       [](const Ordner&) { return Mit(kEigene, "23-101"); }, {"23-101", "23-002"},
-       [](const Ordner& o) { return std::vector<std::string>{kUngelistet, o.names[1]}; }},
-      {"UnlistedMisspeltRepairedInPlace", "an unlisted file with a misspelt plant field, repaired in place",
+       [](const Ordner&) { return Mit(kEigene, "23-101"); },
+       {"23-101", "23-002"},
+       [](const Ordner& o) {
+         return std::vector<std::string>{kUngelistet, o.names[1]};
+       }},
+      {"UnlistedMisspeltRepairedInPlace",
+       "an unlisted file with a misspelt plant field, repaired in place",
        [](Ordner& o) {
          std::string bytes = o.Bytes("23-102");
          bytes.replace(bytes.find("VERI_ID="), 8, "VERI-ID=");
@@ -166,24 +171,31 @@ std::vector<Fall> Faelle() {
          testing_support::WaitPastChangeTime(o.Datei(kUngelistet));
          o.InPlace(kUngelistet, o.Bytes("23-102"));
        },
-       [](const Ordner&) { return Mit(kEigene, "23-102"); }, {"23-102"},
+       [](const Ordner&) { return Mit(kEigene, "23-102"); },
+       {"23-102"},
        [](const Ordner&) { return std::vector<std::string>{kUngelistet}; }},
-      {"ListedEmptyCompletedInPlace", "a listed file empty while the earlier run read it, then completed in place",
+      {"ListedEmptyCompletedInPlace",
+       "a listed file empty while the earlier run read it, then completed in place",
        [](Ordner& o) {
          o.vorher = ReadBytes(o.Datei(o.names[2]));
          o.InPlace(o.names[2], "");
        },
        [](Ordner& o) { o.InPlace(o.names[2], o.vorher); },
-       [](const Ordner&) { return kEigene; }, {"23-003"},
+       [](const Ordner&) { return kEigene; },
+       {"23-003"},
        [](const Ordner& o) { return std::vector<std::string>{o.names[2]}; }},
-      {"ListedRenumberedInPlace", "a listed file rewritten in place to another number", [](Ordner&) {},
+      {"ListedRenumberedInPlace",
+       "a listed file rewritten in place to another number",
+       [](Ordner&) {},
        [](Ordner& o) {
          testing_support::WaitPastChangeTime(o.Datei(o.names[3]));
          o.InPlace(o.names[3], o.Bytes("23-104", 3));
        },
-       [](const Ordner&) { return Mit(kEigene, "23-104", "23-004"); }, {"23-104"},
+       [](const Ordner&) { return Mit(kEigene, "23-104", "23-004"); },
+       {"23-104"},
        [](const Ordner& o) { return std::vector<std::string>{o.names[3]}; }},
-      {"RemovedAndMadeAnewWithItsInode", "a file removed and a new one made under its name with its inode",
+      {"RemovedAndMadeAnewWithItsInode",
+       "a file removed and a new one made under its name with its inode",
        [](Ordner&) {},
        [](Ordner& o) {
          // The other plant's file becomes a number of the plant. Should the
@@ -202,9 +214,11 @@ std::vector<Fall> Faelle() {
          cache.Merke(name, {neu->inode, alt->size, alt->ctimeNs}, kopf);
          cache.SaveIfChanged([](std::string_view, const platform::FileStamp&) { return true; });
        },
-       [](const Ordner&) { return Mit(kEigene, "23-105"); }, {"23-105"},
+       [](const Ordner&) { return Mit(kEigene, "23-105"); },
+       {"23-105"},
        [](const Ordner& o) { return std::vector<std::string>{o.fremde[0]}; }},
-      {"EntryWrittenByHand", "a cache entry written by hand naming files of the plant another plant's",
+      {"EntryWrittenByHand",
+       "a cache entry written by hand naming files of the plant another plant's",
        [](Ordner& o) { o.InPlace(kUngelistet, o.Bytes("23-106")); },
        [](Ordner& o) {
          std::string text = ReadBytes(CLaborNrCache(o.cache, o.f.LaborNrIndex()).Path());
@@ -217,8 +231,11 @@ std::vector<Fall> Faelle() {
          fs::create_directories(o.cache);
          WriteBytes(CLaborNrCache(o.cache, o.f.LaborNrIndex()).Path(), text);
        },
-       [](const Ordner&) { return Mit(kEigene, "23-106"); }, {"23-106", "23-006"},
-       [](const Ordner& o) { return std::vector<std::string>{kUngelistet, o.names[5]}; }},
+       [](const Ordner&) { return Mit(kEigene, "23-106"); },
+       {"23-106", "23-006"},
+       [](const Ordner& o) {
+         return std::vector<std::string>{kUngelistet, o.names[5]};
+       }},
   };
 }
 

@@ -156,14 +156,12 @@ size_t LaborNrOrdner::OhneIndexStelle(std::string_view name) const {
   return ohneIndexNamen_.Find(name, nameOf);
 }
 
-bool LaborNrOrdner::Besteht(std::string_view name, unsigned long long id) const {
-  if (id == 0) return false;
+bool LaborNrOrdner::Hat(std::string_view name) const {
   if (indexNamen_) {
     const size_t i = index_.Find(name, [this](size_t i) -> std::string_view { return (*indexNamen_)[i]; });
-    if (i != NameTable::npos) return ids[i] == id;
+    if (i != NameTable::npos) return ids[i] != 0;
   }
-  const size_t f = OhneIndexStelle(name);
-  return f != NameTable::npos && Id(f) == id;
+  return OhneIndexStelle(name) != NameTable::npos;
 }
 
 void FindUngelistete(LaborNrOrdner& ordner) {

@@ -95,9 +95,9 @@ class LaborNrOrdner {
   std::string_view Name(size_t f) const { return {namen_.data() + ohneIndex_[f].anfang, ohneIndex_[f].laenge}; }
   unsigned long long Id(size_t f) const { return ohneIndex_[f].id; }
 
-  // Whether the listing has the file under the name, as the same file,
-  // among the index's files and those of OhneIndex.
-  bool Besteht(std::string_view name, unsigned long long id) const;
+  // Whether the listing has a file under the name, among the index's files
+  // and those of OhneIndex.
+  bool Hat(std::string_view name) const;
 
  private:
   friend LaborNrOrdner ReadLaborNrOrdner(const std::string&, std::string_view, const std::vector<std::string>&,

@@ -315,8 +315,7 @@ bool CVeriApp::LoadLaborNummern() {
     const std::string name(ordner.Name(zuLesen[j]));
     if (IsNotThePlants(ordne(name, ungelistet[j], false))) cache.Merke(name, ungelistet[j].stamp, ungelistet[j].kopf);
   }
-  cache.SaveIfChanged(
-      [&](std::string_view name, const platform::FileStamp& stamp) { return ordner.Besteht(name, stamp.inode); });
+  cache.SaveIfChanged([&](std::string_view name, const platform::FileStamp&) { return ordner.Hat(name); });
   laborNummernGeladen = true;
   waitBox.reset();
 
