@@ -40,14 +40,18 @@ std::string Dateinamen(const std::vector<std::string>& names) {
 
 namespace {
 
-// One look at a file of the lab-number folder, taken side by side with the
-// looks at the files around it.
-struct Blick {
-  bool bekannt = false;  // the cache knows it not to hold a number looked for
-  bool gelesen = false;
-  platform::FileStamp stamp;  // of the file read
+// A file of the lab-number folder as it was read.
+struct Gelesen {
+  platform::FileStamp stamp;
   LaborNrKopf kopf;
   std::string bytes;  // of a file of the plant holding a number looked for
+};
+
+// One look at a file, taken side by side with the looks at the files around
+// it; small, since most files are only asked after.
+struct Blick {
+  bool bekannt = false;  // the cache knows it not to hold a number looked for
+  std::unique_ptr<Gelesen> gelesen;
 };
 
 }  // namespace
@@ -63,8 +67,9 @@ ZeugnisLaborNummern LoadZeugnisLaborNummern(const std::string& dataPath, const s
 
   const std::string folder = dataPath + "/#daten/#labornummern";
   const std::string indexPath = LaborNrIndexPath(dataPath, plantId);
-  std::vector<std::string> names;
-  if (!ReadLaborNrIndex(indexPath, names)) names.clear();
+  std::string index;
+  std::vector<std::string_view> names;
+  if (!ReadLaborNrIndex(indexPath, index, names)) names.clear();
   CLaborNrCache cache(cacheFolder, indexPath);
   cache.Load();
   const platform::OpenFolder offen(folder);
@@ -84,35 +89,36 @@ ZeugnisLaborNummern LoadZeugnisLaborNummern(const std::string& dataPath, const s
       return;
     }
     thread_local std::string bytes;
-    if (!platform::ReadFileInto(folder + "/" + std::string(name), bytes, blick.stamp)) return;
-    blick.gelesen = true;
-    blick.kopf = ReadLaborNrKopf(bytes);
-    if (blick.kopf.veriId == plantId && open.contains(blick.kopf.nummer)) blick.bytes = bytes;
+    platform::FileStamp stamp;
+    if (!platform::ReadFileInto(folder + "/" + std::string(name), bytes, stamp)) return;
+    blick.gelesen = std::make_unique<Gelesen>(Gelesen{stamp, ReadLaborNrKopf(bytes), {}});
+    const LaborNrKopf& kopf = blick.gelesen->kopf;
+    if (kopf.veriId == plantId && open.contains(kopf.nummer)) blick.gelesen->bytes = bytes;
   };
   // The file next in the plant's order, as `veri` takes it: the first file
   // of a number is the number's. What was read of it is remembered, but
   // never that a file of the index was damaged or without a number: the
   // report tells those as unreadable, and only a reading tells them mended.
-  auto nimm = [&](std::string_view name, Blick& blick, bool imIndex) {
+  auto nimm = [&](std::string_view name, const Blick& blick, bool imIndex) {
     if (blick.bekannt) return;
     const std::string path = folder + "/" + std::string(name);
-    LaborNrArt art = zuordnung.Ordne(name, blick.gelesen ? &blick.kopf : nullptr);
+    const Gelesen* gelesen = blick.gelesen.get();
+    LaborNrArt art = zuordnung.Ordne(name, gelesen ? &gelesen->kopf : nullptr);
     if (art == LaborNrArt::Unlesbar) art = UnlesbarOderFehlt(path);
-    if (blick.gelesen &&
-        (!imIndex || art == LaborNrArt::Nummer || art == LaborNrArt::Doppelt || art == LaborNrArt::Fremd))
-      cache.Merke(name, blick.stamp, blick.kopf);
-    if (art == LaborNrArt::Nummer && !blick.bytes.empty()) {
-      auto it = open.find(blick.kopf.nummer);
+    if (gelesen && (!imIndex || art == LaborNrArt::Nummer || art == LaborNrArt::Doppelt || art == LaborNrArt::Fremd))
+      cache.Merke(name, gelesen->stamp, gelesen->kopf);
+    if (art == LaborNrArt::Nummer && !gelesen->bytes.empty()) {
+      auto it = open.find(gelesen->kopf.nummer);
       if (it == open.end()) return;
       auto record = std::make_unique<CLaborNr>();
-      if (!record->ParseFileBytes(blick.bytes, plantId, katalog)) return;
+      if (!record->ParseFileBytes(gelesen->bytes, plantId, katalog)) return;
       record->SetPath(path);
       for (size_t k = 0; k < it->second.size(); ++k)
         found.laborNr[it->second[k]] =
             k == 0 ? std::move(record) : std::make_unique<CLaborNr>(*found.laborNr[it->second[0]]);
       open.erase(it);
     } else if (imIndex && (art == LaborNrArt::Beschaedigt || art == LaborNrArt::Unlesbar)) {
-      unlesbar.emplace_back(std::string(name), blick.kopf.nummer);
+      unlesbar.emplace_back(std::string(name), gelesen ? gelesen->kopf.nummer : std::string());
     }
   };
   // The files in the plant's order, a stretch at a time, each stretch four
@@ -122,7 +128,8 @@ ZeugnisLaborNummern LoadZeugnisLaborNummern(const std::string& dataPath, const s
     std::vector<Blick> blicke;
     for (size_t from = 0, length = 256; from < count && !open.empty(); from += length, length *= 4) {
       const size_t to = std::min(count, from + length);
-      blicke.assign(to - from, Blick());
+      blicke.clear();
+      blicke.resize(to - from);
       ForEachIndex(to - from, ThreadsFor(to - from, 1024), [&](size_t k) { schaue(nameAt(from + k), blicke[k]); });
       for (size_t i = from; i < to && !open.empty(); ++i) nimm(nameAt(i), blicke[i - from], imIndex);
     }
@@ -132,10 +139,12 @@ ZeugnisLaborNummern LoadZeugnisLaborNummern(const std::string& dataPath, const s
   // A number the index does not lead to may be in a file no index names
   // (cut off from the index by a crash while `veri` ran): those files are
   // looked at before the number is said to be missing.
+  std::vector<std::string> indexNamen;
   std::optional<LaborNrOrdner> ordner;
   if (!open.empty()) {
+    indexNamen.assign(names.begin(), names.end());
     const LaborNrVorwissen vorwissen{BekannteLaborNrIndexe(dataPath, LaborNrIndexName(indexPath))};
-    ordner = ReadLaborNrOrdner(folder, LaborNrIndexName(indexPath), names, &vorwissen);
+    ordner = ReadLaborNrOrdner(folder, LaborNrIndexName(indexPath), indexNamen, &vorwissen);
     FindUngelistete(*ordner);
     gehe(
         ordner->ungelistet.size(), [&](size_t j) { return ordner->Name(ordner->ungelistet[j]); }, false);

@@ -47,7 +47,8 @@ bool MappedFile::Map(int fd, bool own) {
   bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
             (!own || (st.st_uid == geteuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0));
   if (ok && st.st_size > 0) {
-    void* data = mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    // Every byte is read: the pages are mapped at once, not one fault each.
+    void* data = mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
     ok = data != MAP_FAILED;
     if (ok) {
       data_ = data;

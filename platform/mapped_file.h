@@ -4,6 +4,7 @@
 // fresh memory to copy them into costs more than reading. Only for files
 // that are replaced whole (renamed into place by the writer), never written
 // into: the mapping then keeps the bytes it was made with.
+// All of the file is mapped at once: it is meant to be read through.
 #include <filesystem>
 #include <string_view>
 
