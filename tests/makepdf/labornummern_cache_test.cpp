@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "makepdf/zeugnis_labornummern.h"
 #include "makepdf/zeugnis_quellen.h"
 #include "platform/clock.h"
 #include "platform/file_io.h"
@@ -43,11 +44,12 @@ struct Werk {
 
   // What is found for each number: "<index place>=<number>", "-" for none.
   std::vector<std::string> Finde(const std::vector<std::string>& nummern, bool mitCache = true) const {
-    const auto records =
-        LoadZeugnisLaborNummern(ordner.data, PlantFolder::kPlantId, nummern, {}, mitCache ? cache : std::string())
-            .laborNr;
+    return Beschreibe(
+        LoadZeugnisLaborNummern(ordner.data, PlantFolder::kPlantId, nummern, {}, mitCache ? cache : std::string()));
+  }
+  std::vector<std::string> Beschreibe(const ZeugnisLaborNummern& gefunden) const {
     std::vector<std::string> found;
-    for (const auto& record : records) {
+    for (const auto& record : gefunden.laborNr) {
       if (!record) {
         found.push_back("-");
         continue;
@@ -187,6 +189,44 @@ TEST(ZeugnisLaborNummern, WithoutAWholeIndexTheFolderIsSearchedAlikeWithWhatWasL
     EXPECT_EQ(werk.Finde({"23-006", "99-999"}), (std::vector<std::string>{"5=23-006", "-"})) << damaged;
     EXPECT_EQ(werk.Finde({"23-006", "99-999"}), (std::vector<std::string>{"5=23-006", "-"})) << damaged << ", learnt";
     EXPECT_EQ(werk.Finde({"23-006", "99-999"}, false), (std::vector<std::string>{"5=23-006", "-"})) << damaged;
+  }
+}
+
+// A report takes its numbers where the cache expects them and lays out its
+// PDF meanwhile; they count only once going through the plant's files finds
+// them there.
+TEST(ZeugnisLaborNummern, TheNumbersExpectedCountOnlyOnceTheFolderConfirmsThem) {
+  struct {
+    const char* what;
+    std::function<void(Werk&)> change;
+    bool erwartet;         // the cache still expects the number's file
+    std::string gefunden;  // where the number is found, "-" nowhere
+  } cases[] = {
+      {"nothing changed", [](Werk&) {}, true, "4=23-005"},
+      {"an earlier file written in place to hold the number too",
+       [](Werk& w) {
+         testing_support::WaitPastChangeTime(w.Datei(1));
+         std::string bytes = testing_support::ReadBytes(w.Datei(1));
+         bytes.replace(bytes.find("LABORNUMMER=23-002"), 18, "LABORNUMMER=23-005");
+         testing_support::WriteBytes(w.Datei(1), bytes);
+       },
+       true, "1=23-005"},
+      {"the file written anew with another number", [](Werk& w) { w.Umnummern(4, "23-095"); }, false, "-"},
+  };
+  for (const auto& c : cases) {
+    Werk werk;
+    ASSERT_TRUE(werk.ok);
+    ASSERT_EQ(werk.Finde({"23-008"}), std::vector<std::string>{"7=23-008"}) << "every file learnt";
+    c.change(werk);
+    ZeugnisLaborNrSuche suche(werk.ordner.data, PlantFolder::kPlantId, {"23-005"}, {}, werk.cache);
+    EXPECT_EQ(suche.HatErwartete(), c.erwartet) << c.what;
+    ZeugnisLaborNummern found = c.erwartet ? suche.Erwartete() : suche.Ergebnis();
+    if (c.erwartet) {
+      ASSERT_TRUE(found.laborNr[0]);
+      EXPECT_EQ(LaborNrIndexName(found.laborNr[0]->GetPath()), werk.names[4]) << c.what;
+      EXPECT_EQ(suche.Bestaetige(found), c.gefunden == "4=23-005") << c.what;
+    }
+    EXPECT_EQ(werk.Beschreibe(found), std::vector<std::string>{c.gefunden}) << c.what;
   }
 }
 

@@ -98,8 +98,11 @@ struct Ordner {
                             "\r\n");
     ZeugnisQuellen quellen;
     std::string fehler;
-    EXPECT_TRUE(LoadZeugnisQuellen(f.data, f.install + "/#systemdaten", zeugnis, "0004", quellen, fehler, cacheFolder))
+    // As the program takes them: expected ahead, then confirmed.
+    EXPECT_TRUE(
+        LoadZeugnisQuellen(f.data, f.install + "/#systemdaten", zeugnis, "0004", quellen, fehler, cacheFolder, true))
         << fehler;
+    BestaetigeZeugnisQuellen(quellen);
     std::vector<std::string> found;
     for (const auto& record : quellen.laborNr) {
       if (!record) {

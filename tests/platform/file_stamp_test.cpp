@@ -36,9 +36,7 @@ TEST(FileStamp, EveryChangeOfAFileGivesItAnotherStamp) {
       {"its permissions changed", [](const std::string& f) { ASSERT_EQ(chmod(f.c_str(), 0640), 0); }},
       // Setting the modification time back is itself a change.
       {"its modification time set back",
-       [](const std::string& f) {
-         fs::last_write_time(f, fs::last_write_time(f) - std::chrono::hours(24 * 365));
-       }},
+       [](const std::string& f) { fs::last_write_time(f, fs::last_write_time(f) - std::chrono::hours(24 * 365)); }},
   };
   for (const auto& c : cases) {
     testing_support::TempDir dir;

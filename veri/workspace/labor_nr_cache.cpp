@@ -83,6 +83,7 @@ bool ReadNumber(std::string_view& line, Number& number) {
 bool ReadEintrag(std::string_view line, CLaborNrCache::Eintrag& eintrag) {
   // What Merke would not write is no entry: it could not be written back.
   if (line.find('\r') != std::string_view::npos) return false;
+  eintrag.zeile = line;
   platform::FileStamp& stamp = eintrag.stamp;
   return NextField(line, eintrag.name, false) && ReadNumber(line, stamp.inode) && ReadNumber(line, stamp.size) &&
          ReadNumber(line, stamp.ctimeNs) && NextField(line, eintrag.veriId, false) &&
@@ -207,21 +208,26 @@ void CLaborNrCache::Merke(std::string_view name, const platform::FileStamp& stam
   changed_ = true;
 }
 
+void CLaborNrCache::ForEachEintrag(const std::function<void(const Eintrag&)>& eintrag) const {
+  auto nimm = [&](std::string_view line, size_t at) {
+    Eintrag gelesen;
+    if (ReadEintrag(line, gelesen) && Zeile(gelesen.name) == at) eintrag(gelesen);
+  };
+  platform::ForEachLine(bytes_, true,
+                        [&](std::string_view l) { nimm(l, static_cast<size_t>(l.data() - bytes_.data())); });
+  platform::ForEachLine(
+      neu_, true, [&](std::string_view l) { nimm(l, bytes_.size() + static_cast<size_t>(l.data() - neu_.data())); });
+}
+
 std::string CLaborNrCache::Format(const Besteht& besteht) const {
   std::string text;
   text.reserve(bytes_.size() + neu_.size() + neu_.size() / 16 + 64);
   text.append(kKopf).append("\r\n");
   text.append(indexPath_).append("\r\n");
   // Each file's line in force, when the folder may still have the file.
-  auto nimm = [&](std::string_view line, size_t at) {
-    Eintrag eintrag;
-    if (ReadEintrag(line, eintrag) && Zeile(eintrag.name) == at && besteht(eintrag.name, eintrag.stamp))
-      text.append(line).append("\r\n");
-  };
-  platform::ForEachLine(bytes_, true,
-                        [&](std::string_view l) { nimm(l, static_cast<size_t>(l.data() - bytes_.data())); });
-  platform::ForEachLine(
-      neu_, true, [&](std::string_view l) { nimm(l, bytes_.size() + static_cast<size_t>(l.data() - neu_.data())); });
+  ForEachEintrag([&](const Eintrag& eintrag) {
+    if (besteht(eintrag.name, eintrag.stamp)) text.append(eintrag.zeile).append("\r\n");
+  });
   const std::string summe = Hex(Pruefsumme(text));
   text.append(kEnde).append(summe).append("\r\n");
   return text;

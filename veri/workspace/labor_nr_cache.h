@@ -47,6 +47,7 @@ class CLaborNrCache {
   // One line of the cache: a file's entry (views of the cache's text, valid
   // until the next Merke).
   struct Eintrag {
+    std::string_view zeile;  // the whole line
     std::string_view name, veriId, nummer;
     platform::FileStamp stamp;
   };
@@ -59,6 +60,9 @@ class CLaborNrCache {
   // Whether the file is known to be nobody's or another plant's than the
   // plant of the id: such a file no index names is passed over.
   bool NichtDesWerks(std::string_view name, const platform::FileStamp& stamp, const std::string& plantId) const;
+  // Each entry in force (the last line of its name), whatever its file
+  // holds now: for looking up which files held a number.
+  void ForEachEintrag(const std::function<void(const Eintrag&)>& eintrag) const;
   // What a reading of the file found, by the stamp the file had before it
   // was read. Not kept: a file without a stamp, one changed too recently to
   // tell a later change by its stamp (IsSettled), a text a line cannot hold.
