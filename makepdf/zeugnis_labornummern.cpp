@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <system_error>
 #include <unordered_map>
 
 #include "common/parallel.h"
@@ -187,7 +188,6 @@ ZeugnisLaborNummern Gehe(Stand& s) {
   return found;
 }
 
-
 // The numbers where the cache expects them: the first file of the index
 // the cache knows to hold each, when it still has the stamp the cache knows
 // and holds the number; none unless every number is so found.
@@ -196,7 +196,8 @@ std::vector<std::unique_ptr<CLaborNr>> Erwarte(const Stand& s) {
   if (open.empty() || !s.cache.Enabled()) return {};
   std::unordered_map<std::string_view, std::string_view> nummerDerDatei;
   s.cache.ForEachEintrag([&](const CLaborNrCache::Eintrag& eintrag) {
-    if (eintrag.veriId == s.plantId && open.contains(eintrag.nummer)) nummerDerDatei.emplace(eintrag.name, eintrag.nummer);
+    if (eintrag.veriId == s.plantId && open.contains(eintrag.nummer))
+      nummerDerDatei.emplace(eintrag.name, eintrag.nummer);
   });
   std::map<std::string_view, std::string_view> dateiDerNummer;
   for (std::string_view name : s.names)
@@ -241,7 +242,12 @@ ZeugnisLaborNrSuche::ZeugnisLaborNrSuche(const std::string& dataPath, const std:
     ergebnis_ = Gehe(*stand_);
     return;
   }
-  gang_ = std::thread([this] { ergebnis_ = Gehe(*stand_); });
+  try {
+    gang_ = std::thread([this] { ergebnis_ = Gehe(*stand_); });
+  } catch (const std::system_error&) {
+    // No thread to be had: the search is made here.
+    ergebnis_ = Gehe(*stand_);
+  }
 }
 
 ZeugnisLaborNrSuche::~ZeugnisLaborNrSuche() {
