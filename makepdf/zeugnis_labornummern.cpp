@@ -164,6 +164,7 @@ ZeugnisLaborNummern Gehe(Stand& s) {
     const LaborNrVorwissen vorwissen{BekannteLaborNrIndexe(s.dataPath, LaborNrIndexName(s.indexPath))};
     ordner = ReadLaborNrOrdner(folder, LaborNrIndexName(s.indexPath), indexNamen, &vorwissen);
     FindUngelistete(*ordner);
+    ordner->SortByName(ordner->ungelistet);
     gehe(
         ordner->ungelistet.size(), [&](size_t j) { return ordner->Name(ordner->ungelistet[j]); }, false);
   }

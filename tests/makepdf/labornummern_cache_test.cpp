@@ -380,6 +380,7 @@ TEST(LaborNrOrdner, PlacesTheSameFilesWhateverItKnowsBeforehand) {
     SCOPED_TRACE(vorwissen == &indexe ? "indexes" : "nothing");
     LaborNrOrdner ordner = ReadLaborNrOrdner(folder, own, werk.names, vorwissen);
     FindUngelistete(ordner);
+    ordner.SortByName(ordner.ungelistet);
     std::vector<std::string> found;
     for (size_t u : ordner.ungelistet) found.push_back(std::string(ordner.Name(u)));
     EXPECT_EQ(found, ohneIndex);

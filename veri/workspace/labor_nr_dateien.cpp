@@ -185,8 +185,10 @@ void FindUngelistete(LaborNrOrdner& ordner) {
   }
   for (size_t f = 0; f < count; ++f)
     if (!benannt[f]) ordner.ungelistet.push_back(f);
-  std::sort(ordner.ungelistet.begin(), ordner.ungelistet.end(),
-            [&](size_t a, size_t b) { return ordner.Name(a) < ordner.Name(b); });
+}
+
+void LaborNrOrdner::SortByName(std::vector<size_t>& places) const {
+  std::sort(places.begin(), places.end(), [this](size_t a, size_t b) { return Name(a) < Name(b); });
 }
 
 void LaborNrBefunde::Add(LaborNrArt art, bool gelistet, std::string name, std::string nummer,

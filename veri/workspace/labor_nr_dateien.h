@@ -86,7 +86,7 @@ class LaborNrOrdner {
   // The other plants' indexes the listing found and has not read yet.
   std::vector<std::string> andereIndexe;
   // The files the plant's index does not name and no other plant's index
-  // names either, as places for Name and Id, by name (FindUngelistete).
+  // names either, as places for Name and Id, as listed (FindUngelistete).
   std::vector<size_t> ungelistet;
 
   // The files the plant's index does not name (and the listing did not
@@ -98,6 +98,9 @@ class LaborNrOrdner {
   // Whether the listing has a file under the name, among the index's files
   // and those of OhneIndex.
   bool Hat(std::string_view name) const;
+  // Puts places of OhneIndex in the order of their names: the files no
+  // index names count in that order.
+  void SortByName(std::vector<size_t>& places) const;
 
  private:
   friend LaborNrOrdner ReadLaborNrOrdner(const std::string&, std::string_view, const std::vector<std::string>&,

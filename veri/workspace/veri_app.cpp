@@ -221,7 +221,6 @@ namespace {
 // A lab-number file as the load read it.
 struct GeleseneDatei {
   bool lesbar = false;
-  bool bekannt = false;  // known not to be the plant's: not read
   platform::FileStamp stamp;
   LaborNrKopf kopf;
   std::unique_ptr<CLaborNr> record;  // the plant's, holding a number
@@ -274,18 +273,24 @@ bool CVeriApp::LoadLaborNummern() {
         if (!ordner.ungelistet.empty()) cache.Load();
       });
   // The files no index names: one the cache knows by its stamp to be
-  // nobody's or another plant's, as it is now, is not read again.
+  // nobody's or another plant's, as it is now, is not read again (and takes
+  // no memory); those read count in the order of their names.
   const platform::OpenFolder offen(folder);
-  const std::vector<size_t>& zuLesen = ordner.ungelistet;
-  std::vector<GeleseneDatei> ungelistet(zuLesen.size());
-  ForEachIndex(zuLesen.size(), loadThreads ? loadThreads : LoadThreadsFor(zuLesen.size()), [&](size_t j) {
-    const std::string_view name = ordner.Name(zuLesen[j]);
-    if (const std::optional<platform::FileStamp> stamp = offen.StampOf(name);
-        stamp && cache.NichtDesWerks(name, *stamp, veriDatei.id))
-      ungelistet[j].bekannt = true;
-    else
-      lies(folder + "/" + std::string(name), ungelistet[j], true);
-  });
+  std::vector<std::unique_ptr<GeleseneDatei>> ungelistet(ordner.OhneIndex());  // by place in the listing
+  ForEachIndex(ordner.ungelistet.size(), loadThreads ? loadThreads : LoadThreadsFor(ordner.ungelistet.size()),
+               [&](size_t j) {
+                 const size_t f = ordner.ungelistet[j];
+                 const std::string_view name = ordner.Name(f);
+                 if (const std::optional<platform::FileStamp> stamp = offen.StampOf(name);
+                     stamp && cache.NichtDesWerks(name, *stamp, veriDatei.id))
+                   return;
+                 ungelistet[f] = std::make_unique<GeleseneDatei>();
+                 lies(folder + "/" + std::string(name), *ungelistet[f], true);
+               });
+  std::vector<size_t> zuLesen;
+  for (size_t f : ordner.ungelistet)
+    if (ungelistet[f]) zuLesen.push_back(f);
+  ordner.SortByName(zuLesen);
 
   // The files in their order decide the plant's numbers.
   CLaborNrZuordnung zuordnung(veriDatei.id, WerkBekannt(dataPath));
@@ -310,10 +315,10 @@ bool CVeriApp::LoadLaborNummern() {
     return art;
   };
   for (size_t i = 0; i < names.size(); ++i) ordne(names[i], gelistet[i], true);
-  for (size_t j = 0; j < zuLesen.size(); ++j) {
-    if (ungelistet[j].bekannt) continue;
-    const std::string name(ordner.Name(zuLesen[j]));
-    if (IsNotThePlants(ordne(name, ungelistet[j], false))) cache.Merke(name, ungelistet[j].stamp, ungelistet[j].kopf);
+  for (size_t f : zuLesen) {
+    GeleseneDatei& datei = *ungelistet[f];
+    const std::string name(ordner.Name(f));
+    if (IsNotThePlants(ordne(name, datei, false))) cache.Merke(name, datei.stamp, datei.kopf);
   }
   cache.SaveIfChanged([&](std::string_view name, const platform::FileStamp&) { return ordner.Hat(name); });
   laborNummernGeladen = true;
