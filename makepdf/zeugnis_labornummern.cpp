@@ -27,10 +27,6 @@ std::string Dateinamen(const std::vector<std::string>& names) {
   return text;
 }
 
-}  // namespace
-
-namespace {
-
 // A file of the lab-number folder as it was read.
 struct Gelesen {
   platform::FileStamp stamp;

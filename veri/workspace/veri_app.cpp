@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <system_error>
+#include <thread>
 
 #include "common/index_file.h"
 #include "common/messages.h"
@@ -267,10 +269,18 @@ bool CVeriApp::LoadLaborNummern() {
       [&](size_t i) { lies(folder + "/" + names[i], gelistet[i], false); },
       [&] {
         if (showWaitBox) waitBox = showWaitBox();
+        // The cache is read beside the listing: it is wanted when the
+        // listing finds files no index names.
+        std::thread laden;
+        try {
+          if (cache.Enabled()) laden = std::thread([&] { cache.Load(); });
+        } catch (const std::system_error&) {
+          cache.Load();
+        }
         const LaborNrVorwissen vorwissen{BekannteLaborNrIndexe(dataPath, LaborNrIndexName(indexPath))};
         ordner = ReadLaborNrOrdner(folder, LaborNrIndexName(indexPath), names, &vorwissen);
         FindUngelistete(ordner);
-        if (!ordner.ungelistet.empty()) cache.Load();
+        if (laden.joinable()) laden.join();
       });
   // The files no index names: one the cache knows by its stamp to be
   // nobody's or another plant's, as it is now, is not read again (and takes
