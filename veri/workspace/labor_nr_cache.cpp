@@ -42,7 +42,7 @@ uint64_t Pruefsumme(std::string_view bytes) {
     mische(word);
   }
   uint64_t rest = 0;
-  std::memcpy(&rest, bytes.data() + at, bytes.size() - at);
+  if (at < bytes.size()) std::memcpy(&rest, bytes.data() + at, bytes.size() - at);
   mische(rest);
   return hash;
 }
