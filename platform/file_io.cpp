@@ -103,6 +103,13 @@ bool ReadFileInto(const std::string& path, std::string& buffer) {
   return ReadWithStatus(path.c_str(), buffer, st);
 }
 
+bool ReadFileInto(const std::string& path, std::string& buffer, FileStamp& stamp) {
+  struct stat st {};
+  if (!ReadWithStatus(path.c_str(), buffer, st)) return false;
+  stamp = StampOf(st);
+  return true;
+}
+
 bool ReadTextFile(const fs::path& path, std::string& text) {
   std::string bytes;
   if (!ReadFileBytes(path, bytes)) return false;
@@ -701,15 +708,28 @@ bool LinkFolder(const fs::path& target, const fs::path& link) {
   return !ec;
 }
 
-bool MakeExecutable(const fs::path& path) {
-  // The name is taken as it is: a link placed at it in a shared folder gives
-  // the permission to no file elsewhere.
+namespace {
+
+// Gives the file the mode made of its present one. The name is taken as it
+// is: a link placed at it in a shared folder gives the permission to no
+// file elsewhere.
+bool ChangeFileMode(const fs::path& path, mode_t (*mode)(mode_t present)) {
   const int fd = ::open(path.c_str(), kFoundName);
   if (fd < 0) return false;
   struct stat st {};
-  const bool made = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && fchmod(fd, (st.st_mode & 07777) | 0111) == 0;
+  const bool made = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && fchmod(fd, mode(st.st_mode & 07777)) == 0;
   ::close(fd);
   return made;
+}
+
+}  // namespace
+
+bool MakeExecutable(const fs::path& path) {
+  return ChangeFileMode(path, [](mode_t present) -> mode_t { return present | 0111; });
+}
+
+bool MakeOwnerOnly(const fs::path& path) {
+  return ChangeFileMode(path, [](mode_t) -> mode_t { return 0600; });
 }
 
 }  // namespace platform

@@ -24,6 +24,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_stamp.h"
+
 namespace platform {
 
 namespace fs = std::filesystem;
@@ -43,6 +45,10 @@ struct FileIdentity {
 // readers of many files in a row; on failure the buffer holds anything. The
 // path is taken as it is (no path object is made for it).
 bool ReadFileInto(const std::string& path, std::string& buffer);
+// The same with the stamp of the file read, taken from the open file before
+// its bytes (file_stamp.h): a change while it is read gives the file another
+// stamp than the one returned.
+bool ReadFileInto(const std::string& path, std::string& buffer, FileStamp& stamp);
 
 // ReadFileBytes with the identity of the file read.
 bool ReadFileBytes(const fs::path& path, std::string& bytes, FileIdentity& identity);
@@ -213,5 +219,11 @@ bool LinkFolder(const fs::path& target, const fs::path& link);
 // hand); false when it cannot be set or the name is no file (a link is not
 // followed).
 bool MakeExecutable(const fs::path& path);
+
+// Leaves the file to its owner alone: only the owner may read and write it
+// (a cache of the user's own, which others must not change, whatever the
+// user's umask gave it); false when that cannot be set or the name is no
+// file (a link is not followed).
+bool MakeOwnerOnly(const fs::path& path);
 
 }  // namespace platform
