@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "common/text_literal.h"
+#include "common/ui/screen_fit.h"
 #include "tests/support/program_run.h"
 #include "tests/veri/workspace/plant_folder.h"
 
@@ -117,13 +118,13 @@ TEST_F(VeriProgramTest, TheNextStartRestoresThePlacementKeptOnTheScreen) {
   ASSERT_EQ(WaitForExit(veri), 0);
   std::vector<int> placement = StoredPlacement();
   ASSERT_EQ(placement.size(), 6u) << ReadBytes(session_.SettingsFile());
-  // The stored place keeps 50 pixels of the window on the screen; once shown,
-  // the window is moved whole onto it, into the bottom left corner (the
-  // offscreen platform's frame margin of 2 pixels aside); `veri` runs on the
-  // same platform as this test.
+  // The stored place keeps 50 pixels of the window on the screen; before it
+  // is shown the window is moved whole onto it, into the bottom left corner,
+  // with the frame the programs assume around a window not framed yet;
+  // `veri` runs on the same platform as this test.
   QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-  EXPECT_NEAR(placement[1], screen.left(), 2);
-  EXPECT_NEAR(placement[2], screen.top() + screen.height() - 500, 2);
+  EXPECT_EQ(placement[1], screen.left() + kAssumedWindowFrame.left());
+  EXPECT_EQ(placement[2], screen.top() + screen.height() - kAssumedWindowFrame.bottom() - 500);
   EXPECT_EQ(placement[3], 700);
   EXPECT_EQ(placement[4], 500);
   EXPECT_EQ(placement[5], 0);
