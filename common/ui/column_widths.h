@@ -50,7 +50,8 @@ void WidenCutColumnsIntoRoom(QTreeView* view);
 // Widens the list's window, as far as its screen allows, by what the list
 // lacks to show every column with its entries whole; the list then gives the
 // room to its cut columns. Texts are cut only where the screen lacks room.
-// Call it once the window's layout has its size (the window is being shown).
+// Call it while the window opens (IsOpening, screen_fit.h): its layout has
+// its size then, and the width is the one the window opens with.
 void WidenWindowForWholeColumns(QTreeView* view);
 
 // Keeps the room a list has right of its columns given to the columns that

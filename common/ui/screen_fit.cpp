@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -105,7 +106,11 @@ QMargins WindowFrameMargins(const QWidget* window) {
   const QRect outer = window->frameGeometry();
   const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
                        outer.bottom() - inner.bottom());
-  return frame.isNull() ? kAssumedWindowFrame : frame;
+  // A frame that does not enclose the window is one the window manager is
+  // still making (Qt reports the frame as a point for a moment then): no
+  // frame to size by.
+  const bool encloses = frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0;
+  return frame.isNull() || !encloses ? kAssumedWindowFrame : frame;
 }
 
 QRect AvailableScreenArea(const QWidget* window) {
@@ -159,6 +164,11 @@ void InstallScreenFit() {
   if (filter || !qApp) return;
   filter = new ScreenFitFilter(qApp);
   qApp->installEventFilter(filter);
+}
+
+bool IsOpening(const QWidget* window) {
+  const QWindow* handle = window->windowHandle();
+  return window->isVisible() && (!handle || !handle->isVisible());
 }
 
 QSize FontSize(const QWidget* widget, double columns, double lines) {

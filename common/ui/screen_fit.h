@@ -23,7 +23,8 @@ class QWidget;
 inline constexpr QMargins kAssumedWindowFrame(8, 40, 8, 8);
 
 // The frame around the window: the platform's where it knows one, else
-// kAssumedWindowFrame.
+// (none yet, or one the window manager is still making, which does not
+// enclose the window) kAssumedWindowFrame.
 QMargins WindowFrameMargins(const QWidget* window);
 
 // The free area (without task bars) of the screen the window belongs to: its
@@ -49,6 +50,13 @@ void KeepOnScreen(QWidget* window);
 // Installs that correction for every top-level window of the application
 // (not for menus and tool tips). Once is enough; a second call does nothing.
 void InstallScreenFit();
+
+// True while the window opens: shown by the program (its layout has given
+// its controls their sizes, its dialog fills them now) but not yet on the
+// screen. A size set now is the size it opens with; a size set once the
+// window manager has taken the window on races with the size it was shown
+// with, and may lose.
+bool IsOpening(const QWidget* window);
 
 // A size in the widget's font: `columns` average characters wide and
 // `lines` text lines high.

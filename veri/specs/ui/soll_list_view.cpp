@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
-#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -143,6 +142,9 @@ void CSollListView::Refresh() {
   for (int i = 0; i < static_cast<int>(widths.size()) && i < header()->count(); ++i)
     header()->resizeSection(i, widths[static_cast<size_t>(i)]);
   FitColumns();
+  // Filled while its window opens (the dialog's start): the window opens as
+  // wide as the columns now need.
+  if (shown_ && IsOpening(window())) WidenWindowForWholeColumns(this);
   viewport()->update();
 }
 
@@ -200,5 +202,7 @@ void CSollListView::showEvent(QShowEvent* event) {
   QTreeView::showEvent(event);
   if (shown_) return;
   shown_ = true;
-  QTimer::singleShot(0, this, [this] { WidenWindowForWholeColumns(this); });
+  // Now, before the window is on the screen: a width set once the window
+  // manager has it races with the width it was shown with.
+  WidenWindowForWholeColumns(this);
 }
