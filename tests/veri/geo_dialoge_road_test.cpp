@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QWindow>
+#include <memory>
 #include <set>
 
 #include "common/text_literal.h"
@@ -43,11 +44,14 @@ struct GeoRoadErgebnis {
   bool farbe = false;  // the button shows the colour of that status
 };
 
-// Calls `seen` with every object that gets an event of `type` while it lives.
+// Calls `seen` with every object (or `watched`) that gets an event of `type`
+// while it lives.
 class EventWatch : public QObject {
  public:
-  EventWatch(QEvent::Type type, std::function<void(QObject*)> seen) : type_(type), seen_(std::move(seen)) {
-    qApp->installEventFilter(this);
+  EventWatch(QEvent::Type type, std::function<void(QObject*)> seen) : EventWatch(qApp, type, std::move(seen)) {}
+  EventWatch(QObject* watched, QEvent::Type type, std::function<void(QObject*)> seen)
+      : type_(type), seen_(std::move(seen)) {
+    watched->installEventFilter(this);
   }
 
  protected:
@@ -232,13 +236,19 @@ TEST_F(GeoRoad, CrushedSurfacesAboveHundredAreRefusedThenTakenFromTheSheet) {
 TEST_F(GeoRoad, CrushedSurfacesOpenAtTheWidthOfTheirColumnsEveryTime) {
   InstallScreenFit();
   InstallKeyboardRules();
-  // The width each window has when it goes onto the screen: the width it
-  // keeps (a later one races with the window manager).
+  // The width each window has when it is handed to the screen: the width it
+  // keeps (a later one races with the window manager). The watch is put on
+  // the window before the list's own show event: a watch put on earlier
+  // sees the event later, after what the list does then.
   std::vector<int> breitenAmSchirm;
+  std::vector<std::unique_ptr<EventWatch>> amSchirm;
   EventWatch wennGezeigt(QEvent::Show, [&](QObject* watched) {
-    for (QWidget* fenster : QApplication::topLevelWidgets())
-      if (fenster->windowHandle() == watched && qobject_cast<CGeo_BruchflaechigkeitDlg*>(fenster))
-        breitenAmSchirm.push_back(fenster->width());
+    auto* liste = qobject_cast<CSollListView*>(watched);
+    auto* fenster = liste ? qobject_cast<CGeo_BruchflaechigkeitDlg*>(liste->window()) : nullptr;
+    if (!fenster || !fenster->windowHandle() || !IsOpening(fenster)) return;
+    amSchirm.push_back(std::make_unique<EventWatch>(fenster->windowHandle(), QEvent::Show, [&, fenster](QObject*) {
+      breitenAmSchirm.push_back(fenster->width());
+    }));
   });
   std::vector<int> breiten;
   for (int mal = 0; mal < 20; ++mal) {

@@ -142,9 +142,6 @@ void CSollListView::Refresh() {
   for (int i = 0; i < static_cast<int>(widths.size()) && i < header()->count(); ++i)
     header()->resizeSection(i, widths[static_cast<size_t>(i)]);
   FitColumns();
-  // Filled while its window opens (the dialog's start): the window opens as
-  // wide as the columns now need.
-  if (shown_ && IsOpening(window())) WidenWindowForWholeColumns(this);
   viewport()->update();
 }
 
@@ -202,7 +199,5 @@ void CSollListView::showEvent(QShowEvent* event) {
   QTreeView::showEvent(event);
   if (shown_) return;
   shown_ = true;
-  // Now, before the window is on the screen: a width set once the window
-  // manager has it races with the width it was shown with.
   WidenWindowForWholeColumns(this);
 }
