@@ -26,12 +26,6 @@ std::string FormatMaterialListe(const std::vector<std::string>& namen) {
   return text;
 }
 
-std::string FormatReihenfolge(const std::vector<std::string>& namen) {
-  std::string text;
-  for (size_t i = 0; i < namen.size(); ++i) text += (i > 0 ? "\xBF" : "") + namen[i];
-  return text + "\n";
-}
-
 namespace {
 
 void Melde(const std::string& text) {

@@ -8,8 +8,10 @@
 //                                    after "Neu" and "Duplizieren" and when
 //                                    the list closes;
 //   "#reihenfolge_werkid_<plant id>" one line of the names, top row first,
-//                                    separated by the byte 0xBF; written when
-//                                    the list closes.
+//                                    separated by the byte 0xBF (a name's
+//                                    bytes that could break it in hex,
+//                                    FormatReihenfolge); written when the
+//                                    list closes.
 // The material clipboard "<data>/#daten/#material_zwischenablage" holds the
 // text of one material file for carrying it to another plant.
 //
@@ -33,9 +35,9 @@ inline constexpr const char* kMaterialZwischenablage = "#material_zwischenablage
 // "<data>/#daten/#material_zwischenablage"
 std::string MaterialZwischenablagePfad(const std::string& dataPath);
 
-// The texts of the two list files.
+// The text of the material list file (the order file's: FormatReihenfolge,
+// veri/specs/material_auswahl.h).
 std::string FormatMaterialListe(const std::vector<std::string>& namen);
-std::string FormatReihenfolge(const std::vector<std::string>& namen);
 
 class CMaterialienListe {
  public:

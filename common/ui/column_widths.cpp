@@ -3,10 +3,12 @@
 #include <QAbstractItemView>
 #include <QEvent>
 #include <QHeaderView>
+#include <QLayout>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
 #include <QTreeView>
+#include <QWindow>
 #include <algorithm>
 #include <limits>
 
@@ -130,10 +132,46 @@ void WidenCutColumnsIntoRoom(QTreeView* view) {
   }
 }
 
-void WidenWindowForWholeColumns(QTreeView* view) {
+namespace {
+
+void WidenWindowNow(QTreeView* view) {
   QWidget* window = view->window();
+  if (QLayout* layout = window->layout()) layout->activate();
   const int lacking = WidthForWholeColumns(view) - view->width();
   if (lacking > 0 && view->isVisibleTo(window)) ResizeOnScreen(window, {window->width() + lacking, window->height()});
+}
+
+// Widens the list's window when the window is handed to the screen: after
+// the window's own show event, in which its dialog fills the list, and
+// before the screen has it.
+class WidenWhenHandedToScreen : public QObject {
+ public:
+  WidenWhenHandedToScreen(QTreeView* view, QWindow* handle) : QObject(view), view_(view) {
+    handle->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show) {
+      watched->removeEventFilter(this);
+      deleteLater();
+      WidenWindowNow(view_);
+    }
+    return false;
+  }
+
+ private:
+  QTreeView* view_;
+};
+
+}  // namespace
+
+void WidenWindowForWholeColumns(QTreeView* view) {
+  QWidget* window = view->window();
+  if (IsOpening(window) && window->windowHandle())
+    new WidenWhenHandedToScreen(view, window->windowHandle());
+  else
+    WidenWindowNow(view);
 }
 
 namespace {

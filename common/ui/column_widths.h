@@ -50,7 +50,11 @@ void WidenCutColumnsIntoRoom(QTreeView* view);
 // Widens the list's window, as far as its screen allows, by what the list
 // lacks to show every column with its entries whole; the list then gives the
 // room to its cut columns. Texts are cut only where the screen lacks room.
-// Call it once the window's layout has its size (the window is being shown).
+// Called while the window opens (IsOpening, screen_fit.h), as from the
+// list's first show event, it widens the window when the window is handed
+// to the screen (its dialog has filled the list then), so that the window
+// opens at that width; a width set once the window manager has the window
+// races with the width it was shown with. Otherwise it widens it now.
 void WidenWindowForWholeColumns(QTreeView* view);
 
 // Keeps the room a list has right of its columns given to the columns that

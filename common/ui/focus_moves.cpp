@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTextEdit>
 #include <QTimer>
@@ -90,12 +91,28 @@ void UpdateTabStops(QRadioButton* radio) {
   for (QRadioButton* member : RadioGroup(radio)) SetTabStop(member, !checked || member == checked);
 }
 
+// The list the button acts on, in a window without a default button (a main
+// window's page): the nearest one around the button that is a Tab stop.
+QAbstractItemView* ListBeside(QPushButton* button) {
+  QWidget* window = button->window();
+  for (QWidget* around = button->parentWidget(); around; around = around->parentWidget()) {
+    for (QAbstractItemView* list : around->findChildren<QAbstractItemView*>())
+      if (IsTabStop(list, window)) return list;
+    if (around == window) break;
+  }
+  return nullptr;
+}
+
 void MoveOn(QPushButton* opener) {
   QWidget* window = opener->window();
   if (!window->isVisible() || window->focusWidget() != opener) return;
   QPushButton* defaultButton = DefaultButton(window);
-  if (!defaultButton || defaultButton == opener) return;
-  QWidget* next = defaultButton->isEnabled() ? defaultButton : NextTabStop(opener);
+  if (defaultButton == opener) return;
+  QWidget* next = nullptr;
+  if (!defaultButton)
+    next = ListBeside(opener);
+  else
+    next = defaultButton->isEnabled() ? defaultButton : NextTabStop(opener);
   if (next) next->setFocus(Qt::TabFocusReason);
 }
 
@@ -157,4 +174,18 @@ void MoveOnAfterOk(QDialog* dialog) {
     if (auto* found = dynamic_cast<OpenerWatch*>(child)) watch = found;
   if (!watch) watch = new OpenerWatch(dialog);
   watch->opener = opener;
+}
+
+void ScrollToFocus(QWidget* control) {
+  // From the innermost page out: an outer page then shows the inner one's
+  // part around the control.
+  for (QWidget* around = control->parentWidget(); around && !around->isWindow(); around = around->parentWidget()) {
+    auto* area = qobject_cast<QScrollArea*>(around);
+    QWidget* page = area ? area->widget() : nullptr;
+    if (!page || !page->isAncestorOf(control)) continue;
+    const QRect rect(control->mapTo(page, QPoint(0, 0)), control->size());
+    if (QRect(-page->pos(), area->viewport()->size()).contains(rect)) continue;
+    const int margin = area->fontMetrics().height();
+    area->ensureVisible(rect.center().x(), rect.center().y(), rect.width() / 2 + margin, rect.height() / 2 + margin);
+  }
 }

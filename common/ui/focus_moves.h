@@ -12,8 +12,15 @@
 //  - After a dialog that a push button opened closes with OK, the focus
 //    moves on from that button, so that Enter goes on instead of opening the
 //    dialog again: to its window's default button when that is enabled (the
-//    window is complete), else to the next Tab stop. A handler that puts the
-//    focus somewhere itself keeps it there; Cancel leaves it on the button.
+//    window is complete), else to the next Tab stop. In a window without a
+//    default button (a main window's page, whose buttons act on its list) it
+//    goes to the list beside the button, on the row the dialog made or
+//    changed (its handler makes that row the current one), where Enter opens
+//    it. A handler that puts the focus somewhere itself keeps it there;
+//    Cancel leaves it on the button.
+//  - A page that scrolls follows the focus: a control that gets it by keys
+//    (Tab and Shift+Tab into the page from outside too) or from the program
+//    is scrolled whole into view; a click scrolls nothing.
 class QDialog;
 class QRadioButton;
 class QWidget;
@@ -28,3 +35,8 @@ void ChooseStartFocus(QWidget* window);
 // Remembers the push button that has the focus as the opener of the dialog
 // being shown; its OK then moves the focus on from there.
 void MoveOnAfterOk(QDialog* dialog);
+
+// Scrolls every page (QScrollArea, CFitScrollArea) around the control so
+// that it lies whole in view, with a line of text around it where there is
+// room; nothing where it is in view already.
+void ScrollToFocus(QWidget* control);

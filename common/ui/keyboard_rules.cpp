@@ -193,6 +193,13 @@ bool PressFocusedButton(QObject* object, QEvent* event) {
   return true;
 }
 
+// Not a click (the control is under the pointer), nor the window or a popup
+// giving back the focus it had (the user may have scrolled away from it).
+bool IsFocusByKeysOrProgram(Qt::FocusReason reason) {
+  return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason ||
+         reason == Qt::OtherFocusReason;
+}
+
 class KeyboardRulesFilter : public QObject {
  public:
   using QObject::QObject;
@@ -201,6 +208,10 @@ class KeyboardRulesFilter : public QObject {
     switch (event->type()) {
       case QEvent::KeyPress:
         return PressFocusedButton(object, event);
+      case QEvent::FocusIn:
+        if (IsFocusByKeysOrProgram(static_cast<QFocusEvent*>(event)->reason()) && object->isWidgetType())
+          ScrollToFocus(static_cast<QWidget*>(object));
+        return false;
       case QEvent::ReadOnlyChange:
         if (object->isWidgetType()) FollowDisplayOnly(static_cast<QWidget*>(object));
         return false;

@@ -19,8 +19,9 @@
 //  - The focus frame is shown from the start, not only after the first Tab,
 //    and plainly on every ground (focus_mark.h).
 //  - A radio group is one Tab stop, a window opens with the focus where the
-//    user starts, and OK of a dialog opened by a push button moves the focus
-//    on from that button (focus_moves.h).
+//    user starts, OK of a dialog opened by a push button moves the focus on
+//    from that button, and a page that scrolls follows the focus
+//    (focus_moves.h).
 #include <optional>
 #include <vector>
 

@@ -309,6 +309,11 @@ void InstallScreenFit() {
   qApp->installEventFilter(filter);
 }
 
+bool IsOpening(const QWidget* window) {
+  const QWindow* handle = window->windowHandle();
+  return window->isVisible() && (!handle || !handle->isVisible());
+}
+
 QSize FontSize(const QWidget* widget, double columns, double lines) {
   const QFontMetrics metrics = widget->fontMetrics();
   return {static_cast<int>(std::lround(columns * metrics.averageCharWidth())),

@@ -73,6 +73,13 @@ void PlaceOnScreen(QWidget* window, const QRect& place);
 // (not for menus and tool tips). Once is enough; a second call does nothing.
 void InstallScreenFit();
 
+// True while the window opens: shown by the program (its layout has given
+// its controls their sizes, its dialog fills them now) but not yet on the
+// screen. A size set now is the size it opens with; a size set once the
+// window manager has taken the window on races with the size it was shown
+// with, and may lose.
+bool IsOpening(const QWidget* window);
+
 // A size in the widget's font: `columns` average characters wide and
 // `lines` text lines high.
 QSize FontSize(const QWidget* widget, double columns, double lines);

@@ -92,6 +92,49 @@ TEST_F(MaterialienListeTest, AnOrderNamingMissingFilesOrEndingEarlyOrdersWhatItC
   EXPECT_EQ(Bezeichnungen(Geladen()), (std::vector<std::string>{"A", "C", "B"}));
 }
 
+// Material files copied in by hand carry UTF-8 names, whose "п" (D0 BF), "ÿ"
+// (C3 BF), "ο" (CE BF) and "¿" (C2 BF) hold the order file's separator: every
+// material keeps the place it was shown at after a close and a reopen, in
+// gradix and in veri's material choice.
+TEST_F(MaterialienListeTest, UtfNamesCarryingTheSeparatorKeepTheirPlacesAfterAClose) {
+  struct Fall {
+    const char* was;
+    std::vector<std::string> dateien;  // as the list file names them
+  };
+  const Fall faelle[] = {
+      {"Cyrillic", {"#1.material", "#\xD0\xBF\xD0\xB5\xD1\x81\xD0\xBE\xD0\xBA.material", "#2.material", "#3.material"}},
+      {"each of them", {"Kies \xC3\xBF.material", "#1.material", "\xCE\xBF.material", "\xC2\xBFSand.material"}},
+      {"a name ending in one, others after it",
+       {"#1.material", "#2.material", "Schotter \xC2\xBF", "#3.material", "Splitt \xD0\xBF"}},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.was);
+    fs::remove_all(Ordner());
+    fs::create_directories(Ordner());
+    std::string liste = "v0\r\n";
+    for (size_t i = 0; i < fall.dateien.size(); ++i) {
+      WriteBytes(Pfad(fall.dateien[i]), "BEZEICHNUNG=M" + std::to_string(i) + "\r\nVERI_ID=17\r\n\r\n\r\n");
+      liste += fall.dateien[i] + "\r\n";
+    }
+    WriteBytes(Pfad("#17.veriGradixs"), liste);
+
+    // The user moves the top row to the bottom, then the new top row one down.
+    CMaterialienListe vorher = Geladen();
+    ASSERT_EQ(vorher.Count(), static_cast<int>(fall.dateien.size()));
+    for (int row = 0; row + 1 < vorher.Count(); ++row) ASSERT_TRUE(vorher.NachUnten(row));
+    ASSERT_TRUE(vorher.NachUnten(0));
+    const std::vector<std::string> gezeigt = Bezeichnungen(vorher);
+    ASSERT_TRUE(vorher.Schliessen());
+
+    EXPECT_EQ(Bezeichnungen(Geladen()), gezeigt);
+    std::vector<std::string> auswahl;
+    for (const CMaterial& material : LoadVeriMaterialien(dir_.str(), kWerk))
+      auswahl.push_back(material.GetValue("BEZEICHNUNG"));
+    EXPECT_EQ(auswahl, gezeigt) << "veri's material choice";
+  }
+  EXPECT_TRUE(messages_.Empty()) << messages_.Texts()[0];
+}
+
 TEST_F(MaterialienListeTest, WithoutAListTheFolderGivesThePlantsMaterials) {
   Material("1", "A");
   Material("2", "fremd", "99");

@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -22,6 +24,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -384,6 +387,157 @@ TEST(SubDialogCancel, LeavesTheFocusOnTheButtonThatOpenedIt) {
     EXPECT_EQ(QApplication::focusWidget(), about) << Describe(QApplication::focusWidget());
   });
 }
+
+// A page without a default button whose "Neu" makes a row: after the dialog's
+// OK the focus is on the new row, and Enter opens it, not another "Neu".
+struct NewRowRoad {
+  const char* name;
+  const char* window;  // row of EveryWindowTable()
+  const char* opener;  // objectName of "Neu"
+  int tabs;            // Tab presses in the dialog before the typing
+  const char* typed;   // typed there, then OK
+  const char* opens;   // part of the title of what Enter on the new row opens
+};
+
+TEST(NewRow, HasTheFocusAfterOkAndEnterOpensIt) {
+  InstallKeyboardRules();
+  MessageCapture messages;
+  const NewRowRoad roads[] = {
+      {"report page", "CMainFrame_Pruefberichte", "1010", 0, "12", "/12-#/"},
+      // Past the number the register offers, to the name.
+      {"address register", "CAddressbookFrame", "1004", 1, "Kieswerk Zwei", "Adresse ändern"},
+  };
+  for (const NewRowRoad& road : roads) {
+    SCOPED_TRACE(road.name);
+    DemoPlant plant;
+    std::unique_ptr<QWidget> window = MakeWindow(road.window, plant);
+    ShowAsTheProgramsDo(*window, [&] {
+      ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+      QCoreApplication::processEvents();
+      QPushButton* neu = nullptr;  // on the page shown (each page has its "Neu")
+      for (QPushButton* button : window->findChildren<QPushButton*>(road.opener))
+        if (button->isVisible()) neu = button;
+      ASSERT_TRUE(neu);
+      neu->setFocus(Qt::TabFocusReason);
+      std::string neuTitle;
+      bool seen = false;
+      OnDialogAbove(
+          *window,
+          [&](QDialog& dialog) {
+            neuTitle = dialog.windowTitle().toStdString();
+            for (int i = 0; i < road.tabs; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(road.typed));
+            if (QPushButton* ok = DefaultButton(dialog)) QTest::keyClick(ok, Qt::Key_Space);
+            if (!dialog.isVisible()) return;
+            ADD_FAILURE() << "OK did not close " << Describe(&dialog);
+            dialog.reject();
+          },
+          &seen);
+      QTest::keyClick(neu, Qt::Key_Space);
+      ASSERT_TRUE(seen) << road.opener << " opened nothing";
+      ASSERT_TRUE(BackTo(*window));
+      QCoreApplication::processEvents();
+
+      auto* list = qobject_cast<QAbstractItemView*>(QApplication::focusWidget());
+      ASSERT_TRUE(list) << "the focus is on " << Describe(QApplication::focusWidget());
+      const QModelIndex current = list->currentIndex();
+      ASSERT_TRUE(current.isValid());
+      EXPECT_TRUE(list->selectionModel()->isRowSelected(current.row(), current.parent()));
+      QString row;
+      for (int column = 0; column < list->model()->columnCount(); ++column)
+        row += current.siblingAtColumn(column).data().toString() + "|";
+      EXPECT_TRUE(row.contains(QString::fromUtf8(road.typed))) << "the current row: " << row.toStdString();
+
+      OpenedOnTop onTop(*window);
+      QTest::keyClick(list, Qt::Key_Return);
+      ASSERT_TRUE(QTest::qWaitFor([&] { return !onTop.titles.empty(); }));
+      EXPECT_NE(onTop.titles[0], neuTitle);
+      EXPECT_NE(onTop.titles[0].find(road.opens), std::string::npos) << onTop.titles[0];
+    });
+  }
+  EXPECT_TRUE(messages.Empty()) << messages.Texts()[0];
+}
+
+// --- A page that scrolls ------------------------------------------------------------
+
+// The windows whose pages scroll where the screen is low (CMakeLists.txt runs
+// them on the 1280x720 screen at 150 % with a panel too, where the report
+// settings' page scrolls as the program opens it).
+const char* const kScrollingPages[] = {
+    "CEinstellungenZeugnisDlg",  "CZeugnisAllgemeineAngabenDlg", "CRCAnlageDlg", "CGeo_b_PlattigkeitDlg",
+    "C_PCDlg_B_Schuettelabrieb", "CMainFrame_AllgDaten",         "CProctor2",
+};
+
+std::string WhereInView(QScrollArea& area, QWidget* control) {
+  const QRect rect(control->mapTo(area.viewport(), QPoint(0, 0)), control->size());
+  if (area.viewport()->rect().contains(rect)) return "";
+  return Describe(control) + " at y " + std::to_string(rect.top()) + " to " + std::to_string(rect.bottom()) +
+         " of a page shown to " + std::to_string(area.viewport()->height());
+}
+
+class ScrolledPage : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    InstallScreenFit();
+    InstallKeyboardRules();
+    ASSERT_TRUE(TestScreenSet());
+    SetScreenReserve(QMargins(0, 0, 0, qEnvironmentVariableIntValue("GRAVIMO_SCREEN_PANEL")));
+  }
+  void TearDown() override { SetScreenReserve({}); }
+  MessageCapture messages_;
+};
+
+// Tab and Shift+Tab into the page from the controls beside it: the page shows
+// the control that takes the focus whole.
+TEST_P(ScrolledPage, ShowsTheControlTabOrShiftTabBringsTheFocusTo) {
+  DemoPlant plant;
+  std::unique_ptr<QWidget> window = MakeWindow(GetParam(), plant);
+  ShowAsTheProgramsDo(*window, [&] {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QCoreApplication::processEvents();
+    // The Tab stops one round (a cycle), as Tab goes through the window.
+    const std::vector<QWidget*> stops = TabStops(*window);
+    const size_t n = stops.size();
+    int pages = 0;
+    for (QScrollArea* area : window->findChildren<QScrollArea*>()) {
+      if (!area->isVisible() || !area->widget()) continue;
+      auto inside = [&](size_t i) { return area->widget()->isAncestorOf(stops[i % n]); };
+      // The page's first stop (the one before it is outside) and its last.
+      std::optional<size_t> first, last;
+      for (size_t i = 0; i < n; ++i) {
+        if (inside(i) && !inside(i + n - 1)) first = i;
+        if (inside(i) && !inside(i + 1)) last = i;
+      }
+      if (!first || !last) continue;
+      ++pages;
+      SCOPED_TRACE(Describe(area));
+      QScrollBar* bar = area->verticalScrollBar();
+      if (bar->maximum() == 0) {
+        // The page fits this screen: the window as low as it may be.
+        window->resize(window->width(), 1);
+        (void)QTest::qWaitFor([&] { return bar->maximum() > 0; });
+      }
+      ASSERT_GT(bar->maximum(), 0) << "the page does not scroll";
+      QWidget* after = stops[(*last + 1) % n];
+      bar->setValue(0);
+      after->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);
+      EXPECT_EQ(QApplication::focusWidget(), stops[*last]) << Describe(QApplication::focusWidget());
+      EXPECT_EQ(WhereInView(*area, stops[*last]), "") << "after Shift+Tab";
+      QWidget* before = stops[(*first + n - 1) % n];
+      bar->setValue(bar->maximum());
+      before->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(before, Qt::Key_Tab);
+      EXPECT_EQ(QApplication::focusWidget(), stops[*first]) << Describe(QApplication::focusWidget());
+      EXPECT_EQ(WhereInView(*area, stops[*first]), "") << "after Tab";
+    }
+    EXPECT_GT(pages, 0) << "no page with controls";
+  });
+  EXPECT_TRUE(messages_.Empty()) << messages_.Texts()[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ScrolledPage, ::testing::ValuesIn(kScrollingPages),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 // --- Where a window starts ----------------------------------------------------------
 

@@ -7,8 +7,15 @@
 #include <QImage>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QWindow>
+#include <memory>
+#include <set>
 
 #include "common/text_literal.h"
+#include "common/ui/column_widths.h"
+#include "common/ui/keyboard_rules.h"
+#include "common/ui/screen_fit.h"
 #include "common/ui/small_controls.h"
 #include "tests/support/temp_dir.h"
 #include "tests/veri/labornr_road.h"
@@ -21,6 +28,7 @@
 #include "veri/grading/ui/geo_muschelschalen_dlg.h"
 #include "veri/grading/ui/geo_stoffl_zusammensetzung_dlg.h"
 #include "veri/procedures/ui/anteil_blaetter_dlg.h"
+#include "veri/specs/ui/soll_list_view.h"
 
 namespace {
 
@@ -34,6 +42,27 @@ struct GeoRoadErgebnis {
   bool gezeigt = false;
   int status = -1;     // the button's status number
   bool farbe = false;  // the button shows the colour of that status
+};
+
+// Calls `seen` with every object (or `watched`) that gets an event of `type`
+// while it lives.
+class EventWatch : public QObject {
+ public:
+  EventWatch(QEvent::Type type, std::function<void(QObject*)> seen) : EventWatch(qApp, type, std::move(seen)) {}
+  EventWatch(QObject* watched, QEvent::Type type, std::function<void(QObject*)> seen)
+      : type_(type), seen_(std::move(seen)) {
+    watched->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == type_) seen_(watched);
+    return false;
+  }
+
+ private:
+  QEvent::Type type_;
+  std::function<void(QObject*)> seen_;
 };
 
 class GeoRoad : public LabornrRoad {
@@ -194,6 +223,65 @@ TEST_F(GeoRoad, CrushedSurfacesAboveHundredAreRefusedThenTakenFromTheSheet) {
   EXPECT_EQ(FileValue(Splitt(), "BRUCHFLAECHIGKEIT_B_BOOL"), "1");
   EXPECT_EQ(e.status, 2);
   EXPECT_TRUE(e.farbe);
+}
+
+// Opened from the lab-number dialog as the program opens it (screen fit and
+// keyboard rules installed), twenty times: the crushed-surfaces window opens
+// at the width its requirement list's columns need, the same every time,
+// and has that width already when it goes onto the screen. On a desktop
+// (QT_QPA_PLATFORM=xcb, a window manager) a window widened after that came
+// out wrong in about one opening of twenty: it took back the width it was
+// shown with (663 for 1138), or was fitted to a frame the window manager
+// was still making (1364).
+TEST_F(GeoRoad, CrushedSurfacesOpenAtTheWidthOfTheirColumnsEveryTime) {
+  InstallScreenFit();
+  InstallKeyboardRules();
+  // The width each window has when it is handed to the screen: the width it
+  // keeps (a later one races with the window manager). The watch is put on
+  // the window before the list's own show event: a watch put on earlier
+  // sees the event later, after what the list does then.
+  std::vector<int> breitenAmSchirm;
+  std::vector<std::unique_ptr<EventWatch>> amSchirm;
+  EventWatch wennGezeigt(QEvent::Show, [&](QObject* watched) {
+    auto* liste = qobject_cast<CSollListView*>(watched);
+    auto* fenster = liste ? qobject_cast<CGeo_BruchflaechigkeitDlg*>(liste->window()) : nullptr;
+    if (!fenster || !fenster->windowHandle() || !IsOpening(fenster)) return;
+    amSchirm.push_back(std::make_unique<EventWatch>(fenster->windowHandle(), QEvent::Show, [&, fenster](QObject*) {
+      breitenAmSchirm.push_back(fenster->width());
+    }));
+  });
+  std::vector<int> breiten;
+  for (int mal = 0; mal < 20; ++mal) {
+    SCOPED_TRACE(mal);
+    const GeoRoadErgebnis e = EnterGeo<CGeo_BruchflaechigkeitDlg>(Splitt(), 1025, [&](CGeo_BruchflaechigkeitDlg* d) {
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+      // Until the window manager is through with it: the same frame a few
+      // turns of the event loop in a row.
+      QRect frame;
+      for (int gleich = 0, runden = 0; gleich < 4 && runden < 100; ++runden) {
+        QTest::qWait(20);
+        gleich = d->frameGeometry() == frame ? gleich + 1 : 0;
+        frame = d->frameGeometry();
+      }
+      breiten.push_back(d->width());
+
+      auto* liste = d->findChild<CSollListView*>("5024");
+      ASSERT_TRUE(liste);
+      // As wide as the columns need, where the screen has room for it: room
+      // beside the frame, which a desktop makes only once the window is on
+      // it (the window opens with room kept for the usual frame).
+      const QMargins rahmen = WindowFrameMargins(d);
+      const int rand =
+          std::max(rahmen.left() + rahmen.right(), kAssumedWindowFrame.left() + kAssumedWindowFrame.right());
+      const int raum = AvailableScreenArea(d).width() - rand;
+      const int noetig = d->width() + WidthForWholeColumns(liste) - liste->width();
+      EXPECT_GE(d->width(), std::min(noetig, raum)) << "the columns behind a scroll bar";
+      d->reject();
+    });
+    ASSERT_TRUE(e.gezeigt);
+  }
+  EXPECT_EQ(std::set<int>(breiten.begin(), breiten.end()).size(), 1u) << ::testing::PrintToString(breiten);
+  EXPECT_EQ(breitenAmSchirm, breiten) << "widened after it went onto the screen";
 }
 
 TEST_F(GeoRoad, FlowCoefficientIsStoredWithItsTimes) {

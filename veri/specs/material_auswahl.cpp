@@ -44,16 +44,75 @@ bool ReadMaterialListe(const std::string& path, std::vector<std::string>& names)
   return true;
 }
 
+namespace {
+
+// "/" stands in no file name: in an order file it starts a byte of a name
+// written as two hex digits.
+constexpr char kByteZeichen = '/';
+constexpr char kReihenfolgeTrenner = '\xBF';
+
+bool MustBeWrittenAsHex(std::string_view name, size_t i) {
+  const auto byte = static_cast<unsigned char>(name[i]);
+  return byte == static_cast<unsigned char>(kReihenfolgeTrenner) || byte == kByteZeichen || byte < 0x20 ||
+         byte == 0x7F || (byte == ' ' && i + 1 == name.size());
+}
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+// A "/" without two hex digits is kept: the name then matches no file.
+std::string ReadHexBytes(std::string_view field) {
+  std::string name;
+  name.reserve(field.size());
+  for (size_t i = 0; i < field.size(); ++i) {
+    const int high = field[i] == kByteZeichen && i + 2 < field.size() ? HexValue(field[i + 1]) : -1;
+    const int low = high >= 0 ? HexValue(field[i + 2]) : -1;
+    if (low >= 0) {
+      name += static_cast<char>(high * 16 + low);
+      i += 2;
+    } else {
+      name += field[i];
+    }
+  }
+  return name;
+}
+
+}  // namespace
+
+std::string FormatReihenfolge(const std::vector<std::string>& names) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string text;
+  for (size_t n = 0; n < names.size(); ++n) {
+    if (n > 0) text += kReihenfolgeTrenner;
+    const std::string& name = names[n];
+    for (size_t i = 0; i < name.size(); ++i) {
+      if (!MustBeWrittenAsHex(name, i)) {
+        text += name[i];
+        continue;
+      }
+      const auto byte = static_cast<unsigned char>(name[i]);
+      text += kByteZeichen;
+      text += kHex[byte >> 4];
+      text += kHex[byte & 0xF];
+    }
+  }
+  return text + "\n";
+}
+
 std::vector<std::string> ParseReihenfolge(std::string_view text) {
   std::string line(text.substr(0, text.find('\n')));
   TrimRight(line);
   std::vector<std::string> names;
   size_t start = 0;
   while (start < line.size()) {
-    size_t end = line.find('\xBF', start);
+    size_t end = line.find(kReihenfolgeTrenner, start);
     if (end == std::string::npos) end = line.size();
     if (end == start) break;  // an empty name ends the order
-    names.push_back(line.substr(start, end - start));
+    names.push_back(ReadHexBytes(std::string_view(line).substr(start, end - start)));
     start = end + 1;
   }
   return names;

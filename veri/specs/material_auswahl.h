@@ -4,7 +4,9 @@
 //   "#<plant id>.veriGradixs"      the material list: a first line ("v0"),
 //                                  then one material file name per line;
 //   "#reihenfolge_werkid_<plant id>" the order file: one line of material file
-//                                  names separated by the byte 0xBF.
+//                                  names separated by the byte 0xBF (a byte
+//                                  that could break the line written as "/"
+//                                  and its two hex digits, FormatReihenfolge).
 // Without a material list every "*.material" file of the folder is a
 // candidate. Only materials of the plant (VERI_ID) are offered.
 #include <string>
@@ -29,8 +31,17 @@ std::vector<std::string> ParseMaterialListe(std::string_view text, std::string_v
 // unreadable, empty or cut off: the folder is scanned instead).
 bool ReadMaterialListe(const std::string& path, std::vector<std::string>& names);
 
+// The text of an order file: the names, top row first, separated by 0xBF,
+// and a line end. A file name may carry any byte but "/" and NUL (a UTF-8
+// name carries 0xBF in "п", "ÿ", "ο", "¿"), so every byte of a name that could
+// break the line (0xBF, control bytes, a space at its end, which the reader
+// trims from the line, and "/" itself) is written as "/" and its two hex
+// digits ("#п.material" as "#\xD0/BF.material"). An order file of older
+// versions holds no "/" and reads as it did; they pass over such a name.
+std::string FormatReihenfolge(const std::vector<std::string>& names);
 // The names of an order file text: its first line without trailing white
-// space, split at 0xBF, up to the first empty name.
+// space, split at 0xBF, up to the first empty name, each "/" and two hex
+// digits read as their byte (FormatReihenfolge).
 std::vector<std::string> ParseReihenfolge(std::string_view text);
 // ParseReihenfolge of the file; false (and no names) when it cannot be read.
 bool ReadReihenfolge(const std::string& path, std::vector<std::string>& names);

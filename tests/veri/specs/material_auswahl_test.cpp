@@ -108,6 +108,42 @@ TEST(MaterialAuswahlTexte, ParseListAndOrder) {
   EXPECT_EQ(ParseReihenfolge(""), Names{});
 }
 
+// File names copied in by hand are UTF-8: "п" is D0 BF, "ÿ" C3 BF, "ο" CE BF,
+// "¿" C2 BF, each carrying the order file's separator.
+TEST(MaterialAuswahlTexte, EveryNameByteSurvivesTheOrderFile) {
+  struct Fall {
+    const char* was;
+    Names names;
+    std::string line;  // as written, without the line end
+  };
+  const Fall faelle[] = {
+      {"plain names as ever", {"#1.material", "#2.material"}, "#1.material\xBF#2.material"},
+      {"no names", {}, ""},
+      {"Cyrillic",
+       {"#\xD0\xBF\xD0\xB5\xD1\x81\xD0\xBE\xD0\xBA.material", "#2.material"},
+       "#\xD0/BF\xD0\xB5\xD1\x81\xD0\xBE\xD0\xBA.material\xBF#2.material"},
+      {"a name ending in the byte, then others",
+       {"Schotter \xC2\xBF", "Kies \xC3\xBF.material", "\xCE\xBF", "#3.material"},
+       "Schotter \xC2/BF\xBFKies \xC3/BF.material\xBF\xCE/BF\xBF#3.material"},
+      {"a last name ending in a space", {"#1.material", "Sand "}, "#1.material\xBFSand/20"},
+      {"line ends and a slash (no file name has one)",
+       {"a\r\nb", "c/d"},
+       "a/0D/0Ab\xBF"
+       "c/2Fd"},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.was);
+    EXPECT_EQ(FormatReihenfolge(fall.names), fall.line + "\n");
+    EXPECT_EQ(ParseReihenfolge(FormatReihenfolge(fall.names)), fall.names);
+    EXPECT_EQ(ParseReihenfolge(fall.line + "\r\n"), fall.names);
+  }
+  // Files of older versions hold no "/": they read as they always did, and a
+  // "/" without two hex digits is kept (the name matches no file).
+  EXPECT_EQ(ParseReihenfolge("#1.material\xBF#2.material  \r\n"), (Names{"#1.material", "#2.material"}));
+  EXPECT_EQ(ParseReihenfolge("#1.material\xBF#\xD0\xBF.material\r\n"), (Names{"#1.material", "#\xD0", ".material"}));
+  EXPECT_EQ(ParseReihenfolge("a/4\xBF/\xBF/zz\xBF/41"), (Names{"a/4", "/", "/zz", "A"}));
+}
+
 // Rows are "name:label"; the order names files.
 TEST(MaterialAuswahlTexte, OrderPutsEachNamedRowAtItsPlace) {
   struct Fall {

@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
-#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -200,5 +199,5 @@ void CSollListView::showEvent(QShowEvent* event) {
   QTreeView::showEvent(event);
   if (shown_) return;
   shown_ = true;
-  QTimer::singleShot(0, this, [this] { WidenWindowForWholeColumns(this); });
+  WidenWindowForWholeColumns(this);
 }

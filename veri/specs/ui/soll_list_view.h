@@ -35,8 +35,8 @@ class CSollListView : public QTreeView {
   // Room beyond the columns goes to entries that are cut.
   void resizeEvent(QResizeEvent* event) override;
   // The first time: its columns, the verdicts among them, and its long
-  // designations are read whole where the screen allows (the window widens
-  // once its dialog has filled the list).
+  // designations are read whole where the screen allows: the window opens
+  // as wide as they need once its dialog has filled the list.
   void showEvent(QShowEvent* event) override;
   bool event(QEvent* event) override;
 
