@@ -17,26 +17,6 @@ std::string Escaped(std::string_view text, bool textIsList) {
   return out;
 }
 
-// Whether the record has its written form: exactly 20 blocks one after
-// another, nothing outside them and no brace inside.
-bool IsWrittenForm(std::string_view record) {
-  int bloecke = 0;
-  bool offen = false;
-  for (const char c : record) {
-    if (c == '{') {
-      if (offen || bloecke == kProctorBloecke) return false;
-      offen = true;
-    } else if (c == '}') {
-      if (!offen) return false;
-      offen = false;
-      ++bloecke;
-    } else if (!offen) {
-      return false;
-    }
-  }
-  return !offen && bloecke == kProctorBloecke;
-}
-
 // The fields of a block's text; a "{" inside it (a damaged record) becomes "(".
 std::vector<std::string> Felder(std::string_view block) {
   std::vector<std::string> felder;
@@ -44,7 +24,7 @@ std::vector<std::string> Felder(std::string_view block) {
     const size_t strich = block.find('|', anfang);
     const bool letztes = strich == std::string_view::npos;
     std::string& feld = felder.emplace_back(letztes ? block.substr(anfang) : block.substr(anfang, strich - anfang));
-    std::replace(feld.begin(), feld.end(), '{', '(');
+    if (feld.find('{') != std::string::npos) std::replace(feld.begin(), feld.end(), '{', '(');
     if (letztes) return felder;
     anfang = strich + 1;
   }
@@ -72,15 +52,22 @@ std::string ListeMitWert(std::string_view liste, size_t sub, std::string_view we
 
 }  // namespace
 
-CRecordEditor::CRecordEditor(std::string record) : inForm_(IsWrittenForm(record)), text_(std::move(record)) {
+CRecordEditor::CRecordEditor(std::string record) : text_(std::move(record)) {
   // Block k from just after the k-th "{" (each searched from just after the
-  // one before it) up to the next "}".
+  // one before it) up to the next "}". The record has its written form when
+  // it starts with a "{" and each block's "}" is followed by the next "{" (so
+  // no brace is inside a block), the last one ending the record.
+  constexpr size_t kKeine = std::string::npos;
   size_t auf = text_.find('{');
-  for (auto& block : bloecke_) {
-    size_t zu = auf == std::string::npos ? std::string::npos : text_.find('}', auf + 1);
-    block =
-        Felder(zu == std::string::npos ? std::string_view() : std::string_view(text_).substr(auf + 1, zu - auf - 1));
-    if (auf != std::string::npos) auf = text_.find('{', auf + 1);
+  inForm_ = auf == 0;
+  for (size_t k = 0; k < bloecke_.size(); ++k) {
+    const size_t zu = auf == kKeine ? kKeine : text_.find('}', auf + 1);
+    bloecke_[k] = Felder(zu == kKeine ? std::string_view() : std::string_view(text_).substr(auf + 1, zu - auf - 1));
+    const size_t naechster = auf == kKeine ? kKeine : text_.find('{', auf + 1);
+    const bool letzter = k + 1 == bloecke_.size();
+    inForm_ =
+        inForm_ && zu != kKeine && (letzter ? naechster == kKeine && zu + 1 == text_.size() : naechster == zu + 1);
+    auf = naechster;
   }
 }
 
