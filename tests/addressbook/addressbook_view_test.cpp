@@ -172,9 +172,9 @@ TEST_F(AddressbookViewTest, ANewAddressGetsTheNextFreeNumberAndIsWrittenAtOnce) 
         Type(dialog, "1010", "Landshut");
         QTest::mouseClick(dialog->findChild<QPushButton*>("1"), Qt::LeftButton);
       },
-      &seen, 200, &finished);
+      &seen, testing_support::kUntilShown, &finished);
   Click("1004");
-  EXPECT_TRUE(QTest::qWaitFor([&] { return finished; }));
+  EXPECT_TRUE(testing_support::WaitUntilFinished(finished));
   ASSERT_TRUE(seen);
 
   EXPECT_EQ(Column(0), "3,7,8") << "appended at the end";

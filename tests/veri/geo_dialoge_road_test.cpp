@@ -73,9 +73,9 @@ class GeoRoad : public LabornrRoad {
           if (dialog->isVisible()) Click(dialog, "1");
           if (dialog->isVisible()) dialog->reject();
         },
-        &e.gezeigt, 200, &finished);
+        &e.gezeigt, testing_support::kUntilShown, &finished);
     QTest::mouseClick(button, Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return finished; }, 10000));
+    EXPECT_TRUE(testing_support::WaitUntilFinished(finished));
     e.status = hub.Model().GetGeoButtonStatus(controlId);
     if (const std::optional<GeoIconFarben> farben = GeoStatusIconFarben(e.status)) {
       const QImage bild = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -304,9 +304,9 @@ TEST_F(GeoRoad, PropertiesNotAskedForOpenReadOnly) {
     QTest::keyPress(&hub, Qt::Key_Alt, Qt::AltModifier);
     ASSERT_TRUE(button->isEnabled());
     bool seen = false, finished = false;
-    WhenShown<Dialog>([&](Dialog* d) { nurLesen(d); }, &seen, 200, &finished);
+    WhenShown<Dialog>([&](Dialog* d) { nurLesen(d); }, &seen, testing_support::kUntilShown, &finished);
     QTest::mouseClick(button, Qt::LeftButton, Qt::AltModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return finished; }, 10000));
+    ASSERT_TRUE(testing_support::WaitUntilFinished(finished));
     EXPECT_TRUE(seen) << controlId;
     EXPECT_FALSE(button->isEnabled()) << "set back for the Alt key up";
   };
@@ -328,12 +328,13 @@ TEST_F(GeoRoad, PropertiesNotAskedForOpenReadOnly) {
         action->trigger();
       },
       &menu);
-  WhenShown<CGeo_FliesskoeffDlg>([&](CGeo_FliesskoeffDlg* d) { nurLesen(d); }, &seen, 200, &finished);
+  WhenShown<CGeo_FliesskoeffDlg>([&](CGeo_FliesskoeffDlg* d) { nurLesen(d); }, &seen, testing_support::kUntilShown,
+                                 &finished);
   QPushButton* fliess = hub.findChild<QPushButton*>("1026");
   const QPoint mitte = fliess->rect().center();
   QContextMenuEvent kontext(QContextMenuEvent::Mouse, mitte, fliess->mapToGlobal(mitte));
   QApplication::sendEvent(fliess, &kontext);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return finished; }, 10000));
+  ASSERT_TRUE(testing_support::WaitUntilFinished(finished));
   EXPECT_TRUE(menu);
   EXPECT_EQ(geoeffnet, 7);
   EXPECT_EQ(testing_support::ReadBytes(record.GetPath()), vorher) << "nothing stored";

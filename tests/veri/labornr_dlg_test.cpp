@@ -111,7 +111,7 @@ class LabornrDlgTest : public LabornrRoad {
     action();
     // The polling must be over before `seen` goes: a late poll would find the
     // next test step's dialog and write through a dangling pointer.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return finished; }, 10000));
+    EXPECT_TRUE(testing_support::WaitUntilFinished(finished));
     EXPECT_FALSE(seen);
   }
 

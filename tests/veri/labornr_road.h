@@ -80,9 +80,9 @@ class LabornrRoad : public ::testing::Test {
           if (auto* ok = dialog->template findChild<QPushButton*>("1")) QTest::mouseClick(ok, Qt::LeftButton);
           if (dialog->isVisible()) dialog->reject();
         },
-        &seen, 200, &finished);
+        &seen, testing_support::kUntilShown, &finished);
     hub.OpenPruefkriteriumDlg(liste, row, false);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return finished; }, 10000));
+    EXPECT_TRUE(testing_support::WaitUntilFinished(finished));
     hub.accept();
     return seen;
   }

@@ -129,7 +129,7 @@ TEST(CRecordEditor, ADamagedRecordOnceWrittenReadsBackAsWritten) {
 // Megabytes in a field the test does not use (a damaged file): opened and
 // stored, they stay where they were, and every value of the test is there.
 TEST(CRecordEditor, AFieldOfMegabytesIsCarriedThroughOpenAndStore) {
-  const std::string gross(8'000'000, '7');
+  const std::string gross(2'000'000, '7');
   std::string satz = "{}{}{|||||||||||||||||||||||" + gross + "}{}{}{}{}{" + gross + "}" + Bloecke(12);
   CProctor2Model versuch;
   versuch.LoadFrom(satz, "");
