@@ -19,7 +19,7 @@ bool CAddressbookApp::OpenRegister() {
   lock.SetPath(LockPath());
   if (!TakeLock(lock, AddressbookLockTexts())) return false;
   if (!EnsureDatenFile(dataPath, "#auftraggeberadressen")) {
-    ShowMessage(AdressenFehlenText(), MsgIcon::Error);
+    ShowMessage(AdressenFehlenText(AuftraggeberadressenPfad(dataPath)), MsgIcon::Error);
     ExitInstance();
     return false;
   }

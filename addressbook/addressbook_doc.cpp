@@ -7,6 +7,7 @@
 #include "common/record_string.h"
 #include "common/system_helpers.h"
 #include "common/text_literal.h"
+#include "common/verknuepfung.h"
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
 #include "platform/file_system.h"
@@ -59,8 +60,8 @@ std::string CAddressbookDoc::AnswerKopieFrage(bool kopieLaden) {
   std::string bytes, aufbewahrt;
   const fs::path nichtGeladen = kopieLaden ? path_ : path_ + "~";
   if (!platform::ReadFileBytes(nichtGeladen, bytes) ||
-      !CreateTimestampedFile(bytes, aufbewahrt, nichtGeladen.parent_path().string(),
-                             fs::path(path_).filename().string() + "-", "alt"))
+      !CreateTimestampedFileAtOnce(bytes, aufbewahrt, nichtGeladen.parent_path().string(),
+                                   fs::path(path_).filename().string() + "-", "alt"))
     return {};
   if (kopieLaden) {
     DeleteContents();
@@ -109,11 +110,11 @@ SpeicherStatus CAddressbookDoc::SaveAdressen() {
   for (const auto& a : adressen_)
     if (!a->IsDeleted()) zeilen.push_back(a->GetLine());
   const std::string bytes = platform::ToCrLf(FormatAdressRegister(zeilen));
-  if (!KopieBleibt() && !platform::WriteFileAtomically(path_ + "~", bytes))
-    return SpeicherStatus::KopieNichtGeschrieben;
+  const KopieStand kopie = KopieBleibt() ? KopieStand::Geschrieben : WriteSicherungskopie(path_, bytes);
+  if (kopie == KopieStand::NichtGeschrieben) return SpeicherStatus::KopieNichtGeschrieben;
   if (!platform::WriteFileAtomically(path_, bytes)) return SpeicherStatus::NichtErsetzt;
   modified_ = false;
-  return SpeicherStatus::Gespeichert;
+  return kopie == KopieStand::Verknuepft ? SpeicherStatus::KopieVerknuepft : SpeicherStatus::Gespeichert;
 }
 
 void CAddressbookDoc::DeleteContents() {
@@ -123,29 +124,28 @@ void CAddressbookDoc::DeleteContents() {
 
 bool SaveAdressenOrTell(CAddressbookDoc& doc) {
   const SpeicherStatus status = doc.SaveAdressen();
+  if (status == SpeicherStatus::KopieVerknuepft) ShowMessage(SpeicherFehlerText(status, doc.GetPath()));
   if (IsSaved(status)) return true;
   ShowMessage(SpeicherFehlerText(status, doc.GetPath()), MsgIcon::Error);
   return false;
 }
 
-namespace {
-
-bool IsNonEmptyFile(const fs::path& path) {
-  return platform::KindOf(path) == platform::PathKind::File && platform::FileSize(path).value_or(0) > 0;
-}
-
-}  // namespace
-
 bool EnsureDatenFile(const std::string& dataPath, const std::string& name) {
-  const fs::path file = fs::path(dataPath) / "#daten" / name;
-  if (IsNonEmptyFile(file)) return true;
-  fs::path copy = file;
-  copy += "~";
-  return IsNonEmptyFile(copy) && platform::CopyFileAtomically(copy, file);
+  const std::string file = (fs::path(dataPath) / "#daten" / name).string();
+  if (IsVerknuepfung(file)) return false;
+  if (platform::KindOf(file) == platform::PathKind::File && platform::FileSize(file).value_or(0) > 0) return true;
+  // The copy is read as it is: a link placed at its name is never followed,
+  // so no other file can be read into the register.
+  std::string bytes;
+  return platform::ReadFileBytes(file + "~", bytes) && !bytes.empty() && platform::WriteFileAtomically(file, bytes);
 }
 
 std::string AdressenFehlenText() {
   return "FEHLER:\nDie Datei #auftraggeberadressen konnte nicht geöffnet werden!"_cp;
+}
+
+std::string AdressenFehlenText(const std::string& path) {
+  return AdressenFehlenText() + VerknuepfungHinweis(path) + VerknuepfungHinweis(path + "~");
 }
 
 namespace {
@@ -159,7 +159,8 @@ std::string Quoted(const std::string& path) {
 std::string RegisterFehlerText(RegisterStatus status, const std::string& path) {
   switch (status) {
     case RegisterStatus::NichtLesbar:
-      return "FEHLER:\nDie Datei "_cp + Quoted(path) + " konnte nicht gelesen werden!\nSie wird nicht verändert."_cp;
+      return "FEHLER:\nDie Datei "_cp + Quoted(path) + " konnte nicht gelesen werden!\nSie wird nicht verändert."_cp +
+             VerknuepfungHinweis(path);
     case RegisterStatus::KeinRegister:
       return "FEHLER:\nDie Datei "_cp + Quoted(path) +
              " enthält keine Adressliste (die Zeile \"START\" fehlt)!\nSie wird nicht verändert."_cp;
@@ -222,6 +223,8 @@ std::string SpeicherFehlerText(SpeicherStatus status, const std::string& path) {
              Quoted(path + "~") + " enthält den neuen Stand."_cp;
     case SpeicherStatus::NurLesen:
       return "Die Datei "_cp + Quoted(path) + " wurde nicht gelesen und wird deshalb nicht geschrieben."_cp;
+    case SpeicherStatus::KopieVerknuepft:
+      return KopieVerknuepftText(path);
     case SpeicherStatus::Gespeichert:
     case SpeicherStatus::Unveraendert:
       break;

@@ -40,10 +40,12 @@ enum class SpeicherStatus {
   NurLesen,               // the register was not read: it is never written
   KopieNichtGeschrieben,  // the "~" copy could not be written; the register is as it was
   NichtErsetzt,           // the copy is written, the register could not be replaced
+  KopieVerknuepft,        // written; a link at the copy's name was left alone (told)
 };
 
 inline bool IsSaved(SpeicherStatus status) {
-  return status == SpeicherStatus::Gespeichert || status == SpeicherStatus::Unveraendert;
+  return status == SpeicherStatus::Gespeichert || status == SpeicherStatus::Unveraendert ||
+         status == SpeicherStatus::KopieVerknuepft;
 }
 
 class CAddressbookDoc {
@@ -113,18 +115,24 @@ class CAddressbookDoc {
 };
 
 // True when "<data>/#daten/<name>" exists and is not empty. Otherwise, when
-// "<name>~" there exists and is not empty, it is copied over the file (crash-
-// safe) and the copy's success is returned; otherwise false.
+// "<name>~" there is a file that is not empty, its bytes are written over the
+// file (crash-safe) and the write's success is returned; otherwise false.
+// Neither name is read through a link (common/verknuepfung.h): a link at the
+// file's name, or at the copy's when it is needed, gives false.
 bool EnsureDatenFile(const std::string& dataPath, const std::string& name);
 
 // Writes the register when it changed (SaveAdressen); a failure is told to
-// the user in German. True when nothing is left unsaved.
+// the user in German, and so is a link left alone at the copy's name. True
+// when nothing is left unsaved.
 bool SaveAdressenOrTell(CAddressbookDoc& doc);
 
 // --- Messages -----------------------------------------------------------------
 
 // The register and its copy are both missing or empty.
 std::string AdressenFehlenText();
+// The same for the register at the path, with the links (never read) that
+// stood in the way: the register's or its copy's.
+std::string AdressenFehlenText(const std::string& path);
 // The register was found but not read (NichtLesbar, KeinRegister); it is left
 // as it is.
 std::string RegisterFehlerText(RegisterStatus status, const std::string& path);
@@ -137,7 +145,8 @@ std::string RegisterSchadenText(const CAddressbookDoc& doc);
 std::string AufbewahrtText(bool kopieGeladen, int anzahl, const std::string& aufbewahrt);
 // It could not be kept: the register's records are read, its copy stays.
 std::string NichtAufbewahrtText(const CAddressbookDoc& doc);
-// A save that failed (KopieNichtGeschrieben, NichtErsetzt, NurLesen).
+// A save that failed (KopieNichtGeschrieben, NichtErsetzt, NurLesen), or
+// that left a link at the copy's name alone (KopieVerknuepft).
 std::string SpeicherFehlerText(SpeicherStatus status, const std::string& path);
 // The number of a new address is taken.
 std::string NummerVergebenText();

@@ -6,8 +6,9 @@
 // newest, and the report of the ten newest beside the same report in a plant
 // of just those ten numbers (their files copied). Measured in the process
 // (reading the report, its plant and its lab numbers, the content, the
-// layout and the PDF writer) with the cache of which file holds which number
-// kept, as the program keeps it, taken in turns; once with that cache
+// layout and the PDF writer; the plant's files looked through beside the
+// layout, as the program does) with the cache of which file holds which
+// number kept, as the program keeps it, taken in turns; once with that cache
 // cleared before each run; and as the program `makepdf` that `veri` starts,
 // from its start to its end, beside the start of an empty Qt window with one
 // line of text (bench/empty_window).
@@ -129,9 +130,13 @@ KleinesWerk MakeKleinesWerk(const bench::Werk& werk, const Neueste& neueste, con
 void Pdf(const std::string& data, const std::string& system, const std::string& zeugnis, const std::string& cache) {
   ZeugnisQuellen quellen;
   std::string fehler, pdf;
-  if (!LoadZeugnisQuellen(data, system, zeugnis, kVorschrift, quellen, fehler, cache) ||
+  // As the program: laid out from the numbers expected while they are
+  // proven, again when they are elsewhere.
+  if (!LoadZeugnisQuellen(data, system, zeugnis, kVorschrift, quellen, fehler, cache, true) ||
       !RenderZeugnisPdf(BuildZeugnisInhalt(quellen, "20240601"), pdf))
     Fail("Fehler: " + fehler);
+  if (!BestaetigeZeugnisQuellen(quellen) && !RenderZeugnisPdf(BuildZeugnisInhalt(quellen, "20240601"), pdf))
+    Fail("Fehler beim zweiten Setzen");
   size_t laborNummern = 0;
   for (const auto& record : quellen.laborNr) laborNummern += record != nullptr;
   if (laborNummern != 10) Fail("Der Bericht hat " + std::to_string(laborNummern) + " Labornummern statt zehn");

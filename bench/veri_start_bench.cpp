@@ -13,7 +13,9 @@
 // plant alone, and a plant of six numbers beside a plant of 50,000 without
 // its index against the six alone; each started once untimed before, as a
 // computer that has started it before (what it learnt of the folder kept in
-// its cache folder).
+// its cache folder). And what the first start costs, with an empty cache
+// folder, beside five plants of 50,000 without their indexes (all their
+// files are read once), against the same plant alone.
 // Run: veri_start_bench [numbers ...]   (default: 1000 10000)
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -115,12 +117,20 @@ int main(int argc, char** argv) {
   struct Nachbarschaft {
     int numbers;
     bench::Nachbarn nachbarn;
+    bool kalt;  // each start with an empty cache folder
     std::string what, goal;
     Plant alone, beside;
   };
   std::vector<Nachbarschaft> nachbarschaften = {
-      {50000, {5, 50000, true}, "beside 5 other plants of 50,000 numbers", "<= 1.2", {}, {}},
-      {6, {1, 50000, false}, "beside a plant of 50,000 numbers without its index", "<= 1.5", {}, {}}};
+      {50000, {5, 50000, true}, false, "beside 5 other plants of 50,000 numbers", "<= 1.2", {}, {}},
+      {6, {1, 50000, false}, false, "beside a plant of 50,000 numbers without its index", "<= 1.5", {}, {}},
+      {50000,
+       {5, 50000, false},
+       true,
+       "beside 5 other plants of 50,000 numbers without their indexes, first start (empty cache folder)",
+       "",
+       {},
+       {}}};
   std::vector<Plant*> all;
   for (Plant& plant : plants) all.push_back(&plant);
   for (Nachbarschaft& n : nachbarschaften) {
@@ -144,6 +154,12 @@ int main(int argc, char** argv) {
   for (Nachbarschaft& n : nachbarschaften)
     for (Plant* plant : {&n.alone, &n.beside})
       StartOnce(plant->veri, {QString::fromStdString(plant->werk->plantPath)}, plant->folder);
+  // The first start: nothing learnt.
+  auto vergiss = [](const Plant& plant) {
+    if (!platform::RemoveFolderTreeIfPresent(plant.folder + "/cache") ||
+        !platform::EnsurePrivateFolders(plant.folder + "/cache"))
+      std::exit(1);
+  };
 
   // Everything in turns, so that no start profits from what another left
   // warm.
@@ -160,8 +176,10 @@ int main(int argc, char** argv) {
       plant.start.Add(StartOnce(plant.veri, {QString::fromStdString(plant.werk->plantPath)}, plant.folder));
     }
     for (Nachbarschaft& n : nachbarschaften)
-      for (Plant* plant : {&n.alone, &n.beside})
+      for (Plant* plant : {&n.alone, &n.beside}) {
+        if (n.kalt && plant == &n.beside) vergiss(*plant);
         plant->start.Add(StartOnce(plant->veri, {QString::fromStdString(plant->werk->plantPath)}, plant->folder));
+      }
   }
 
   // The empty window is painted before Qt has set up its fonts; a window

@@ -67,7 +67,9 @@ bool CGravimoApp::InitPathsFrom(const std::string& programFolder, const std::str
   // to the program folder only, never the current directory.
   const std::string datenpfad = installPath + "/datenpfad.txt";
   std::vector<std::string> lines;
-  const bool read = !installPath.empty() && platform::ReadTextLines(datenpfad, lines);
+  std::string gelesen;
+  const bool read = !installPath.empty() && platform::ReadInstalledTextFile(datenpfad, gelesen);
+  if (read) lines = platform::SplitLines(gelesen);
   // An empty first line would put every data path at the file-system root:
   // it counts as a missing data folder.
   if (read && !lines.empty() && !lines[0].empty()) {

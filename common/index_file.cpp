@@ -13,10 +13,16 @@
 IndexState ReadIndexLines(const std::string& path, std::vector<std::string>& lines) {
   lines.clear();
   std::string bytes;
+  const IndexState state = ReadIndexBytes(path, bytes);
+  return state == IndexState::Read ? ParseIndexText(bytes, lines) : state;
+}
+
+IndexState ReadIndexBytes(const std::string& path, std::string& bytes) {
   if (!platform::ReadFileBytes(path, bytes)) {
+    bytes.clear();
     return platform::KindOf(path) != platform::PathKind::Missing ? IndexState::Damaged : IndexState::Missing;
   }
-  return ParseIndexText(bytes, lines);
+  return bytes.empty() || bytes.back() != '\n' ? IndexState::Damaged : IndexState::Read;
 }
 
 IndexState ParseIndexText(std::string_view bytes, std::vector<std::string>& lines) {

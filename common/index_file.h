@@ -23,6 +23,10 @@ enum class IndexState {
 // line end, since every writer ends each line: one without is cut off.
 IndexState ReadIndexLines(const std::string& path, std::vector<std::string>& lines);
 
+// The bytes of an index file; Read only for a whole index (bytes read and
+// ending with a line end).
+IndexState ReadIndexBytes(const std::string& path, std::string& bytes);
+
 // The same for an index's bytes that were read (Read or Damaged).
 IndexState ParseIndexText(std::string_view bytes, std::vector<std::string>& lines);
 

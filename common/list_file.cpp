@@ -3,7 +3,9 @@
 #include "common/block_text.h"
 #include "common/case_folding.h"
 #include "common/record_string.h"
+#include "common/verknuepfung.h"
 #include "platform/file_io.h"
+#include "platform/file_system.h"
 
 namespace {
 
@@ -35,12 +37,15 @@ bool ReadListSection(const std::string& filePath, const std::string& section, st
 }
 
 ListAddResult AddListSectionEntry(const std::string& filePath, const std::string& section, const std::string& text,
-                                  const std::vector<std::string>& offered) {
+                                  const std::vector<std::string>& offered, bool* copyLinked) {
   std::string entry = TrimmedCopy(text);
   if (entry.empty() || Contains(offered, entry)) return ListAddResult::NotNew;
 
   std::vector<std::string> lines;
-  if (platform::FileExists(filePath) && !platform::ReadTextLines(filePath, lines)) return ListAddResult::WriteFailed;
+  if (!platform::ReadTextLines(filePath, lines)) {
+    if (IsVerknuepfung(filePath)) return ListAddResult::Linked;
+    if (platform::NameTaken(filePath)) return ListAddResult::WriteFailed;
+  }
 
   const std::string startPrefix = section + "_START";
   std::string copy;
@@ -54,8 +59,12 @@ ListAddResult AddListSectionEntry(const std::string& filePath, const std::string
   }
   if (!found) copy += "\n" + section + "_START\n" + entry + "\n" + section + "_STOPP\n\n";
 
-  const std::string tildePath = filePath + "~";
-  if (!platform::WriteTextFileAtomically(tildePath, copy) || !platform::CopyFileAtomically(tildePath, filePath))
+  // The file is written from the text, not from the copy: what sits at the
+  // copy's name by then may be anything another user placed there.
+  const std::string bytes = platform::ToCrLf(copy);
+  const KopieStand kopie = WriteSicherungskopie(filePath, bytes);
+  if (kopie == KopieStand::NichtGeschrieben || !platform::WriteFileAtomically(filePath, bytes))
     return ListAddResult::WriteFailed;
+  if (copyLinked) *copyLinked = kopie == KopieStand::Verknuepft;
   return found ? ListAddResult::AddedToSection : ListAddResult::AddedNewSection;
 }

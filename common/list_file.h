@@ -3,7 +3,9 @@
 // plants, in sections of one text file ("<data>/#daten/#listen_erweiterbar").
 // A section is a line "<NAME>_START", the entries one per line, and a line
 // "<NAME>_STOPP"; a name may have several blocks. The file is rewritten
-// through a copy named like the file with "~" appended; the copy stays.
+// after a copy named like the file with "~" appended, written from the same
+// text; the copy stays. A link at the file's name is never read (nor
+// written), one at the copy's name is left alone (common/verknuepfung.h).
 #include <string>
 #include <vector>
 
@@ -11,7 +13,8 @@
 std::string ListenErweiterbarPfad(const std::string& dataPath);
 
 // The entries of every block of the section in file order, each text once
-// (letters compared without case). False when the file cannot be read.
+// (letters compared without case). False when the file cannot be read (or
+// is a link).
 bool ReadListSection(const std::string& filePath, const std::string& section, std::vector<std::string>& entries);
 
 enum class ListAddResult {
@@ -19,9 +22,12 @@ enum class ListAddResult {
   AddedToSection,   // written as the first entry of every block of the section
   AddedNewSection,  // the section was missing: a new block was appended
   WriteFailed,      // the file or its copy could not be written; the file is unchanged
+  Linked,           // the file is a link: neither read nor written
 };
 
 // Stores a new text in the section. `offered` are the texts the user was
-// offered (compared without case). A missing list file is created.
+// offered (compared without case). A missing list file is created. When a
+// link sits at the copy's name, it is left alone, the file is written
+// without its copy, and `copyLinked` (when given) is set.
 ListAddResult AddListSectionEntry(const std::string& filePath, const std::string& section, const std::string& text,
-                                  const std::vector<std::string>& offered);
+                                  const std::vector<std::string>& offered, bool* copyLinked = nullptr);

@@ -7,6 +7,7 @@
 #include "common/shown_text.h"
 #include "common/system_helpers.h"
 #include "common/text_literal.h"
+#include "common/verknuepfung.h"
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
 #include "platform/file_system.h"
@@ -104,13 +105,16 @@ LockState CLock::Lock(LockEntries& holder, const TakeOverQuestion& askTakeOver) 
   int vanished = 0;
   for (int round = 0; round < 20; ++round) {
     // An absent lock is created exclusively: of several programs racing for
-    // it, exactly one wins; the others read the winner's entries below.
-    if (!platform::FileExists(path) && platform::CreateFileExclusively(path, bytes)) return Hold(bytes);
+    // it, exactly one wins; the others read the winner's entries below. The
+    // creation comes first also when a file is there: it removes what a
+    // creation killed on its way left at the name (platform/file_io.h).
+    if (platform::CreateFileExclusively(path, bytes)) return Hold(bytes);
 
     std::string found;
     platform::FileIdentity identity;
     if (!platform::ReadFileBytes(path, found, identity)) {
       if (!platform::DirectoryExists(folder.empty() ? "." : folder)) return LockState::FolderMissing;
+      if (platform::IsLink(path)) return LockState::Linked;
       if (const platform::PathKind kind = platform::KindOf(path);
           kind != platform::PathKind::Missing && kind != platform::PathKind::Unknown)
         return LockState::Unreadable;
@@ -133,6 +137,8 @@ LockState CLock::Lock(LockEntries& holder, const TakeOverQuestion& askTakeOver) 
         return Hold(bytes);
       case platform::ReplaceResult::Changed:
         continue;
+      case platform::ReplaceResult::Busy:
+        return LockState::Busy;
       case platform::ReplaceResult::Failed:
         return LockState::FolderNotWritable;
     }
@@ -195,6 +201,16 @@ bool TakeLock(CLock& lock, const LockTexts& texts) {
       ShowMessage(texts.heldElsewhere + "\n\nDie Sperrdatei \"" + platform::Utf8ToCp1252(lock.path) +
                       "\" kann nicht gelesen werden.\n",
                   MsgIcon::None);
+      break;
+    case LockState::Linked:
+      ShowMessage(VerknuepfungText(lock.path), MsgIcon::Error);
+      break;
+    case LockState::Busy:
+      ShowMessage("Die Sperrdatei \""_cp + platform::Utf8ToCp1252(lock.path) +
+                      "\" wird gerade von einem anderen Programm übernommen, oder ihr Übernahmezeichen \""_cp +
+                      platform::Utf8ToCp1252(platform::TakeOverTokenName(lock.path)) +
+                      "\" ist belegt.\nBitte versuchen Sie es gleich noch einmal."_cp,
+                  MsgIcon::Error);
       break;
     case LockState::FolderMissing:
       ShowMessage("Der Ordner für die Sperrdateien \""_cp + folder + "\" existiert nicht oder ist nicht erreichbar!"_cp,

@@ -29,6 +29,9 @@ enum class LockState {
                        // (or, for an older program's lock, cannot be told)
   Damaged,             // the file names no holder (empty or broken)
   Unreadable,          // the file is there but cannot be read
+  Linked,              // the lock's name is a link: never read through
+  Busy,                // another program is taking the lock over (its
+                       // take-over token could not be had)
   FolderMissing,       // the lock's folder is not there
   FolderNotWritable,   // the lock cannot be written into its folder
 };

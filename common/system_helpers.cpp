@@ -5,6 +5,7 @@
 
 #include "platform/clock.h"
 #include "platform/file_io.h"
+#include "platform/file_system.h"
 #include "platform/system_info.h"
 
 std::string GetUserNameText() {
@@ -29,7 +30,7 @@ std::string GetTimestampName() {
 std::string MakeUniqueFileName(const std::string& folder, const std::string& extension) {
   for (;;) {
     std::string path = folder + "/#" + GetTimestampName() + "." + extension;
-    if (!platform::FileExists(path)) return path;
+    if (!platform::NameTaken(path)) return path;
     platform::WaitForNextSecond();
   }
 }
@@ -42,9 +43,24 @@ bool CreateTimestampedFile(const std::string& text, std::string& path, const std
   for (;;) {
     path = folder + "/" + prefix + GetTimestampName() + "." + extension;
     if (platform::CreateFileExclusively(path, platform::ToCrLf(text))) return true;
-    if (!platform::FileExists(path)) return false;
+    // Whatever took the name (a file, a folder, a link) only moves the
+    // creation on to the next second.
+    if (!platform::NameTaken(path)) return false;
     platform::WaitForNextSecond();
   }
+}
+
+bool CreateTimestampedFileAtOnce(const std::string& text, std::string& path, const std::string& folder,
+                                 const std::string& prefix, const std::string& extension) {
+  if (!platform::DirectoryExists(folder)) return false;
+  const std::string stamp = folder + "/" + prefix + GetTimestampName();
+  path = stamp + "." + extension;
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    if (platform::CreateFileExclusively(path, platform::ToCrLf(text))) return true;
+    if (!platform::NameTaken(path)) return false;
+    path = stamp + "-" + platform::RandomName(6) + "." + extension;
+  }
+  return false;
 }
 
 bool WriteUniqueFile(const std::string& text, std::string& path, const std::string& folder,

@@ -31,6 +31,13 @@ bool WriteUniqueFile(const std::string& text, std::string& path, const std::stri
 bool CreateTimestampedFile(const std::string& text, std::string& path, const std::string& folder,
                            const std::string& prefix, const std::string& extension);
 
+// The same for a file whose name need not be a time stamp alone (a kept
+// copy): when the time stamp's name is taken, a random part joins it
+// ("<prefix><timestamp>-<random>.<extension>"), so nobody waits for the next
+// second and no name another user took first stops it.
+bool CreateTimestampedFileAtOnce(const std::string& text, std::string& path, const std::string& folder,
+                                 const std::string& prefix, const std::string& extension);
+
 // CreateTimestampedFile of a new data file "<folder>/#<timestamp>.<extension>".
 bool CreateUniqueDataFile(const std::string& text, std::string& path, const std::string& folder,
                           const std::string& extension);

@@ -1,5 +1,7 @@
-// The cache of what each lab-number file held, on arbitrary bytes: what it
-// reads, it writes back for the files still listed and reads the same.
+// The cache of what each lab-number file held, on arbitrary bytes: read as a
+// cache file, they do no harm; taken as the entries a load learnt (one a
+// line, its fields split at tabs), what the cache writes it reads back the
+// same.
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -11,33 +13,53 @@
 #include "platform/file_io.h"
 #include "veri/workspace/labor_nr_cache.h"
 
+namespace {
+
+struct Gelernt {
+  std::string name;
+  platform::FileStamp stamp;
+  LaborNrKopf kopf;
+};
+
+// The fields of a line: name, inode, size, change time, plant, number.
+Gelernt FromLine(std::string_view line) {
+  std::vector<std::string_view> fields;
+  for (size_t tab; (tab = line.find('\t')) != std::string_view::npos; line.remove_prefix(tab + 1))
+    fields.push_back(line.substr(0, tab));
+  fields.push_back(line);
+  fields.resize(6);
+  Gelernt gelernt{std::string(fields[0]), {}, {std::string(fields[4]), std::string(fields[5])}};
+  auto number = [](std::string_view field, auto& value) {
+    std::from_chars(field.data(), field.data() + field.size(), value);
+  };
+  number(fields[1], gelernt.stamp.inode);
+  number(fields[2], gelernt.stamp.size);
+  number(fields[3], gelernt.stamp.ctimeNs);
+  return gelernt;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const std::string index = "/daten/#daten/#labornummern/#1.veriLabnrs";
-  CLaborNrCache cache({}, index);
-  cache.Parse(bytes);
+  auto all = [](std::string_view, const platform::FileStamp&) { return true; };
 
-  // The files of the lines, as a listing would give them: name and number.
-  std::vector<platform::FolderFile> files;
-  for (const std::string& line : platform::SplitLines(bytes)) {
-    const size_t tab = line.find('\t');
-    platform::FolderFile file{line.substr(0, tab), 0};
-    if (tab != std::string::npos) {
-      const std::string_view rest = std::string_view(line).substr(tab + 1);
-      std::from_chars(rest.data(), rest.data() + rest.size(), file.id);
-    }
-    files.push_back(std::move(file));
-  }
+  std::vector<Gelernt> lines;
+  for (const std::string& line : platform::SplitLines(bytes)) lines.push_back(FromLine(line));
+  CLaborNrCache read({}, index);
+  read.Parse(bytes);
+  for (const Gelernt& line : lines) read.Find(line.name, line.stamp);
+  read.Format(all);
+
+  CLaborNrCache cache({}, index);
+  for (const Gelernt& line : lines) cache.Merke(line.name, line.stamp, line.kopf);
   CLaborNrCache again({}, index);
-  again.Parse(platform::ToCrLf(cache.Format([&](std::string_view name, unsigned long long id) {
-    for (const platform::FolderFile& file : files)
-      if (file.name == name && file.id == id) return true;
-    return false;
-  })));
-  for (const platform::FolderFile& file : files) {
-    const std::optional<LaborNrKopf> first = cache.Find(file.name, file.id);
+  again.Parse(cache.Format(all));
+  for (const Gelernt& line : lines) {
+    const std::optional<LaborNrKopf> first = cache.Find(line.name, line.stamp);
     if (!first) continue;
-    const std::optional<LaborNrKopf> second = again.Find(file.name, file.id);
+    const std::optional<LaborNrKopf> second = again.Find(line.name, line.stamp);
     FUZZ_CHECK(second && *second == *first);
   }
   return 0;

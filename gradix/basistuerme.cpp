@@ -22,7 +22,7 @@ std::vector<BASISTURM> ParseBasistuerme(std::string_view text) {
 
 bool LoadBasistuerme(const std::string& path, std::vector<BASISTURM>& tuerme) {
   std::string text;
-  if (!platform::ReadTextFile(path, text)) return false;
+  if (!platform::ReadInstalledTextFile(path, text)) return false;
   tuerme = ParseBasistuerme(text);
   return true;
 }

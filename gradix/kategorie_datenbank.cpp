@@ -30,7 +30,7 @@ std::vector<std::string> ParseKategorieZeilen(std::string_view text) {
 
 bool LoadKategorieZeilen(const std::string& path, std::vector<std::string>& zeilen) {
   std::string text;
-  if (!platform::ReadTextFile(path, text)) return false;
+  if (!platform::ReadInstalledTextFile(path, text)) return false;
   zeilen = ParseKategorieZeilen(text);
   return true;
 }

@@ -23,7 +23,7 @@ std::vector<std::string> SectionEntries(std::string_view text) {
 bool LoadWith(const std::string& path, std::vector<std::string>& out,
               std::vector<std::string> (*parse)(std::string_view)) {
   std::string text;
-  if (!platform::ReadTextFile(path, text)) return false;
+  if (!platform::ReadInstalledTextFile(path, text)) return false;
   out = parse(text);
   return true;
 }

@@ -9,6 +9,7 @@
 #include "common/shown_text.h"
 #include "common/system_helpers.h"
 #include "common/text_literal.h"
+#include "common/verknuepfung.h"
 #include "gradix/gradix_app.h"
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
@@ -85,11 +86,13 @@ void CMaterialienListe::Load() {
   } else {
     names = ScanMaterialFiles(folder);
   }
+  std::string verknuepft;
   for (size_t i = 0; i < names.size(); ++i) {
     const std::string& name = names[i];
     CMaterial material;
     if (!material.Load(folder + "/" + name)) {
       if (i < gelistet) nichtGelesen_.push_back(name);
+      if (IsVerknuepfung(folder + "/" + name)) verknuepft += "\n" + VerknuepfungText(folder + "/" + name);
       continue;
     }
     // The list names the plant's materials; of the folder only those of the
@@ -97,6 +100,7 @@ void CMaterialienListe::Load() {
     if (i >= gelistet && material.GetValue("VERI_ID") != veriId_) continue;
     rows_.push_back(std::move(material));
   }
+  if (!verknuepft.empty()) Melde("Nicht alle Materialien wurden gelesen:\n"_cp + verknuepft);
   // Each row was put on top of the ones before it.
   std::reverse(rows_.begin(), rows_.end());
   std::vector<std::string> order;
@@ -170,8 +174,20 @@ std::string MaterialGeaendertFrage(const std::string& path) {
                             "Nein: die andere Fassung behalten; Ihre Änderungen gehen verloren."_cp);
 }
 
+std::string MaterialBelegtText(const std::string& path) {
+  return "Das Material konnte nicht gespeichert werden: die Materialdatei\n\n   \""_cp + platform::Utf8ToCp1252(path) +
+         "\"\n\nwird gerade von einem anderen Programm gespeichert, oder ihr Übernahmezeichen \""_cp +
+         platform::Utf8ToCp1252(platform::TakeOverTokenName(path)) +
+         "\" ist belegt.\n\nIhre Änderungen bleiben erhalten; bitte speichern Sie gleich noch einmal."_cp;
+}
+
 bool CMaterialienListe::SaveGeaendert(int row, const CMaterial& geaendert) {
   const std::string& path = geaendert.GetPath();
+  // A link placed at the file's name is neither read nor written over.
+  if (IsVerknuepfung(path)) {
+    Melde(VerknuepfungText(path) + "\n\nDas Material wurde nicht gespeichert."_cp);
+    return false;
+  }
   // A file gone is never written anew unasked: the other program deleted it.
   if (IsGone(path)) return SaveGeloescht(row, geaendert);
   const auto offen = geoeffnet_.find(path);
@@ -202,6 +218,10 @@ bool CMaterialienListe::SaveGeaendert(int row, const CMaterial& geaendert) {
       default:
         return false;
     }
+  }
+  if (result == platform::ReplaceResult::Busy) {
+    Melde(MaterialBelegtText(path));
+    return false;
   }
   if (result == platform::ReplaceResult::Failed) return Fehler("Das Material konnte nicht gespeichert werden", path);
   zeile = geaendert;

@@ -43,7 +43,8 @@ class CMaterialienListe {
 
   // The materials of the list file (whatever plant they name), else of every
   // "*.material" of the folder that belongs to the plant, the last first,
-  // then ordered by the order file. Files that cannot be read are left out.
+  // then ordered by the order file. Files that cannot be read are left out;
+  // links at their names (never read) are told.
   void Load();
 
   int Count() const { return static_cast<int>(rows_.size()); }
@@ -66,6 +67,9 @@ class CMaterialienListe {
   // version (the row takes it; true), or go on editing (false). When another
   // program deleted it, the user chooses: restore it with the changes, take
   // the row out of the list (true; Count() is one less), or go on editing.
+  // While another program saves the file (its take-over token cannot be
+  // had), or a link sits at the file's name, nothing is written: told,
+  // false, the changes stay with the caller.
   bool Aendern(int row, const CMaterial& geaendert);
   // The question "Löschen" asks.
   std::string LoeschFrage(int row) const;
@@ -124,3 +128,6 @@ class CMaterialienListe {
 std::string MaterialGeaendertFrage(const std::string& path);
 // The question when a material's file was deleted by another program.
 std::string MaterialGeloeschtFrage(const std::string& path);
+// The message when a save could not have the file's take-over token: another
+// program saves it at the moment, or something blocks the token's name.
+std::string MaterialBelegtText(const std::string& path);

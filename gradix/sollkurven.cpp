@@ -25,7 +25,7 @@ std::vector<std::string> ParseSollkurven(std::string_view text) {
 
 bool LoadSollkurven(const std::string& path, std::vector<std::string>& records) {
   std::string text;
-  if (!platform::ReadTextFile(path, text)) return false;
+  if (!platform::ReadInstalledTextFile(path, text)) return false;
   records = ParseSollkurven(text);
   return true;
 }

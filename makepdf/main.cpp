@@ -59,13 +59,17 @@ int main(int argc, char** argv) {
   ZeugnisQuellen quellen;
   std::string fehler;
   // Which file holds which lab number is kept between runs: a report reads
-  // only its own numbers' files.
+  // only its own numbers' files. The PDF is laid out from the numbers where
+  // they are expected while the plant's files are looked through; it is
+  // laid out again when they are elsewhere now.
   if (!LoadZeugnisQuellen(dataPath, programFolder + "/#systemdaten", zeugnisDatei, vorschriftId, quellen, fehler,
-                          GravimoCacheFolder()))
+                          GravimoCacheFolder(), true))
     return Fehler(fehler);
   std::string pdf;
-  if (!RenderZeugnisPdf(BuildZeugnisInhalt(quellen, HeutigesDatumText()), pdf))
-    return Fehler("Die PDF-Datei konnte nicht gesetzt werden.");
+  bool gesetzt = RenderZeugnisPdf(BuildZeugnisInhalt(quellen, HeutigesDatumText()), pdf);
+  if (!BestaetigeZeugnisQuellen(quellen))
+    gesetzt = RenderZeugnisPdf(BuildZeugnisInhalt(quellen, HeutigesDatumText()), pdf);
+  if (!gesetzt) return Fehler("Die PDF-Datei konnte nicht gesetzt werden.");
   if (!platform::WriteFileAtomically(pdfName, pdf))
     return Fehler("Die PDF-Datei \"" + platform::Utf8ToCp1252(pdfName) + "\" konnte nicht geschrieben werden.");
   return 0;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "makepdf/zeugnis_labornummern.h"
 #include "veri/specs/vorschrift.h"
 #include "veri/workspace/labor_nr.h"
 #include "veri/workspace/veri_datei.h"
@@ -25,6 +26,8 @@ struct ZeugnisQuellen {
   std::vector<std::string> labornummern;
   std::vector<std::unique_ptr<CLaborNr>> laborNr;
   std::vector<std::string> laborNrFehlt;
+  // The search still proving `laborNr` (taken ahead); null when done.
+  std::unique_ptr<ZeugnisLaborNrSuche> laborNrOffen;
   std::vector<std::string> auftraggeberadressen;
   // The installation's nominal sieves (key -> size in mm), for the grading
   // limits at d and D; empty when the file is missing.
@@ -35,22 +38,17 @@ struct ZeugnisQuellen {
 // the first empty one.
 std::vector<std::string> GetZeugnisLabornummern(const ZEUGN_ITEM& zeugnis, const std::string& vorschriftId);
 
-// The wanted laboratory numbers of the plant, each from the file `veri`
-// shows it from (labor_nr_dateien.h): among the files of the plant's index,
-// then among the files no index names. With a cache folder, the files whose
-// plant field and number the cache (veri/workspace/labor_nr_cache.h) knows
-// are read only when they hold a wanted number, so a report costs the same
-// in a plant of any size, whichever its numbers.
-struct ZeugnisLaborNummern {
-  std::vector<std::unique_ptr<CLaborNr>> laborNr;  // per wanted number; null: not found
-  std::vector<std::string> fehlt;                  // per wanted number: why it is missing
-};
-ZeugnisLaborNummern LoadZeugnisLaborNummern(const std::string& dataPath, const std::string& plantId,
-                                            const std::vector<std::string>& wanted, const VorschriftListe& katalog,
-                                            const std::string& cacheFolder = {});
-
 // Reads everything; false with a German reason when the report, its plant or
-// the catalogue cannot be read. `vorschriftId` is Windows-1252.
+// the catalogue cannot be read. `vorschriftId` is Windows-1252. The lab
+// numbers come through ZeugnisLaborNrSuche; with `vorab`, those the cache
+// expects are taken while the search that proves them still runs
+// (`laborNrOffen`): BestaetigeZeugnisQuellen before what is made of them is
+// kept.
 bool LoadZeugnisQuellen(const std::string& dataPath, const std::string& systemPath, const std::string& zeugnisDatei,
                         const std::string& vorschriftId, ZeugnisQuellen& quellen, std::string& fehler,
-                        const std::string& cacheFolder = {});
+                        const std::string& cacheFolder = {}, bool vorab = false);
+
+// Waits for the search of the lab numbers: true when it found those taken,
+// else false with the numbers it found in their place (whatever was made of
+// the others is to be made again).
+bool BestaetigeZeugnisQuellen(ZeugnisQuellen& quellen);

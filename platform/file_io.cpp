@@ -12,8 +12,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <mutex>
+#include <set>
 #include <thread>
 
+#include "platform/file_system.h"
 #include "platform/system_info.h"
 
 namespace platform {
@@ -40,17 +43,18 @@ mode_t DefaultFileMode() {
   return 0666 & ~mask;
 }
 
-// A name a writer finds in the data folder (a slot, a token) is opened only
-// this way: a link at it is not followed (ELOOP) and a pipe does not wait
-// for its other end.
+// A name found in the data folder (a data file, a temporary file, a token)
+// is opened only this way: a link at it is not followed (ELOOP) and a pipe
+// does not wait for its other end.
 constexpr int kFoundName = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
 
 // The file's bytes into `into` (its memory is reused) and its status, both
 // of the one file opened. On failure `into` holds anything. Only a file is
 // read: a pipe placed at a data file's name is opened without waiting for
-// its other end and refused, as a folder is.
-bool ReadWithStatus(const char* path, std::string& into, struct stat& st) {
-  int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+// its other end and refused, as a folder is; a link at the name is not
+// followed, so no file of another user's is read into the shared folder.
+bool ReadWithStatus(const char* path, std::string& into, struct stat& st, int flags = kFoundName) {
+  int fd = ::open(path, flags);
   if (fd < 0) return false;
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
@@ -99,9 +103,24 @@ bool ReadFileInto(const std::string& path, std::string& buffer) {
   return ReadWithStatus(path.c_str(), buffer, st);
 }
 
+bool ReadFileInto(const std::string& path, std::string& buffer, FileStamp& stamp) {
+  struct stat st {};
+  if (!ReadWithStatus(path.c_str(), buffer, st)) return false;
+  stamp = StampOf(st);
+  return true;
+}
+
 bool ReadTextFile(const fs::path& path, std::string& text) {
   std::string bytes;
   if (!ReadFileBytes(path, bytes)) return false;
+  text = FromCrLf(bytes);
+  return true;
+}
+
+bool ReadInstalledTextFile(const fs::path& path, std::string& text) {
+  struct stat st {};
+  std::string bytes;
+  if (!ReadWithStatus(path.c_str(), bytes, st, kFoundName & ~O_NOFOLLOW)) return false;
   text = FromCrLf(bytes);
   return true;
 }
@@ -143,35 +162,31 @@ std::string FromCrLf(std::string_view text) {
 
 namespace {
 
-// Temporary files of a write are named "." + the target's name +
-// ".gravimo-tmp." + this computer's name + "." + a slot number, so a file
-// left by a crash is found again by the next write of the same target. A
-// new file is made in a slot of its folder, ".gravimo-tmp." + the computer's
-// name + "." + a slot number: its name may never be written again, so every
-// write into the folder removes what a crash left there. A writer holds an
-// flock on its temporary file from creation to rename: a slot file nobody
-// holds is a crash's leftover. The computer's name keeps the writers of
-// different computers apart, whose flocks need not see each other on a
-// network folder.
-constexpr int kTemporarySlots = 16;
+// A write's temporary file is named "." + the target's name + ".gravimo-tmp."
+// + this computer's name + "." + a random part, a new file's too: nobody can
+// place anything at such a name before the writer makes it (O_EXCL), so
+// nothing another user puts into the folder can stop a write. A writer holds
+// an flock on its temporary file from creation to rename: one nobody holds
+// is a crash's leftover. The first write of a process into a folder lists
+// the folder once and removes the leftovers of this computer, found by the
+// pattern (also those of earlier versions, which numbered the names 0 to 15
+// instead, a new file's without the target's name). The computer's name
+// keeps the writers of different computers apart, whose flocks need not see
+// each other on a network folder.
+constexpr size_t kRandomLetters = 12;
 
 fs::path FolderOf(const fs::path& path) {
   fs::path folder = path.parent_path();
   return folder.empty() ? fs::path(".") : folder;
 }
 
-const std::string& SlotSuffix() {
-  static const std::string suffix = ".gravimo-tmp." + ComputerName() + ".";
-  return suffix;
+const std::string& TemporaryMark() {
+  static const std::string mark = ".gravimo-tmp." + ComputerName() + ".";
+  return mark;
 }
 
-// The slots of a write: those of its target, or, for a new file, those of
-// its folder.
-enum class Slots { OfTarget, OfFolder };
-
-std::string TemporarySlotName(const fs::path& path, Slots slots, int slot) {
-  const std::string prefix = slots == Slots::OfTarget ? "." + path.filename().string() : std::string();
-  return FolderOf(path) / (prefix + SlotSuffix() + std::to_string(slot));
+std::string TemporaryName(const fs::path& path) {
+  return FolderOf(path) / ("." + path.filename().string() + TemporaryMark() + RandomName(kRandomLetters));
 }
 
 // Whether the open file is the one the name itself leads to now (a link at
@@ -183,59 +198,101 @@ bool IsFileAt(int fd, const std::string& name) {
          open.st_ino == named.st_ino;
 }
 
-// Frees a slot of what sits there when it is no running write's file: a
-// crash's leftover (a second name of a file loses only that name), or
-// anything no write of ours makes, a link, a pipe, a socket, which is never
-// opened: unlink takes the name, never what a link leads to. A folder, a
-// file another write holds or that cannot be opened to tell, and a name this
-// user may not remove (a sticky folder) stay: the writer takes another slot.
-// True when the slot is free afterwards.
-bool FreeSlot(const std::string& name) {
-  struct stat st {};
-  if (lstat(name.c_str(), &st) != 0) return errno == ENOENT;
-  if (S_ISDIR(st.st_mode)) return false;
-  if (!S_ISREG(st.st_mode)) return ::unlink(name.c_str()) == 0 || errno == ENOENT;
-  int fd = ::open(name.c_str(), kFoundName);
-  if (fd < 0) return errno == ENOENT;
-  const bool freed = flock(fd, LOCK_EX | LOCK_NB) == 0 && IsFileAt(fd, name) && ::unlink(name.c_str()) == 0;
-  ::close(fd);
-  return freed;
+// Where neither rename-without-replace nor hard links work, a new file's name
+// is first taken by an empty file without any permission (mode 0), which the
+// file then replaces. A creation killed in between leaves it, beside the
+// creation's temporary file, which names it.
+bool IsNamePlaceholder(const struct stat& st) {
+  return S_ISREG(st.st_mode) && st.st_size == 0 && (st.st_mode & 07777) == 0 && st.st_nlink == 1;
 }
 
-// A new slot file of the name, held (flock) by this process; what sits in the
-// slot is freed first. A writer writes only into a file it made itself: never
-// into one it found, which may be a link to a file elsewhere, a pipe or a
-// second name of a data file. -1 when the slot is taken by a running write or
-// cannot be had; `folderFailed` tells a folder that cannot be written.
-int HoldSlot(const std::string& name, bool& folderFailed) {
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    // O_EXCL makes a new file or fails: it follows no link at the name.
+// Removes what a crash left at a temporary name of the folder: a file nobody
+// holds (a second name of a data file loses only that name), and anything
+// no write of ours makes, a link, a pipe, a socket, which is never opened:
+// unlink takes the name, never what a link leads to. A file whose creation
+// stopped at the placeholder loses the placeholder first. A folder, a file
+// another write holds or that cannot be opened to tell, and a name this user
+// may not remove (a sticky folder) stay.
+void RemoveLeftover(const fs::path& folder, const std::string& name, const std::string& target) {
+  const std::string path = folder / name;
+  struct stat st {};
+  if (lstat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return;
+  if (!S_ISREG(st.st_mode)) {
+    ::unlink(path.c_str());
+    return;
+  }
+  int fd = ::open(path.c_str(), kFoundName);
+  if (fd < 0) return;
+  if (flock(fd, LOCK_EX | LOCK_NB) == 0 && IsFileAt(fd, path)) {
+    struct stat placeholder {};
+    const std::string created = folder / target;
+    if (!target.empty() && lstat(created.c_str(), &placeholder) == 0 && IsNamePlaceholder(placeholder))
+      ::unlink(created.c_str());
+    ::unlink(path.c_str());
+  }
+  ::close(fd);
+}
+
+// Lists the folder and removes the leftovers of this computer's writes;
+// false when the folder cannot be listed.
+bool RemoveLeftovers(const fs::path& folder) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return false;
+  const std::string& mark = TemporaryMark();
+  std::vector<std::pair<std::string, std::string>> leftovers;  // name, target
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    const size_t at = name.rfind(mark);
+    if (at == std::string_view::npos || name[0] != '.') continue;
+    leftovers.emplace_back(name, at == 0 ? std::string() : std::string(name.substr(1, at - 1)));
+  }
+  ::closedir(dir);
+  for (const auto& [name, target] : leftovers) RemoveLeftover(folder, name, target);
+  return true;
+}
+
+// Removes the leftovers before the first write of this process into the
+// folder: one listing per folder and process, so no write has to list a
+// folder of hundreds of thousands of files, and a crash's leftover goes
+// with the next program that writes there.
+void RemoveLeftoversOnce(const fs::path& folder) {
+  static std::mutex mutex;
+  static std::set<std::string> done;
+  const std::string key = AbsolutePath(folder).lexically_normal().string();
+  {
+    std::lock_guard lock(mutex);
+    if (done.contains(key)) return;
+  }
+  if (!RemoveLeftovers(folder)) return;
+  std::lock_guard lock(mutex);
+  done.insert(key);
+}
+
+// A new temporary file of the target, held (flock) by this process. A writer
+// writes only into a file it made itself: never into one it found, which may
+// be a link to a file elsewhere, a pipe or a second name of a data file. -1
+// when none can be made (the folder refuses it).
+int MakeTemporary(const fs::path& path, std::string& name) {
+  // A name taken by chance, or a new file that another program of this user
+  // took for a leftover before it was held, is given up for another name.
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    name = TemporaryName(path);
+    // O_EXCL makes a new file or fails: it follows no link at the name. It is
+    // the owner's alone until it is held.
     int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd >= 0) {
-      // Another writer may have taken the new file for a leftover between its
-      // creation and the flock; then it is gone or that writer's.
-      if (flock(fd, LOCK_EX | LOCK_NB) == 0 && IsFileAt(fd, name) && fchmod(fd, DefaultFileMode()) == 0) return fd;
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      return -1;
+    }
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0 && IsFileAt(fd, name)) {
+      if (fchmod(fd, DefaultFileMode()) == 0) return fd;
+      ::unlink(name.c_str());
       ::close(fd);
       return -1;
     }
-    if (errno != EEXIST) {
-      folderFailed = true;
-      return -1;
-    }
-    if (!FreeSlot(name)) return -1;
+    ::close(fd);
   }
   return -1;
-}
-
-// Frees the slots of the target after `slot` that a crash left, up to the
-// first empty slot.
-void RemoveLeftoverSlots(const fs::path& path, int slot) {
-  for (int next = slot + 1; next < kTemporarySlots; ++next) {
-    const std::string name = TemporarySlotName(path, Slots::OfTarget, next);
-    struct stat st {};
-    if (lstat(name.c_str(), &st) != 0 && errno == ENOENT) return;
-    FreeSlot(name);
-  }
 }
 
 // How many BulkWrites live on this thread: while any does, files and folders
@@ -260,14 +317,9 @@ bool SyncFolder(const fs::path& folder) {
 // A temporary file beside the target, written and flushed, held while it lives.
 class TemporaryBeside {
  public:
-  TemporaryBeside(const fs::path& path, std::string_view bytes, Slots slots = Slots::OfTarget)
-      : path_(path), slots_(slots) {
-    bool folderFailed = false;
-    for (slot_ = 0; slot_ < kTemporarySlots && !folderFailed; ++slot_) {
-      name_ = TemporarySlotName(path, slots, slot_);
-      fd_ = HoldSlot(name_, folderFailed);
-      if (fd_ >= 0) break;
-    }
+  TemporaryBeside(const fs::path& path, std::string_view bytes) : path_(path) {
+    RemoveLeftoversOnce(FolderOf(path));
+    fd_ = MakeTemporary(path, name_);
     if (fd_ < 0) return;
     if (WriteAll(fd_, bytes) && (!FlushEachWrite() || fsync(fd_) == 0)) return;
     Discard();
@@ -279,12 +331,10 @@ class TemporaryBeside {
   bool ok() const { return fd_ >= 0; }
   const std::string& name() const { return name_; }
 
-  // After the file went to its place (its slot's name is gone): the folder
-  // is flushed, leftovers of earlier crashes go, and the slot is given up.
+  // After the file went to its place (its temporary name is gone): the
+  // folder is flushed and the file given up.
   bool Placed() {
     const bool synced = SyncFolder(FolderOf(path_));
-    if (slots_ == Slots::OfTarget) RemoveLeftoverSlots(path_, slot_);
-    RemoveLeftoverCreations();
     ::close(fd_);
     fd_ = -1;
     return synced;
@@ -298,18 +348,8 @@ class TemporaryBeside {
     fd_ = -1;
   }
 
-  // The folder's slots of new files that nobody holds (this write's own is
-  // held, or gone already). A bulk write makes new files in a folder nobody
-  // crashed in; its next ordinary write cleans up.
-  void RemoveLeftoverCreations() const {
-    if (!FlushEachWrite()) return;
-    for (int slot = 0; slot < kTemporarySlots; ++slot) FreeSlot(TemporarySlotName(path_, Slots::OfFolder, slot));
-  }
-
   fs::path path_;
-  Slots slots_;
   std::string name_;
-  int slot_ = 0;
   int fd_ = -1;
 };
 
@@ -318,8 +358,9 @@ class TemporaryBeside {
 bool WriteFileAtomically(const fs::path& path, std::string_view bytes) {
   if (path.filename().empty()) return false;
   struct stat st {};
-  // Renaming over a folder would replace nothing and lose the write.
-  if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return false;
+  // Renaming over a folder would replace nothing and lose the write. A link
+  // at the name is replaced, never followed: what it leads to stays as it is.
+  if (lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return false;
   TemporaryBeside temporary(path, bytes);
   if (!temporary.ok()) return false;
   if (::rename(temporary.name().c_str(), path.c_str()) != 0) return false;
@@ -365,8 +406,8 @@ int RenameExclusively(const fs::path& from, const fs::path& to) {
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
   if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return errno;
   // File systems without it: a hard link fails when the name is taken; a
-  // crash before the old name goes leaves both, and the next write into the
-  // folder takes the old name away (a slot) or leaves the file under both.
+  // crash before the old name goes leaves both, and the next program writing
+  // into the folder takes the temporary name away.
   if (::link(from.c_str(), to.c_str()) != 0) return errno;
   if (::unlink(from.c_str()) == 0) return 0;
   const int error = errno;
@@ -377,19 +418,21 @@ int RenameExclusively(const fs::path& from, const fs::path& to) {
 }  // namespace
 
 bool CreateFileExclusively(const fs::path& path, std::string_view bytes) {
-  // Written in full in a slot of the folder, then given the real name unless
-  // it is taken: nobody ever sees a half file, and a crash leaves at most the
-  // slot, which the next write into the folder removes.
+  // Written in full beside it, then given the real name unless it is taken:
+  // nobody ever sees a half file, and a crash leaves at most the temporary
+  // file, which the next program writing into the folder removes.
   if (path.filename().empty()) return false;
-  TemporaryBeside temporary(path, bytes, Slots::OfFolder);
+  TemporaryBeside temporary(path, bytes);
   if (!temporary.ok()) return false;
   const int error = RenameExclusively(temporary.name(), path);
   if (error == 0) return temporary.Placed();
   if (error == EEXIST) return false;
-  // File systems without hard links: an exclusive create of the name.
-  int target = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, DefaultFileMode());
-  if (target < 0) return false;
-  ::close(target);
+  // File systems without hard links: the name is taken by a placeholder
+  // (mode 0, empty), which the file then replaces. A crash in between leaves
+  // it beside the temporary file, and both go with the leftovers.
+  int placeholder = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0);
+  if (placeholder < 0) return false;
+  ::close(placeholder);
   if (::rename(temporary.name().c_str(), path.c_str()) == 0) return temporary.Placed();
   ::unlink(path.c_str());
   return false;
@@ -399,13 +442,15 @@ namespace {
 
 // Holds the take-over token of a file: "." + its name + ".gravimo-takeover",
 // created exclusively, held (flock) while the caller works and removed after.
-// A token nobody on this computer holds that this computer wrote, or one older
-// than a minute, is a crash's leftover and goes. What can never go (a folder
-// at the name) fails the take-over at once.
+// It is made open to its owner alone and held at once, without waiting: only
+// then may others open it, to see that it is held. A token nobody on this
+// computer holds that this computer wrote, or one older than a minute that
+// nobody holds, is a crash's leftover and goes. Nothing makes the take-over
+// wait for good: a token held by another program (or something at its name
+// that can never go) is waited for up to a limit, never on a blocking lock.
 class TakeOverToken {
  public:
-  explicit TakeOverToken(const fs::path& path)
-      : name_(FolderOf(path) / ("." + path.filename().string() + ".gravimo-takeover")) {}
+  explicit TakeOverToken(const fs::path& path) : name_(TakeOverTokenName(path)) {}
   ~TakeOverToken() {
     if (fd_ < 0) return;
     ::unlink(name_.c_str());
@@ -416,30 +461,66 @@ class TakeOverToken {
 
   enum class Result { Held, Busy, Failed };
 
-  // Waits up to the limit while another caller holds the token; Failed at
-  // once when the name can never be had.
+  // Held; Busy when the token could not be had within the limit (at once
+  // when the name can never be had); Failed when no token can be made there.
   Result Take(std::chrono::milliseconds limit) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
-    for (;;) {
-      fd_ = ::open(name_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, DefaultFileMode());
+    auto late = [&] { return std::chrono::steady_clock::now() > deadline; };
+    for (;; std::this_thread::sleep_for(std::chrono::milliseconds(1))) {
+      fd_ = ::open(name_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
       if (fd_ >= 0) {
-        // A leftover check may hold it for a moment; it leaves a token alone
-        // that holds no computer name yet.
-        if (flock(fd_, LOCK_EX) == 0 && IsFileAt(fd_, name_) && WriteAll(fd_, ComputerName() + "\n"))
-          return Result::Held;
-        ::close(fd_);
-        fd_ = -1;
-        continue;
+        switch (HoldNew(late)) {
+          case Holding::Held:
+            return Result::Held;
+          case Holding::Lost:
+            if (late()) return Result::Busy;
+            continue;
+          case Holding::Late:
+            return Result::Busy;
+          case Holding::Failed:
+            return Result::Failed;
+        }
       }
       if (errno != EEXIST) return Result::Failed;
-      const Found found = RemoveIfLeftOver();
-      if (found == Found::Stuck) return Result::Failed;
-      if (std::chrono::steady_clock::now() > deadline) return Result::Busy;
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      if (RemoveIfLeftOver() == Found::Stuck) return Result::Busy;
+      if (late()) return Result::Busy;
     }
   }
 
  private:
+  enum class Holding { Held, Lost, Late, Failed };
+
+  // Holds the token just made (flock without blocking, tried again until
+  // late: another program of this user may have opened it meanwhile, a
+  // leftover check for a moment or for good), then lets others see it.
+  // Lost when it lost its name meanwhile; Late when it could not be held;
+  // Failed when it cannot be written.
+  template <typename Late>
+  Holding HoldNew(Late late) {
+    while (flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+      if ((errno != EWOULDBLOCK && errno != EINTR) || late()) {
+        Drop();
+        return Holding::Late;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (!IsFileAt(fd_, name_)) {
+      Drop();
+      return Holding::Lost;
+    }
+    // A leftover check leaves a token alone that holds no computer name yet.
+    if (fchmod(fd_, DefaultFileMode()) == 0 && WriteAll(fd_, ComputerName() + "\n")) return Holding::Held;
+    Drop();
+    return Holding::Failed;
+  }
+
+  // Gives the token up: its name goes only while it is this one's.
+  void Drop() {
+    if (IsFileAt(fd_, name_)) ::unlink(name_.c_str());
+    ::close(fd_);
+    fd_ = -1;
+  }
+
   // What sat at the token's name: it is gone now, it is held by a take-over
   // that may still end, or it stays for good (a folder, or what this user may
   // not remove in a sticky folder): waiting for it would only delay the
@@ -453,16 +534,16 @@ class TakeOverToken {
     if (lstat(name_.c_str(), &st) != 0) return errno == ENOENT ? Found::Gone : Found::Held;
     if (S_ISDIR(st.st_mode)) return Found::Stuck;
     if (!S_ISREG(st.st_mode)) return Unlinked();
+    const bool old = std::time(nullptr) - st.st_ctime > 60;
     int fd = ::open(name_.c_str(), kFoundName);
-    if (fd < 0) return errno == ENOENT ? Found::Gone : Found::Held;
+    // Another user's token that is not open to others yet, or a file of
+    // theirs: held as long as it is young.
+    if (fd < 0) return errno == ENOENT ? Found::Gone : old ? Unlinked() : Found::Held;
     Found found = Found::Held;
-    std::string holder;
     char buffer[256];
     ssize_t n = 0;
-    if (flock(fd, LOCK_EX | LOCK_NB) == 0 && fstat(fd, &st) == 0 && (n = ::pread(fd, buffer, sizeof buffer, 0)) >= 0) {
-      holder.assign(buffer, static_cast<size_t>(n));
-      const bool ownComputer = holder == ComputerName() + "\n";
-      const bool old = std::time(nullptr) - st.st_mtime > 60;
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0 && (n = ::pread(fd, buffer, sizeof buffer, 0)) >= 0) {
+      const bool ownComputer = std::string_view(buffer, static_cast<size_t>(n)) == ComputerName() + "\n";
       if (!IsFileAt(fd, name_))
         found = Found::Gone;
       else if (ownComputer || old)
@@ -480,14 +561,18 @@ class TakeOverToken {
 
 }  // namespace
 
+std::string TakeOverTokenName(const fs::path& path) {
+  return FolderOf(path) / ("." + path.filename().string() + ".gravimo-takeover");
+}
+
 ReplaceResult ReplaceFileIfUnchanged(const fs::path& path, const FileIdentity& read, std::string_view readBytes,
                                      std::string_view bytes) {
   TakeOverToken token(path);
-  switch (token.Take(std::chrono::seconds(3))) {
+  switch (token.Take(kTakeOverLimit)) {
     case TakeOverToken::Result::Held:
       break;
     case TakeOverToken::Result::Busy:
-      return ReplaceResult::Changed;
+      return ReplaceResult::Busy;
     case TakeOverToken::Result::Failed:
       return ReplaceResult::Failed;
   }
@@ -623,15 +708,28 @@ bool LinkFolder(const fs::path& target, const fs::path& link) {
   return !ec;
 }
 
-bool MakeExecutable(const fs::path& path) {
-  // The name is taken as it is: a link placed at it in a shared folder gives
-  // the permission to no file elsewhere.
+namespace {
+
+// Gives the file the mode made of its present one. The name is taken as it
+// is: a link placed at it in a shared folder gives the permission to no
+// file elsewhere.
+bool ChangeFileMode(const fs::path& path, mode_t (*mode)(mode_t present)) {
   const int fd = ::open(path.c_str(), kFoundName);
   if (fd < 0) return false;
   struct stat st {};
-  const bool made = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && fchmod(fd, (st.st_mode & 07777) | 0111) == 0;
+  const bool made = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && fchmod(fd, mode(st.st_mode & 07777)) == 0;
   ::close(fd);
   return made;
+}
+
+}  // namespace
+
+bool MakeExecutable(const fs::path& path) {
+  return ChangeFileMode(path, [](mode_t present) -> mode_t { return present | 0111; });
+}
+
+bool MakeOwnerOnly(const fs::path& path) {
+  return ChangeFileMode(path, [](mode_t) -> mode_t { return 0600; });
 }
 
 }  // namespace platform

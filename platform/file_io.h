@@ -2,31 +2,37 @@
 // Files of the data folder. Every data file is written through
 // WriteFileAtomically: a temporary file in the same folder, flushed to disk and
 // renamed over the target, and the folder flushed after, so a crash or a power
-// loss leaves either the old or the new file. The temporary file is named
-// "." + the target's name + ".gravimo-tmp." + the computer's name + "." + a
-// slot number; the next write of the same target removes one a crash left.
-// A new file (CreateFileExclusively) is made in a slot of its folder,
-// ".gravimo-tmp." + the computer's name + "." + a slot number, which every
-// write into that folder removes when a crash left it.
+// loss leaves either the old or the new file. A new file (CreateFileExclusively)
+// is written the same way and gets its name in one step. The temporary file
+// is named "." + the target's name + ".gravimo-tmp." + the computer's name +
+// "." + a random part; the first write of a process into a folder removes
+// what crashes of this computer left there (earlier versions' names, with a
+// number 0 to 15 in place of the random part, too).
 // The data folder may be shared with other users: a writer writes only into
-// a temporary file it has just made (O_EXCL), never into what it finds at a
-// slot's name. What it finds there (a link, a pipe, a leftover) loses its
-// name, or the writer takes another slot; nothing found is followed or
-// waited on.
+// a temporary file it has just made (O_EXCL) at a name nobody can guess, so
+// what others place in the folder can neither lead a write elsewhere nor
+// stop it. Readers read no file through a link at its own name (a link
+// placed there may lead to another user's file) and never wait on a pipe;
+// what a writer finds at its names (a link, a pipe, a leftover) loses its
+// name or is left alone, never followed or waited on.
 // Text files hold Windows-1252 bytes with CR LF line ends on disk; in memory a
 // line ends with "\n" alone. Readers accept CR LF and LF.
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/file_stamp.h"
+
 namespace platform {
 
 namespace fs = std::filesystem;
 
 // Whole file as bytes; false when it cannot be read or is no file (a folder,
-// a pipe: the read never waits for a pipe's other end).
+// a pipe: the read never waits for a pipe's other end), or when the name is a
+// link (platform::IsLink tells it): no reader follows one.
 bool ReadFileBytes(const fs::path& path, std::string& bytes);
 
 // Which file a name led to (not what it holds): a file replaced under the
@@ -39,12 +45,21 @@ struct FileIdentity {
 // readers of many files in a row; on failure the buffer holds anything. The
 // path is taken as it is (no path object is made for it).
 bool ReadFileInto(const std::string& path, std::string& buffer);
+// The same with the stamp of the file read, taken from the open file before
+// its bytes (file_stamp.h): a change while it is read gives the file another
+// stamp than the one returned.
+bool ReadFileInto(const std::string& path, std::string& buffer, FileStamp& stamp);
 
 // ReadFileBytes with the identity of the file read.
 bool ReadFileBytes(const fs::path& path, std::string& bytes, FileIdentity& identity);
 
 // Whole text file with every CR LF turned into "\n"; other bytes unchanged.
 bool ReadTextFile(const fs::path& path, std::string& text);
+
+// ReadTextFile of a file of the installation ("datenpfad.txt", the reference
+// data of "#systemdaten"), which is the administrator's and no shared data
+// folder: a link at its name is the administrator's and is followed.
+bool ReadInstalledTextFile(const fs::path& path, std::string& text);
 
 // The lines of a text (without their line ends). A final line end does not
 // start another line; CR LF and LF both end a line.
@@ -106,25 +121,43 @@ class BulkWrite {
 // WriteFileAtomically of the text with CR LF line ends.
 bool WriteTextFileAtomically(const fs::path& path, std::string_view text);
 
-// Copies a file crash-safe over another (stands in for CopyFile).
+// Copies a file crash-safe over another (stands in for CopyFile); a link at
+// `from` is not followed.
 bool CopyFileAtomically(const fs::path& from, const fs::path& to);
 
 // Creates a new file holding the bytes; false when the file exists already or
 // cannot be made. Two processes racing for the same name: exactly one wins.
 // The file gets its name whole and in one step: a crash leaves no half file
-// and no second name of it.
+// and no second name of it. (Where the file system has neither rename
+// without replace nor hard links, the name is first taken by an empty
+// placeholder without permissions; one a crash left goes with the leftovers
+// of the folder, before the next creation there.)
 bool CreateFileExclusively(const fs::path& path, std::string_view bytes);
 
-enum class ReplaceResult { Replaced, Changed, Failed };
+enum class ReplaceResult {
+  Replaced,
+  Changed,  // the file is not the one that was read: read it again
+  Busy,     // the take-over token could not be had: nothing written
+  Failed,   // the new file could not be written
+};
+
+// How long a replace waits at most for the take-over token that another
+// program holds.
+inline constexpr std::chrono::seconds kTakeOverLimit{3};
 
 // Replaces the file crash-safe with the bytes, but only while it is still the
 // file that was read (same identity, same bytes): of several programs that
 // read the same file and replace it, exactly one does; the others get Changed
-// and read again. Failed when the new file cannot be written, or when what
-// sits at the take-over token's name (a folder, something another user placed
-// in a sticky folder) can never be removed: asking again would not help.
+// and read again. Whoever replaces holds the file's take-over token
+// (TakeOverTokenName). Busy when another program held the token for the
+// whole kTakeOverLimit, or when what sits at its name (a folder, something
+// another user placed in a sticky folder) can never be removed: then at once,
+// as asking again would not help. Nothing waits on a lock.
 ReplaceResult ReplaceFileIfUnchanged(const fs::path& path, const FileIdentity& read, std::string_view readBytes,
                                      std::string_view bytes);
+
+// "." + the file's name + ".gravimo-takeover" beside it.
+std::string TakeOverTokenName(const fs::path& path);
 
 // Renames a file; false when the target exists already (a plain rename here
 // would silently replace it) or the rename fails.
@@ -186,5 +219,11 @@ bool LinkFolder(const fs::path& target, const fs::path& link);
 // hand); false when it cannot be set or the name is no file (a link is not
 // followed).
 bool MakeExecutable(const fs::path& path);
+
+// Leaves the file to its owner alone: only the owner may read and write it
+// (a cache of the user's own, which others must not change, whatever the
+// user's umask gave it); false when that cannot be set or the name is no
+// file (a link is not followed).
+bool MakeOwnerOnly(const fs::path& path);
 
 }  // namespace platform

@@ -42,6 +42,11 @@ bool NameTaken(const fs::path& path) {
   return fs::exists(fs::symlink_status(path, ec));
 }
 
+bool IsLink(const fs::path& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
 std::optional<std::uintmax_t> FileSize(const fs::path& path) {
   std::error_code ec;
   const std::uintmax_t size = fs::file_size(path, ec);
@@ -51,7 +56,7 @@ std::optional<std::uintmax_t> FileSize(const fs::path& path) {
 
 bool IsReadableFile(const fs::path& path) {
   // A pipe placed at the name is opened without waiting for its other end.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return false;
   struct stat st {};
   const bool file = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);

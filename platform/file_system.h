@@ -22,11 +22,16 @@ PathKind KindOf(const fs::path& path);
 // True when anything is there under the name, also a link that leads nowhere.
 bool NameTaken(const fs::path& path);
 
+// True when the name itself is a symbolic link, wherever it leads. The
+// readers of file_io.h read no file through a link at its own name (a link
+// to a folder above it leads them as any folder does).
+bool IsLink(const fs::path& path);
+
 // The size of a file; none when it cannot be told.
 std::optional<std::uintmax_t> FileSize(const fs::path& path);
 
 // True when the path opens for reading and is a file (no folder, no pipe:
-// the check never waits for a pipe's other end).
+// the check never waits for a pipe's other end; no link, as for reading).
 bool IsReadableFile(const fs::path& path);
 
 // One entry of a folder: its name and what it names (following links).

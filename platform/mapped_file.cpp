@@ -33,12 +33,22 @@ void MappedFile::Close() {
 
 bool MappedFile::Open(const std::filesystem::path& path) {
   Close();
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  return Map(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC), false);
+}
+
+bool MappedFile::OpenOwn(const std::filesystem::path& path) {
+  Close();
+  return Map(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC), true);
+}
+
+bool MappedFile::Map(int fd, bool own) {
   if (fd < 0) return false;
   struct stat st {};
-  bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+            (!own || (st.st_uid == geteuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0));
   if (ok && st.st_size > 0) {
-    void* data = mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    // Every byte is read: the pages are mapped at once, not one fault each.
+    void* data = mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
     ok = data != MAP_FAILED;
     if (ok) {
       data_ = data;

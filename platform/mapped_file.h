@@ -4,6 +4,7 @@
 // fresh memory to copy them into costs more than reading. Only for files
 // that are replaced whole (renamed into place by the writer), never written
 // into: the mapping then keeps the bytes it was made with.
+// All of the file is mapped at once: it is meant to be read through.
 #include <filesystem>
 #include <string_view>
 
@@ -22,10 +23,15 @@ class MappedFile {
   // when it cannot be opened or mapped. What is found at the name and is no
   // file (a pipe, a folder) is not waited on.
   bool Open(const std::filesystem::path& path);
+  // The same for a file only the user may have written: a link at the name
+  // is not followed, and a file of another user or one that others may
+  // write into is not taken (false, no bytes): it could say anything.
+  bool OpenOwn(const std::filesystem::path& path);
   std::string_view Bytes() const { return {static_cast<const char*>(data_), size_}; }
 
  private:
   void Close();
+  bool Map(int fd, bool own);
 
   void* data_ = nullptr;
   size_t size_ = 0;

@@ -2,11 +2,14 @@
 
 #include <pwd.h>
 #include <sched.h>
+#include <sys/random.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -41,6 +44,30 @@ std::string ComputerName() {
 
 long ProcessId() {
   return static_cast<long>(::getpid());
+}
+
+std::string RandomName(size_t length) {
+  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  constexpr unsigned kCount = sizeof kLetters - 1;
+  // Bytes above the last whole multiple of the count would favour the first
+  // letters: they are drawn again.
+  constexpr unsigned kUsable = 256 / kCount * kCount;
+  std::string name;
+  name.reserve(length);
+  unsigned char bytes[32];
+  while (name.size() < length) {
+    ssize_t got = getrandom(bytes, sizeof bytes, 0);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      // No getrandom (an old kernel): the library's own source.
+      std::random_device device;
+      for (auto& byte : bytes) byte = static_cast<unsigned char>(device());
+      got = sizeof bytes;
+    }
+    for (ssize_t i = 0; i < got && name.size() < length; ++i)
+      if (bytes[i] < kUsable) name += kLetters[bytes[i] % kCount];
+  }
+  return name;
 }
 
 std::string ProcessStartMark(long pid) {

@@ -19,8 +19,13 @@ std::string UserName();
 // Host name of the computer (stands in for GetComputerName); empty on failure.
 std::string ComputerName();
 
-// The id of this process (a unique part of temporary names).
+// The id of this process.
 long ProcessId();
+
+// `length` small letters and digits from the system's random source: a part
+// of a name in a shared folder that nobody can guess beforehand (and so
+// nobody can take first).
+std::string RandomName(size_t length);
 
 // When a process started, as the system counts it (clock ticks since boot);
 // empty when no process of that id runs. A process id is reused once its

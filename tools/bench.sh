@@ -10,6 +10,9 @@
 #   BENCH_JOBS         build jobs (default 4: others may be building too)
 #   BENCH_ONLY         only these programs, e.g. "grading_bench workspace_bench"
 #   GRAVIMO_BENCH_RUNS runs of each figure (each program has its default)
+#   GRAVIMO_BENCH_DATEN the folder of the demo plants: those found there are
+#                      taken as they are, the others made there and kept
+#                      (default: a folder of this run, made anew)
 #
 # A program's own output (besides its rows) lands in the log named at the end.
 set -euo pipefail
@@ -33,7 +36,7 @@ if ! { cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DGRAVIMO_BUILD_TESTS=O
 fi
 
 # The demo plants are made once and shared by every program of the run.
-export GRAVIMO_BENCH_DATEN="$work/werke"
+export GRAVIMO_BENCH_DATEN="${GRAVIMO_BENCH_DATEN:-$work/werke}"
 log="${TMPDIR:-/tmp}/gravimo-bench.log"
 : >"$log"
 rows="$work/rows"

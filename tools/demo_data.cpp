@@ -428,7 +428,8 @@ bool MakeDemoFolder(const DemoOptions& o, std::string& error) {
   VorschriftListe katalog;
   std::string text;
   std::string katalogPath = o.systemPath + "/" + kVorschriftenDatei;
-  if (!platform::ReadTextFile(katalogPath, text)) return Fail(error, "Vorschriftenkatalog fehlt: " + katalogPath);
+  if (!platform::ReadInstalledTextFile(katalogPath, text))
+    return Fail(error, "Vorschriftenkatalog fehlt: " + katalogPath);
   ParseVorschriften(katalog, text);
   Kategorien kategorien;
   const std::string datenbank = o.systemPath + "/" + kKategorieDatenbank;

@@ -6,6 +6,7 @@
 #include "common/record_string.h"
 #include "common/shown_text.h"
 #include "common/text_literal.h"
+#include "common/verknuepfung.h"
 #include "platform/qt/text_convert.h"
 
 CFileComboBox::CFileComboBox(QWidget* parent) : QComboBox(parent) {
@@ -22,7 +23,10 @@ std::vector<std::string> CFileComboBox::Items() const {
 
 bool CFileComboBox::LoadSection(const std::string& filePath, const std::string& section) {
   std::vector<std::string> entries;
-  if (!ReadListSection(filePath, section, entries)) return false;
+  if (!ReadListSection(filePath, section, entries)) {
+    if (IsVerknuepfung(filePath)) ShowMessage(VerknuepfungText(filePath), MsgIcon::Warning);
+    return false;
+  }
   const QString typed = currentText();
   const int current = currentIndex();
   std::vector<std::string> offered = Items();
@@ -43,12 +47,16 @@ bool CFileComboBox::LoadSection(const std::string& filePath, const std::string& 
 }
 
 bool CFileComboBox::AddEntry(const std::string& filePath, const std::string& section) {
-  switch (AddListSectionEntry(filePath, section, Text(), Items())) {
+  bool copyLinked = false;
+  const ListAddResult result = AddListSectionEntry(filePath, section, Text(), Items(), &copyLinked);
+  if (copyLinked) ShowMessage(KopieVerknuepftText(filePath), MsgIcon::Warning);
+  switch (result) {
     case ListAddResult::AddedToSection:
       return true;
     case ListAddResult::WriteFailed:
+    case ListAddResult::Linked:
       ShowMessage("Der neue Eintrag \""_cp + TrimmedCopy(Text()) + "\" konnte nicht in der Auswahlliste \""_cp +
-                      filePath + "\" gespeichert werden."_cp,
+                      filePath + "\" gespeichert werden."_cp + VerknuepfungHinweis(filePath),
                   MsgIcon::Error);
       return false;
     default:

@@ -4,7 +4,10 @@
 
 #include <filesystem>
 
+#include "common/system_helpers.h"
 #include "common/text_literal.h"
+#include "common/verknuepfung.h"
+#include "platform/clock.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -162,6 +165,8 @@ TEST_F(AddressbookDocTest, AFailedWriteIsReportedAndTheChangeStaysUnsaved) {
   EXPECT_TRUE(IsSaved(SpeicherStatus::Unveraendert));
 }
 
+// A link (to a file of the user's outside the shared folder, "@outside")
+// at either name is never read: nothing of that file reaches the register.
 TEST(EnsureDatenFile, RestoresAnEmptyOrMissingRegisterFromANonEmptyCopy) {
   struct Case {
     const char* what;
@@ -177,20 +182,80 @@ TEST(EnsureDatenFile, RestoresAnEmptyOrMissingRegisterFromANonEmptyCopy) {
       {"both missing", nullptr, nullptr, false, nullptr},
       {"copy empty", nullptr, "", false, nullptr},
       {"both empty", "", "", false, ""},
+      {"register empty, copy a link", "", "@outside", false, ""},
+      {"register missing, copy a link", nullptr, "@outside", false, nullptr},
+      {"register a link", "@outside", "START\r\n", false, "@outside"},
   };
+  const std::string secret = "START\r\n[1|geheim]\r\nSTOPP\r\n";
   for (const Case& c : cases) {
     TempDir dir;
-    const std::string path = dir / "#daten/#auftraggeberadressen";
+    const std::string path = dir / "#daten/#auftraggeberadressen", outside = dir / "home/privat";
+    WriteBytes(outside, secret);
     fs::create_directories(dir / "#daten");
-    if (c.file) WriteBytes(path, c.file);
-    if (c.copy) WriteBytes(path + "~", c.copy);
+    auto place = [&](const char* what, const std::string& at) {
+      if (what && std::string(what) == "@outside")
+        fs::create_symlink(outside, at);
+      else if (what)
+        WriteBytes(at, what);
+    };
+    place(c.file, path);
+    place(c.copy, path + "~");
     EXPECT_EQ(EnsureDatenFile(dir.str(), "#auftraggeberadressen"), c.ok) << c.what;
-    EXPECT_EQ(fs::exists(path), c.after != nullptr) << c.what;
-    if (c.after) {
+    EXPECT_EQ(fs::exists(fs::symlink_status(path)), c.after != nullptr) << c.what;
+    if (c.after && std::string(c.after) == "@outside")
+      EXPECT_TRUE(fs::is_symlink(path)) << c.what;
+    else if (c.after)
       EXPECT_EQ(ReadBytes(path), c.after) << c.what;
-    }
+    EXPECT_EQ(ReadBytes(outside), secret) << c.what;
+    const bool linked = (c.file && std::string(c.file) == "@outside") || (c.copy && std::string(c.copy) == "@outside");
+    EXPECT_EQ(AdressenFehlenText(path) == AdressenFehlenText(), !linked) << c.what << ": the link is told";
   }
   EXPECT_EQ(AdressenFehlenText(), "FEHLER:\nDie Datei #auftraggeberadressen konnte nicht geöffnet werden!"_cp);
+}
+
+// A link at the copy's name is left alone: the register is written without
+// its copy, and the save says so.
+TEST_F(AddressbookDocTest, ALinkAtTheCopysNameIsLeftAloneAndTold) {
+  const std::string outside = dir_ / "home/privat";
+  WriteBytes(outside, "privat\r\n");
+  ASSERT_EQ(Open(kRegister), RegisterStatus::Gelesen);
+  fs::create_symlink(outside, Path() + "~");
+  doc_.AddAdresse("[13|Neu]");
+  EXPECT_EQ(doc_.SaveAdressen(), SpeicherStatus::KopieVerknuepft);
+  EXPECT_TRUE(IsSaved(SpeicherStatus::KopieVerknuepft));
+  EXPECT_NE(ReadBytes(Path()).find("[13|Neu]"), std::string::npos);
+  EXPECT_TRUE(fs::is_symlink(Path() + "~"));
+  EXPECT_EQ(ReadBytes(outside), "privat\r\n");
+  EXPECT_EQ(SpeicherFehlerText(SpeicherStatus::KopieVerknuepft, Path()), KopieVerknuepftText(Path()));
+}
+
+// The file whose records are not taken is kept under a name of this second;
+// a name taken there already (by anything: another user may place a folder)
+// is passed by at once, not by waiting for the next second.
+TEST_F(AddressbookDocTest, TheFileNotTakenIsKeptAtOnceBesideNamesTakenAlready) {
+  for (const bool folder : {false, true}) {
+    SCOPED_TRACE(folder ? "a folder at the name" : "a file at the name");
+    TempDir dir;
+    CAddressbookDoc doc;
+    WriteBytes(dir / "#daten/#auftraggeberadressen", "START\r\n[1|A]\r\nSTOPP\r\n");
+    WriteBytes(dir / "#daten/#auftraggeberadressen~", "START\r\n[1|A]\r\n[2|B]\r\nSTOPP\r\n");
+    ASSERT_EQ(doc.OnNewDocument(dir.str()), RegisterStatus::Gelesen);
+    ASSERT_TRUE(doc.KopieBleibt());
+    platform::SetClock([] { return std::time_t{1700000000}; });
+    const std::string taken = dir / ("#daten/#auftraggeberadressen-" + GetTimestampName() + ".alt");
+    if (folder)
+      fs::create_directories(taken);
+    else
+      WriteBytes(taken, "vorher");
+
+    const std::string kept = doc.AnswerKopieFrage(false);
+    EXPECT_EQ(platform::Now(), std::time_t{1700000000}) << "no second waited for";
+    platform::SetClock(nullptr);
+    ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(kept.rfind(taken.substr(0, taken.size() - 4) + "-", 0), 0u) << kept;
+    EXPECT_TRUE(kept.ends_with(".alt")) << kept;
+    EXPECT_EQ(ReadBytes(kept), "START\r\n[1|A]\r\n[2|B]\r\nSTOPP\r\n");
+  }
 }
 
 }  // namespace

@@ -142,4 +142,31 @@ TEST_F(AddressbookProgramTest, WithoutRegisterAndCopyTheStartEndsAndLeavesNoLock
   EXPECT_FALSE(fs::exists(Register()));
 }
 
+// Another user emptied the shared register and put a link to this user's
+// private file at the copy's name, from which a start restores an empty
+// register: the start reads nothing through the link and says why it
+// cannot open the register; nothing of the private file reaches the folder.
+TEST_F(AddressbookProgramTest, ACopyThatIsALinkIsNeverReadIntoTheRegister) {
+  const std::string privat = dir_ / "home/privat";
+  WriteBytes(privat, "START\r\n[1|geheim]\r\nSTOPP\r\n");
+  WriteBytes(Register(), "");
+  fs::create_symlink(privat, Register() + "~");
+  pid_t addressbook = Start();
+  EXPECT_EQ(WaitForExit(addressbook), 1);
+  EXPECT_EQ(ReadBytes(Log()),
+            "[Gravimo] FEHLER:\nDie Datei #auftraggeberadressen konnte nicht geöffnet werden!\n\nDie Datei \""_cp +
+                Register() +
+                "~\" ist eine Verknüpfung (ein symbolischer Link) auf eine andere Datei.\nSie wird weder gelesen noch "
+                "verändert; bitte lassen Sie die Verknüpfung entfernen. -> OK\n"_cp);
+  EXPECT_EQ(ReadBytes(Register()), "") << "nothing of the linked file";
+  EXPECT_TRUE(fs::is_symlink(Register() + "~")) << "left as it is";
+  EXPECT_EQ(ReadBytes(privat), "START\r\n[1|geheim]\r\nSTOPP\r\n");
+  for (const auto& entry : fs::directory_iterator(Data() + "/#daten")) {
+    if (!entry.is_symlink()) {
+      EXPECT_EQ(ReadBytes(entry.path()).find("geheim"), std::string::npos) << entry.path();
+    }
+  }
+  EXPECT_FALSE(fs::exists(Lock()));
+}
+
 }  // namespace

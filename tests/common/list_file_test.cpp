@@ -72,6 +72,40 @@ TEST(ListFile, AMissingListFileIsCreatedSoNoEntryIsLost) {
   EXPECT_EQ(entries, std::vector<std::string>{"Halde 1"});
 }
 
+// A link at the list file's name or at its copy's, to a file of the user's
+// outside the shared folder: nothing of that file is read into the list,
+// the link stays as it is, and the caller learns of it.
+TEST(ListFile, ALinkAtTheListOrItsCopyIsNeverRead) {
+  const std::string list = "X_START\r\nA\r\nX_STOPP\r\n";
+  struct Case {
+    const char* linked;
+    ListAddResult result;
+    bool copyLinked;
+    std::string fileAfter;  // "": still the link
+  };
+  for (const Case& c : {Case{"l", ListAddResult::Linked, false, ""},
+                        Case{"l~", ListAddResult::AddedToSection, true, "X_START\r\nB\r\nA\r\nX_STOPP\r\n"}}) {
+    SCOPED_TRACE(c.linked);
+    TempDir dir;
+    const std::string outside = dir / "home/privat";
+    WriteBytes(outside, "X_START\r\ngeheim\r\nX_STOPP\r\n");
+    if (std::string(c.linked) != "l") WriteBytes(dir / "l", list);
+    std::filesystem::create_symlink(outside, dir / c.linked);
+
+    std::vector<std::string> entries;
+    EXPECT_EQ(ReadListSection(dir / "l", "X", entries), std::string(c.linked) != "l");
+    bool copyLinked = false;
+    EXPECT_EQ(AddListSectionEntry(dir / "l", "X", "B", {"A"}, &copyLinked), c.result);
+    EXPECT_EQ(copyLinked, c.copyLinked);
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / c.linked)) << "left as it is";
+    if (!c.fileAfter.empty()) {
+      EXPECT_EQ(ReadBytes(dir / "l"), c.fileAfter);
+    }
+    EXPECT_EQ(ReadBytes(outside), "X_START\r\ngeheim\r\nX_STOPP\r\n");
+    EXPECT_EQ(std::filesystem::exists(dir / "l~"), std::string(c.linked) == "l~");
+  }
+}
+
 TEST(ListFile, AFailedWriteIsReported) {
   TempDir dir;
   std::filesystem::create_directories(dir / "l~");

@@ -1,6 +1,8 @@
 #include "common/lock_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +12,7 @@
 #include "common/messages.h"
 #include "common/system_helpers.h"
 #include "common/text_literal.h"
+#include "common/verknuepfung.h"
 #include "platform/file_io.h"
 #include "platform/system_info.h"
 #include "tests/support/temp_dir.h"
@@ -275,6 +278,89 @@ TEST(Lock, OfTwentyProgramsTakingOverOneEmptyLockExactlyOneWinsEveryRound) {
   close(results[0]);
   for (pid_t child : children) waitpid(child, nullptr, 0);
   EXPECT_EQ(winnersPerRound, std::vector<int>(kRounds, 1));
+}
+
+// What others may put at the lock's names: a link at the lock's own name
+// (to a file of the user's, outside) is neither read nor replaced; folders at
+// every temporary name earlier versions used stop no lock; what a creation
+// of the lock killed on its way left (the empty placeholder of a file system
+// without links, beside the whole file under its temporary name) is no
+// damaged lock to ask about.
+TEST(Lock, WhatOthersPutAtTheLocksNamesIsToldOrStopsNothing) {
+  enum class Placed { LinkToFileOutside, FoldersAtEarlierNames, KilledCreation };
+  struct Case {
+    Placed placed;
+    LockState state;
+  };
+  for (const Case& c :
+       {Case{Placed::LinkToFileOutside, LockState::Linked}, Case{Placed::FoldersAtEarlierNames, LockState::Held},
+        Case{Placed::KilledCreation, LockState::Held}}) {
+    SCOPED_TRACE(static_cast<int>(c.placed));
+    TempDir dir;
+    const std::string folder = dir / "#lock", outside = dir / "home/privat";
+    std::filesystem::create_directories(folder);
+    WriteBytes(outside, "geheim\n");
+    CLock lock;
+    lock.path = folder + "/l.lck";
+    const std::string mark = ".gravimo-tmp." + platform::ComputerName() + ".";
+    switch (c.placed) {
+      case Placed::LinkToFileOutside:
+        ASSERT_EQ(symlink(outside.c_str(), lock.path.c_str()), 0);
+        break;
+      case Placed::FoldersAtEarlierNames:
+        for (int n = 0; n < 64; ++n) {
+          std::filesystem::create_directories(folder + "/" + mark + std::to_string(n));
+          std::filesystem::create_directories(folder + "/.l.lck" + mark + std::to_string(n));
+        }
+        break;
+      case Placed::KilledCreation: {
+        const int fd = open(lock.path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0);
+        ASSERT_GE(fd, 0);
+        close(fd);
+        WriteBytes(folder + "/.l.lck" + mark + "k1ll3d000000", OwnLine());
+        break;
+      }
+    }
+    MessageCapture messages;
+    std::vector<LockState> asked;
+    LockEntries entries;
+    // As at a program's start: its first write into the folder.
+    EXPECT_EQ(lock.Lock(entries, Answer(true, &asked)), c.state);
+    EXPECT_TRUE(asked.empty()) << "nothing to ask about";
+    EXPECT_EQ(ReadBytes(outside), "geheim\n");
+    if (c.placed == Placed::LinkToFileOutside) {
+      EXPECT_TRUE(std::filesystem::is_symlink(lock.path)) << "left as it is";
+      EXPECT_FALSE(TakeLock(lock, {"anderswo", "andere Sitzung"}));
+      EXPECT_EQ(messages.Texts(), std::vector<std::string>{VerknuepfungText(lock.path)});
+    } else {
+      EXPECT_EQ(ReadBytes(lock.path), OwnLine());
+      EXPECT_TRUE(messages.Empty());
+    }
+  }
+}
+
+// While another program holds the take-over token of a damaged lock, the
+// take-over waits for it only up to its bound, never on the lock itself,
+// and tells the user; the lock file stays as it was.
+TEST(Lock, ATakeOverWhoseTokenAnotherProgramHoldsIsToldAndLeavesTheLock) {
+  TempDir dir;
+  CLock lock;
+  lock.path = dir / "l.lck";
+  WriteBytes(lock.path, "");
+  const std::string token = platform::TakeOverTokenName(lock.path);
+  WriteBytes(token, "");
+  const int held = open(token.c_str(), O_RDONLY);
+  ASSERT_EQ(flock(held, LOCK_EX), 0);
+  MessageCapture messages;
+  messages.QueueAnswer(MsgAnswer::Yes);
+  EXPECT_FALSE(TakeLock(lock, {"anderswo", "andere Sitzung"}));
+  close(held);
+  ASSERT_EQ(messages.Texts().size(), 2u) << "the question, then why it failed";
+  EXPECT_EQ(messages.Texts()[1], "Die Sperrdatei \""_cp + lock.path +
+                                     "\" wird gerade von einem anderen Programm übernommen, oder ihr "
+                                     "Übernahmezeichen \""_cp +
+                                     token + "\" ist belegt.\nBitte versuchen Sie es gleich noch einmal."_cp);
+  EXPECT_EQ(ReadBytes(lock.path), "");
 }
 
 TEST(Lock, TakeLockTellsWhatStandsInTheWayWithTheProgramsOwnLines) {

@@ -8,12 +8,14 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <filesystem>
 #include <memory>
 
 #include "common/messages.h"
 #include "common/month_list.h"
 #include "common/text_literal.h"
 #include "common/ui/file_combo_box.h"
+#include "common/verknuepfung.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -154,6 +156,37 @@ TEST(FileComboBox, AHugeEntryIsNotOfferedAndStaysWholeInTheFile) {
   box.SetText("Nord");
   EXPECT_TRUE(box.AddEntry(file, "X"));
   EXPECT_TRUE(ReadBytes(file) == "X_START\r\nNord\r\n" + huge + "\r\nHalde\r\nX_STOPP\r\n");
+}
+
+// A link placed at the list file's name, or at its copy's: never read, left
+// as it is, and told; with only the copy a link the entry is stored.
+TEST(FileComboBox, ALinkAtTheListOrItsCopyIsTold) {
+  for (const std::string linked : {"#listen_erweiterbar", "#listen_erweiterbar~"}) {
+    SCOPED_TRACE(linked);
+    TempDir dir;
+    const std::string file = dir / "#daten/#listen_erweiterbar";
+    WriteBytes(dir / "privat", "X_START\r\ngeheim\r\nX_STOPP\r\n");
+    std::filesystem::create_directories(dir / "#daten");
+    if (linked.ends_with("~")) WriteBytes(file, "X_START\r\nHalde\r\nX_STOPP\r\n");
+    std::filesystem::create_symlink(dir / "privat", dir / ("#daten/" + linked));
+    MessageCapture capture;
+    CFileComboBox box;
+    EXPECT_EQ(box.LoadSection(file, "X"), linked.ends_with("~"));
+    box.SetText("Nord");
+    EXPECT_EQ(box.AddEntry(file, "X"), linked.ends_with("~"));
+    std::vector<std::string> expected;
+    if (linked.ends_with("~")) {
+      expected = {KopieVerknuepftText(file)};
+      EXPECT_EQ(ReadBytes(file), "X_START\r\nNord\r\nHalde\r\nX_STOPP\r\n");
+    } else {
+      expected = {VerknuepfungText(file), "Der neue Eintrag \"Nord\" konnte nicht in der Auswahlliste \""_cp + file +
+                                              "\" gespeichert werden.\n\n"_cp + VerknuepfungText(file)};
+    }
+    EXPECT_EQ(capture.Texts(), expected);
+    EXPECT_EQ(box.findText("geheim"), -1);
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / ("#daten/" + linked)));
+    EXPECT_EQ(ReadBytes(dir / "privat"), "X_START\r\ngeheim\r\nX_STOPP\r\n");
+  }
 }
 
 TEST(FileComboBox, AFailedWriteIsReported) {

@@ -1,10 +1,15 @@
 #include "gradix/materialien_liste.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <filesystem>
 
 #include "common/messages.h"
+#include "common/text_literal.h"
+#include "common/verknuepfung.h"
 #include "platform/clock.h"
 #include "platform/file_io.h"
 #include "tests/support/temp_dir.h"
@@ -425,6 +430,66 @@ TEST_F(MaterialienListeTest, FailedWritesAreToldAndTheRowsShowWhatIsOnDisk) {
   EXPECT_FALSE(liste.Duplizieren(0));
   EXPECT_EQ(liste.Count(), 2);
   EXPECT_EQ(messages_.Texts().back(), "Das Material konnte nicht gespeichert werden:\n" + Ordner());
+}
+
+// Another user replaced a material's file by a link to this user's private
+// file: gradix reads nothing through it (the row is not shown, the user is
+// told) and never writes over it, also when the link comes while the
+// material is open; nothing of the private file reaches the folder.
+TEST_F(MaterialienListeTest, ALinkAtAMaterialsNameIsNeverReadNorWrittenOverAndTold) {
+  const std::string privat = dir_ / "home/privat.material";
+  WriteBytes(privat, "BEZEICHNUNG=Geheim\r\nVERI_ID=17\r\n\r\n");
+  const std::string a = Material("1", "A"), b = Material("2", "B");
+  WriteBytes(Pfad("#17.veriGradixs"), "v0\r\n" + a + "\r\n" + b + "\r\n");
+  fs::remove(Pfad(b));
+  fs::create_symlink(privat, Pfad(b));
+
+  CMaterialienListe liste = Geladen();
+  EXPECT_EQ(Bezeichnungen(liste), std::vector<std::string>{"A"});
+  EXPECT_EQ(messages_.Texts(),
+            std::vector<std::string>{"Nicht alle Materialien wurden gelesen:\n\n"_cp + VerknuepfungText(Pfad(b))});
+
+  EXPECT_FALSE(liste.Oeffnen(0));
+  fs::remove(Pfad(a));
+  fs::create_symlink(privat, Pfad(a));
+  CMaterial geaendert = liste.At(0);
+  geaendert.SetValue("BEZEICHNUNG", "A2");
+  EXPECT_FALSE(liste.Aendern(0, geaendert)) << "the dialog stays open with the changes";
+  EXPECT_EQ(messages_.Texts().back(), VerknuepfungText(Pfad(a)) + "\n\nDas Material wurde nicht gespeichert."_cp);
+  EXPECT_TRUE(liste.Schliessen());
+  EXPECT_TRUE(fs::is_symlink(Pfad(a)) && fs::is_symlink(Pfad(b)));
+  EXPECT_EQ(ReadBytes(privat), "BEZEICHNUNG=Geheim\r\nVERI_ID=17\r\n\r\n");
+  for (const auto& entry : fs::directory_iterator(Ordner())) {
+    if (!entry.is_symlink()) {
+      EXPECT_EQ(ReadBytes(entry.path()).find("Geheim"), std::string::npos) << entry.path();
+    }
+  }
+}
+
+// While another program holds the material's take-over token, the save waits
+// for it only up to its bound, tells the user and writes nothing: the
+// changes stay in the dialog, and the next save writes them.
+TEST_F(MaterialienListeTest, ASaveWhoseTakeOverTokenAnotherProgramHoldsIsToldAndLosesNothing) {
+  const std::string a = Material("1", "A");
+  CMaterialienListe liste = Geladen();
+  EXPECT_FALSE(liste.Oeffnen(0));
+  CMaterial geaendert = liste.At(0);
+  geaendert.SetValue("BEZEICHNUNG", "A2");
+  const std::string token = platform::TakeOverTokenName(Pfad(a));
+  WriteBytes(token, "");
+  const int held = open(token.c_str(), O_RDONLY);
+  ASSERT_EQ(flock(held, LOCK_EX), 0);
+  EXPECT_FALSE(liste.Aendern(0, geaendert));
+  EXPECT_EQ(messages_.Texts(), std::vector<std::string>{MaterialBelegtText(Pfad(a))});
+  EXPECT_EQ(liste.At(0).GetValue("BEZEICHNUNG"), "A");
+  close(held);
+  fs::remove(token);
+
+  EXPECT_TRUE(liste.Aendern(0, geaendert));
+  CMaterial aufDisk;
+  ASSERT_TRUE(aufDisk.Load(Pfad(a)));
+  EXPECT_EQ(aufDisk.GetValue("BEZEICHNUNG"), "A2");
+  EXPECT_EQ(MaterialBelegtText("/d/#1.material").rfind("Das Material konnte nicht gespeichert werden", 0), 0u);
 }
 
 }  // namespace

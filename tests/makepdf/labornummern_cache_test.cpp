@@ -2,6 +2,8 @@
 // plant's index; the cache of which file holds which number lets it read only
 // the files of the report's numbers, and is never believed over the files.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -10,8 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "makepdf/zeugnis_labornummern.h"
 #include "makepdf/zeugnis_quellen.h"
+#include "platform/clock.h"
 #include "platform/file_io.h"
+#include "tests/support/file_stamps.h"
 #include "tests/support/temp_dir.h"
 #include "tests/veri/workspace/plant_folder.h"
 #include "veri/workspace/labor_nr_cache.h"
@@ -24,6 +29,7 @@ namespace fs = std::filesystem;
 
 // A plant of eight numbers, 23-001 to 23-008 in the order of its index.
 struct Werk {
+  testing_support::ClockAhead clock;  // its files are remembered at once
   PlantFolder ordner;
   std::vector<std::string> names;
   testing_support::TempDir cacheDir;
@@ -38,11 +44,12 @@ struct Werk {
 
   // What is found for each number: "<index place>=<number>", "-" for none.
   std::vector<std::string> Finde(const std::vector<std::string>& nummern, bool mitCache = true) const {
-    const auto records =
-        LoadZeugnisLaborNummern(ordner.data, PlantFolder::kPlantId, nummern, {}, mitCache ? cache : std::string())
-            .laborNr;
+    return Beschreibe(
+        LoadZeugnisLaborNummern(ordner.data, PlantFolder::kPlantId, nummern, {}, mitCache ? cache : std::string()));
+  }
+  std::vector<std::string> Beschreibe(const ZeugnisLaborNummern& gefunden) const {
     std::vector<std::string> found;
-    for (const auto& record : records) {
+    for (const auto& record : gefunden.laborNr) {
       if (!record) {
         found.push_back("-");
         continue;
@@ -79,15 +86,16 @@ TEST(ZeugnisLaborNummern, FoundAlikeWithoutCacheWithANewOneAndWithOneThatKnowsEv
   // lab number.
   CLaborNrCache gelernt(werk.cache, werk.ordner.LaborNrIndex());
   gelernt.Load();
-  std::vector<platform::FolderFile> files;
+  std::vector<std::string> files;
   ASSERT_TRUE(platform::ListFolderFiles(werk.ordner.LaborNrFolder(), files));
   size_t bekannt = 0;
-  for (const platform::FolderFile& file : files) {
-    const std::optional<LaborNrKopf> kopf = gelernt.Find(file.name, file.id);
+  for (const std::string& file : files) {
+    const std::optional<platform::FileStamp> stamp = testing_support::StampOf(werk.ordner.LaborNrFolder() + "/" + file);
+    const std::optional<LaborNrKopf> kopf = stamp ? gelernt.Find(file, *stamp) : std::nullopt;
     if (!kopf) continue;
     ++bekannt;
-    const size_t place = std::find(werk.names.begin(), werk.names.end(), file.name) - werk.names.begin();
-    EXPECT_EQ(*kopf, (LaborNrKopf{PlantFolder::kPlantId, "23-00" + std::to_string(place + 1)})) << file.name;
+    const size_t place = std::find(werk.names.begin(), werk.names.end(), file) - werk.names.begin();
+    EXPECT_EQ(*kopf, (LaborNrKopf{PlantFolder::kPlantId, "23-00" + std::to_string(place + 1)})) << file;
   }
   EXPECT_EQ(bekannt, werk.names.size());
 
@@ -184,49 +192,154 @@ TEST(ZeugnisLaborNummern, WithoutAWholeIndexTheFolderIsSearchedAlikeWithWhatWasL
   }
 }
 
+// A report takes its numbers where the cache expects them and lays out its
+// PDF meanwhile; they count only once going through the plant's files finds
+// them there.
+TEST(ZeugnisLaborNummern, TheNumbersExpectedCountOnlyOnceTheFolderConfirmsThem) {
+  struct {
+    const char* what;
+    std::function<void(Werk&)> change;
+    bool erwartet;         // the cache still expects the number's file
+    std::string gefunden;  // where the number is found, "-" nowhere
+  } cases[] = {
+      {"nothing changed", [](Werk&) {}, true, "4=23-005"},
+      {"an earlier file written in place to hold the number too",
+       [](Werk& w) {
+         testing_support::WaitPastChangeTime(w.Datei(1));
+         std::string bytes = testing_support::ReadBytes(w.Datei(1));
+         bytes.replace(bytes.find("LABORNUMMER=23-002"), 18, "LABORNUMMER=23-005");
+         testing_support::WriteBytes(w.Datei(1), bytes);
+       },
+       true, "1=23-005"},
+      {"the file written anew with another number", [](Werk& w) { w.Umnummern(4, "23-095"); }, false, "-"},
+  };
+  for (const auto& c : cases) {
+    Werk werk;
+    ASSERT_TRUE(werk.ok);
+    ASSERT_EQ(werk.Finde({"23-008"}), std::vector<std::string>{"7=23-008"}) << "every file learnt";
+    c.change(werk);
+    ZeugnisLaborNrSuche suche(werk.ordner.data, PlantFolder::kPlantId, {"23-005"}, {}, werk.cache);
+    EXPECT_EQ(suche.HatErwartete(), c.erwartet) << c.what;
+    ZeugnisLaborNummern found = c.erwartet ? suche.Erwartete() : suche.Ergebnis();
+    if (c.erwartet) {
+      ASSERT_TRUE(found.laborNr[0]);
+      EXPECT_EQ(LaborNrIndexName(found.laborNr[0]->GetPath()), werk.names[4]) << c.what;
+      EXPECT_EQ(suche.Bestaetige(found), c.gefunden == "4=23-005") << c.what;
+    }
+    EXPECT_EQ(werk.Beschreibe(found), std::vector<std::string>{c.gefunden}) << c.what;
+  }
+}
+
+// The stamp of a file last changed long ago (its inode and size given).
+platform::FileStamp Alt(unsigned long long inode, unsigned long long size = 100) {
+  return {inode, size, 1600000000LL * 1000000000LL + static_cast<long long>(inode)};
+}
+
+std::string Zeile(const std::string& name, const platform::FileStamp& stamp, const std::string& rest) {
+  return name + "\t" + std::to_string(stamp.inode) + "\t" + std::to_string(stamp.size) + "\t" +
+         std::to_string(stamp.ctimeNs) + "\t" + rest + "\r\n";
+}
+
 TEST(LaborNrCache, KeepsWhatItCanWriteBackForTheFilesTheFolderStillHas) {
   const std::string index = "/daten/#daten/#labornummern/#1.veriLabnrs";
   CLaborNrCache cache("/nirgends", index);
-  cache.Merke("#1.labnr", 11, {"1", "23-001"});
-  cache.Merke("#2.labnr", 12, {"1", ""});           // a file without a number
-  cache.Merke("#3.labnr", 13, {"1", "23\t003"});    // a tab cannot stand in a line
-  cache.Merke("#4\tx.labnr", 14, {"1", "23-004"});  // nor in a name
-  cache.Merke("#5.labnr", 15, {"2", "23-005"});
-  cache.Merke("#6.labnr", 0, {"1", "23-006"});  // no number in the listing: nothing tells when it changes
-  cache.Merke("#7.labnr", 17, {"1", "23-007"});
+  cache.Merke("#1.labnr", Alt(11), {"1", "23-001"});
+  cache.Merke("#2.labnr", Alt(12), {"1", ""});           // a file without a number
+  cache.Merke("#3.labnr", Alt(13), {"1", "23\t003"});    // a tab cannot stand in a line
+  cache.Merke("#4\tx.labnr", Alt(14), {"1", "23-004"});  // nor in a name
+  cache.Merke("#5.labnr", Alt(15), {"2", "23-005"});
+  cache.Merke("#6.labnr", {0, 100, Alt(16).ctimeNs}, {"1", "23-006"});  // no inode: nothing tells the file
+  cache.Merke("#7.labnr", Alt(17), {"1", "23-007"});
+  // Changed a moment ago: a change within the same tick would keep its
+  // stamp.
+  cache.Merke("#8.labnr", {18, 100, static_cast<long long>(platform::Now()) * 1000000000LL}, {"1", "23-008"});
   // The folder as it is now: #7 was written anew, #9 is new.
   const std::vector<platform::FolderFile> folder = {{"#5.labnr", 15}, {"#1.labnr", 11},    {"#2.labnr", 12},
                                                     {"#3.labnr", 13}, {"#4\tx.labnr", 14}, {"#6.labnr", 16},
-                                                    {"#7.labnr", 99}, {"#9.labnr", 19}};
-  const std::string text = cache.Format([&](std::string_view name, unsigned long long id) {
-    return std::ranges::any_of(folder, [&](const platform::FolderFile& f) { return f.name == name && f.id == id; });
+                                                    {"#7.labnr", 99}, {"#8.labnr", 18},    {"#9.labnr", 19}};
+  const std::string text = cache.Format([&](std::string_view name, const platform::FileStamp& stamp) {
+    return std::ranges::any_of(folder,
+                               [&](const platform::FolderFile& f) { return f.name == name && f.id == stamp.inode; });
   });
-  EXPECT_EQ(text, "gravimo-labornummern v2\n" + index +
-                      "\n#1.labnr\t11\t1\t23-001\n#2.labnr\t12\t1\t\n#5.labnr\t15\t2\t23-005\n")
-      << "only files still there as they were";
+  const std::string body = "gravimo-labornummern v3\r\n" + index + "\r\n" + Zeile("#1.labnr", Alt(11), "1\t23-001") +
+                           Zeile("#2.labnr", Alt(12), "1\t") + Zeile("#5.labnr", Alt(15), "2\t23-005");
+  EXPECT_EQ(text.substr(0, body.size()), body) << "only files still there as they were";
+  EXPECT_EQ(text.size(), body.size() + 23) << "and its check sum: \"ende \", 16 hex digits\n" << text;
+  EXPECT_EQ(text.substr(body.size(), 5), "ende ");
 
   CLaborNrCache read("/nirgends", index);
-  read.Parse(platform::ToCrLf(text));
-  ASSERT_TRUE(read.Find("#1.labnr", 11));
-  EXPECT_EQ(*read.Find("#1.labnr", 11), (LaborNrKopf{"1", "23-001"}));
-  EXPECT_FALSE(read.Find("#1.labnr", 12)) << "another file under the name";
-  EXPECT_FALSE(read.Find("#1.labnr", 0));
-  ASSERT_TRUE(read.Find("#2.labnr", 12));
-  EXPECT_EQ(read.Find("#2.labnr", 12)->nummer, "");
-  EXPECT_FALSE(read.Find("#9.labnr", 19));
-  // A line with a carriage return inside could not be written back as it
-  // was read: it is no entry.
-  CLaborNrCache cr("/nirgends", index);
-  cr.Parse(platform::ToCrLf(text) + "#8.labnr\t18\t1\t23-008\r\r\r\n");
-  EXPECT_TRUE(cr.Find("#1.labnr", 11));
-  EXPECT_FALSE(cr.Find("#8.labnr", 18));
+  read.Parse(text);
+  ASSERT_TRUE(read.Find("#1.labnr", Alt(11)));
+  EXPECT_EQ(*read.Find("#1.labnr", Alt(11)), (LaborNrKopf{"1", "23-001"}));
+  // Anything else of the stamp changed: other bytes.
+  for (const platform::FileStamp& other : {Alt(12), Alt(11, 101), platform::FileStamp{11, 100, Alt(11).ctimeNs + 1},
+                                           platform::FileStamp{0, 100, Alt(11).ctimeNs}})
+    EXPECT_FALSE(read.Find("#1.labnr", other)) << other.inode << " " << other.size << " " << other.ctimeNs;
+  ASSERT_TRUE(read.Find("#2.labnr", Alt(12)));
+  EXPECT_EQ(read.Find("#2.labnr", Alt(12))->nummer, "");
+  EXPECT_TRUE(read.NichtDesWerks("#5.labnr", Alt(15), "1"));
+  EXPECT_FALSE(read.NichtDesWerks("#5.labnr", Alt(15), "2"));
+  EXPECT_FALSE(read.NichtDesWerks("#5.labnr", Alt(16), "1")) << "another file";
+  EXPECT_FALSE(read.Find("#9.labnr", Alt(19)));
 
+  // A cache not exactly as its writer wrote it is none: cut off, of another
+  // version or index, a line added by hand (one with carriage returns inside
+  // could not even be written back as read), an entry changed by hand.
+  const size_t ende = text.rfind("ende ");
+  const std::string fremd = Zeile("#9.labnr", Alt(19), "2\t23-009");
+  std::string umgeschrieben = text;
+  umgeschrieben.replace(umgeschrieben.find("\t2\t23-005"), 9, "\t1\t23-005");
   for (const std::string& damaged :
-       {text.substr(0, text.size() - 1), std::string("gravimo-labornummern v1\n") + text.substr(text.find('\n') + 1),
-        "gravimo-labornummern v2\n" + index + "x" + text.substr(text.find("\n#"))}) {
+       {text.substr(0, text.size() - 1), "gravimo-labornummern v2" + text.substr(text.find('\r')),
+        "gravimo-labornummern v3\r\n" + index + "x" + text.substr(text.find("\r\n#")),
+        text.substr(0, ende) + fremd + text.substr(ende),
+        text.substr(0, ende) + "#8.labnr\t18\t100\t1\t1\t23-008\r\r\r\n" + text.substr(ende), umgeschrieben}) {
     CLaborNrCache none("/nirgends", index);
     none.Parse(damaged);
-    EXPECT_FALSE(none.Find("#1.labnr", 11)) << damaged;
+    EXPECT_FALSE(none.Find("#1.labnr", Alt(11))) << damaged;
+    EXPECT_FALSE(none.Find("#9.labnr", Alt(19))) << damaged;
+    EXPECT_FALSE(none.NichtDesWerks("#5.labnr", Alt(15), "1")) << damaged;
+  }
+}
+
+// Only the user's own programs may tell what the files hold: a cache file
+// that another user owns or may write into, or a link, is as none. The
+// programs write theirs to the user alone.
+TEST(LaborNrCache, IsBelievedOnlyWhenItIsTheUsersAlone) {
+  testing_support::TempDir dir;
+  const std::string folder = dir / "gravimo", index = "/daten/#daten/#labornummern/#1.veriLabnrs";
+  auto write = [&] {
+    CLaborNrCache cache(folder, index);
+    cache.Merke("#1.labnr", Alt(11), {"2", "23-001"});
+    cache.SaveIfChanged([](std::string_view, const platform::FileStamp&) { return true; });
+    return cache.Path();
+  };
+  const std::string path = write();
+  EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
+  struct {
+    const char* what;
+    std::function<bool()> change;  // false: cannot be made here
+  } cases[] = {
+      {"as written", [] { return true; }},
+      {"the group may write it", [&] { return chmod(path.c_str(), 0620) == 0; }},
+      {"others may write it", [&] { return chmod(path.c_str(), 0602) == 0; }},
+      {"another user's", [&] { return geteuid() == 0 && chown(path.c_str(), 65534, 65534) == 0; }},
+      {"a link to the cache written",
+       [&] {
+         fs::rename(path, path + ".echt");
+         fs::create_symlink(path + ".echt", path);
+         return true;
+       }},
+  };
+  for (const auto& c : cases) {
+    fs::remove(path + ".echt");
+    fs::remove(path);
+    ASSERT_EQ(write(), path);
+    if (!c.change()) continue;
+    CLaborNrCache read(folder, index);
+    read.Load();
+    EXPECT_EQ(read.NichtDesWerks("#1.labnr", Alt(11), "1"), &c == &cases[0]) << c.what;
   }
 }
 
@@ -261,26 +374,23 @@ TEST(LaborNrOrdner, PlacesTheSameFilesWhateverItKnowsBeforehand) {
   EXPECT_EQ(std::set<std::string>(bekannt.begin(), bekannt.end()),
             (std::set<std::string>{"#240101000000.veriLabnrs", "#240301000000.veriLabnrs"}))
       << "the plants of the data folder but the own";
-  const std::string weg = ohneIndex[1];
-  const LaborNrVorwissen nichts, indexe{bekannt, {}},
-      alles{bekannt, [&](std::string_view name, unsigned long long) { return name == weg; }};
+  const LaborNrVorwissen nichts, indexe{bekannt};
   const std::vector<unsigned long long> ids = ReadLaborNrOrdner(folder, own, werk.names).ids;
-  for (const LaborNrVorwissen* vorwissen : {(const LaborNrVorwissen*)nullptr, &nichts, &indexe, &alles}) {
-    SCOPED_TRACE(vorwissen == &alles ? "all" : vorwissen == &indexe ? "indexes" : "nothing");
+  for (const LaborNrVorwissen* vorwissen : {(const LaborNrVorwissen*)nullptr, &nichts, &indexe}) {
+    SCOPED_TRACE(vorwissen == &indexe ? "indexes" : "nothing");
     LaborNrOrdner ordner = ReadLaborNrOrdner(folder, own, werk.names, vorwissen);
-    FindUngelistete(ordner, vorwissen ? vorwissen->weglassen : LaborNrFilter());
+    FindUngelistete(ordner);
+    ordner.SortByName(ordner.ungelistet);
     std::vector<std::string> found;
     for (size_t u : ordner.ungelistet) found.push_back(std::string(ordner.Name(u)));
-    std::vector<std::string> expected = ohneIndex;
-    if (vorwissen == &alles) expected.erase(expected.begin() + 1);
-    EXPECT_EQ(found, expected);
+    EXPECT_EQ(found, ohneIndex);
     EXPECT_EQ(ordner.ids, ids);
     EXPECT_EQ(std::count(ids.begin(), ids.end(), 0ull), 0) << "every file of the index listed";
     for (size_t u : ordner.ungelistet) {
-      EXPECT_TRUE(ordner.Besteht(ordner.Name(u), ordner.Id(u)));
-      EXPECT_FALSE(ordner.Besteht(ordner.Name(u), ordner.Id(u) + 1)) << "another file under the name";
+      EXPECT_TRUE(ordner.Hat(ordner.Name(u)));
     }
-    EXPECT_TRUE(ordner.Besteht(werk.names[2], ids[2]));
+    EXPECT_TRUE(ordner.Hat(werk.names[2]));
+    EXPECT_FALSE(ordner.Hat("#991231235959.labnr"));
   }
 }
 

@@ -13,6 +13,7 @@
 
 #include "platform/mapped_file.h"
 #include "platform/system_info.h"
+#include "tests/platform/kill_loop.h"
 #include "tests/platform/write_slots.h"
 #include "tests/support/temp_dir.h"
 
@@ -153,16 +154,21 @@ TEST(FileIo, RenameNeverReplacesAnExistingFile) {
   EXPECT_EQ(ReadBytes(dir / "c"), "A");
 }
 
-TEST(FileIo, TemporaryFilesThatACrashLeftGoWithTheNextWriteOfTheirTarget) {
+// The names have a random part: what a crash left is found by the pattern,
+// the names of earlier versions (numbered) too, by the first write of a
+// program into the folder, whichever file it writes.
+TEST(FileIo, TemporaryFilesThatCrashesOfThisComputerLeftGoWithTheFirstWriteIntoTheFolder) {
   TempDir dir;
+  const std::string mark = ".gravimo-tmp." + platform::ComputerName() + ".";
   WriteBytes(Slot(dir.str(), "x.dat", 0), "half");
   WriteBytes(Slot(dir.str(), "x.dat", 1), "half");
   WriteBytes(Slot(dir.str(), "other.dat", 0), "half");
+  WriteBytes(dir / (".other.dat" + mark + "q8x0d2k4m1za"), "half");
+  WriteBytes(dir / ".other.dat.gravimo-tmp.anderer-pc.0", "half");
   ASSERT_TRUE(platform::WriteFileAtomically(dir / "x.dat", "new"));
   EXPECT_EQ(ReadBytes(dir / "x.dat"), "new");
-  EXPECT_EQ(TemporaryFiles(dir.str()),
-            std::vector<std::string>{"." + std::string("other.dat.gravimo-tmp.") + platform::ComputerName() + ".0"})
-      << "another target's file is not this write's business";
+  EXPECT_EQ(TemporaryFiles(dir.str()), std::vector<std::string>{".other.dat.gravimo-tmp.anderer-pc.0"})
+      << "another computer's writes may still run: its flocks need not reach here";
 }
 
 TEST(FileIo, AWriteInProgressKeepsItsTemporaryFile) {
@@ -262,25 +268,16 @@ TEST(FileIo, CreationsKilledAtAnyMomentLeaveWholeFilesAndNoSlotAfterTheNextWrite
   TempDir dir;
   const std::string bytes(64 * 1024, 'n');
   for (int kill = 0; kill < 60; ++kill) {
-    // The child tells each file it made; it is killed a moment after its
-    // first, somewhere in making the next ones.
-    int made[2];
-    ASSERT_EQ(pipe(made), 0);
-    pid_t child = fork();
-    if (child == 0) {
-      close(made[0]);
-      for (int n = 0;; ++n) {
-        platform::CreateFileExclusively(dir / (std::to_string(kill) + "-" + std::to_string(n) + ".dat"), bytes);
-        [[maybe_unused]] ssize_t told = write(made[1], "n", 1);
+    ASSERT_TRUE(testing_support::KillAfterFirstFile(kill, [&](int told) {
+      pid_t child = fork();
+      if (child == 0) {
+        for (int n = 0;; ++n) {
+          platform::CreateFileExclusively(dir / (std::to_string(kill) + "-" + std::to_string(n) + ".dat"), bytes);
+          [[maybe_unused]] ssize_t written = write(told, "n", 1);
+        }
       }
-    }
-    close(made[1]);
-    char byte;
-    ASSERT_EQ(read(made[0], &byte, 1), 1);
-    usleep(static_cast<useconds_t>((kill * 997) % 3000));
-    ::kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-    close(made[0]);
+      return child;
+    }));
   }
   ASSERT_TRUE(platform::WriteFileAtomically(dir / "index", "v0\r\n"));
   EXPECT_EQ(TemporaryFiles(dir.str()), std::vector<std::string>{});

@@ -5,6 +5,7 @@
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -176,26 +177,55 @@ TEST(FileIo, WhatSitsAtATemporaryNameNeitherLeadsASaveElsewhereNorBlocksIt) {
 
 // As between the users of a plant: one user places the things in a folder
 // every user may write into, another saves. In a sticky folder the saver may
-// not remove them and takes other slots.
+// not remove them.
+void ExpectUnharmedBesideWhatAnotherUserPlaced(const std::function<bool(const Scene&)>& place) {
+  for (mode_t folderMode : {0777, 01777}) {
+    SCOPED_TRACE(folderMode & S_ISVTX ? "sticky folder" : "folder");
+    TempDir dir;
+    const Scene scene(dir);
+    chmod(dir.str().c_str(), 0755);
+    for (const std::string& path : {dir / "home", scene.outsideFile, scene.outsideFolder})
+      ASSERT_EQ(chown(path.c_str(), kSaver, kSaver), 0);
+    chmod(scene.data.c_str(), folderMode);
+    ASSERT_EQ(InChild(kSaver, [&] { return platform::WriteFileAtomically(scene.data + "/x.dat", "old"); }),
+              Ended::Done);
+
+    ExpectSaveAndCreationUnharmed(scene, kSaver,
+                                  [&] { return InChild(kPlacer, [&] { return place(scene); }) == Ended::Done; });
+  }
+}
+
 TEST(FileIo, WhatAnotherUserPlacesInASharedFolderNeitherLeadsASaveElsewhereNorBlocksIt) {
   if (geteuid() != 0) GTEST_SKIP() << "needs two user ids: only root may run a test as two other users";
-  for (mode_t folderMode : {0777, 01777}) {
-    for (Placed what : {Placed::LinkToFileOutside, Placed::LinkToFolderOutside, Placed::Pipe, Placed::Folder,
-                        Placed::FileOfAnotherUser}) {
-      SCOPED_TRACE(std::string(Name(what)) + (folderMode & S_ISVTX ? ", sticky folder" : ""));
+  for (Placed what : {Placed::LinkToFileOutside, Placed::LinkToFolderOutside, Placed::Pipe, Placed::Folder,
+                      Placed::FileOfAnotherUser}) {
+    SCOPED_TRACE(Name(what));
+    ExpectUnharmedBesideWhatAnotherUserPlaced([what](const Scene& scene) { return PlaceAtFirstSlots(what, scene); });
+  }
+}
+
+// Earlier versions named their temporary files with a number from 0 to 15,
+// which anybody could take first: folders at all of those names (and more)
+// stop neither a save nor a creation.
+TEST(FileIo, FoldersAtEveryNameEarlierVersionsWroteAtStopNoSaveAndNoCreation) {
+  for (int count : {16, 64}) {
+    SCOPED_TRACE(std::to_string(count) + " folders");
+    auto placeFolders = [count](const Scene& scene) {
+      for (int n = 0; n < count; ++n)
+        for (const std::string& name : {Slot(scene.data, "x.dat", n), FolderSlot(scene.data, n)})
+          if (mkdir(name.c_str(), 0777) != 0 && errno != EEXIST) return false;
+      return true;
+    };
+    {
       TempDir dir;
       const Scene scene(dir);
-      chmod(dir.str().c_str(), 0755);
-      for (const std::string& path : {dir / "home", scene.outsideFile, scene.outsideFolder})
-        ASSERT_EQ(chown(path.c_str(), kSaver, kSaver), 0);
-      chmod(scene.data.c_str(), folderMode);
-      ASSERT_EQ(InChild(kSaver, [&] { return platform::WriteFileAtomically(scene.data + "/x.dat", "old"); }),
-                Ended::Done);
-
-      ExpectSaveAndCreationUnharmed(scene, kSaver, [&] {
-        return InChild(kPlacer, [&] { return PlaceAtFirstSlots(what, scene); }) == Ended::Done;
-      });
+      WriteBytes(scene.data + "/x.dat", "old");
+      ExpectSaveAndCreationUnharmed(scene, std::nullopt, [&] { return placeFolders(scene); });
     }
+    if (geteuid() == 0)
+      ExpectUnharmedBesideWhatAnotherUserPlaced(placeFolders);
+    else
+      std::cout << "not run: placed by another user (only root may run a test as two other users)\n";
   }
 }
 
@@ -211,7 +241,7 @@ TEST(FileIo, WhatSitsAtATakeOverTokensNameNeitherLeadsElsewhereNorStopsTheTakeOv
     std::string read;
     platform::FileIdentity identity;
     ASSERT_TRUE(platform::ReadFileBytes(lock, read, identity));
-    ASSERT_TRUE(Place(what, scene.data + "/.l.lck.gravimo-takeover", scene));
+    ASSERT_TRUE(Place(what, platform::TakeOverTokenName(scene.data + "/l.lck"), scene));
 
     EXPECT_EQ(InChild(std::nullopt,
                       [&] {
@@ -224,8 +254,9 @@ TEST(FileIo, WhatSitsAtATakeOverTokensNameNeitherLeadsElsewhereNorStopsTheTakeOv
   }
 }
 
-// What can never leave the token's name fails the take-over: Changed would
-// make the caller read and ask again, each time after waiting for the token.
+// What can never leave the token's name makes the take-over busy: Changed
+// would make the caller read and ask again, each time after waiting for the
+// token.
 TEST(FileIo, WhatCanNeverLeaveATakeOverTokensNameFailsTheTakeOver) {
   struct Case {
     Placed what;
@@ -239,7 +270,7 @@ TEST(FileIo, WhatCanNeverLeaveATakeOverTokensNameFailsTheTakeOver) {
     }
     TempDir dir;
     const Scene scene(dir);
-    const std::string lock = scene.data + "/l.lck", token = scene.data + "/.l.lck.gravimo-takeover";
+    const std::string lock = scene.data + "/l.lck", token = platform::TakeOverTokenName(lock);
     std::optional<uid_t> taker;
     if (c.byAnotherUserInAStickyFolder) {
       taker = kSaver;
@@ -257,13 +288,118 @@ TEST(FileIo, WhatCanNeverLeaveATakeOverTokensNameFailsTheTakeOver) {
                         platform::FileIdentity identity;
                         return platform::ReadFileBytes(lock, read, identity) &&
                                platform::ReplaceFileIfUnchanged(lock, identity, read, "mine") ==
-                                   platform::ReplaceResult::Failed;
+                                   platform::ReplaceResult::Busy;
                       }),
               Ended::Done)
         << "the take-over says it failed";
     EXPECT_EQ(ReadBytes(lock), "old");
     ExpectOutsideUnchanged(scene);
   }
+}
+
+// A program that locks every take-over token of the file the moment it
+// appears (opened as soon as it may be, held for good): as another user, or
+// as another program of the same user where none is given.
+pid_t StartTokenGrabber(std::optional<uid_t> user, const std::string& token) {
+  pid_t child = fork();
+  if (child == 0) {
+    if (user && (setgroups(0, nullptr) != 0 || setgid(*user) != 0 || setuid(*user) != 0)) _exit(3);
+    ino_t held = 0;
+    for (;;) {
+      const int fd = open(token.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+      struct stat st {};
+      if (fd < 0) continue;
+      if (fstat(fd, &st) != 0 || st.st_ino == held) {
+        close(fd);
+        continue;
+      }
+      held = st.st_ino;
+      flock(fd, LOCK_EX);  // kept: the file stays open and locked
+    }
+  }
+  return child;
+}
+
+// The replace returns within its bound whoever locks its token, and the file
+// then holds the old bytes or the new ones, whole. Another user cannot open
+// the token before the replace holds it: the replace always gets through.
+TEST(FileIo, AReplaceReturnsWhoeverLocksItsTakeOverTokenTheMomentItAppears) {
+  for (const bool otherUser : {false, true}) {
+    SCOPED_TRACE(otherUser ? "another user" : "another program of the same user");
+    if (otherUser && geteuid() != 0) {
+      std::cout << "not run: another user (only root may run a test as two other users)\n";
+      continue;
+    }
+    TempDir dir;
+    const Scene scene(dir);
+    const std::string file = scene.data + "/l.lck";
+    std::optional<uid_t> replacer;
+    if (otherUser) {
+      replacer = kSaver;
+      chmod(dir.str().c_str(), 0755);
+      chmod(scene.data.c_str(), 01777);
+    }
+    const pid_t grabber =
+        StartTokenGrabber(otherUser ? std::optional<uid_t>(kPlacer) : std::nullopt, platform::TakeOverTokenName(file));
+    for (int round = 0; round < 3; ++round) {
+      SCOPED_TRACE("round " + std::to_string(round));
+      const std::string old = "old " + std::to_string(round), mine = "mine " + std::to_string(round);
+      ASSERT_EQ(InChild(replacer, [&] { return platform::WriteFileAtomically(file, old); }), Ended::Done);
+      // The child's alarm (ten times the bound) tells a replace that waits.
+      EXPECT_EQ(InChild(replacer,
+                        [&] {
+                          std::string read;
+                          platform::FileIdentity identity;
+                          if (!platform::ReadFileBytes(file, read, identity)) return false;
+                          switch (platform::ReplaceFileIfUnchanged(file, identity, read, mine)) {
+                            case platform::ReplaceResult::Replaced:
+                              return ReadBytes(file) == mine;
+                            case platform::ReplaceResult::Busy:
+                              return !otherUser && ReadBytes(file) == old;
+                            default:
+                              return false;
+                          }
+                        }),
+                Ended::Done);
+    }
+    kill(grabber, SIGKILL);
+    waitpid(grabber, nullptr, 0);
+  }
+}
+
+// Whatever a link at a file's own name leads to is not read, by any reader:
+// the readers take the name as it is. A link to a folder above it leads
+// there as any folder does (a data folder or "#daten" linked elsewhere).
+TEST(FileIo, NoReaderReadsThroughALinkAtTheFilesOwnName) {
+  TempDir dir;
+  const Scene scene(dir);
+  const std::string link = scene.data + "/x.dat", copy = scene.data + "/copy.dat";
+  ASSERT_TRUE(Place(Placed::LinkToFileOutside, link, scene));
+  EXPECT_EQ(InChild(std::nullopt,
+                    [&] {
+                      std::string bytes;
+                      std::vector<std::string> lines;
+                      platform::FileIdentity identity;
+                      return platform::IsLink(link) && !platform::ReadFileBytes(link, bytes) &&
+                             !platform::ReadFileBytes(link, bytes, identity) && !platform::ReadFileInto(link, bytes) &&
+                             !platform::ReadTextFile(link, bytes) && !platform::ReadTextLines(link, lines) &&
+                             !platform::IsReadableFile(link) && !platform::CopyFileAtomically(link, copy) &&
+                             platform::ReplaceFileIfUnchanged(link, identity, "secret\n", "mine") ==
+                                 platform::ReplaceResult::Changed;
+                    }),
+            Ended::Done);
+  EXPECT_TRUE(platform::IsLink(link)) << "the link is left as it is";
+  EXPECT_FALSE(std::filesystem::exists(copy));
+  ExpectOutsideUnchanged(scene);
+
+  const std::string linkedFolder = dir / "linked", realFolder = dir / "real";
+  WriteBytes(realFolder + "/f.dat", "through a folder");
+  ASSERT_EQ(symlink(realFolder.c_str(), linkedFolder.c_str()), 0);
+  std::string bytes;
+  EXPECT_TRUE(platform::ReadFileBytes(linkedFolder + "/f.dat", bytes));
+  EXPECT_EQ(bytes, "through a folder");
+  EXPECT_TRUE(platform::WriteFileAtomically(linkedFolder + "/f.dat", "new"));
+  EXPECT_EQ(ReadBytes(realFolder + "/f.dat"), "new");
 }
 
 TEST(FileIo, AReaderRefusesWhatIsNoFileWithoutWaitingOnIt) {

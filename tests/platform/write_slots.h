@@ -1,6 +1,9 @@
 #pragma once
 // The names of the writer's temporary files in a folder, where tests of the
-// writer place what a crash or another user may leave there.
+// writer place what a crash or another user may leave there. The writer
+// names its files with a random part nobody can guess; earlier versions
+// numbered them 0 to 15, and what such a version left at those names is
+// found as well.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -9,12 +12,12 @@
 
 namespace testing_support {
 
-// Slot `slot` of the writes of the file `target`.
+// Name `slot` of the writes of the file `target` in earlier versions.
 inline std::string Slot(const std::string& folder, const std::string& target, int slot) {
   return folder + "/." + target + ".gravimo-tmp." + platform::ComputerName() + "." + std::to_string(slot);
 }
 
-// Slot `slot` of the folder, where new files are made.
+// Name `slot` of the folder, where earlier versions made new files.
 inline std::string FolderSlot(const std::string& folder, int slot) {
   return folder + "/.gravimo-tmp." + platform::ComputerName() + "." + std::to_string(slot);
 }

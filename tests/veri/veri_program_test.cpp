@@ -207,10 +207,11 @@ TEST_F(VeriProgramTest, ANumberWhoseFileWasAwayForOneStartIsBackAtTheNext) {
   const std::string file = folder_.LaborNrFolder() + "/" + name;
   fs::rename(file, folder_.dir / "away.labnr");
   OpenAndClose();
-  EXPECT_EQ(ReadBytes(folder_.LaborNrIndex()).size(), index.size()) << "the index still names it";
+  EXPECT_EQ(ReadBytes(folder_.LaborNrIndex()).find(name), std::string::npos) << "a gone name leaves the index";
+  EXPECT_EQ(ReadBytes(folder_.LaborNrIndex()).size(), index.size() - name.size() - 2);
   fs::rename(folder_.dir / "away.labnr", file);
   OpenAndClose();
-  EXPECT_EQ(ReadBytes(folder_.LaborNrIndex()).size(), index.size());
+  EXPECT_EQ(ReadBytes(folder_.LaborNrIndex()).size(), index.size()) << "found again as a file no index names";
   EXPECT_NE(ReadBytes(folder_.LaborNrIndex()).find(name), std::string::npos);
   EXPECT_EQ(ReadBytes(Log()), "");
 }

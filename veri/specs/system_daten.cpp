@@ -12,7 +12,7 @@ void ParseNennkornsiebe(std::string_view text, std::map<std::string, std::string
 
 bool LoadNennkornsiebe(const std::string& path, std::map<std::string, std::string>& siebe) {
   std::string text;
-  if (!platform::ReadTextFile(path, text)) return false;
+  if (!platform::ReadInstalledTextFile(path, text)) return false;
   ParseNennkornsiebe(text, siebe);
   return true;
 }

@@ -38,14 +38,13 @@ bool LoadVorschriftenKatalog(VorschriftListe& list, const std::string& systemPat
 }
 
 bool LoadVorschriftenFile(VorschriftListe& list, const std::string& path) {
-  if (!platform::IsReadableFile(path)) {
+  const auto size = platform::FileSize(path);
+  if (size && *size > kMaxVorschriftenDateiGroesse) return false;
+  std::string text;
+  if (!platform::ReadInstalledTextFile(path, text)) {
     ShowMessage(path, MsgIcon::Error);
     return false;
   }
-  const auto size = platform::FileSize(path);
-  if (!size || *size > kMaxVorschriftenDateiGroesse) return false;
-  std::string text;
-  if (!platform::ReadTextFile(path, text)) return false;
   ParseVorschriften(list, text);
   return true;
 }

@@ -6,6 +6,7 @@
 #include "common/numbers.h"
 #include "common/record_string.h"
 #include "common/text_literal.h"
+#include "common/verknuepfung.h"
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
 #include "platform/file_system.h"
@@ -38,11 +39,13 @@ bool ReadGeraeteDatei(const std::string& path, std::vector<std::string>& records
 }
 
 bool WriteGeraeteDatei(const std::string& path, const std::vector<std::string>& records, int tries,
-                       std::chrono::milliseconds pause) {
-  const std::string copy = path + "~";
-  if (!platform::WriteTextFileAtomically(copy, FormatGeraeteDatei(records))) return false;
+                       std::chrono::milliseconds pause, bool* copyLinked) {
+  const std::string bytes = platform::ToCrLf(FormatGeraeteDatei(records));
+  const KopieStand kopie = WriteSicherungskopie(path, bytes);
+  if (kopie == KopieStand::NichtGeschrieben) return false;
+  if (copyLinked) *copyLinked = kopie == KopieStand::Verknuepft;
   for (int attempt = 1; attempt <= tries; ++attempt) {
-    if (platform::CopyFileAtomically(copy, path)) return true;
+    if (platform::WriteFileAtomically(path, bytes)) return true;
     if (attempt < tries) std::this_thread::sleep_for(pause);
   }
   return false;
@@ -223,7 +226,11 @@ bool CGeraeteListe::MakeSoleDefault(int row) {
 }
 
 bool CGeraeteListe::Save() {
-  if (WriteGeraeteDatei(path, records, 5, retryPause)) return true;
+  bool copyLinked = false;
+  if (WriteGeraeteDatei(path, records, 5, retryPause, &copyLinked)) {
+    if (copyLinked) ShowMessage(KopieVerknuepftText(path), MsgIcon::Warning);
+    return true;
+  }
   ShowMessage(GeraeteDateiSaveErrorText(path), MsgIcon::Error);
   return false;
 }

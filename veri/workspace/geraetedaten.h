@@ -39,11 +39,14 @@ std::vector<std::string> ParseGeraeteRecords(std::string_view text);
 std::string FormatGeraeteDatei(const std::vector<std::string>& records);
 // False when the file cannot be read.
 bool ReadGeraeteDatei(const std::string& path, std::vector<std::string>& records);
-// Writes "<path>~" and copies it over the file; a failed copy is tried again
-// after the pause, `tries` times in all. False when the copy cannot be
-// written or every try failed (the file then stays as it was).
+// Writes "<path>~", then the file from the same text (the copy is never read
+// back); a failed write of the file is tried again after the pause, `tries`
+// times in all. False when the copy cannot be written or every try failed
+// (the file then stays as it was). A link at the copy's name is left alone
+// (common/verknuepfung.h): the file is written without it and `copyLinked`
+// (when given) is set.
 bool WriteGeraeteDatei(const std::string& path, const std::vector<std::string>& records, int tries = 5,
-                       std::chrono::milliseconds pause = std::chrono::milliseconds(200));
+                       std::chrono::milliseconds pause = std::chrono::milliseconds(200), bool* copyLinked = nullptr);
 // The message after a failed save (Windows-1252; the path is file-system text).
 std::string GeraeteDateiSaveErrorText(const std::string& path);
 

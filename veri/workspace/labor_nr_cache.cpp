@@ -4,14 +4,17 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <utility>
 
+#include "platform/clock.h"
 #include "platform/file_io.h"
 #include "platform/system_info.h"
 
 namespace {
 
-constexpr std::string_view kKopf = "gravimo-labornummern v2";
+constexpr std::string_view kKopf = "gravimo-labornummern v3";
+constexpr std::string_view kEnde = "ende ";
 
 // A name for the index's cache that stays the same from run to run (FNV-1a
 // of its path).
@@ -20,6 +23,33 @@ std::string Kennung(std::string_view text) {
   for (unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
   char hex[17];
   std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+  return hex;
+}
+
+// The check sum of a cache file's bytes: any change of them changes it, and
+// it is quick to take of megabytes (eight bytes a step).
+uint64_t Pruefsumme(std::string_view bytes) {
+  constexpr uint64_t kMal = 0x9E3779B97F4A7C15ull;
+  uint64_t hash = bytes.size() * kMal;
+  auto mische = [&](uint64_t word) {
+    hash = (hash ^ word) * kMal;
+    hash ^= hash >> 29;
+  };
+  size_t at = 0;
+  for (; at + 8 <= bytes.size(); at += 8) {
+    uint64_t word;
+    std::memcpy(&word, bytes.data() + at, 8);
+    mische(word);
+  }
+  uint64_t rest = 0;
+  if (at < bytes.size()) std::memcpy(&rest, bytes.data() + at, bytes.size() - at);
+  mische(rest);
+  return hash;
+}
+
+std::string Hex(uint64_t value) {
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(value));
   return hex;
 }
 
@@ -43,14 +73,21 @@ bool NextField(std::string_view& line, std::string_view& field, bool last) {
   return true;
 }
 
+template <typename Number>
+bool ReadNumber(std::string_view& line, Number& number) {
+  std::string_view field;
+  return NextField(line, field, false) &&
+         std::from_chars(field.data(), field.data() + field.size(), number).ec == std::errc();
+}
+
 bool ReadEintrag(std::string_view line, CLaborNrCache::Eintrag& eintrag) {
   // What Merke would not write is no entry: it could not be written back.
   if (line.find('\r') != std::string_view::npos) return false;
-  std::string_view id;
-  if (!NextField(line, eintrag.name, false) || !NextField(line, id, false) || !NextField(line, eintrag.veriId, false) ||
-      !NextField(line, eintrag.nummer, true))
-    return false;
-  return std::from_chars(id.data(), id.data() + id.size(), eintrag.id).ec == std::errc() && eintrag.id != 0;
+  eintrag.zeile = line;
+  platform::FileStamp& stamp = eintrag.stamp;
+  return NextField(line, eintrag.name, false) && ReadNumber(line, stamp.inode) && ReadNumber(line, stamp.size) &&
+         ReadNumber(line, stamp.ctimeNs) && NextField(line, eintrag.veriId, false) &&
+         NextField(line, eintrag.nummer, true) && stamp.inode != 0;
 }
 
 // The first line of the text, without its line end (as ForEachLine cuts it).
@@ -70,7 +107,7 @@ std::string GravimoCacheFolder() {
 }
 
 CLaborNrCache::CLaborNrCache(std::string folder, std::string indexPath)
-    : folder_(std::move(folder)), indexPath_(std::move(indexPath)) {}
+    : folder_(std::move(folder)), indexPath_(std::move(indexPath)), jetzt_(platform::Now()) {}
 
 std::string CLaborNrCache::Path() const {
   return folder_ + "/labornummern-" + Kennung(indexPath_);
@@ -80,7 +117,7 @@ void CLaborNrCache::Load() {
   if (!Enabled()) return;
   // The cache is replaced whole by its writer, never written into: its
   // mapping holds what was read.
-  if (!datei_.Open(Path())) datei_ = {};
+  if (!datei_.OpenOwn(Path())) datei_ = {};
   bytes_ = datei_.Bytes();
   ParseText();
 }
@@ -106,9 +143,15 @@ auto CLaborNrCache::NameAt() const {
 void CLaborNrCache::ParseText() {
   zeilen_ = {};
   neu_.clear();
-  gesehen_.clear();
-  // A cache cut off is none.
-  if (bytes_.empty() || bytes_.back() != '\n') return;
+  // The last line holds the check sum of all before it: a cache cut off or
+  // changed by anyone but its writer is none.
+  const std::string_view bytes = bytes_;
+  bytes_ = {};
+  if (bytes.size() < 2 || bytes.back() != '\n') return;
+  const size_t ende = bytes.rfind('\n', bytes.size() - 2) + 1;  // 0 when there is one line
+  const std::string_view summe = LineAt(bytes.substr(ende));
+  if (!summe.starts_with(kEnde) || summe.substr(kEnde.size()) != Hex(Pruefsumme(bytes.substr(0, ende)))) return;
+  bytes_ = bytes.substr(0, ende);
   zeilen_.Reserve(static_cast<size_t>(std::count(bytes_.begin(), bytes_.end(), '\n')));
   size_t lineNumber = 0;
   bool usable = true;
@@ -120,69 +163,80 @@ void CLaborNrCache::ParseText() {
       return;
     }
     // A line counts under its name; whether it is a whole entry is seen
-    // when it is asked for (Find), which reads it anyway.
+    // when it is asked for (Kennt), which reads it anyway.
     if (const size_t tab = line.find('\t'); tab != std::string_view::npos)
       zeilen_.Assign(line.substr(0, tab), static_cast<size_t>(line.data() - bytes_.data()), NameAt());
   });
-  if (!usable || lineNumber < 2) zeilen_ = {};
+  if (!usable || lineNumber < 2) {
+    zeilen_ = {};
+    bytes_ = {};
+  }
 }
 
 size_t CLaborNrCache::Zeile(std::string_view name) const {
   return zeilen_.Find(name, NameAt());
 }
 
-bool CLaborNrCache::FindEintrag(std::string_view name, unsigned long long id, Eintrag& eintrag) const {
-  if (id == 0) return false;
+bool CLaborNrCache::Kennt(std::string_view name, const platform::FileStamp& stamp, Eintrag& eintrag) const {
+  if (stamp.inode == 0) return false;
   const size_t at = Zeile(name);
-  if (at == NameTable::npos || !ReadEintrag(LineAt(Ab(at)), eintrag) || eintrag.id != id) return false;
-  if (gesehen_.size() <= at) gesehen_.resize(bytes_.size() + neu_.size());
-  gesehen_[at] = true;
-  return true;
+  return at != NameTable::npos && ReadEintrag(LineAt(Ab(at)), eintrag) && eintrag.stamp == stamp;
 }
 
-std::optional<LaborNrKopf> CLaborNrCache::Find(std::string_view name, unsigned long long id) const {
+std::optional<LaborNrKopf> CLaborNrCache::Find(std::string_view name, const platform::FileStamp& stamp) const {
   Eintrag eintrag;
-  if (!FindEintrag(name, id, eintrag)) return std::nullopt;
+  if (!Kennt(name, stamp, eintrag)) return std::nullopt;
   return LaborNrKopf{std::string(eintrag.veriId), std::string(eintrag.nummer)};
 }
 
-bool CLaborNrCache::NichtDesWerks(std::string_view name, unsigned long long id, const std::string& plantId) const {
+bool CLaborNrCache::NichtDesWerks(std::string_view name, const platform::FileStamp& stamp,
+                                  const std::string& plantId) const {
   Eintrag eintrag;
-  return FindEintrag(name, id, eintrag) && eintrag.veriId != plantId;
+  return Kennt(name, stamp, eintrag) && eintrag.veriId != plantId;
 }
 
-void CLaborNrCache::Merke(std::string_view name, unsigned long long id, const LaborNrKopf& kopf) {
-  if (id == 0 || !Schreibbar(name) || !Schreibbar(kopf.veriId) || !Schreibbar(kopf.nummer)) return;
-  if (std::optional<LaborNrKopf> bekannt = Find(name, id); bekannt && *bekannt == kopf) return;
-  // A cache that was none starts anew.
-  if (zeilen_.size() == 0) bytes_ = {};
+void CLaborNrCache::Merke(std::string_view name, const platform::FileStamp& stamp, const LaborNrKopf& kopf) {
+  if (stamp.inode == 0 || !platform::IsSettled(stamp, jetzt_) || !Schreibbar(name) || !Schreibbar(kopf.veriId) ||
+      !Schreibbar(kopf.nummer))
+    return;
+  if (std::optional<LaborNrKopf> bekannt = Find(name, stamp); bekannt && *bekannt == kopf) return;
   const size_t at = bytes_.size() + neu_.size();
-  neu_.append(name).append("\t").append(std::to_string(id)).append("\t");
+  neu_.append(name).append("\t").append(std::to_string(stamp.inode)).append("\t");
+  neu_.append(std::to_string(stamp.size)).append("\t").append(std::to_string(stamp.ctimeNs)).append("\t");
   neu_.append(kopf.veriId).append("\t").append(kopf.nummer) += '\n';
   zeilen_.Assign(name, at, NameAt());
   changed_ = true;
 }
 
-std::string CLaborNrCache::Format(const Besteht& besteht) const {
-  std::string text;
-  text.append(kKopf).push_back('\n');
-  text.append(indexPath_).push_back('\n');
-  if (zeilen_.size() == 0) return text;
-  // Each file's line in force, when the folder still has the file.
+void CLaborNrCache::ForEachEintrag(const std::function<void(const Eintrag&)>& eintrag) const {
   auto nimm = [&](std::string_view line, size_t at) {
-    Eintrag eintrag;
-    if (ReadEintrag(line, eintrag) && Zeile(eintrag.name) == at &&
-        ((at < gesehen_.size() && gesehen_[at]) || besteht(eintrag.name, eintrag.id)))
-      text.append(line).push_back('\n');
+    Eintrag gelesen;
+    if (ReadEintrag(line, gelesen) && Zeile(gelesen.name) == at) eintrag(gelesen);
   };
   platform::ForEachLine(bytes_, true,
                         [&](std::string_view l) { nimm(l, static_cast<size_t>(l.data() - bytes_.data())); });
   platform::ForEachLine(
       neu_, true, [&](std::string_view l) { nimm(l, bytes_.size() + static_cast<size_t>(l.data() - neu_.data())); });
+}
+
+std::string CLaborNrCache::Format(const Besteht& besteht) const {
+  std::string text;
+  text.reserve(bytes_.size() + neu_.size() + neu_.size() / 16 + 64);
+  text.append(kKopf).append("\r\n");
+  text.append(indexPath_).append("\r\n");
+  // Each file's line in force, when the folder may still have the file.
+  ForEachEintrag([&](const Eintrag& eintrag) {
+    if (besteht(eintrag.name, eintrag.stamp)) text.append(eintrag.zeile).append("\r\n");
+  });
+  const std::string summe = Hex(Pruefsumme(text));
+  text.append(kEnde).append(summe).append("\r\n");
   return text;
 }
 
 void CLaborNrCache::SaveIfChanged(const Besteht& besteht) const {
   if (!Enabled() || !changed_ || indexPath_.empty() || !Schreibbar(indexPath_)) return;
-  if (platform::EnsureFolders(folder_)) platform::WriteTextFileAtomically(Path(), Format(besteht));
+  // Nobody else may change what the programs believe of the files: the
+  // folder and the file are the user's alone.
+  if (platform::EnsurePrivateFolders(folder_) && platform::WriteFileAtomically(Path(), Format(besteht)))
+    platform::MakeOwnerOnly(Path());
 }

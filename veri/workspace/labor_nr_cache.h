@@ -4,70 +4,84 @@
 // user's cache folder between the runs of `veri` and of the report
 // generator: a file that no index names and that is another plant's is read
 // once, not at every start, and a report reads only the files of its own
-// numbers. A cache, never the authority: an entry counts only for the file
-// the folder lists now under its name with the same number (a file written
-// anew under its name has another), and a missing, damaged or foreign cache
-// file is as none.
+// numbers. A cache, never the authority: an entry counts only while its file
+// holds the same bytes, which its stamp tells (platform/file_stamp.h: the
+// inode, the size and the change time, which no user can set back); a file
+// written in place, or a new file that got a removed one's inode, has
+// another stamp and is read again. A file is remembered only once its change
+// time lies well in the past (a file still being written, or changed again
+// within the file system's tick, is read again next time), and a cache file
+// that is not exactly as its writer wrote it (cut off, edited by hand,
+// another index's), that another user owns or may write, or that is a link,
+// is as none.
 //
 // Text (CR LF on disk):
-//   "gravimo-labornummern v2"
+//   "gravimo-labornummern v3"
 //   the path of the plant's index (another index's cache is not used)
-//   one line per file: its name, its number in the folder listing, its plant
-//   field and its lab number, separated by tabs
+//   one line per file: its name, its stamp (inode, size, change time in
+//   nanoseconds), its plant field and its lab number, separated by tabs
+//   "ende " and the check sum of the bytes before that line, 16 hex digits
+#include <ctime>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "common/name_table.h"
+#include "platform/file_stamp.h"
 #include "platform/mapped_file.h"
 #include "veri/workspace/labor_nr.h"
 
 class CLaborNrCache {
  public:
   // The cache of the index in the folder (folder empty: none, nothing kept).
+  // What it learns counts from Now() on.
   CLaborNrCache(std::string folder, std::string indexPath);
 
-  // Reads the cache file; a missing or damaged one leaves the cache empty.
+  // Reads the cache file; a missing, damaged or foreign one leaves the cache
+  // empty.
   void Load();
-  // The same on the file's bytes.
+  // The same on the bytes of a cache file.
   void Parse(std::string_view bytes);
 
-  // What the file held when it was last read, when it is still that file
-  // (the same number in the listing); nothing otherwise. Asked with what the
-  // listing shows: an entry found is of a file the folder still has.
-  std::optional<LaborNrKopf> Find(std::string_view name, unsigned long long id) const;
+  // One line of the cache: a file's entry (views of the cache's text, valid
+  // until the next Merke).
+  struct Eintrag {
+    std::string_view zeile;  // the whole line
+    std::string_view name, veriId, nummer;
+    platform::FileStamp stamp;
+  };
+  // The entry of the file when it still holds what it held then (the same
+  // stamp); false otherwise. May be asked from several threads at once
+  // while nothing is learnt.
+  bool Kennt(std::string_view name, const platform::FileStamp& stamp, Eintrag& eintrag) const;
+  // The same as the plant field and number.
+  std::optional<LaborNrKopf> Find(std::string_view name, const platform::FileStamp& stamp) const;
   // Whether the file is known to be nobody's or another plant's than the
   // plant of the id: such a file no index names is passed over.
-  bool NichtDesWerks(std::string_view name, unsigned long long id, const std::string& plantId) const;
-  // What a reading of the file found. A file without a number in the
-  // listing (0) is not kept: nothing could tell when it changes.
-  void Merke(std::string_view name, unsigned long long id, const LaborNrKopf& kopf);
+  bool NichtDesWerks(std::string_view name, const platform::FileStamp& stamp, const std::string& plantId) const;
+  // Each entry in force (the last line of its name), whatever its file
+  // holds now: for looking up which files held a number.
+  void ForEachEintrag(const std::function<void(const Eintrag&)>& eintrag) const;
+  // What a reading of the file found, by the stamp the file had before it
+  // was read. Not kept: a file without a stamp, one changed too recently to
+  // tell a later change by its stamp (IsSettled), a text a line cannot hold.
+  void Merke(std::string_view name, const platform::FileStamp& stamp, const LaborNrKopf& kopf);
 
-  // Whether the folder still has the file under the name, as the same file
-  // (LaborNrOrdner::Besteht).
-  using Besteht = std::function<bool(std::string_view name, unsigned long long id)>;
-  // The text of the entries whose files the folder still has (found or
-  // `besteht`).
+  // Whether an entry may still be of a file the folder has (the caller knows
+  // the files it listed or looked at; the others are kept).
+  using Besteht = std::function<bool(std::string_view name, const platform::FileStamp& stamp)>;
+  // The bytes of the cache file with the entries `besteht` keeps.
   std::string Format(const Besteht& besteht) const;
-  // Writes it when something was learnt since the cache was read; a cache
-  // that cannot be written is passed over.
+  // Writes it, to the user alone, when something was learnt since the cache
+  // was read; a cache that cannot be written is passed over.
   void SaveIfChanged(const Besteht& besteht) const;
 
   bool Enabled() const { return !folder_.empty(); }
   // The cache file of the index in the folder.
   std::string Path() const;
 
-  // One line of the cache: a file's entry.
-  struct Eintrag {
-    std::string_view name, veriId, nummer;
-    unsigned long long id = 0;
-  };
-
  private:
-  // The entry of the file when it is still that file (Find).
-  bool FindEintrag(std::string_view name, unsigned long long id, Eintrag& eintrag) const;
   // Takes the entries of the cache file's bytes.
   void ParseText();
   // Where the line of the file's entry starts; npos when there is none.
@@ -78,6 +92,7 @@ class CLaborNrCache {
 
   std::string folder_;
   std::string indexPath_;
+  std::time_t jetzt_;
   // The cache file's bytes (mapped, or a copy of what Parse was given), and
   // a line for each file learnt since: an entry is its line, found by name,
   // its place counting on from the file's bytes into `neu_`. A file learnt
@@ -87,8 +102,6 @@ class CLaborNrCache {
   std::string_view bytes_;
   std::string neu_;
   NameTable zeilen_;  // name -> where its line starts
-  // The lines Find found (by where they start): their files are there.
-  mutable std::vector<bool> gesehen_;
   bool changed_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include "common/plain_file_name.h"
 #include "common/text_literal.h"
 #include "platform/cp1252.h"
+#include "platform/file_system.h"
 
 std::function<bool(const std::string&)> WerkBekannt(const std::string& dataPath) {
   return [werke = dataPath + "/#daten/#werke/#"](const std::string& id) {
@@ -37,8 +38,12 @@ const std::string* CLaborNrZuordnung::DateiDerNummer(const std::string& nummer) 
   return it == datei_.end() ? nullptr : &it->second;
 }
 
+LaborNrArt UnlesbarOderFehlt(const std::string& path) {
+  return platform::NameTaken(path) ? LaborNrArt::Unlesbar : LaborNrArt::Fehlt;
+}
+
 bool StaysInIndex(LaborNrArt art, bool gelistet) {
-  return gelistet ? art != LaborNrArt::Fremd : art == LaborNrArt::Nummer;
+  return gelistet ? art != LaborNrArt::Fremd && art != LaborNrArt::Fehlt : art == LaborNrArt::Nummer;
 }
 
 bool IsNotThePlants(LaborNrArt art) {
@@ -108,7 +113,7 @@ LaborNrOrdner ReadLaborNrOrdner(const std::string& folder, std::string_view ownI
     if (name.ends_with(".labnr")) {
       if (const size_t i = ordner.index_.Find(name, indexName); i != NameTable::npos) {
         ordner.ids[i] = id;
-      } else if (!andere.Nennt(name) && !(vorwissen && vorwissen->weglassen && vorwissen->weglassen(name, id))) {
+      } else if (!andere.Nennt(name)) {
         ordner.ohneIndex_.push_back({ordner.namen_.size(), name.size(), id});
         ordner.namen_.append(name);
       }
@@ -151,17 +156,15 @@ size_t LaborNrOrdner::OhneIndexStelle(std::string_view name) const {
   return ohneIndexNamen_.Find(name, nameOf);
 }
 
-bool LaborNrOrdner::Besteht(std::string_view name, unsigned long long id) const {
-  if (id == 0) return false;
+bool LaborNrOrdner::Hat(std::string_view name) const {
   if (indexNamen_) {
     const size_t i = index_.Find(name, [this](size_t i) -> std::string_view { return (*indexNamen_)[i]; });
-    if (i != NameTable::npos) return ids[i] == id;
+    if (i != NameTable::npos) return ids[i] != 0;
   }
-  const size_t f = OhneIndexStelle(name);
-  return f != NameTable::npos && Id(f) == id;
+  return OhneIndexStelle(name) != NameTable::npos;
 }
 
-void FindUngelistete(LaborNrOrdner& ordner, const LaborNrFilter& weglassen) {
+void FindUngelistete(LaborNrOrdner& ordner) {
   ordner.ungelistet.clear();
   const size_t count = ordner.OhneIndex();
   if (count == 0) return;
@@ -181,9 +184,11 @@ void FindUngelistete(LaborNrOrdner& ordner, const LaborNrFilter& weglassen) {
     });
   }
   for (size_t f = 0; f < count; ++f)
-    if (!benannt[f] && !(weglassen && weglassen(ordner.Name(f), ordner.Id(f)))) ordner.ungelistet.push_back(f);
-  std::sort(ordner.ungelistet.begin(), ordner.ungelistet.end(),
-            [&](size_t a, size_t b) { return ordner.Name(a) < ordner.Name(b); });
+    if (!benannt[f]) ordner.ungelistet.push_back(f);
+}
+
+void LaborNrOrdner::SortByName(std::vector<size_t>& places) const {
+  std::sort(places.begin(), places.end(), [this](size_t a, size_t b) { return Name(a) < Name(b); });
 }
 
 void LaborNrBefunde::Add(LaborNrArt art, bool gelistet, std::string name, std::string nummer,

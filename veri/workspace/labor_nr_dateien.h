@@ -16,8 +16,11 @@
 //     otherwise nobody's;
 //   - another plant's (a plant file of its id exists, archived or deleted
 //     too): skipped, its name leaves the plant's index;
-//   - not readable (gone, no permission, moved away for a moment): of the
-//     index: its name kept, nothing said.
+//   - not readable (no permission, a folder in its place): of the index:
+//     its name kept, nothing said;
+//   - gone (nothing at its name, moved away for a moment): of the index:
+//     its name leaves the index; when the file comes back it is found as a
+//     file no index names.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -28,7 +31,7 @@
 #include "platform/file_io.h"
 #include "veri/workspace/labor_nr.h"
 
-enum class LaborNrArt { Nummer, Doppelt, OhneNummer, Beschaedigt, Fremd, Unlesbar };
+enum class LaborNrArt { Nummer, Doppelt, OhneNummer, Beschaedigt, Fremd, Unlesbar, Fehlt };
 
 // Whether a plant of the id exists in the data folder, also archived or
 // deleted: "#daten/#werke/#<id>.veri" (".archiv", ".DELETED").
@@ -51,25 +54,23 @@ class CLaborNrZuordnung {
   std::unordered_map<std::string, std::string> datei_;  // number -> file name
 };
 
+// What a file that could not be read is: gone when nothing is at its name,
+// else not readable.
+LaborNrArt UnlesbarOderFehlt(const std::string& path);
 // Whether the plant's index names the file after it was read: a name of the
-// index (`gelistet`) stays unless the file is another plant's; a file no
-// index named joins only as a number's file.
+// index (`gelistet`) stays unless the file is another plant's or gone; a
+// file no index named joins only as a number's file.
 bool StaysInIndex(LaborNrArt art, bool gelistet);
 // Whether a file no index names belongs to nobody or another plant: what it
-// holds is remembered, so that it is not read again (labor_nr_cache.h).
+// holds is remembered, so that it is not read again while it holds the same
+// bytes (labor_nr_cache.h).
 bool IsNotThePlants(LaborNrArt art);
-
-// A file of the folder by its name and its number in the listing
-// (platform::FolderFile): whether it is left out.
-using LaborNrFilter = std::function<bool(std::string_view name, unsigned long long id)>;
 
 // What a listing may know before it starts, so that it keeps only the files
 // it cannot place: the other plants' indexes, read first (their file names
-// in the folder, BekannteLaborNrIndexe), and what is known already of the
-// files no index names (`weglassen`: known not to be the plant's).
+// in the folder, BekannteLaborNrIndexe).
 struct LaborNrVorwissen {
   std::vector<std::string> andereIndexe;
-  LaborNrFilter weglassen;
 };
 
 // The lab-number folder as one listing sees it. A folder all plants share
@@ -85,7 +86,7 @@ class LaborNrOrdner {
   // The other plants' indexes the listing found and has not read yet.
   std::vector<std::string> andereIndexe;
   // The files the plant's index does not name and no other plant's index
-  // names either, as places for Name and Id, by name (FindUngelistete).
+  // names either, as places for Name and Id, as listed (FindUngelistete).
   std::vector<size_t> ungelistet;
 
   // The files the plant's index does not name (and the listing did not
@@ -94,14 +95,17 @@ class LaborNrOrdner {
   std::string_view Name(size_t f) const { return {namen_.data() + ohneIndex_[f].anfang, ohneIndex_[f].laenge}; }
   unsigned long long Id(size_t f) const { return ohneIndex_[f].id; }
 
-  // Whether the listing has the file under the name, as the same file,
-  // among the index's files and those of OhneIndex.
-  bool Besteht(std::string_view name, unsigned long long id) const;
+  // Whether the listing has a file under the name, among the index's files
+  // and those of OhneIndex.
+  bool Hat(std::string_view name) const;
+  // Puts places of OhneIndex in the order of their names: the files no
+  // index names count in that order.
+  void SortByName(std::vector<size_t>& places) const;
 
  private:
   friend LaborNrOrdner ReadLaborNrOrdner(const std::string&, std::string_view, const std::vector<std::string>&,
                                          const LaborNrVorwissen*);
-  friend void FindUngelistete(LaborNrOrdner&, const LaborNrFilter&);
+  friend void FindUngelistete(LaborNrOrdner&);
   struct Datei {
     size_t anfang;
     size_t laenge;
@@ -121,10 +125,9 @@ class LaborNrOrdner {
 // `names` its names, which must live as long as the listing.
 LaborNrOrdner ReadLaborNrOrdner(const std::string& folder, std::string_view ownIndex,
                                 const std::vector<std::string>& names, const LaborNrVorwissen* vorwissen = nullptr);
-// Fills `ungelistet`, leaving out the files `weglassen` rules out. The other
-// plants' indexes are read only when there are files the plant's own does
-// not name.
-void FindUngelistete(LaborNrOrdner& ordner, const LaborNrFilter& weglassen = {});
+// Fills `ungelistet`. The other plants' indexes are read only when there
+// are files the plant's own does not name.
+void FindUngelistete(LaborNrOrdner& ordner);
 // The file names of the indexes of the plants the data folder has, also
 // archived and deleted ones, but `ownIndex`.
 std::vector<std::string> BekannteLaborNrIndexe(const std::string& dataPath, std::string_view ownIndex);

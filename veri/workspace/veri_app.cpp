@@ -1,18 +1,19 @@
 #include "veri/workspace/veri_app.h"
 
 #include <algorithm>
-#include <atomic>
 #include <filesystem>
 #include <system_error>
 #include <thread>
 
 #include "common/index_file.h"
 #include "common/messages.h"
+#include "common/parallel.h"
 #include "common/plain_file_name.h"
 #include "common/shown_text.h"
 #include "common/text_literal.h"
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
+#include "platform/file_stamp.h"
 #include "platform/file_system.h"
 #include "platform/system_info.h"
 #include "veri/specs/system_daten.h"
@@ -30,30 +31,6 @@ std::vector<std::string> FilesWithExtension(const std::string& folder, std::stri
     if (entry.name.ends_with(extension) && entry.kind != platform::PathKind::Folder)
       files.push_back((std::filesystem::path(folder) / entry.name).string());
   return files;
-}
-
-// Runs work(0) to work(count - 1) on `threads` threads (this one among
-// them); returns when all are done. The calls must not share anything they
-// change. This thread runs `first` before it takes its share, while the
-// others are already at work.
-void ForEachIndex(size_t count, size_t threads, const std::function<void(size_t)>& work,
-                  const std::function<void()>& first) {
-  constexpr size_t kChunk = 32;
-  threads = std::max<size_t>(1, std::min(threads, (count + kChunk - 1) / kChunk));
-  std::atomic<size_t> next{0};
-  auto run = [&] {
-    for (size_t start; (start = next.fetch_add(kChunk)) < count;)
-      for (size_t i = start; i < std::min(start + kChunk, count); ++i) work(i);
-  };
-  std::vector<std::thread> helpers;
-  try {
-    for (size_t t = 1; t < threads; ++t) helpers.emplace_back(run);
-  } catch (const std::system_error&) {
-    // No more threads to be had: those running (and this one) do the rest.
-  }
-  first();
-  run();
-  for (auto& helper : helpers) helper.join();
 }
 
 // Paths reach messages as Windows-1252 text.
@@ -231,7 +208,7 @@ unsigned LoadThreadsFor(size_t files) {
   // the thread counts in turns: eight are some 10 % faster than four; beyond
   // that the file system and the allocator they share keep the time where it
   // is and only the processor time grows).
-  return files < 256 ? 1 : std::min(platform::UsableCores(), 8u);
+  return ThreadsFor(files, 256);
 }
 
 std::unique_ptr<CLaborNr> CVeriApp::LoadLaborNrFile(const std::string& path) {
@@ -246,6 +223,7 @@ namespace {
 // A lab-number file as the load read it.
 struct GeleseneDatei {
   bool lesbar = false;
+  platform::FileStamp stamp;
   LaborNrKopf kopf;
   std::unique_ptr<CLaborNr> record;  // the plant's, holding a number
 };
@@ -265,7 +243,7 @@ bool CVeriApp::LoadLaborNummern() {
   CLaborNrGemeinsam gemeinsam;
   auto lies = [&](const std::string& path, GeleseneDatei& datei, bool kopfZuerst) {
     thread_local std::string bytes;
-    if (!platform::ReadFileInto(path, bytes)) return;
+    if (!platform::ReadFileInto(path, bytes, datei.stamp)) return;
     datei.lesbar = true;
     if (kopfZuerst) {
       datei.kopf = ReadLaborNrKopf(bytes);
@@ -279,8 +257,9 @@ bool CVeriApp::LoadLaborNummern() {
   };
 
   // The index's files are read on all threads. Meanwhile this thread lists
-  // the folder for the files no index names: those whose plant field was
-  // read before and is not the plant's are not read again.
+  // the folder for the files no index names; the other plants' indexes are
+  // read before the listing, which then keeps only the files it cannot
+  // place.
   CLaborNrCache cache(cacheFolder, indexPath);
   LaborNrOrdner ordner;
   std::vector<GeleseneDatei> gelistet(names.size());
@@ -290,38 +269,55 @@ bool CVeriApp::LoadLaborNummern() {
       [&](size_t i) { lies(folder + "/" + names[i], gelistet[i], false); },
       [&] {
         if (showWaitBox) waitBox = showWaitBox();
-        // The other plants' indexes are read before the listing and the
-        // cache when the first file no index names shows: the listing then
-        // keeps only the files it cannot place.
-        bool cacheGelesen = false;
-        LaborNrVorwissen vorwissen{BekannteLaborNrIndexe(dataPath, LaborNrIndexName(indexPath)),
-                                   [&](std::string_view name, unsigned long long id) {
-                                     if (!cacheGelesen) cache.Load();
-                                     cacheGelesen = true;
-                                     return cache.NichtDesWerks(name, id, veriDatei.id);
-                                   }};
+        // The cache is read beside the listing: it is wanted when the
+        // listing finds files no index names.
+        std::thread laden;
+        try {
+          if (cache.Enabled()) laden = std::thread([&] { cache.Load(); });
+        } catch (const std::system_error&) {
+          cache.Load();
+        }
+        const LaborNrVorwissen vorwissen{BekannteLaborNrIndexe(dataPath, LaborNrIndexName(indexPath))};
         ordner = ReadLaborNrOrdner(folder, LaborNrIndexName(indexPath), names, &vorwissen);
-        FindUngelistete(ordner, vorwissen.weglassen);
+        FindUngelistete(ordner);
+        if (laden.joinable()) laden.join();
       });
-  const std::vector<size_t>& zuLesen = ordner.ungelistet;
-  std::vector<GeleseneDatei> ungelistet(zuLesen.size());
-  ForEachIndex(
-      zuLesen.size(), loadThreads ? loadThreads : LoadThreadsFor(zuLesen.size()),
-      [&](size_t j) { lies(folder + "/" + std::string(ordner.Name(zuLesen[j])), ungelistet[j], true); }, [] {});
+  // The files no index names: one the cache knows by its stamp to be
+  // nobody's or another plant's, as it is now, is not read again (and takes
+  // no memory); those read count in the order of their names.
+  const platform::OpenFolder offen(folder);
+  std::vector<std::unique_ptr<GeleseneDatei>> ungelistet(ordner.OhneIndex());  // by place in the listing
+  ForEachIndex(ordner.ungelistet.size(), loadThreads ? loadThreads : LoadThreadsFor(ordner.ungelistet.size()),
+               [&](size_t j) {
+                 const size_t f = ordner.ungelistet[j];
+                 const std::string_view name = ordner.Name(f);
+                 if (const std::optional<platform::FileStamp> stamp = offen.StampOf(name);
+                     stamp && cache.NichtDesWerks(name, *stamp, veriDatei.id))
+                   return;
+                 ungelistet[f] = std::make_unique<GeleseneDatei>();
+                 lies(folder + "/" + std::string(name), *ungelistet[f], true);
+               });
+  std::vector<size_t> zuLesen;
+  for (size_t f : ordner.ungelistet)
+    if (ungelistet[f]) zuLesen.push_back(f);
+  ordner.SortByName(zuLesen);
 
   // The files in their order decide the plant's numbers.
   CLaborNrZuordnung zuordnung(veriDatei.id, WerkBekannt(dataPath));
   LaborNrBefunde befunde;
   laborNummern.reserve(laborNummern.size() + names.size() + zuLesen.size());
   auto ordne = [&](const std::string& name, GeleseneDatei& datei, bool imIndex) {
-    const LaborNrArt art = zuordnung.Ordne(name, datei.lesbar ? &datei.kopf : nullptr);
     const std::string path = folder + "/" + name;
+    LaborNrArt art = zuordnung.Ordne(name, datei.lesbar ? &datei.kopf : nullptr);
+    if (art == LaborNrArt::Unlesbar) art = UnlesbarOderFehlt(path);
     if (art == LaborNrArt::Nummer && datei.record) {
       laborNrPfade.insert_or_assign(datei.kopf.nummer, path);
       laborNummern.push_back(std::move(datei.record));
     } else if (StaysInIndex(art, imIndex)) {
       // Not shown, but its file is there: only deleting takes its name out
-      // of the index, and its number is not given anew.
+      // of the index, and its number is not given anew. A name whose file is
+      // gone leaves the index; should the file come back, it is found as a
+      // file no index names.
       laborNrIndexBehalten.push_back(name);
       if (!datei.kopf.nummer.empty()) laborNrPfade.try_emplace(datei.kopf.nummer, path);
     }
@@ -329,11 +325,12 @@ bool CVeriApp::LoadLaborNummern() {
     return art;
   };
   for (size_t i = 0; i < names.size(); ++i) ordne(names[i], gelistet[i], true);
-  for (size_t j = 0; j < zuLesen.size(); ++j) {
-    const std::string name(ordner.Name(zuLesen[j]));
-    if (IsNotThePlants(ordne(name, ungelistet[j], false))) cache.Merke(name, ordner.Id(zuLesen[j]), ungelistet[j].kopf);
+  for (size_t f : zuLesen) {
+    GeleseneDatei& datei = *ungelistet[f];
+    const std::string name(ordner.Name(f));
+    if (IsNotThePlants(ordne(name, datei, false))) cache.Merke(name, datei.stamp, datei.kopf);
   }
-  cache.SaveIfChanged([&](std::string_view name, unsigned long long id) { return ordner.Besteht(name, id); });
+  cache.SaveIfChanged([&](std::string_view name, const platform::FileStamp&) { return ordner.Hat(name); });
   laborNummernGeladen = true;
   waitBox.reset();
 

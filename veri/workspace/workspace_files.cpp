@@ -1,7 +1,8 @@
 #include "veri/workspace/workspace_files.h"
 
-#include <unordered_set>
+#include <algorithm>
 
+#include "common/name_table.h"
 #include "common/plain_file_name.h"
 #include "common/record_string.h"
 #include "platform/file_io.h"
@@ -10,17 +11,29 @@ std::string LaborNrIndexPath(const std::string& dataPath, const std::string& pla
   return dataPath + "/#daten/#labornummern/#" + plantId + ".veriLabnrs";
 }
 
-bool ReadLaborNrIndex(const std::string& path, std::vector<std::string>& names, IndexState* state) {
-  std::vector<std::string> lines;
-  const IndexState read = ReadIndexLines(path, lines);
+bool ReadLaborNrIndex(const std::string& path, std::string& bytes, std::vector<std::string_view>& names,
+                      IndexState* state) {
+  names.clear();
+  const IndexState read = ReadIndexBytes(path, bytes);
   if (state) *state = read;
   if (read != IndexState::Read) return false;
+  names.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')));
+  NameTable seen;
+  seen.Reserve(names.capacity());
+  auto nameAt = [&](size_t i) { return names[i]; };
+  ForEachIndexName(bytes, [&](std::string_view name) {
+    if (!name.empty() && CheckPlainFileName(name, path) && seen.Insert(name, names.size(), nameAt) == names.size())
+      names.push_back(name);
+  });
+  return true;
+}
+
+bool ReadLaborNrIndex(const std::string& path, std::vector<std::string>& names, IndexState* state) {
+  std::string bytes;
+  std::vector<std::string_view> views;
   names.clear();
-  std::unordered_set<std::string> seen;
-  for (size_t i = 1; i < lines.size(); ++i) {
-    std::string name = TrimmedCopy(lines[i]);
-    if (!name.empty() && CheckPlainFileName(name, path) && seen.insert(name).second) names.push_back(std::move(name));
-  }
+  if (!ReadLaborNrIndex(path, bytes, views, state)) return false;
+  names.assign(views.begin(), views.end());
   return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The plant's laboratory-number index, read and written beside its records.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/index_file.h"
@@ -14,6 +15,10 @@ std::string LaborNrIndexPath(const std::string& dataPath, const std::string& pla
 // false when there is no whole index (`state` tells whether it is missing
 // or damaged: then the folder is scanned).
 bool ReadLaborNrIndex(const std::string& path, std::vector<std::string>& names, IndexState* state = nullptr);
+// The same names as views of the index's bytes, which the caller keeps: an
+// index of tens of thousands of names read without a string for each.
+bool ReadLaborNrIndex(const std::string& path, std::string& bytes, std::vector<std::string_view>& names,
+                      IndexState* state = nullptr);
 // The file name of a record's path: the part after its last "/" (the whole
 // path without one).
 std::string LaborNrIndexName(const std::string& recordPath);

@@ -6,6 +6,7 @@
 
 #include "common/messages.h"
 #include "common/record_string.h"
+#include "common/verknuepfung.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -142,6 +143,29 @@ TEST_F(GeraeteListeTest, AFileWhoseStatusCannotBeReadIsUnreadableNotAnError) {
   std::filesystem::create_symlink(liste_.path, liste_.path);
   EXPECT_FALSE(liste_.Load());
   EXPECT_TRUE(messages_.Empty());
+}
+
+// A link placed at the file's copy "~" (to a file of the user's outside the
+// folder) is neither read nor replaced: the file is written from the list,
+// without its copy, and the user is told. A link at the file's own name is
+// not read either: the list cannot be loaded, which says why.
+TEST_F(GeraeteListeTest, ALinkAtTheFileOrItsCopyIsNeverReadAndTold) {
+  const std::string outside = dir_ / "home/privat";
+  WriteBytes(outside, "[999|geheim]\r\n");
+  WriteFile({"999|A"});
+  std::filesystem::remove(liste_.path + "~");
+  std::filesystem::create_symlink(outside, liste_.path + "~");
+  EXPECT_EQ(liste_.Insert(-1, "999|B"), 1);
+  EXPECT_EQ(FileRecords(), (std::vector<std::string>{"999|A", "999|B"}));
+  EXPECT_EQ(messages_.Texts(), std::vector<std::string>{KopieVerknuepftText(liste_.path)});
+  EXPECT_TRUE(std::filesystem::is_symlink(liste_.path + "~"));
+
+  std::filesystem::remove(liste_.path);
+  std::filesystem::create_symlink(outside, liste_.path);
+  EXPECT_FALSE(liste_.Load());
+  EXPECT_EQ(VerknuepfungHinweis(liste_.path), "\n\n" + VerknuepfungText(liste_.path))
+      << "the dialog's message says why";
+  EXPECT_EQ(ReadBytes(outside), "[999|geheim]\r\n");
 }
 
 TEST_F(GeraeteListeTest, EveryChangeIsWrittenAtOnce) {

@@ -13,9 +13,11 @@
 #include "common/text_literal.h"
 #include "platform/file_io.h"
 #include "platform/system_info.h"
+#include "tests/support/file_stamps.h"
 #include "tests/support/temp_dir.h"
 #include "tests/veri/workspace/plant_folder.h"
 #include "veri/specs/system_daten.h"
+#include "veri/workspace/labor_nr_cache.h"
 #include "veri/workspace/workspace_files.h"
 
 namespace {
@@ -304,7 +306,8 @@ TEST_F(VeriAppTest, TheIndexGivesTheOrderAndTheFolderWhatItLacks) {
   std::vector<std::string> names;
   ASSERT_TRUE(ReadLaborNrIndex(folder_.LaborNrIndex(), names));
   // Blanks around a name still find its file; a name without a file is
-  // skipped but kept; the numbers the index lacks come after its own.
+  // skipped and leaves the index; the numbers the index lacks come after its
+  // own.
   WriteBytes(folder_.LaborNrIndex(), "v0\r\n  " + names[2] + " \r\n#991231235959.labnr\r\n" + names[0] + "\r\n");
   std::vector<std::string> rest = {names[1], names[3], names[4], names[5]};
   std::sort(rest.begin(), rest.end());
@@ -320,8 +323,7 @@ TEST_F(VeriAppTest, TheIndexGivesTheOrderAndTheFolderWhatItLacks) {
   }
   std::string index = "v0\r\n" + names[2] + "\r\n" + names[0] + "\r\n";
   for (const std::string& name : rest) index += name + "\r\n";
-  EXPECT_EQ(ReadBytes(folder_.LaborNrIndex()), index + "#991231235959.labnr\r\n")
-      << "a name whose file is not there now stays in the index";
+  EXPECT_EQ(ReadBytes(folder_.LaborNrIndex()), index) << "a name whose file is not there now leaves the index";
 
   WriteBytes(folder_.LaborNrIndex(), "v0\r\n");
   CVeriApp app;
@@ -372,7 +374,7 @@ std::map<std::string, std::string> AllFiles(const std::string& folder) {
   return files;
 }
 
-TEST_F(VeriAppTest, ANumberWhoseFileCannotBeReadAtOneStartIsBackAtTheNext) {
+TEST_F(VeriAppTest, AGoneNameLeavesTheIndexAnUnreadableOneStaysAndTheNumberIsBackAtTheNextStart) {
   std::vector<std::string> names;
   ASSERT_TRUE(ReadLaborNrIndex(folder_.LaborNrIndex(), names));
   const std::string file = folder_.LaborNrFolder() + "/" + names[3];
@@ -380,13 +382,16 @@ TEST_F(VeriAppTest, ANumberWhoseFileCannotBeReadAtOneStartIsBackAtTheNext) {
   // Moved away for a moment, or there but not readable (a folder in its
   // place stands in for a file of another user, which root could read).
   for (bool unreadable : {false, true}) {
+    SCOPED_TRACE(unreadable ? "unreadable" : "gone");
     fs::rename(file, away);
     if (unreadable) fs::create_directory(file);
     {
       CVeriApp app;
       ASSERT_TRUE(Open(app, folder_.PlantPath()));
       EXPECT_EQ(app.laborNummern.size(), 5u);
+      EXPECT_EQ(IndexNames(folder_.LaborNrIndex()).count(names[3]), unreadable ? 1u : 0u) << "set right at the start";
       app.ExitInstance();
+      EXPECT_EQ(IndexNames(folder_.LaborNrIndex()).count(names[3]), unreadable ? 1u : 0u) << "and so left at the exit";
     }
     if (unreadable) fs::remove(file);
     fs::rename(away, file);
@@ -607,9 +612,10 @@ TEST_F(VeriAppTest, TheIndexIsRewrittenAtTheStartOnlyWhenTheFolderDiffersFromIt)
   EXPECT_TRUE(messages_.Empty());
 }
 
-TEST_F(VeriAppTest, AForeignFileNoIndexNamesIsReadOnceAndAgainWhenItIsAnotherFile) {
+TEST_F(VeriAppTest, AForeignFileNoIndexNamesIsRememberedWhileItHoldsTheSameBytes) {
   // Another plant without its index: its files are the plant's to look at.
   ASSERT_TRUE(folder_.AddPlant(PlantFolder::kOtherPlantId, "Kieswerk Ost", 3, false));
+  testing_support::ClockAhead clock;
   testing_support::TempDir cache;
   std::vector<std::string> names, foreign;
   ASSERT_TRUE(ReadLaborNrIndex(folder_.LaborNrIndex(), names));
@@ -622,10 +628,6 @@ TEST_F(VeriAppTest, AForeignFileNoIndexNamesIsReadOnceAndAgainWhenItIsAnotherFil
     bytes.replace(bytes.find("LABORNUMMER="), 12, "LABORNUMMER=neu-");
     return bytes;
   };
-  auto inPlace = [&](const std::string& name, const std::string& bytes) {
-    std::ofstream file(folder_.LaborNrFolder() + "/" + name, std::ios::binary | std::ios::trunc);
-    file << bytes;
-  };
   auto start = [&] {
     CVeriApp app;
     app.cacheFolder = cache.str();
@@ -634,23 +636,36 @@ TEST_F(VeriAppTest, AForeignFileNoIndexNamesIsReadOnceAndAgainWhenItIsAnotherFil
     app.ExitInstance();
     return rows;
   };
+  // Whether the cache holds what the file holds now.
+  auto remembered = [&](const std::string& name) {
+    CLaborNrCache known(cache.str(), folder_.LaborNrIndex());
+    known.Load();
+    const auto stamp = testing_support::StampOf(folder_.LaborNrFolder() + "/" + name);
+    return stamp && known.Find(name, *stamp) == LaborNrKopf{PlantFolder::kOtherPlantId,
+                                                            NumberIn(ReadBytes(folder_.LaborNrFolder() + "/" + name))};
+  };
   EXPECT_EQ(start(), 6u);
-  // Changed in place, a file is still the one the listing gave: what was
-  // read of it holds, it is not read again.
-  inPlace(foreign[0], ours(0));
-  EXPECT_EQ(start(), 6u);
+  for (const std::string& name : foreign) EXPECT_TRUE(remembered(name)) << name;
+  // Changed in place, a file holds other bytes: what was read of it no
+  // longer counts, it is read again.
+  testing_support::WaitPastChangeTime(folder_.LaborNrFolder() + "/" + foreign[0]);
+  WriteBytes(folder_.LaborNrFolder() + "/" + foreign[0], ours(0));
+  EXPECT_FALSE(remembered(foreign[0]));
+  EXPECT_EQ(start(), 7u);
   // A foreign file learnt later does not make the cache forget those it
-  // knew: the start after still passes over the file changed in place.
+  // knew.
   ASSERT_TRUE(platform::WriteFileAtomically(folder_.LaborNrFolder() + "/#991231235959.labnr",
                                             ReadBytes(folder_.LaborNrFolder() + "/" + foreign[2])));
-  EXPECT_EQ(start(), 6u);
-  EXPECT_EQ(start(), 6u);
-  // What was learnt, damaged, is as nothing: every file is read again.
+  EXPECT_EQ(start(), 7u);
+  for (const std::string& name : {foreign[1], foreign[2], std::string("#991231235959.labnr")})
+    EXPECT_TRUE(remembered(name)) << name;
+  // What was learnt, damaged, is as nothing: every file is read again, and
+  // learnt again.
   for (const auto& entry : fs::directory_iterator(cache.str())) WriteBytes(entry.path().string(), "x");
+  EXPECT_FALSE(remembered(foreign[1]));
   EXPECT_EQ(start(), 7u);
+  EXPECT_TRUE(remembered(foreign[1]));
   // Written anew under its name, a file is another one: read again.
-  inPlace(foreign[1], ours(1));
-  EXPECT_EQ(start(), 7u);
   ASSERT_TRUE(platform::WriteFileAtomically(folder_.LaborNrFolder() + "/" + foreign[1], ours(1)));
   EXPECT_EQ(start(), 8u);
   EXPECT_TRUE(messages_.Empty());

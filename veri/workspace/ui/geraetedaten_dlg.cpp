@@ -19,6 +19,7 @@
 #include "common/ui/focus_out.h"
 #include "common/ui/list_selection.h"
 #include "common/ui/screen_fit.h"
+#include "common/verknuepfung.h"
 #include "platform/cp1252.h"
 #include "platform/qt/text_convert.h"
 
@@ -186,7 +187,8 @@ bool CGeraetedatenDlg::OnInitDialog() {
 
 void CGeraetedatenDlg::ReportUnreadable() const {
   const std::string path = platform::Utf8ToCp1252(liste_.path);
-  ShowMessage(" Die Datei \""_cp + path + "\" konnte nicht geöffnet werden!"_cp, MsgIcon::Error, MsgButtons::Ok, path);
+  ShowMessage(" Die Datei \""_cp + path + "\" konnte nicht geöffnet werden!"_cp + VerknuepfungHinweis(liste_.path),
+              MsgIcon::Error, MsgButtons::Ok, path);
 }
 
 int CGeraetedatenDlg::EditRecord(std::string& record) {
@@ -359,8 +361,8 @@ bool CProctorGeraetauswahlDlg::OnInitDialog() {
   initialised_ = true;
   const bool read = liste_.Load();
   if (!read)
-    ShowMessage(" Die Datei \"gd_proctor.db\" konnte nicht geöffnet werden"_cp, MsgIcon::Error, MsgButtons::Ok,
-                " Proctor - Zylinder");
+    ShowMessage(" Die Datei \"gd_proctor.db\" konnte nicht geöffnet werden"_cp + VerknuepfungHinweis(liste_.path),
+                MsgIcon::Error, MsgButtons::Ok, " Proctor - Zylinder");
   FillList();
   return read;
 }

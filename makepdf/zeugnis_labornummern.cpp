@@ -1,0 +1,277 @@
+#include "makepdf/zeugnis_labornummern.h"
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <optional>
+#include <system_error>
+#include <unordered_map>
+
+#include "common/parallel.h"
+#include "common/text_literal.h"
+#include "platform/cp1252.h"
+#include "platform/file_io.h"
+#include "platform/file_stamp.h"
+#include "veri/workspace/labor_nr_cache.h"
+#include "veri/workspace/labor_nr_dateien.h"
+#include "veri/workspace/workspace_files.h"
+
+namespace {
+
+// The files named in a message, at most three.
+std::string Dateinamen(const std::vector<std::string>& names) {
+  std::string text;
+  for (size_t i = 0; i < names.size() && i < 3; ++i)
+    text += (i ? ", \"" : "\"") + platform::Utf8ToCp1252(names[i]) + "\"";
+  if (names.size() > 3) text += " und " + std::to_string(names.size() - 3) + " weitere";
+  return text;
+}
+
+// A file of the lab-number folder as it was read.
+struct Gelesen {
+  platform::FileStamp stamp;
+  LaborNrKopf kopf;
+  std::string bytes;  // of a file of the plant holding a number looked for
+};
+
+// One look at a file, taken side by side with the looks at the files around
+// it; small, since most files are only asked after.
+struct Blick {
+  bool bekannt = false;  // the cache knows it not to hold a number looked for
+  std::unique_ptr<Gelesen> gelesen;
+};
+
+// The wanted numbers and their places among them.
+std::map<std::string, std::vector<size_t>, std::less<>> Offen(const std::vector<std::string>& wanted) {
+  std::map<std::string, std::vector<size_t>, std::less<>> open;
+  for (size_t i = 0; i < wanted.size(); ++i) open[wanted[i]].push_back(i);
+  return open;
+}
+
+}  // namespace
+
+struct ZeugnisLaborNrSuche::Stand {
+  Stand(const std::string& dataPath, const std::string& plantId, const std::vector<std::string>& wanted,
+        const VorschriftListe& katalog, const std::string& cacheFolder)
+      : dataPath(dataPath),
+        plantId(plantId),
+        wanted(wanted),
+        katalog(katalog),
+        folder(dataPath + "/#daten/#labornummern"),
+        indexPath(LaborNrIndexPath(dataPath, plantId)),
+        cache(cacheFolder, indexPath) {
+    if (!ReadLaborNrIndex(indexPath, index, names)) names.clear();
+    cache.Load();
+  }
+
+  const std::string dataPath, plantId;
+  const std::vector<std::string> wanted;
+  const VorschriftListe katalog;
+  const std::string folder, indexPath;
+  std::string index;
+  std::vector<std::string_view> names;  // of `index`
+  CLaborNrCache cache;
+};
+
+namespace {
+
+using Stand = ZeugnisLaborNrSuche::Stand;
+
+ZeugnisLaborNummern Gehe(Stand& s) {
+  const std::string& plantId = s.plantId;
+  const std::string& folder = s.folder;
+  const std::vector<std::string_view>& names = s.names;
+  CLaborNrCache& cache = s.cache;
+  ZeugnisLaborNummern found;
+  found.laborNr.resize(s.wanted.size());
+  found.fehlt.resize(s.wanted.size());
+  std::map<std::string, std::vector<size_t>, std::less<>> open = Offen(s.wanted);
+  const platform::OpenFolder offen(folder);
+  CLaborNrZuordnung zuordnung(plantId, WerkBekannt(s.dataPath));
+  // Files of the index that are there but could not be read: the number
+  // each held, as far as known.
+  std::vector<std::pair<std::string, std::string>> unlesbar;
+
+  // A look at a file: one the cache knows, by the stamp it has now, not to
+  // hold a number looked for is not read. Only reads what it is given, so
+  // that the looks run side by side.
+  auto schaue = [&](std::string_view name, Blick& blick) {
+    CLaborNrCache::Eintrag eintrag;
+    if (const std::optional<platform::FileStamp> stamp = offen.StampOf(name);
+        stamp && cache.Kennt(name, *stamp, eintrag) && !(eintrag.veriId == plantId && open.contains(eintrag.nummer))) {
+      blick.bekannt = true;
+      return;
+    }
+    thread_local std::string bytes;
+    platform::FileStamp stamp;
+    if (!platform::ReadFileInto(folder + "/" + std::string(name), bytes, stamp)) return;
+    blick.gelesen = std::make_unique<Gelesen>(Gelesen{stamp, ReadLaborNrKopf(bytes), {}});
+    const LaborNrKopf& kopf = blick.gelesen->kopf;
+    if (kopf.veriId == plantId && open.contains(kopf.nummer)) blick.gelesen->bytes = bytes;
+  };
+  // The file next in the plant's order, as `veri` takes it: the first file
+  // of a number is the number's. What was read of it is remembered, but
+  // never that a file of the index was damaged or without a number: the
+  // report tells those as unreadable, and only a reading tells them mended.
+  auto nimm = [&](std::string_view name, const Blick& blick, bool imIndex) {
+    if (blick.bekannt) return;
+    const std::string path = folder + "/" + std::string(name);
+    const Gelesen* gelesen = blick.gelesen.get();
+    LaborNrArt art = zuordnung.Ordne(name, gelesen ? &gelesen->kopf : nullptr);
+    if (art == LaborNrArt::Unlesbar) art = UnlesbarOderFehlt(path);
+    if (gelesen && (!imIndex || art == LaborNrArt::Nummer || art == LaborNrArt::Doppelt || art == LaborNrArt::Fremd))
+      cache.Merke(name, gelesen->stamp, gelesen->kopf);
+    if (art == LaborNrArt::Nummer && !gelesen->bytes.empty()) {
+      auto it = open.find(gelesen->kopf.nummer);
+      if (it == open.end()) return;
+      auto record = std::make_unique<CLaborNr>();
+      if (!record->ParseFileBytes(gelesen->bytes, plantId, s.katalog)) return;
+      record->SetPath(path);
+      for (size_t k = 0; k < it->second.size(); ++k)
+        found.laborNr[it->second[k]] =
+            k == 0 ? std::move(record) : std::make_unique<CLaborNr>(*found.laborNr[it->second[0]]);
+      open.erase(it);
+    } else if (imIndex && (art == LaborNrArt::Beschaedigt || art == LaborNrArt::Unlesbar)) {
+      unlesbar.emplace_back(std::string(name), gelesen ? gelesen->kopf.nummer : std::string());
+    }
+  };
+  // The files in the plant's order, a stretch at a time, each stretch four
+  // times the one before: a report of the oldest numbers looks at the
+  // first files only, one of the newest at all of them, side by side.
+  auto gehe = [&](size_t count, const std::function<std::string_view(size_t)>& nameAt, bool imIndex) {
+    std::vector<Blick> blicke;
+    for (size_t from = 0, length = 256; from < count && !open.empty(); from += length, length *= 4) {
+      const size_t to = std::min(count, from + length);
+      blicke.clear();
+      blicke.resize(to - from);
+      ForEachIndex(to - from, ThreadsFor(to - from, 1024), [&](size_t k) { schaue(nameAt(from + k), blicke[k]); });
+      for (size_t i = from; i < to && !open.empty(); ++i) nimm(nameAt(i), blicke[i - from], imIndex);
+    }
+  };
+  gehe(
+      names.size(), [&](size_t i) -> std::string_view { return names[i]; }, true);
+  // A number the index does not lead to may be in a file no index names
+  // (cut off from the index by a crash while `veri` ran): those files are
+  // looked at before the number is said to be missing.
+  std::vector<std::string> indexNamen;
+  std::optional<LaborNrOrdner> ordner;
+  if (!open.empty()) {
+    indexNamen.assign(names.begin(), names.end());
+    const LaborNrVorwissen vorwissen{BekannteLaborNrIndexe(s.dataPath, LaborNrIndexName(s.indexPath))};
+    ordner = ReadLaborNrOrdner(folder, LaborNrIndexName(s.indexPath), indexNamen, &vorwissen);
+    FindUngelistete(*ordner);
+    ordner->SortByName(ordner->ungelistet);
+    gehe(
+        ordner->ungelistet.size(), [&](size_t j) { return ordner->Name(ordner->ungelistet[j]); }, false);
+  }
+  // Without a listing every entry may still be of a file there.
+  cache.SaveIfChanged([&](std::string_view name, const platform::FileStamp&) { return !ordner || ordner->Hat(name); });
+
+  // A number not found is named with what kept it out.
+  for (const auto& [nummer, places] : open) {
+    std::vector<std::string> seine, unbekannte;
+    for (const auto& [name, hatte] : unlesbar) (hatte == nummer ? seine : unbekannte).push_back(name);
+    std::string text;
+    if (!seine.empty())
+      text = "Die Labornummer konnte nicht gelesen werden: ihre Datei "_cp + Dateinamen(seine) +
+             " ist leer, beschädigt oder nicht lesbar."_cp;
+    else if (!unbekannte.empty())
+      text = "Die Labornummer wurde im Werk nicht gefunden. Nicht gelesen werden konnten die Dateien "_cp +
+             Dateinamen(unbekannte) + "."_cp;
+    else
+      text = "Die Labornummer ist im Werk nicht (mehr) vorhanden."_cp;
+    for (size_t place : places) found.fehlt[place] = text;
+  }
+  return found;
+}
+
+// The numbers where the cache expects them: the first file of the index
+// the cache knows to hold each, when it still has the stamp the cache knows
+// and holds the number; none unless every number is so found.
+std::vector<std::unique_ptr<CLaborNr>> Erwarte(const Stand& s) {
+  const std::map<std::string, std::vector<size_t>, std::less<>> open = Offen(s.wanted);
+  if (open.empty() || !s.cache.Enabled()) return {};
+  std::unordered_map<std::string_view, std::string_view> nummerDerDatei;
+  s.cache.ForEachEintrag([&](const CLaborNrCache::Eintrag& eintrag) {
+    if (eintrag.veriId == s.plantId && open.contains(eintrag.nummer))
+      nummerDerDatei.emplace(eintrag.name, eintrag.nummer);
+  });
+  std::map<std::string_view, std::string_view> dateiDerNummer;
+  for (std::string_view name : s.names)
+    if (auto it = nummerDerDatei.find(name); it != nummerDerDatei.end()) dateiDerNummer.try_emplace(it->second, name);
+  if (dateiDerNummer.size() != open.size()) return {};
+  std::vector<std::unique_ptr<CLaborNr>> laborNr(s.wanted.size());
+  const platform::OpenFolder offen(s.folder);
+  std::string bytes;
+  for (const auto& [nummer, places] : open) {
+    const std::string_view name = dateiDerNummer.at(nummer);
+    const std::optional<platform::FileStamp> stamp = offen.StampOf(name);
+    CLaborNrCache::Eintrag eintrag;
+    platform::FileStamp gelesen;
+    const std::string path = s.folder + "/" + std::string(name);
+    if (!stamp || !s.cache.Kennt(name, *stamp, eintrag) || !platform::ReadFileInto(path, bytes, gelesen) ||
+        gelesen != *stamp || ReadLaborNrKopf(bytes) != LaborNrKopf{s.plantId, nummer})
+      return {};
+    auto record = std::make_unique<CLaborNr>();
+    if (!record->ParseFileBytes(bytes, s.plantId, s.katalog)) return {};
+    record->SetPath(path);
+    for (size_t k = 0; k < places.size(); ++k)
+      laborNr[places[k]] = k == 0 ? std::move(record) : std::make_unique<CLaborNr>(*laborNr[places[0]]);
+  }
+  return laborNr;
+}
+
+}  // namespace
+
+ZeugnisLaborNummern LoadZeugnisLaborNummern(const std::string& dataPath, const std::string& plantId,
+                                            const std::vector<std::string>& wanted, const VorschriftListe& katalog,
+                                            const std::string& cacheFolder) {
+  Stand stand(dataPath, plantId, wanted, katalog, cacheFolder);
+  return Gehe(stand);
+}
+
+ZeugnisLaborNrSuche::ZeugnisLaborNrSuche(const std::string& dataPath, const std::string& plantId,
+                                         const std::vector<std::string>& wanted, const VorschriftListe& katalog,
+                                         const std::string& cacheFolder)
+    : stand_(std::make_unique<Stand>(dataPath, plantId, wanted, katalog, cacheFolder)) {
+  erwartet_ = Erwarte(*stand_);
+  if (erwartet_.empty()) {
+    ergebnis_ = Gehe(*stand_);
+    return;
+  }
+  try {
+    gang_ = std::thread([this] { ergebnis_ = Gehe(*stand_); });
+  } catch (const std::system_error&) {
+    // No thread to be had: the search is made here.
+    ergebnis_ = Gehe(*stand_);
+  }
+}
+
+ZeugnisLaborNrSuche::~ZeugnisLaborNrSuche() {
+  if (gang_.joinable()) gang_.join();
+}
+
+ZeugnisLaborNummern ZeugnisLaborNrSuche::Erwartete() {
+  ZeugnisLaborNummern erwartete;
+  erwartete.fehlt.resize(erwartet_.size());
+  erwartete.laborNr = std::move(erwartet_);
+  erwartet_.clear();
+  return erwartete;
+}
+
+ZeugnisLaborNummern ZeugnisLaborNrSuche::Ergebnis() {
+  if (gang_.joinable()) gang_.join();
+  return std::move(ergebnis_);
+}
+
+bool ZeugnisLaborNrSuche::Bestaetige(ZeugnisLaborNummern& gefunden) {
+  if (gang_.joinable()) gang_.join();
+  bool gleich = gefunden.laborNr.size() == ergebnis_.laborNr.size();
+  for (size_t k = 0; gleich && k < gefunden.laborNr.size(); ++k) {
+    const CLaborNr* a = gefunden.laborNr[k].get();
+    const CLaborNr* b = ergebnis_.laborNr[k].get();
+    gleich = a && b && a->GetPath() == b->GetPath() && a->GetValues() == b->GetValues();
+  }
+  if (!gleich) gefunden = std::move(ergebnis_);
+  return gleich;
+}

@@ -1,0 +1,64 @@
+#pragma once
+// The report's laboratory numbers of the plant, each from the file `veri`
+// shows it from (labor_nr_dateien.h): among the files of the plant's index,
+// then among the files no index names. What the cache of the lab-number
+// files (veri/workspace/labor_nr_cache.h) knows of a file counts only while
+// the file has the stamp it had then: the files are gone through in the
+// plant's order, their stamps asked side by side, and only those the cache
+// does not know not to hold a wanted number are read, so that a report
+// reads little more than its own numbers' files; it asks the stamp of each
+// file up to the last of them.
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "veri/specs/vorschrift.h"
+#include "veri/workspace/labor_nr.h"
+
+struct ZeugnisLaborNummern {
+  std::vector<std::unique_ptr<CLaborNr>> laborNr;  // per wanted number; null: not found
+  std::vector<std::string> fehlt;                  // per wanted number: why it is missing
+};
+
+// The numbers as the folder holds them now; `cacheFolder` empty: no cache.
+ZeugnisLaborNummern LoadZeugnisLaborNummern(const std::string& dataPath, const std::string& plantId,
+                                            const std::vector<std::string>& wanted, const VorschriftListe& katalog,
+                                            const std::string& cacheFolder = {});
+
+// The same, with the numbers where the cache expects them at hand at once:
+// the first file of the index the cache knows to hold each number, read
+// when it still has the stamp the cache knows. Going through the plant's
+// files, which proves them (or finds others), runs meanwhile on other
+// threads, so that the PDF can be laid out from the expected numbers; the
+// PDF is written only once they are confirmed.
+class ZeugnisLaborNrSuche {
+ public:
+  // Starts the search; when the cache cannot name a file for every number,
+  // nothing is expected and the search ends before this returns.
+  ZeugnisLaborNrSuche(const std::string& dataPath, const std::string& plantId, const std::vector<std::string>& wanted,
+                      const VorschriftListe& katalog, const std::string& cacheFolder);
+  // Waits for the search.
+  ~ZeugnisLaborNrSuche();
+  ZeugnisLaborNrSuche(const ZeugnisLaborNrSuche&) = delete;
+  ZeugnisLaborNrSuche& operator=(const ZeugnisLaborNrSuche&) = delete;
+
+  bool HatErwartete() const { return !erwartet_.empty(); }
+  // The expected numbers (taken once), every one found.
+  ZeugnisLaborNummern Erwartete();
+  // Waits for the search: true when it found each number in the file
+  // expected, with the same values; otherwise `gefunden` becomes what it
+  // found.
+  bool Bestaetige(ZeugnisLaborNummern& gefunden);
+  // What the search found (taken once); waits for it.
+  ZeugnisLaborNummern Ergebnis();
+
+  // What a search needs, read once: the plant's index and the cache.
+  struct Stand;
+
+ private:
+  std::unique_ptr<Stand> stand_;
+  std::vector<std::unique_ptr<CLaborNr>> erwartet_;
+  ZeugnisLaborNummern ergebnis_;
+  std::thread gang_;
+};

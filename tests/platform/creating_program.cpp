@@ -1,0 +1,44 @@
+// Creates files as a program does, for tests that kill it on its way:
+//   creating_program probe <folder>           exit 0 when the file system
+//                                            has neither rename-without-
+//                                            replace nor hard links (as the
+//                                            preloaded stand-in makes it)
+//   creating_program create <folder> <prefix> "<prefix>-<n>.dat" of 64 KB,
+//                                            n = 0, 1, ..., a byte to
+//                                            standard output after each
+//                                            (unflushed: a bulk write)
+//   creating_program once <folder> <name>     one file "<name>"
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+#include "platform/file_io.h"
+
+int main(int argc, char** argv) {
+  if (argc < 3) return 2;
+  const std::string mode = argv[1], folder = argv[2];
+  if (mode == "probe") {
+    const std::string a = folder + "/probe-a", b = folder + "/probe-b";
+    if (!platform::WriteFileAtomically(a, "probe")) return 2;
+    const bool noRename = ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_NOREPLACE) != 0;
+    const bool noLink = ::link(a.c_str(), b.c_str()) != 0;
+    ::unlink(a.c_str());
+    ::unlink(b.c_str());
+    return noRename && noLink ? 0 : 1;
+  }
+  if (argc < 4) return 2;
+  if (mode == "once")
+    return platform::CreateFileExclusively(folder + "/" + argv[3], std::string(64 * 1024, 'n')) ? 0 : 1;
+  if (mode != "create") return 2;
+  const std::string bytes(64 * 1024, 'n');
+  // Unflushed, as the demo generator writes: the moments between the steps
+  // of a creation are a larger share of its time, so more kills hit them.
+  platform::BulkWrite bulk(folder);
+  for (int n = 0;; ++n) {
+    platform::CreateFileExclusively(folder + "/" + argv[3] + "-" + std::to_string(n) + ".dat", bytes);
+    if (::write(1, "n", 1) != 1) return 1;
+  }
+}

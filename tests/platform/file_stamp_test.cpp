@@ -1,0 +1,82 @@
+// A file's stamp tells every change of its bytes, whoever makes it and
+// however: what a reading gives with the bytes is what a look at the name
+// gives, and any change after gives another.
+#include "platform/file_stamp.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "platform/file_io.h"
+#include "tests/support/file_stamps.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::WriteBytes;
+
+TEST(FileStamp, EveryChangeOfAFileGivesItAnotherStamp) {
+  struct {
+    const char* what;
+    std::function<void(const std::string&)> change;
+  } cases[] = {
+      {"written in place, the same size", [](const std::string& f) { WriteBytes(f, "VERI_ID=2\r\n"); }},
+      {"cut short and written again", [](const std::string& f) { WriteBytes(f, "VERI_ID=1\r\nLABORNUMMER=2\r\n"); }},
+      {"replaced whole", [](const std::string& f) { ASSERT_TRUE(platform::WriteFileAtomically(f, "VERI_ID=1\r\n")); }},
+      {"removed and made anew",
+       [](const std::string& f) {
+         fs::remove(f);
+         WriteBytes(f, "VERI_ID=1\r\n");
+       }},
+      {"its permissions changed", [](const std::string& f) { ASSERT_EQ(chmod(f.c_str(), 0640), 0); }},
+      // Setting the modification time back is itself a change.
+      {"its modification time set back",
+       [](const std::string& f) { fs::last_write_time(f, fs::last_write_time(f) - std::chrono::hours(24 * 365)); }},
+  };
+  for (const auto& c : cases) {
+    testing_support::TempDir dir;
+    const std::string file = dir / "#1.labnr";
+    WriteBytes(file, "VERI_ID=1\r\n");
+    const platform::OpenFolder folder(dir.path());
+    ASSERT_TRUE(folder.IsOpen());
+    const std::optional<platform::FileStamp> before = folder.StampOf("#1.labnr");
+    ASSERT_TRUE(before) << c.what;
+    std::string bytes;
+    platform::FileStamp read;
+    ASSERT_TRUE(platform::ReadFileInto(file, bytes, read));
+    EXPECT_EQ(read, *before) << c.what << ": the reading's stamp is the look's";
+    EXPECT_EQ(before->size, bytes.size());
+    testing_support::WaitPastChangeTime(file);
+    c.change(file);
+    const std::optional<platform::FileStamp> after = folder.StampOf("#1.labnr");
+    ASSERT_TRUE(after) << c.what;
+    EXPECT_NE(*after, *before) << c.what;
+  }
+}
+
+TEST(FileStamp, OnlyARegularFileHasOneAndOnlyAnOldChangeIsSettled) {
+  testing_support::TempDir dir;
+  WriteBytes(dir / "datei", "x");
+  fs::create_directory(dir / "ordner");
+  fs::create_symlink(dir / "datei", dir / "verweis");
+  const platform::OpenFolder folder(dir.path());
+  EXPECT_FALSE(folder.StampOf("fehlt"));
+  EXPECT_FALSE(folder.StampOf("ordner"));
+  EXPECT_FALSE(folder.StampOf(""));
+  ASSERT_TRUE(folder.StampOf("datei"));
+  EXPECT_EQ(folder.StampOf("verweis"), folder.StampOf("datei")) << "a link is followed, as a reader follows it";
+  EXPECT_FALSE(platform::OpenFolder(dir / "fehlt").StampOf("datei"));
+
+  const platform::FileStamp stamp = *folder.StampOf("datei");
+  const std::time_t changed = static_cast<std::time_t>(stamp.ctimeNs / 1000000000LL);
+  EXPECT_FALSE(platform::IsSettled(stamp, changed)) << "changed this second";
+  EXPECT_FALSE(platform::IsSettled(stamp, changed + 1));
+  EXPECT_TRUE(platform::IsSettled(stamp, changed + 3));
+}
+
+}  // namespace
