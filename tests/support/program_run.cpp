@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <sstream>
 #include <thread>
@@ -99,6 +100,9 @@ pid_t ProgramRuns::StartUntilPainted(const std::vector<std::string>& argv, const
     painted = ReadBytes(output).find("shown\n") != std::string::npos;
     return painted || ProcessorTime(pid) > limit.limit;
   });
+  // For a look at the room left under load (the test's output in the log).
+  std::printf("processor time until painted: %lld ms of %lld\n", static_cast<long long>(ProcessorTime(pid).count()),
+              static_cast<long long>(limit.limit.count()));
   return painted ? pid : -1;
 }
 
@@ -113,13 +117,17 @@ int ProgramRuns::WaitForExit(pid_t pid, Processor limit) {
   const std::chrono::milliseconds before = ProcessorTime(pid);
   int status = 0;
   bool ended = false, over = false;
+  std::chrono::milliseconds used{};
   WaitUntil([&] {
     // Its processor time is read before it is waited for: an ended program's
     // entry goes with the wait.
-    over = ProcessorTime(pid) - before > limit.limit;
+    used = ProcessorTime(pid) - before;
+    over = used > limit.limit;
     ended = waitpid(pid, &status, WNOHANG) == pid;
     return ended || over;
   });
+  std::printf("processor time until ended: %lld ms of %lld\n", static_cast<long long>(used.count()),
+              static_cast<long long>(limit.limit.count()));
   if (!ended) return -1;
   std::erase(running_, pid);
   return WIFEXITED(status) && !over ? WEXITSTATUS(status) : -1;
