@@ -24,6 +24,7 @@
 #include "common/text_literal.h"
 #include "platform/clock.h"
 #include "platform/qt/text_convert.h"
+#include "tests/support/hang_bound.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/when_open.h"
 
@@ -65,7 +66,7 @@ class AddressbookViewTest : public testing::Test {
     ASSERT_TRUE(app_.OpenRegister());
     frame_ = std::make_unique<CAddressbookFrame>(app_);
     frame_->ActivateFrame();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame_.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame_.get(), testing_support::kHangBoundMs));
   }
 
   std::string Register() const { return dir_ / "#daten/#auftraggeberadressen"; }

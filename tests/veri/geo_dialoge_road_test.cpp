@@ -10,6 +10,7 @@
 
 #include "common/text_literal.h"
 #include "common/ui/small_controls.h"
+#include "tests/support/hang_bound.h"
 #include "tests/support/temp_dir.h"
 #include "tests/veri/labornr_road.h"
 #include "tests/veri/workspace/dialog_driver.h"
@@ -62,7 +63,7 @@ class GeoRoad : public LabornrRoad {
     CLabornrDlg hub(record, false, app_);
     hub.show();
     QApplication::setActiveWindow(&hub);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&hub));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&hub, testing_support::kHangBoundMs));
     auto* button = hub.findChild<QPushButton*>(QString::number(controlId));
     EXPECT_TRUE(button && button->isEnabled()) << controlId;
     if (!button) return e;
@@ -288,7 +289,7 @@ TEST_F(GeoRoad, PropertiesNotAskedForOpenReadOnly) {
   CLabornrDlg hub(record, false, app_);
   hub.show();
   QApplication::setActiveWindow(&hub);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&hub));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&hub, testing_support::kHangBoundMs));
   int geoeffnet = 0;
   auto nurLesen = [&](QDialog* d) {
     ++geoeffnet;

@@ -128,7 +128,7 @@ TEST_F(MainFrameTest, TheVersionLabelOpensTheVersionDialogAndItsButtonTheAboutDi
 TEST_F(MainFrameTest, F1OpensTheAboutDialog) {
   Open();
   frame_->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(frame_.get()));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame_.get(), testing_support::kHangBoundMs));
   bool seen = false;
   WhenOpen<CAboutDlg>([](CAboutDlg*) {}, &seen);
   QTest::keyClick(frame_.get(), Qt::Key_F1);

@@ -232,7 +232,7 @@ TEST_F(WerkeDlgTest, EnterOnARowOpensItAsADoubleClickDoes) {
   AddPlant("#1.veri", "NAME=Kieswerk Nord\r\n");
   AddPlant("#2.veri", "NAME=Kieswerk Sued\r\n");
   Open();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(dialog_.get()));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dialog_.get(), testing_support::kHangBoundMs));
   List()->setFocus(Qt::TabFocusReason);
   QTest::keyClick(List(), Qt::Key_Home);
   QTest::keyClick(List(), Qt::Key_Down);
