@@ -2,7 +2,9 @@
 // cylinder, oversize correction) evaluated as the measured-values page does
 // after every change: water contents, densities, the 320-interval spline,
 // optimum, 98/97/95 % water contents, pores, air voids and the diagram data.
-// Beside it the test's OK, which writes every value into the block record.
+// Beside it the test's OK, which writes every value into the block record,
+// and both on a damaged record that carries megabytes in a field it does not
+// use: they cost a few copies of the record, not one for every value.
 //
 // Usage: proctor_bench [number of evaluations]
 #include <algorithm>
@@ -71,6 +73,21 @@ int main(int argc, char** argv) {
                                    }
                                  }).Times(1000.0 / okCount);
   bench::PrintRow("a stored Proctor test opened", "-", bench::Fixed(0), oeffnen, "us");
+
+  // A record of 4 MB: the stored test with megabytes in a block no page uses.
+  const std::string gross = "{" + std::string(4'000'000, '7') + daten.substr(1);
+  std::string kopie;
+  const bench::Samples kopieren = bench::TimeMs(runs, [&] {
+    const std::string neu(gross);
+    pruefsumme += neu[neu.size() / 2];
+  });
+  const bench::Samples grossOk = bench::TimeMs(runs, [&] {
+    CProctor2Model wieder;
+    wieder.LoadFrom(gross, grafik);
+    wieder.StoreTo(kopie, grafik);
+  });
+  bench::PrintRow("Proctor test in a damaged record of 4 MB opened and its OK", "the record copied anew", kopieren,
+                  grossOk, "ms", "<= 20");
   std::printf("optimum %s %% at %s Mg/m3, checksum %.3f, record of %zu bytes\n",
               versuch.grafik.wassergehalte[0].c_str(), versuch.grafik.dichten[0].c_str(), pruefsumme, daten.size());
   return 0;

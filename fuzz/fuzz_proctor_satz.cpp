@@ -1,7 +1,7 @@
 // The Proctor block record on arbitrary bytes, through the Proctor test as
 // it opens and stores a lab number's record: no value that is not a number
-// reaches a text, the stored record has 20 blocks, and a stored test opened
-// and stored again gives the same record.
+// reaches a text, the stored record has 20 blocks and no brace inside them,
+// and a stored test opened and stored again gives the same record.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -31,18 +31,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const std::string& text : versuch.grafik.luftporen) FUZZ_CHECK(!HasNonNumber(text));
   for (const std::string& text : versuch.grafik.dichten) FUZZ_CHECK(!HasNonNumber(text));
   FUZZ_CHECK(!HasNonNumber(grafik));
-  FUZZ_CHECK(std::count(daten.begin(), daten.end(), '}') >= kProctorBloecke);
+  FUZZ_CHECK(std::count(daten.begin(), daten.end(), '{') == kProctorBloecke);
+  FUZZ_CHECK(std::count(daten.begin(), daten.end(), '}') == kProctorBloecke);
   FUZZ_CHECK(daten.front() == '{' && daten.back() == '}');
 
-  // Blocks carried along from a broken record may hold a "{"; otherwise the
-  // stored test must come back as it was stored.
-  if (std::count(daten.begin(), daten.end(), '{') == kProctorBloecke) {
-    CProctor2Model wieder;
-    wieder.LoadFrom(daten, grafik);
-    std::string daten2, grafik2;
-    FUZZ_CHECK(wieder.StoreTo(daten2, grafik2));
-    FUZZ_CHECK(daten2 == daten);
-    FUZZ_CHECK(grafik2 == grafik);
-  }
+  // Whatever record it came from, the stored test comes back as it was stored.
+  CProctor2Model wieder;
+  wieder.LoadFrom(daten, grafik);
+  std::string daten2, grafik2;
+  FUZZ_CHECK(wieder.StoreTo(daten2, grafik2));
+  FUZZ_CHECK(daten2 == daten);
+  FUZZ_CHECK(grafik2 == grafik);
   return 0;
 }

@@ -2,6 +2,9 @@
 // lab-number texts (the input split at its first byte 0): whatever the files
 // hold, the report is laid out on pages that carry their number, and nothing
 // is placed outside the page.
+// Each input builds and lays out a whole report of up to three lab numbers,
+// so this target runs a hundred to a few hundred inputs a second where a
+// reader of one file runs thousands.
 #include <cstddef>
 #include <cstdint>
 #include <memory>

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Gravimo, creates the demo data folder
+# Installs what is missing, builds the programs, creates the demo data folder
 # build/demo_daten when it is not there, points the installation
 # (build/bin/datenpfad.txt) at it and starts the plant selection `werke`,
 # from which the demo plant opens in `veri`; `tools/run.sh addressbook`
@@ -16,7 +16,7 @@ case "$program" in
 esac
 cd "$(dirname "$0")/.."
 tools/setup.sh
-tools/build.sh
+tools/build.sh veri gradix werke addressbook makepdf make_demo_data
 demo="$(pwd)/build/demo_daten"
 if [ ! -d "$demo" ]; then
   build/tools/make_demo_data "$demo"

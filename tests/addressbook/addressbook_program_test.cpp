@@ -15,7 +15,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 using testing_support::InstallProgramCopy;
 using testing_support::ReadBytes;
 using testing_support::WaitUntil;
@@ -41,7 +40,7 @@ class AddressbookProgramTest : public ::testing::Test {
   std::string Log() const { return session_.Log(); }
 
   pid_t Start() { return runs_.Start({Install() + "/addressbook"}, dir_.str(), session_.Environment()); }
-  int WaitForExit(pid_t pid) { return runs_.WaitForExit(pid, 20s); }
+  int WaitForExit(pid_t pid) { return runs_.WaitForExit(pid); }
 
   // The lock file holds a whole line: the start is through the lock.
   bool Locked() const {
@@ -105,15 +104,15 @@ TEST_F(AddressbookProgramTest, ASecondStartBringsTheFirstToTheFrontAndEnds) {
   EXPECT_EQ(StoredState(), 0) << "restored and in front when it closed\n" << ReadBytes(session_.SettingsFile());
 }
 
-// A damaged or hostile register with a field of tens of megabytes: the
+// A damaged or hostile register with a field of megabytes: the
 // window is painted at once (asked for, it closes after its first paint as
 // the user would close it) and a termination request finds it responsive.
 TEST_F(AddressbookProgramTest, ARegisterWithAHugeFieldIsPaintedAndClosedInOrder) {
-  WriteBytes(Register(), "START\r\n[1|" + std::string(20'000'000, 'x') + "|Weg 1|84034|Landshut|]\r\nSTOPP\r\n");
+  WriteBytes(Register(), "START\r\n[1|" + std::string(5'000'000, 'x') + "|Weg 1|84034|Landshut|]\r\nSTOPP\r\n");
   auto environment = session_.Environment();
   environment["GRAVIMO_REPORT_SHOWN"] = "1";
   pid_t painted = runs_.Start({Install() + "/addressbook"}, dir_.str(), environment);
-  EXPECT_EQ(WaitForExit(painted), 0);
+  EXPECT_EQ(runs_.WaitForExit(painted, testing_support::kPaintedWithin), 0);
   EXPECT_EQ(StoredState(), 0) << "shown, painted and closed";
   EXPECT_FALSE(fs::exists(Lock()));
 

@@ -24,6 +24,7 @@
 #include "common/text_literal.h"
 #include "platform/clock.h"
 #include "platform/qt/text_convert.h"
+#include "tests/support/hang_bound.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/when_open.h"
 
@@ -65,7 +66,7 @@ class AddressbookViewTest : public testing::Test {
     ASSERT_TRUE(app_.OpenRegister());
     frame_ = std::make_unique<CAddressbookFrame>(app_);
     frame_->ActivateFrame();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame_.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame_.get(), testing_support::kHangBoundMs));
   }
 
   std::string Register() const { return dir_ / "#daten/#auftraggeberadressen"; }
@@ -172,9 +173,9 @@ TEST_F(AddressbookViewTest, ANewAddressGetsTheNextFreeNumberAndIsWrittenAtOnce) 
         Type(dialog, "1010", "Landshut");
         QTest::mouseClick(dialog->findChild<QPushButton*>("1"), Qt::LeftButton);
       },
-      &seen, 200, &finished);
+      &seen, testing_support::kUntilShown, &finished);
   Click("1004");
-  EXPECT_TRUE(QTest::qWaitFor([&] { return finished; }));
+  EXPECT_TRUE(testing_support::WaitUntilFinished(finished));
   ASSERT_TRUE(seen);
 
   EXPECT_EQ(Column(0), "3,7,8") << "appended at the end";

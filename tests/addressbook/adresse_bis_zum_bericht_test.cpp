@@ -94,9 +94,9 @@ TEST_F(AdresseBisZumBericht, AClientEnteredInTheAddressbookIsChosenInVeriAndPrin
         list->selectRow(found);
         QTest::mouseClick(dialog->findChild<QPushButton*>("1"), Qt::LeftButton);
       },
-      &seen, 200, &finished);
+      &seen, testing_support::kUntilShown, &finished);
   QTest::mouseClick(page.findChild<QPushButton*>("1022"), Qt::LeftButton);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return finished; }));
+  EXPECT_TRUE(testing_support::WaitUntilFinished(finished));
   ASSERT_TRUE(seen);
   const std::string adresse = veri.veriDatei.GetValue("AUFTRAGGEBERADRESSE");
   EXPECT_EQ(adresse.substr(0, adresse.rfind('|')),

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "common/messages.h"
+#include "tests/support/hang_bound.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ TEST(DatumEdit, ShowsATypedDateInFullOnceLeftAndKeepsWhatIsNoDate) {
   QWidget window;
   auto* field = new CDatumEdit(&window);
   window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window, testing_support::kHangBoundMs));
   field->setFocus();
   QTest::keyClicks(field, "5.1.2023x");
   EXPECT_EQ(field->text(), "5.1.2023") << "letters are not taken";
@@ -42,7 +43,7 @@ TEST(DatumEdit, TheCalendarOpensWithAltDownAndTakesTheDayChosenByKeys) {
   auto* field = new CDatumEdit(&window);
   field->SetDatum({2024, 2, 28});
   window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window, testing_support::kHangBoundMs));
   field->setFocus();
   QTest::keyClick(field, Qt::Key_Down, Qt::AltModifier);
   auto* kalender = field->findChild<QCalendarWidget*>("kalenderBlatt");

@@ -103,7 +103,7 @@ TEST_F(DesktopOpenerTest, AFailureAfterMoreThanThreeSecondsIsTold) {
   messages.QueueAnswer(MsgAnswer::No);
   EXPECT_TRUE(OpenFileOnDesktop(pdf));
   EXPECT_TRUE(messages.Empty());
-  ASSERT_TRUE(DesktopStandIn::WaitForMessages(messages, 1, 10000));
+  ASSERT_TRUE(DesktopStandIn::WaitForMessages(messages, 1));
   EXPECT_NE(messages.Texts()[0].find("konnte nicht ge\xF6"
                                      "ffnet werden"),
             std::string::npos);

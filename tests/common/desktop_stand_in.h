@@ -16,6 +16,7 @@
 
 #include "common/messages.h"
 #include "platform/qt/process.h"
+#include "tests/support/hang_bound.h"
 #include "tests/support/temp_dir.h"
 
 class DesktopStandIn {
@@ -30,14 +31,12 @@ class DesktopStandIn {
   // Waits first for what is still being opened, so that nothing of this test
   // reaches another.
   ~DesktopStandIn() {
-    WaitFor(
-        [] {
-          QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-          return QCoreApplication::instance()
-              ->findChildren<QObject*>(platform::kProgramWatchName, Qt::FindDirectChildrenOnly)
-              .isEmpty();
-        },
-        10000);
+    WaitFor([] {
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      return QCoreApplication::instance()
+          ->findChildren<QObject*>(platform::kProgramWatchName, Qt::FindDirectChildrenOnly)
+          .isEmpty();
+    });
     qputenv("PATH", oldPath_);
     qunsetenv("GRAVIMO_RECORD_ARGS");
   }
@@ -59,7 +58,7 @@ class DesktopStandIn {
   }
 
   // What the started programs received (one argument a line, "--" after each
-  // call), once something arrived or after 5 seconds.
+  // call), once the calls arrived (or the hang bound passed).
   std::string WaitForCalls(size_t calls = 1) const {
     std::string text;
     WaitFor([&] {
@@ -78,7 +77,7 @@ class DesktopStandIn {
 
   // Turns the event loop until the condition holds, at most `ms`
   // milliseconds; whether it holds.
-  static bool WaitFor(const std::function<bool()>& condition, int ms = 5000) {
+  static bool WaitFor(const std::function<bool()>& condition, int ms = testing_support::kHangBoundMs) {
     QElapsedTimer clock;
     clock.start();
     while (!condition()) {
@@ -89,7 +88,7 @@ class DesktopStandIn {
     return true;
   }
   // Until the capture holds `count` messages.
-  static bool WaitForMessages(const MessageCapture& messages, size_t count, int ms = 5000) {
+  static bool WaitForMessages(const MessageCapture& messages, size_t count, int ms = testing_support::kHangBoundMs) {
     return WaitFor([&] { return messages.Texts().size() >= count; }, ms);
   }
 

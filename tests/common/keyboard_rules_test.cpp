@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "common/ui/dialog_helpers.h"
+#include "tests/support/hang_bound.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ class KeyboardRulesTest : public ::testing::Test {
 
   void Show(QDialog& dialog) {
     dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, testing_support::kHangBoundMs));
     QCoreApplication::processEvents();
   }
 };

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/ui/focus_out.h"
+#include "tests/support/hang_bound.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ TEST(ModelDialog, TheModelOutlivesTheWidgetsAndNoHandlerRunsWhileTheDialogGoes) 
   auto* dialog = new SpurDialog(&spur);
   dialog->show();
   QApplication::setActiveWindow(dialog);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dialog, testing_support::kHangBoundMs));
   dialog->wert->setFocus();
   QTest::keyClicks(dialog->wert, "1,5");
   dialog->anderer->setFocus();

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "common/combobox_texte.h"
+#include "tests/support/hang_bound.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -142,8 +143,8 @@ TEST(RecentComboBox, CtrlEOpensTheListEditorAndOkStoresTheEditedLines) {
       },
       &title);
   QTest::keyClick(box.lineEdit(), Qt::Key_E, Qt::ControlModifier);
-  QTRY_COMPARE(title, QString("Auswahlliste bearbeiten"));
-  QTRY_COMPARE(store.Lookup("K"), std::string("a| b|c "));
+  QTRY_COMPARE_WITH_TIMEOUT(title, QString("Auswahlliste bearbeiten"), testing_support::kHangBoundMs);
+  QTRY_COMPARE_WITH_TIMEOUT(store.Lookup("K"), std::string("a| b|c "), testing_support::kHangBoundMs);
   EXPECT_EQ(shownText, "x\ny\n");
   EXPECT_EQ(Items(box), (QStringList{"a", " b", "c ", ""}));
   EXPECT_EQ(box.currentText(), "getippt");  // the typed text is not lost

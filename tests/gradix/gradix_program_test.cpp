@@ -14,7 +14,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 using testing_support::InstallProgramCopy;
 using testing_support::ReadBytes;
 using testing_support::WaitUntil;
@@ -45,7 +44,8 @@ class GradixProgramTest : public ::testing::Test {
   // The start is through once the plant's remembered entries have their folder.
   bool Started() const { return fs::is_directory(Data() + "/#daten/#comboboxtexte"); }
 
-  int WaitForExit(pid_t pid, std::chrono::milliseconds limit = 20s) { return runs_.WaitForExit(pid, limit); }
+  int WaitForExit(pid_t pid) { return runs_.WaitForExit(pid); }
+  int WaitForExit(pid_t pid, testing_support::Processor limit) { return runs_.WaitForExit(pid, limit); }
   bool IsRunning(pid_t pid) const { return runs_.IsRunning(pid); }
 
   testing_support::TempDir dir_;
@@ -88,12 +88,12 @@ TEST_F(GradixProgramTest, WhatEndsTheStartIsTold) {
                                   "Materialdef.-Verwaltung wird beendet. -> OK\n");
 }
 
-// A damaged or hostile material file with fields of tens of megabytes, and a
+// A damaged or hostile material file with fields of megabytes, and a
 // plant name as long as a command line takes (veri passes no more than a
 // title shows): the list is painted at once and, painted, the program ends
 // at once on a termination request.
 TEST_F(GradixProgramTest, HugeFieldsArePaintedAndEndOnATerminationRequest) {
-  const std::string huge(20'000'000, 'x');
+  const std::string huge(5'000'000, 'x');
   const std::string material = "VERI_ID=17\r\nKL_D=0\r\nGR_D=" + huge + "\r\nBEZEICHNUNG=" + huge +
                                "\r\nGESTEINSKOERNUNG_AUSDRUCK=" + huge + "\r\n";
   WriteBytes(Materialien() + "/#230105090000.material", material);

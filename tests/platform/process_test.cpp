@@ -9,10 +9,13 @@
 #include <functional>
 #include <optional>
 
+#include "tests/support/hang_bound.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
+using testing_support::kHangBound;
+using testing_support::kHangBoundMs;
 using testing_support::ReadBytes;
 using testing_support::TempDir;
 using testing_support::WriteBytes;
@@ -22,8 +25,8 @@ const std::string kRecorder = std::string(GRAVIMO_TEST_DIR) + "/record_args";
 TEST(Process, ArgumentsReachTheProgramUnchanged) {
   TempDir dir;
   qputenv("GRAVIMO_RECORD_ARGS", QByteArray::fromStdString(dir / "args.txt"));
-  auto outcome = platform::RunAndWait({kRecorder, "/data/Kies werk/#1.veri", "a\"b", "$HOME;rm -rf x", ""}, dir.str(),
-                                      std::chrono::seconds(10));
+  auto outcome =
+      platform::RunAndWait({kRecorder, "/data/Kies werk/#1.veri", "a\"b", "$HOME;rm -rf x", ""}, dir.str(), kHangBound);
   EXPECT_EQ(outcome.result, platform::RunResult::Finished);
   EXPECT_EQ(outcome.exitCode, 0);
   EXPECT_EQ(ReadBytes(dir / "args.txt"), "/data/Kies werk/#1.veri\na\"b\n$HOME;rm -rf x\n\n--\n");
@@ -35,28 +38,26 @@ TEST(Process, DetachedStartRunsTheProgram) {
   ASSERT_TRUE(platform::StartDetached({kRecorder, "one arg"}));
   QElapsedTimer clock;
   clock.start();
-  while (ReadBytes(dir / "args.txt").empty() && clock.elapsed() < 5000) QThread::msleep(20);
+  while (ReadBytes(dir / "args.txt").empty() && clock.elapsed() < kHangBoundMs) QThread::msleep(20);
   EXPECT_EQ(ReadBytes(dir / "args.txt"), "one arg\n--\n");
 }
 
 TEST(Process, AMissingProgramIsReportedAsNotStarted) {
   EXPECT_FALSE(platform::StartDetached({"/nonexistent/program"}));
-  EXPECT_EQ(platform::RunAndWait({"/nonexistent/program"}, {}, std::chrono::seconds(5)).result,
-            platform::RunResult::FailedToStart);
+  EXPECT_EQ(platform::RunAndWait({"/nonexistent/program"}, {}, kHangBound).result, platform::RunResult::FailedToStart);
 }
 
 TEST(Process, WaitingEndsAtTheTimeLimitOrWhenCancelled) {
   auto timedOut = platform::RunAndWait({"/bin/sleep", "10"}, {}, std::chrono::milliseconds(200));
   EXPECT_EQ(timedOut.result, platform::RunResult::TimedOut);
   int asked = 0;
-  auto cancelled =
-      platform::RunAndWait({"/bin/sleep", "10"}, {}, std::chrono::seconds(30), [&] { return ++asked > 3; });
+  auto cancelled = platform::RunAndWait({"/bin/sleep", "10"}, {}, kHangBound, [&] { return ++asked > 3; });
   EXPECT_EQ(cancelled.result, platform::RunResult::Cancelled);
 }
 
 TEST(Process, TheExitCodeComesBack) {
   qputenv("GRAVIMO_RECORD_EXIT", "7");
-  auto outcome = platform::RunAndWait({kRecorder}, {}, std::chrono::seconds(10));
+  auto outcome = platform::RunAndWait({kRecorder}, {}, kHangBound);
   qunsetenv("GRAVIMO_RECORD_EXIT");
   EXPECT_EQ(outcome.result, platform::RunResult::Finished);
   EXPECT_EQ(outcome.exitCode, 7);
@@ -74,7 +75,7 @@ class Watch : public ::testing::Test {
     return file.string();
   }
   // Turns the event loop until the condition holds (at most `ms`).
-  static bool WaitFor(const std::function<bool()>& condition, int ms = 5000) {
+  static bool WaitFor(const std::function<bool()>& condition, int ms = kHangBoundMs) {
     QElapsedTimer clock;
     clock.start();
     while (!condition() && clock.elapsed() < ms) {
@@ -117,8 +118,8 @@ TEST_F(Watch, AProgramEndsWhileTheProgramItWatchesRunsOn) {
       Script("viewer", "touch '" + dir / "started" + "'\nif [ -e /proc/$$/fd/$1 ]; then touch '" + dir / "inherited" +
                            "'; fi\ni=0; while [ ! -e '" + stop +
                            "' ] && [ $i -lt 600 ]; do sleep 0.05; i=$((i+1)); done\ntouch '" + ended + "'");
-  const auto outcome = platform::RunAndWait({std::string(GRAVIMO_TEST_DIR) + "/watching_program", viewer}, dir.str(),
-                                            std::chrono::seconds(20));
+  const auto outcome =
+      platform::RunAndWait({std::string(GRAVIMO_TEST_DIR) + "/watching_program", viewer}, dir.str(), kHangBound);
   EXPECT_EQ(outcome.result, platform::RunResult::Finished);
   EXPECT_EQ(outcome.exitCode, 0);
   ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(dir / "started"); }));
@@ -132,17 +133,19 @@ TEST_F(Watch, TheOutputOfAProgramOrNothing) {
   struct Fall {
     std::vector<std::string> argv;
     std::optional<std::string> output;
+    std::chrono::milliseconds limit = kHangBound;
   };
   const Fall faelle[] = {
       {{Script("echo", "echo org.gnome.Evince.desktop")}, "org.gnome.Evince.desktop\n"},
       {{Script("still", "exit 0")}, ""},
       {{Script("fails", "echo x; exit 1")}, std::nullopt},
-      {{Script("slow", "exec sleep 10")}, std::nullopt},
+      // Past its time limit, a program gives nothing.
+      {{Script("slow", "exec sleep 10")}, std::nullopt, std::chrono::milliseconds(500)},
       {{"/nicht/da/xdg-mime"}, std::nullopt},
   };
   for (const Fall& fall : faelle) {
     std::optional<std::optional<std::string>> done;
-    platform::ReadProgramOutput(fall.argv, std::chrono::milliseconds(500), [&](auto output) { done = output; });
+    platform::ReadProgramOutput(fall.argv, fall.limit, [&](auto output) { done = output; });
     ASSERT_TRUE(WaitFor([&] { return done.has_value(); })) << fall.argv[0];
     EXPECT_EQ(*done, fall.output) << fall.argv[0];
   }

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include "tests/support/hang_bound.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -47,7 +48,8 @@ TEST_F(SingleInstanceTest, ALaterInstanceCanBringTheFirstToTheFront) {
   EXPECT_TRUE(second.AskRunningInstanceToActivate());
   QElapsedTimer clock;
   clock.start();
-  while (activations == 0 && clock.elapsed() < 3000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  while (activations == 0 && clock.elapsed() < testing_support::kHangBoundMs)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
   EXPECT_EQ(activations, 1);
 }
 

@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <sstream>
 #include <thread>
 
 #include "tests/support/temp_dir.h"
@@ -26,6 +28,21 @@ bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   return true;
+}
+
+std::chrono::milliseconds ProcessorTime(pid_t pid) {
+  // /proc/<pid>/stat: the name in parentheses (which may hold blanks), then
+  // the state as field 3; user and system time are fields 14 and 15.
+  const std::string stat = ReadBytes("/proc/" + std::to_string(pid) + "/stat");
+  const size_t nameEnd = stat.rfind(')');
+  if (nameEnd == std::string::npos) return {};
+  std::istringstream fields(stat.substr(nameEnd + 1));
+  std::string field;
+  unsigned long long user = 0, system = 0;
+  for (int k = 3; k < 14; ++k) fields >> field;
+  fields >> user >> system;
+  static const long ticks = sysconf(_SC_CLK_TCK);
+  return std::chrono::milliseconds((user + system) * 1000 / static_cast<unsigned long long>(ticks));
 }
 
 ProgramSession::ProgramSession(const std::filesystem::path& folder) : folder_(folder) {
@@ -75,23 +92,45 @@ pid_t ProgramRuns::Start(const std::vector<std::string>& argv, const std::string
 
 pid_t ProgramRuns::StartUntilPainted(const std::vector<std::string>& argv, const std::string& folder,
                                      std::map<std::string, std::string> environment, const std::string& output,
-                                     std::chrono::milliseconds limit) {
+                                     Processor limit) {
   environment["GRAVIMO_REPORT_SHOWN"] = "open";
   const pid_t pid = Start(argv, folder, environment, output);
-  return WaitUntil([&] { return ReadBytes(output).find("shown\n") != std::string::npos; }, limit) ? pid : -1;
+  bool painted = false;
+  WaitUntil([&] {
+    painted = ReadBytes(output).find("shown\n") != std::string::npos;
+    return painted || ProcessorTime(pid) > limit.limit;
+  });
+  // For a look at the room left under load (the test's output in the log).
+  std::printf("processor time until painted: %lld ms of %lld\n", static_cast<long long>(ProcessorTime(pid).count()),
+              static_cast<long long>(limit.limit.count()));
+  return painted ? pid : -1;
 }
 
 int ProgramRuns::WaitForExit(pid_t pid, std::chrono::milliseconds limit) {
-  auto end = std::chrono::steady_clock::now() + limit;
-  while (std::chrono::steady_clock::now() < end) {
-    int status = 0;
-    if (waitpid(pid, &status, WNOHANG) == pid) {
-      std::erase(running_, pid);
-      return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return -1;
+  int status = 0;
+  if (!WaitUntil([&] { return waitpid(pid, &status, WNOHANG) == pid; }, limit)) return -1;
+  std::erase(running_, pid);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int ProgramRuns::WaitForExit(pid_t pid, Processor limit) {
+  const std::chrono::milliseconds before = ProcessorTime(pid);
+  int status = 0;
+  bool ended = false, over = false;
+  std::chrono::milliseconds used{};
+  WaitUntil([&] {
+    // Its processor time is read before it is waited for: an ended program's
+    // entry goes with the wait.
+    used = ProcessorTime(pid) - before;
+    over = used > limit.limit;
+    ended = waitpid(pid, &status, WNOHANG) == pid;
+    return ended || over;
+  });
+  std::printf("processor time until ended: %lld ms of %lld\n", static_cast<long long>(used.count()),
+              static_cast<long long>(limit.limit.count()));
+  if (!ended) return -1;
+  std::erase(running_, pid);
+  return WIFEXITED(status) && !over ? WEXITSTATUS(status) : -1;
 }
 
 bool ProgramRuns::IsRunning(pid_t pid) const {

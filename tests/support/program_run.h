@@ -11,20 +11,33 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/hang_bound.h"
+
 namespace testing_support {
 
-// What a program facing fields of megabytes in its files may take to read
-// them and paint its window, and, once painted, to end on a termination
-// request: generous for a loaded machine, far below the minutes a text laid
-// out whole at every paint takes.
-inline constexpr std::chrono::seconds kPaintedWithin{30};
-inline constexpr std::chrono::seconds kEndedWithin{5};
+// A bound in processor time (user and system, all threads of the program),
+// which a loaded machine does not stretch as it stretches wall-clock time.
+struct Processor {
+  std::chrono::milliseconds limit;
+};
+
+// What a program facing fields of megabytes in its files (the process
+// tests give each program fields of 5 MB) may use to read them and paint its
+// window, and, once painted, to end on a termination request. A program
+// needs at most 2 s of processor time to be painted (0.1 s to end), while a
+// field of 5 MB laid out whole takes about 15 s at each paint.
+inline constexpr Processor kPaintedWithin{std::chrono::seconds(6)};
+inline constexpr Processor kEndedWithin{std::chrono::seconds(5)};
 
 // Links (else copies) build/bin/<name> to the path.
 void InstallProgramCopy(const std::string& builtProgram, const std::string& path);
 
 // Asks the condition every 10 ms until it holds; false when the limit passed.
-bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit = std::chrono::seconds(20));
+bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit = kHangBound);
+
+// The processor time the running (or ended, not yet waited for) program has
+// used so far.
+std::chrono::milliseconds ProcessorTime(pid_t pid);
 
 // A user's own desktop session for the programs a test starts, in folders
 // under the given one: runtime, temporary and settings folders (private to
@@ -61,13 +74,16 @@ class ProgramRuns {
 
   // Starts it asked to tell its window's first paint and to keep the window
   // open (GRAVIMO_REPORT_SHOWN=open, told on standard output, which goes to
-  // the file output): its pid once it told it within the limit, else -1.
+  // the file output): its pid once it told it within the limit (and within
+  // kHangBound), else -1.
   pid_t StartUntilPainted(const std::vector<std::string>& argv, const std::string& folder,
-                          std::map<std::string, std::string> environment, const std::string& output,
-                          std::chrono::milliseconds limit);
+                          std::map<std::string, std::string> environment, const std::string& output, Processor limit);
 
   // The exit code, or -1 when the program did not end in time (or ended by a signal).
-  int WaitForExit(pid_t pid, std::chrono::milliseconds limit = std::chrono::seconds(20));
+  int WaitForExit(pid_t pid, std::chrono::milliseconds limit = kHangBound);
+  // The same with a bound in the processor time the program uses from now on
+  // (and within kHangBound).
+  int WaitForExit(pid_t pid, Processor limit);
 
   bool IsRunning(pid_t pid) const;
 

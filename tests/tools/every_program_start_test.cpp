@@ -17,7 +17,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 using testing_support::InstallProgramCopy;
 using testing_support::ReadBytes;
 using testing_support::WriteBytes;
@@ -77,7 +76,7 @@ TEST_P(EveryProgramStart, AnUnusableRuntimeFolderIsTold) {
   const std::set<std::string> before = DataTree();
 
   const pid_t program = runs_.Start(argv, dir_.str(), environment);
-  EXPECT_EQ(runs_.WaitForExit(program, 60s), 1);
+  EXPECT_EQ(runs_.WaitForExit(program), 1);
   EXPECT_EQ(ReadBytes(session_.Log()),
             "[Gravimo] " + GetParam().name + " kann nicht gestartet werden:\n\nIhr Laufzeitordner \"" + runtime +
                 "\" fehlt oder ist nicht beschreibbar, so dass nicht zu erkennen ist, ob das Programm bereits "

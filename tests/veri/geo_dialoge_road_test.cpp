@@ -17,6 +17,7 @@
 #include "common/ui/keyboard_rules.h"
 #include "common/ui/screen_fit.h"
 #include "common/ui/small_controls.h"
+#include "tests/support/hang_bound.h"
 #include "tests/support/temp_dir.h"
 #include "tests/veri/labornr_road.h"
 #include "tests/veri/workspace/dialog_driver.h"
@@ -91,7 +92,7 @@ class GeoRoad : public LabornrRoad {
     CLabornrDlg hub(record, false, app_);
     hub.show();
     QApplication::setActiveWindow(&hub);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&hub));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&hub, testing_support::kHangBoundMs));
     auto* button = hub.findChild<QPushButton*>(QString::number(controlId));
     EXPECT_TRUE(button && button->isEnabled()) << controlId;
     if (!button) return e;
@@ -102,9 +103,9 @@ class GeoRoad : public LabornrRoad {
           if (dialog->isVisible()) Click(dialog, "1");
           if (dialog->isVisible()) dialog->reject();
         },
-        &e.gezeigt, 200, &finished);
+        &e.gezeigt, testing_support::kUntilShown, &finished);
     QTest::mouseClick(button, Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return finished; }, 10000));
+    EXPECT_TRUE(testing_support::WaitUntilFinished(finished));
     e.status = hub.Model().GetGeoButtonStatus(controlId);
     if (const std::optional<GeoIconFarben> farben = GeoStatusIconFarben(e.status)) {
       const QImage bild = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -376,7 +377,7 @@ TEST_F(GeoRoad, PropertiesNotAskedForOpenReadOnly) {
   CLabornrDlg hub(record, false, app_);
   hub.show();
   QApplication::setActiveWindow(&hub);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&hub));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&hub, testing_support::kHangBoundMs));
   int geoeffnet = 0;
   auto nurLesen = [&](QDialog* d) {
     ++geoeffnet;
@@ -392,9 +393,9 @@ TEST_F(GeoRoad, PropertiesNotAskedForOpenReadOnly) {
     QTest::keyPress(&hub, Qt::Key_Alt, Qt::AltModifier);
     ASSERT_TRUE(button->isEnabled());
     bool seen = false, finished = false;
-    WhenShown<Dialog>([&](Dialog* d) { nurLesen(d); }, &seen, 200, &finished);
+    WhenShown<Dialog>([&](Dialog* d) { nurLesen(d); }, &seen, testing_support::kUntilShown, &finished);
     QTest::mouseClick(button, Qt::LeftButton, Qt::AltModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return finished; }, 10000));
+    ASSERT_TRUE(testing_support::WaitUntilFinished(finished));
     EXPECT_TRUE(seen) << controlId;
     EXPECT_FALSE(button->isEnabled()) << "set back for the Alt key up";
   };
@@ -416,12 +417,13 @@ TEST_F(GeoRoad, PropertiesNotAskedForOpenReadOnly) {
         action->trigger();
       },
       &menu);
-  WhenShown<CGeo_FliesskoeffDlg>([&](CGeo_FliesskoeffDlg* d) { nurLesen(d); }, &seen, 200, &finished);
+  WhenShown<CGeo_FliesskoeffDlg>([&](CGeo_FliesskoeffDlg* d) { nurLesen(d); }, &seen, testing_support::kUntilShown,
+                                 &finished);
   QPushButton* fliess = hub.findChild<QPushButton*>("1026");
   const QPoint mitte = fliess->rect().center();
   QContextMenuEvent kontext(QContextMenuEvent::Mouse, mitte, fliess->mapToGlobal(mitte));
   QApplication::sendEvent(fliess, &kontext);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return finished; }, 10000));
+  ASSERT_TRUE(testing_support::WaitUntilFinished(finished));
   EXPECT_TRUE(menu);
   EXPECT_EQ(geoeffnet, 7);
   EXPECT_EQ(testing_support::ReadBytes(record.GetPath()), vorher) << "nothing stored";

@@ -20,6 +20,7 @@
 #include "common/value_list.h"
 #include "platform/qt/settings.h"
 #include "platform/qt/text_convert.h"
+#include "tests/support/hang_bound.h"
 #include "tests/support/when_open.h"
 #include "tests/veri/labornr_road.h"
 #include "tests/veri/workspace/dialog_driver.h"
@@ -53,7 +54,7 @@ class LabornrDlgTest : public LabornrRoad {
     hub_ = std::make_unique<CLabornrDlg>(record, false, app_);
     hub_->show();
     QApplication::setActiveWindow(hub_.get());
-    EXPECT_TRUE(QTest::qWaitForWindowActive(hub_.get()));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(hub_.get(), testing_support::kHangBoundMs));
     return *hub_;
   }
 
@@ -111,7 +112,7 @@ class LabornrDlgTest : public LabornrRoad {
     action();
     // The polling must be over before `seen` goes: a late poll would find the
     // next test step's dialog and write through a dangling pointer.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return finished; }, 10000));
+    EXPECT_TRUE(testing_support::WaitUntilFinished(finished));
     EXPECT_FALSE(seen);
   }
 

@@ -25,6 +25,7 @@
 #include "common/record_string.h"
 #include "common/ui/button_listbox.h"
 #include "platform/qt/settings.h"
+#include "tests/support/hang_bound.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/when_open.h"
 #include "tests/veri/workspace/plant_folder.h"
@@ -63,7 +64,7 @@ class LabornrRoad : public ::testing::Test {
     CLabornrDlg hub(record, false, app_);
     hub.show();
     QApplication::setActiveWindow(&hub);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&hub));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&hub, testing_support::kHangBoundMs));
     CButtonListbox* liste = nullptr;
     int row = -1;
     for (CButtonListbox* l : hub.findChildren<CButtonListbox*>())
@@ -80,9 +81,9 @@ class LabornrRoad : public ::testing::Test {
           if (auto* ok = dialog->template findChild<QPushButton*>("1")) QTest::mouseClick(ok, Qt::LeftButton);
           if (dialog->isVisible()) dialog->reject();
         },
-        &seen, 200, &finished);
+        &seen, testing_support::kUntilShown, &finished);
     hub.OpenPruefkriteriumDlg(liste, row, false);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return finished; }, 10000));
+    EXPECT_TRUE(testing_support::WaitUntilFinished(finished));
     hub.accept();
     return seen;
   }

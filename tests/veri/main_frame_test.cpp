@@ -14,6 +14,7 @@
 #include "common/ui/about_dlg.h"
 #include "common/ui/moment_bitte_dlg.h"
 #include "platform/qt/settings.h"
+#include "tests/support/hang_bound.h"
 #include "tests/support/when_open.h"
 #include "tests/veri/workspace/plant_folder.h"
 #include "veri/reports/ui/pp_2.h"
@@ -127,7 +128,7 @@ TEST_F(MainFrameTest, TheVersionLabelOpensTheVersionDialogAndItsButtonTheAboutDi
 TEST_F(MainFrameTest, F1OpensTheAboutDialog) {
   Open();
   frame_->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(frame_.get()));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame_.get(), testing_support::kHangBoundMs));
   bool seen = false;
   WhenOpen<CAboutDlg>([](CAboutDlg*) {}, &seen);
   QTest::keyClick(frame_.get(), Qt::Key_F1);
@@ -138,7 +139,8 @@ std::string WaitForFile(const std::string& path) {
   QElapsedTimer clock;
   clock.start();
   std::string text;
-  while (clock.elapsed() < 5000 && (text = ReadBytes(path)).find("--\n") == std::string::npos) QThread::msleep(10);
+  while (clock.elapsed() < testing_support::kHangBoundMs && (text = ReadBytes(path)).find("--\n") == std::string::npos)
+    QThread::msleep(10);
   return text;
 }
 

@@ -20,7 +20,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 using testing_support::InstallProgramCopy;
 using testing_support::ReadBytes;
 using testing_support::WaitUntil;
@@ -55,7 +54,8 @@ class VeriProgramTest : public ::testing::Test {
     ASSERT_EQ(WaitForExit(veri), 0);
   }
 
-  int WaitForExit(pid_t pid, std::chrono::milliseconds limit = 20s) { return runs_.WaitForExit(pid, limit); }
+  int WaitForExit(pid_t pid) { return runs_.WaitForExit(pid); }
+  int WaitForExit(pid_t pid, testing_support::Processor limit) { return runs_.WaitForExit(pid, limit); }
   bool IsRunning(pid_t pid) const { return runs_.IsRunning(pid); }
 
   // Whether the lock file holds a whole line.
@@ -250,12 +250,12 @@ TEST_F(VeriProgramTest, NamesInFilesThatLeadOutOfTheDataFolderAreNeitherReadNorW
   EXPECT_EQ(ReadBytes(folder_.dir / "y.labnr"), "unbeschrieben");
 }
 
-// Damaged or hostile files with fields of tens of megabytes, one in every
+// Damaged or hostile files with fields of megabytes, one in every
 // list and on the general-data page, the plant's name among them: the window
 // is painted at once and, painted, the program ends at once on a termination
 // request.
 TEST_F(VeriProgramTest, HugeFieldsInThePlantItsNumbersAndReportsArePaintedAndEndOnATerminationRequest) {
-  const std::string huge(20'000'000, 'x');
+  const std::string huge(5'000'000, 'x');
   const std::string plant = ReadBytes(folder_.PlantPath()) + "NAME=" + huge +
                             "\r\nUMWELTVERTRAEGLICHKEIT_NACH=" + huge + "{{CR}}" + huge.substr(0, 100) + "\r\n";
   WriteBytes(folder_.PlantPath(), plant);
@@ -264,7 +264,7 @@ TEST_F(VeriProgramTest, HugeFieldsInThePlantItsNumbersAndReportsArePaintedAndEnd
     if (entry.path().extension() == ".labnr") nummer = entry.path();
   ASSERT_FALSE(nummer.empty());
   const std::string labnr =
-      ReadBytes(nummer) + "MATERIALBEZEICHNUNG=" + huge + "\r\nSTATUS_GEO_V2=" + std::string(20'000'000, '1') + "\r\n";
+      ReadBytes(nummer) + "MATERIALBEZEICHNUNG=" + huge + "\r\nSTATUS_GEO_V2=" + std::string(5'000'000, '1') + "\r\n";
   WriteBytes(nummer, labnr);
   const std::string zeugnis = std::string("VERI_ID=") + PlantFolder::kPlantId + "\r\nTYP=1\r\nNR=" + huge + "\r\n";
   WriteBytes(folder_.ZeugnisFolder() + "/#230105090000.zeugn", zeugnis);

@@ -25,6 +25,7 @@
 #include "platform/cp1252.h"
 #include "platform/qt/settings.h"
 #include "tests/common/desktop_stand_in.h"
+#include "tests/support/hang_bound.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/when_open.h"
 #include "werke/ui/werkdaten_dlg.h"
@@ -104,7 +105,7 @@ class WerkeDlgTest : public ::testing::Test {
     QElapsedTimer clock;
     clock.start();
     std::string text;
-    while (clock.elapsed() < 5000) {
+    while (clock.elapsed() < testing_support::kHangBoundMs) {
       text = ReadBytes(RecordFile());
       if (text.ends_with("--\n")) break;
       QThread::msleep(10);
@@ -239,7 +240,7 @@ TEST_F(WerkeDlgTest, EnterOnARowOpensItAsADoubleClickDoes) {
   AddPlant("#1.veri", "NAME=Kieswerk Nord\r\n");
   AddPlant("#2.veri", "NAME=Kieswerk Sued\r\n");
   Open();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(dialog_.get()));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dialog_.get(), testing_support::kHangBoundMs));
   List()->setFocus(Qt::TabFocusReason);
   QTest::keyClick(List(), Qt::Key_Home);
   QTest::keyClick(List(), Qt::Key_Down);
@@ -301,7 +302,7 @@ TEST_F(WerkeDlgTest, ARightClickShowsTheMenuARightDoubleClickOpensTheFile) {
       QTest::mouseClick(dialog_->windowHandle(), Qt::RightButton, {}, RowPoint(0));
     // Longer than a menu is held back for a second press.
     QTest::qWait(QApplication::doubleClickInterval() + 200);
-    if (!c.menus.empty()) (void)QTest::qWaitFor([&] { return !menus_.empty(); }, 5000);
+    if (!c.menus.empty()) (void)QTest::qWaitFor([&] { return !menus_.empty(); }, testing_support::kHangBoundMs);
     EXPECT_EQ(menus_, c.menus) << c.what;
     EXPECT_EQ(desktop.RecordedAfterPause(), c.opened) << c.what;
   }
@@ -549,10 +550,7 @@ TEST_F(WerkeDlgTest, CtrlXShowsThePlantFilesPath) {
   WhenOpen<CXDlg>(
       [&](CXDlg* d) { EXPECT_EQ(d->findChild<QLineEdit*>("8001")->text().toStdString(), Plant("#1.veri")); }, &seen);
   QTest::keyClick(List(), 'x', Qt::ControlModifier);
-  QElapsedTimer clock;
-  clock.start();
-  while (!seen && clock.elapsed() < 3000) QTest::qWait(10);
-  EXPECT_TRUE(seen);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return seen; }, testing_support::kHangBoundMs));
 }
 
 }  // namespace

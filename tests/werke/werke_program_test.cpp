@@ -19,7 +19,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 using testing_support::InstallProgramCopy;
 using testing_support::ReadBytes;
 using testing_support::WaitUntil;
@@ -41,7 +40,8 @@ class WerkeProgramTest : public ::testing::Test {
 
   pid_t Start() { return runs_.Start({Program()}, dir_.str(), session_.Environment()); }
 
-  int WaitForExit(pid_t pid, std::chrono::milliseconds limit = 20s) { return runs_.WaitForExit(pid, limit); }
+  int WaitForExit(pid_t pid) { return runs_.WaitForExit(pid); }
+  int WaitForExit(pid_t pid, testing_support::Processor limit) { return runs_.WaitForExit(pid, limit); }
   bool IsRunning(pid_t pid) const { return runs_.IsRunning(pid); }
 
   // All folders of the data folder are there: the start is through.
@@ -103,13 +103,13 @@ TEST_F(WerkeProgramTest, WithoutDatenpfadItIsWrittenIntoTheInstallationFolderNot
   EXPECT_EQ(ReadBytes(Log()), "");
 }
 
-// A damaged or hostile plant file with a name and a client of tens of
-// megabytes: the list is painted at once and, painted, the program ends at
+// A damaged or hostile plant file with a name and a client of megabytes:
+// the list is painted at once and, painted, the program ends at
 // once on a termination request.
 TEST_F(WerkeProgramTest, APlantWithHugeFieldsIsPaintedAndEndsOnATerminationRequest) {
   fs::create_directories(Data() + "/#daten/#werke");
-  const std::string plant = "\r\nID=230103080000\r\nNAME=" + std::string(20'000'000, 'x') +
-                            "\r\nAUFTRAGGEBERADRESSE=7|" + std::string(20'000'000, 'y') + "|Weg 1|84034|Landshut|\r\n";
+  const std::string plant = "\r\nID=230103080000\r\nNAME=" + std::string(5'000'000, 'x') +
+                            "\r\nAUFTRAGGEBERADRESSE=7|" + std::string(5'000'000, 'y') + "|Weg 1|84034|Landshut|\r\n";
   WriteBytes(Data() + "/#daten/#werke/#230103080000.veri", plant);
   WriteBytes(Data() + "/#daten/#werke/#230104080000.veri", "\r\nID=230104080000\r\nNAME=Kieswerk Nord\r\n");
 

@@ -1,5 +1,6 @@
 #include "veri/grading/proctor_satz.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "common/record_string.h"
@@ -16,91 +17,125 @@ std::string Escaped(std::string_view text, bool textIsList) {
   return out;
 }
 
-// Start and length of each block's text when the record has its written
-// form: exactly 20 blocks one after another, nothing outside them and no
-// brace inside.
-bool WrittenForm(const std::string& record, std::array<std::pair<size_t, size_t>, kProctorBloecke>& bloecke) {
-  size_t block = 0;
-  bool offen = false;
-  for (size_t i = 0; i < record.size(); ++i) {
-    const char c = record[i];
-    if (c == '{') {
-      if (offen || block == bloecke.size()) return false;
-      offen = true;
-      bloecke[block].first = i + 1;
-    } else if (c == '}') {
-      if (!offen) return false;
-      offen = false;
-      bloecke[block].second = i - bloecke[block].first;
-      ++block;
-    } else if (!offen) {
-      return false;
-    }
+// The fields of a block's text; a "{" inside it (a damaged record) becomes "(".
+std::vector<std::string> Felder(std::string_view block) {
+  std::vector<std::string> felder;
+  for (size_t anfang = 0;;) {
+    const size_t strich = block.find('|', anfang);
+    const bool letztes = strich == std::string_view::npos;
+    std::string& feld = felder.emplace_back(letztes ? block.substr(anfang) : block.substr(anfang, strich - anfang));
+    if (feld.find('{') != std::string::npos) std::replace(feld.begin(), feld.end(), '{', '(');
+    if (letztes) return felder;
+    anfang = strich + 1;
   }
-  return !offen && block == bloecke.size();
+}
+
+// The list with value `sub` replaced by `wert` (missing values before it
+// padded empty) and the empty values at its end dropped.
+std::string ListeMitWert(std::string_view liste, size_t sub, std::string_view wert) {
+  std::string neu(liste);
+  size_t anfang = 0;
+  for (size_t k = 0; k < sub; ++k) {
+    const size_t at = neu.find('@', anfang);
+    if (at == std::string::npos) {
+      neu.append(sub - k, '@');
+      anfang = neu.size();
+      break;
+    }
+    anfang = at + 1;
+  }
+  const size_t ende = neu.find('@', anfang);
+  neu.replace(anfang, (ende == std::string::npos ? neu.size() : ende) - anfang, wert);
+  while (!neu.empty() && neu.back() == '@') neu.pop_back();
+  return neu;
 }
 
 }  // namespace
 
-std::string CRecordEditor::Block(int block) const {
-  return GetEnclosed(record_, '{', '}', block);
+CRecordEditor::CRecordEditor(std::string record) : text_(std::move(record)) {
+  // Block k from just after the k-th "{" (each searched from just after the
+  // one before it) up to the next "}". The record has its written form when
+  // it starts with a "{" and each block's "}" is followed by the next "{" (so
+  // no brace is inside a block), the last one ending the record.
+  constexpr size_t kKeine = std::string::npos;
+  size_t auf = text_.find('{');
+  inForm_ = auf == 0;
+  for (size_t k = 0; k < bloecke_.size(); ++k) {
+    const size_t zu = auf == kKeine ? kKeine : text_.find('}', auf + 1);
+    bloecke_[k] = Felder(zu == kKeine ? std::string_view() : std::string_view(text_).substr(auf + 1, zu - auf - 1));
+    const size_t naechster = auf == kKeine ? kKeine : text_.find('{', auf + 1);
+    const bool letzter = k + 1 == bloecke_.size();
+    inForm_ =
+        inForm_ && zu != kKeine && (letzter ? naechster == kKeine && zu + 1 == text_.size() : naechster == zu + 1);
+    auf = naechster;
+  }
+}
+
+const std::string& CRecordEditor::Text() const {
+  if (textVeraltet_) {
+    text_.clear();
+    for (const auto& block : bloecke_) {
+      text_ += '{';
+      for (size_t f = 0; f < block.size(); ++f) {
+        if (f > 0) text_ += '|';
+        text_ += block[f];
+      }
+      text_ += '}';
+    }
+    textVeraltet_ = false;
+  }
+  return text_;
 }
 
 std::string CRecordEditor::GetValue(int block, int field) const {
-  return GetField(Block(block), '|', field);
+  if (!Gueltig(block, field)) return {};
+  const auto& felder = bloecke_[static_cast<size_t>(block)];
+  return static_cast<size_t>(field) < felder.size() ? felder[static_cast<size_t>(field)] : std::string();
 }
 
 std::string CRecordEditor::GetSubValue(int block, int field, int sub) const {
-  return GetField(GetValue(block, field), '@', sub);
+  if (!Gueltig(block, field)) return {};
+  const auto& felder = bloecke_[static_cast<size_t>(block)];
+  return static_cast<size_t>(field) < felder.size() ? GetField(felder[static_cast<size_t>(field)], '@', sub)
+                                                    : std::string();
 }
 
-std::array<std::string, kProctorBloecke> CRecordEditor::Bloecke() const {
-  // Each "{" is searched from just after the one before it, as GetEnclosed does.
-  std::array<std::string, kProctorBloecke> bloecke;
-  size_t auf = record_.find('{');
-  for (size_t k = 0; k < bloecke.size() && auf != std::string::npos; ++k) {
-    const size_t zu = record_.find('}', auf + 1);
-    if (zu != std::string::npos) bloecke[k] = record_.substr(auf + 1, zu - auf - 1);
-    auf = record_.find('{', auf + 1);
+std::string& CRecordEditor::Feld(int block, int field) {
+  auto& felder = bloecke_[static_cast<size_t>(block)];
+  if (static_cast<size_t>(field) >= felder.size()) {
+    felder.resize(static_cast<size_t>(field) + 1);
+    Geaendert();
   }
-  return bloecke;
+  return felder[static_cast<size_t>(field)];
 }
 
-void CRecordEditor::ReplaceBlock(int block, const std::string& inhalt) {
-  // A record in its written form only needs the block replaced.
-  std::array<std::pair<size_t, size_t>, kProctorBloecke> stellen;
-  if (WrittenForm(record_, stellen)) {
-    const auto [anfang, laenge] = stellen[static_cast<size_t>(block)];
-    if (record_.compare(anfang, laenge, inhalt) == 0) return;
-    record_.replace(anfang, laenge, inhalt);
-    geaendert = true;
-    return;
-  }
-  std::array<std::string, kProctorBloecke> bloecke = Bloecke();
-  bloecke[static_cast<size_t>(block)] = inhalt;
-  std::string neu;
-  for (const std::string& b : bloecke) neu += "{" + b + "}";
-  if (neu == record_) return;
-  record_ = std::move(neu);
+void CRecordEditor::Geaendert() {
   geaendert = true;
+  textVeraltet_ = true;
+  inForm_ = true;
 }
 
 void CRecordEditor::SetValue(int block, int field, std::string_view text, bool textIsList) {
   if (!Gueltig(block, field)) return;
   if ((block == 2 || block == 5) && GetValue(block, field) == text) return;
-  std::string inhalt = Block(block);
-  SetField(inhalt, '|', field, Escaped(text, textIsList));
-  ReplaceBlock(block, inhalt);
+  std::string& feld = Feld(block, field);
+  std::string neu = Escaped(text, textIsList);
+  if (feld != neu) {
+    feld = std::move(neu);
+    Geaendert();
+  }
+  // A record out of its written form is written anew at its first write.
+  if (!inForm_) Geaendert();
 }
 
 void CRecordEditor::SetSubValue(int block, int field, int sub, std::string_view text) {
   if (!Gueltig(block, field) || sub < 0) return;
   if (block == 2 && GetSubValue(block, field, sub) == text) return;
-  std::string inhalt = Block(block);
-  std::string liste = GetField(inhalt, '|', field);
-  SetField(liste, '@', sub, Escaped(text, false));
-  // Empty values at the end drop out.
-  while (!liste.empty() && liste.back() == '@') liste.pop_back();
-  SetField(inhalt, '|', field, liste);
-  ReplaceBlock(block, inhalt);
+  std::string& feld = Feld(block, field);
+  std::string neu = ListeMitWert(feld, static_cast<size_t>(sub), Escaped(text, false));
+  if (feld != neu) {
+    feld = std::move(neu);
+    Geaendert();
+  }
+  if (!inForm_) Geaendert();
 }

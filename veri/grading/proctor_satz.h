@@ -8,7 +8,14 @@
 //
 // Text is escaped when it is written: "{" -> "(", "}" -> ")", "|" -> "#" and
 // "@" -> "#" (not in a whole field written as a list). Reading never
-// unescapes.
+// unescapes. A damaged record may hold a "{" inside a block: it reads as "("
+// (as a written value would hold it), so the record, once written, reads
+// back as it was written.
+//
+// The record is taken apart once and each read or write touches only its
+// field; the text is put together again when it is asked for. Opening and
+// storing a test thus costs time in proportion to the record, however large
+// a damaged one is.
 //
 // Blocks used by the Proctor test (others are carried along unchanged):
 //   2  the input of the measured-values page; fields 0 to 6 one value per
@@ -29,15 +36,17 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 inline constexpr int kProctorBloecke = 20;
 
 class CRecordEditor {
  public:
-  CRecordEditor() = default;
-  explicit CRecordEditor(std::string record) : record_(std::move(record)) {}
+  CRecordEditor() : CRecordEditor(std::string()) {}
+  explicit CRecordEditor(std::string record);
 
-  const std::string& Text() const { return record_; }
+  // The record: as it was given until a write changes it.
+  const std::string& Text() const;
   // Set by every write that changes the record.
   bool geaendert = false;
 
@@ -56,11 +65,17 @@ class CRecordEditor {
  private:
   // Blocks and fields outside the record's form are not written.
   static bool Gueltig(int block, int field) { return block >= 0 && block < kProctorBloecke && field >= 0; }
-  std::string Block(int block) const;
-  // All 20 blocks in one pass.
-  std::array<std::string, kProctorBloecke> Bloecke() const;
-  // The record rebuilt with block `block` replaced.
-  void ReplaceBlock(int block, const std::string& inhalt);
+  // The field, the block padded with empty fields up to it.
+  std::string& Feld(int block, int field);
+  // After a write that changed a field (or found the record out of form).
+  void Geaendert();
 
-  std::string record_;
+  // The fields of each block.
+  std::array<std::vector<std::string>, kProctorBloecke> bloecke_{};
+  // Whether the text given had the written form: then a write that leaves
+  // every field as it was leaves the text too.
+  bool inForm_ = false;
+  // The text, put together from the blocks when `textVeraltet_`.
+  mutable std::string text_;
+  mutable bool textVeraltet_ = false;
 };

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
+
+#include "veri/grading/proctor_modell.h"
 
 namespace {
 
@@ -85,6 +88,60 @@ TEST(CRecordEditor, AWriteKeepsTwentyBlocksAndDropsTheRest) {
   gleich.SetValue(-1, 0, "x", false);
   gleich.SetSubValue(3, -1, 0, "x");
   EXPECT_EQ(gleich.Text(), roh);
+}
+
+// A damaged record with a "{" inside a block: the block reads with "(" in
+// its place, and once written the record reads back as it was written (its
+// blocks no longer shifted by the brace).
+TEST(CRecordEditor, ADamagedRecordOnceWrittenReadsBackAsWritten) {
+  struct Fall {
+    std::string satz;
+    std::vector<std::string> gelesen;  // field 0 of blocks 0, 1, 2 and field 1 of block 0, before the write
+  };
+  const Fall faelle[] = {
+      {"{a{b}c}{d}", {"a(b", "b", "d", ""}},
+      {"{{}" + Bloecke(19), {"(", "", "", ""}},
+      {"x{1|2{3|4}{5", {"1", "3", "", "2(3"}},
+      {"}{a{{b}{c|d}" + Bloecke(30), {"a((b", "(b", "b", ""}},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.satz);
+    CRecordEditor satz(fall.satz);
+    EXPECT_EQ(
+        (std::vector<std::string>{satz.GetValue(0, 0), satz.GetValue(1, 0), satz.GetValue(2, 0), satz.GetValue(0, 1)}),
+        fall.gelesen);
+    EXPECT_EQ(satz.Text(), fall.satz) << "unchanged until written";
+
+    satz.SetValue(3, 1, "x", false);
+    EXPECT_TRUE(satz.geaendert);
+    const std::string geschrieben = satz.Text();
+    EXPECT_EQ(std::count(geschrieben.begin(), geschrieben.end(), '{'), 20) << geschrieben;
+    CRecordEditor wieder(geschrieben);
+    for (int block = 0; block < kProctorBloecke; ++block)
+      for (int field = 0; field < 4; ++field)
+        EXPECT_EQ(wieder.GetValue(block, field), satz.GetValue(block, field)) << block << "/" << field;
+    wieder.SetValue(3, 1, "x", false);
+    EXPECT_EQ(wieder.Text(), geschrieben);
+    EXPECT_FALSE(wieder.geaendert);
+  }
+}
+
+// Megabytes in a field the test does not use (a damaged file): opened and
+// stored, they stay where they were, and every value of the test is there.
+TEST(CRecordEditor, AFieldOfMegabytesIsCarriedThroughOpenAndStore) {
+  const std::string gross(2'000'000, '7');
+  std::string satz = "{}{}{|||||||||||||||||||||||" + gross + "}{}{}{}{}{" + gross + "}" + Bloecke(12);
+  CProctor2Model versuch;
+  versuch.LoadFrom(satz, "");
+  versuch.messwerte.spalten[0].delta = "0.2";
+  std::string daten, grafik;
+  ASSERT_TRUE(versuch.StoreTo(daten, grafik));
+  const CRecordEditor gespeichert(daten);
+  EXPECT_TRUE(gespeichert.GetValue(2, 23) == gross);
+  EXPECT_TRUE(gespeichert.GetValue(7, 0) == gross);
+  EXPECT_EQ(gespeichert.GetSubValue(2, 5, 0), "0.2");
+  EXPECT_EQ(gespeichert.GetSubValue(4, 5, 0), "0.2");
+  EXPECT_EQ(std::count(daten.begin(), daten.end(), '{'), 20);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "common/messages.h"
 #include "common/record_string.h"
 #include "common/ui/small_controls.h"
+#include "tests/support/hang_bound.h"
 #include "tests/veri/workspace/dialog_driver.h"
 #include "veri/dialogs/ergebnis_record.h"
 #include "veri/procedures/alkali_auswertung_blatt.h"
@@ -195,7 +196,7 @@ class AlkaliDialog : public ::testing::Test {
     dialog = std::make_unique<C_PCDlg_alkali>(aufruf, nullptr);
     dialog->show();
     QApplication::setActiveWindow(dialog.get());
-    EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get(), testing_support::kHangBoundMs));
     return *dialog;
   }
 

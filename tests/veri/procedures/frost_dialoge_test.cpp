@@ -14,6 +14,7 @@
 #include "common/record_string.h"
 #include "common/ui/recent_combo_box.h"
 #include "common/ui/small_controls.h"
+#include "tests/support/hang_bound.h"
 #include "tests/veri/workspace/dialog_driver.h"
 #include "veri/dialogs/ergebnis_record.h"
 #include "veri/procedures/berechnungsblatt_aufruf.h"
@@ -106,7 +107,7 @@ class FrostDialog : public ::testing::Test {
     offen.reset(dialog);
     dialog->show();
     QApplication::setActiveWindow(dialog);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(dialog, testing_support::kHangBoundMs));
     return *dialog;
   }
 

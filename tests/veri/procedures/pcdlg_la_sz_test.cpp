@@ -15,6 +15,7 @@
 #include "common/messages.h"
 #include "common/record_string.h"
 #include "common/ui/multi_static.h"
+#include "tests/support/hang_bound.h"
 #include "tests/veri/workspace/dialog_driver.h"
 #include "veri/dialogs/ergebnis_record.h"
 #include "veri/dialogs/ui/pcber_dlg.h"
@@ -47,7 +48,7 @@ class LaSzDialog : public ::testing::Test {
     dialog = std::make_unique<C_PCDlg_la_sz>(aufruf, nullptr);
     dialog->show();
     QApplication::setActiveWindow(dialog.get());
-    EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get(), testing_support::kHangBoundMs));
     return *dialog;
   }
 

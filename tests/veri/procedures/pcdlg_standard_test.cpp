@@ -16,6 +16,7 @@
 #include "common/ui/recent_combo_box.h"
 #include "common/ui/small_controls.h"
 #include "platform/qt/text_convert.h"
+#include "tests/support/hang_bound.h"
 #include "tests/veri/workspace/dialog_driver.h"
 #include "veri/dialogs/ergebnis_record.h"
 #include "veri/dialogs/ui/pcber_dlg.h"
@@ -52,7 +53,7 @@ class StandardDialog : public ::testing::Test {
     dialog = std::make_unique<C_PCDlg_standard>(aufruf, nullptr);
     dialog->show();
     QApplication::setActiveWindow(dialog.get());
-    EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get(), testing_support::kHangBoundMs));
     return *dialog;
   }
 

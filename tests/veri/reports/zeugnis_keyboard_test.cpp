@@ -9,6 +9,7 @@
 
 #include "common/ui/keyboard_rules.h"
 #include "tests/common/desktop_stand_in.h"
+#include "tests/support/hang_bound.h"
 #include "tests/support/when_open.h"
 #include "tests/veri/reports/zeugnis_ui_fixture.h"
 #include "veri/reports/ui/einstellungen_zeugnis_dlg.h"
@@ -54,7 +55,7 @@ TEST_F(ZeugnisUiTest, AReportIsSetUpWrittenAndViewedByKeysAlone) {
   ZEUGN_ITEM& zeugnis = Zeugnis();
   CZeugnisDlg dialog(app_, zeugnis);
   dialog.show();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, testing_support::kHangBoundMs));
   ASSERT_EQ(TabTo<CZeugnisBefundListCtrl>(dialog), dialog.Liste());
 
   // The third specification, not in the report yet: "Einstellungen" makes it a report.

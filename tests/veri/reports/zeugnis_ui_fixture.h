@@ -8,13 +8,13 @@
 #include <QProcess>
 #include <QSettings>
 #include <QTest>
-#include <QTimer>
 #include <filesystem>
 #include <functional>
 #include <string>
 
 #include "common/messages.h"
 #include "tests/makepdf/zeugnis_ordner.h"
+#include "tests/support/when_open.h"
 #include "veri/reports/ui/zeugnis_dlg.h"
 #include "veri/workspace/veri_app.h"
 
@@ -26,17 +26,13 @@ inline const std::string kPdf = "4711_12-TL_24_Grube_Sued.pdf";
 
 // Cancels the dialog of the class once it is open, after the check.
 template <typename Dialog>
-void WhenOpenCancel(std::function<void(Dialog*)> check, bool* seen, int triesLeft = 200) {
-  QTimer::singleShot(10, [=] {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* dialog = qobject_cast<Dialog*>(w); dialog && dialog->isVisible()) {
-        *seen = true;
+void WhenOpenCancel(std::function<void(Dialog*)> check, bool* seen) {
+  testing_support::WhenShown<Dialog>(
+      [check](Dialog* dialog) {
         check(dialog);
         dialog->reject();
-        return;
-      }
-    if (triesLeft > 0) WhenOpenCancel<Dialog>(check, seen, triesLeft - 1);
-  });
+      },
+      seen);
 }
 
 class ZeugnisUiTest : public ::testing::Test {

@@ -23,6 +23,7 @@
 #include "platform/qt/settings.h"
 #include "tests/common/desktop_stand_in.h"
 #include "tests/makepdf/zeugnis_ordner.h"
+#include "tests/support/hang_bound.h"
 #include "tests/support/when_open.h"
 #include "tests/veri/reports/zeugnis_ui_fixture.h"
 #include "veri/reports/ui/einstellungen_zeugnis_dlg.h"
@@ -445,10 +446,10 @@ TEST_F(ZeugnisUiTest, TheSettingsCellRunsTheSettingsAndSavesAConfirmedChange) {
 
 class GeneratorLaufTest : public ::testing::Test {
  protected:
-  // A generator that takes its time.
+  // A generator that takes its time: longer than any wait for it.
   std::string Langsam() {
     const std::string path = dir_ / "langsam.sh";
-    WriteBytes(path, "#!/bin/sh\nsleep 5\n");
+    WriteBytes(path, "#!/bin/sh\nexec sleep 600\n");
     fs::permissions(path, fs::perms::owner_all);
     return path;
   }
@@ -466,7 +467,7 @@ TEST_F(GeneratorLaufTest, TheWaitBoxShowsTheWindowsPaintAndTheTimeLimitEndsTheGe
       if (qobject_cast<CPdfWartenDlg*>(w) && w->isVisible()) boxShown = true;
   });
   tick.start(20);
-  EXPECT_EQ(RunGenerator({Langsam()}, dir_.str(), nullptr, std::chrono::milliseconds(400)),
+  EXPECT_EQ(RunGenerator({Langsam()}, dir_.str(), nullptr, std::chrono::seconds(2)),
             GeneratorLauf::Zeitueberschreitung);
   EXPECT_TRUE(boxShown);
   EXPECT_GE(ticks, 5) << "the event loop kept turning";
@@ -478,7 +479,7 @@ TEST_F(GeneratorLaufTest, TheWaitBoxShowsTheWindowsPaintAndTheTimeLimitEndsTheGe
       if (auto* box = qobject_cast<CPdfWartenDlg*>(w); box && box->isVisible())
         QTest::mouseClick(box->findChild<QPushButton*>("2"), Qt::LeftButton);
   });
-  EXPECT_EQ(RunGenerator({Langsam()}, dir_.str(), nullptr, std::chrono::seconds(20)), GeneratorLauf::Abgebrochen);
+  EXPECT_EQ(RunGenerator({Langsam()}, dir_.str(), nullptr, testing_support::kHangBound), GeneratorLauf::Abgebrochen);
 
   EXPECT_EQ(RunGenerator({dir_ / "fehlt"}, dir_.str(), nullptr), GeneratorLauf::NichtGestartet);
   ASSERT_EQ(messages_.Texts().size(), 1u);

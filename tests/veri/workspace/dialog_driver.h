@@ -9,25 +9,20 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <functional>
+
+#include "tests/support/when_open.h"
 
 namespace testing_support {
 
 template <typename Dialog>
-void WhenDialogOpens(std::function<void(Dialog*)> act, bool* seen = nullptr, int triesLeft = 300) {
-  QTimer::singleShot(10, [=] {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-      auto* dialog = qobject_cast<Dialog*>(widget);
-      if (dialog && dialog->isVisible()) {
-        if (seen) *seen = true;
+void WhenDialogOpens(std::function<void(Dialog*)> act, bool* seen = nullptr) {
+  WhenShown<Dialog>(
+      [act](Dialog* dialog) {
         act(dialog);
         if (dialog->isVisible()) dialog->reject();
-        return;
-      }
-    }
-    if (triesLeft > 0) WhenDialogOpens<Dialog>(act, seen, triesLeft - 1);
-  });
+      },
+      seen);
 }
 
 template <typename Control>
