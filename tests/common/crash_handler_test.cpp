@@ -85,9 +85,15 @@ TEST(Crash, WhatSitsAtTheDumpsNameIsReplacedNotWrittenInto) {
     const std::string outside = dir / "home/.profile", dump = dir / "CrashdumpVeri.dmp";
     WriteBytes(outside, "secret\n");
     chmod(outside.c_str(), 0600);
-    if (placed == Placed::LinkToFileOutside) ASSERT_EQ(symlink(outside.c_str(), dump.c_str()), 0);
-    if (placed == Placed::Pipe) ASSERT_EQ(mkfifo(dump.c_str(), 0666), 0);
-    if (placed == Placed::SecondNameOfAFileOutside) ASSERT_EQ(link(outside.c_str(), dump.c_str()), 0);
+    if (placed == Placed::LinkToFileOutside) {
+      ASSERT_EQ(symlink(outside.c_str(), dump.c_str()), 0);
+    }
+    if (placed == Placed::Pipe) {
+      ASSERT_EQ(mkfifo(dump.c_str(), 0666), 0);
+    }
+    if (placed == Placed::SecondNameOfAFileOutside) {
+      ASSERT_EQ(link(outside.c_str(), dump.c_str()), 0);
+    }
 
     const int status = RunChild(dir, "segv");
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);

@@ -21,6 +21,7 @@
 #include "common/ui/column_widths.h"
 #include "common/ui/dialog_helpers.h"
 #include "common/ui/list_selection.h"
+#include "tests/support/hang_bound.h"
 
 namespace {
 
@@ -63,8 +64,9 @@ TEST(ScreenFit, AWindowAcrossTheScreenEdgeMovesInside) {
   QDialog dialog;
   dialog.setGeometry(screen.right() - 100, screen.bottom() - 100, 300, 200);
   dialog.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return Inside(dialog); }, 2000)) << dialog.frameGeometry().x();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, testing_support::kHangBoundMs));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Inside(dialog); }, testing_support::kHangBoundMs))
+      << dialog.frameGeometry().x();
   EXPECT_EQ(dialog.size(), QSize(300, 200));
 }
 
@@ -76,7 +78,7 @@ TEST(ScreenFit, AWindowThatGrowsWhenShownIsCorrectedAfterItsLayout) {
   GrowingDialog dialog(screen.height() / 40 + 5);
   dialog.move(screen.right() - 200, screen.top() + 100);
   dialog.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, testing_support::kHangBoundMs));
   // It cannot shrink below its content, higher than the screen: it moves in
   // from the right edge, and its top left corner stays reachable.
   ASSERT_GT(dialog.minimumHeight(), screen.height());
@@ -85,7 +87,7 @@ TEST(ScreenFit, AWindowThatGrowsWhenShownIsCorrectedAfterItsLayout) {
         const QRect frame = dialog.frameGeometry();
         return frame.right() <= screen.right() && frame.left() >= screen.left() && frame.top() >= screen.top();
       },
-      2000))
+      testing_support::kHangBoundMs))
       << dialog.frameGeometry().x() << "," << dialog.frameGeometry().y();
 }
 
@@ -101,9 +103,10 @@ TEST(ScreenFit, ContentInAFitScrollAreaScrollsOnASmallScreen) {
   // It asks for all of its content ...
   EXPECT_GT(dialog.sizeHint().height(), screen.height());
   dialog.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, testing_support::kHangBoundMs));
   // ... and gets what the screen has.
-  EXPECT_TRUE(QTest::qWaitFor([&] { return Inside(dialog); }, 2000)) << dialog.frameGeometry().height();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Inside(dialog); }, testing_support::kHangBoundMs))
+      << dialog.frameGeometry().height();
 }
 
 // A page whose labels wrap scrolls only where its least height does not fit:
@@ -126,14 +129,15 @@ TEST(ScreenFit, AFitScrollAreaWithWrappedLabelsScrollsOnlyWhereItMust) {
   auto* area = new CFitScrollArea(content, &dialog);
   layout->addWidget(area);
   dialog.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, testing_support::kHangBoundMs));
   // Room between what the page needs at least and what it would like.
   const int width = area->viewport()->width();
   const int least = column->totalMinimumHeightForWidth(width);
   const int liked = column->totalHeightForWidth(width);
   ASSERT_LT(least, liked);
   dialog.resize(dialog.width(), dialog.height() + (least + liked) / 2 - area->viewport()->height());
-  EXPECT_TRUE(QTest::qWaitFor([&] { return area->viewport()->height() >= (least + liked) / 2 - 1; }, 2000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return area->viewport()->height() >= (least + liked) / 2 - 1; },
+                              testing_support::kHangBoundMs));
   QTest::qWait(20);
   EXPECT_FALSE(area->verticalScrollBar()->isVisible());
   EXPECT_GE(box->height(), box->sizeHint().height());
@@ -149,7 +153,7 @@ TEST(ScreenFit, AHugeTitleIsMeasuredAsFarAsATitleBarShowsIt) {
   EXPECT_GT(TitleBarWidth(&dialog, huge), TitleBarWidth(&dialog, huge.left(kMaxShownChars - 1)));
   dialog.setWindowTitle(huge.left(kMaxShownChars));
   dialog.show();
-  EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog, testing_support::kHangBoundMs));
   EXPECT_TRUE(Inside(dialog));
 }
 

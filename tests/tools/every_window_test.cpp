@@ -43,6 +43,7 @@
 #include "common/ui/dialog_helpers.h"
 #include "common/ui/multi_static.h"
 #include "common/ui/screen_fit.h"
+#include "tests/support/hang_bound.h"
 #include "tests/support/test_screen.h"
 #include "tests/tools/every_window_table.h"
 #include "tests/tools/window_checks.h"
@@ -68,7 +69,7 @@ void SetUpScreen() {
 
 // Shown and laid out, and moved where the programs' screen fit moves it.
 void Settle(QWidget& window) {
-  EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(&window, testing_support::kHangBoundMs));
   QTest::qWait(20);
   // On a real desktop the window manager frames the window after it is
   // shown, and the screen fit corrects it once more with that frame.
@@ -133,7 +134,7 @@ TEST_F(WindowChecks, FindATitleBarAboveTheScreen) {
   QDialog dialog;
   dialog.setWindowTitle("Korngr\u00f6\u00dfenverteilung: [23-001] Sand 0/2");
   dialog.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, testing_support::kHangBoundMs));
   Settle(dialog);
   EXPECT_TRUE(WindowProblems(dialog, {}).empty()) << Lines(WindowProblems(dialog, {}));
   // Where a window without the programs' screen fit would put it.
@@ -154,7 +155,7 @@ TEST_F(WindowChecks, FindALetterTheFontCannotDraw) {
   label->setObjectName("ohneZeichen");
   layout->addWidget(label);
   dialog.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, testing_support::kHangBoundMs));
   const std::vector<std::string> problems = WindowProblems(dialog, {});
   EXPECT_TRUE(Names(problems, "\"ohneZeichen\"")) << Lines(problems);
   EXPECT_FALSE(Names(problems, "CMultiStatic")) << Lines(problems);
@@ -207,7 +208,7 @@ TEST_F(WindowChecks, FindAColumnCutWhileItsListHasRoom) {
     QDialog dialog;
     QTreeWidget* list = ListWithALongDesignation(dialog, 140);
     dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, testing_support::kHangBoundMs));
     if (c.widened) WidenCutColumnsIntoRoom(list);
     if (c.roomTaken) TakeTheListsRoom(list);
     std::vector<FreeColumn> free;
@@ -235,7 +236,7 @@ TEST_F(WindowChecks, FindAColumnCutWhileTheScreenHasRoom) {
     QDialog dialog;
     QTreeWidget* list = ListWithALongDesignation(dialog, 40);
     dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, testing_support::kHangBoundMs));
     Settle(dialog);
     TakeTheListsRoom(list);
     if (c.wholeScreen) dialog.setMaximumWidth(dialog.width());
@@ -327,7 +328,7 @@ TEST_F(WindowChecks, FindAClippedGlyph) {
     layout->addLayout(row);
     layout->addStretch();
     dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, testing_support::kHangBoundMs));
     const std::vector<std::string> problems = WindowProblems(dialog, {});
     EXPECT_EQ(Names(problems, "clipped"), c.found) << c.what << Lines(problems);
   }
@@ -366,7 +367,7 @@ TEST_F(WindowChecks, FindACutComboBox) {
     box->setFixedWidth(FontSize(box, 30, 0).width());
     layout->addWidget(box);
     dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, testing_support::kHangBoundMs));
     const std::vector<std::string> problems = WindowProblems(dialog, {});
     EXPECT_EQ(Names(problems, "\"vorschrift\""), c.found) << c.what << Lines(problems);
   }

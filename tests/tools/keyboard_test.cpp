@@ -38,6 +38,7 @@
 #include "gradix/ui/material_dlg.h"
 #include "gradix/ui/materialien_dlg.h"
 #include "platform/clock.h"
+#include "tests/support/hang_bound.h"
 #include "tests/support/test_screen.h"
 #include "tests/support/when_open.h"
 #include "tests/tools/every_window_table.h"
@@ -102,7 +103,7 @@ TEST_P(KeyboardWindow, TabLeadsThroughEveryControlInReadingOrder) {
   auto inspect = [&] {
     if (!window->isVisible()) return;
     shown = true;
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get())) << row.name;
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get(), testing_support::kHangBoundMs)) << row.name;
     QTest::qWait(20);
     OpenedOnTop onTop(*window);
     problems = KeyboardProblems(*window, Expected(row.name));
@@ -183,7 +184,7 @@ class DateFieldTest : public ::testing::TestWithParam<size_t> {
     DateFields()[GetParam()].open(plant, [&](QDialog* dialog) {
       auto* field = dialog->findChild<CDatumEdit*>("1037");
       ASSERT_TRUE(field);
-      ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+      ASSERT_TRUE(QTest::qWaitForWindowActive(dialog, testing_support::kHangBoundMs));
       QCoreApplication::processEvents();
       ASSERT_EQ(QApplication::focusWidget(), field) << "the dialog opens on its date";
       if (reached == Reached::ByTab) {
@@ -323,7 +324,7 @@ TEST_P(SubDialogOk, OneEnterThenReachesTheDefaultButtonOfTheWindow) {
   DemoPlant plant;
   std::unique_ptr<QWidget> window = MakeWindow(road.window, plant);
   ShowAsTheProgramsDo(*window, [&] {
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), testing_support::kHangBoundMs));
     QCoreApplication::processEvents();
     QTest::keyClicks(QApplication::focusWidget(), road.typedFirst);
     auto* opener = window->findChild<QPushButton*>(road.opener);
@@ -373,7 +374,7 @@ TEST(SubDialogCancel, LeavesTheFocusOnTheButtonThatOpenedIt) {
   DemoPlant plant;
   CVersioninfoDlg dialog;
   ShowAsTheProgramsDo(dialog, [&] {
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, testing_support::kHangBoundMs));
     QCoreApplication::processEvents();
     auto* about = dialog.findChild<QPushButton*>("4003");
     about->setFocus(Qt::TabFocusReason);
@@ -412,7 +413,7 @@ TEST(NewRow, HasTheFocusAfterOkAndEnterOpensIt) {
     DemoPlant plant;
     std::unique_ptr<QWidget> window = MakeWindow(road.window, plant);
     ShowAsTheProgramsDo(*window, [&] {
-      ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+      ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), testing_support::kHangBoundMs));
       QCoreApplication::processEvents();
       QPushButton* neu = nullptr;  // on the page shown (each page has its "Neu")
       for (QPushButton* button : window->findChildren<QPushButton*>(road.opener))
@@ -450,7 +451,7 @@ TEST(NewRow, HasTheFocusAfterOkAndEnterOpensIt) {
 
       OpenedOnTop onTop(*window);
       QTest::keyClick(list, Qt::Key_Return);
-      ASSERT_TRUE(QTest::qWaitFor([&] { return !onTop.titles.empty(); }));
+      ASSERT_TRUE(QTest::qWaitFor([&] { return !onTop.titles.empty(); }, testing_support::kHangBoundMs));
       EXPECT_NE(onTop.titles[0], neuTitle);
       EXPECT_NE(onTop.titles[0].find(road.opens), std::string::npos) << onTop.titles[0];
     });
@@ -493,7 +494,7 @@ TEST_P(ScrolledPage, ShowsTheControlTabOrShiftTabBringsTheFocusTo) {
   DemoPlant plant;
   std::unique_ptr<QWidget> window = MakeWindow(GetParam(), plant);
   ShowAsTheProgramsDo(*window, [&] {
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), testing_support::kHangBoundMs));
     QCoreApplication::processEvents();
     // The Tab stops one round (a cycle), as Tab goes through the window.
     const std::vector<QWidget*> stops = TabStops(*window);
@@ -515,7 +516,7 @@ TEST_P(ScrolledPage, ShowsTheControlTabOrShiftTabBringsTheFocusTo) {
       if (bar->maximum() == 0) {
         // The page fits this screen: the window as low as it may be.
         window->resize(window->width(), 1);
-        (void)QTest::qWaitFor([&] { return bar->maximum() > 0; });
+        (void)QTest::qWaitFor([&] { return bar->maximum() > 0; }, testing_support::kHangBoundMs);
       }
       ASSERT_GT(bar->maximum(), 0) << "the page does not scroll";
       QWidget* after = stops[(*last + 1) % n];
@@ -559,7 +560,7 @@ TEST(StartFocus, IsTheCheckedChoiceOrTheDefaultButton) {
     std::unique_ptr<QWidget> window = MakeWindow(c.window, plant);
     std::string start;
     ShowAsTheProgramsDo(*window, [&] {
-      ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+      ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), testing_support::kHangBoundMs));
       QCoreApplication::processEvents();
       if (QWidget* focus = QApplication::focusWidget()) start = focus->objectName().toStdString();
     });
@@ -597,7 +598,7 @@ TEST(ListRowKeys, EnterOnARowOpensWhatADoubleClickOpens) {
     DemoPlant plant;
     std::unique_ptr<QWidget> window = MakeWindow(l.window, plant);
     ShowAsTheProgramsDo(*window, [&] {
-      ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+      ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), testing_support::kHangBoundMs));
       QAbstractItemView* list = nullptr;
       for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>(l.list))
         if (view->isVisible()) list = view;
@@ -630,7 +631,7 @@ TEST(MaterialListKeys, EnterOpensTheSelectedMaterialAndKeepsTheOrder) {
   DemoPlant plant;
   gradix::CMaterialienDlg dialog(plant.gradix);
   dialog.show();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, testing_support::kHangBoundMs));
   const std::vector<std::string> before = Rows(dialog);
   ASSERT_GE(before.size(), 3u);
 

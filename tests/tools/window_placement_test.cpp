@@ -20,6 +20,7 @@
 #include "gradix/ui/material_dlg.h"
 #include "gradix/ui/reg_value.h"
 #include "platform/qt/settings.h"
+#include "tests/support/hang_bound.h"
 #include "tests/support/test_screen.h"
 #include "tests/tools/every_window_table.h"
 #include "veri/ui/main_frame.h"
@@ -114,14 +115,14 @@ TEST_F(WindowPlacement, AWindowOpensWholeAtItsStoredPlaceWhereItFits) {
       QRect frame;
       QRect area;
       auto inspect = [&] {
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get())) << what;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), testing_support::kHangBoundMs)) << what;
         // Until the window manager has framed it and the programs' screen fit
         // has fitted it with that frame.
         (void)QTest::qWaitFor(
             [&] {
               return IsSettledOnScreen(window.get()) && AvailableScreenArea(window.get()).contains(FrameOf(*window));
             },
-            5000);
+            testing_support::kHangBoundMs);
         opened = window->geometry();
         frame = FrameOf(*window);
         area = AvailableScreenArea(window.get());
@@ -155,8 +156,8 @@ TEST_F(WindowPlacement, AWindowClosedNearTheTopOpensThereAgain) {
   auto open = [&] {
     auto frame = std::make_unique<CAddressbookFrame>(plant.adressen);
     frame->ActivateFrame();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
-    (void)QTest::qWaitFor([&] { return IsSettledOnScreen(frame.get()); }, 5000);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(frame.get(), testing_support::kHangBoundMs));
+    (void)QTest::qWaitFor([&] { return IsSettledOnScreen(frame.get()); }, testing_support::kHangBoundMs);
     return frame;
   };
   std::unique_ptr<CAddressbookFrame> first = open();
@@ -164,7 +165,8 @@ TEST_F(WindowPlacement, AWindowClosedNearTheTopOpensThereAgain) {
   const QMargins frame = WindowFrameMargins(first.get());
   const QRect closedAt(area.left() + frame.left() + 30, area.top() + frame.top() + 2, 700, 450);
   first->setGeometry(closedAt);
-  (void)QTest::qWaitFor([&] { return first->geometry() == closedAt && IsSettledOnScreen(first.get()); }, 5000);
+  (void)QTest::qWaitFor([&] { return first->geometry() == closedAt && IsSettledOnScreen(first.get()); },
+                        testing_support::kHangBoundMs);
   ASSERT_EQ(first->geometry(), closedAt);
   first->close();
   first.reset();

@@ -255,7 +255,7 @@ TEST_F(GeoRoad, CrushedSurfacesOpenAtTheWidthOfTheirColumnsEveryTime) {
   for (int mal = 0; mal < 20; ++mal) {
     SCOPED_TRACE(mal);
     const GeoRoadErgebnis e = EnterGeo<CGeo_BruchflaechigkeitDlg>(Splitt(), 1025, [&](CGeo_BruchflaechigkeitDlg* d) {
-      ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(d, testing_support::kHangBoundMs));
       // Until the window manager is through with it: the same frame a few
       // turns of the event loop in a row.
       QRect frame;

@@ -325,7 +325,7 @@ TEST_F(WerkeDlgTest, TheMenuKeyOpensTheMenuAtTheCurrentRow) {
     AddPlant("#" + std::to_string(plant) + ".veri", "NAME=Kieswerk " + std::to_string(100 + plant) + "\r\n");
   Open();
   dialog_->resize(dialog_->width(), dialog_->minimumSizeHint().height() + 4 * List()->sizeHintForRow(0));
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog_.get()));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog_.get(), testing_support::kHangBoundMs));
   struct Case {
     const char* what;
     int row;
@@ -337,7 +337,7 @@ TEST_F(WerkeDlgTest, TheMenuKeyOpensTheMenuAtTheCurrentRow) {
     List()->SelectRow(List()->SourceRow(c.row));
     List()->setFocus();
     PressMenuKey(List());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !menuPlaces_.empty(); }, 5000)) << c.what;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !menuPlaces_.empty(); }, testing_support::kHangBoundMs)) << c.what;
     EXPECT_EQ(menus_, (std::vector<std::string>{"Inf&o \u00fcber Gravimo"})) << c.what;
     const QModelIndex index = List()->model()->index(c.row, 1);
     const QRect row(List()->viewport()->mapToGlobal(List()->visualRect(index).topLeft()),
@@ -380,7 +380,7 @@ TEST_F(WerkeDlgTest, AStoredWidthThatCutsAColumnIsWidenedWhereTheScreenHasRoom) 
                                                                .arg(c.stored.width())
                                                                .arg(c.stored.height()));
     Open();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog_.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog_.get(), testing_support::kHangBoundMs));
     const QRect opened = dialog_->geometry();
     EXPECT_LE(CellWidthNeeded(List(), List()->model()->index(0, 3)), List()->header()->sectionSize(3))
         << c.what << ": \"Ag.-Ort\" cuts the place";

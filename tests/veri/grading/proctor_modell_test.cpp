@@ -329,7 +329,9 @@ TEST(CPP_Proctor1Model, TheHintSaysWhatKeepsAColumnFromItsDensity) {
     bool ohneDichte = false;
     for (const ProctorSpalte& s : versuch.messwerte.spalten)
       if ((!s.mzf.empty() || !s.delta.empty()) && s.rhoD.empty()) ohneDichte = true;
-    if (ohneDichte) EXPECT_NE(versuch.messwerte.Hinweis(), "") << fall.name;
+    if (ohneDichte) {
+      EXPECT_NE(versuch.messwerte.Hinweis(), "") << fall.name;
+    }
   }
   CProctor2Model ohneZylinder = FuenfPunkte("");
   EXPECT_EQ(ohneZylinder.messwerte.spalten[0].V, "0.0");

@@ -28,7 +28,8 @@ using testing_support::WhenShown;
 void Press(QWidget& window, Qt::Key key) {
   if (QApplication::activeWindow() != &window) {
     window.activateWindow();
-    EXPECT_TRUE(QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; }));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; }, testing_support::kHangBoundMs));
   }
   QWidget* focus = QApplication::focusWidget();
   QTest::keyClick(focus ? focus : &window, key);
