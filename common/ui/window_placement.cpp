@@ -34,6 +34,13 @@ void RestoreAssumedFrame(QSettings& settings) {
   SetAssumedWindowFrame(QMargins(values[0], values[1], values[2], values[3]));
 }
 
+void KeepAssumedFrame(QSettings& settings) {
+  const QMargins frame = AssumedWindowFrame();
+  if (frame != kAssumedWindowFrame)
+    settings.setValue(kFrameKey,
+                      QString("%1,%2,%3,%4").arg(frame.left()).arg(frame.top()).arg(frame.right()).arg(frame.bottom()));
+}
+
 }  // namespace
 
 bool RestoreWindowPlacement(QWidget* window, const std::string& key) {
@@ -73,8 +80,13 @@ void SaveWindowPlacement(QWidget* window, const std::string& key) {
   record.state = window->isMinimized() ? -1 : window->isMaximized() ? 1 : 0;
   auto settings = platform::OpenSettings();
   settings->setValue(SettingsKey(key), QString::fromStdString(FormatWindowPlacement(record)));
-  const QMargins frame = AssumedWindowFrame();
-  if (frame != kAssumedWindowFrame)
-    settings->setValue(
-        kFrameKey, QString("%1,%2,%3,%4").arg(frame.left()).arg(frame.top()).arg(frame.right()).arg(frame.bottom()));
+  KeepAssumedFrame(*settings);
+}
+
+void RestoreAssumedWindowFrame() {
+  RestoreAssumedFrame(*platform::OpenSettings());
+}
+
+void KeepAssumedWindowFrame() {
+  KeepAssumedFrame(*platform::OpenSettings());
 }

@@ -17,3 +17,8 @@ bool RestoreWindowPlacement(QWidget* window, const std::string& key);
 // left, top, right and bottom, where one was seen), which the next start
 // assumes for its windows until they are framed (AssumedWindowFrame).
 void SaveWindowPlacement(QWidget* window, const std::string& key);
+
+// The same frame for a window that keeps its place in an entry of its own:
+// taken from the settings before the window is placed, kept after it closed.
+void RestoreAssumedWindowFrame();
+void KeepAssumedWindowFrame();

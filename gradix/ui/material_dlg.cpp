@@ -18,6 +18,7 @@
 #include "common/ui/about_dlg.h"
 #include "common/ui/dialog_helpers.h"
 #include "common/ui/screen_fit.h"
+#include "common/ui/window_placement.h"
 #include "gradix/gradix_app.h"
 #include "gradix/spaltenbreiten.h"
 #include "gradix/ui/reg_value.h"
@@ -234,6 +235,9 @@ void CMaterialDlg::RestoreRechteck() {
   const int rechts = TextToInt(GetField(text, ' ', 2));
   const int unten = TextToInt(GetField(text, ' ', 3));
   if (rechts - links <= 500 || unten - oben <= 500) return;
+  // The window manager's frame of the last run: a place near the top needs
+  // no correction once the dialog is framed.
+  RestoreAssumedWindowFrame();
   PlaceOnScreen(this, QRect(links, oben, rechts - links, unten - oben));
 }
 
@@ -242,6 +246,7 @@ void CMaterialDlg::SaveRechteckUndBreiten() {
   CRegValue wert(kRechteckPfad);
   wert.Set(std::to_string(r.left()) + " " + std::to_string(r.top()) + " " + std::to_string(r.left() + r.width()) + " " +
            std::to_string(r.top() + r.height()));
+  KeepAssumedWindowFrame();
 
   const std::string key = SpaltenbreitenSchluessel(model.material.GetPath());
   if (key.empty()) return;

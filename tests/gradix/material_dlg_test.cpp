@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "common/ui/screen_fit.h"
 #include "gradix/materialien_liste.h"
 #include "gradix/spaltenbreiten.h"
 #include "gradix/ui/reg_value.h"
@@ -223,6 +224,25 @@ TEST_F(MaterialDlgTest, EveryCloseKeepsTheRectangleAndTheMaterialsColumnWidths) 
   ASSERT_TRUE(CRegValue(CMaterialDlg::kRechteckPfad).Set("10 10 400 900"));
   Open(sand_);
   EXPECT_NE(dialog_->geometry().topLeft(), QPoint(10, 10));
+}
+
+// The dialog keeps its place in an entry of its own; the frame the window
+// manager drew in the last run comes from beside the programs' placements,
+// so that a place just below the top edge is taken as it is.
+TEST_F(MaterialDlgTest, APlaceNearTheTopOpensThereWithTheFrameOfTheLastRun) {
+  SetAssumedWindowFrame(kAssumedWindowFrame);
+  platform::OpenSettings()->setValue("WinPos/Fensterrahmen", "4,20,4,4");
+  ASSERT_TRUE(CRegValue(CMaterialDlg::kRechteckPfad).Set("20 20 770 570"));
+  Open(sand_);
+  EXPECT_EQ(dialog_->geometry().topLeft(), QPoint(20, 20));
+  dialog_->reject();
+
+  // The frame a window manager drew around the open dialog is kept for the
+  // next run.
+  Open(sand_);
+  SetAssumedWindowFrame(QMargins(3, 25, 3, 3));
+  dialog_->reject();
+  EXPECT_EQ(platform::OpenSettings()->value("WinPos/Fensterrahmen").toString(), "3,25,3,3");
 }
 
 TEST_F(MaterialDlgTest, NarrowAndWideColumnsOfSpecificationsThatAreNotRelevant) {
