@@ -28,6 +28,7 @@
 #include "bench/bench_table.h"
 #include "bench/bench_werk.h"
 #include "platform/file_io.h"
+#include "platform/private_folder.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ struct Starts {
 
 std::string Prepared(const std::string& folder) {
   for (const char* sub : {"config", "runtime", "cache"}) {
-    if (!platform::EnsurePrivateFolders(folder + "/" + sub)) std::exit(1);
+    if (!platform::PrivateFolder().Open(folder + "/" + sub, true)) std::exit(1);
   }
   return folder;
 }
@@ -157,7 +158,7 @@ int main(int argc, char** argv) {
   // The first start: nothing learnt.
   auto vergiss = [](const Plant& plant) {
     if (!platform::RemoveFolderTreeIfPresent(plant.folder + "/cache") ||
-        !platform::EnsurePrivateFolders(plant.folder + "/cache"))
+        !platform::PrivateFolder().Open(plant.folder + "/cache", true))
       std::exit(1);
   };
 

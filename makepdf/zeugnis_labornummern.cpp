@@ -7,11 +7,11 @@
 #include <system_error>
 #include <unordered_map>
 
-#include "common/parallel.h"
 #include "common/text_literal.h"
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
 #include "platform/file_stamp.h"
+#include "platform/parallel.h"
 #include "veri/workspace/labor_nr_cache.h"
 #include "veri/workspace/labor_nr_dateien.h"
 #include "veri/workspace/workspace_files.h"
@@ -144,7 +144,8 @@ ZeugnisLaborNummern Gehe(Stand& s) {
       const size_t to = std::min(count, from + length);
       blicke.clear();
       blicke.resize(to - from);
-      ForEachIndex(to - from, ThreadsFor(to - from, 1024), [&](size_t k) { schaue(nameAt(from + k), blicke[k]); });
+      platform::ForEachIndex(to - from, platform::ThreadsFor(to - from, 1024),
+                             [&](size_t k) { schaue(nameAt(from + k), blicke[k]); });
       for (size_t i = from; i < to && !open.empty(); ++i) nimm(nameAt(i), blicke[i - from], imIndex);
     }
   };

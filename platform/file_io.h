@@ -3,11 +3,11 @@
 // WriteFileAtomically: a temporary file in the same folder, flushed to disk and
 // renamed over the target, and the folder flushed after, so a crash or a power
 // loss leaves either the old or the new file. A new file (CreateFileExclusively)
-// is written the same way and gets its name in one step. The temporary file
-// is named "." + the target's name + ".gravimo-tmp." + the computer's name +
-// "." + a random part; the first write of a process into a folder removes
-// what crashes of this computer left there (earlier versions' names, with a
-// number 0 to 15 in place of the random part, too).
+// is written the same way and gets its name in one step. Who owns which name
+// in a folder (a write's temporary file, a creation's placeholder, a
+// replace's take-over token) is decided in one place, name_owner.h; the
+// first write of a process into a folder removes there what writers of this
+// computer that are gone left (earlier versions' names too).
 // The data folder may be shared with other users: a writer writes only into
 // a temporary file it has just made (O_EXCL) at a name nobody can guess, so
 // what others place in the folder can neither lead a write elsewhere nor
@@ -126,12 +126,14 @@ bool WriteTextFileAtomically(const fs::path& path, std::string_view text);
 bool CopyFileAtomically(const fs::path& from, const fs::path& to);
 
 // Creates a new file holding the bytes; false when the file exists already or
-// cannot be made. Two processes racing for the same name: exactly one wins.
-// The file gets its name whole and in one step: a crash leaves no half file
-// and no second name of it. (Where the file system has neither rename
-// without replace nor hard links, the name is first taken by an empty
-// placeholder without permissions; one a crash left goes with the leftovers
-// of the folder, before the next creation there.)
+// cannot be made. Of several processes creating the same name, whatever
+// another program's cleanup removes meanwhile, exactly one is told true and
+// the name holds its bytes. The file gets its name whole and in one step: a
+// crash leaves no half file and no second name of it. (Where the file system
+// has neither rename without replace nor hard links, the name is first taken
+// by a placeholder that the creation holds until the file replaces it; one a
+// killed creation left goes with the leftovers of the folder, before the next
+// creation there.)
 bool CreateFileExclusively(const fs::path& path, std::string_view bytes);
 
 enum class ReplaceResult {
@@ -208,9 +210,6 @@ bool EnsureFolders(const fs::path& path);
 // A new empty folder in the system's folder for temporary files ($TMPDIR or
 // /tmp), named `prefix` and six random letters; empty when none can be made.
 std::string MakeTemporaryFolder(std::string_view prefix);
-// EnsureFolders, then the last folder opened to its owner only (0700), as a
-// runtime folder must be; false when either fails.
-bool EnsurePrivateFolders(const fs::path& path);
 // A symbolic link at `link` to the folder `target`; false when the link
 // cannot be made (a name taken included).
 bool LinkFolder(const fs::path& target, const fs::path& link);

@@ -21,7 +21,7 @@ cd "$(dirname "$0")/.."
 build="${BENCH_BUILD:-build-rel}"
 jobs="${BENCH_JOBS:-4}"
 all=(demo_bench grading_bench workspace_bench veri_start_bench labnr_list_bench makepdf_bench gradix_bench
-  addressbook_bench proctor_bench makepdf_umbruch_bench)
+  addressbook_bench proctor_bench makepdf_umbruch_bench shared_folder_bench)
 read -r -a programs <<<"${BENCH_ONLY:-${all[*]}}"
 
 launcher=()

@@ -7,7 +7,10 @@
 //                                            n = 0, 1, ..., a byte to
 //                                            standard output after each
 //                                            (unflushed: a bulk write)
-//   creating_program once <folder> <name>     one file "<name>"
+//   creating_program once <folder> <name> [<letter>]
+//                                            one file "<name>" of 64 KB of
+//                                            the letter ("n"); exit 0 when it
+//                                            was told created
 #include <fcntl.h>
 #include <stdio.h>
 #include <unistd.h>
@@ -31,7 +34,9 @@ int main(int argc, char** argv) {
   }
   if (argc < 4) return 2;
   if (mode == "once")
-    return platform::CreateFileExclusively(folder + "/" + argv[3], std::string(64 * 1024, 'n')) ? 0 : 1;
+    return platform::CreateFileExclusively(folder + "/" + argv[3], std::string(64 * 1024, argc > 4 ? argv[4][0] : 'n'))
+               ? 0
+               : 1;
   if (mode != "create") return 2;
   const std::string bytes(64 * 1024, 'n');
   // Unflushed, as the demo generator writes: the moments between the steps

@@ -164,11 +164,20 @@ TEST(FileIo, TemporaryFilesThatCrashesOfThisComputerLeftGoWithTheFirstWriteIntoT
   WriteBytes(Slot(dir.str(), "x.dat", 1), "half");
   WriteBytes(Slot(dir.str(), "other.dat", 0), "half");
   WriteBytes(dir / (".other.dat" + mark + "q8x0d2k4m1za"), "half");
-  WriteBytes(dir / ".other.dat.gravimo-tmp.anderer-pc.0", "half");
+  // Computers whose names begin with this one's: their marks are not this one's.
+  const std::vector<std::string> others = {
+      ".other.dat.gravimo-tmp.anderer-pc.0",
+      ".other.dat.gravimo-tmp." + platform::ComputerName() + ".lab.q8x0d2k4m1za",
+      ".other.dat.gravimo-tmp." + platform::ComputerName() + "0.q8x0d2k4m1za",
+      ".other.dat.gravimo-tmp." + platform::ComputerName() + ".lab.3",
+  };
+  for (const std::string& other : others) WriteBytes(dir / other, "half");
   ASSERT_TRUE(platform::WriteFileAtomically(dir / "x.dat", "new"));
   EXPECT_EQ(ReadBytes(dir / "x.dat"), "new");
-  EXPECT_EQ(TemporaryFiles(dir.str()), std::vector<std::string>{".other.dat.gravimo-tmp.anderer-pc.0"})
-      << "another computer's writes may still run: its flocks need not reach here";
+  std::vector<std::string> left = TemporaryFiles(dir.str()), expected = others;
+  std::sort(left.begin(), left.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(left, expected) << "another computer's writes may still run: its flocks need not reach here";
 }
 
 TEST(FileIo, AWriteInProgressKeepsItsTemporaryFile) {
@@ -326,12 +335,6 @@ TEST(FileIo, ScratchFoldersAreMadeLinkedAndRemoved) {
   EXPECT_TRUE(platform::DirectoryExists(a));
   EXPECT_NE(a.find("/gravimo_file_io_test_"), std::string::npos);
   EXPECT_TRUE(platform::MakeTemporaryFolder("fehlt/x_").empty()) << "no such folder";
-
-  const std::string privat = dir / "run/user";
-  ASSERT_TRUE(platform::EnsurePrivateFolders(privat));
-  struct stat st {};
-  ASSERT_EQ(stat(privat.c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 0777, 0700u);
 
   WriteBytes(a + "/sub/f", "x");
   ASSERT_TRUE(platform::LinkFolder(a, dir / "link"));

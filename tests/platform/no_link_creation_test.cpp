@@ -3,6 +3,7 @@
 // the whole file then replaces. A creation killed in between must not leave
 // an empty file under a real name for good.
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -11,6 +12,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "platform/system_info.h"
 #include "tests/platform/kill_loop.h"
 #include "tests/platform/write_slots.h"
+#include "tests/support/program_run.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -26,22 +29,28 @@ namespace fs = std::filesystem;
 using testing_support::ReadBytes;
 using testing_support::TempDir;
 using testing_support::TemporaryFiles;
+using testing_support::WaitUntil;
 using testing_support::WriteBytes;
 
 const std::string kProgram = std::string(GRAVIMO_TEST_DIR) + "/creating_program";
 const std::string kWithoutLinks = "LD_PRELOAD=" + std::string(GRAVIMO_TEST_DIR) + "/libno_link_shim.so";
 
 // Starts the creating program on a file system without links; its standard
-// output goes to `output` when that is open.
-pid_t StartWithoutLinks(const std::vector<std::string>& arguments, int output = -1) {
+// output goes to `output` when that is open. More variables of its
+// environment ("NAME=value"), and another user to run it as, may be given.
+pid_t StartWithoutLinks(const std::vector<std::string>& arguments, int output = -1,
+                        const std::vector<std::string>& variables = {}, std::optional<uid_t> user = {}) {
   pid_t child = fork();
   if (child == 0) {
     if (output >= 0) dup2(output, 1);
+    if (user && (setgroups(0, nullptr) != 0 || setgid(*user) != 0 || setuid(*user) != 0)) _exit(126);
     std::vector<char*> argv{const_cast<char*>(kProgram.c_str())};
     for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
-    char* environment[] = {const_cast<char*>(kWithoutLinks.c_str()), nullptr};
-    execve(kProgram.c_str(), argv.data(), environment);
+    std::vector<char*> environment{const_cast<char*>(kWithoutLinks.c_str())};
+    for (const auto& variable : variables) environment.push_back(const_cast<char*>(variable.c_str()));
+    environment.push_back(nullptr);
+    execve(kProgram.c_str(), argv.data(), environment.data());
     _exit(127);
   }
   return child;
@@ -91,7 +100,7 @@ TEST(FileIo, CreationsKilledWithoutLinksLeaveNoEmptyFileAfterTheNextCreation) {
 }
 
 // What a creation killed between placeholder and file leaves: the
-// placeholder under the real name (empty, mode 0) and the whole file under
+// placeholder under the real name (empty, mode 0200) and the whole file under
 // its temporary name, which names the real one. The next creation into the
 // folder removes both, also the placeholder of the very name it creates;
 // an empty file that is no placeholder, or one no leftover names, stays.
@@ -103,7 +112,7 @@ TEST(FileIo, WhatACreationKilledWithoutLinksLeftGoesBeforeTheNextCreation) {
     bool stays;
   };
   for (const Case& c :
-       {Case{"placeholder of a killed creation", 0, true, false}, Case{"an empty data file", 0644, true, true},
+       {Case{"placeholder of a killed creation", S_IWUSR, true, false}, Case{"an empty data file", 0644, true, true},
         Case{"an empty file without permissions nobody names", 0, false, true}}) {
     for (const std::string next : {"x.dat", "y.dat"}) {
       SCOPED_TRACE(std::string(c.what) + ", next creation " + next);
@@ -125,6 +134,49 @@ TEST(FileIo, WhatACreationKilledWithoutLinksLeftGoesBeforeTheNextCreation) {
         EXPECT_EQ(fs::exists(placed), c.stays);
       }
     }
+  }
+}
+
+// Of several creations of one name exactly one is told it created the file,
+// and the name holds its bytes, whatever another program's sweep removes
+// meanwhile: a creation holds its placeholder until its file replaces it,
+// and a sweep takes a placeholder only from a creation that is gone, not
+// because some other leftover names the same file.
+TEST(FileIo, OfCreationsOfOneNameWithoutLinksExactlyOneIsToldCreatedWhateverASweepRemoves) {
+  struct Case {
+    const char* sweeper;
+    std::optional<uid_t> user;
+  };
+  for (const Case& c : {Case{"this user", std::nullopt}, Case{"another user", 65534}}) {
+    SCOPED_TRACE(std::string("a sweep by ") + c.sweeper);
+    if (c.user && geteuid() != 0) {
+      std::cout << "not run: a sweep by another user (only root may run a program as another user)\n";
+      continue;
+    }
+    TempDir dir;
+    ExpectNoLinks(dir);
+    chmod(dir.str().c_str(), 0777);
+    const std::string target = dir / "#X.labnr", goOn = dir / "go-on";
+    const pid_t first =
+        StartWithoutLinks({"once", dir.str(), "#X.labnr", "a"}, -1, {"GRAVIMO_RENAME_WAITS_FOR=" + goOn});
+    ASSERT_TRUE(WaitUntil([&] {
+      struct stat st {};
+      return lstat(target.c_str(), &st) == 0 && (st.st_mode & 07777) == S_IWUSR;
+    })) << "the first creation holds the name by its placeholder";
+    // What a creation killed before its placeholder leaves, naming the same file.
+    const std::string leftover = dir / (".#X.labnr.gravimo-tmp." + platform::ComputerName() + ".k1ll3d000000");
+    WriteBytes(leftover, "whole");
+    chmod(leftover.c_str(), 0666);
+
+    // Another program's first write into the folder sweeps it.
+    EXPECT_EQ(ExitCode(StartWithoutLinks({"once", dir.str(), "other.dat"}, -1, {}, c.user)), 0);
+    EXPECT_FALSE(fs::exists(leftover)) << "the leftover of a creation that is gone went";
+    EXPECT_EQ(ExitCode(StartWithoutLinks({"once", dir.str(), "#X.labnr", "c"})), 1)
+        << "a second creation is told the name is taken";
+    WriteBytes(goOn, "");
+    EXPECT_EQ(ExitCode(first), 0) << "the first creation is told it created the file";
+    EXPECT_EQ(ReadBytes(target), std::string(64 * 1024, 'a'));
+    EXPECT_EQ(TemporaryFiles(dir.str()), std::vector<std::string>{});
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/clock.h"
 #include "platform/file_io.h"
+#include "platform/private_folder.h"
 #include "platform/system_info.h"
 
 namespace {
@@ -109,15 +110,20 @@ std::string GravimoCacheFolder() {
 CLaborNrCache::CLaborNrCache(std::string folder, std::string indexPath)
     : folder_(std::move(folder)), indexPath_(std::move(indexPath)), jetzt_(platform::Now()) {}
 
+std::string CLaborNrCache::Name() const {
+  return "labornummern-" + Kennung(indexPath_);
+}
+
 std::string CLaborNrCache::Path() const {
-  return folder_ + "/labornummern-" + Kennung(indexPath_);
+  return folder_ + "/" + Name();
 }
 
 void CLaborNrCache::Load() {
   if (!Enabled()) return;
   // The cache is replaced whole by its writer, never written into: its
   // mapping holds what was read.
-  if (!datei_.OpenOwn(Path())) datei_ = {};
+  platform::PrivateFolder ordner;
+  if (!ordner.Open(folder_, false) || !datei_.OpenOwn(ordner.PathOf(Name()))) datei_ = {};
   bytes_ = datei_.Bytes();
   ParseText();
 }
@@ -236,7 +242,9 @@ std::string CLaborNrCache::Format(const Besteht& besteht) const {
 void CLaborNrCache::SaveIfChanged(const Besteht& besteht) const {
   if (!Enabled() || !changed_ || indexPath_.empty() || !Schreibbar(indexPath_)) return;
   // Nobody else may change what the programs believe of the files: the
-  // folder and the file are the user's alone.
-  if (platform::EnsurePrivateFolders(folder_) && platform::WriteFileAtomically(Path(), Format(besteht)))
-    platform::MakeOwnerOnly(Path());
+  // folder and the file are the user's alone, or the cache is not kept.
+  platform::PrivateFolder ordner;
+  if (!ordner.Open(folder_, true)) return;
+  const std::string datei = ordner.PathOf(Name());
+  if (platform::WriteFileAtomically(datei, Format(besteht))) platform::MakeOwnerOnly(datei);
 }

@@ -13,7 +13,8 @@
 // within the file system's tick, is read again next time), and a cache file
 // that is not exactly as its writer wrote it (cut off, edited by hand,
 // another index's), that another user owns or may write, or that is a link,
-// is as none.
+// is as none; so is a cache folder that is a link, another user's, or one
+// others may write into (platform/private_folder.h).
 //
 // Text (CR LF on disk):
 //   "gravimo-labornummern v3"
@@ -82,6 +83,8 @@ class CLaborNrCache {
   std::string Path() const;
 
  private:
+  // The cache file's name in the folder.
+  std::string Name() const;
   // Takes the entries of the cache file's bytes.
   void ParseText();
   // Where the line of the file's entry starts; npos when there is none.

@@ -7,7 +7,6 @@
 
 #include "common/index_file.h"
 #include "common/messages.h"
-#include "common/parallel.h"
 #include "common/plain_file_name.h"
 #include "common/shown_text.h"
 #include "common/text_literal.h"
@@ -15,6 +14,7 @@
 #include "platform/file_io.h"
 #include "platform/file_stamp.h"
 #include "platform/file_system.h"
+#include "platform/parallel.h"
 #include "platform/system_info.h"
 #include "veri/specs/system_daten.h"
 #include "veri/workspace/labor_nr_cache.h"
@@ -208,7 +208,7 @@ unsigned LoadThreadsFor(size_t files) {
   // the thread counts in turns: eight are some 10 % faster than four; beyond
   // that the file system and the allocator they share keep the time where it
   // is and only the processor time grows).
-  return ThreadsFor(files, 256);
+  return platform::ThreadsFor(files, 256);
 }
 
 std::unique_ptr<CLaborNr> CVeriApp::LoadLaborNrFile(const std::string& path) {
@@ -264,7 +264,7 @@ bool CVeriApp::LoadLaborNummern() {
   LaborNrOrdner ordner;
   std::vector<GeleseneDatei> gelistet(names.size());
   std::shared_ptr<void> waitBox;
-  ForEachIndex(
+  platform::ForEachIndex(
       names.size(), loadThreads ? loadThreads : LoadThreadsFor(names.size()),
       [&](size_t i) { lies(folder + "/" + names[i], gelistet[i], false); },
       [&] {
@@ -287,16 +287,16 @@ bool CVeriApp::LoadLaborNummern() {
   // no memory); those read count in the order of their names.
   const platform::OpenFolder offen(folder);
   std::vector<std::unique_ptr<GeleseneDatei>> ungelistet(ordner.OhneIndex());  // by place in the listing
-  ForEachIndex(ordner.ungelistet.size(), loadThreads ? loadThreads : LoadThreadsFor(ordner.ungelistet.size()),
-               [&](size_t j) {
-                 const size_t f = ordner.ungelistet[j];
-                 const std::string_view name = ordner.Name(f);
-                 if (const std::optional<platform::FileStamp> stamp = offen.StampOf(name);
-                     stamp && cache.NichtDesWerks(name, *stamp, veriDatei.id))
-                   return;
-                 ungelistet[f] = std::make_unique<GeleseneDatei>();
-                 lies(folder + "/" + std::string(name), *ungelistet[f], true);
-               });
+  platform::ForEachIndex(ordner.ungelistet.size(), loadThreads ? loadThreads : LoadThreadsFor(ordner.ungelistet.size()),
+                         [&](size_t j) {
+                           const size_t f = ordner.ungelistet[j];
+                           const std::string_view name = ordner.Name(f);
+                           if (const std::optional<platform::FileStamp> stamp = offen.StampOf(name);
+                               stamp && cache.NichtDesWerks(name, *stamp, veriDatei.id))
+                             return;
+                           ungelistet[f] = std::make_unique<GeleseneDatei>();
+                           lies(folder + "/" + std::string(name), *ungelistet[f], true);
+                         });
   std::vector<size_t> zuLesen;
   for (size_t f : ordner.ungelistet)
     if (ungelistet[f]) zuLesen.push_back(f);

@@ -1,0 +1,126 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "platform/file_io.h"
+#include "platform/name_owner.h"
+
+namespace platform {
+namespace {
+
+// The file's bytes into `into` (its memory is reused) and its status, both
+// of the one file opened. On failure `into` holds anything. Only a file is
+// read: a pipe placed at a data file's name is opened without waiting for
+// its other end and refused, as a folder is; a link at the name is not
+// followed, so no file of another user's is read into the shared folder.
+bool ReadWithStatus(const char* path, std::string& into, struct stat& st, bool followLink = false) {
+  int fd = followLink ? ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC) : OpenFoundName(path);
+  if (fd < 0) return false;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  // One byte more than the size: the end of the file shows without growing.
+  into.resize(static_cast<size_t>(std::max<off_t>(st.st_size, 0)) + 1);
+  size_t got = 0;
+  for (;;) {
+    if (got == into.size()) into.resize(2 * into.size());
+    ssize_t n = ::read(fd, into.data() + got, into.size() - got);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ::close(fd);
+      return false;
+    }
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  into.resize(got);
+  return true;
+}
+
+}  // namespace
+
+bool ReadFileBytes(const fs::path& path, std::string& bytes) {
+  struct stat st {};
+  std::string read;
+  if (!ReadWithStatus(path.c_str(), read, st)) return false;
+  bytes = std::move(read);
+  return true;
+}
+
+bool ReadFileBytes(const fs::path& path, std::string& bytes, FileIdentity& identity) {
+  struct stat st {};
+  std::string read;
+  if (!ReadWithStatus(path.c_str(), read, st)) return false;
+  bytes = std::move(read);
+  identity = {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)};
+  return true;
+}
+
+bool ReadFileInto(const std::string& path, std::string& buffer) {
+  struct stat st {};
+  return ReadWithStatus(path.c_str(), buffer, st);
+}
+
+bool ReadFileInto(const std::string& path, std::string& buffer, FileStamp& stamp) {
+  struct stat st {};
+  if (!ReadWithStatus(path.c_str(), buffer, st)) return false;
+  stamp = StampOf(st);
+  return true;
+}
+
+bool ReadTextFile(const fs::path& path, std::string& text) {
+  std::string bytes;
+  if (!ReadFileBytes(path, bytes)) return false;
+  text = FromCrLf(bytes);
+  return true;
+}
+
+bool ReadInstalledTextFile(const fs::path& path, std::string& text) {
+  struct stat st {};
+  std::string bytes;
+  if (!ReadWithStatus(path.c_str(), bytes, st, true)) return false;
+  text = FromCrLf(bytes);
+  return true;
+}
+
+std::vector<std::string> SplitLines(std::string_view text) {
+  std::vector<std::string> lines;
+  ForEachLine(text, false, [&lines](std::string_view line) { lines.emplace_back(line); });
+  return lines;
+}
+
+bool ReadTextLines(const fs::path& path, std::vector<std::string>& lines) {
+  std::string bytes;
+  if (!ReadFileBytes(path, bytes)) return false;
+  lines = SplitLines(bytes);
+  return true;
+}
+
+std::string ToCrLf(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 16 + 2);
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) out += '\r';
+    out += text[i];
+  }
+  return out;
+}
+
+std::string FromCrLf(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  // Whole runs up to each CR LF are copied at once: the data files are read
+  // through here, thousands of them at a plant's start.
+  size_t start = 0;
+  for (size_t crlf; (crlf = text.find("\r\n", start)) != std::string_view::npos; start = crlf + 1)
+    out.append(text.substr(start, crlf - start));
+  out.append(text.substr(start));
+  return out;
+}
+
+}  // namespace platform

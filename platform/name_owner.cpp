@@ -1,0 +1,218 @@
+#include "platform/name_owner.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <thread>
+
+#include "platform/system_info.h"
+
+namespace platform {
+namespace {
+
+constexpr std::string_view kMark = ".gravimo-tmp.";
+constexpr size_t kRandomLetters = 12;
+// Earlier versions numbered their temporary names 0 to 15.
+constexpr int kEarlierSlots = 16;
+
+bool IsRandomPart(std::string_view part) {
+  return part.size() == kRandomLetters &&
+         std::all_of(part.begin(), part.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); });
+}
+
+bool IsEarlierSlot(std::string_view part) {
+  if (part.empty() || part.size() > 2 || (part.size() == 2 && part[0] == '0')) return false;
+  int slot = 0;
+  for (char c : part) {
+    if (c < '0' || c > '9') return false;
+    slot = slot * 10 + (c - '0');
+  }
+  return slot < kEarlierSlots;
+}
+
+// Tried again and again while another program may test the file for a moment.
+template <typename Try>
+bool Retried(std::chrono::milliseconds wait, Try&& attempt) {
+  const auto deadline = std::chrono::steady_clock::now() + wait;
+  for (;;) {
+    if (attempt()) return true;
+    if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
+FileIdentity IdentityOf(const struct stat& st) {
+  return {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)};
+}
+
+// Whether a program of this computer holds the file at the name: false when
+// nobody does or it cannot be opened to tell (`told` says which).
+bool IsHeld(const std::string& path, const struct stat& st, bool& told) {
+  told = false;
+  const int fd = OpenFoundName(path.c_str(), IsPlaceholder(st));
+  if (fd < 0) return false;
+  told = true;
+  const bool held = flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  ::close(fd);
+  return held;
+}
+
+}  // namespace
+
+mode_t DefaultFileMode() {
+  mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+int OpenFoundName(const char* path, bool forWriting) {
+  return ::open(path, (forWriting ? O_WRONLY : O_RDONLY) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+}
+
+fs::path FolderOf(const fs::path& path) {
+  fs::path folder = path.parent_path();
+  return folder.empty() ? fs::path(".") : folder;
+}
+
+std::string TemporaryName(const fs::path& target) {
+  return FolderOf(target) /
+         ("." + target.filename().string() + std::string(kMark) + ComputerName() + "." + RandomName(kRandomLetters));
+}
+
+std::optional<WriterName> ParseWriterName(std::string_view name) {
+  if (name.empty() || name[0] != '.') return std::nullopt;
+  const size_t lastDot = name.rfind('.');
+  const std::string_view part = name.substr(lastDot + 1);
+  const bool random = IsRandomPart(part);
+  if (!random && !IsEarlierSlot(part)) return std::nullopt;
+  const std::string_view rest = name.substr(0, lastDot);
+  const size_t at = rest.rfind(kMark);
+  if (at == std::string_view::npos || at + kMark.size() == rest.size()) return std::nullopt;
+  WriterName parsed;
+  parsed.computer = rest.substr(at + kMark.size());
+  // Only earlier versions named a new file's temporary file without it.
+  if (at == 0) return random ? std::nullopt : std::optional(parsed);
+  parsed.target = rest.substr(1, at - 1);
+  return parsed;
+}
+
+bool IsThisComputers(const WriterName& name) {
+  return name.computer == ComputerName();
+}
+
+bool IsFileAt(int fd, const std::string& path) {
+  struct stat open {
+  }, named{};
+  return fstat(fd, &open) == 0 && lstat(path.c_str(), &named) == 0 && open.st_dev == named.st_dev &&
+         open.st_ino == named.st_ino;
+}
+
+Made MakeHeldFile(const std::string& path, mode_t mode, std::chrono::milliseconds wait, int& fd) {
+  fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+  if (fd < 0) return errno == EEXIST ? Made::Taken : Made::Failed;
+  if (Retried(wait, [&] { return flock(fd, LOCK_EX | LOCK_NB) == 0; }) && IsFileAt(fd, path)) return Made::Held;
+  // Whoever holds it tests it for a moment or took it for a leftover: the
+  // name is no longer this file's for certain, it is left to them.
+  const bool lost = errno == EWOULDBLOCK || errno == EINTR || !IsFileAt(fd, path);
+  // No flock here (a file system without): the new file goes again.
+  if (!lost) ::unlink(path.c_str());
+  ::close(fd);
+  fd = -1;
+  return lost ? Made::Lost : Made::Failed;
+}
+
+RemovableNames::RemovableNames(const fs::path& folder) {
+  struct stat st {};
+  // In a sticky folder only the owner of a file (or of the folder) removes it.
+  restricted_ =
+      geteuid() != 0 && ::stat(folder.c_str(), &st) == 0 && (st.st_mode & S_ISVTX) != 0 && st.st_uid != geteuid();
+}
+
+bool RemovableNames::Removable(const struct stat& st) const {
+  return !restricted_ || st.st_uid == geteuid();
+}
+
+bool RemoveIfWriterGone(const std::string& path, const struct stat& st) {
+  if (S_ISDIR(st.st_mode)) return false;
+  // No writer makes anything but files: the name goes, what it leads to is
+  // never opened.
+  if (!S_ISREG(st.st_mode)) return ::unlink(path.c_str()) == 0;
+  const int fd = OpenFoundName(path.c_str(), IsPlaceholder(st));
+  if (fd < 0) return false;
+  struct stat open {};
+  bool removed = false;
+  // While this holds the file, its writer cannot come back to it.
+  if (fstat(fd, &open) == 0 && IdentityOf(open) == IdentityOf(st) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+      IsFileAt(fd, path))
+    removed = ::unlink(path.c_str()) == 0;
+  ::close(fd);
+  return removed;
+}
+
+bool IsPlaceholder(const struct stat& st) {
+  const mode_t mode = st.st_mode & 07777;
+  return S_ISREG(st.st_mode) && st.st_size == 0 && st.st_nlink == 1 && (mode == 0 || mode == S_IWUSR);
+}
+
+int TakeNameWithPlaceholder(const std::string& path) {
+  // Open to its owner for writing only: a cleanup of this user can open it
+  // to see whether it is held, and no reader ever reads it. A cleanup that
+  // tested it before it was held may have taken it: then it is made again.
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    int fd = -1;
+    switch (MakeHeldFile(path, S_IWUSR, kTakeOverLimit, fd)) {
+      case Made::Held:
+        if (fchmod(fd, S_IWUSR) == 0) return fd;
+        GiveBack(fd, path);
+        return -1;
+      case Made::Lost:
+        continue;
+      case Made::Taken:
+        errno = EEXIST;
+        return -1;
+      case Made::Failed:
+        return -1;
+    }
+  }
+  return -1;
+}
+
+void GiveBack(int placeholder, const std::string& path) {
+  // Held: nobody else removes it, so it is still this one when it is at the name.
+  if (IsFileAt(placeholder, path)) ::unlink(path.c_str());
+  ::close(placeholder);
+}
+
+std::optional<FoundPlaceholder> FindPlaceholder(const fs::path& path) {
+  struct stat st {};
+  if (lstat(path.c_str(), &st) != 0 || !IsPlaceholder(st)) return std::nullopt;
+  FoundPlaceholder found;
+  found.identity = IdentityOf(st);
+  bool told = false;
+  found.running = IsHeld(path, st, told);
+  const std::string name = path.filename().string();
+  const fs::path folder = FolderOf(path);
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return found;
+  while (const dirent* entry = ::readdir(dir)) {
+    const auto writer = ParseWriterName(entry->d_name);
+    if (!writer || writer->target != name) continue;
+    const std::string temporary = folder / entry->d_name;
+    struct stat tst {};
+    if (lstat(temporary.c_str(), &tst) != 0 || !S_ISREG(tst.st_mode)) continue;
+    // A hold is seen where the file can be opened; that nobody holds it
+    // proves a creation gone only on this computer, but the user is asked.
+    if (IsHeld(temporary, tst, told)) found.running = true;
+    if (!found.stoppedOn) found.stoppedOn = writer->computer;
+  }
+  ::closedir(dir);
+  if (found.running) found.stoppedOn.reset();
+  return found;
+}
+
+}  // namespace platform

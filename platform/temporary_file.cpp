@@ -1,0 +1,192 @@
+#include "platform/temporary_file.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <mutex>
+#include <set>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "platform/file_system.h"
+#include "platform/name_owner.h"
+#include "platform/parallel.h"
+
+namespace platform {
+namespace {
+
+bool WriteAll(int fd, std::string_view bytes) {
+  const char* data = bytes.data();
+  size_t left = bytes.size();
+  while (left > 0) {
+    ssize_t n = ::write(fd, data, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += n;
+    left -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// Removes a writer's leftover and, where its creation stopped at the
+// placeholder, the placeholder it names: each only when its writer is gone.
+void RemoveLeftover(const fs::path& folder, const std::string& name, const std::string& target, const struct stat& st,
+                    const RemovableNames& removable) {
+  if (!RemoveIfWriterGone(folder / name, st) || target.empty()) return;
+  const std::string created = folder / target;
+  struct stat placeholder {};
+  if (lstat(created.c_str(), &placeholder) == 0 && IsPlaceholder(placeholder) && removable.Removable(placeholder))
+    RemoveIfWriterGone(created, placeholder);
+}
+
+// Lists the folder and removes the leftovers of this computer's writes;
+// false when the folder cannot be listed. A name this user may not remove is
+// passed over by its status alone, never opened: another user's thousands of
+// such names cost this user a look at each, taken side by side.
+bool RemoveLeftovers(const fs::path& folder) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return false;
+  struct Leftover {
+    std::string name, target;
+    struct stat st;
+    bool removable = false;
+  };
+  std::vector<Leftover> leftovers;
+  while (const dirent* entry = ::readdir(dir)) {
+    auto writer = ParseWriterName(entry->d_name);
+    if (writer && IsThisComputers(*writer)) leftovers.push_back({entry->d_name, std::move(writer->target), {}});
+  }
+  const int fd = ::dirfd(dir);
+  const RemovableNames removable(folder);
+  ForEachIndex(leftovers.size(), ThreadsFor(leftovers.size(), 1024), [&](size_t i) {
+    Leftover& leftover = leftovers[i];
+    leftover.removable =
+        fstatat(fd, leftover.name.c_str(), &leftover.st, AT_SYMLINK_NOFOLLOW) == 0 && removable.Removable(leftover.st);
+  });
+  ::closedir(dir);
+  for (const auto& leftover : leftovers)
+    if (leftover.removable) RemoveLeftover(folder, leftover.name, leftover.target, leftover.st, removable);
+  return true;
+}
+
+// Removes the leftovers before the first write of this process into the
+// folder: one listing per folder and process, so no write has to list a
+// folder of hundreds of thousands of files, and a crash's leftover goes
+// with the next program that writes there.
+void RemoveLeftoversOnce(const fs::path& folder) {
+  static std::mutex mutex;
+  static std::set<std::tuple<std::string, dev_t, ino_t>> done;
+  struct stat st {};
+  if (::stat(folder.c_str(), &st) != 0) return;
+  // By name and folder: a folder made anew may get a gone one's inode, and a
+  // name through an open folder ("/proc/self/fd/<n>") may lead to another.
+  const std::tuple key{AbsolutePath(folder).lexically_normal().string(), st.st_dev, st.st_ino};
+  {
+    std::lock_guard lock(mutex);
+    if (done.contains(key)) return;
+  }
+  if (!RemoveLeftovers(folder)) return;
+  std::lock_guard lock(mutex);
+  done.insert(key);
+}
+
+// A new temporary file of the target, held by this process. A writer writes
+// only into a file it made itself: never into one it found, which may be a
+// link to a file elsewhere, a pipe or a second name of a data file. -1 when
+// none can be made (the folder refuses it).
+int MakeTemporary(const fs::path& target, std::string& name) {
+  // A name taken by chance, or a new file that another program of this user
+  // tested before it was held, is given up for another name.
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    name = TemporaryName(target);
+    int fd = -1;
+    switch (MakeHeldFile(name, 0600, std::chrono::milliseconds(0), fd)) {
+      case Made::Held:
+        if (fchmod(fd, DefaultFileMode()) == 0) return fd;
+        ::unlink(name.c_str());
+        ::close(fd);
+        return -1;
+      case Made::Lost:
+      case Made::Taken:
+        continue;
+      case Made::Failed:
+        return -1;
+    }
+  }
+  return -1;
+}
+
+// How many BulkWrites live on this thread: while any does, files and folders
+// are flushed once at its end instead of at every write.
+thread_local int t_bulkWrites = 0;
+
+}  // namespace
+
+bool FlushEachWrite() {
+  return t_bulkWrites == 0;
+}
+
+bool SyncFolder(const fs::path& folder) {
+  if (!FlushEachWrite()) return true;
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return true;
+  // File systems that cannot flush a folder (EINVAL) keep its entries anyway.
+  bool ok = fsync(fd) == 0 || errno == EINVAL || errno == EROFS;
+  ::close(fd);
+  return ok;
+}
+
+TemporaryBeside::TemporaryBeside(const fs::path& target, std::string_view bytes) : target_(target) {
+  RemoveLeftoversOnce(FolderOf(target));
+  fd_ = MakeTemporary(target, name_);
+  if (fd_ < 0) return;
+  if (WriteAll(fd_, bytes) && (!FlushEachWrite() || fsync(fd_) == 0)) return;
+  Discard();
+}
+
+TemporaryBeside::~TemporaryBeside() {
+  Discard();
+}
+
+bool TemporaryBeside::Placed() {
+  const bool synced = SyncFolder(FolderOf(target_));
+  ::close(fd_);
+  fd_ = -1;
+  return synced;
+}
+
+void TemporaryBeside::Discard() {
+  if (fd_ < 0) return;
+  ::unlink(name_.c_str());
+  ::close(fd_);
+  fd_ = -1;
+}
+
+BulkWrite::BulkWrite(const fs::path& folder) : folder_(folder) {
+  ++t_bulkWrites;
+}
+
+BulkWrite::~BulkWrite() {
+  Finish();
+}
+
+bool BulkWrite::Finish() {
+  if (finished_) return true;
+  finished_ = true;
+  if (--t_bulkWrites > 0) return true;
+  // One flush of the whole file system: the data and names of every file
+  // written meanwhile, wherever in it they lie.
+  int fd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool ok = syncfs(fd) == 0;
+  ::close(fd);
+  return ok;
+}
+
+}  // namespace platform

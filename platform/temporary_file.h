@@ -1,0 +1,45 @@
+#pragma once
+// A write's temporary file beside its target (name_owner.h names it), and
+// the sweep of what crashes of this computer left at such names. Used by the
+// writers of file_io.h only.
+#include <string>
+#include <string_view>
+
+#include "platform/file_io.h"
+
+namespace platform {
+
+// Whether every write flushes its file and folder at once (no BulkWrite
+// lives on this thread).
+bool FlushEachWrite();
+
+// Flushes the folder's entries, so a renamed file keeps its new name after a
+// power loss (deferred while a BulkWrite lives on this thread).
+bool SyncFolder(const fs::path& folder);
+
+// A new temporary file beside the target holding the bytes, written and
+// flushed, held while it lives and removed unless it was placed. The first
+// one of a process in a folder sweeps the folder first.
+class TemporaryBeside {
+ public:
+  TemporaryBeside(const fs::path& target, std::string_view bytes);
+  ~TemporaryBeside();
+  TemporaryBeside(const TemporaryBeside&) = delete;
+  TemporaryBeside& operator=(const TemporaryBeside&) = delete;
+
+  bool ok() const { return fd_ >= 0; }
+  const std::string& name() const { return name_; }
+
+  // After the file went to its place (its temporary name is gone): the
+  // folder is flushed and the file given up.
+  bool Placed();
+
+ private:
+  void Discard();
+
+  fs::path target_;
+  std::string name_;
+  int fd_ = -1;
+};
+
+}  // namespace platform

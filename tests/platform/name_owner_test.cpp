@@ -1,0 +1,200 @@
+// Who owns a name in a shared folder: the names of the writers' files, and
+// the folders of the user's own.
+#include "platform/name_owner.h"
+
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <optional>
+#include <set>
+
+#include "platform/private_folder.h"
+#include "platform/system_info.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::ReadBytes;
+using testing_support::TempDir;
+using testing_support::WriteBytes;
+
+TEST(NameOwner, AWritersNameIsReadFromItsEndWithTheComputerWhole) {
+  struct Case {
+    const char* name;
+    std::optional<platform::WriterName> expected;
+  };
+  using W = platform::WriterName;
+  const Case cases[] = {
+      {".x.dat.gravimo-tmp.pc1.q8x0d2k4m1za", W{"x.dat", "pc1"}},
+      {".x.dat.gravimo-tmp.pc1.lab.q8x0d2k4m1za", W{"x.dat", "pc1.lab"}},
+      {".x.dat.gravimo-tmp.pc10.q8x0d2k4m1za", W{"x.dat", "pc10"}},
+      {".x.gravimo-tmp.dat.gravimo-tmp.pc1.q8x0d2k4m1za", W{"x.gravimo-tmp.dat", "pc1"}},
+      {".x.dat.gravimo-tmp.pc1.15", W{"x.dat", "pc1"}},  // an earlier version's, numbered
+      {".gravimo-tmp.pc1.3", W{"", "pc1"}},              // an earlier version's new file
+      {".gravimo-tmp.pc1.q8x0d2k4m1za", std::nullopt},
+      {".x.dat.gravimo-tmp.pc1.16", std::nullopt},
+      {".x.dat.gravimo-tmp.pc1.q8x0d2k4m1z", std::nullopt},
+      {".x.dat.gravimo-tmp.pc1.Q8X0D2K4M1ZA", std::nullopt},
+      {".x.dat.gravimo-tmp..q8x0d2k4m1za", std::nullopt},
+      {"x.dat.gravimo-tmp.pc1.q8x0d2k4m1za", std::nullopt},
+      {".x.dat.gravimo-takeover", std::nullopt},
+      {"#230104233000.labnr", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto parsed = platform::ParseWriterName(c.name);
+    ASSERT_EQ(parsed.has_value(), c.expected.has_value());
+    if (!parsed) continue;
+    EXPECT_EQ(parsed->target, c.expected->target);
+    EXPECT_EQ(parsed->computer, c.expected->computer);
+  }
+  const auto own = platform::ParseWriterName(fs::path(platform::TemporaryName("/d/x.dat")).filename().string());
+  ASSERT_TRUE(own);
+  EXPECT_TRUE(platform::IsThisComputers(*own));
+  EXPECT_EQ(own->target, "x.dat");
+}
+
+// Runs the work in a child process as the user; true when it returned true.
+bool AsUser(uid_t user, const std::function<bool()>& work) {
+  const pid_t child = fork();
+  if (child == 0) {
+    alarm(60);
+    if (setgroups(0, nullptr) != 0 || setgid(user) != 0 || setuid(user) != 0) _exit(3);
+    _exit(work() ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Names that carry this computer's mark but belong to another user, in a
+// sticky folder where this user may not remove them: the first write into
+// the folder passes over them by their status, without opening one.
+TEST(FileIo, TheSweepOpensNoNameThisUserMayNotRemove) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs two user ids: only root may run a test as two other users";
+  constexpr uid_t kPlacer = 65533, kWriter = 65534;
+  TempDir dir;
+  chmod(dir.str().c_str(), 01777);
+  const std::string mark = ".gravimo-tmp." + platform::ComputerName() + ".";
+  std::set<std::string> placed;
+  ASSERT_TRUE(AsUser(kPlacer, [&] {
+    for (int n = 0; n < 200; ++n) {
+      const std::string name = ".x.dat" + mark + "q8x0d2k4" + std::to_string(1000 + n);
+      WriteBytes(dir / name, "half");
+      if (chmod((dir / name).c_str(), 0644) != 0) return false;
+    }
+    return true;
+  }));
+  for (const auto& entry : fs::directory_iterator(dir.path())) placed.insert(entry.path().filename().string());
+  ASSERT_EQ(placed.size(), 200u);
+
+  const int watch = inotify_init1(IN_NONBLOCK);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(inotify_add_watch(watch, dir.str().c_str(), IN_OPEN), 0);
+  EXPECT_TRUE(AsUser(kWriter, [&] { return platform::WriteFileAtomically(dir / "y.dat", "new"); }));
+  std::set<std::string> opened;
+  alignas(inotify_event) char buffer[64 * 1024];
+  for (ssize_t n; (n = read(watch, buffer, sizeof buffer)) > 0;)
+    for (char* at = buffer; at < buffer + n;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(at);
+      if (event->len > 0) opened.insert(event->name);
+      at += sizeof(inotify_event) + event->len;
+    }
+  close(watch);
+  for (const std::string& name : placed) EXPECT_FALSE(opened.contains(name)) << name << " was opened";
+  for (const std::string& name : placed) EXPECT_TRUE(fs::exists(dir / name)) << name;
+  EXPECT_EQ(ReadBytes(dir / "y.dat"), "new");
+}
+
+// The cache folder is used only when it is a real folder of the user's own
+// that nobody else may write into; what is found otherwise keeps its mode
+// and gets no file.
+TEST(PrivateFolder, IsUsedOnlyWhenItIsARealFolderOfTheUsersOwnWritableByNobodyElse) {
+  enum class Found { Nothing, OwnFolder, LinkToAFolder, AnotherUsersFolder, GroupWritableFolder };
+  struct Case {
+    const char* what;
+    Found found;
+    bool used;
+  };
+  for (const Case& c :
+       {Case{"nothing: made anew", Found::Nothing, true}, Case{"a folder of its own", Found::OwnFolder, true},
+        Case{"a link to another folder", Found::LinkToAFolder, false},
+        Case{"a folder of another user", Found::AnotherUsersFolder, false},
+        Case{"a group-writable folder", Found::GroupWritableFolder, false}}) {
+    SCOPED_TRACE(c.what);
+    if (c.found == Found::AnotherUsersFolder && geteuid() != 0) {
+      std::cout << "not run: " << c.what << " (a folder can be given to another user by root only)\n";
+      continue;
+    }
+    TempDir dir;
+    const std::string folder = dir / "cache/gravimo", target = dir / "shared";
+    fs::create_directories(target);
+    chmod(target.c_str(), 0777);
+    fs::create_directories(dir / "cache");
+    switch (c.found) {
+      case Found::Nothing:
+        break;
+      case Found::OwnFolder:
+        fs::create_directory(folder);
+        chmod(folder.c_str(), 0700);
+        break;
+      case Found::LinkToAFolder:
+        fs::create_directory_symlink(target, folder);
+        break;
+      case Found::AnotherUsersFolder:
+        fs::create_directory(folder);
+        chmod(folder.c_str(), 0700);
+        ASSERT_EQ(chown(folder.c_str(), 65534, 65534), 0);
+        break;
+      case Found::GroupWritableFolder:
+        fs::create_directory(folder);
+        chmod(folder.c_str(), 0770);
+        break;
+    }
+    struct stat before {};
+    lstat(folder.c_str(), &before);
+
+    platform::PrivateFolder open;
+    EXPECT_EQ(open.Open(folder, true), c.used);
+    if (open.IsOpen()) {
+      EXPECT_TRUE(platform::WriteFileAtomically(open.PathOf("labornummern-1"), "cache"));
+      EXPECT_EQ(ReadBytes(folder + "/labornummern-1"), "cache");
+      struct stat st {};
+      ASSERT_EQ(lstat(folder.c_str(), &st), 0);
+      EXPECT_TRUE(S_ISDIR(st.st_mode));
+      EXPECT_EQ(st.st_mode & 022, 0u);
+    } else {
+      struct stat after {};
+      ASSERT_EQ(lstat(folder.c_str(), &after), 0);
+      EXPECT_EQ(after.st_mode, before.st_mode) << "its mode stays";
+      struct stat shared {};
+      ASSERT_EQ(stat(target.c_str(), &shared), 0);
+      EXPECT_EQ(shared.st_mode & 07777, 0777u) << "what a link leads to keeps its mode";
+      EXPECT_TRUE(fs::is_empty(target)) << "nothing is written through a link";
+      if (c.found != Found::LinkToAFolder) EXPECT_TRUE(fs::is_empty(folder)) << "nothing is written there";
+    }
+  }
+}
+
+// Once opened, the folder's files are reached through it: what is put at
+// its name afterwards leads nothing elsewhere.
+TEST(PrivateFolder, AFolderSwappedForALinkAfterItWasOpenedLeadsNoWriteElsewhere) {
+  TempDir dir;
+  const std::string folder = dir / "gravimo", moved = dir / "moved", target = dir / "shared";
+  fs::create_directories(target);
+  platform::PrivateFolder open;
+  ASSERT_TRUE(open.Open(folder, true));
+  fs::rename(folder, moved);
+  fs::create_directory_symlink(target, folder);
+  EXPECT_TRUE(platform::WriteFileAtomically(open.PathOf("labornummern-1"), "cache"));
+  EXPECT_TRUE(fs::is_empty(target));
+  EXPECT_EQ(ReadBytes(moved + "/labornummern-1"), "cache");
+}
+
+}  // namespace
