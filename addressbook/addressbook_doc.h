@@ -40,6 +40,8 @@ enum class SpeicherStatus {
   NurLesen,               // the register was not read: it is never written
   KopieNichtGeschrieben,  // the "~" copy could not be written; the register is as it was
   NichtErsetzt,           // the copy is written, the register could not be replaced
+  NichtErsetztOhneKopie,  // a link at the copy's name was left alone, and the
+                          // register could not be replaced: nothing is written
   KopieVerknuepft,        // written; a link at the copy's name was left alone (told)
 };
 
@@ -145,7 +147,8 @@ std::string RegisterSchadenText(const CAddressbookDoc& doc);
 std::string AufbewahrtText(bool kopieGeladen, int anzahl, const std::string& aufbewahrt);
 // It could not be kept: the register's records are read, its copy stays.
 std::string NichtAufbewahrtText(const CAddressbookDoc& doc);
-// A save that failed (KopieNichtGeschrieben, NichtErsetzt, NurLesen), or
+// A save that failed (KopieNichtGeschrieben, NichtErsetzt,
+// NichtErsetztOhneKopie, NurLesen), or
 // that left a link at the copy's name alone (KopieVerknuepft).
 std::string SpeicherFehlerText(SpeicherStatus status, const std::string& path);
 // The number of a new address is taken.

@@ -1,6 +1,8 @@
 #include "common/lock_file.h"
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "common/messages.h"
 #include "common/record_string.h"
@@ -11,6 +13,7 @@
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
 #include "platform/file_system.h"
+#include "platform/name_owner.h"
 #include "platform/system_info.h"
 
 namespace {
@@ -103,15 +106,32 @@ LockState CLock::Lock(LockEntries& holder, const TakeOverQuestion& askTakeOver) 
   // Each round either ends or follows a change of the lock file by another
   // program (it was released, or another program took it over first).
   int vanished = 0;
+  const auto creationLimit = std::chrono::steady_clock::now() + platform::kTakeOverLimit;
   for (int round = 0; round < 20; ++round) {
     // An absent lock is created exclusively: of several programs racing for
     // it, exactly one wins; the others read the winner's entries below. The
     // creation comes first also when a file is there: it removes what a
-    // creation killed on its way left at the name (platform/file_io.h).
+    // creation of this computer killed on its way left at the name.
     if (platform::CreateFileExclusively(path, bytes)) return Hold(bytes);
 
     std::string found;
     platform::FileIdentity identity;
+    if (const auto placeholder = platform::FindPlaceholder(path)) {
+      // Another program is creating it right now: its file follows at once.
+      if (placeholder->running) {
+        if (std::chrono::steady_clock::now() > creationLimit) return LockState::Busy;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        --round;
+        continue;
+      }
+      if (placeholder->stoppedOn) {
+        holder = {{"computername", *placeholder->stoppedOn}};
+        if (!askTakeOver || !askTakeOver(LockState::Interrupted, holder)) return LockState::Interrupted;
+        identity = placeholder->identity;
+        if (const auto state = TakeOver(identity, found, bytes)) return *state;
+        continue;
+      }
+    }
     if (!platform::ReadFileBytes(path, found, identity)) {
       if (!platform::DirectoryExists(folder.empty() ? "." : folder)) return LockState::FolderMissing;
       if (platform::IsLink(path)) return LockState::Linked;
@@ -132,18 +152,24 @@ LockState CLock::Lock(LockEntries& holder, const TakeOverQuestion& askTakeOver) 
       if (!askTakeOver || !askTakeOver(state, holder)) return state;
     }
 
-    switch (platform::ReplaceFileIfUnchanged(path, identity, found, bytes)) {
-      case platform::ReplaceResult::Replaced:
-        return Hold(bytes);
-      case platform::ReplaceResult::Changed:
-        continue;
-      case platform::ReplaceResult::Busy:
-        return LockState::Busy;
-      case platform::ReplaceResult::Failed:
-        return LockState::FolderNotWritable;
-    }
+    if (const auto state = TakeOver(identity, found, bytes)) return *state;
   }
   return LockState::HeldElsewhere;
+}
+
+std::optional<LockState> CLock::TakeOver(const platform::FileIdentity& read, const std::string& readBytes,
+                                         const std::string& bytes) {
+  switch (platform::ReplaceFileIfUnchanged(path, read, readBytes, bytes)) {
+    case platform::ReplaceResult::Replaced:
+      return Hold(bytes);
+    case platform::ReplaceResult::Changed:
+      return std::nullopt;
+    case platform::ReplaceResult::Busy:
+      return LockState::Busy;
+    case platform::ReplaceResult::Failed:
+      return LockState::FolderNotWritable;
+  }
+  return std::nullopt;
 }
 
 bool CLock::Unlock() {
@@ -165,7 +191,13 @@ std::string HolderLines(const LockEntries& holder) {
 std::string TakeOverQuestionText(LockState state, const std::string& lockPath, const LockEntries& holder) {
   const std::string file = "Die Sperrdatei \""_cp + platform::Utf8ToCp1252(lockPath) + "\"";
   std::string reason;
-  if (state == LockState::Damaged)
+  if (state == LockState::Interrupted) {
+    const std::string computer = Value(holder, "computername");
+    const std::string where = computer == GetComputerNameText() ? "auf diesem Rechner"_cp
+                                                                : "auf dem Rechner \""_cp + ShownText(computer) + "\"";
+    reason = " stammt von einem Programmstart "_cp + where +
+             ", der abgebrochen wurde, bevor er sie beschreiben konnte (sie ist leer und für niemanden lesbar)."_cp;
+  } else if (state == LockState::Damaged)
     reason = " ist leer oder beschädigt.\nSie stammt vermutlich von einem abgebrochenen Programmlauf."_cp;
   else if (Value(holder, "processid").empty())
     reason =
@@ -222,6 +254,7 @@ bool TakeLock(CLock& lock, const LockTexts& texts) {
       break;
     case LockState::Abandoned:
     case LockState::Damaged:
+    case LockState::Interrupted:
       break;  // the user chose to leave it
   }
   return false;

@@ -5,8 +5,10 @@
 // of another computer or user, or of a program of its own user on this
 // computer that still runs (another desktop session), refuses; a lock whose
 // program is gone (a crash) or that is empty or broken is taken over once
-// the user agrees. Of several programs taking over the same lock at once,
-// exactly one wins.
+// the user agrees, and so is one that a start stopped while it was creating
+// the file (on a file system without hard links its name is first taken by a
+// placeholder, platform/name_owner.h). Of several programs taking over the
+// same lock at once, exactly one wins.
 //
 // File: one line of "key===value~~~" entries ended by CR LF. "computername",
 // "username" and "computer_user" (the two joined by "_", which older programs
@@ -15,8 +17,11 @@
 // name the holding program for certain. Readers take the keys they know.
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/file_io.h"
 
 using LockEntries = std::map<std::string, std::string>;
 
@@ -28,6 +33,10 @@ enum class LockState {
   Abandoned,           // by this computer and user, in a program that is gone
                        // (or, for an older program's lock, cannot be told)
   Damaged,             // the file names no holder (empty or broken)
+  Interrupted,         // a start of this or another computer stopped after it
+                       // took the name and before it wrote the file (an
+                       // empty placeholder nobody may read, beside its
+                       // temporary file); the holder names the computer
   Unreadable,          // the file is there but cannot be read
   Linked,              // the lock's name is a link: never read through
   Busy,                // another program is taking the lock over (its
@@ -45,13 +54,14 @@ class CLock {
     return true;
   }
 
-  // Asked before an abandoned or damaged lock is taken over; true takes it.
+  // Asked before an abandoned, damaged or interrupted lock is taken over;
+  // true takes it.
   using TakeOverQuestion = std::function<bool(LockState state, const LockEntries& holder)>;
 
   // Takes the lock: Held, or what stands in the way. `holder` gets the
   // entries of the lock file found (empty when there was none or it could
   // not be read), also when it was taken over. Without a question an
-  // abandoned or damaged lock refuses.
+  // abandoned, damaged or interrupted lock refuses.
   LockState Lock(LockEntries& holder, const TakeOverQuestion& askTakeOver = {});
 
   // Deletes the lock file when held and it still holds what this object
@@ -75,6 +85,10 @@ class CLock {
 
  private:
   LockState Hold(const std::string& bytes);
+  // Replaces the lock file, found as read, with the bytes: the state it
+  // ends in, none when it changed meanwhile (read it again).
+  std::optional<LockState> TakeOver(const platform::FileIdentity& read, const std::string& readBytes,
+                                    const std::string& bytes);
   std::string written_;
 };
 

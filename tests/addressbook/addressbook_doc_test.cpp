@@ -229,6 +229,28 @@ TEST_F(AddressbookDocTest, ALinkAtTheCopysNameIsLeftAloneAndTold) {
   EXPECT_EQ(SpeicherFehlerText(SpeicherStatus::KopieVerknuepft, Path()), KopieVerknuepftText(Path()));
 }
 
+// A link at the copy's name and a register that cannot be replaced (another
+// user's in a sticky folder, a folder in its place): nothing is saved, and
+// the message names the link instead of pointing at a copy that holds
+// nothing new.
+TEST_F(AddressbookDocTest, ASaveThatFailsBesideALinkAtTheCopysNameTellsTheLink) {
+  const std::string outside = dir_ / "home/privat";
+  WriteBytes(outside, "privat\r\n");
+  ASSERT_EQ(Open(kRegister), RegisterStatus::Gelesen);
+  fs::create_symlink(outside, Path() + "~");
+  doc_.AddAdresse("[13|Neu]");
+  fs::remove(Path());
+  fs::create_directories(Path());
+  EXPECT_EQ(doc_.SaveAdressen(), SpeicherStatus::NichtErsetztOhneKopie);
+  EXPECT_FALSE(IsSaved(SpeicherStatus::NichtErsetztOhneKopie));
+  EXPECT_TRUE(doc_.IsModified());
+  EXPECT_EQ(ReadBytes(outside), "privat\r\n");
+  EXPECT_EQ(SpeicherFehlerText(SpeicherStatus::NichtErsetztOhneKopie, Path()),
+            "FEHLER:\nDie Datei \""_cp + Path() +
+                "\" konnte nicht geschrieben werden!\nDie Adressen wurden nicht gespeichert.\n\n"_cp +
+                VerknuepfungText(Path() + "~"));
+}
+
 // The file whose records are not taken is kept under a name of this second;
 // a name taken there already (by anything: another user may place a folder)
 // is passed by at once, not by waiting for the next second.

@@ -7,7 +7,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <iostream>
 #include <regex>
+#include <thread>
 
 #include "common/messages.h"
 #include "common/system_helpers.h"
@@ -314,7 +317,7 @@ TEST(Lock, WhatOthersPutAtTheLocksNamesIsToldOrStopsNothing) {
         }
         break;
       case Placed::KilledCreation: {
-        const int fd = open(lock.path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0);
+        const int fd = open(lock.path.c_str(), O_WRONLY | O_CREAT | O_EXCL, S_IWUSR);
         ASSERT_GE(fd, 0);
         close(fd);
         WriteBytes(folder + "/.l.lck" + mark + "k1ll3d000000", OwnLine());
@@ -398,6 +401,96 @@ TEST(Lock, TakeLockTellsWhatStandsInTheWayWithTheProgramsOwnLines) {
                                      "/missing\" existiert nicht oder ist nicht erreichbar!"_cp);
   EXPECT_EQ(messages.Messages()[3].buttons, MsgButtons::YesNo);
   EXPECT_EQ(messages.Texts()[3].rfind("Die Sperrdatei \"" + lock.path + "\" ist leer oder besch"_cp, 0), 0u);
+}
+
+// A start killed between taking the lock's name and writing the file (on a
+// file system without hard links) leaves an empty placeholder nobody may
+// read, beside its temporary file. Whoever finds it, on this computer or
+// another, the user who made it or another, is told it comes from an
+// interrupted start and may take it over. One whose creation still runs
+// (it holds its temporary file) is waited for, never offered.
+TEST(Lock, AStartStoppedAtItsPlaceholderIsOfferedForTakeOverAlsoToAUserWhoCannotReadIt) {
+  struct Case {
+    const char* what;
+    std::string computer;  // of the temporary file beside
+    mode_t placeholderMode;
+    bool anotherUser;
+  };
+  const std::string thisComputer = platform::ComputerName();
+  for (const Case& c : {Case{"another computer's start", "otherpc", 0, false},
+                        Case{"another computer's start, found by another user", "otherpc", 0, true},
+                        Case{"another user's start on this computer", thisComputer, S_IWUSR, true},
+                        Case{"an earlier version's start on this computer", thisComputer, 0, true}}) {
+    SCOPED_TRACE(c.what);
+    if (c.anotherUser && geteuid() != 0) {
+      std::cout << "not run: " << c.what << " (only root may run a test as another user)\n";
+      continue;
+    }
+    for (const bool yes : {false, true}) {
+      TempDir dir;
+      const std::string folder = dir / "#lock", lockPath = folder + "/#230103080000.veri.lck";
+      std::filesystem::create_directories(folder);
+      chmod(dir.str().c_str(), 0755);
+      chmod(folder.c_str(), 0777);
+      const int fd = open(lockPath.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0);
+      ASSERT_GE(fd, 0);
+      fchmod(fd, c.placeholderMode);
+      close(fd);
+      const std::string temporary = folder + "/.#230103080000.veri.lck.gravimo-tmp." + c.computer + ".q8x0d2k4m1za";
+      WriteBytes(temporary, "computername===" + c.computer + "~~~\r\n");
+      chmod(temporary.c_str(), 0600);
+
+      auto lockIt = [&]() -> int {
+        CLock lock;
+        lock.path = lockPath;
+        LockEntries holder;
+        std::vector<LockState> asked;
+        const LockState state = lock.Lock(holder, Answer(yes, &asked));
+        const bool toldAsInterrupted =
+            asked == std::vector<LockState>{LockState::Interrupted} && holder["computername"] == c.computer;
+        if (!toldAsInterrupted) return 50;
+        return static_cast<int>(state);
+      };
+      const int state = c.anotherUser ? AsUnprivilegedUser(lockIt) : lockIt();
+      ASSERT_NE(state, 50) << "asked once, as an interrupted start of " << c.computer;
+      EXPECT_EQ(state, static_cast<int>(yes ? LockState::Held : LockState::Interrupted));
+      struct stat st {};
+      ASSERT_EQ(lstat(lockPath.c_str(), &st), 0);
+      if (yes) {
+        EXPECT_NE(ReadBytes(lockPath).find("computername===" + thisComputer + "~~~"), std::string::npos);
+        EXPECT_EQ(st.st_uid, c.anotherUser ? 65534u : geteuid());
+      } else {
+        EXPECT_EQ(st.st_size, 0) << "the placeholder stays as it was";
+      }
+    }
+  }
+}
+
+TEST(Lock, AStartThatIsStillCreatingTheLockIsWaitedForNotOffered) {
+  TempDir dir;
+  CLock lock;
+  lock.path = dir / "l.lck";
+  const int placeholder = open(lock.path.c_str(), O_WRONLY | O_CREAT | O_EXCL, S_IWUSR);
+  ASSERT_GE(placeholder, 0);
+  ASSERT_EQ(flock(placeholder, LOCK_EX), 0);
+  const std::string temporary = dir / (".l.lck.gravimo-tmp." + platform::ComputerName() + ".q8x0d2k4m1za");
+  WriteBytes(temporary, "computername===PC7~~~username===user1~~~computer_user===PC7_user1~~~\r\n");
+  const int held = open(temporary.c_str(), O_RDONLY);
+  ASSERT_EQ(flock(held, LOCK_EX), 0);
+
+  // The creation ends a moment later: its file takes the name.
+  std::thread creation([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_EQ(rename(temporary.c_str(), lock.path.c_str()), 0);
+    close(placeholder);
+    close(held);
+  });
+  std::vector<LockState> asked;
+  LockEntries holder;
+  EXPECT_EQ(lock.Lock(holder, Answer(true, &asked)), LockState::HeldElsewhere);
+  creation.join();
+  EXPECT_TRUE(asked.empty());
+  EXPECT_EQ(holder["computername"], "PC7");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tests/support/program_run.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -52,6 +53,11 @@ ProgramSession::ProgramSession(const std::filesystem::path& folder) : folder_(fo
   }
 }
 
+void ProgramSession::GiveTo(uid_t user) const {
+  for (const std::string& own : {Runtime(), Temp(), Config()})
+    if (chown(own.c_str(), user, user) != 0) std::perror(own.c_str());
+}
+
 std::map<std::string, std::string> ProgramSession::Environment(const std::string& session) const {
   return {{"QT_QPA_PLATFORM", "offscreen"},
           {"XDG_RUNTIME_DIR", Runtime()},
@@ -69,10 +75,12 @@ ProgramRuns::~ProgramRuns() {
 }
 
 pid_t ProgramRuns::Start(const std::vector<std::string>& argv, const std::string& folder,
-                         const std::map<std::string, std::string>& environment, const std::string& output) {
+                         const std::map<std::string, std::string>& environment, const std::string& output,
+                         std::optional<uid_t> user) {
   std::vector<std::string> args = argv;
   pid_t pid = fork();
   if (pid == 0) {
+    if (user && (setgroups(0, nullptr) != 0 || setgid(*user) != 0 || setuid(*user) != 0)) _exit(96);
     if (chdir(folder.c_str()) != 0) _exit(99);
     if (!output.empty()) {
       const int file = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);

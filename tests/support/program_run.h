@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,10 @@ class ProgramSession {
   std::string Log() const { return (folder_ / "messages.log").string(); }
   std::string SettingsFile() const { return Config() + "/Korvelt GmbH/Gravimo.conf"; }
 
+  // Gives the session's folders to another user (only root may), whose
+  // programs the test then starts in it.
+  void GiveTo(uid_t user) const;
+
   // The environment of a start: offscreen platform, these folders, the
   // desktop session named.
   std::map<std::string, std::string> Environment(const std::string& session = "1") const;
@@ -68,9 +73,11 @@ class ProgramRuns {
   ProgramRuns& operator=(const ProgramRuns&) = delete;
 
   // Starts argv[0] with the arguments in the folder, the variables set; its
-  // standard output goes to the file output where one is named.
+  // standard output goes to the file output where one is named. With a user
+  // (only root may give one) it runs as that user.
   pid_t Start(const std::vector<std::string>& argv, const std::string& folder,
-              const std::map<std::string, std::string>& environment, const std::string& output = {});
+              const std::map<std::string, std::string>& environment, const std::string& output = {},
+              std::optional<uid_t> user = {});
 
   // Starts it asked to tell its window's first paint and to keep the window
   // open (GRAVIMO_REPORT_SHOWN=open, told on standard output, which goes to

@@ -1,8 +1,10 @@
 // The program `veri` as the plant selection starts it: each test runs a copy
 // of build/bin/veri from its own installation folder, with its own data
 // folder, session, settings and message log, on the offscreen platform.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -200,6 +202,51 @@ TEST_F(VeriProgramTest, APlantOpenInAnotherSessionIsRefusedAndTakenOverAfterTheQ
   kill(second, SIGTERM);
   EXPECT_EQ(WaitForExit(second), 0);
   EXPECT_FALSE(fs::exists(folder_.LockPath()));
+}
+
+// A start on another computer killed between taking the lock's name and
+// writing it (a share without hard links) left an empty placeholder nobody
+// may read beside its temporary file: another user's start is told so, is
+// offered the take-over and, answered "Ja", holds the plant.
+TEST_F(VeriProgramTest, AnotherComputersStartStoppedAtTheLocksPlaceholderIsOfferedToAnotherUser) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs another user id: only root may start a program as another user";
+  constexpr uid_t kUser = 65534;
+  const std::string lock = folder_.LockPath(), lockFolder = fs::path(lock).parent_path();
+  const int placeholder = open(lock.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0);
+  ASSERT_GE(placeholder, 0);
+  close(placeholder);
+  const std::string temporary =
+      lockFolder + "/." + fs::path(lock).filename().string() + ".gravimo-tmp.otherpc.q8x0d2k4m1za";
+  WriteBytes(temporary, "computername===otherpc~~~username===kollege~~~\r\n");
+  chmod(temporary.c_str(), 0600);
+  // The plant's folders are the user's; the lock's folder is everybody's.
+  for (const auto& entry : fs::recursive_directory_iterator(folder_.dir.path()))
+    if (entry.path() != lock && entry.path() != temporary) lchown(entry.path().c_str(), kUser, kUser);
+  lchown(folder_.dir.str().c_str(), kUser, kUser);
+  chmod(lockFolder.c_str(), 0777);
+  session_.GiveTo(kUser);
+
+  std::vector<std::string> argv = {Program(), folder_.PlantPath()};
+  auto environment = session_.Environment();
+  environment["GRAVIMO_MESSAGE_ANSWERS"] = "Ja";
+  environment["HOME"] = folder_.dir.str();
+  const pid_t veri = runs_.Start(argv, folder_.dir.str(), environment, {}, kUser);
+  ASSERT_TRUE(
+      WaitUntil([&] { return ReadBytes(lock).find("processid===" + std::to_string(veri)) != std::string::npos; }));
+  const std::string question = ReadBytes(Log());
+  EXPECT_EQ(question.rfind("[Gravimo] Die Sperrdatei \"" + lock +
+                               "\" stammt von einem Programmstart auf dem "
+                               "Rechner \"otherpc\", der abgebrochen wurde",
+                           0),
+            0u)
+      << question;
+  EXPECT_NE(question.find("Soll die Sperre übernommen werden? -> Ja\n"_cp), std::string::npos) << question;
+  struct stat st {};
+  ASSERT_EQ(lstat(lock.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, kUser) << "the plant is held by the user who took it over";
+  kill(veri, SIGTERM);
+  EXPECT_EQ(WaitForExit(veri), 0);
+  EXPECT_FALSE(fs::exists(lock));
 }
 
 TEST_F(VeriProgramTest, ANumberWhoseFileWasAwayForOneStartIsBackAtTheNext) {

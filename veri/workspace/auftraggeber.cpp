@@ -7,6 +7,7 @@
 #include "common/record_string.h"
 #include "common/shown_text.h"
 #include "common/text_literal.h"
+#include "common/verknuepfung.h"
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
 
@@ -31,7 +32,8 @@ std::string AuftraggeberadressenFehlerText(AdressenStatus status, const std::str
   const std::string datei = "\"" + platform::Utf8ToCp1252(path) + "\"";
   if (status == AdressenStatus::NichtLesbar)
     return "Die Auftraggeberadressen "_cp + datei +
-           " konnten nicht gelesen werden.\n\nBitte legen Sie die Auftraggeber im Adressbuch an."_cp;
+           " konnten nicht gelesen werden.\n\nBitte legen Sie die Auftraggeber im Adressbuch an."_cp +
+           VerknuepfungHinweis(path);
   return "Die Auftraggeberadressen "_cp + datei +
          " enthalten keine Adresse.\n\nBitte legen Sie die Auftraggeber im Adressbuch an."_cp;
 }

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/text_literal.h"
+#include "common/verknuepfung.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -49,6 +52,22 @@ TEST(Auftraggeber, AMissingOrEmptyRegisterIsToldApart) {
   WriteBytes(path, kRegister);
   EXPECT_EQ(LoadAuftraggeberadressen(path, adressen), AdressenStatus::Gelesen);
   EXPECT_EQ(adressen.size(), 3u);
+}
+
+// A register that is a link is never read, and the message says why.
+TEST(Auftraggeber, ARegisterThatIsALinkIsToldAsOne) {
+  TempDir dir;
+  const std::string path = AuftraggeberadressenPfad(dir.str()), outside = dir / "home/privat";
+  WriteBytes(outside, kRegister);
+  std::filesystem::create_directories(dir / "#daten");
+  std::filesystem::create_symlink(outside, path);
+  std::vector<std::string> adressen;
+  EXPECT_EQ(LoadAuftraggeberadressen(path, adressen), AdressenStatus::NichtLesbar);
+  EXPECT_TRUE(adressen.empty());
+  EXPECT_EQ(AuftraggeberadressenFehlerText(AdressenStatus::NichtLesbar, path),
+            "Die Auftraggeberadressen \"" + path +
+                "\" konnten nicht gelesen werden.\n\nBitte legen Sie die Auftraggeber im Adressbuch an.\n\n" +
+                VerknuepfungText(path));
 }
 
 TEST(Auftraggeber, ColumnsSortingAndDisplay) {
