@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <ctime>
 #include <thread>
 
 #include "platform/system_info.h"
@@ -212,6 +213,44 @@ std::optional<FoundPlaceholder> FindPlaceholder(const fs::path& path) {
   }
   ::closedir(dir);
   if (found.running) found.stoppedOn.reset();
+  return found;
+}
+
+std::string TakeOverTokenName(const fs::path& path) {
+  return FolderOf(path) / ("." + path.filename().string() + ".gravimo-takeover");
+}
+
+namespace {
+
+TokenFound Unlinked(const std::string& token) {
+  return ::unlink(token.c_str()) == 0 || errno == ENOENT ? TokenFound::Gone : TokenFound::Stuck;
+}
+
+}  // namespace
+
+TokenFound RemoveTokenIfLeftOver(const std::string& token) {
+  struct stat st {};
+  if (lstat(token.c_str(), &st) != 0) return errno == ENOENT ? TokenFound::Gone : TokenFound::Held;
+  if (S_ISDIR(st.st_mode)) return TokenFound::Stuck;
+  // Anything else at the name, a link or a pipe, is no token: only the name
+  // goes, what it leads to is never opened.
+  if (!S_ISREG(st.st_mode)) return Unlinked(token);
+  const bool old = std::time(nullptr) - st.st_ctime > 60;
+  const int fd = OpenFoundName(token.c_str());
+  // Another user's token that is not open to others yet, or a file of
+  // theirs: held as long as it is young.
+  if (fd < 0) return errno == ENOENT ? TokenFound::Gone : old ? Unlinked(token) : TokenFound::Held;
+  TokenFound found = TokenFound::Held;
+  char buffer[256];
+  ssize_t n = 0;
+  if (flock(fd, LOCK_EX | LOCK_NB) == 0 && (n = ::pread(fd, buffer, sizeof buffer, 0)) >= 0) {
+    const bool ownComputer = std::string_view(buffer, static_cast<size_t>(n)) == ComputerName() + "\n";
+    if (!IsFileAt(fd, token))
+      found = TokenFound::Gone;
+    else if (ownComputer || old)
+      found = Unlinked(token);
+  }
+  ::close(fd);
   return found;
 }
 

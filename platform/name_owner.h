@@ -21,7 +21,8 @@
 //       links and rename-without-replace holds it by a placeholder: an empty
 //       file that nobody may read (mode 0200; earlier versions made it 0);
 //   "." + file + ".gravimo-takeover"
-//       the take-over token of a replace (file_io.cpp's TakeOverToken).
+//       the take-over token of a replace (TakeOverTokenName): held while the
+//       replace runs, holding the computer's name once held.
 #include <sys/types.h>
 
 #include <chrono>
@@ -121,5 +122,16 @@ struct FoundPlaceholder {
 };
 // None when the name is no placeholder.
 std::optional<FoundPlaceholder> FindPlaceholder(const fs::path& path);
+
+// --- Take-over tokens ---------------------------------------------------------
+
+// What sat at a take-over token's name: it is gone now, it is held by a
+// take-over that may still end, or it stays for good (a folder, or what this
+// user may not remove in a sticky folder).
+enum class TokenFound { Gone, Held, Stuck };
+// A token nobody holds that this computer wrote, or one older than a minute
+// that nobody holds (a take-over lasts moments), is a crash's leftover and
+// goes; so does anything at the name that is no file (only the name).
+TokenFound RemoveTokenIfLeftOver(const std::string& token);
 
 }  // namespace platform

@@ -177,7 +177,9 @@ TEST(PrivateFolder, IsUsedOnlyWhenItIsARealFolderOfTheUsersOwnWritableByNobodyEl
       ASSERT_EQ(stat(target.c_str(), &shared), 0);
       EXPECT_EQ(shared.st_mode & 07777, 0777u) << "what a link leads to keeps its mode";
       EXPECT_TRUE(fs::is_empty(target)) << "nothing is written through a link";
-      if (c.found != Found::LinkToAFolder) EXPECT_TRUE(fs::is_empty(folder)) << "nothing is written there";
+      if (c.found != Found::LinkToAFolder) {
+        EXPECT_TRUE(fs::is_empty(folder)) << "nothing is written there";
+      }
     }
   }
 }
