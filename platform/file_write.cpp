@@ -53,6 +53,21 @@ int RenameExclusively(const fs::path& from, const fs::path& to) {
   return error;
 }
 
+// Where the file system has neither: the name is first taken by a
+// placeholder, held until the file replaces it, so no other creation or
+// rename gets it too. A crash in between leaves the placeholder beside the
+// temporary file, and both go with the leftovers once nobody holds them.
+bool RenameOntoPlaceholder(const fs::path& from, const fs::path& to) {
+  const int placeholder = TakeNameWithPlaceholder(to);
+  if (placeholder < 0) return false;
+  if (::rename(from.c_str(), to.c_str()) != 0) {
+    GiveBack(placeholder, to);
+    return false;
+  }
+  ::close(placeholder);
+  return true;
+}
+
 }  // namespace
 
 bool CreateFileExclusively(const fs::path& path, std::string_view bytes) {
@@ -65,27 +80,14 @@ bool CreateFileExclusively(const fs::path& path, std::string_view bytes) {
   const int error = RenameExclusively(temporary.name(), path);
   if (error == 0) return temporary.Placed();
   if (error == EEXIST) return false;
-  // File systems without hard links: the name is taken by a placeholder,
-  // held until the file replaces it. A crash in between leaves it beside the
-  // temporary file, and both go with the leftovers once nobody holds them.
-  const int placeholder = TakeNameWithPlaceholder(path);
-  if (placeholder < 0) return false;
-  if (::rename(temporary.name().c_str(), path.c_str()) != 0) {
-    GiveBack(placeholder, path);
-    return false;
-  }
-  ::close(placeholder);
-  return temporary.Placed();
+  return RenameOntoPlaceholder(temporary.name(), path) && temporary.Placed();
 }
 
 bool RenameNoReplace(const fs::path& from, const fs::path& to) {
   const int error = RenameExclusively(from, to);
   if (error == 0) return true;
   if (error == EEXIST) return false;
-  // File systems without hard links: check, then rename.
-  struct stat st {};
-  if (lstat(to.c_str(), &st) == 0) return false;
-  return ::rename(from.c_str(), to.c_str()) == 0;
+  return RenameOntoPlaceholder(from, to);
 }
 
 bool RenameReplacing(const fs::path& from, const fs::path& to) {
