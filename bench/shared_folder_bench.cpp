@@ -1,8 +1,10 @@
 // The first write of a program into a shared folder where another user put
 // 50,000 names that carry this computer's temporary-file mark (in a sticky
 // folder, where this user may not remove them): beside a plain listing of
-// the same folder, each in a fresh process of the writing user (rows of the
-// benchmark table, bench/bench_table.h). Another user's files can be made by
+// the same folder and beside the floor of a sweep that opens nothing it may
+// not remove (the listing and a look at each name's owner), each in a fresh
+// process of the writing user (rows of the benchmark table,
+// bench/bench_table.h). Another user's files can be made by
 // root only: run as another user, it prints why it measured nothing.
 // Run: shared_folder_bench [names]   (default: 50000)
 #include <fcntl.h>
@@ -16,9 +18,11 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "bench/bench_table.h"
 #include "platform/file_io.h"
+#include "platform/parallel.h"
 #include "platform/system_info.h"
 
 namespace {
@@ -90,6 +94,20 @@ int main(int argc, char** argv) {
   const bench::Samples firstWrite = Runs(runs, kWriter, [&] {
     return platform::WriteFileAtomically(folder + "/neu" + std::to_string(written++) + ".labnr", "neu");
   });
+  // The floor of a sweep that opens nothing it may not remove: the listing
+  // and a look at the owner of every name, on the threads the program uses.
+  const bench::Samples floor = Runs(runs, kWriter, [&] {
+    std::vector<std::string> listed;
+    if (!platform::ListFolderFiles(folder, listed)) return false;
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    std::vector<char> others(listed.size());
+    platform::ForEachIndex(listed.size(), platform::ThreadsFor(listed.size(), 1024), [&](size_t i) {
+      struct stat st {};
+      others[i] = fstatat(fd, listed[i].c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_uid != kWriter;
+    });
+    close(fd);
+    return true;
+  });
   const std::string empty = platform::MakeTemporaryFolder("shared_folder_bench_");
   chmod(empty.c_str(), 01777);
   const bench::Samples emptyWrite = Runs(runs, kWriter, [&] {
@@ -100,6 +118,7 @@ int main(int argc, char** argv) {
   const std::string n = std::to_string(names / 1000) + "k";
   bench::PrintRow("first write into a sticky folder with " + n + " foreign marked names", "plain listing of the folder",
                   listing, firstWrite, "ms", "<= 2");
+  bench::PrintRow("the same", "floor: listing, owner of each name (threads)", floor, firstWrite, "ms", "<= 1.5");
   platform::RemoveFolderTreeIfPresent(folder);
   return 0;
 }

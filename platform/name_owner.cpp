@@ -36,6 +36,12 @@ bool IsEarlierSlot(std::string_view part) {
   return slot < kEarlierSlots;
 }
 
+// This computer's name, as its writers' names carry it.
+const std::string& ThisComputer() {
+  static const std::string computer = ComputerName();
+  return computer;
+}
+
 // Tried again and again while another program may test the file for a moment.
 template <typename Try>
 bool Retried(std::chrono::milliseconds wait, Try&& attempt) {
@@ -82,10 +88,17 @@ fs::path FolderOf(const fs::path& path) {
 
 std::string TemporaryName(const fs::path& target) {
   return FolderOf(target) /
-         ("." + target.filename().string() + std::string(kMark) + ComputerName() + "." + RandomName(kRandomLetters));
+         ("." + target.filename().string() + std::string(kMark) + ThisComputer() + "." + RandomName(kRandomLetters));
 }
 
-std::optional<WriterName> ParseWriterName(std::string_view name) {
+namespace {
+
+// The computer and the target of a writer's name, as views of it.
+struct WriterNameParts {
+  std::string_view target, computer;
+};
+
+std::optional<WriterNameParts> WriterParts(std::string_view name) {
   if (name.empty() || name[0] != '.') return std::nullopt;
   const size_t lastDot = name.rfind('.');
   const std::string_view part = name.substr(lastDot + 1);
@@ -94,16 +107,29 @@ std::optional<WriterName> ParseWriterName(std::string_view name) {
   const std::string_view rest = name.substr(0, lastDot);
   const size_t at = rest.rfind(kMark);
   if (at == std::string_view::npos || at + kMark.size() == rest.size()) return std::nullopt;
-  WriterName parsed;
-  parsed.computer = rest.substr(at + kMark.size());
+  WriterNameParts parts;
+  parts.computer = rest.substr(at + kMark.size());
   // Only earlier versions named a new file's temporary file without it.
-  if (at == 0) return random ? std::nullopt : std::optional(parsed);
-  parsed.target = rest.substr(1, at - 1);
-  return parsed;
+  if (at == 0) return random ? std::nullopt : std::optional(parts);
+  parts.target = rest.substr(1, at - 1);
+  return parts;
+}
+
+}  // namespace
+
+std::optional<WriterName> ParseWriterName(std::string_view name) {
+  const auto parts = WriterParts(name);
+  if (!parts) return std::nullopt;
+  return WriterName{std::string(parts->target), std::string(parts->computer)};
 }
 
 bool IsThisComputers(const WriterName& name) {
-  return name.computer == ComputerName();
+  return name.computer == ThisComputer();
+}
+
+bool IsThisComputersWriterName(std::string_view name) {
+  const auto parts = WriterParts(name);
+  return parts && parts->computer == ThisComputer();
 }
 
 bool IsFileAt(int fd, const std::string& path) {

@@ -64,6 +64,8 @@ struct WriterName {
 std::optional<WriterName> ParseWriterName(std::string_view name);
 // Whether this computer made it: only then can its flock be trusted.
 bool IsThisComputers(const WriterName& name);
+// Both at once, for the many names of a listing (nothing allocated).
+bool IsThisComputersWriterName(std::string_view name);
 
 // Whether the open file is the one the name leads to now (a link at the name
 // is not the file it leads to).
@@ -84,6 +86,8 @@ class RemovableNames {
  public:
   explicit RemovableNames(const fs::path& folder);
   bool Removable(const struct stat& st) const;
+  // Whether some names of the folder are not this user's to remove.
+  bool Restricted() const { return restricted_; }
 
  private:
   bool restricted_ = false;

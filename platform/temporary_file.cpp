@@ -36,10 +36,14 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 // Removes a writer's leftover and, where its creation stopped at the
 // placeholder, the placeholder it names: each only when its writer is gone.
-void RemoveLeftover(const fs::path& folder, const std::string& name, const std::string& target, const struct stat& st,
-                    const RemovableNames& removable) {
-  if (!RemoveIfWriterGone(folder / name, st) || target.empty()) return;
-  const std::string created = folder / target;
+void RemoveLeftover(const fs::path& folder, std::string_view name, const RemovableNames& removable) {
+  const auto writer = ParseWriterName(name);
+  const std::string path = folder / name;
+  struct stat st {};
+  if (!writer || lstat(path.c_str(), &st) != 0 || !removable.Removable(st) || !RemoveIfWriterGone(path, st) ||
+      writer->target.empty())
+    return;
+  const std::string created = folder / writer->target;
   struct stat placeholder {};
   if (lstat(created.c_str(), &placeholder) == 0 && IsPlaceholder(placeholder) && removable.Removable(placeholder))
     RemoveIfWriterGone(created, placeholder);
@@ -48,30 +52,30 @@ void RemoveLeftover(const fs::path& folder, const std::string& name, const std::
 // Lists the folder and removes the leftovers of this computer's writes;
 // false when the folder cannot be listed. A name this user may not remove is
 // passed over by its status alone, never opened: another user's thousands of
-// such names cost this user a look at each, taken side by side.
+// such names cost this user a look at each, taken side by side, and little
+// memory.
 bool RemoveLeftovers(const fs::path& folder) {
   DIR* dir = ::opendir(folder.c_str());
   if (!dir) return false;
-  struct Leftover {
-    std::string name, target;
-    struct stat st;
-    bool removable = false;
-  };
-  std::vector<Leftover> leftovers;
+  std::string names;  // each ended by a null byte
+  std::vector<size_t> starts;
   while (const dirent* entry = ::readdir(dir)) {
-    auto writer = ParseWriterName(entry->d_name);
-    if (writer && IsThisComputers(*writer)) leftovers.push_back({entry->d_name, std::move(writer->target), {}});
+    if (!IsThisComputersWriterName(entry->d_name)) continue;
+    starts.push_back(names.size());
+    names.append(entry->d_name).push_back('\0');
   }
-  const int fd = ::dirfd(dir);
   const RemovableNames removable(folder);
-  ForEachIndex(leftovers.size(), ThreadsFor(leftovers.size(), 1024), [&](size_t i) {
-    Leftover& leftover = leftovers[i];
-    leftover.removable =
-        fstatat(fd, leftover.name.c_str(), &leftover.st, AT_SYMLINK_NOFOLLOW) == 0 && removable.Removable(leftover.st);
-  });
+  std::vector<char> candidate(starts.size(), 1);
+  if (removable.Restricted()) {
+    const int fd = ::dirfd(dir);
+    ForEachIndex(starts.size(), ThreadsFor(starts.size(), 1024), [&](size_t i) {
+      struct stat st {};
+      candidate[i] = fstatat(fd, names.data() + starts[i], &st, AT_SYMLINK_NOFOLLOW) == 0 && removable.Removable(st);
+    });
+  }
   ::closedir(dir);
-  for (const auto& leftover : leftovers)
-    if (leftover.removable) RemoveLeftover(folder, leftover.name, leftover.target, leftover.st, removable);
+  for (size_t i = 0; i < starts.size(); ++i)
+    if (candidate[i]) RemoveLeftover(folder, names.data() + starts[i], removable);
   return true;
 }
 
