@@ -65,6 +65,24 @@ std::string CLaborNrNeuModel::CheckOk(const std::map<std::string, std::string>& 
     return "Die Labornummer enthält unzulässige Zeichen!\n\n"
            "Erlaubt sind Ziffern, die Buchstaben A bis Z und a bis z, \"-\" und \"_\"."_cp;
   if (neueNummer && laborNrPfade.count(nummer)) return "Die Labornummer ist bereits vergeben!";
+  if (neueNummer && !unbekannteDateien.empty()) {
+    const bool eine = unbekannteDateien.size() == 1;
+    std::string dateien;
+    for (size_t i = 0; i < unbekannteDateien.size() && i < 3; ++i)
+      dateien += (i ? ", \"" : "\"") + platform::Utf8ToCp1252(unbekannteDateien[i]) + "\"";
+    if (!eine && unbekannteDateien.size() > 3)
+      dateien += " und " + std::to_string(unbekannteDateien.size() - 3) + " weitere";
+    return "Es kann zurzeit keine neue Labornummer vergeben werden: "_cp +
+           (eine ? "die Datei "_cp + dateien +
+                       " im Verzeichnis der Labornummern des Werks kann nicht gelesen werden, und welche Labornummer "
+                       "sie enthält, ist unbekannt."_cp
+                 : "die Dateien "_cp + dateien +
+                       " im Verzeichnis der Labornummern des Werks können nicht gelesen werden, und welche "
+                       "Labornummern sie enthalten, ist unbekannt."_cp) +
+           "\n\nDamit keine Labornummer doppelt vergeben wird, legen Sie neue Labornummern bitte erst an, wenn "_cp +
+           (eine ? "die Datei wieder lesbar ist oder entfernt wurde."_cp
+                 : "die Dateien wieder lesbar sind oder entfernt wurden."_cp);
+  }
   return {};
 }
 
