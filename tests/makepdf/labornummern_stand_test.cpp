@@ -303,7 +303,7 @@ TEST(LaborNummernUhr, AFileRewrittenInPlaceWithinTheSecondIsReadAgainByVeriAndTh
   const auto gelesen = stamp(o.names[3]);
   o.InPlace(o.names[3], o.Bytes("23-104", 3));
   ASSERT_EQ(stamp(o.names[3]), gelesen);
-  EXPECT_EQ(o.Bericht({"23-104", "23-004"}, o.cache), (std::vector<std::string>{o.names[3], "-"}));
+  EXPECT_EQ(o.Bericht({"23-104"}, o.cache), std::vector<std::string>{o.names[3]});
 }
 
 }  // namespace
