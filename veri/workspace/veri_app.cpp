@@ -360,8 +360,8 @@ bool CVeriApp::LoadLaborNummern() {
     if (art == LaborNrArt::Unlesbar) art = UnlesbarOderFehlt(path);
     // What a file of the index held when it was read whole, where it cannot
     // tell now.
-    const bool unbekannt = imIndex && datei.kopf.nummer.empty() && KannNummerHalten(art, datei.kopf);
-    if (unbekannt)
+    const bool nummerUnbekannt = imIndex && datei.kopf.nummer.empty() && KannNummerHalten(art, datei.kopf);
+    if (nummerUnbekannt)
       if (const std::optional<LaborNrKopf> zuletzt = cache.Zuletzt(name); zuletzt && zuletzt->veriId == veriDatei.id)
         datei.kopf.nummer = zuletzt->nummer;
     if (art == LaborNrArt::Nummer && datei.record) {
@@ -381,7 +381,7 @@ bool CVeriApp::LoadLaborNummern() {
       if (behalten) laborNrIndexBehalten.emplace_back(name);
       if (!datei.kopf.nummer.empty() && (behalten || art == LaborNrArt::Unvollstaendig))
         laborNrPfade.try_emplace(datei.kopf.nummer, path);
-      else if (unbekannt)
+      else if (nummerUnbekannt)
         laborNrNummerUnbekannt.emplace_back(name);
     }
     befunde.Add(art, imIndex, std::string(name), datei.kopf.nummer, zuordnung.DateiDerNummer(datei.kopf.nummer));
