@@ -190,9 +190,7 @@ size_t CLaborNrCache::Zeile(std::string_view name) const {
 }
 
 bool CLaborNrCache::Kennt(std::string_view name, const platform::FileStamp& stamp, Eintrag& eintrag) const {
-  if (stamp.inode == 0) return false;
-  const size_t at = Zeile(name);
-  return at != NameTable::npos && ReadEintrag(LineAt(Ab(at)), eintrag) && eintrag.stamp == stamp;
+  return stamp.inode != 0 && LetzterEintrag(name, eintrag) && eintrag.stamp == stamp;
 }
 
 std::optional<LaborNrKopf> CLaborNrCache::Find(std::string_view name, const platform::FileStamp& stamp) const {
@@ -207,20 +205,20 @@ bool CLaborNrCache::NichtDesWerks(std::string_view name, const platform::FileSta
   return Kennt(name, stamp, eintrag) && eintrag.veriId != plantId;
 }
 
+bool CLaborNrCache::LetzterEintrag(std::string_view name, Eintrag& eintrag) const {
+  const size_t at = Zeile(name);
+  return at != NameTable::npos && ReadEintrag(LineAt(Ab(at)), eintrag);
+}
+
 std::optional<LaborNrKopf> CLaborNrCache::Zuletzt(std::string_view name) const {
   Eintrag eintrag;
-  const size_t at = Zeile(name);
-  if (at == NameTable::npos || !ReadEintrag(LineAt(Ab(at)), eintrag)) return std::nullopt;
+  if (!LetzterEintrag(name, eintrag)) return std::nullopt;
   return LaborNrKopf{std::string(eintrag.veriId), std::string(eintrag.nummer)};
 }
 
-void CLaborNrCache::MerkeNummer(std::string_view name, const platform::FileStamp& stamp, const LaborNrKopf& kopf) {
+bool CLaborNrCache::KenntNummer(std::string_view name, const LaborNrKopf& kopf) const {
   Eintrag eintrag;
-  const size_t at = Zeile(name);
-  if (at != NameTable::npos && ReadEintrag(LineAt(Ab(at)), eintrag) && eintrag.veriId == kopf.veriId &&
-      eintrag.nummer == kopf.nummer)
-    return;
-  Merke(name, stamp, kopf);
+  return LetzterEintrag(name, eintrag) && eintrag.veriId == kopf.veriId && eintrag.nummer == kopf.nummer;
 }
 
 void CLaborNrCache::Merke(std::string_view name, const platform::FileStamp& stamp, const LaborNrKopf& kopf) {

@@ -72,6 +72,11 @@ class CLaborNrCache {
   // What the file held when it was last remembered, whatever it holds now:
   // the number of a file of the index that cannot be read.
   std::optional<LaborNrKopf> Zuletzt(std::string_view name) const;
+  // Whether Zuletzt gives the plant field and number: a file of the index
+  // written again with the same number needs no new entry for Zuletzt (its
+  // older one, which its stamp no longer vouches for, tells the number).
+  // May be asked from several threads at once while nothing is learnt.
+  bool KenntNummer(std::string_view name, const LaborNrKopf& kopf) const;
   // Each entry in force (the last line of its name), whatever its file
   // holds now: for looking up which files held a number.
   void ForEachEintrag(const std::function<void(const Eintrag&)>& eintrag) const;
@@ -80,11 +85,6 @@ class CLaborNrCache {
   // tell a later change by its stamp (IsSettled), one cut short, a text a
   // line cannot hold.
   void Merke(std::string_view name, const platform::FileStamp& stamp, const LaborNrKopf& kopf);
-  // The same for a file of the plant's index, for Zuletzt: nothing is
-  // learnt while its entry names the same plant and number (a file written
-  // again with the same number keeps its older entry, which its stamp no
-  // longer vouches for).
-  void MerkeNummer(std::string_view name, const platform::FileStamp& stamp, const LaborNrKopf& kopf);
 
   // Whether an entry may still be of a file the folder has (the caller knows
   // the files it listed or looked at; the others are kept).
@@ -104,6 +104,8 @@ class CLaborNrCache {
   void ParseText();
   // Where the line of the file's entry starts; npos when there is none.
   size_t Zeile(std::string_view name) const;
+  // The entry in force of the name, whatever its stamp.
+  bool LetzterEintrag(std::string_view name, Eintrag& eintrag) const;
   // The text from a place on, to the end of the bytes it lies in.
   std::string_view Ab(size_t at) const;
   auto NameAt() const;

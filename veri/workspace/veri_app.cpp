@@ -268,6 +268,7 @@ namespace {
 // A lab-number file as the load read it.
 struct GeleseneDatei {
   bool lesbar = false;
+  bool bekannt = false;  // the cache knows the file to hold what it holds
   platform::FileStamp stamp;
   LaborNrKopf kopf;
   std::unique_ptr<CLaborNr> record;  // the plant's, holding a number
@@ -346,6 +347,12 @@ bool CVeriApp::LoadLaborNummern() {
   for (size_t f : ordner.ungelistet)
     if (ungelistet[f]) zuLesen.push_back(f);
   ordner.SortByName(zuLesen);
+  // What the cache knows of the index's files, asked side by side: only
+  // what it lacks is learnt (the number of each, should the file not be
+  // readable at a later start).
+  if (cache.Enabled())
+    ForEachIndex(names.size(), loadThreads ? loadThreads : LoadThreadsFor(names.size()),
+                 [&](size_t i) { gelistet[i].bekannt = cache.KenntNummer(names[i], gelistet[i].kopf); });
 
   // The files in their order decide the plant's numbers.
   CLaborNrZuordnung zuordnung(veriDatei.id, WerkBekannt(dataPath));
@@ -369,7 +376,7 @@ bool CVeriApp::LoadLaborNummern() {
       (imIndex ? geladen : dazu).push_back(std::move(datei.record));
       if (imIndex) {
         reihenfolge.push_back(name);
-        cache.MerkeNummer(name, datei.stamp, datei.kopf);
+        if (cache.Enabled() && !datei.bekannt) cache.Merke(name, datei.stamp, datei.kopf);
       }
     } else {
       // Not shown, but its file is there: only deleting takes its name out
