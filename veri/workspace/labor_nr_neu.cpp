@@ -6,7 +6,9 @@
 #include "common/shown_text.h"
 #include "common/system_helpers.h"
 #include "common/text_literal.h"
+#include "common/unlesbare_datei.h"
 #include "platform/cp1252.h"
+#include "platform/file_io.h"
 #include "veri/workspace/labor_nr.h"
 #include "veri/workspace/labor_nr_aendern.h"
 #include "veri/workspace/veri_app.h"
@@ -115,9 +117,17 @@ bool ChangeLaborNrMaterial(CLaborNr& record, CLaborNrNeuModel& dialog, const std
 std::unique_ptr<CLaborNr> LoadLaborNrCopy(const CVeriApp& app, const CLaborNr& source, std::string& meldung) {
   meldung.clear();
   auto copy = std::make_unique<CLaborNr>();
-  if (!copy->Load(source.GetPath(), app.veriDatei.id, app.vorschriften) || !copy->GetMaterial()) {
+  copy->SetPath(source.GetPath());
+  std::string bytes;
+  LaborNrKopf kopf;
+  const bool gelesen = platform::ReadFileBytes(source.GetPath(), bytes) &&
+                       copy->ParseFileBytes(bytes, app.veriDatei.id, app.vorschriften, nullptr, &kopf) &&
+                       copy->GetMaterial();
+  // A file cut short since the start would give a copy that lacks its end.
+  if (!gelesen || !kopf.ganz) {
     meldung = "Die Labornummer \""_cp + source.GetValue("LABORNUMMER") +
-              "\" kann nicht dupliziert werden: ihre Datei kann nicht gelesen werden.\n\nDatei: "_cp +
+              "\" kann nicht dupliziert werden: ihre Datei "_cp +
+              (gelesen ? UnvollstaendigGrund() : "kann nicht gelesen werden"_cp) + ".\n\nDatei: "_cp +
               platform::Utf8ToCp1252(source.GetPath());
     return nullptr;
   }

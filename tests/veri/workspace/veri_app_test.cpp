@@ -925,6 +925,44 @@ TEST_F(VeriAppTest, ReportsComeThroughTheIndexElseFromTheFolderOfOwnReports) {
   }
 }
 
+// What stands at a listed report's name instead of its file is told with
+// the name and what it is; the name stays in the report index. A report
+// moved away for a moment is kept without a word.
+TEST_F(VeriAppTest, WhatCannotBeReadAtAListedReportsNameIsToldAndKept) {
+  const std::string folder = folder_.ZeugnisFolder();
+  const std::string report = "NR=12/1-#/23\r\nVERI_ID=230103080000\r\n\r\n\r\n";
+  WriteBytes(folder_.dir / "woanders.zeugn", report);
+  const std::vector<std::string> names = {"#230110080000.zeugn", "#230110080001.zeugn", "#230110080002.zeugn",
+                                          "#230110080003.zeugn", "#230110080004.zeugn"};
+  fs::create_symlink(folder_.dir / "woanders.zeugn", folder + "/" + names[0]);
+  fs::create_directory(folder + "/" + names[1]);
+  ASSERT_EQ(mkfifo((folder + "/" + names[2]).c_str(), 0600), 0);
+  WriteBytes(folder + "/" + names[4], report);
+  std::string index = "#zeugnisse\r\n";
+  for (const std::string& name : names) index += name + "\r\n";
+  WriteBytes(folder_.ZeugnisIndex(), index);
+  CVeriApp app;
+  ASSERT_TRUE(Open(app, folder_.PlantPath()));
+  ASSERT_EQ(app.zeugnisse.size(), 1u);
+  EXPECT_EQ(app.zeugnisse[0]->path, folder + "/" + names[4]);
+  ASSERT_TRUE(app.SaveZeugnisIndex());
+  app.ExitInstance();
+  EXPECT_EQ(ReadBytes(folder_.ZeugnisIndex()), "#zeugnisse\r\n" + names[4] + "\r\n" + names[0] + "\r\n" + names[1] +
+                                                   "\r\n" + names[2] + "\r\n" + names[3] + "\r\n");
+  ASSERT_EQ(messages_.Texts().size(), 1u);
+  const std::string text = messages_.Texts()[0];
+  EXPECT_EQ(text.rfind("Diese Dateien im Ordner der Pr\xFC"
+                       "fberichte werden nicht angezeigt:",
+                       0),
+            0u)
+      << text;
+  for (const std::string& told :
+       {"\"" + names[0] + "\" ist eine Verkn\xFC" + "pfung", "\"" + names[1] + "\" ist ein Ordner",
+        "\"" + names[2] + "\" ist keine gew\xF6hnliche Datei"})
+    EXPECT_NE(text.find(told), std::string::npos) << told << "\n" << text;
+  EXPECT_EQ(text.find(names[3]), std::string::npos) << "gone for a moment: not told";
+}
+
 TEST_F(VeriAppTest, AMissingCatalogueIsToldAndThePlantOpensAllTheSame) {
   fs::remove(folder_.install + "/#systemdaten/#vorschriften");
   CVeriApp app;
