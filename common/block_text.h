@@ -71,6 +71,10 @@ class BlockLines {
     platform::ForEachLine(text, fileBytes, [this](std::string_view line) { (*this)(line); });
   }
 
+  // Whether no block is open after the lines read: a text that ends inside
+  // a block was cut short.
+  bool AllClosed() const { return open_ == 0; }
+
  private:
   bool IsFirstLetter(char c) const { return (firstLetters_[uint8_t(c) >> 6] >> (uint8_t(c) & 63)) & 1; }
 
@@ -107,12 +111,14 @@ class BlockLines {
 };
 
 // Reads the lines of the text's blocks (split as platform::ForEachLine
-// splits a text or a file's bytes) for BlockLines.
+// splits a text or a file's bytes) for BlockLines; true when every block
+// was closed at the end.
 template <typename Line>
-void ReadBlockLines(std::string_view text, bool fileBytes, std::span<const std::string_view> names, Line&& line,
+bool ReadBlockLines(std::string_view text, bool fileBytes, std::span<const std::string_view> names, Line&& line,
                     BlockSyntax syntax = {}) {
   BlockLines<std::remove_reference_t<Line>> reader(names, line, syntax);
   reader.Read(text, fileBytes);
+  return reader.AllClosed();
 }
 
 // A "key=value" line of a block: white space at its end cut, split at the

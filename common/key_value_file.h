@@ -27,6 +27,13 @@ std::optional<KeyValueView> SplitKeyValueLine(std::string_view line);
 // an empty value.
 void AppendKeyValueLine(std::string& text, std::string_view key, std::string_view value);
 
+// Whether a file's bytes end with a whole line: every file the programs
+// write ends with a line end, so one that ends inside a line was cut short
+// (a copy that stopped, a full disk). An empty file ends no line.
+inline bool EndsWithWholeLine(std::string_view bytes) {
+  return bytes.empty() || bytes.back() == '\n';
+}
+
 // The pairs as the files write them: a line for every non-empty value in the
 // map's order, then two empty lines.
 template <typename Map>

@@ -13,8 +13,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string plantId;
   // What a file says of itself is what the whole reader reads of it.
   CLaborNr bytes;
-  bytes.ParseFileBytes(text, plantId, {});
-  FUZZ_CHECK(ReadLaborNrKopf(text) == (LaborNrKopf{bytes.GetValue("VERI_ID"), bytes.GetValue("LABORNUMMER")}));
+  LaborNrKopf kopf;
+  bytes.ParseFileBytes(text, plantId, {}, nullptr, &kopf);
+  FUZZ_CHECK(kopf.veriId == bytes.GetValue("VERI_ID") && kopf.nummer == bytes.GetValue("LABORNUMMER"));
+  FUZZ_CHECK(ReadLaborNrKopf(text) == kopf);
   CLaborNr record;
   if (!record.ParseText(text, plantId, {})) {
     FUZZ_CHECK(record.GetMaterial() == nullptr);
@@ -27,6 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   record.IsRequired(46);
   record.PruneEvaluations();
   std::string written = record.FormatText();
+  // What the program writes is whole.
+  FUZZ_CHECK(ReadLaborNrKopf(written).ganz);
   CLaborNr again;
   FUZZ_CHECK(again.ParseText(written, plantId, {}));
   FUZZ_CHECK(again.FormatText() == written);

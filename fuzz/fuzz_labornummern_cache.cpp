@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,14 +48,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   std::vector<Gelernt> lines;
   for (const std::string& line : platform::SplitLines(bytes)) lines.push_back(FromLine(line));
-  CLaborNrCache read({}, index);
+  // Every stamp counts as settled: the file system's clock has passed them.
+  const long long settled = std::numeric_limits<long long>::max();
+  CLaborNrCache read({}, index, settled);
   read.Parse(bytes);
   for (const Gelernt& line : lines) read.Find(line.name, line.stamp);
   read.Format(all);
 
-  CLaborNrCache cache({}, index);
+  CLaborNrCache cache({}, index, settled);
   for (const Gelernt& line : lines) cache.Merke(line.name, line.stamp, line.kopf);
-  CLaborNrCache again({}, index);
+  CLaborNrCache again({}, index, settled);
   again.Parse(cache.Format(all));
   for (const Gelernt& line : lines) {
     const std::optional<LaborNrKopf> first = cache.Find(line.name, line.stamp);

@@ -7,7 +7,9 @@
 #include <system_error>
 #include <unordered_map>
 
+#include "common/shown_text.h"
 #include "common/text_literal.h"
+#include "common/unlesbare_datei.h"
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
 #include "platform/file_stamp.h"
@@ -18,13 +20,28 @@
 
 namespace {
 
-// The files named in a message, at most three.
-std::string Dateinamen(const std::vector<std::string>& names) {
+// A file of the index that holds no number the report can take, and why.
+struct NichtGelesen {
+  std::string name;
+  std::string nummer;  // the number it holds, as far as known
+  std::string grund;   // the rest of a sentence naming it
+};
+
+// The files named, at most three; each with why when asked.
+std::string Dateien(const std::vector<const NichtGelesen*>& files, bool mitGrund) {
   std::string text;
-  for (size_t i = 0; i < names.size() && i < 3; ++i)
-    text += (i ? ", \"" : "\"") + platform::Utf8ToCp1252(names[i]) + "\"";
-  if (names.size() > 3) text += " und " + std::to_string(names.size() - 3) + " weitere";
+  for (size_t i = 0; i < files.size() && i < 3; ++i)
+    text += (i ? (mitGrund ? "; \"" : ", \"") : "\"") + platform::Utf8ToCp1252(files[i]->name) + "\"" +
+            (mitGrund ? " " + files[i]->grund : std::string());
+  if (files.size() > 3) text += (mitGrund ? "; und " : " und ") + std::to_string(files.size() - 3) + " weitere";
   return text;
+}
+
+// Why a damaged file the plant's index names is not the number's: what
+// its plant field says (empty, or of a plant the data folder does not know).
+std::string WerkGrund(const std::string& veriId) {
+  if (veriId.empty()) return "ist leer, beschädigt oder ohne Werkskennung (VERI_ID)"_cp;
+  return "gehört nach ihrer Werkskennung (VERI_ID) \""_cp + ShownText(veriId) + "\" zu einem anderen Werk"_cp;
 }
 
 // A file of the lab-number folder as it was read.
@@ -88,9 +105,8 @@ ZeugnisLaborNummern Gehe(Stand& s) {
   std::map<std::string, std::vector<size_t>, std::less<>> open = Offen(s.wanted);
   const platform::OpenFolder offen(folder);
   CLaborNrZuordnung zuordnung(plantId, WerkBekannt(s.dataPath));
-  // Files of the index that are there but could not be read: the number
-  // each held, as far as known.
-  std::vector<std::pair<std::string, std::string>> unlesbar;
+  // Files of the index that are there but gave no number of the plant.
+  std::vector<NichtGelesen> unlesbar;
 
   // A look at a file: one the cache knows, by the stamp it has now, not to
   // hold a number looked for is not read. Only reads what it is given, so
@@ -131,8 +147,18 @@ ZeugnisLaborNummern Gehe(Stand& s) {
         found.laborNr[it->second[k]] =
             k == 0 ? std::move(record) : std::make_unique<CLaborNr>(*found.laborNr[it->second[0]]);
       open.erase(it);
-    } else if (imIndex && (art == LaborNrArt::Beschaedigt || art == LaborNrArt::Unlesbar)) {
-      unlesbar.emplace_back(std::string(name), gelesen ? gelesen->kopf.nummer : std::string());
+    } else if (imIndex &&
+               (art == LaborNrArt::Unlesbar || art == LaborNrArt::Unvollstaendig || art == LaborNrArt::Beschaedigt)) {
+      NichtGelesen datei{std::string(name), gelesen ? gelesen->kopf.nummer : std::string(),
+                         art == LaborNrArt::Unlesbar         ? UnlesbarGrund(path)
+                         : art == LaborNrArt::Unvollstaendig ? UnvollstaendigGrund()
+                                                             : WerkGrund(gelesen->kopf.veriId)};
+      // Where the file cannot tell its number: the number it held when it
+      // was read whole, as the cache remembers it.
+      if (datei.nummer.empty() && KannNummerHalten(art, gelesen ? gelesen->kopf : LaborNrKopf{}))
+        if (const std::optional<LaborNrKopf> zuletzt = cache.Zuletzt(name); zuletzt && zuletzt->veriId == plantId)
+          datei.nummer = zuletzt->nummer;
+      unlesbar.push_back(std::move(datei));
     }
   };
   // The files in the plant's order, a stretch at a time, each stretch four
@@ -165,20 +191,30 @@ ZeugnisLaborNummern Gehe(Stand& s) {
     gehe(
         ordner->ungelistet.size(), [&](size_t j) { return ordner->Name(ordner->ungelistet[j]); }, false);
   }
-  // Without a listing every entry may still be of a file there.
-  cache.SaveIfChanged([&](std::string_view name, const platform::FileStamp&) { return !ordner || ordner->Hat(name); });
+  // Without a listing every entry may still be of a file there; a name of
+  // the index keeps its entry while its file cannot be read.
+  cache.SaveIfChanged([&](std::string_view name, const platform::FileStamp&) {
+    return !ordner || ordner->Hat(name) || ordner->ImIndex(name);
+  });
 
-  // A number not found is named with what kept it out.
+  // A number not found is named with what kept it out: the files that hold
+  // it, else those whose number is not known.
   for (const auto& [nummer, places] : open) {
-    std::vector<std::string> seine, unbekannte;
-    for (const auto& [name, hatte] : unlesbar) (hatte == nummer ? seine : unbekannte).push_back(name);
+    std::vector<const NichtGelesen*> seine, unbekannte;
+    for (const NichtGelesen& datei : unlesbar) {
+      if (datei.nummer == nummer)
+        seine.push_back(&datei);
+      else if (datei.nummer.empty())
+        unbekannte.push_back(&datei);
+    }
     std::string text;
     if (!seine.empty())
-      text = "Die Labornummer konnte nicht gelesen werden: ihre Datei "_cp + Dateinamen(seine) +
-             " ist leer, beschädigt oder nicht lesbar."_cp;
+      text = (seine.size() == 1 ? "Die Labornummer konnte nicht gelesen werden: ihre Datei "_cp
+                                : "Die Labornummer konnte nicht gelesen werden: ihre Dateien "_cp) +
+             Dateien(seine, true) + ".";
     else if (!unbekannte.empty())
       text = "Die Labornummer wurde im Werk nicht gefunden. Nicht gelesen werden konnten die Dateien "_cp +
-             Dateinamen(unbekannte) + "."_cp;
+             Dateien(unbekannte, false) + ".";
     else
       text = "Die Labornummer ist im Werk nicht (mehr) vorhanden."_cp;
     for (size_t place : places) found.fehlt[place] = text;

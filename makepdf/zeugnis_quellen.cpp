@@ -1,8 +1,10 @@
 #include "makepdf/zeugnis_quellen.h"
 
+#include "common/key_value_file.h"
 #include "common/plain_file_name.h"
 #include "common/record_string.h"
 #include "common/text_literal.h"
+#include "common/unlesbare_datei.h"
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
 #include "veri/reports/zeugnis_einstellungen.h"
@@ -18,7 +20,15 @@ bool LoadZeugnisQuellen(const std::string& dataPath, const std::string& systemPa
                         const std::string& cacheFolder, bool vorab) {
   std::string text;
   if (!platform::ReadTextFile(zeugnisDatei, text)) {
-    fehler = "Der Prüfbericht \""_cp + platform::Utf8ToCp1252(zeugnisDatei) + "\" konnte nicht gelesen werden."_cp;
+    fehler = "Der Prüfbericht \""_cp + platform::Utf8ToCp1252(zeugnisDatei) +
+             "\" konnte nicht gelesen werden: die Datei "_cp + UnlesbarGrund(zeugnisDatei) + ".";
+    return false;
+  }
+  // A report cut short would print as a shorter report (without the numbers
+  // it lost, "no test results"): none is printed from it.
+  if (!EndsWithWholeLine(text)) {
+    fehler = "Die Prüfberichtsdatei \""_cp + platform::Utf8ToCp1252(zeugnisDatei) + "\" " + UnvollstaendigGrund() +
+             ".\n\nEs wurde kein PDF erstellt; bitte stellen Sie die Datei aus einer Sicherung wieder her."_cp;
     return false;
   }
   // The report names its plant; reading it for that plant keeps every pair.

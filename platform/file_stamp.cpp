@@ -6,17 +6,49 @@
 
 #include <cerrno>
 #include <string>
+#include <utility>
 
 namespace platform {
 
-FileStamp StampOf(const struct stat& status) {
-  return {static_cast<unsigned long long>(status.st_ino), static_cast<unsigned long long>(status.st_size),
-          static_cast<long long>(status.st_ctim.tv_sec) * 1000000000LL + status.st_ctim.tv_nsec};
+namespace {
+
+std::function<long long(long long)>& ChangeTimeView() {
+  static std::function<long long(long long)> view;
+  return view;
 }
 
-bool IsSettled(const FileStamp& stamp, std::time_t now) {
-  constexpr long long kSettledSeconds = 2;
-  return stamp.ctimeNs < (static_cast<long long>(now) - kSettledSeconds) * 1000000000LL;
+long long ChangeTime(long long seconds, long long nanoseconds) {
+  const long long ns = seconds * 1000000000LL + nanoseconds;
+  const auto& view = ChangeTimeView();
+  return view ? view(ns) : ns;
+}
+
+}  // namespace
+
+FileStamp StampOf(const struct stat& status) {
+  return {static_cast<unsigned long long>(status.st_ino), static_cast<unsigned long long>(status.st_size),
+          ChangeTime(status.st_ctim.tv_sec, status.st_ctim.tv_nsec)};
+}
+
+std::optional<long long> FolderChangeTime(const std::filesystem::path& folder) {
+  struct statx status {};
+  // A network file system answers from the server: its clock, not this
+  // computer's, and not what this computer kept of the folder a while ago.
+  if (statx(AT_FDCWD, folder.c_str(), AT_STATX_FORCE_SYNC, STATX_TYPE | STATX_CTIME, &status) == 0) {
+    if (!S_ISDIR(status.stx_mode) || !(status.stx_mask & STATX_CTIME)) return std::nullopt;
+    return ChangeTime(status.stx_ctime.tv_sec, status.stx_ctime.tv_nsec);
+  }
+  struct stat st {};
+  if (errno != ENOSYS || ::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
+  return ChangeTime(st.st_ctim.tv_sec, st.st_ctim.tv_nsec);
+}
+
+bool IsSettled(const FileStamp& stamp, long long seenNs) {
+  return stamp.ctimeNs < seenNs;
+}
+
+void SetChangeTimeView(std::function<long long(long long)> view) {
+  ChangeTimeView() = std::move(view);
 }
 
 OpenFolder::OpenFolder(const std::filesystem::path& folder)
@@ -45,8 +77,7 @@ std::optional<FileStamp> OpenFolder::StampOf(std::string_view name) const {
   if (statx(fd_, zName, AT_STATX_FORCE_SYNC, STATX_TYPE | STATX_INO | STATX_SIZE | STATX_CTIME, &status) == 0) {
     if (!S_ISREG(status.stx_mode) || !(status.stx_mask & STATX_CTIME) || !(status.stx_mask & STATX_INO))
       return std::nullopt;
-    return FileStamp{status.stx_ino, status.stx_size,
-                     static_cast<long long>(status.stx_ctime.tv_sec) * 1000000000LL + status.stx_ctime.tv_nsec};
+    return FileStamp{status.stx_ino, status.stx_size, ChangeTime(status.stx_ctime.tv_sec, status.stx_ctime.tv_nsec)};
   }
   if (errno != ENOSYS) return std::nullopt;
   struct stat st {};

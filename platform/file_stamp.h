@@ -7,10 +7,10 @@
 // sets to any date. So a file written in place (the same inode) after it was
 // looked at has another stamp, and so has a new file that got the inode of a
 // removed one, unless both changed within one tick of the file system's
-// clock: what is remembered of a file by its stamp is kept only once its
-// change time lies well in the past (IsSettled).
-#include <ctime>
+// clock: what is remembered of a file by its stamp is kept only once that
+// clock has passed the file's change time (IsSettled).
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -28,11 +28,26 @@ struct FileStamp {
 // The stamp of a status read of a file.
 FileStamp StampOf(const struct stat& status);
 
-// Whether a change of the file after `now` (seconds since 1970, Now())
-// gives it another stamp: its change time is at least two seconds older.
-// A file system counts time in ticks of a few milliseconds (some in whole
-// seconds); a file changed twice within one tick keeps its change time.
-bool IsSettled(const FileStamp& stamp, std::time_t now);
+// A moment the clock of the file system that holds the folder has passed,
+// as that file system tells it: the folder's own change time (the last time
+// a name in it was made, renamed or removed), asked of the file server where
+// the folder lies on one. Nothing is written for it. None when the folder's
+// status cannot be read.
+std::optional<long long> FolderChangeTime(const std::filesystem::path& folder);
+
+// Whether any change of the file after it was looked at gives it another
+// stamp: its change time lies before `seenNs`, a time the same file system
+// gave (FolderChangeTime) before the file was looked at. Its clock had then
+// left the tick of the file's change behind, so every later change gets a
+// later change time, whatever this computer's clock says and however coarse
+// the file system's ticks are (whole seconds on some).
+bool IsSettled(const FileStamp& stamp, long long seenNs);
+
+// For tests: every change time the file system gives is passed through
+// `view` from now on (whole seconds, a clock that stands still), as a file
+// server with such a clock would give it; an empty function gives them back
+// as they are. Set it only while no other thread asks for a stamp.
+void SetChangeTimeView(std::function<long long(long long ctimeNs)> view);
 
 // A folder opened to ask after many of its files by name, from several
 // threads at once (the lab-number folder all plants share): no path is

@@ -4,8 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <system_error>
+
+#include "platform/name_owner.h"
 
 namespace platform {
 
@@ -45,6 +48,17 @@ bool NameTaken(const fs::path& path) {
 bool IsLink(const fs::path& path) {
   struct stat st {};
   return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+NameHolds WhatNameHolds(const fs::path& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0)
+    return errno == ENOENT || errno == ENOTDIR ? NameHolds::Nothing : NameHolds::Unknown;
+  if (S_ISLNK(st.st_mode)) return NameHolds::Link;
+  if (S_ISDIR(st.st_mode)) return NameHolds::Folder;
+  if (!S_ISREG(st.st_mode)) return NameHolds::Special;
+  if (IsPlaceholder(st)) return NameHolds::Placeholder;
+  return NameHolds::File;
 }
 
 std::optional<std::uintmax_t> FileSize(const fs::path& path) {

@@ -27,6 +27,21 @@ bool NameTaken(const fs::path& path);
 // to a folder above it leads them as any folder does).
 bool IsLink(const fs::path& path);
 
+// What stands at a name, the name itself looked at (a link is not
+// followed): the readers of file_io.h read only a regular file, and a
+// program tells the user what else it found where it expected one.
+enum class NameHolds {
+  Nothing,
+  File,         // a regular file (whether it may be read is another matter)
+  Placeholder,  // an empty file nobody may read: a creation's name
+                // placeholder (name_owner.h)
+  Link,
+  Folder,
+  Special,  // a pipe, a socket, a device
+  Unknown,  // its status cannot be read (no permission on the folder)
+};
+NameHolds WhatNameHolds(const fs::path& path);
+
 // The size of a file; none when it cannot be told.
 std::optional<std::uintmax_t> FileSize(const fs::path& path);
 

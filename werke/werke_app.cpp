@@ -1,8 +1,10 @@
 #include "werke/werke_app.h"
 
 #include "common/messages.h"
+#include "common/text_literal.h"
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
+#include "platform/file_system.h"
 
 const std::vector<std::string>& CWerkeApp::DataFolders() {
   static const std::vector<std::string> folders = {
@@ -12,8 +14,14 @@ const std::vector<std::string>& CWerkeApp::DataFolders() {
 
 bool CWerkeApp::CheckDataFolder() const {
   if (platform::DirectoryExists(dataPath)) return true;
-  ShowMessage("Der Pfad \"" + platform::Utf8ToCp1252(dataPath) + "\" existiert nicht oder ist nicht erreichbar!",
-              MsgIcon::None);
+  const std::string pfad = "Der Pfad \"" + platform::Utf8ToCp1252(dataPath) + "\"";
+  // A file at the data folder's path is there: saying it does not exist
+  // would send the user looking for the wrong thing.
+  if (platform::KindOf(dataPath) == platform::PathKind::File)
+    ShowMessage(pfad + " ist eine Datei, kein Ordner!\n\nAls Datenordner muss dort ein Ordner stehen."_cp,
+                MsgIcon::None);
+  else
+    ShowMessage(pfad + " existiert nicht oder ist nicht erreichbar!", MsgIcon::None);
   return false;
 }
 

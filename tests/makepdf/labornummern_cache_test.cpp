@@ -7,11 +7,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "common/text_literal.h"
+#include "common/unlesbare_datei.h"
 #include "makepdf/zeugnis_labornummern.h"
 #include "makepdf/zeugnis_quellen.h"
 #include "platform/clock.h"
@@ -29,7 +32,6 @@ namespace fs = std::filesystem;
 
 // A plant of eight numbers, 23-001 to 23-008 in the order of its index.
 struct Werk {
-  testing_support::ClockAhead clock;  // its files are remembered at once
   PlantFolder ordner;
   std::vector<std::string> names;
   testing_support::TempDir cacheDir;
@@ -39,6 +41,8 @@ struct Werk {
   Werk() {
     ok = ordner.AddPlant(PlantFolder::kPlantId, "Werk", 8, true) && ReadLaborNrIndex(ordner.LaborNrIndex(), names) &&
          names.size() == 8;
+    // Its files are remembered from the first report on.
+    if (ok) testing_support::SettleFolder(ordner.LaborNrFolder());
   }
   std::string Datei(size_t i) const { return ordner.LaborNrFolder() + "/" + names[i]; }
 
@@ -230,6 +234,74 @@ TEST(ZeugnisLaborNummern, TheNumbersExpectedCountOnlyOnceTheFolderConfirmsThem) 
   }
 }
 
+// A number whose file the report cannot take is named with why, as the
+// file is now: its plant field, what stands at its name instead, cut short;
+// the number of a file that cannot be read is the one it held when it was
+// read (a report read it before).
+TEST(ZeugnisLaborNummern, ANumberWhoseFileCannotBeTakenIsNamedWithWhy) {
+  struct {
+    const char* what;
+    std::function<void(Werk&, const std::string& datei)> change;
+    std::string grund;  // after "... ihre Datei \"<name>\" "
+  } cases[] = {
+      {"a whole file of a plant the folder does not know",
+       [](Werk&, const std::string& datei) {
+         std::string bytes = testing_support::ReadBytes(datei);
+         bytes.replace(bytes.find("VERI_ID=") + 8, 12, "991231235959");
+         testing_support::WriteBytes(datei, bytes);
+       },
+       "gehört nach ihrer Werkskennung (VERI_ID) \"991231235959\" zu einem anderen Werk"_cp},
+      {"a file without its plant field",
+       [](Werk&, const std::string& datei) {
+         std::string bytes = testing_support::ReadBytes(datei);
+         bytes.replace(bytes.find("VERI_ID="), 8, "VERI-ID=");
+         testing_support::WriteBytes(datei, bytes);
+       },
+       "ist leer, beschädigt oder ohne Werkskennung (VERI_ID)"_cp},
+      {"a file cut short",
+       [](Werk&, const std::string& datei) {
+         const std::string bytes = testing_support::ReadBytes(datei);
+         testing_support::WriteBytes(datei, bytes.substr(0, bytes.size() - 30));
+       },
+       UnvollstaendigGrund()},
+      {"a link in its place",
+       [](Werk& w, const std::string& datei) {
+         fs::rename(datei, w.cacheDir / "woanders.labnr");
+         fs::create_symlink(w.cacheDir / "woanders.labnr", datei);
+       },
+       "ist eine Verknüpfung (ein symbolischer Link) auf eine andere Datei; sie wird weder gelesen noch verändert"_cp},
+      {"a folder in its place",
+       [](Werk&, const std::string& datei) {
+         fs::remove(datei);
+         fs::create_directory(datei);
+       },
+       "ist ein Ordner, keine Datei"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Werk werk;
+    ASSERT_TRUE(werk.ok);
+    ASSERT_EQ(werk.Finde({"23-004"}), std::vector<std::string>{"3=23-004"}) << "a report read it";
+    c.change(werk, werk.Datei(3));
+    for (bool mitCache : {true, false}) {
+      const ZeugnisLaborNummern found = LoadZeugnisLaborNummern(werk.ordner.data, PlantFolder::kPlantId, {"23-004"}, {},
+                                                                mitCache ? werk.cache : std::string());
+      ASSERT_EQ(found.fehlt.size(), 1u);
+      EXPECT_FALSE(found.laborNr[0]);
+      const std::string seine =
+          "Die Labornummer konnte nicht gelesen werden: ihre Datei \"" + werk.names[3] + "\" " + c.grund + ".";
+      // Without what was remembered, a file that cannot be read tells no
+      // number: it is named as one that may hold it.
+      const bool unbekannt = !mitCache && (fs::is_symlink(werk.Datei(3)) || fs::is_directory(werk.Datei(3)));
+      EXPECT_EQ(found.fehlt[0], unbekannt ? "Die Labornummer wurde im Werk nicht gefunden. Nicht gelesen werden "
+                                            "konnten die Dateien \"" +
+                                                werk.names[3] + "\"."
+                                          : seine)
+          << (mitCache ? "with" : "without") << " the cache";
+    }
+  }
+}
+
 // The stamp of a file last changed long ago (its inode and size given).
 platform::FileStamp Alt(unsigned long long inode, unsigned long long size = 100) {
   return {inode, size, 1600000000LL * 1000000000LL + static_cast<long long>(inode)};
@@ -242,7 +314,9 @@ std::string Zeile(const std::string& name, const platform::FileStamp& stamp, con
 
 TEST(LaborNrCache, KeepsWhatItCanWriteBackForTheFilesTheFolderStillHas) {
   const std::string index = "/daten/#daten/#labornummern/#1.veriLabnrs";
-  CLaborNrCache cache("/nirgends", index);
+  // The file system's clock has passed what changed before this moment.
+  const long long jetzt = static_cast<long long>(platform::Now()) * 1000000000LL;
+  CLaborNrCache cache("/nirgends", index, jetzt);
   cache.Merke("#1.labnr", Alt(11), {"1", "23-001"});
   cache.Merke("#2.labnr", Alt(12), {"1", ""});           // a file without a number
   cache.Merke("#3.labnr", Alt(13), {"1", "23\t003"});    // a tab cannot stand in a line
@@ -252,7 +326,8 @@ TEST(LaborNrCache, KeepsWhatItCanWriteBackForTheFilesTheFolderStillHas) {
   cache.Merke("#7.labnr", Alt(17), {"1", "23-007"});
   // Changed a moment ago: a change within the same tick would keep its
   // stamp.
-  cache.Merke("#8.labnr", {18, 100, static_cast<long long>(platform::Now()) * 1000000000LL}, {"1", "23-008"});
+  cache.Merke("#8.labnr", {18, 100, jetzt}, {"1", "23-008"});
+  cache.Merke("#10.labnr", Alt(20), {"1", "23-010", false});  // cut short: never remembered
   // The folder as it is now: #7 was written anew, #9 is new.
   const std::vector<platform::FolderFile> folder = {{"#5.labnr", 15}, {"#1.labnr", 11},    {"#2.labnr", 12},
                                                     {"#3.labnr", 13}, {"#4\tx.labnr", 14}, {"#6.labnr", 16},
@@ -309,7 +384,7 @@ TEST(LaborNrCache, IsBelievedOnlyWhenItIsTheUsersAlone) {
   testing_support::TempDir dir;
   const std::string folder = dir / "gravimo", index = "/daten/#daten/#labornummern/#1.veriLabnrs";
   auto write = [&] {
-    CLaborNrCache cache(folder, index);
+    CLaborNrCache cache(folder, index, Alt(11).ctimeNs + 1);
     cache.Merke("#1.labnr", Alt(11), {"2", "23-001"});
     cache.SaveIfChanged([](std::string_view, const platform::FileStamp&) { return true; });
     return cache.Path();

@@ -33,8 +33,7 @@ using testing_support::WriteBytes;
 // beside another plant of three numbers without its index, whose files no
 // index names.
 struct Ordner {
-  testing_support::ClockAhead clock;  // the files count as settled at once
-  MessageCapture messages;            // veri tells the damaged files it finds
+  MessageCapture messages;  // veri tells the damaged files it finds
   PlantFolder f;
   std::vector<std::string> names;   // the plant's index
   std::vector<std::string> fremde;  // the other plant's files
@@ -54,6 +53,8 @@ struct Ordner {
     }
     std::sort(fremde.begin(), fremde.end());
     ok = ok && fremde.size() == 3;
+    // The files count as settled from the first run on.
+    if (ok) testing_support::SettleFolder(f.LaborNrFolder());
   }
 
   std::string Datei(const std::string& name) const { return f.LaborNrFolder() + "/" + name; }
@@ -272,5 +273,37 @@ TEST_P(LaborNummernStand, VeriTheNewNumberAndTheReportSeeWhatTheFolderHoldsWhate
 
 INSTANTIATE_TEST_SUITE_P(Faelle, LaborNummernStand, ::testing::ValuesIn(Faelle()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The files lie on a file server whose clock gives whole seconds and lags
+// five seconds behind this computer's. A file rewritten in place at the same
+// size within the second an earlier run read it keeps its stamp: veri and
+// the report read it again all the same, as what is remembered is judged by
+// the file server's clock.
+TEST(LaborNummernUhr, AFileRewrittenInPlaceWithinTheSecondIsReadAgainByVeriAndTheReport) {
+  Ordner o;
+  ASSERT_TRUE(o.ok);
+  const testing_support::ClockAhead vorgestellt(5);
+  const testing_support::FileSystemSecondStandsStill server;
+  auto stamp = [&](const std::string& name) { return testing_support::StampOf(o.Datei(name)); };
+
+  // veri: a file no index names, nobody's for its misspelt plant field,
+  // repaired.
+  std::string falsch = o.Bytes("23-102");
+  falsch.replace(falsch.find("VERI_ID="), 8, "VERI-ID=");
+  o.InPlace(kUngelistet, falsch);
+  EXPECT_EQ(o.Liste(o.cache), kEigene);
+  const auto vorher = stamp(kUngelistet);
+  o.InPlace(kUngelistet, o.Bytes("23-102"));
+  ASSERT_EQ(stamp(kUngelistet), vorher) << "the same stamp: the file server cannot tell the change";
+  EXPECT_EQ(o.Liste(o.cache), Mit(kEigene, "23-102"));
+
+  // The report: a file of the index given another number.
+  o.InPlace(o.names[3], ReadBytes(o.Datei(o.names[3])));
+  EXPECT_EQ(o.Bericht({"23-004"}, o.cache), std::vector<std::string>{o.names[3]});
+  const auto gelesen = stamp(o.names[3]);
+  o.InPlace(o.names[3], o.Bytes("23-104", 3));
+  ASSERT_EQ(stamp(o.names[3]), gelesen);
+  EXPECT_EQ(o.Bericht({"23-104"}, o.cache), std::vector<std::string>{o.names[3]});
+}
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "common/messages.h"
+#include "common/unlesbare_datei.h"
 #include "tests/makepdf/eigene_dialoge.h"
 #include "tests/makepdf/zeugnis_ordner.h"
 #include "tests/veri/workspace/dialog_driver.h"
@@ -235,6 +236,7 @@ struct ZeugnisNummer {
   std::function<void(ZeugnisOrdner&, const std::string& datei)> prepare;
   std::string grund;  // empty: the PDF holds the results as before
   bool told = false;  // veri names the file at its start
+  std::string auch;   // what the PDF says further of the file, why
 
   friend void PrintTo(const ZeugnisNummer& c, std::ostream* os) { *os << c.name; }
 };
@@ -280,6 +282,7 @@ TEST_P(ZeugnisNummerTest, ThePdfHoldsTheResultsOrNamesTheNumberItCouldNotRead) {
       EXPECT_EQ(gelesen, datei);
     } else {
       EXPECT_NE(text.find("Labornummer 23-002 " + c.grund), std::string::npos) << c.grund << "\n" << text;
+      EXPECT_NE(text.find(c.auch), std::string::npos) << c.auch << "\n" << text;
     }
   }
   veri.ExitInstance();
@@ -345,6 +348,49 @@ INSTANTIATE_TEST_SUITE_P(
         ZeugnisNummer{
             "JunkInItsFile", [](ZeugnisOrdner&, const std::string& datei) { WriteBytes(datei, "\x01\x02 kein Text"); },
             "Die Labornummer wurde im Werk nicht gefunden. Nicht gelesen werden konnten die Dateien \"#", true},
+        // A whole file of a plant the data folder does not know (copied from
+        // another installation): its plant field is named.
+        ZeugnisNummer{"WholeFileOfAPlantTheFolderDoesNotKnow",
+                      [](ZeugnisOrdner&, const std::string& datei) {
+                        std::string bytes = ReadBytes(datei);
+                        bytes.replace(bytes.find("VERI_ID=") + 8, 12, "991231235959");
+                        WriteBytes(datei, bytes);
+                      },
+                      "Die Labornummer konnte nicht gelesen werden: ihre Datei \"#", true,
+                      "nach ihrer Werkskennung (VERI_ID) \"991231235959\" zu einem anderen Werk"},
+        // Cut short (a copy that stopped, a full disk): never printed as if
+        // it were whole.
+        ZeugnisNummer{"FileCutInsideALine",
+                      [](ZeugnisOrdner&, const std::string& datei) {
+                        const std::string bytes = ReadBytes(datei);
+                        const size_t ende = bytes.find("\r\n", bytes.size() * 6 / 10);
+                        WriteBytes(datei, bytes.substr(0, ende - (ende - bytes.rfind('\n', ende) - 1) / 2));
+                      },
+                      "Die Labornummer konnte nicht gelesen werden: ihre Datei \"#", true,
+                      "sie endet mitten in einer Zeile"},
+        ZeugnisNummer{"FileCutAfterAWholeLineInsideABlock",
+                      [](ZeugnisOrdner&, const std::string& datei) {
+                        const std::string bytes = ReadBytes(datei);
+                        WriteBytes(datei, bytes.substr(0, bytes.find("VORSCHRIFT_STOPP\r\n") + 18));
+                      },
+                      "Die Labornummer konnte nicht gelesen werden: ihre Datei \"#", true,
+                      "sie endet mitten in einer Zeile"},
+        ZeugnisNummer{"FileCutJustBeforeItsLastLineEnd",
+                      [](ZeugnisOrdner&, const std::string& datei) {
+                        const std::string bytes = ReadBytes(datei);
+                        WriteBytes(datei, bytes.substr(0, bytes.rfind("MATERIALDEF_STOPP") + 17));
+                      },
+                      "Die Labornummer konnte nicht gelesen werden: ihre Datei \"#", true,
+                      "sie endet mitten in einer Zeile"},
+        // Only the empty line after its last block lost: nothing of it is
+        // missing, it is read as before.
+        ZeugnisNummer{"FileWithoutTheEmptyLineAfterItsLastBlock",
+                      [](ZeugnisOrdner&, const std::string& datei) {
+                        const std::string bytes = ReadBytes(datei);
+                        ASSERT_EQ(bytes.substr(bytes.size() - 21), "MATERIALDEF_STOPP\r\n\r\n");
+                        WriteBytes(datei, bytes.substr(0, bytes.size() - 2));
+                      },
+                      ""},
         // Its file taken over by another plant of the folder: the number is
         // no longer the plant's, and the PDF says so.
         ZeugnisNummer{"ItsFileNowAnotherPlants",
@@ -387,6 +433,74 @@ TEST_F(PdfAusgabeTest, TheProgramWritesThePdfIntoTheDataFolder) {
 }  // namespace
 
 namespace {
+
+// A report file cut short (a copy that stopped, a full disk): the generator
+// prints no PDF from it, neither in the process nor as the program, and
+// says why; `veri` tells it and does not show it; its name stays in the
+// report index. A whole file is read as before.
+TEST_F(PdfAusgabeTest, AReportFileCutShortIsNeverPrintedAndVeriTellsIt) {
+  const std::string zeugnis = ordner_.WriteZeugnis();
+  const std::string name = fs::path(zeugnis).filename().string();
+  const std::string whole = ReadBytes(zeugnis);
+  WriteBytes(ordner_.ZeugnisIndex(), "#zeugnisse\r\n" + name + "\r\n");
+  const size_t liste = whole.find("V_0001_LABNUMMERN=");
+  ASSERT_NE(liste, std::string::npos);
+  ASSERT_EQ(whole.substr(whole.size() - 4), "\r\n\r\n");
+  const size_t letzte = whole.find_last_not_of("\r\n") + 1;  // the end of its last line
+  struct {
+    const char* what;
+    std::string bytes;  // empty: whole
+  } cases[] = {
+      {"cut inside its number list", whole.substr(0, liste + 25)},
+      {"cut inside a line before its number list", whole.substr(0, liste - 5)},
+      {"cut just before the line end of its last line", whole.substr(0, letzte)},
+      {"whole", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteBytes(zeugnis, c.bytes.empty() ? whole : c.bytes);
+    ZeugnisQuellen quellen;
+    std::string fehler;
+    const bool gelesen =
+        LoadZeugnisQuellen(ordner_.data, ordner_.install + "/#systemdaten", zeugnis, "0001", quellen, fehler);
+    EXPECT_EQ(gelesen, c.bytes.empty()) << fehler;
+    int exitCode = -1;
+    QString errors;
+    fs::remove(ordner_.data + "/z.pdf");
+    RunProgram(GRAVIMO_INSTALL_DIR "/makepdf", {QString::fromStdString(zeugnis), "0001", "z.pdf"}, ordner_.data,
+               &exitCode, &errors);
+    EXPECT_EQ(exitCode, c.bytes.empty() ? 0 : 1) << errors.toStdString();
+    EXPECT_EQ(fs::exists(ordner_.data + "/z.pdf"), c.bytes.empty());
+
+    MessageCapture messages;
+    CVeriApp veri;
+    veri.InitPathsFrom(ordner_.install);
+    ASSERT_TRUE(veri.OpenPlant(ordner_.PlantPath()));
+    EXPECT_EQ(veri.zeugnisse.size(), c.bytes.empty() ? 1u : 0u);
+    veri.ExitInstance();
+    EXPECT_EQ(ReadBytes(ordner_.ZeugnisIndex()), "#zeugnisse\r\n" + name + "\r\n");
+    if (c.bytes.empty()) {
+      EXPECT_TRUE(messages.Empty());
+      continue;
+    }
+    const std::string grund = UnvollstaendigGrund();
+    EXPECT_EQ(fehler,
+              "Die Pr\xFC"
+              "fberichtsdatei \"" +
+                  zeugnis + "\" " + grund +
+                  ".\n\nEs wurde kein PDF erstellt; bitte stellen Sie die Datei aus einer Sicherung wieder "
+                  "her.");
+    EXPECT_TRUE(errors.contains(QString::fromUtf8("ist unvollständig"))) << errors.toStdString();
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    const std::string text = messages.Texts()[0];
+    EXPECT_EQ(text.rfind("Diese Dateien im Ordner der Pr\xFC"
+                         "fberichte werden nicht angezeigt:",
+                         0),
+              0u)
+        << text;
+    EXPECT_NE(text.find("\"" + name + "\" (4711/12-#/24)"), std::string::npos) << text;
+  }
+}
 
 TEST_F(PdfAusgabeTest, AProctorTestIsPrintedWithItsOptimumAndDiagram) {
   ASSERT_TRUE(ordner_.StoreProctor(true));

@@ -498,7 +498,15 @@ TEST_F(ZeugnisInhaltTest, MissingFilesAreToldInGerman) {
                                   "0001", quellen_, fehler));
   EXPECT_NE(fehler.find("konnte nicht gelesen werden"), std::string::npos);
 
+  // A link at the report's name is never read through: told as a link.
   const std::string zeugnis = ordner_.WriteZeugnis();
+  const std::string verweis = ordner_.ZeugnisFolder() + "/#verweis.zeugn";
+  fs::create_symlink(zeugnis, verweis);
+  EXPECT_FALSE(LoadZeugnisQuellen(ordner_.data, ordner_.install + "/#systemdaten", verweis, "0001", quellen_, fehler));
+  EXPECT_EQ(fehler, "Der Prüfbericht \""_cp + verweis +
+                        "\" konnte nicht gelesen werden: die Datei ist eine Verknüpfung (ein symbolischer Link) auf "
+                        "eine andere Datei; sie wird weder gelesen noch verändert."_cp);
+
   fs::remove(ordner_.PlantPath());
   ZeugnisQuellen ohneWerk;
   EXPECT_FALSE(LoadZeugnisQuellen(ordner_.data, ordner_.install + "/#systemdaten", zeugnis, "0001", ohneWerk, fehler));

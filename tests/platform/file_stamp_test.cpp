@@ -59,7 +59,7 @@ TEST(FileStamp, EveryChangeOfAFileGivesItAnotherStamp) {
   }
 }
 
-TEST(FileStamp, OnlyARegularFileHasOneAndOnlyAnOldChangeIsSettled) {
+TEST(FileStamp, OnlyARegularFileHasOne) {
   testing_support::TempDir dir;
   WriteBytes(dir / "datei", "x");
   fs::create_directory(dir / "ordner");
@@ -69,14 +69,38 @@ TEST(FileStamp, OnlyARegularFileHasOneAndOnlyAnOldChangeIsSettled) {
   EXPECT_FALSE(folder.StampOf("ordner"));
   EXPECT_FALSE(folder.StampOf(""));
   ASSERT_TRUE(folder.StampOf("datei"));
-  EXPECT_EQ(folder.StampOf("verweis"), folder.StampOf("datei")) << "a link is followed, as a reader follows it";
+  EXPECT_EQ(folder.StampOf("verweis"), folder.StampOf("datei")) << "a link is followed";
   EXPECT_FALSE(platform::OpenFolder(dir / "fehlt").StampOf("datei"));
+}
 
-  const platform::FileStamp stamp = *folder.StampOf("datei");
-  const std::time_t changed = static_cast<std::time_t>(stamp.ctimeNs / 1000000000LL);
-  EXPECT_FALSE(platform::IsSettled(stamp, changed)) << "changed this second";
-  EXPECT_FALSE(platform::IsSettled(stamp, changed + 1));
-  EXPECT_TRUE(platform::IsSettled(stamp, changed + 3));
+// A change is settled once the file system's own clock has passed it, told
+// by a time it gave (the folder's change time) before the file was looked
+// at: this computer's clock, however wrong, and the file system's tick,
+// however coarse, play no part.
+TEST(FileStamp, AChangeIsSettledOnlyOnceTheFileSystemsClockHasPassedIt) {
+  testing_support::TempDir dir;
+  const std::string file = dir / "datei";
+  WriteBytes(file, "x");
+  const platform::FileStamp stamp = *testing_support::StampOf(file);
+  const std::optional<long long> vorher = platform::FolderChangeTime(dir.path());
+  ASSERT_TRUE(vorher);
+  EXPECT_FALSE(platform::IsSettled(stamp, *vorher)) << "the folder changed with the file's making, not after it";
+  EXPECT_FALSE(platform::IsSettled(stamp, stamp.ctimeNs)) << "the same tick";
+  testing_support::WaitPastChangeTime(file);  // a probe made and removed after the file
+  const std::optional<long long> nachher = platform::FolderChangeTime(dir.path());
+  ASSERT_TRUE(nachher);
+  EXPECT_TRUE(platform::IsSettled(stamp, *nachher));
+  EXPECT_FALSE(platform::FolderChangeTime(file)) << "a file is no folder";
+  EXPECT_FALSE(platform::FolderChangeTime(dir / "fehlt"));
+
+  // On a file server whose clock stands still in whole seconds, nothing
+  // written while it stands is settled, whatever this computer's clock says.
+  testing_support::FileSystemSecondStandsStill server;
+  WriteBytes(dir / "neu", "y");
+  const platform::FileStamp neu = *testing_support::StampOf(dir / "neu");
+  EXPECT_EQ(neu.ctimeNs, server.Second());
+  EXPECT_EQ(platform::FolderChangeTime(dir.path()), server.Second());
+  EXPECT_FALSE(platform::IsSettled(neu, *platform::FolderChangeTime(dir.path())));
 }
 
 }  // namespace

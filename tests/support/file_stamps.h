@@ -1,14 +1,16 @@
 #pragma once
 // For tests of what is remembered of files by their stamps
-// (platform/file_stamp.h). A file is remembered only once its change time
-// lies well in the past; a test's files were written a moment ago, so the
-// clock stands ahead while such a test runs. And a file changed twice within
-// one tick of the file system's clock keeps its change time: a test that
-// changes a file in place without changing its size first waits until the
-// clock has moved past the file's change time, as a user's change always
-// comes later.
+// (platform/file_stamp.h). A file is remembered only once the file system's
+// clock has passed its change time, which the programs tell by the change
+// time of its folder: a test's files were written a moment ago, so a test
+// that wants them remembered lets the folder settle first. And a file
+// changed twice within one tick of the file system's clock keeps its change
+// time: a test that changes a file in place without changing its size first
+// waits until the clock has moved past the file's change time, as a user's
+// change always comes later.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -19,18 +21,6 @@
 
 namespace testing_support {
 
-// Now() an hour ahead while it lives: every file written counts as settled.
-class ClockAhead {
- public:
-  ClockAhead() {
-    const std::time_t ahead = platform::Now() + 3600;
-    platform::SetClock([ahead] { return ahead; });
-  }
-  ~ClockAhead() { platform::SetClock(nullptr); }
-  ClockAhead(const ClockAhead&) = delete;
-  ClockAhead& operator=(const ClockAhead&) = delete;
-};
-
 // The stamp of the file (none when there is none).
 inline std::optional<platform::FileStamp> StampOf(const std::filesystem::path& file) {
   return platform::OpenFolder(file.parent_path()).StampOf(file.filename().string());
@@ -38,7 +28,8 @@ inline std::optional<platform::FileStamp> StampOf(const std::filesystem::path& f
 
 // Returns once a file changed now gets a later change time than the file
 // has: a probe beside it is written until its change time is later (the
-// clock ticks every few milliseconds; no time is waited out).
+// clock ticks every few milliseconds; no time is waited out). The probe is
+// removed, which changes the folder after the file.
 inline void WaitPastChangeTime(const std::filesystem::path& file) {
   const std::optional<platform::FileStamp> stamp = StampOf(file);
   ASSERT_TRUE(stamp) << file;
@@ -52,5 +43,55 @@ inline void WaitPastChangeTime(const std::filesystem::path& file) {
   }
   std::filesystem::remove(probe);
 }
+
+// Returns once every file of the folder as it is now counts as settled: the
+// folder's change time lies after the change time of each of them.
+inline void SettleFolder(const std::filesystem::path& folder) {
+  std::filesystem::path newest;
+  long long latest = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (const std::optional<platform::FileStamp> stamp = StampOf(entry.path()); stamp && stamp->ctimeNs >= latest) {
+      latest = stamp->ctimeNs;
+      newest = entry.path();
+    }
+  if (!newest.empty()) WaitPastChangeTime(newest);
+  const std::optional<long long> changed = platform::FolderChangeTime(folder);
+  ASSERT_TRUE(changed && *changed > latest) << folder;
+}
+
+// This computer's clock set ahead of (or, negative, behind) the true time
+// while this lives.
+class ClockAhead {
+ public:
+  explicit ClockAhead(std::time_t seconds) {
+    const std::time_t ahead = platform::Now() + seconds;
+    platform::SetClock([ahead] { return ahead; });
+  }
+  ~ClockAhead() { platform::SetClock(nullptr); }
+  ClockAhead(const ClockAhead&) = delete;
+  ClockAhead& operator=(const ClockAhead&) = delete;
+};
+
+// A file server whose clock gives whole seconds and stands still while this
+// lives: every change time from its start on is the second it started in,
+// those before are cut to their second.
+class FileSystemSecondStandsStill {
+ public:
+  FileSystemSecondStandsStill() {
+    const std::optional<long long> now = platform::FolderChangeTime(dir_.path());
+    second_ = now ? *now / 1000000000LL * 1000000000LL : 0;
+    platform::SetChangeTimeView(
+        [second = second_](long long ns) { return std::min(ns / 1000000000LL * 1000000000LL, second); });
+  }
+  ~FileSystemSecondStandsStill() { platform::SetChangeTimeView(nullptr); }
+  FileSystemSecondStandsStill(const FileSystemSecondStandsStill&) = delete;
+  FileSystemSecondStandsStill& operator=(const FileSystemSecondStandsStill&) = delete;
+
+  long long Second() const { return second_; }
+
+ private:
+  TempDir dir_;  // made now: its change time is the file system's now
+  long long second_ = 0;
+};
 
 }  // namespace testing_support

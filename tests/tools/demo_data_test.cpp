@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "common/key_value_file.h"
 #include "common/record_string.h"
 #include "platform/file_io.h"
 #include "tests/support/temp_dir.h"
@@ -172,6 +173,31 @@ std::map<std::string, std::string> AllFiles(const fs::path& root) {
   for (const auto& entry : fs::recursive_directory_iterator(root))
     if (entry.is_regular_file()) files[fs::relative(entry.path(), root).string()] = ReadBytes(entry.path());
   return files;
+}
+
+// Every file the programs write ends with a line end after its last block:
+// what a reader takes for a file cut short never comes from them.
+TEST(DemoData, EveryLabNumberAndReportFileIsWhole) {
+  TempDir dir;
+  std::string error;
+  DemoOptions options = Options(dir, 12);
+  options.ergebnisse = true;
+  ASSERT_TRUE(MakeDemoData(options, error)) << error;
+  size_t labnr = 0, zeugnisse = 0;
+  for (const auto& entry : fs::directory_iterator(dir / "#daten/#labornummern")) {
+    if (entry.path().extension() != ".labnr") continue;
+    ++labnr;
+    const LaborNrKopf kopf = ReadLaborNrKopf(ReadBytes(entry.path()));
+    EXPECT_TRUE(kopf.ganz) << entry.path();
+    EXPECT_FALSE(kopf.nummer.empty()) << entry.path();
+  }
+  for (const auto& entry : fs::directory_iterator(dir / "#daten/#zeugnisse")) {
+    ++zeugnisse;
+    const std::string bytes = ReadBytes(entry.path());
+    EXPECT_TRUE(EndsWithWholeLine(bytes) && !bytes.empty()) << entry.path();
+  }
+  EXPECT_EQ(labnr, 12u);
+  EXPECT_EQ(zeugnisse, 1u);
 }
 
 TEST(DemoData, TheSameOptionsGiveTheSameBytes) {

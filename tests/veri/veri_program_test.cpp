@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <chrono>
+#include <functional>
 #include <regex>
 #include <thread>
 
@@ -259,9 +260,42 @@ TEST_F(VeriProgramTest, ANumberWhoseFileWasAwayForOneStartIsBackAtTheNext) {
   EXPECT_EQ(ReadBytes(folder_.LaborNrIndex()).size(), index.size() - name.size() - 2);
   fs::rename(folder_.dir / "away.labnr", file);
   OpenAndClose();
-  EXPECT_EQ(ReadBytes(folder_.LaborNrIndex()).size(), index.size()) << "found again as a file no index names";
-  EXPECT_NE(ReadBytes(folder_.LaborNrIndex()).find(name), std::string::npos);
+  EXPECT_EQ(ReadBytes(folder_.LaborNrIndex()), index)
+      << "found again as a file no index names, at its place in the plant's order";
   EXPECT_EQ(ReadBytes(Log()), "");
+}
+
+// A link or a folder at the name of a listed file (the file moved to
+// another disk, a link left in its place): told with the file's name and
+// what stands there; the name keeps its place in the index.
+TEST_F(VeriProgramTest, ALinkOrAFolderAtAListedFileIsToldAndItsNameKept) {
+  const std::string index = ReadBytes(folder_.LaborNrIndex());
+  const size_t second = index.find("\r\n", 4) + 2;
+  const std::string name = index.substr(second, index.find("\r\n", second) - second);
+  const std::string file = folder_.LaborNrFolder() + "/" + name;
+  const std::string away = folder_.dir / "andere Platte.labnr";
+  fs::rename(file, away);
+  struct {
+    const char* what;
+    std::function<void()> place;
+    std::string told;
+  } cases[] = {
+      {"a link", [&] { fs::create_symlink(away, file); },
+       "ist eine Verkn\xFCpfung (ein symbolischer Link) auf eine andere Datei"},
+      {"a folder", [&] { fs::create_directory(file); }, "ist ein Ordner"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.place();
+    fs::remove(Log());
+    OpenAndClose();
+    const std::string log = ReadBytes(Log());
+    EXPECT_EQ(log.rfind("[Gravimo] Diese Dateien im Ordner der Labornummern werden nicht angezeigt:", 0), 0u) << log;
+    EXPECT_NE(log.find("\"" + name + "\""), std::string::npos) << log;
+    EXPECT_NE(log.find(c.told), std::string::npos) << log;
+    EXPECT_EQ(ReadBytes(folder_.LaborNrIndex()), index);
+    fs::remove(file);
+  }
 }
 
 TEST_F(VeriProgramTest, AnIndexCutToThreeBytesIsToldAndAllNumbersAreFoundByTheScan) {

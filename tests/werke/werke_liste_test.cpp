@@ -85,6 +85,19 @@ TEST(WerkeAppTest, AMissingDataFolderIsToldAndNotCreated) {
   EXPECT_FALSE(fs::exists(app.dataPath));
 }
 
+TEST(WerkeAppTest, ADataPathThatIsAFileIsToldAsAFile) {
+  TempDir dir;
+  CWerkeApp app;
+  app.dataPath = dir / "daten";
+  WriteBytes(app.dataPath, "eine Datei");
+  MessageCapture messages;
+  EXPECT_FALSE(app.CheckDataFolder());
+  EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Der Pfad \"" + app.dataPath +
+                                                       "\" ist eine Datei, kein Ordner!\n\nAls Datenordner muss "
+                                                       "dort ein Ordner stehen."});
+  EXPECT_EQ(ReadBytes(app.dataPath), "eine Datei");
+}
+
 TEST_F(WerkeListeTest, ANewPlantIsOneFileWithItsIdAndNameAtTheTop) {
   AddPlant("#240101120000.veri", "ID=240101120000\r\nNAME=Altes Werk\r\n");
   liste_.Fill(WerkeAnsicht::Normal);

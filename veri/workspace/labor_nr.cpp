@@ -166,7 +166,7 @@ bool CLaborNr::Load(const std::string& filePath, const std::string& plantId, con
 
 LaborNrKopf ReadLaborNrKopf(std::string_view bytes) {
   LaborNrKopf kopf;
-  ReadBlockLines(bytes, true, kLaborNrBloecke, [&](BlockLine kind, size_t, std::string_view line) {
+  const bool closed = ReadBlockLines(bytes, true, kLaborNrBloecke, [&](BlockLine kind, size_t, std::string_view line) {
     if (kind != BlockLine::Outside) return;
     auto pair = SplitKeyValueLine(line);
     if (!pair || pair->value.empty()) return;
@@ -175,20 +175,21 @@ LaborNrKopf ReadLaborNrKopf(std::string_view bytes) {
     else if (pair->key == "LABORNUMMER")
       kopf.nummer = pair->value;
   });
+  kopf.ganz = closed && EndsWithWholeLine(bytes);
   return kopf;
 }
 
 bool CLaborNr::ParseText(std::string_view text, const std::string& plantId, const VorschriftListe& katalog) {
-  return Parse(text, false, plantId, katalog, nullptr);
+  return Parse(text, false, plantId, katalog, nullptr, nullptr);
 }
 
 bool CLaborNr::ParseFileBytes(std::string_view bytes, const std::string& plantId, const VorschriftListe& katalog,
-                              CLaborNrGemeinsam* gemeinsam) {
-  return Parse(bytes, true, plantId, katalog, gemeinsam);
+                              CLaborNrGemeinsam* gemeinsam, LaborNrKopf* kopf) {
+  return Parse(bytes, true, plantId, katalog, gemeinsam, kopf);
 }
 
 bool CLaborNr::Parse(std::string_view text, bool fileBytes, const std::string& plantId, const VorschriftListe& katalog,
-                     CLaborNrGemeinsam* gemeinsam) {
+                     CLaborNrGemeinsam* gemeinsam, LaborNrKopf* kopf) {
   // The material's lines and the specification block, each line ended by
   // "\n": read as a whole below, or found among those read before. The
   // buffers serve the thread's next file too.
@@ -205,14 +206,16 @@ bool CLaborNr::Parse(std::string_view text, bool fileBytes, const std::string& p
   ValueTable& ziel = values.empty() ? gelesen : values;
   // Lines of the material block and of the specification block, one after
   // the other; the values outside them are the record's.
-  ReadBlockLines(text, fileBytes, kLaborNrBloecke, [&](BlockLine kind, size_t block, std::string_view line) {
-    if (kind == BlockLine::Inside) {
-      (block == 0 ? materialLines : vorschriftenText).append(line).push_back('\n');
-    } else if (kind == BlockLine::Outside) {
-      if (auto pair = SplitKeyValueLine(line); pair && !pair->value.empty()) ziel.Set(pair->key, pair->value);
-    }
-  });
+  const bool closed =
+      ReadBlockLines(text, fileBytes, kLaborNrBloecke, [&](BlockLine kind, size_t block, std::string_view line) {
+        if (kind == BlockLine::Inside) {
+          (block == 0 ? materialLines : vorschriftenText).append(line).push_back('\n');
+        } else if (kind == BlockLine::Outside) {
+          if (auto pair = SplitKeyValueLine(line); pair && !pair->value.empty()) ziel.Set(pair->key, pair->value);
+        }
+      });
   if (&ziel == &gelesen) values.AssignCompact(gelesen, gemeinsam ? gemeinsam->Arena() : nullptr);
+  if (kopf) *kopf = {GetValue("VERI_ID"), GetValue("LABORNUMMER"), closed && EndsWithWholeLine(text)};
 
   if (GetValue("VERI_ID") != plantId) return false;
 

@@ -58,11 +58,16 @@ class CLaborNrGemeinsam {
 
 // What a lab-number file says of itself: its plant field ("VERI_ID") and its
 // number ("LABORNUMMER") as CLaborNr reads them (the values outside the
-// blocks; of a key written twice the last that is not empty). Enough to tell
-// whose file it is and which number it holds without building the record.
+// blocks; of a key written twice the last that is not empty), and whether it
+// is whole. Enough to tell whose file it is and which number it holds
+// without building the record.
 struct LaborNrKopf {
   std::string veriId;
   std::string nummer;
+  // False for a file cut short: it ends inside a line or inside a block
+  // ("..._START" without its "..._STOPP"). A file the program writes always
+  // ends with a line end after its last block.
+  bool ganz = true;
   bool operator==(const LaborNrKopf&) const = default;
 };
 LaborNrKopf ReadLaborNrKopf(std::string_view bytes);
@@ -84,9 +89,10 @@ class CLaborNr {
   bool ParseText(std::string_view text, const std::string& plantId, const VorschriftListe& katalog);
   // The same on a file's bytes as read (ParseText of ReadTextFile's text),
   // sharing material and specifications with the numbers read before
-  // through the same `gemeinsam`.
+  // through the same `gemeinsam`. `kopf` gets what the file says of itself
+  // (ReadLaborNrKopf).
   bool ParseFileBytes(std::string_view bytes, const std::string& plantId, const VorschriftListe& katalog,
-                      CLaborNrGemeinsam* gemeinsam = nullptr);
+                      CLaborNrGemeinsam* gemeinsam = nullptr, LaborNrKopf* kopf = nullptr);
 
   // Drops evaluations the material no longer asks for, then rewrites the file.
   // False when the record has no material (nothing is written) or the file
@@ -171,7 +177,7 @@ class CLaborNr {
 
  private:
   bool Parse(std::string_view text, bool fileBytes, const std::string& plantId, const VorschriftListe& katalog,
-             CLaborNrGemeinsam* gemeinsam);
+             CLaborNrGemeinsam* gemeinsam, LaborNrKopf* kopf);
 
   std::shared_ptr<CMaterial> material;
   std::shared_ptr<VorschriftListe> vorschriften;

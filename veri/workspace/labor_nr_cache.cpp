@@ -5,9 +5,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <limits>
 #include <utility>
 
-#include "platform/clock.h"
 #include "platform/file_io.h"
 #include "platform/private_folder.h"
 #include "platform/system_info.h"
@@ -100,6 +101,14 @@ std::string_view LineAt(std::string_view text) {
   return line;
 }
 
+// The file system's time to judge what is settled by: the change time of the
+// index's folder, which every file written there through a temporary name
+// sets; before every file when it cannot be asked.
+long long SettledBefore(const std::string& indexPath) {
+  const std::optional<long long> changed = platform::FolderChangeTime(std::filesystem::path(indexPath).parent_path());
+  return changed ? *changed : std::numeric_limits<long long>::min();
+}
+
 }  // namespace
 
 std::string GravimoCacheFolder() {
@@ -108,7 +117,10 @@ std::string GravimoCacheFolder() {
 }
 
 CLaborNrCache::CLaborNrCache(std::string folder, std::string indexPath)
-    : folder_(std::move(folder)), indexPath_(std::move(indexPath)), jetzt_(platform::Now()) {}
+    : CLaborNrCache(std::move(folder), indexPath, SettledBefore(indexPath)) {}
+
+CLaborNrCache::CLaborNrCache(std::string folder, std::string indexPath, long long settledBeforeNs)
+    : folder_(std::move(folder)), indexPath_(std::move(indexPath)), settledBeforeNs_(settledBeforeNs) {}
 
 std::string CLaborNrCache::Name() const {
   return "labornummern-" + Kennung(indexPath_);
@@ -184,9 +196,7 @@ size_t CLaborNrCache::Zeile(std::string_view name) const {
 }
 
 bool CLaborNrCache::Kennt(std::string_view name, const platform::FileStamp& stamp, Eintrag& eintrag) const {
-  if (stamp.inode == 0) return false;
-  const size_t at = Zeile(name);
-  return at != NameTable::npos && ReadEintrag(LineAt(Ab(at)), eintrag) && eintrag.stamp == stamp;
+  return stamp.inode != 0 && LetzterEintrag(name, eintrag) && eintrag.stamp == stamp;
 }
 
 std::optional<LaborNrKopf> CLaborNrCache::Find(std::string_view name, const platform::FileStamp& stamp) const {
@@ -201,9 +211,25 @@ bool CLaborNrCache::NichtDesWerks(std::string_view name, const platform::FileSta
   return Kennt(name, stamp, eintrag) && eintrag.veriId != plantId;
 }
 
+bool CLaborNrCache::LetzterEintrag(std::string_view name, Eintrag& eintrag) const {
+  const size_t at = Zeile(name);
+  return at != NameTable::npos && ReadEintrag(LineAt(Ab(at)), eintrag);
+}
+
+std::optional<LaborNrKopf> CLaborNrCache::Zuletzt(std::string_view name) const {
+  Eintrag eintrag;
+  if (!LetzterEintrag(name, eintrag)) return std::nullopt;
+  return LaborNrKopf{std::string(eintrag.veriId), std::string(eintrag.nummer)};
+}
+
+bool CLaborNrCache::KenntNummer(std::string_view name, const LaborNrKopf& kopf) const {
+  Eintrag eintrag;
+  return LetzterEintrag(name, eintrag) && eintrag.veriId == kopf.veriId && eintrag.nummer == kopf.nummer;
+}
+
 void CLaborNrCache::Merke(std::string_view name, const platform::FileStamp& stamp, const LaborNrKopf& kopf) {
-  if (stamp.inode == 0 || !platform::IsSettled(stamp, jetzt_) || !Schreibbar(name) || !Schreibbar(kopf.veriId) ||
-      !Schreibbar(kopf.nummer))
+  if (stamp.inode == 0 || !kopf.ganz || !platform::IsSettled(stamp, settledBeforeNs_) || !Schreibbar(name) ||
+      !Schreibbar(kopf.veriId) || !Schreibbar(kopf.nummer))
     return;
   if (std::optional<LaborNrKopf> bekannt = Find(name, stamp); bekannt && *bekannt == kopf) return;
   const size_t at = bytes_.size() + neu_.size();

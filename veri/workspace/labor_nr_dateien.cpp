@@ -4,7 +4,9 @@
 
 #include "common/index_file.h"
 #include "common/plain_file_name.h"
+#include "common/shown_text.h"
 #include "common/text_literal.h"
+#include "common/unlesbare_datei.h"
 #include "platform/cp1252.h"
 #include "platform/file_system.h"
 
@@ -29,6 +31,7 @@ LaborNrArt CLaborNrZuordnung::Ordne(std::string_view name, const LaborNrKopf* ko
     if (known == werke_.end()) known = werke_.emplace(kopf->veriId, werkBekannt_(kopf->veriId)).first;
     return known->second ? LaborNrArt::Fremd : LaborNrArt::Beschaedigt;
   }
+  if (!kopf->ganz) return LaborNrArt::Unvollstaendig;
   if (kopf->nummer.empty()) return LaborNrArt::OhneNummer;
   return datei_.try_emplace(kopf->nummer, name).second ? LaborNrArt::Nummer : LaborNrArt::Doppelt;
 }
@@ -46,8 +49,23 @@ bool StaysInIndex(LaborNrArt art, bool gelistet) {
   return gelistet ? art != LaborNrArt::Fremd && art != LaborNrArt::Fehlt : art == LaborNrArt::Nummer;
 }
 
+bool KannNummerHalten(LaborNrArt art, const LaborNrKopf& kopf) {
+  return art == LaborNrArt::Unlesbar || art == LaborNrArt::Unvollstaendig ||
+         (art == LaborNrArt::Beschaedigt && kopf.veriId.empty());
+}
+
 bool IsNotThePlants(LaborNrArt art) {
   return art == LaborNrArt::Fremd || art == LaborNrArt::Beschaedigt;
+}
+
+ImIndexNachName::ImIndexNachName(const std::vector<std::string_view>& order) : kleinsteAb_(order) {
+  for (size_t i = kleinsteAb_.size(); i-- > 1;) kleinsteAb_[i - 1] = std::min(kleinsteAb_[i - 1], kleinsteAb_[i]);
+}
+
+size_t ImIndexNachName::Platz(std::string_view name) const {
+  // The smallest names from each place on grow: those before the name are
+  // the places up to the last file that sorts before it.
+  return static_cast<size_t>(std::lower_bound(kleinsteAb_.begin(), kleinsteAb_.end(), name) - kleinsteAb_.begin());
 }
 
 namespace {
@@ -164,6 +182,11 @@ bool LaborNrOrdner::Hat(std::string_view name) const {
   return OhneIndexStelle(name) != NameTable::npos;
 }
 
+bool LaborNrOrdner::ImIndex(std::string_view name) const {
+  return indexNamen_ &&
+         index_.Find(name, [this](size_t i) -> std::string_view { return (*indexNamen_)[i]; }) != NameTable::npos;
+}
+
 void FindUngelistete(LaborNrOrdner& ordner) {
   ordner.ungelistet.clear();
   const size_t count = ordner.OhneIndex();
@@ -191,8 +214,7 @@ void LaborNrOrdner::SortByName(std::vector<size_t>& places) const {
   std::sort(places.begin(), places.end(), [this](size_t a, size_t b) { return Name(a) < Name(b); });
 }
 
-void LaborNrBefunde::Add(LaborNrArt art, bool gelistet, std::string name, std::string nummer,
-                         const std::string* erste) {
+void DateiBefunde::Add(LaborNrArt art, bool gelistet, std::string name, std::string nummer, const std::string* erste) {
   switch (art) {
     case LaborNrArt::Doppelt:
       doppelt.push_back({std::move(name), std::move(nummer), erste ? *erste : std::string()});
@@ -200,8 +222,14 @@ void LaborNrBefunde::Add(LaborNrArt art, bool gelistet, std::string name, std::s
     case LaborNrArt::OhneNummer:
       ohneNummer.push_back({std::move(name), {}, {}});
       break;
+    case LaborNrArt::Unvollstaendig:
+      unvollstaendig.push_back({std::move(name), std::move(nummer), {}});
+      break;
     case LaborNrArt::Beschaedigt:
       if (gelistet) beschaedigt.push_back({std::move(name), std::move(nummer), {}});
+      break;
+    case LaborNrArt::Unlesbar:
+      if (gelistet) unlesbar.push_back({std::move(name), std::move(nummer), {}});
       break;
     default:
       break;
@@ -217,8 +245,8 @@ std::string Name(const std::string& name) {
   return "\"" + platform::Utf8ToCp1252(name) + "\"";
 }
 
-void AddSection(std::string& text, const std::string& title, const std::vector<LaborNrBefunde::Datei>& files,
-                const std::function<std::string(const LaborNrBefunde::Datei&)>& line) {
+void AddSection(std::string& text, const std::string& title, const std::vector<DateiBefunde::Datei>& files,
+                const std::function<std::string(const DateiBefunde::Datei&)>& line) {
   if (files.empty()) return;
   text += "\n" + title + "\n";
   for (size_t i = 0; i < std::min(files.size(), kGenannt); ++i) text += "   " + line(files[i]) + "\n";
@@ -227,13 +255,20 @@ void AddSection(std::string& text, const std::string& title, const std::vector<L
 
 }  // namespace
 
-std::string LaborNrBefunde::Text(const std::string& folder) const {
+std::string DateiBefunde::Text(const std::string& folder, const std::string& ordnerDer) const {
   if (empty()) return {};
-  std::string text = "Diese Dateien im Ordner der Labornummern werden nicht angezeigt:\n"_cp;
+  std::string text = "Diese Dateien im Ordner "_cp + ordnerDer + " werden nicht angezeigt:\n"_cp;
   AddSection(text, "Zweite Datei einer Labornummer, die schon eine andere Datei enthält:"_cp, doppelt,
              [](const Datei& d) { return Name(d.name) + ": " + d.nummer + ", angezeigt aus " + Name(d.erste); });
   AddSection(text, "Datei des Werks ohne Labornummer:"_cp, ohneNummer, [](const Datei& d) { return Name(d.name); });
+  auto mitNummer = [](const Datei& d) {
+    return Name(d.name) + (d.nummer.empty() ? std::string() : " (" + ShownText(d.nummer) + ")");
+  };
+  AddSection(text, "Unvollständig (endet mitten in einer Zeile oder in einem offenen Abschnitt):"_cp, unvollstaendig,
+             mitNummer);
   AddSection(text, "Leer, beschädigt oder ohne gültige Werkskennung (VERI_ID); bleibt im Verzeichnis:"_cp, beschaedigt,
-             [](const Datei& d) { return Name(d.name) + (d.nummer.empty() ? std::string() : " (" + d.nummer + ")"); });
+             mitNummer);
+  AddSection(text, "Nicht lesbar; bleibt im Verzeichnis:"_cp, unlesbar,
+             [&](const Datei& d) { return mitNummer(d) + " " + UnlesbarGrund(folder + "/" + d.name); });
   return text + "\nOrdner: "_cp + Name(folder) + "\n\nDie Dateien bleiben unverändert; bitte prüfen Sie sie."_cp;
 }

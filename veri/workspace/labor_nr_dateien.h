@@ -11,16 +11,22 @@
 //   - the number's file: the plant's, holding a number no earlier file holds;
 //   - a second file of a number (a copy made beside it): not shown, told;
 //   - the plant's file without a number: not shown, told;
+//   - the plant's file cut short (ends inside a line or inside a block): not
+//     shown, told with the number it holds, its name kept in the index and
+//     its number taken;
 //   - damaged: empty, junk, without a plant field or with one that names no
 //     plant; of the index: not shown, told, its name kept in the index;
 //     otherwise nobody's;
 //   - another plant's (a plant file of its id exists, archived or deleted
 //     too): skipped, its name leaves the plant's index;
-//   - not readable (no permission, a folder in its place): of the index:
-//     its name kept, nothing said;
+//   - not readable (a link, a folder, a pipe, a creation's placeholder, no
+//     permission): of the index: not shown, told, its name kept and its
+//     number (as far as the cache remembers it) taken;
 //   - gone (nothing at its name, moved away for a moment): of the index:
 //     its name leaves the index; when the file comes back it is found as a
-//     file no index names.
+//     file no index names and takes its place in the plant's order again
+//     (ImIndexNachName).
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -31,7 +37,7 @@
 #include "platform/file_io.h"
 #include "veri/workspace/labor_nr.h"
 
-enum class LaborNrArt { Nummer, Doppelt, OhneNummer, Beschaedigt, Fremd, Unlesbar, Fehlt };
+enum class LaborNrArt { Nummer, Doppelt, OhneNummer, Unvollstaendig, Beschaedigt, Fremd, Unlesbar, Fehlt };
 
 // Whether a plant of the id exists in the data folder, also archived or
 // deleted: "#daten/#werke/#<id>.veri" (".archiv", ".DELETED").
@@ -61,10 +67,46 @@ LaborNrArt UnlesbarOderFehlt(const std::string& path);
 // index (`gelistet`) stays unless the file is another plant's or gone; a
 // file no index named joins only as a number's file.
 bool StaysInIndex(LaborNrArt art, bool gelistet);
+// Whether a file that is not shown may hold a number it does not tell: it
+// cannot be read, is cut short, or names no plant (empty, junk).
+bool KannNummerHalten(LaborNrArt art, const LaborNrKopf& kopf);
 // Whether a file no index names belongs to nobody or another plant: what it
 // holds is remembered, so that it is not read again while it holds the same
 // bytes (labor_nr_cache.h).
 bool IsNotThePlants(LaborNrArt art);
+
+// Where files that join the plant's order (files no index names, names kept
+// while their files are not shown) take their places in it: after the last
+// file of the order whose name sorts before theirs. The names the program
+// gives are creation times, so a file that was away comes back where it
+// stood, and a file cut off from the index by a crash comes last.
+class ImIndexNachName {
+ public:
+  // The order as it is; the names must outlive this.
+  explicit ImIndexNachName(const std::vector<std::string_view>& order);
+  // How many files of the order come before the name.
+  size_t Platz(std::string_view name) const;
+
+ private:
+  std::vector<std::string_view> kleinsteAb_;  // the smallest name from each place on
+};
+
+// `order` with each of `joining` at its place (the number of elements of
+// `order` before it); those of one place in their own order.
+template <typename T>
+std::vector<T> JoinAtPlaces(std::vector<T> order, std::vector<T> joining, const std::vector<size_t>& places) {
+  std::vector<size_t> which(joining.size());
+  for (size_t j = 0; j < which.size(); ++j) which[j] = j;
+  std::stable_sort(which.begin(), which.end(), [&](size_t a, size_t b) { return places[a] < places[b]; });
+  std::vector<T> all;
+  all.reserve(order.size() + joining.size());
+  size_t next = 0;
+  for (size_t i = 0; i <= order.size(); ++i) {
+    for (; next < which.size() && places[which[next]] == i; ++next) all.push_back(std::move(joining[which[next]]));
+    if (i < order.size()) all.push_back(std::move(order[i]));
+  }
+  return all;
+}
 
 // What a listing may know before it starts, so that it keeps only the files
 // it cannot place: the other plants' indexes, read first (their file names
@@ -98,6 +140,8 @@ class LaborNrOrdner {
   // Whether the listing has a file under the name, among the index's files
   // and those of OhneIndex.
   bool Hat(std::string_view name) const;
+  // Whether the plant's index names it.
+  bool ImIndex(std::string_view name) const;
   // Puts places of OhneIndex in the order of their names: the files no
   // index names count in that order.
   void SortByName(std::vector<size_t>& places) const;
@@ -132,19 +176,24 @@ void FindUngelistete(LaborNrOrdner& ordner);
 // archived and deleted ones, but `ownIndex`.
 std::vector<std::string> BekannteLaborNrIndexe(const std::string& dataPath, std::string_view ownIndex);
 
-// What a load tells the user of the files it did not show: each file named
-// once, at most a few of each kind.
-struct LaborNrBefunde {
+// What a load tells the user of the files it did not show (lab numbers, and
+// reports with the kinds they can have): each file named once, at most a few
+// of each kind.
+struct DateiBefunde {
   struct Datei {
     std::string name;    // the file's name
     std::string nummer;  // the number it holds, as far as known
     std::string erste;   // of a second file: the file shown for the number
   };
-  std::vector<Datei> doppelt, ohneNummer, beschaedigt;
+  std::vector<Datei> doppelt, ohneNummer, unvollstaendig, beschaedigt, unlesbar;
 
   // Adds the file when its kind is told (`erste` for a second file).
   void Add(LaborNrArt art, bool gelistet, std::string name, std::string nummer, const std::string* erste);
-  bool empty() const { return doppelt.empty() && ohneNummer.empty() && beschaedigt.empty(); }
-  // The German message (Windows-1252); `folder` as the file system names it.
-  std::string Text(const std::string& folder) const;
+  bool empty() const {
+    return doppelt.empty() && ohneNummer.empty() && unvollstaendig.empty() && beschaedigt.empty() && unlesbar.empty();
+  }
+  // The German message (Windows-1252) on the folder, "der Labornummern" or
+  // "der Prüfberichte"; `folder` as the file system names it (what stands at
+  // the name of a file that could not be read is looked at now).
+  std::string Text(const std::string& folder, const std::string& ordnerDer = "der Labornummern") const;
 };

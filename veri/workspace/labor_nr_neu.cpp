@@ -6,7 +6,9 @@
 #include "common/shown_text.h"
 #include "common/system_helpers.h"
 #include "common/text_literal.h"
+#include "common/unlesbare_datei.h"
 #include "platform/cp1252.h"
+#include "platform/file_io.h"
 #include "veri/workspace/labor_nr.h"
 #include "veri/workspace/labor_nr_aendern.h"
 #include "veri/workspace/veri_app.h"
@@ -65,6 +67,24 @@ std::string CLaborNrNeuModel::CheckOk(const std::map<std::string, std::string>& 
     return "Die Labornummer enthält unzulässige Zeichen!\n\n"
            "Erlaubt sind Ziffern, die Buchstaben A bis Z und a bis z, \"-\" und \"_\"."_cp;
   if (neueNummer && laborNrPfade.count(nummer)) return "Die Labornummer ist bereits vergeben!";
+  if (neueNummer && !unbekannteDateien.empty()) {
+    const bool eine = unbekannteDateien.size() == 1;
+    std::string dateien;
+    for (size_t i = 0; i < unbekannteDateien.size() && i < 3; ++i)
+      dateien += (i ? ", \"" : "\"") + platform::Utf8ToCp1252(unbekannteDateien[i]) + "\"";
+    if (!eine && unbekannteDateien.size() > 3)
+      dateien += " und " + std::to_string(unbekannteDateien.size() - 3) + " weitere";
+    return "Es kann zurzeit keine neue Labornummer vergeben werden: "_cp +
+           (eine ? "die Datei "_cp + dateien +
+                       " im Verzeichnis der Labornummern des Werks kann nicht gelesen werden, und welche Labornummer "
+                       "sie enthält, ist unbekannt."_cp
+                 : "die Dateien "_cp + dateien +
+                       " im Verzeichnis der Labornummern des Werks können nicht gelesen werden, und welche "
+                       "Labornummern sie enthalten, ist unbekannt."_cp) +
+           "\n\nDamit keine Labornummer doppelt vergeben wird, legen Sie neue Labornummern bitte erst an, wenn "_cp +
+           (eine ? "die Datei wieder lesbar ist oder entfernt wurde."_cp
+                 : "die Dateien wieder lesbar sind oder entfernt wurden."_cp);
+  }
   return {};
 }
 
@@ -97,9 +117,17 @@ bool ChangeLaborNrMaterial(CLaborNr& record, CLaborNrNeuModel& dialog, const std
 std::unique_ptr<CLaborNr> LoadLaborNrCopy(const CVeriApp& app, const CLaborNr& source, std::string& meldung) {
   meldung.clear();
   auto copy = std::make_unique<CLaborNr>();
-  if (!copy->Load(source.GetPath(), app.veriDatei.id, app.vorschriften) || !copy->GetMaterial()) {
+  copy->SetPath(source.GetPath());
+  std::string bytes;
+  LaborNrKopf kopf;
+  const bool gelesen = platform::ReadFileBytes(source.GetPath(), bytes) &&
+                       copy->ParseFileBytes(bytes, app.veriDatei.id, app.vorschriften, nullptr, &kopf) &&
+                       copy->GetMaterial();
+  // A file cut short since the start would give a copy that lacks its end.
+  if (!gelesen || !kopf.ganz) {
     meldung = "Die Labornummer \""_cp + source.GetValue("LABORNUMMER") +
-              "\" kann nicht dupliziert werden: ihre Datei kann nicht gelesen werden.\n\nDatei: "_cp +
+              "\" kann nicht dupliziert werden: ihre Datei "_cp +
+              (gelesen ? UnvollstaendigGrund() : "kann nicht gelesen werden"_cp) + ".\n\nDatei: "_cp +
               platform::Utf8ToCp1252(source.GetPath());
     return nullptr;
   }

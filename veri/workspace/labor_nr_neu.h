@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/restrict_text.h"
 #include "veri/specs/material.h"
@@ -36,6 +37,10 @@ class CLaborNrNeuModel {
   std::unique_ptr<CMaterial> material;
   // What a lab number may hold (the number edit's set).
   std::string allowed{kRestrictDefaultChars};
+  // Files of the plant's index that cannot be read and whose number nothing
+  // remembers (CVeriApp::laborNrNummerUnbekannt): any new number could be
+  // theirs, so none is given while they are there.
+  std::vector<std::string> unbekannteDateien;
 
   bool NummerEditierbar() const { return neueNummer || kopie; }
   bool AuswahlMoeglich() const { return !kopie; }

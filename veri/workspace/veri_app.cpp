@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "common/index_file.h"
+#include "common/key_value_file.h"
 #include "common/messages.h"
 #include "common/plain_file_name.h"
 #include "common/shown_text.h"
@@ -131,26 +132,56 @@ std::string CVeriApp::ZeugnisIndexPath() const {
   return veriDatei.path + "zeugn";
 }
 
-std::unique_ptr<ZEUGN_ITEM> CVeriApp::LoadZeugnisFile(const std::string& path, bool* unreadable) const {
+std::unique_ptr<ZEUGN_ITEM> CVeriApp::LoadZeugnisFile(const std::string& path, ZeugnisLesung* lesung) const {
+  ZeugnisLesung gelesen;
+  ZeugnisLesung& l = lesung ? *lesung : gelesen;
   std::string text;
   if (!platform::ReadTextFile(path, text)) {
-    if (unreadable) *unreadable = true;
+    l.unlesbar = true;
     return nullptr;
   }
   auto item = std::make_unique<ZEUGN_ITEM>();
   item->path = path;
-  if (!ParseZeugnisText(text, veriDatei.id, *item)) return nullptr;
-  return item;
+  l.eigenes = ParseZeugnisText(text, veriDatei.id, *item);
+  // A report cut short is never shown as if it were whole.
+  l.unvollstaendig = !EndsWithWholeLine(text);
+  l.nummer = item->GetValue("NR");
+  if (l.eigenes && !l.unvollstaendig) return item;
+  if (!l.eigenes && l.unvollstaendig) {
+    // Cut before its plant field: the plant's where its index names it.
+    l.ohneWerk = true;
+    platform::ForEachLine(text, false, [&](std::string_view line) {
+      if (auto pair = SplitKeyValueLine(line); pair && pair->key == "VERI_ID") l.ohneWerk = false;
+    });
+  }
+  return nullptr;
 }
 
 bool CVeriApp::LoadZeugnisse() {
-  if (LoadZeugnisIndex()) return true;
-  for (const std::string& path : FilesWithExtension(dataPath + "/#daten/#zeugnisse", ".zeugn"))
-    if (auto item = LoadZeugnisFile(path)) zeugnisse.push_back(std::move(item));
+  DateiBefunde befunde;
+  if (!LoadZeugnisIndex(befunde)) {
+    for (const std::string& path : FilesWithExtension(dataPath + "/#daten/#zeugnisse", ".zeugn")) {
+      ZeugnisLesung lesung;
+      if (auto item = LoadZeugnisFile(path, &lesung))
+        zeugnisse.push_back(std::move(item));
+      else if (lesung.eigenes && lesung.unvollstaendig)
+        befunde.Add(LaborNrArt::Unvollstaendig, false, LaborNrIndexName(path), lesung.nummer, nullptr);
+    }
+  }
+  if (!befunde.empty())
+    ShowMessage(befunde.Text(dataPath + "/#daten/#zeugnisse", "der Prüfberichte"_cp), MsgIcon::Information);
   return true;
 }
 
 bool CVeriApp::LoadZeugnisIndex() {
+  DateiBefunde befunde;
+  const bool read = LoadZeugnisIndex(befunde);
+  if (!befunde.empty())
+    ShowMessage(befunde.Text(dataPath + "/#daten/#zeugnisse", "der Prüfberichte"_cp), MsgIcon::Information);
+  return read;
+}
+
+bool CVeriApp::LoadZeugnisIndex(DateiBefunde& befunde) {
   std::vector<std::string> lines;
   if (ReadIndexLines(ZeugnisIndexPath(), lines) != IndexState::Read) return false;
   if (lines.empty() || lines[0] != "#zeugnisse") return false;
@@ -159,19 +190,33 @@ bool CVeriApp::LoadZeugnisIndex() {
   for (size_t i = 1; i < lines.size(); ++i) {
     if (!CheckPlainFileName(lines[i], ZeugnisIndexPath())) continue;
     listed.push_back(lines[i]);
-    bool unreadable = false;
-    if (auto item = LoadZeugnisFile(folder + lines[i], &unreadable))
+    ZeugnisLesung lesung;
+    if (auto item = LoadZeugnisFile(folder + lines[i], &lesung)) {
       zeugnisse.push_back(std::move(item));
-    else if (unreadable)  // moved away for a moment, a network hiccup: kept
+    } else if (lesung.unlesbar && platform::NameTaken(folder + lines[i])) {
+      // A link or a folder at its name, no permission: told, and kept.
       zeugnisIndexUngelesen.push_back(lines[i]);
+      befunde.Add(LaborNrArt::Unlesbar, true, lines[i], {}, nullptr);
+    } else if (lesung.unlesbar) {
+      // Moved away for a moment, a network hiccup: kept.
+      zeugnisIndexUngelesen.push_back(lines[i]);
+    } else if (lesung.unvollstaendig && (lesung.eigenes || lesung.ohneWerk)) {
+      zeugnisIndexUngelesen.push_back(lines[i]);
+      befunde.Add(LaborNrArt::Unvollstaendig, true, lines[i], lesung.nummer, nullptr);
+    }
   }
   // The index is a cache: a report cut off from it (a crash between creating
   // the report and writing the index) joins the plant's reports again.
   const std::string index = ZeugnisIndexPath();
   const size_t slash = index.rfind('/');
   const IndexesOfKind indexes{index.substr(0, slash), ".verizeugn", std::string_view(index).substr(slash + 1)};
-  for (const std::string& name : FindUnlistedFiles(folder.substr(0, folder.size() - 1), ".zeugn", indexes, listed))
-    if (auto item = LoadZeugnisFile(folder + name)) zeugnisse.push_back(std::move(item));
+  for (const std::string& name : FindUnlistedFiles(folder.substr(0, folder.size() - 1), ".zeugn", indexes, listed)) {
+    ZeugnisLesung lesung;
+    if (auto item = LoadZeugnisFile(folder + name, &lesung))
+      zeugnisse.push_back(std::move(item));
+    else if (lesung.eigenes && lesung.unvollstaendig)
+      befunde.Add(LaborNrArt::Unvollstaendig, false, name, lesung.nummer, nullptr);
+  }
   return true;
 }
 
@@ -223,6 +268,7 @@ namespace {
 // A lab-number file as the load read it.
 struct GeleseneDatei {
   bool lesbar = false;
+  bool bekannt = false;  // the cache knows the file to hold what it holds
   platform::FileStamp stamp;
   LaborNrKopf kopf;
   std::unique_ptr<CLaborNr> record;  // the plant's, holding a number
@@ -247,13 +293,13 @@ bool CVeriApp::LoadLaborNummern() {
     datei.lesbar = true;
     if (kopfZuerst) {
       datei.kopf = ReadLaborNrKopf(bytes);
-      if (datei.kopf.veriId != veriDatei.id || datei.kopf.nummer.empty()) return;
+      if (datei.kopf.veriId != veriDatei.id || datei.kopf.nummer.empty() || !datei.kopf.ganz) return;
     }
     auto record = std::make_unique<CLaborNr>();
     record->SetPath(path);
-    const bool eigene = record->ParseFileBytes(bytes, veriDatei.id, vorschriften, &gemeinsam);
-    datei.kopf = {record->GetValue("VERI_ID"), record->GetValue("LABORNUMMER")};
-    if (eigene && !datei.kopf.nummer.empty()) datei.record = std::move(record);
+    const bool eigene = record->ParseFileBytes(bytes, veriDatei.id, vorschriften, &gemeinsam, &datei.kopf);
+    // A file cut short is never shown as if it were whole.
+    if (eigene && !datei.kopf.nummer.empty() && datei.kopf.ganz) datei.record = std::move(record);
   };
 
   // The index's files are read on all threads. Meanwhile this thread lists
@@ -301,36 +347,69 @@ bool CVeriApp::LoadLaborNummern() {
   for (size_t f : ordner.ungelistet)
     if (ungelistet[f]) zuLesen.push_back(f);
   ordner.SortByName(zuLesen);
+  // What the cache knows of the index's files, asked side by side: only
+  // what it lacks is learnt (the number of each, should the file not be
+  // readable at a later start).
+  if (cache.Enabled())
+    platform::ForEachIndex(names.size(), loadThreads ? loadThreads : LoadThreadsFor(names.size()),
+                           [&](size_t i) { gelistet[i].bekannt = cache.KenntNummer(names[i], gelistet[i].kopf); });
 
   // The files in their order decide the plant's numbers.
   CLaborNrZuordnung zuordnung(veriDatei.id, WerkBekannt(dataPath));
-  LaborNrBefunde befunde;
-  laborNummern.reserve(laborNummern.size() + names.size() + zuLesen.size());
-  auto ordne = [&](const std::string& name, GeleseneDatei& datei, bool imIndex) {
-    const std::string path = folder + "/" + name;
+  DateiBefunde befunde;
+  std::vector<std::unique_ptr<CLaborNr>> geladen, dazu;
+  std::vector<std::string_view> reihenfolge;  // the names of `geladen`
+  geladen.reserve(names.size());
+  reihenfolge.reserve(names.size());
+  auto ordne = [&](std::string_view name, GeleseneDatei& datei, bool imIndex) {
+    const std::string path = folder + "/" + std::string(name);
     LaborNrArt art = zuordnung.Ordne(name, datei.lesbar ? &datei.kopf : nullptr);
     if (art == LaborNrArt::Unlesbar) art = UnlesbarOderFehlt(path);
+    // What a file of the index held when it was read whole, where it cannot
+    // tell now.
+    const bool nummerUnbekannt = imIndex && datei.kopf.nummer.empty() && KannNummerHalten(art, datei.kopf);
+    if (nummerUnbekannt)
+      if (const std::optional<LaborNrKopf> zuletzt = cache.Zuletzt(name); zuletzt && zuletzt->veriId == veriDatei.id)
+        datei.kopf.nummer = zuletzt->nummer;
     if (art == LaborNrArt::Nummer && datei.record) {
       laborNrPfade.insert_or_assign(datei.kopf.nummer, path);
-      laborNummern.push_back(std::move(datei.record));
-    } else if (StaysInIndex(art, imIndex)) {
+      (imIndex ? geladen : dazu).push_back(std::move(datei.record));
+      if (imIndex) {
+        reihenfolge.push_back(name);
+        if (cache.Enabled() && !datei.bekannt) cache.Merke(name, datei.stamp, datei.kopf);
+      }
+    } else {
       // Not shown, but its file is there: only deleting takes its name out
-      // of the index, and its number is not given anew. A name whose file is
-      // gone leaves the index; should the file come back, it is found as a
-      // file no index names.
-      laborNrIndexBehalten.push_back(name);
-      if (!datei.kopf.nummer.empty()) laborNrPfade.try_emplace(datei.kopf.nummer, path);
+      // of the index, and its number is not given anew (a cut file of the
+      // plant no index names neither). A name whose file is gone leaves the
+      // index; should the file come back, it is found as a file no index
+      // names.
+      const bool behalten = StaysInIndex(art, imIndex);
+      if (behalten) laborNrIndexBehalten.emplace_back(name);
+      if (!datei.kopf.nummer.empty() && (behalten || art == LaborNrArt::Unvollstaendig))
+        laborNrPfade.try_emplace(datei.kopf.nummer, path);
+      else if (nummerUnbekannt)
+        laborNrNummerUnbekannt.emplace_back(name);
     }
-    befunde.Add(art, imIndex, name, datei.kopf.nummer, zuordnung.DateiDerNummer(datei.kopf.nummer));
+    befunde.Add(art, imIndex, std::string(name), datei.kopf.nummer, zuordnung.DateiDerNummer(datei.kopf.nummer));
     return art;
   };
   for (size_t i = 0; i < names.size(); ++i) ordne(names[i], gelistet[i], true);
+  std::vector<size_t> plaetze;
+  const ImIndexNachName platz(reihenfolge);
   for (size_t f : zuLesen) {
     GeleseneDatei& datei = *ungelistet[f];
-    const std::string name(ordner.Name(f));
+    const std::string_view name = ordner.Name(f);
+    const size_t vorher = dazu.size();
     if (IsNotThePlants(ordne(name, datei, false))) cache.Merke(name, datei.stamp, datei.kopf);
+    if (dazu.size() > vorher) plaetze.push_back(platz.Platz(name));
   }
-  cache.SaveIfChanged([&](std::string_view name, const platform::FileStamp&) { return ordner.Hat(name); });
+  // A number whose file no index names (it was away at the last start, or
+  // cut off from the index by a crash) takes its place in the plant's order.
+  for (auto& record : JoinAtPlaces(std::move(geladen), std::move(dazu), plaetze))
+    laborNummern.push_back(std::move(record));
+  cache.SaveIfChanged(
+      [&](std::string_view name, const platform::FileStamp&) { return ordner.Hat(name) || ordner.ImIndex(name); });
   laborNummernGeladen = true;
   waitBox.reset();
 
@@ -351,10 +430,15 @@ bool CVeriApp::LoadLaborNummern() {
 
 std::vector<std::string> CVeriApp::LaborNrIndexNamen() const {
   std::vector<std::string> names;
-  names.reserve(laborNummern.size() + laborNrIndexBehalten.size());
+  names.reserve(laborNummern.size());
   for (const auto& record : laborNummern) names.push_back(LaborNrIndexName(record->GetPath()));
-  names.insert(names.end(), laborNrIndexBehalten.begin(), laborNrIndexBehalten.end());
-  return names;
+  if (laborNrIndexBehalten.empty()) return names;
+  // A name kept while its file is not shown keeps its place: the number is
+  // where it was once its file can be read again.
+  const ImIndexNachName platz(std::vector<std::string_view>(names.begin(), names.end()));
+  std::vector<size_t> plaetze;
+  for (const std::string& name : laborNrIndexBehalten) plaetze.push_back(platz.Platz(name));
+  return JoinAtPlaces(std::move(names), laborNrIndexBehalten, plaetze);
 }
 
 bool CVeriApp::SaveLaborNrIndex() const {

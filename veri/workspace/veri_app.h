@@ -51,6 +51,8 @@ enum class LaborNrLoeschung {
   IndexNichtGeschrieben,  // deleted, but the index could not be rewritten
 };
 
+struct DateiBefunde;
+
 // The German message for a lab-number index that could not be written.
 std::string LaborNrIndexNichtGeschriebenText(const std::string& indexPath);
 
@@ -86,14 +88,24 @@ class CVeriApp : public CGravimoApp {
   // Fills `zeugnisse` from the report index, else by scanning the report
   // folder (which writes no index). Always true.
   bool LoadZeugnisse();
-  // True when the index was read (first line exactly "#zeugnisse").
+  // True when the index was read (first line exactly "#zeugnisse"). A file
+  // of the index that cannot be read or is cut short keeps its name and is
+  // told, as is a report of the plant cut short that no index names.
   bool LoadZeugnisIndex();
   // False when the index cannot be written.
   bool SaveZeugnisIndex() const;
   std::string ZeugnisIndexPath() const;
-  // The report of the file when it belongs to the plant, else none;
-  // `unreadable` tells a file that could not be read.
-  std::unique_ptr<ZEUGN_ITEM> LoadZeugnisFile(const std::string& path, bool* unreadable = nullptr) const;
+  // What reading a report file found when it gave no report.
+  struct ZeugnisLesung {
+    bool unlesbar = false;        // the file could not be read
+    bool unvollstaendig = false;  // cut short (it ends inside a line)
+    bool eigenes = false;         // its plant field names the plant
+    bool ohneWerk = false;        // cut short before any plant field
+    std::string nummer;           // its NR, as far as it was read
+  };
+  // The report of the file when it belongs to the plant and is whole, else
+  // none (`lesung` tells why).
+  std::unique_ptr<ZEUGN_ITEM> LoadZeugnisFile(const std::string& path, ZeugnisLesung* lesung = nullptr) const;
   // Appends and rewrites the index (its result).
   bool AddZeugnis(std::unique_ptr<ZEUGN_ITEM> item);
   // Removes and frees the report (nothing when it is not there), then
@@ -156,14 +168,22 @@ class CVeriApp : public CGravimoApp {
   bool laborNummernGeladen = false;
 
   // Names in the index whose files are not shown at this start: not
-  // readable (moved away for a moment, a network hiccup, no permission),
+  // readable (a link, a folder, no permission, a network hiccup), cut short,
   // damaged, without a number or a second file of a number. Every rewrite of
-  // the index keeps them after the loaded ones, so the next start finds them
-  // again. A file that was read and is another plant's is dropped.
+  // the index keeps them at their places among the loaded ones
+  // (ImIndexNachName), so the next start finds them again. A file that was
+  // read and is another plant's is dropped.
   std::vector<std::string> laborNrIndexBehalten;
-  // The same for the report index: names whose files could not be read.
+  // Those of them that cannot be read and whose number nothing remembers: a
+  // new number might be theirs, so none is given (CLaborNrNeuModel::CheckOk).
+  std::vector<std::string> laborNrNummerUnbekannt;
+  // The same for the report index: names whose files could not be read or
+  // are cut short.
   std::vector<std::string> zeugnisIndexUngelesen;
 
  private:
+  // LoadZeugnisIndex, adding what it does not show to `befunde`.
+  bool LoadZeugnisIndex(DateiBefunde& befunde);
+
   bool exited_ = false;
 };

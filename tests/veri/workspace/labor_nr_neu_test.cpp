@@ -4,6 +4,7 @@
 
 #include "common/messages.h"
 #include "common/text_literal.h"
+#include "common/unlesbare_datei.h"
 #include "platform/file_io.h"
 #include "tests/veri/workspace/plant_folder.h"
 #include "veri/specs/material_auswahl.h"
@@ -270,6 +271,18 @@ TEST_F(LaborNrAktionen, ANumberWhoseFileIsGoneIsNotCopied) {
   EXPECT_NE(meldung.find("\"" + source.GetValue("LABORNUMMER") + "\""), std::string::npos) << meldung;
   EXPECT_NE(meldung.find("kann nicht dupliziert werden"), std::string::npos) << meldung;
   EXPECT_EQ(app_.laborNummern.size(), 3u);
+}
+
+// A file cut short since the start would give a copy without its end.
+TEST_F(LaborNrAktionen, ANumberWhoseFileWasCutShortIsNotCopied) {
+  const CLaborNr& source = *app_.laborNummern[1];
+  const std::string bytes = ReadBytes(source.GetPath());
+  WriteBytes(source.GetPath(), bytes.substr(0, bytes.size() - 30));
+  std::string meldung;
+  EXPECT_EQ(LoadLaborNrCopy(app_, source, meldung), nullptr);
+  EXPECT_EQ(meldung, "Die Labornummer \"" + source.GetValue("LABORNUMMER") +
+                         "\" kann nicht dupliziert werden: ihre Datei " + UnvollstaendigGrund() +
+                         ".\n\nDatei: " + source.GetPath());
 }
 
 TEST_F(LaborNrAktionen, DeletingKeepsTheFileAsDeletedAndRewritesTheIndex) {

@@ -1,6 +1,7 @@
 #include "veri/workspace/veri_app.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "tests/veri/workspace/plant_folder.h"
 #include "veri/specs/system_daten.h"
 #include "veri/workspace/labor_nr_cache.h"
+#include "veri/workspace/labor_nr_neu.h"
 #include "veri/workspace/workspace_files.h"
 
 namespace {
@@ -41,6 +43,19 @@ std::set<std::string> IndexNames(const std::string& path) {
   std::vector<std::string> names;
   EXPECT_TRUE(ReadLaborNrIndex(path, names));
   return {names.begin(), names.end()};
+}
+
+// A place in the middle of the first line with text from `from` on.
+size_t InsideALine(const std::string& bytes, size_t from) {
+  size_t start = bytes.find('\n', from) + 1;
+  for (size_t end; (end = bytes.find('\r', start)) != std::string::npos; start = end + 2)
+    if (end - start >= 2) return start + (end - start) / 2;
+  return bytes.size() - 1;
+}
+
+std::string NumberIn(const std::string& bytes) {
+  const size_t at = bytes.find("LABORNUMMER=") + 12;
+  return bytes.substr(at, bytes.find('\r', at) - at);
 }
 
 class VeriAppTest : public ::testing::Test {
@@ -377,6 +392,7 @@ std::map<std::string, std::string> AllFiles(const std::string& folder) {
 TEST_F(VeriAppTest, AGoneNameLeavesTheIndexAnUnreadableOneStaysAndTheNumberIsBackAtTheNextStart) {
   std::vector<std::string> names;
   ASSERT_TRUE(ReadLaborNrIndex(folder_.LaborNrIndex(), names));
+  const std::string index = ReadBytes(folder_.LaborNrIndex());
   const std::string file = folder_.LaborNrFolder() + "/" + names[3];
   const std::string away = folder_.dir / "away.labnr";
   // Moved away for a moment, or there but not readable (a folder in its
@@ -386,22 +402,105 @@ TEST_F(VeriAppTest, AGoneNameLeavesTheIndexAnUnreadableOneStaysAndTheNumberIsBac
     fs::rename(file, away);
     if (unreadable) fs::create_directory(file);
     {
+      MessageCapture messages;
       CVeriApp app;
       ASSERT_TRUE(Open(app, folder_.PlantPath()));
       EXPECT_EQ(app.laborNummern.size(), 5u);
       EXPECT_EQ(IndexNames(folder_.LaborNrIndex()).count(names[3]), unreadable ? 1u : 0u) << "set right at the start";
       app.ExitInstance();
       EXPECT_EQ(IndexNames(folder_.LaborNrIndex()).count(names[3]), unreadable ? 1u : 0u) << "and so left at the exit";
+      if (unreadable) {
+        EXPECT_EQ(ReadBytes(folder_.LaborNrIndex()), index) << "kept at its place";
+        ASSERT_EQ(messages.Texts().size(), 1u) << "what stands at its name is told";
+        EXPECT_NE(messages.Texts()[0].find("\"" + names[3] + "\" ist ein Ordner"), std::string::npos)
+            << messages.Texts()[0];
+      } else {
+        EXPECT_TRUE(messages.Empty());
+      }
     }
     if (unreadable) fs::remove(file);
     fs::rename(away, file);
+    MessageCapture messages;
     CVeriApp app;
     ASSERT_TRUE(Open(app, folder_.PlantPath()));
-    EXPECT_EQ(app.laborNummern.size(), 6u) << "the number is back";
+    ASSERT_EQ(app.laborNummern.size(), 6u) << "the number is back";
+    for (size_t i = 0; i < names.size(); ++i)
+      EXPECT_EQ(LaborNrIndexName(app.laborNummern[i]->GetPath()), names[i]) << "at its place in the order";
     app.ExitInstance();
-    EXPECT_EQ(IndexNames(folder_.LaborNrIndex()), std::set<std::string>(names.begin(), names.end()));
+    EXPECT_EQ(ReadBytes(folder_.LaborNrIndex()), index);
+    EXPECT_TRUE(messages.Empty());
   }
-  EXPECT_TRUE(messages_.Empty());
+}
+
+// "Neue Labornummer" never gives a number a second file: the number of a
+// listed file that a link or a folder stands in for now is the one an
+// earlier start read from it, and stays taken; where nothing remembers it,
+// no new number is given until the file can be read again.
+TEST_F(VeriAppTest, TheNumberOfAListedFileThatCannotBeReadIsNotGivenAnew) {
+  std::vector<std::string> names;
+  ASSERT_TRUE(ReadLaborNrIndex(folder_.LaborNrIndex(), names));
+  const std::string file = folder_.LaborNrFolder() + "/" + names[3];
+  const std::string away = folder_.dir / "woanders.labnr";
+  const std::string nummer = NumberIn(ReadBytes(file));
+  testing_support::TempDir cache;
+  auto neu = [](const CVeriApp& app, const std::string& number, bool kopie = false) {
+    CLaborNrNeuModel model;
+    model.nummer = number;
+    model.materialText = "0/32 Frostschutz";
+    model.kopie = kopie;
+    model.material = kopie ? nullptr : std::make_unique<CMaterial>();
+    model.unbekannteDateien = app.laborNrNummerUnbekannt;
+    return model.CheckOk(app.laborNrPfade);
+  };
+  // A start reads every file: their numbers are remembered once the file
+  // system's clock has passed them.
+  testing_support::SettleFolder(folder_.LaborNrFolder());
+  {
+    CVeriApp app;
+    app.cacheFolder = cache.str();
+    ASSERT_TRUE(Open(app, folder_.PlantPath()));
+    app.ExitInstance();
+  }
+  struct {
+    const char* what;
+    std::function<void()> place;
+  } cases[] = {
+      {"a link to the file moved away", [&] { fs::create_symlink(away, file); }},
+      {"a folder", [&] { fs::create_directory(file); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::rename(file, away);
+    c.place();
+    for (bool remembered : {true, false}) {
+      SCOPED_TRACE(remembered ? "remembered" : "nothing remembers it");
+      MessageCapture messages;
+      CVeriApp app;
+      app.cacheFolder = remembered ? cache.str() : std::string();
+      ASSERT_TRUE(Open(app, folder_.PlantPath()));
+      EXPECT_EQ(app.laborNummern.size(), 5u);
+      ASSERT_EQ(messages.Texts().size(), 1u);
+      EXPECT_NE(messages.Texts()[0].find("\"" + names[3] + "\"" + (remembered ? " (" + nummer + ")" : "")),
+                std::string::npos)
+          << messages.Texts()[0];
+      if (remembered) {
+        EXPECT_EQ(neu(app, nummer), "Die Labornummer ist bereits vergeben!");
+        EXPECT_EQ(neu(app, nummer, true), "Die Labornummer ist bereits vergeben!") << "nor as a copy";
+        EXPECT_EQ(neu(app, "24-001"), "") << "another number is given";
+      } else {
+        for (const std::string& number : {nummer, std::string("24-001")})
+          EXPECT_EQ(
+              neu(app, number)
+                  .rfind("Es kann zurzeit keine neue Labornummer vergeben werden: die Datei \"" + names[3] + "\"", 0),
+              0u)
+              << neu(app, number);
+      }
+      app.ExitInstance();
+      EXPECT_EQ(IndexNames(folder_.LaborNrIndex()).count(names[3]), 1u);
+    }
+    fs::remove(file);
+    fs::rename(away, file);
+  }
 }
 
 TEST_F(VeriAppTest, ADamagedIndexMakesTheStartScanTheFolderAndSaySo) {
@@ -489,11 +588,6 @@ std::string ChangeListed(const PlantFolder& f, const std::vector<std::string>& n
   return names[place];
 }
 
-std::string NumberIn(const std::string& bytes) {
-  const size_t at = bytes.find("LABORNUMMER=") + 12;
-  return bytes.substr(at, bytes.find('\r', at) - at);
-}
-
 class StrayFileTest : public VeriAppTest, public ::testing::WithParamInterface<StrayFile> {};
 
 TEST_P(StrayFileTest, OneRowPerNumberEachFileToldOnceTheIndexKeepsItsDamagedNames) {
@@ -527,59 +621,123 @@ TEST_P(StrayFileTest, OneRowPerNumberEachFileToldOnceTheIndexKeepsItsDamagedName
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StrayFileTest,
-                         ::testing::Values(StrayFile{"CopyOfAListedFileUnderAnotherName",
-                                                     [](const PlantFolder& f, const std::vector<std::string>& names) {
-                                                       const std::string copy =
-                                                           names[1].substr(0, names[1].size() - 6) + " (Kopie).labnr";
-                                                       fs::copy_file(f.LaborNrFolder() + "/" + names[1],
-                                                                     f.LaborNrFolder() + "/" + copy);
-                                                       return copy;
-                                                     },
-                                                     6, false, "23-002"},
-                                           StrayFile{"FileWithOnlyThePlantId",
-                                                     [](const PlantFolder& f, const std::vector<std::string>&) {
-                                                       WriteBytes(f.LaborNrFolder() + "/#991231235959.labnr",
-                                                                  "VERI_ID=230103080000\r\n");
-                                                       return std::string("#991231235959.labnr");
-                                                     },
-                                                     6, false, ""},
-                                           StrayFile{"EmptyListedFile",
-                                                     [](const PlantFolder& f, const std::vector<std::string>& names) {
-                                                       return ChangeListed(f, names, 2,
-                                                                           [](std::string& b) { b.clear(); });
-                                                     },
-                                                     5, true, ""},
-                                           StrayFile{"JunkInAListedFile",
-                                                     [](const PlantFolder& f, const std::vector<std::string>& names) {
-                                                       return ChangeListed(f, names, 3, [](std::string& b) {
-                                                         b = std::string("\x00\x01\xFF\xFE", 4) +
-                                                             "PK\x03\x04 kein Text\r\n=\r\n";
-                                                       });
-                                                     },
-                                                     5, true, ""},
-                                           StrayFile{"PlantFieldMissing",
-                                                     [](const PlantFolder& f, const std::vector<std::string>& names) {
-                                                       return ChangeListed(f, names, 4, [](std::string& b) {
-                                                         const size_t at = b.find("VERI_ID=");
-                                                         b.erase(at, b.find('\n', at) + 1 - at);
-                                                       });
-                                                     },
-                                                     5, true, "23-005"},
-                                           StrayFile{"PlantFieldMisspelt",
-                                                     [](const PlantFolder& f, const std::vector<std::string>& names) {
-                                                       return ChangeListed(f, names, 5, [](std::string& b) {
-                                                         b.replace(b.find("VERI_ID="), 8, "VERI-ID=");
-                                                       });
-                                                     },
-                                                     5, true, "23-006"},
-                                           StrayFile{"PlantIdNamingNoPlant",
-                                                     [](const PlantFolder& f, const std::vector<std::string>& names) {
-                                                       return ChangeListed(f, names, 0, [](std::string& b) {
-                                                         b.replace(b.find("VERI_ID=230103080000"), 20,
-                                                                   "VERI_ID=23010308000");
-                                                       });
-                                                     },
-                                                     5, true, "23-001"}),
+                         ::testing::Values(
+                             StrayFile{"CopyOfAListedFileUnderAnotherName",
+                                       [](const PlantFolder& f, const std::vector<std::string>& names) {
+                                         const std::string copy =
+                                             names[1].substr(0, names[1].size() - 6) + " (Kopie).labnr";
+                                         fs::copy_file(f.LaborNrFolder() + "/" + names[1],
+                                                       f.LaborNrFolder() + "/" + copy);
+                                         return copy;
+                                       },
+                                       6, false, "23-002"},
+                             StrayFile{"FileWithOnlyThePlantId",
+                                       [](const PlantFolder& f, const std::vector<std::string>&) {
+                                         WriteBytes(f.LaborNrFolder() + "/#991231235959.labnr",
+                                                    "VERI_ID=230103080000\r\n");
+                                         return std::string("#991231235959.labnr");
+                                       },
+                                       6, false, ""},
+                             StrayFile{"EmptyListedFile",
+                                       [](const PlantFolder& f, const std::vector<std::string>& names) {
+                                         return ChangeListed(f, names, 2, [](std::string& b) { b.clear(); });
+                                       },
+                                       5, true, ""},
+                             StrayFile{"JunkInAListedFile",
+                                       [](const PlantFolder& f, const std::vector<std::string>& names) {
+                                         return ChangeListed(f, names, 3, [](std::string& b) {
+                                           b = std::string("\x00\x01\xFF\xFE", 4) + "PK\x03\x04 kein Text\r\n=\r\n";
+                                         });
+                                       },
+                                       5, true, ""},
+                             StrayFile{"PlantFieldMissing",
+                                       [](const PlantFolder& f, const std::vector<std::string>& names) {
+                                         return ChangeListed(f, names, 4, [](std::string& b) {
+                                           const size_t at = b.find("VERI_ID=");
+                                           b.erase(at, b.find('\n', at) + 1 - at);
+                                         });
+                                       },
+                                       5, true, "23-005"},
+                             StrayFile{"PlantFieldMisspelt",
+                                       [](const PlantFolder& f, const std::vector<std::string>& names) {
+                                         return ChangeListed(f, names, 5, [](std::string& b) {
+                                           b.replace(b.find("VERI_ID="), 8, "VERI-ID=");
+                                         });
+                                       },
+                                       5, true, "23-006"},
+                             StrayFile{"PlantIdNamingNoPlant",
+                                       [](const PlantFolder& f, const std::vector<std::string>& names) {
+                                         return ChangeListed(f, names, 0, [](std::string& b) {
+                                           b.replace(b.find("VERI_ID=230103080000"), 20, "VERI_ID=23010308000");
+                                         });
+                                       },
+                                       5, true, "23-001"},
+                             // Cut short (a copy that stopped, a full disk): never shown as
+                             // if it were whole.
+                             StrayFile{"ListedFileCutInsideALine",
+                                       [](const PlantFolder& f, const std::vector<std::string>& names) {
+                                         return ChangeListed(f, names, 1, [](std::string& b) {
+                                           b.resize(InsideALine(b, b.size() * 6 / 10));
+                                         });
+                                       },
+                                       5, true, "23-002"},
+                             StrayFile{"ListedFileCutAfterAWholeLineInsideABlock",
+                                       [](const PlantFolder& f, const std::vector<std::string>& names) {
+                                         return ChangeListed(f, names, 2, [](std::string& b) {
+                                           b.resize(b.find("\r\n", b.find("MATERIALDEF_START\r\n") + 19) + 2);
+                                         });
+                                       },
+                                       5, true, "23-003"},
+                             StrayFile{"ListedFileCutJustBeforeItsLastLineEnd",
+                                       [](const PlantFolder& f, const std::vector<std::string>& names) {
+                                         return ChangeListed(f, names, 3, [](std::string& b) {
+                                           b.resize(b.rfind("MATERIALDEF_STOPP") + 17);
+                                         });
+                                       },
+                                       5, true, "23-004"},
+                             StrayFile{"UnlistedFileOfThePlantCutShort",
+                                       [](const PlantFolder& f, const std::vector<std::string>& names) {
+                                         std::string b = ReadBytes(f.LaborNrFolder() + "/" + names[0]);
+                                         b.replace(b.find("LABORNUMMER=23-001"), 18, "LABORNUMMER=23-101");
+                                         WriteBytes(f.LaborNrFolder() + "/#991231235959.labnr",
+                                                    b.substr(0, b.size() - 10));
+                                         return std::string("#991231235959.labnr");
+                                       },
+                                       6, false, "23-101"},
+                             // What stands at a listed name instead of a file: told with
+                             // what it is (its number is known only to what remembers it).
+                             StrayFile{"LinkAtAListedName",
+                                       [](const PlantFolder& f, const std::vector<std::string>& names) {
+                                         const std::string file = f.LaborNrFolder() + "/" + names[1];
+                                         fs::rename(file, f.dir / "woanders.labnr");
+                                         fs::create_symlink(f.dir / "woanders.labnr", file);
+                                         return names[1];
+                                       },
+                                       5, true, ""},
+                             StrayFile{"FolderAtAListedName",
+                                       [](const PlantFolder& f, const std::vector<std::string>& names) {
+                                         const std::string file = f.LaborNrFolder() + "/" + names[2];
+                                         fs::remove(file);
+                                         fs::create_directory(file);
+                                         return names[2];
+                                       },
+                                       5, true, ""},
+                             StrayFile{"PipeAtAListedName",
+                                       [](const PlantFolder& f, const std::vector<std::string>& names) {
+                                         const std::string file = f.LaborNrFolder() + "/" + names[3];
+                                         fs::remove(file);
+                                         EXPECT_EQ(mkfifo(file.c_str(), 0600), 0);
+                                         return names[3];
+                                       },
+                                       5, true, ""},
+                             StrayFile{"CreationPlaceholderAtAListedName",
+                                       [](const PlantFolder& f, const std::vector<std::string>& names) {
+                                         const std::string file = f.LaborNrFolder() + "/" + names[4];
+                                         WriteBytes(file, "");
+                                         EXPECT_EQ(chmod(file.c_str(), 0), 0);
+                                         return names[4];
+                                       },
+                                       5, true, ""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(VeriAppTest, TheIndexIsRewrittenAtTheStartOnlyWhenTheFolderDiffersFromIt) {
@@ -615,7 +773,6 @@ TEST_F(VeriAppTest, TheIndexIsRewrittenAtTheStartOnlyWhenTheFolderDiffersFromIt)
 TEST_F(VeriAppTest, AForeignFileNoIndexNamesIsRememberedWhileItHoldsTheSameBytes) {
   // Another plant without its index: its files are the plant's to look at.
   ASSERT_TRUE(folder_.AddPlant(PlantFolder::kOtherPlantId, "Kieswerk Ost", 3, false));
-  testing_support::ClockAhead clock;
   testing_support::TempDir cache;
   std::vector<std::string> names, foreign;
   ASSERT_TRUE(ReadLaborNrIndex(folder_.LaborNrIndex(), names));
@@ -644,6 +801,8 @@ TEST_F(VeriAppTest, AForeignFileNoIndexNamesIsRememberedWhileItHoldsTheSameBytes
     return stamp && known.Find(name, *stamp) == LaborNrKopf{PlantFolder::kOtherPlantId,
                                                             NumberIn(ReadBytes(folder_.LaborNrFolder() + "/" + name))};
   };
+  // Files are remembered once the file system's clock has passed them.
+  testing_support::SettleFolder(folder_.LaborNrFolder());
   EXPECT_EQ(start(), 6u);
   for (const std::string& name : foreign) EXPECT_TRUE(remembered(name)) << name;
   // Changed in place, a file holds other bytes: what was read of it no
@@ -656,6 +815,7 @@ TEST_F(VeriAppTest, AForeignFileNoIndexNamesIsRememberedWhileItHoldsTheSameBytes
   // knew.
   ASSERT_TRUE(platform::WriteFileAtomically(folder_.LaborNrFolder() + "/#991231235959.labnr",
                                             ReadBytes(folder_.LaborNrFolder() + "/" + foreign[2])));
+  testing_support::SettleFolder(folder_.LaborNrFolder());
   EXPECT_EQ(start(), 7u);
   for (const std::string& name : {foreign[1], foreign[2], std::string("#991231235959.labnr")})
     EXPECT_TRUE(remembered(name)) << name;
@@ -763,6 +923,44 @@ TEST_F(VeriAppTest, ReportsComeThroughTheIndexElseFromTheFolderOfOwnReports) {
     EXPECT_EQ(app.zeugnisse.size(), 2u) << "a first line other than \"#zeugnisse\" means a scan";
     app.ExitInstance();
   }
+}
+
+// What stands at a listed report's name instead of its file is told with
+// the name and what it is; the name stays in the report index. A report
+// moved away for a moment is kept without a word.
+TEST_F(VeriAppTest, WhatCannotBeReadAtAListedReportsNameIsToldAndKept) {
+  const std::string folder = folder_.ZeugnisFolder();
+  const std::string report = "NR=12/1-#/23\r\nVERI_ID=230103080000\r\n\r\n\r\n";
+  WriteBytes(folder_.dir / "woanders.zeugn", report);
+  const std::vector<std::string> names = {"#230110080000.zeugn", "#230110080001.zeugn", "#230110080002.zeugn",
+                                          "#230110080003.zeugn", "#230110080004.zeugn"};
+  fs::create_symlink(folder_.dir / "woanders.zeugn", folder + "/" + names[0]);
+  fs::create_directory(folder + "/" + names[1]);
+  ASSERT_EQ(mkfifo((folder + "/" + names[2]).c_str(), 0600), 0);
+  WriteBytes(folder + "/" + names[4], report);
+  std::string index = "#zeugnisse\r\n";
+  for (const std::string& name : names) index += name + "\r\n";
+  WriteBytes(folder_.ZeugnisIndex(), index);
+  CVeriApp app;
+  ASSERT_TRUE(Open(app, folder_.PlantPath()));
+  ASSERT_EQ(app.zeugnisse.size(), 1u);
+  EXPECT_EQ(app.zeugnisse[0]->path, folder + "/" + names[4]);
+  ASSERT_TRUE(app.SaveZeugnisIndex());
+  app.ExitInstance();
+  EXPECT_EQ(ReadBytes(folder_.ZeugnisIndex()), "#zeugnisse\r\n" + names[4] + "\r\n" + names[0] + "\r\n" + names[1] +
+                                                   "\r\n" + names[2] + "\r\n" + names[3] + "\r\n");
+  ASSERT_EQ(messages_.Texts().size(), 1u);
+  const std::string text = messages_.Texts()[0];
+  EXPECT_EQ(text.rfind("Diese Dateien im Ordner der Pr\xFC"
+                       "fberichte werden nicht angezeigt:",
+                       0),
+            0u)
+      << text;
+  for (const std::string& told :
+       {"\"" + names[0] + "\" ist eine Verkn\xFC" + "pfung", "\"" + names[1] + "\" ist ein Ordner",
+        "\"" + names[2] + "\" ist keine gew\xF6hnliche Datei"})
+    EXPECT_NE(text.find(told), std::string::npos) << told << "\n" << text;
+  EXPECT_EQ(text.find(names[3]), std::string::npos) << "gone for a moment: not told";
 }
 
 TEST_F(VeriAppTest, AMissingCatalogueIsToldAndThePlantOpensAllTheSame) {

@@ -1,0 +1,14 @@
+#pragma once
+// Why a data file the programs expected at a name could not be read, as the
+// user is told with the file's name: what stands at the name instead (a
+// link, which no program reads through, common/verknuepfung.h; a folder; a
+// pipe or device; the placeholder a creation killed halfway left), or that
+// the file itself may not be read; and a file that was cut short.
+#include <string>
+
+// The rest of a sentence that begins with the file's name ("... ist ein
+// Ordner, keine Datei"), Windows-1252, as the name stands now.
+std::string UnlesbarGrund(const std::string& path);
+
+// The same for a file that ends inside a line or inside a block.
+std::string UnvollstaendigGrund();
