@@ -77,11 +77,17 @@ QSize MinimumSizeOf(const QWidget* window) {
 // window manager has framed the window (and on a platform without frames);
 // partly negative while it is still building the frame (a frame window
 // smaller than the window), when the window's own place is not settled yet
-// either.
+// either. An X window manager puts its frame together around a window it
+// maps: before the window is on the screen (exposed) what the platform
+// reports of it does not count (a frame of (0, 0, 4, 0) fitted a window out
+// of its place). Other platforms know the frame at once.
 QMargins PlatformFrame(const QWidget* window) {
   // The platform window's, asked afresh: the widget learns a new frame only
   // with its next move or resize.
-  if (const QWindow* handle = window->windowHandle()) return handle->frameMargins();
+  if (const QWindow* handle = window->windowHandle()) {
+    const bool building = QGuiApplication::platformName() == QLatin1String("xcb") && !handle->isExposed();
+    return building ? QMargins() : handle->frameMargins();
+  }
   const QRect inner = window->geometry();
   const QRect outer = window->frameGeometry();
   return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
@@ -512,6 +518,12 @@ void ResizeOnScreen(QWidget* window, QSize size) {
   window->setProperty(kAskedSize, bounded ? QVariant(asked) : QVariant());
   GrantExactly(window, size);
   window->resize(size);
+  // A dialog centred over its window, sized as it is handed to the screen
+  // (a list that widens it): centred with that size before it is seen, not
+  // moved once the window manager has it.
+  const QWindow* handle = window->windowHandle();
+  if (window->isVisible() && window->property(kCentredOver).isValid() && !(handle && handle->isExposed()))
+    KeepOnScreen(window);
 }
 
 namespace {

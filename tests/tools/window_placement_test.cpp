@@ -120,6 +120,15 @@ QRect DeviceFrame(const QWidget& window) {
   return DeviceFrameGeometry(&window);
 }
 
+// The window without its frame in device pixels, likewise.
+QRect DeviceInner(const QWidget& window) {
+  testing_support::XRect inner;
+  testing_support::XRect frame;
+  if (OnXDesktop() && testing_support::XWindowOnServer(window.winId(), inner, frame)) return ToQRect(inner);
+  // Offscreen no window has a frame but the one the programs assume.
+  return DeviceFrameGeometry(&window) - AssumedWindowFrame();
+}
+
 // The free area of the screen in device pixels: the window manager's work
 // area on the X server.
 QRect DeviceArea(const QWidget& window) {
@@ -357,7 +366,9 @@ TEST_F(WindowPlacement, ADialogOpensCentredOverItsWindowWhereItFits) {
         Settle(dialog, what);
         const QRect frame = DeviceFrame(dialog);
         const QRect area = DeviceArea(dialog);
-        const int slack = EdgeSlack(dialog);
+        // Centred within the window manager's frame: by the width of its
+        // bottom border (the window's frame, as thin as it is there).
+        const int slack = std::max(EdgeSlack(dialog), frame.bottom() - DeviceInner(dialog).bottom());
         what += ": its frame " + Describe(frame) + ", the area " + Describe(area);
         EXPECT_TRUE(area.contains(frame)) << what << ": not whole on the free area";
         const QPoint wanted(CentredStart(ownerFrame.x(), ownerFrame.width(), frame.width(), area.x(), area.width()),
