@@ -27,20 +27,137 @@ WindowPlacementRecord ClampToScreen(WindowPlacementRecord r, const ScreenArea& s
   return r;
 }
 
+int RoundLikeToolkit(double value) {
+  // Qt's qRound: halves away from zero above zero, up below it.
+  return value >= 0.0 ? static_cast<int>(value + 0.5)
+                      : static_cast<int>(value - static_cast<double>(static_cast<int>(value - 1)) + 0.5) +
+                            static_cast<int>(value - 1);
+}
+
 namespace {
 
-// One axis: the window's start and length inside [areaStart, areaStart + areaLength).
-void FitAxis(int& start, int& length, int frameBefore, int frameAfter, int areaStart, int areaLength, int minimum) {
-  length = std::max(std::min(length, areaLength - frameBefore - frameAfter), std::min(minimum, length));
-  const int end = areaStart + areaLength - frameAfter - length;
-  start = std::max(std::min(start, end), areaStart + frameBefore);
+// The last value v from `guess` on with f(v) <= limit, f not decreasing.
+template <typename F>
+int LastAtMost(F f, int limit, int guess) {
+  while (f(guess) > limit) --guess;
+  while (f(guess + 1) <= limit) ++guess;
+  return guess;
+}
+
+// The first value v from `guess` on with f(v) >= limit, f not decreasing.
+template <typename F>
+int FirstAtLeast(F f, int limit, int guess) {
+  while (f(guess) < limit) ++guess;
+  while (f(guess - 1) >= limit) --guess;
+  return guess;
+}
+
+// One axis of the toolkit's scaling.
+struct AxisScale {
+  double factor;
+  int origin;
+  int Device(int logical) const { return origin + RoundLikeToolkit((logical - origin) * factor); }
+  int DeviceLength(int logical) const { return RoundLikeToolkit(logical * factor); }
+  // What the toolkit tells of a device place and length.
+  int Logical(int device) const { return origin + RoundLikeToolkit((device - origin) / factor); }
+  int LogicalLength(int device) const { return RoundLikeToolkit(device / factor); }
+  // Near guesses for the searches.
+  int NearDevice(int logical) const { return origin + static_cast<int>((logical - origin) * factor); }
+  int NearLogical(int device) const { return origin + static_cast<int>((device - origin) / factor); }
+};
+
+// The area's edges in device pixels, told rounded: where they may lie
+// innermost.
+void DeviceEdges(int areaStart, int areaLength, const AxisScale& axis, int& first, int& end) {
+  const auto logical = [&](int device) { return axis.Logical(device); };
+  const auto logicalLength = [&](int device) { return axis.LogicalLength(device); };
+  first = LastAtMost(logical, areaStart, axis.NearDevice(areaStart));
+  end = FirstAtLeast(logical, areaStart, axis.NearDevice(areaStart)) +
+        FirstAtLeast(logicalLength, areaLength, static_cast<int>(areaLength * axis.factor));
+}
+
+// The window's start and length inside the area, in logical pixels, with the
+// frame (device pixels) whole inside the area in device pixels.
+void FitAxis(int& start, int& length, int frameBefore, int frameAfter, int areaStart, int areaLength, int minimum,
+             const AxisScale& axis) {
+  const auto device = [&](int x) { return axis.Device(x); };
+  const auto deviceLength = [&](int n) { return axis.DeviceLength(n); };
+  int areaFirst = 0;
+  int areaEnd = 0;
+  DeviceEdges(areaStart, areaLength, axis, areaFirst, areaEnd);
+  const int room = areaEnd - areaFirst - frameBefore - frameAfter;
+  const int least = std::min(minimum, length);
+  if (deviceLength(length) > room) length = LastAtMost(deviceLength, room, static_cast<int>(room / axis.factor));
+  length = std::max(length, least);
+  const int first = FirstAtLeast(device, areaFirst + frameBefore, axis.NearLogical(areaFirst + frameBefore));
+  const auto lastStart = [&] {
+    const int lastEnd = areaEnd - frameAfter - deviceLength(length);
+    return LastAtMost(device, lastEnd, axis.NearLogical(lastEnd));
+  };
+  // A window as large as the room may find no logical place at which its
+  // device pixels begin where the room does: a pixel smaller, it does.
+  int last = lastStart();
+  while (last < first && length > least) {
+    --length;
+    last = lastStart();
+  }
+  start = std::max(std::min(start, last), first);
+}
+
+// A scale the screen cannot have (none, or below zero) counts as 100 %.
+double SaneFactor(double factor) {
+  return factor > 0.01 && factor < 100 ? factor : 1.0;
+}
+
+// A side of a frame: the widest in device pixels told as `logical`.
+int WidestDeviceSide(int logical, double factor) {
+  const auto told = [factor](int device) { return RoundLikeToolkit(device / factor); };
+  return LastAtMost(told, logical, static_cast<int>(logical * factor));
 }
 
 }  // namespace
 
-ScreenArea FitWindowIntoArea(ScreenArea window, const FrameMargins& frame, const ScreenArea& area, int minimumWidth,
-                             int minimumHeight) {
-  FitAxis(window.left, window.width, frame.left, frame.right, area.left, area.width, minimumWidth);
-  FitAxis(window.top, window.height, frame.top, frame.bottom, area.top, area.height, minimumHeight);
+ScreenArea DeviceRect(const ScreenArea& window, const DeviceScale& scale) {
+  const AxisScale x{SaneFactor(scale.factor), scale.originX};
+  const AxisScale y{SaneFactor(scale.factor), scale.originY};
+  return {x.Device(window.left), y.Device(window.top), x.DeviceLength(window.width), y.DeviceLength(window.height)};
+}
+
+ScreenArea DeviceArea(const ScreenArea& area, const DeviceScale& scale) {
+  ScreenArea device;
+  int end = 0;
+  DeviceEdges(area.left, area.width, {SaneFactor(scale.factor), scale.originX}, device.left, end);
+  device.width = end - device.left;
+  DeviceEdges(area.top, area.height, {SaneFactor(scale.factor), scale.originY}, device.top, end);
+  device.height = end - device.top;
+  return device;
+}
+
+FrameMargins LargestDeviceFrame(const FrameMargins& frame, double factor) {
+  factor = SaneFactor(factor);
+  return {WidestDeviceSide(frame.left, factor), WidestDeviceSide(frame.top, factor),
+          WidestDeviceSide(frame.right, factor), WidestDeviceSide(frame.bottom, factor)};
+}
+
+FrameMargins LogicalFrame(const FrameMargins& deviceFrame, double factor) {
+  factor = SaneFactor(factor);
+  const auto told = [factor](int device) { return RoundLikeToolkit(device / factor); };
+  return {told(deviceFrame.left), told(deviceFrame.top), told(deviceFrame.right), told(deviceFrame.bottom)};
+}
+
+ScreenArea FitWindowIntoArea(ScreenArea window, const FrameMargins& deviceFrame, const ScreenArea& area,
+                             int minimumWidth, int minimumHeight, const DeviceScale& scale) {
+  // A place read from damaged settings lies far beyond every screen: as far
+  // as the scaled values still count.
+  constexpr int kFar = 1 << 20;
+  window.left = std::clamp(window.left, -kFar, kFar);
+  window.top = std::clamp(window.top, -kFar, kFar);
+  window.width = std::clamp(window.width, 0, kFar);
+  window.height = std::clamp(window.height, 0, kFar);
+  const double factor = SaneFactor(scale.factor);
+  FitAxis(window.left, window.width, deviceFrame.left, deviceFrame.right, area.left, area.width, minimumWidth,
+          {factor, scale.originX});
+  FitAxis(window.top, window.height, deviceFrame.top, deviceFrame.bottom, area.top, area.height, minimumHeight,
+          {factor, scale.originY});
   return window;
 }

@@ -43,12 +43,43 @@ struct FrameMargins {
   int top = 0;
   int right = 0;
   int bottom = 0;
+  friend bool operator==(const FrameMargins&, const FrameMargins&) = default;
 };
 
-// The window (its inner rectangle) placed so that its frame lies whole inside
-// the area: a window wider or higher than the area shrinks to it, not below
-// its minimum size; then it moves in from the edges it crosses. A window that
-// cannot shrink enough keeps its top left corner inside the area, so its title
-// bar can be reached.
-ScreenArea FitWindowIntoArea(ScreenArea window, const FrameMargins& frame, const ScreenArea& area, int minimumWidth,
-                             int minimumHeight);
+// How a screen's device pixels relate to the logical pixels windows are
+// placed in: a place x lies at device pixel origin + round((x - origin) *
+// factor), a length n covers round(n * factor) device pixels, rounded as the
+// toolkit rounds (halves away from zero, up below zero). The screen's free
+// area and a window manager's frame are told in logical pixels rounded the
+// other way. A factor of 1 (100 %) makes both the same.
+struct DeviceScale {
+  double factor = 1.0;
+  int originX = 0;
+  int originY = 0;
+};
+
+// The toolkit's rounding of a scaled value.
+int RoundLikeToolkit(double value);
+
+// The window's rectangle in device pixels.
+ScreenArea DeviceRect(const ScreenArea& window, const DeviceScale& scale);
+
+// The free area (logical pixels, as the screen tells it) in device pixels,
+// each edge where it may lie innermost.
+ScreenArea DeviceArea(const ScreenArea& area, const DeviceScale& scale);
+
+// The widest frame in device pixels that is told as the logical `frame`: a
+// window manager draws its frame in device pixels (5 at 150 % is told as 3).
+FrameMargins LargestDeviceFrame(const FrameMargins& frame, double factor);
+// The frame in device pixels as the toolkit tells it in logical ones.
+FrameMargins LogicalFrame(const FrameMargins& deviceFrame, double factor);
+
+// The window (its inner rectangle, logical pixels) placed so that its frame
+// (device pixels) lies whole inside the area (logical pixels, as the screen
+// tells it), judged in device pixels, so that no pixel of the frame lies
+// under a panel: a window wider or higher than the area shrinks to it, not
+// below its minimum size; then it moves in from the edges it crosses. A
+// window that cannot shrink enough keeps its top left corner inside the area,
+// so its title bar can be reached.
+ScreenArea FitWindowIntoArea(ScreenArea window, const FrameMargins& deviceFrame, const ScreenArea& area,
+                             int minimumWidth, int minimumHeight, const DeviceScale& scale = {});

@@ -25,7 +25,7 @@ all=(demo_bench grading_bench workspace_bench veri_start_bench labnr_list_bench 
 read -r -a programs <<<"${BENCH_ONLY:-${all[*]}}"
 
 launcher=()
-if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache); fi
+if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
 work="$(mktemp -d "${TMPDIR:-/tmp}/gravimo-bench.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 echo "Building ${programs[*]} (Release, $jobs jobs) ..." >&2

@@ -8,5 +8,5 @@ cd "$(dirname "$0")/.."
 # Line tables only (-g1): a debugger still finds the file and line of every
 # address, and the build (above all linking the test programs) takes a quarter less.
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" \
-  "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" >/dev/null
+  >/dev/null
 cmake --build build -j"$(nproc)" ${1:+--target "$@"}

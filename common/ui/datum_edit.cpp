@@ -5,16 +5,16 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QRegularExpressionValidator>
-#include <QStyle>
 
 #include "common/messages.h"
+#include "common/ui/dialog_icons.h"
 #include "platform/qt/text_convert.h"
 
 CDatumEdit::CDatumEdit(QWidget* parent) : QLineEdit(parent) {
   // Digits and points only; whether they make a date is told on OK.
   setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9. ]{0,12}"), this));
   setPlaceholderText("TT.MM.JJJJ");
-  QAction* kalender = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+  QAction* kalender = addAction(ButtonIconFor(ButtonIcon::Calendar), QLineEdit::TrailingPosition);
   kalender->setObjectName("kalender");
   kalender->setToolTip("Kalender (Alt+Pfeil unten)");
   connect(kalender, &QAction::triggered, this, &CDatumEdit::ShowKalender);

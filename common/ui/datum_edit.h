@@ -1,8 +1,8 @@
 #pragma once
 // CDatumEdit: the date field of the dialogs. The date is typed as Germans
 // type it, "05.01.2023", "5.1.2023" or "05012023", and shown as "TT.MM.JJJJ"
-// once the field is left; a calendar opens beside it (the arrow in the field,
-// Alt+Down or F4). A text that is no date, or no possible one (before 1900,
+// once the field is left; a calendar opens beside it (the calendar sign in
+// the field, Alt+Down or F4). A text that is no date, or no possible one (before 1900,
 // more than a year ahead: IsMoeglichesDatum), stays as typed: the dialog's OK
 // asks CheckDatum(), which tells the user in German and keeps the dialog open.
 // A date is typed over, not onto: when the field gets the focus by keys or as

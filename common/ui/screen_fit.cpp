@@ -1,6 +1,7 @@
 #include "common/ui/screen_fit.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
@@ -47,9 +48,23 @@ QMargins& ScreenReserve() {
   return reserve;
 }
 
+// In device pixels: a window manager draws its frame in the screen's pixels,
+// whatever the program's scale.
 QMargins& AssumedFrame() {
   static QMargins frame = kAssumedWindowFrame;
   return frame;
+}
+
+FrameMargins ToFrame(const QMargins& m) {
+  return {m.left(), m.top(), m.right(), m.bottom()};
+}
+
+QMargins ToMargins(const FrameMargins& f) {
+  return {f.left, f.top, f.right, f.bottom};
+}
+
+ScreenArea ToArea(const QRect& r) {
+  return {r.left(), r.top(), r.width(), r.height()};
 }
 
 QSize MinimumSizeOf(const QWidget* window) {
@@ -62,11 +77,17 @@ QSize MinimumSizeOf(const QWidget* window) {
 // window manager has framed the window (and on a platform without frames);
 // partly negative while it is still building the frame (a frame window
 // smaller than the window), when the window's own place is not settled yet
-// either.
+// either. An X window manager puts its frame together around a window it
+// maps: before the window is on the screen (exposed) what the platform
+// reports of it does not count (a frame of (0, 0, 4, 0) fitted a window out
+// of its place). Other platforms know the frame at once.
 QMargins PlatformFrame(const QWidget* window) {
   // The platform window's, asked afresh: the widget learns a new frame only
   // with its next move or resize.
-  if (const QWindow* handle = window->windowHandle()) return handle->frameMargins();
+  if (const QWindow* handle = window->windowHandle()) {
+    const bool building = QGuiApplication::platformName() == QLatin1String("xcb") && !handle->isExposed();
+    return building ? QMargins() : handle->frameMargins();
+  }
   const QRect inner = window->geometry();
   const QRect outer = window->frameGeometry();
   return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
@@ -82,6 +103,24 @@ bool IsFrameInTransit(const QMargins& frame) {
 QRect FreeArea(QScreen* screen) {
   if (!screen) screen = QGuiApplication::primaryScreen();
   return screen ? screen->availableGeometry() - ScreenReserve() : QRect();
+}
+
+// The screen the window belongs to: its own once it is shown, else its
+// parent window's, else the one it was made on, else the primary screen.
+QScreen* ScreenOf(const QWidget* window) {
+  QScreen* screen = nullptr;
+  if (window && window->isVisible()) screen = window->screen();
+  if (!screen && window && window->parentWidget()) screen = window->parentWidget()->window()->screen();
+  if (!screen && window) screen = window->screen();
+  return screen ? screen : QGuiApplication::primaryScreen();
+}
+
+// How the screen's device pixels relate to the logical ones (the primary
+// screen's without one).
+DeviceScale ScaleOf(const QScreen* screen) {
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (!screen) return {};
+  return {screen->devicePixelRatio(), screen->geometry().left(), screen->geometry().top()};
 }
 
 // The size a window was given before it was shown, where the free area,
@@ -141,30 +180,140 @@ QWidget* WidgetOf(const QWindow* handle) {
   return nullptr;
 }
 
-// Fits the window again where its frame is no longer the one it was fitted with.
+// The frame around the window in device pixels: the widest the platform's
+// frame may stand for (it tells it in logical pixels, rounded), else the one
+// assumed.
+QMargins DeviceFrameOf(const QWidget* window) {
+  const QMargins frame = PlatformFrame(window);
+  if (frame.isNull() || IsFrameInTransit(frame)) return AssumedFrame();
+  return ToMargins(LargestDeviceFrame(ToFrame(frame), ScaleOf(ScreenOf(window)).factor));
+}
+
+// The place (the window's inner rectangle) moved, and shrunk where it is
+// larger, so that the window's frame lies whole on the free area of the
+// screen, judged in the screen's device pixels.
+QRect FitOnScreen(const QWidget* window, const QRect& place, QScreen* screen) {
+  const QSize minimum = MinimumSizeOf(window);
+  const ScreenArea fitted = FitWindowIntoArea(ToArea(place), ToFrame(DeviceFrameOf(window)), ToArea(FreeArea(screen)),
+                                              minimum.width(), minimum.height(), ScaleOf(screen));
+  return {fitted.left, fitted.top, fitted.width, fitted.height};
+}
+
+// How a window is placed until the window manager has framed it: centred
+// over the window it belongs to (a dialog the program did not place), or at
+// the place stored for it (PlaceOnScreen). Framed, it is placed once more
+// with the frame the window manager drew, and then left where it is.
+// The window a dialog is centred over (a null one: the free area).
+constexpr const char* kCentredOver = "gravimoScreenFitCentredOver";
+// The stored place, and where the screen fit put the window for it: while
+// the window stands there, the program has not moved it since.
+constexpr const char* kStoredPlace = "gravimoScreenFitStoredPlace";
+constexpr const char* kPlacedAt = "gravimoScreenFitPlacedAt";
+// A dialog the screen fit centred, not the program: shown again, it is
+// centred again, as the toolkit does with a dialog the program did not place.
+constexpr const char* kCentredByFit = "gravimoScreenFitCentred";
+
+bool HasOpeningPlace(const QWidget* window) {
+  return window->property(kCentredOver).isValid() || window->property(kStoredPlace).isValid();
+}
+
+void ForgetOpeningPlace(QWidget* window) {
+  window->setProperty(kCentredOver, QVariant());
+  window->setProperty(kStoredPlace, QVariant());
+  window->setProperty(kPlacedAt, QVariant());
+}
+
+// A dialog about to be shown that the program did not place: the toolkit
+// would centre it (after the screen fit has seen it shown).
+bool IsUnplacedDialog(const QWidget* window) {
+  return qobject_cast<const QDialog*>(window) && !window->testAttribute(Qt::WA_Moved) &&
+         !(window->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
+}
+
+// The window a dialog belongs to: its parent's, else the one the platform
+// shows it for, else the active window.
+QWidget* OwnerOf(const QWidget* dialog) {
+  if (QWidget* parent = dialog->parentWidget()) return parent->window();
+  if (const QWindow* handle = dialog->windowHandle())
+    if (const QWindow* shownFor = handle->transientParent())
+      if (QWidget* owner = WidgetOf(shownFor)) return owner;
+  QWidget* active = QApplication::activeWindow();
+  return active != dialog ? active : nullptr;
+}
+
+// The owner a dialog is centred over where it is on the screen.
+QWidget* CentredOver(const QWidget* window) {
+  QWidget* owner = window->property(kCentredOver).value<QPointer<QWidget>>();
+  return owner && owner->isVisible() && !owner->isMinimized() ? owner : nullptr;
+}
+
+// The top left corner of the window, of that size, with its frame centred
+// over the owner's frame (over the free area without an owner).
+QPoint CentredPlace(const QWidget* window, QSize size, const QWidget* owner, QScreen* screen) {
+  const QMargins frame = WindowFrameMargins(window);
+  const QRect over = owner ? owner->geometry() + WindowFrameMargins(owner) : FreeArea(screen);
+  const QSize outer = size.grownBy(frame);
+  return {over.left() + (over.width() - outer.width()) / 2 + frame.left(),
+          over.top() + (over.height() - outer.height()) / 2 + frame.top()};
+}
+
+// True while the screen fit moves a window itself: any other move that is
+// not the window manager's is the program's.
+bool fitMoving = false;
+
+// Gives the window its place. A dialog the screen fit centres counts as
+// placed, also where it stands there already, so the toolkit does not centre
+// it a second time.
+void SetPlace(QWidget* window, const QRect& place, bool centred) {
+  fitMoving = true;
+  if (place != window->geometry()) {
+    window->setGeometry(place);
+  } else if (centred && !window->testAttribute(Qt::WA_Moved)) {
+    window->setAttribute(Qt::WA_Moved);
+    if (QWindow* handle = window->windowHandle()) handle->setPosition(place.topLeft());
+  }
+  fitMoving = false;
+}
+
+// Fits the window again where its frame is no longer the one it was fitted
+// with. Once the window manager has framed it and no fit is pending, its
+// opening place has served.
 void RefitForNewFrame(QWidget* window) {
   const QVariant fitted = window->property(kFittedFrame);
-  if (window->isVisible() && fitted.isValid() && fitted.toRect() != FrameKey(WindowFrameMargins(window)))
+  if (window->isVisible() && fitted.isValid() && fitted.toRect() != FrameKey(DeviceFrameOf(window)))
     KeepOnScreenLater(window);
+  const QWindow* handle = window->windowHandle();
+  const QMargins frame = PlatformFrame(window);
+  if (handle && handle->isExposed() && !frame.isNull() && !IsFrameInTransit(frame) &&
+      !window->property(kPending).toBool())
+    ForgetOpeningPlace(window);
 }
 
 // Corrects a top-level window when it is shown and when its layout has made
-// it larger.
+// it larger, and centres a dialog the program did not place over the window
+// it belongs to.
 class ScreenFitFilter : public QObject {
  public:
   using QObject::QObject;
 
   bool eventFilter(QObject* object, QEvent* event) override {
     const QEvent::Type type = event->type();
-    if (type == QEvent::Expose) {
-      // On the screen now, framed by the window manager: the window is moved
-      // by the window manager's frame in place of the one assumed (a frame
-      // that keeps the window where it was moves nothing, so no move tells).
-      if (auto* handle = qobject_cast<QWindow*>(object); handle && handle->isExposed())
+    if (auto* handle = qobject_cast<QWindow*>(object)) {
+      if (type == QEvent::Show) {
+        // Handed to the screen now: the dialog has the size its own show
+        // gave it (a message box takes its size then), and is centred with
+        // it before it is seen.
+        if (QWidget* widget = WidgetOf(handle); widget && IsFittedWindow(widget) && HasOpeningPlace(widget))
+          KeepOnScreen(widget);
+      } else if (type == QEvent::Expose && handle->isExposed()) {
+        // On the screen now, framed by the window manager: the window is moved
+        // by the window manager's frame in place of the one assumed (a frame
+        // that keeps the window where it was moves nothing, so no move tells).
         if (QWidget* widget = WidgetOf(handle); widget && IsFittedWindow(widget)) RefitForNewFrame(widget);
+      }
       return false;
     }
-    if (type != QEvent::Show && type != QEvent::LayoutRequest && type != QEvent::Move &&
+    if (type != QEvent::Show && type != QEvent::Hide && type != QEvent::LayoutRequest && type != QEvent::Move &&
         type != QEvent::WindowTitleChange && type != QEvent::Resize)
       return false;
     auto* widget = qobject_cast<QWidget*>(object);
@@ -174,10 +323,24 @@ class ScreenFitFilter : public QObject {
     } else if (type == QEvent::WindowTitleChange) {
       if (widget->isVisible()) KeepOnScreenLater(widget);
     } else if (type == QEvent::Move) {
+      // Moved by the program: placed by it.
+      if (!event->spontaneous() && !fitMoving) {
+        widget->setProperty(kCentredOver, QVariant());
+        widget->setProperty(kCentredByFit, QVariant());
+      }
       RefitForNewFrame(widget);
     } else if (type == QEvent::Show) {
+      if (IsUnplacedDialog(widget)) {
+        widget->setProperty(kCentredOver, QVariant::fromValue(QPointer<QWidget>(OwnerOf(widget))));
+        widget->setProperty(kCentredByFit, true);
+      }
       KeepOnScreen(widget);
       KeepOnScreenLater(widget);
+    } else if (type == QEvent::Hide) {
+      if (!event->spontaneous() && widget->property(kCentredByFit).toBool()) {
+        widget->setAttribute(Qt::WA_Moved, false);
+        ForgetOpeningPlace(widget);
+      }
     } else if (widget->isVisible()) {
       // The layout answers the request after this filter: look afterwards
       // whether it made the window larger.
@@ -202,15 +365,23 @@ void SetAssumedWindowFrame(QMargins frame) {
 
 QMargins WindowFrameMargins(const QWidget* window) {
   const QMargins frame = PlatformFrame(window);
-  return frame.isNull() || IsFrameInTransit(frame) ? AssumedFrame() : frame;
+  if (!frame.isNull() && !IsFrameInTransit(frame)) return frame;
+  return ToMargins(LogicalFrame(ToFrame(AssumedFrame()), ScaleOf(ScreenOf(window)).factor));
+}
+
+QRect DeviceFrameGeometry(const QWidget* window) {
+  const ScreenArea inner = DeviceRect(ToArea(window->geometry()), ScaleOf(ScreenOf(window)));
+  return QRect(inner.left, inner.top, inner.width, inner.height) + DeviceFrameOf(window);
 }
 
 QRect AvailableScreenArea(const QWidget* window) {
-  QScreen* screen = nullptr;
-  if (window && window->isVisible()) screen = window->screen();
-  if (!screen && window && window->parentWidget()) screen = window->parentWidget()->window()->screen();
-  if (!screen && window) screen = window->screen();
-  return FreeArea(screen);
+  return FreeArea(ScreenOf(window));
+}
+
+QRect DeviceScreenArea(const QWidget* window) {
+  QScreen* screen = ScreenOf(window);
+  const ScreenArea area = DeviceArea(ToArea(FreeArea(screen)), ScaleOf(screen));
+  return {area.left, area.top, area.width, area.height};
 }
 
 void SetScreenReserve(QMargins reserve) {
@@ -234,42 +405,52 @@ void KeepOnScreen(QWidget* window) {
   // window's place is not the window's; its finished frame fits it again.
   const QMargins platformFrame = PlatformFrame(window);
   if (IsFrameInTransit(platformFrame)) return;
-  const QRect area = AvailableScreenArea(window);
+  const bool centred = window->property(kCentredOver).isValid();
+  const QWidget* owner = centred ? CentredOver(window) : nullptr;
+  QScreen* screen = owner ? owner->screen() : ScreenOf(window);
+  const QRect area = FreeArea(screen);
   if (area.isEmpty()) return;
-  const QMargins frame = WindowFrameMargins(window);
-  window->setProperty(kFittedFrame, FrameKey(frame));
+  const QMargins deviceFrame = DeviceFrameOf(window);
+  window->setProperty(kFittedFrame, FrameKey(deviceFrame));
   // The window manager's frame: the next window is placed with it before it
   // is framed.
-  if (!platformFrame.isNull()) AssumedFrame() = platformFrame;
+  if (!platformFrame.isNull()) AssumedFrame() = deviceFrame;
   const QRect inner = window->geometry();
-  const QVariant given = window->property(kGivenSize);
-  QSize size = given.isValid() ? given.toSize() : inner.size();
-  if (const QVariant asked = window->property(kAskedSize); asked.isValid()) {
-    size = size.expandedTo(asked.toSize());
-    if (!platformFrame.isNull()) window->setProperty(kAskedSize, QVariant());
+  // Still where it was placed for its stored place: placed for it again,
+  // with the frame known now.
+  const QVariant stored = window->property(kStoredPlace);
+  const bool placedAgain = stored.isValid() && inner == window->property(kPlacedAt).toRect();
+  QRect place = placedAgain ? stored.toRect() : inner;
+  if (!placedAgain) {
+    const QVariant given = window->property(kGivenSize);
+    place.setSize(given.isValid() ? given.toSize() : inner.size());
+    if (const QVariant asked = window->property(kAskedSize); asked.isValid()) {
+      place.setSize(place.size().expandedTo(asked.toSize()));
+      if (!platformFrame.isNull()) window->setProperty(kAskedSize, QVariant());
+    }
   }
   // Wide enough to show its title, as far as the area and the window allow.
   if (!window->windowTitle().isEmpty()) {
+    const QMargins frame = WindowFrameMargins(window);
     const int titleWidth =
         std::min(TitleBarWidth(window, window->windowTitle()) - frame.left() - frame.right(), window->maximumWidth());
-    size.setWidth(std::max(size.width(), std::min(titleWidth, area.width() - frame.left() - frame.right())));
+    place.setWidth(std::max(place.width(), std::min(titleWidth, area.width() - frame.left() - frame.right())));
   }
-  const QSize minimum = MinimumSizeOf(window);
-  const ScreenArea fitted =
-      FitWindowIntoArea({inner.left(), inner.top(), size.width(), size.height()},
-                        {frame.left(), frame.top(), frame.right(), frame.bottom()},
-                        {area.left(), area.top(), area.width(), area.height()}, minimum.width(), minimum.height());
-  const QRect wanted(fitted.left, fitted.top, fitted.width, fitted.height);
+  if (centred) place.moveTopLeft(CentredPlace(window, place.size(), owner, screen));
+  const QRect wanted = FitOnScreen(window, place, screen);
+  if (placedAgain) window->setProperty(kPlacedAt, wanted);
   // Before the window is on the screen its size is the one the window
   // manager is to map it with.
   const bool mapped = window->windowHandle() && window->windowHandle()->isExposed();
+  // Framed and on the screen: placed for the last time.
+  if (mapped && !platformFrame.isNull()) ForgetOpeningPlace(window);
   if (wanted != inner || !mapped) GrantExactly(window, wanted.size());
-  if (wanted != inner) window->setGeometry(wanted);
+  SetPlace(window, wanted, centred);
 }
 
 bool IsSettledOnScreen(const QWidget* window) {
   const QVariant fitted = window->property(kFittedFrame);
-  return fitted.isValid() && fitted.toRect() == FrameKey(WindowFrameMargins(window)) &&
+  return fitted.isValid() && fitted.toRect() == FrameKey(DeviceFrameOf(window)) &&
          !window->property(kPending).toBool() && !IsFrameInTransit(PlatformFrame(window));
 }
 
@@ -287,19 +468,15 @@ void PlaceOnScreen(QWidget* window, const QRect& place) {
       screen = candidate;
     }
   }
-  const QRect area = FreeArea(screen);
-  if (area.isEmpty()) {
+  if (FreeArea(screen).isEmpty()) {
     window->setGeometry(place);
     return;
   }
-  const QMargins frame = WindowFrameMargins(window);
-  const QSize minimum = MinimumSizeOf(window);
-  const ScreenArea fitted =
-      FitWindowIntoArea({place.left(), place.top(), place.width(), place.height()},
-                        {frame.left(), frame.top(), frame.right(), frame.bottom()},
-                        {area.left(), area.top(), area.width(), area.height()}, minimum.width(), minimum.height());
-  GrantExactly(window, {fitted.width, fitted.height});
-  window->setGeometry(fitted.left, fitted.top, fitted.width, fitted.height);
+  const QRect fitted = FitOnScreen(window, place, screen);
+  GrantExactly(window, fitted.size());
+  window->setGeometry(fitted);
+  window->setProperty(kStoredPlace, place);
+  window->setProperty(kPlacedAt, fitted);
 }
 
 void InstallScreenFit() {
@@ -329,18 +506,24 @@ void ResizeToContents(QWidget* window) {
 }
 
 void ResizeOnScreen(QWidget* window, QSize size) {
-  const QRect area = AvailableScreenArea(window);
-  // Room for the frame the window manager puts around the window.
-  const QMargins frame = WindowFrameMargins(window);
+  QScreen* screen = ScreenOf(window);
+  const QRect area = FreeArea(screen);
   const QSize asked = size.expandedTo(MinimumSizeOf(window));
-  if (!area.isEmpty())
-    size = size.boundedTo(area.size() - QSize(frame.left() + frame.right(), frame.top() + frame.bottom()));
+  // Room for the frame the window manager puts around the window: what a
+  // window larger than the area is shrunk to.
+  if (!area.isEmpty()) size = size.boundedTo(FitOnScreen(window, QRect(area.topLeft(), asked), screen).size());
   size = size.expandedTo(MinimumSizeOf(window));
   // Bounded by a frame only assumed: the window manager's may leave more room.
   const bool bounded = size != asked && PlatformFrame(window).isNull();
   window->setProperty(kAskedSize, bounded ? QVariant(asked) : QVariant());
   GrantExactly(window, size);
   window->resize(size);
+  // A dialog centred over its window, sized as it is handed to the screen
+  // (a list that widens it): centred with that size before it is seen, not
+  // moved once the window manager has it.
+  const QWindow* handle = window->windowHandle();
+  if (window->isVisible() && window->property(kCentredOver).isValid() && !(handle && handle->isExposed()))
+    KeepOnScreen(window);
 }
 
 namespace {

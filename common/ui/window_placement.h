@@ -14,8 +14,9 @@ bool RestoreWindowPlacement(QWidget* window, const std::string& key);
 
 // Saves the window's normal (restored) position and size and its state, and
 // beside them the frame the window manager draws ("WinPos"/"Fensterrahmen",
-// left, top, right and bottom, where one was seen), which the next start
-// assumes for its windows until they are framed (AssumedWindowFrame).
+// left, top, right and bottom in device pixels, where one was seen), which
+// the next start assumes for its windows until they are framed
+// (AssumedWindowFrame), at whatever scale it runs.
 void SaveWindowPlacement(QWidget* window, const std::string& key);
 
 // The same frame for a window that keeps its place in an entry of its own:

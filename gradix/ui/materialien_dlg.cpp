@@ -4,7 +4,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -15,6 +14,7 @@
 #include "common/ui/button_st.h"
 #include "common/ui/column_widths.h"
 #include "common/ui/dialog_helpers.h"
+#include "common/ui/dialog_icons.h"
 #include "common/ui/moment_bitte_dlg.h"
 #include "common/ui/screen_fit.h"
 #include "common/ui/x_dlg.h"
@@ -64,11 +64,11 @@ CMaterialienDlg::CMaterialienDlg(CGradixApp& app, QWidget* parent)
   QPushButton* einfuegen = MakeButton(this, "1072", "Material aus Zwischenablage hier einfügen");
   auto* nachOben = new CButtonST(this);
   nachOben->setObjectName("1015");
-  nachOben->SetIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+  nachOben->SetIcon(ButtonIconFor(ButtonIcon::ArrowUp));
   nachOben->SetTooltipText(QString::fromUtf8("Eintrag noch oben verschieben"));
   auto* nachUnten = new CButtonST(this);
   nachUnten->setObjectName("1016");
-  nachUnten->SetIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+  nachUnten->SetIcon(ButtonIconFor(ButtonIcon::ArrowDown));
   nachUnten->SetTooltipText(QString::fromUtf8("Eintrag noch unten verschieben"));
   auto* version = new CVersionStatic(this);
   version->setObjectName("1099");

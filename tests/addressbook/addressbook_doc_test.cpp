@@ -202,10 +202,11 @@ TEST(EnsureDatenFile, RestoresAnEmptyOrMissingRegisterFromANonEmptyCopy) {
     place(c.copy, path + "~");
     EXPECT_EQ(EnsureDatenFile(dir.str(), "#auftraggeberadressen"), c.ok) << c.what;
     EXPECT_EQ(fs::exists(fs::symlink_status(path)), c.after != nullptr) << c.what;
-    if (c.after && std::string(c.after) == "@outside")
+    if (c.after && std::string(c.after) == "@outside") {
       EXPECT_TRUE(fs::is_symlink(path)) << c.what;
-    else if (c.after)
+    } else if (c.after) {
       EXPECT_EQ(ReadBytes(path), c.after) << c.what;
+    }
     EXPECT_EQ(ReadBytes(outside), secret) << c.what;
     const bool linked = (c.file && std::string(c.file) == "@outside") || (c.copy && std::string(c.copy) == "@outside");
     EXPECT_EQ(AdressenFehlenText(path) == AdressenFehlenText(), !linked) << c.what << ": the link is told";

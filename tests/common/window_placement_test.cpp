@@ -68,4 +68,53 @@ TEST(WindowPlacement, AWindowIsFittedWholeIntoTheScreenArea) {
   EXPECT_EQ(left.left, -500);
 }
 
+// At 150 % a logical pixel is one and a half device pixels, and a window
+// manager's frame of 5 device pixels is told as 3 logical ones: the frame is
+// fitted whole in device pixels, its last row on the area, not under a
+// panel.
+TEST(WindowPlacement, AtAFractionalScaleTheFrameIsWholeInDevicePixels) {
+  const DeviceScale scale{1.5, 0, 0};
+  // A 1920x1080 screen with a panel of 72 device pixels: 1280x672 logical.
+  const ScreenArea area{0, 0, 1280, 672};
+  EXPECT_EQ((std::array{DeviceArea(area, scale).width, DeviceArea(area, scale).height}), (std::array{1920, 1008}));
+  // Openbox's frame, told rounded: 5 device pixels are 3 logical ones, which
+  // stand for 4 or 5.
+  const FrameMargins told{1, 14, 1, 3};
+  EXPECT_EQ(LargestDeviceFrame(told, 1.5), (FrameMargins{2, 21, 2, 5}));
+  EXPECT_EQ(LogicalFrame({1, 20, 1, 5}, 1.5), (FrameMargins{1, 13, 1, 3}));
+  EXPECT_EQ(LargestDeviceFrame(told, 1.0), told);
+  const FrameMargins frame{1, 20, 1, 5};
+  struct Case {
+    const char* what;
+    ScreenArea window;
+    int minimumHeight;
+    ScreenArea want;
+  } cases[] = {
+      // 69 (the logical fit) puts the frame's last row at device row 1008,
+      // under the panel: 104 + 900 + 5 rows.
+      {"across the bottom: moves up", {100, 400, 800, 600}, 0, {100, 68, 800, 600}},
+      {"across the right edge: moves left", {900, 100, 800, 400}, 0, {479, 100, 800, 400}},
+      {"higher than the area: shrinks to it", {100, 100, 800, 900}, 0, {100, 13, 800, 655}},
+      {"inside: stays", {100, 100, 800, 400}, 0, {100, 100, 800, 400}},
+  };
+  for (const Case& c : cases) {
+    const ScreenArea r = FitWindowIntoArea(c.window, frame, area, 0, c.minimumHeight, scale);
+    EXPECT_EQ((std::array{r.left, r.top, r.width, r.height}),
+              (std::array{c.want.left, c.want.top, c.want.width, c.want.height}))
+        << c.what;
+    // Every device pixel of the frame on the area.
+    const ScreenArea d = DeviceRect(r, scale);
+    EXPECT_GE(d.left - frame.left, 0) << c.what;
+    EXPECT_GE(d.top - frame.top, 0) << c.what;
+    EXPECT_LE(d.left + d.width + frame.right, 1920) << c.what;
+    EXPECT_LE(d.top + d.height + frame.bottom, 1008) << c.what;
+  }
+  // A title bar of 40 device pixels: no logical place starts at device pixel
+  // 40 (13 is 39, 27 is 41), so a window as high as the room between title
+  // bar and bottom border (960 device pixels, 640 logical) would end a pixel
+  // under the panel; it is made a logical pixel smaller.
+  const ScreenArea high = FitWindowIntoArea({100, 0, 800, 900}, {8, 40, 8, 8}, area, 0, 0, scale);
+  EXPECT_EQ((std::array{high.top, high.height}), (std::array{27, 639}));
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -56,6 +57,27 @@ TEST_F(MaterialienDlgTest, ShowsThePlantsMaterialsInTheirOrder) {
   EXPECT_EQ(header->text(1), QString::fromUtf8("Korngröße d"));
   EXPECT_EQ(header->text(4), "Bezeichnung Druck");
   EXPECT_FALSE(dialog_->findChild<QPushButton*>("2")->isVisible()) << "\"Abbrechen\" is not shown";
+}
+
+// The move buttons show plain dark arrows, not the toolkit's green round
+// ones that read as "download".
+TEST_F(MaterialienDlgTest, TheMoveButtonsShowPlainArrows) {
+  QImage shown[2];
+  for (int i : {0, 1}) {
+    const char* id = i == 0 ? "1015" : "1016";
+    shown[i] = dialog_->findChild<QPushButton*>(id)->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    int green = 0;
+    int ink = 0;
+    for (int y = 0; y < shown[i].height(); ++y)
+      for (int x = 0; x < shown[i].width(); ++x) {
+        const QRgb p = shown[i].pixel(x, y);
+        green += qGreen(p) > qRed(p) + 40 && qGreen(p) > qBlue(p) + 40 ? 1 : 0;
+        ink += qRed(p) < 96 && qGreen(p) < 96 && qBlue(p) < 96 ? 1 : 0;
+      }
+    EXPECT_EQ(green, 0) << id;
+    EXPECT_GT(ink, 20) << id;
+  }
+  EXPECT_NE(shown[0], shown[1]);
 }
 
 TEST_F(MaterialienDlgTest, NewDuplicateMoveAndDeleteAndTheFilesOnClose) {

@@ -185,7 +185,64 @@ bool WaitForWorkArea(const std::string& display, const XDesktopScreen& screen, C
   return true;
 }
 
+// A connection to the desktop's server for the questions of the tests,
+// made at the first.
+xcb_connection_t* Connection() {
+  static xcb_connection_t* connection = nullptr;
+  if (!connection) {
+    connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection)) {
+      xcb_disconnect(connection);
+      connection = nullptr;
+    }
+  }
+  return connection;
+}
+
+xcb_window_t Root(xcb_connection_t* connection) {
+  return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
+
 }  // namespace
+
+bool XWindowOnServer(unsigned long window, XRect& inner, XRect& frame) {
+  xcb_connection_t* connection = Connection();
+  if (!connection) return false;
+  const xcb_window_t root = Root(connection);
+  const auto client = static_cast<xcb_window_t>(window);
+  std::unique_ptr<xcb_get_geometry_reply_t, void (*)(void*)> own(
+      xcb_get_geometry_reply(connection, xcb_get_geometry(connection, client), nullptr), free);
+  std::unique_ptr<xcb_translate_coordinates_reply_t, void (*)(void*)> at(
+      xcb_translate_coordinates_reply(connection, xcb_translate_coordinates(connection, client, root, 0, 0), nullptr),
+      free);
+  if (!own || !at) return false;
+  inner = {at->dst_x, at->dst_y, own->width, own->height};
+  // The frame: the window's ancestor just below the root.
+  xcb_window_t outer = client;
+  for (;;) {
+    std::unique_ptr<xcb_query_tree_reply_t, void (*)(void*)> tree(
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, outer), nullptr), free);
+    if (!tree) return false;
+    if (tree->parent == root || tree->parent == XCB_WINDOW_NONE) break;
+    outer = tree->parent;
+  }
+  std::unique_ptr<xcb_get_geometry_reply_t, void (*)(void*)> around(
+      xcb_get_geometry_reply(connection, xcb_get_geometry(connection, outer), nullptr), free);
+  if (!around) return false;
+  const int border = around->border_width;
+  frame = {around->x, around->y, around->width + 2 * border, around->height + 2 * border};
+  return true;
+}
+
+bool XWorkArea(XRect& area) {
+  xcb_connection_t* connection = Connection();
+  if (!connection) return false;
+  const std::vector<uint32_t> values = WorkArea(connection, Root(connection), Atom(connection, "_NET_WORKAREA"));
+  if (values.size() < 4) return false;
+  area = {static_cast<int>(values[0]), static_cast<int>(values[1]), static_cast<int>(values[2]),
+          static_cast<int>(values[3])};
+  return true;
+}
 
 bool StartXDesktop(const XDesktopScreen& screen, std::string& why) {
   const std::string server = FindProgram("Xvfb");

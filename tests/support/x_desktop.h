@@ -22,4 +22,21 @@ struct XDesktopScreen {
 // tools/setup.sh installs them) or they did not come up within a minute.
 bool StartXDesktop(const XDesktopScreen& screen, std::string& why);
 
+// A rectangle in the X server's (device) pixels, on the root window.
+struct XRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const XRect&, const XRect&) = default;
+};
+
+// The window (an X window id) as the server has it: its own rectangle and
+// that of the window manager's frame around it (the window itself where it
+// has none). False where there is no X desktop or no such window.
+bool XWindowOnServer(unsigned long window, XRect& inner, XRect& frame);
+
+// The work area the window manager publishes. False without one.
+bool XWorkArea(XRect& area);
+
 }  // namespace testing_support

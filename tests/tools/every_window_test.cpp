@@ -74,10 +74,7 @@ void Settle(QWidget& window) {
   // On a real desktop the window manager frames the window after it is
   // shown, and the screen fit corrects it once more with that frame.
   (void)QTest::qWaitFor(
-      [&] {
-        return IsSettledOnScreen(&window) &&
-               AvailableScreenArea(&window).contains(window.geometry() + WindowFrameMargins(&window));
-      },
+      [&] { return IsSettledOnScreen(&window) && DeviceScreenArea(&window).contains(DeviceFrameGeometry(&window)); },
       2000);
 }
 

@@ -54,13 +54,15 @@ bool IsFree(const std::vector<FreeColumn>& free, const QObject* list, int column
 void CheckFrame(const QWidget& window, std::vector<std::string>& problems) {
   const QRect area = AvailableScreenArea(&window);
   const QMargins margins = WindowFrameMargins(&window);
-  const QRect frame = window.geometry() + margins;
-  if (frame.top() < area.top())
-    problems.push_back("its title bar (" + Describe(frame) + ") lies above the free screen area (" + Describe(area) +
-                       ")");
-  else if (!area.contains(frame))
-    problems.push_back("the window (" + Describe(frame) + ") does not lie on the free screen area (" + Describe(area) +
-                       ")");
+  // Every device pixel of the frame on the area.
+  const QRect deviceArea = DeviceScreenArea(&window);
+  const QRect frame = DeviceFrameGeometry(&window);
+  if (frame.top() < deviceArea.top())
+    problems.push_back("its title bar (" + Describe(frame) + ") lies above the free screen area (" +
+                       Describe(deviceArea) + "), in device pixels");
+  else if (!deviceArea.contains(frame))
+    problems.push_back("the window (" + Describe(frame) + ") does not lie on the free screen area (" +
+                       Describe(deviceArea) + "), in device pixels");
   QSize room = area.size() - QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
   if (area == window.screen()->geometry()) room.rheight() -= kDesktopPanel;
   const QSize minimum = window.layout() ? window.layout()->totalMinimumSize() : window.minimumSize();

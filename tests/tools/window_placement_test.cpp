@@ -1,29 +1,41 @@
-// The main windows of the four programs reopened at their stored places, on
-// a screen of 1280x720 at 150 % with a panel: on a real X server with a
-// window manager (Xvfb and openbox) where the machine has one, else on the
+// The main windows of the four programs reopened at their stored places, and
+// the dialogs opened over veri's window, on a screen of 1366x768 at 100 %
+// and of 1280x720 at 150 % with a panel: on a real X server with a window
+// manager (Xvfb and openbox) where the machine has one, else on the
 // offscreen platform (tests/support/test_screen.h, CMakeLists.txt). Each
-// opens whole on the free screen area, at the stored place where it fits
-// there, moved just onto the area where it does not, and never larger than
-// the area.
+// opens whole on the free screen area, every device pixel of its frame on
+// it: a main window at the stored place where it fits there, moved just onto
+// the area where it does not, and never larger than the area; a dialog
+// centred over its window where it fits there, else as near to that as the
+// area lets it. On the X server the frames and the area are measured as the
+// server has them.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "addressbook/ui/addressbook_frame.h"
 #include "common/messages.h"
+#include "common/ui/message_box.h"
 #include "common/ui/screen_fit.h"
 #include "gradix/ui/material_dlg.h"
 #include "gradix/ui/reg_value.h"
 #include "platform/qt/settings.h"
 #include "tests/support/hang_bound.h"
 #include "tests/support/test_screen.h"
+#include "tests/support/x_desktop.h"
 #include "tests/tools/every_window_table.h"
+#include "veri/ui/labornr_dlg.h"
 #include "veri/ui/main_frame.h"
+#include "veri/workspace/ui/werk_angaben_dlg.h"
 #include "werke/ui/werke_dlg.h"
 
 namespace {
@@ -73,11 +85,12 @@ struct Place {
   bool moved;
 };
 
-// In logical pixels of the 1280x720 screen, whose free area is 1280x672 (as
-// wide as werke's columns need: a narrower werke is widened to them).
+// In logical pixels: the free area of the 1280x720 screen at 150 % is
+// 1280x672 (as wide as werke's columns need: a narrower werke is widened to
+// them); the 1366x768 screen at 100 % has no panel.
 const Place kPlaces[] = {
     {"stored inside the free area", {100, 80, 1040, 540}, true, false},
-    {"stored at 100 % on a 1920x1080 screen, reopened at 150 %", {260, 140, 1400, 860}, false, false},
+    {"stored at 100 % on a 1920x1080 screen", {260, 140, 1400, 860}, false, false},
     {"stored half off the free area", {760, 360, 1040, 540}, false, true},
     {"stored larger than the free area", {-40, -30, 1600, 900}, false, false},
 };
@@ -94,9 +107,66 @@ class WindowPlacement : public ::testing::Test {
   MessageCapture messages_;
 };
 
-// The frame as the window manager drew it (or as the programs assume it).
-QRect FrameOf(const QWidget& window) {
-  return window.geometry() + WindowFrameMargins(&window);
+QRect ToQRect(const testing_support::XRect& r) {
+  return {r.x, r.y, r.width, r.height};
+}
+
+// The window with its frame in device pixels: as the X server has it, else
+// as the programs compute it (with the frame they assume).
+QRect DeviceFrame(const QWidget& window) {
+  testing_support::XRect inner;
+  testing_support::XRect frame;
+  if (OnXDesktop() && testing_support::XWindowOnServer(window.winId(), inner, frame)) return ToQRect(frame);
+  return DeviceFrameGeometry(&window);
+}
+
+// The window without its frame in device pixels, likewise.
+QRect DeviceInner(const QWidget& window) {
+  testing_support::XRect inner;
+  testing_support::XRect frame;
+  if (OnXDesktop() && testing_support::XWindowOnServer(window.winId(), inner, frame)) return ToQRect(inner);
+  // Offscreen no window has a frame but the one the programs assume.
+  return DeviceFrameGeometry(&window) - AssumedWindowFrame();
+}
+
+// The free area of the screen in device pixels: the window manager's work
+// area on the X server.
+QRect DeviceArea(const QWidget& window) {
+  testing_support::XRect area;
+  if (OnXDesktop() && testing_support::XWorkArea(area)) return ToQRect(area);
+  return DeviceScreenArea(&window);
+}
+
+// True once the X server has the window where the program placed it (the
+// window manager has answered the program's last move and size).
+bool OnServerAsPlaced(const QWidget& window) {
+  testing_support::XRect inner;
+  testing_support::XRect frame;
+  if (!OnXDesktop()) return true;
+  if (!testing_support::XWindowOnServer(window.winId(), inner, frame)) return false;
+  // Within the pixel the logical place rounds.
+  const double scale = window.devicePixelRatioF();
+  const QRect r = window.geometry();
+  return std::abs(inner.x - r.x() * scale) <= 1 && std::abs(inner.y - r.y() * scale) <= 1 &&
+         std::abs(inner.width - r.width() * scale) <= 1 && std::abs(inner.height - r.height() * scale) <= 1;
+}
+
+// Shown, framed by the window manager and fitted by the programs' screen fit
+// with that frame.
+void Settle(QWidget& window, const std::string& what) {
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, testing_support::kHangBoundMs)) << what;
+  (void)QTest::qWaitFor(
+      [&] {
+        return IsSettledOnScreen(&window) && OnServerAsPlaced(window) &&
+               DeviceArea(window).contains(DeviceFrame(window));
+      },
+      testing_support::kHangBoundMs);
+}
+
+// How far from an edge "just onto the area" may stand: less than a logical
+// pixel, and the pixel the frame's rounding may cost.
+int EdgeSlack(const QWidget& window) {
+  return static_cast<int>(std::ceil(window.devicePixelRatioF()));
 }
 
 std::string Describe(const QRect& r) {
@@ -114,36 +184,63 @@ TEST_F(WindowPlacement, AWindowOpensWholeAtItsStoredPlaceWhereItFits) {
       QRect opened;
       QRect frame;
       QRect area;
+      int slack = 0;
       auto inspect = [&] {
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), testing_support::kHangBoundMs)) << what;
-        // Until the window manager has framed it and the programs' screen fit
-        // has fitted it with that frame.
-        (void)QTest::qWaitFor(
-            [&] {
-              return IsSettledOnScreen(window.get()) && AvailableScreenArea(window.get()).contains(FrameOf(*window));
-            },
-            testing_support::kHangBoundMs);
+        Settle(*window, what);
         opened = window->geometry();
-        frame = FrameOf(*window);
-        area = AvailableScreenArea(window.get());
+        frame = DeviceFrame(*window);
+        area = DeviceArea(*window);
+        slack = EdgeSlack(*window);
       };
       ShowAsTheProgramsDo(*window, inspect, program.open);
-      what += " (opened at " + Describe(opened) + ", its frame " + Describe(frame) + ")";
-      EXPECT_TRUE(area.contains(frame)) << what << ": the window (" << Describe(frame)
-                                        << ") is not whole on the free area (" << Describe(area) << ")";
+      what += " (opened at " + Describe(opened) + ", its frame " + Describe(frame) + " in device pixels)";
+      EXPECT_TRUE(area.contains(frame)) << what << ": the window is not whole on the free area (" << Describe(area)
+                                        << ")";
       if (place.fits) {
         EXPECT_EQ(opened, place.stored) << what;
       }
       if (place.moved) {
         EXPECT_EQ(opened.size(), place.stored.size()) << what;
-        // Moved just onto the area, to its right and bottom edges, with the
-        // frame assumed before the window manager framed the window.
-        EXPECT_LE(area.right() - frame.right(), kAssumedWindowFrame.right()) << what;
-        EXPECT_LE(area.bottom() - frame.bottom(), kAssumedWindowFrame.bottom()) << what;
+        // Moved just onto the area, to its right and bottom edges.
+        EXPECT_LE(area.right() - frame.right(), slack) << what;
+        EXPECT_LE(area.bottom() - frame.bottom(), slack) << what;
+      }
+      if (!place.fits && !place.moved) {
+        // As large as the area, from its top left corner.
+        EXPECT_LE(frame.left() - area.left(), slack) << what;
+        EXPECT_LE(frame.top() - area.top(), slack) << what;
+        EXPECT_LE(area.right() - frame.right(), slack) << what;
+        EXPECT_LE(area.bottom() - frame.bottom(), slack) << what;
       }
       EXPECT_TRUE(messages_.Empty()) << what;
     }
   }
+}
+
+// A place stored by a run whose windows had another frame (another scale,
+// another window manager): the window is placed with the frame assumed from
+// it until framed, then with the frame of this run, just as the place asks.
+TEST_F(WindowPlacement, APlaceStoredWithAnotherFrameIsFittedWithTheFrameOfThisRun) {
+  for (const char* stored : {"1,20,1,5", "4,44,4,12"}) {
+    std::string what = std::string("a frame of ") + stored + " stored";
+    DemoPlant plant;
+    platform::OpenSettings()->setValue("WinPos/Fensterrahmen", stored);
+    StoreWinPos("VeriMainFrame", {-40, -30, 1600, 900}, 1920);
+    SetAssumedWindowFrame(kAssumedWindowFrame);
+    CMainFrame window(plant.veri);
+    window.ActivateFrame();
+    Settle(window, what);
+    const QRect frame = DeviceFrame(window);
+    const QRect area = DeviceArea(window);
+    what += " (its frame " + Describe(frame) + ", the area " + Describe(area) + ")";
+    EXPECT_TRUE(area.contains(frame)) << what;
+    EXPECT_LE(frame.left() - area.left(), EdgeSlack(window)) << what;
+    EXPECT_LE(frame.top() - area.top(), EdgeSlack(window)) << what;
+    EXPECT_LE(area.right() - frame.right(), EdgeSlack(window)) << what;
+    EXPECT_LE(area.bottom() - frame.bottom(), EdgeSlack(window)) << what;
+    window.close();
+  }
+  EXPECT_TRUE(messages_.Empty());
 }
 
 // A start on the same desktop: the window closed just below the top edge of
@@ -177,6 +274,113 @@ TEST_F(WindowPlacement, AWindowClosedNearTheTopOpensThereAgain) {
   EXPECT_EQ(second->geometry(), closedAt)
       << "its frame " << Describe(second->geometry() + WindowFrameMargins(second.get()));
   EXPECT_TRUE(messages_.Empty());
+}
+
+// Where a dialog's frame should stand on one axis: centred over its window's
+// frame, moved onto the area where it does not fit there, from the area's
+// start where it is larger.
+int CentredStart(int ownerStart, int ownerLength, int length, int areaStart, int areaLength) {
+  const int centred = ownerStart + (ownerLength - length) / 2;
+  return std::max(std::min(centred, areaStart + areaLength - length), areaStart);
+}
+
+// The dialogs of veri over its main window at three places of the free area.
+struct OwnerPlace {
+  const char* what;
+  // The stored place of a window of that size on the area (logical pixels).
+  std::function<QRect(const QRect& area, QSize size)> place;
+};
+
+const OwnerPlace kOwnerPlaces[] = {
+    {"at the top left", [](const QRect& a, QSize s) { return QRect(a.topLeft() - QPoint(100, 100), s); }},
+    {"in the middle", [](const QRect& a, QSize s) { return QRect(a.center() - QPoint(s.width(), s.height()) / 2, s); }},
+    {"at the bottom right edge",
+     [](const QRect& a, QSize s) {
+       return QRect(a.bottomRight() - QPoint(s.width(), s.height()) + QPoint(100, 100), s);
+     }},
+};
+
+// Opens the dialog over the window as the programs do, runs `inspect` on it
+// once it is on the screen, and closes it.
+struct DialogKind {
+  const char* what;
+  std::function<void(DemoPlant&, QWidget& owner, const std::function<void(QWidget&)>& inspect)> open;
+};
+
+void RunModal(QDialog& dialog, const std::function<void(QWidget&)>& inspect) {
+  QTimer::singleShot(0, &dialog, [&] {
+    inspect(dialog);
+    dialog.done(QDialog::Rejected);
+  });
+  dialog.exec();
+}
+
+const DialogKind kDialogKinds[] = {
+    {"\"Angaben \u00e4ndern\"",
+     [](DemoPlant& p, QWidget& owner, const std::function<void(QWidget&)>& inspect) {
+       CAenderDlg dialog(&p.veri.comboboxTexte, &owner);
+       dialog.model.LoadFrom(p.veri.veriDatei);
+       RunModal(dialog, inspect);
+     }},
+    {"a message box",
+     [](DemoPlant&, QWidget&, const std::function<void(QWidget&)>& inspect) {
+       const MessageHandler before = SetMessageHandler({});
+       InstallMessageBoxNotifier();
+       QTimer::singleShot(0, [&] {
+         for (QWidget* window : QApplication::topLevelWidgets())
+           if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible()) {
+             inspect(*box);
+             box->done(QMessageBox::Cancel);
+             return;
+           }
+         ADD_FAILURE() << "no message box";
+       });
+       ShowMessage("Es ist ein Fehler aufgetreten, der Zeitraum ist zu lang.", MsgIcon::Warning);
+       SetMessageHandler(before);
+     }},
+    {"the lab-number dialog",
+     [](DemoPlant& p, QWidget& owner, const std::function<void(QWidget&)>& inspect) {
+       CLabornrDlg dialog(p.Sand(), false, p.veri, &owner);
+       RunModal(dialog, inspect);
+     }},
+};
+
+TEST_F(WindowPlacement, ADialogOpensCentredOverItsWindowWhereItFits) {
+  for (const OwnerPlace& ownerPlace : kOwnerPlaces) {
+    DemoPlant plant;
+    const QRect logicalArea = AvailableScreenArea(nullptr);
+    StoreWinPos("VeriMainFrame", ownerPlace.place(logicalArea, logicalArea.size() * 0.7), 1920);
+    CMainFrame owner(plant.veri);
+    owner.ActivateFrame();
+    const std::string where = std::string("veri's window ") + ownerPlace.what;
+    Settle(owner, where);
+    const QRect ownerFrame = DeviceFrame(owner);
+    for (const DialogKind& kind : kDialogKinds) {
+      std::string what = std::string(kind.what) + " over " + where + " (" + Describe(ownerFrame) + ")";
+      // A message box belongs to the active window.
+      owner.activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&owner, testing_support::kHangBoundMs)) << what;
+      bool shown = false;
+      kind.open(plant, owner, [&](QWidget& dialog) {
+        shown = true;
+        Settle(dialog, what);
+        const QRect frame = DeviceFrame(dialog);
+        const QRect area = DeviceArea(dialog);
+        // Centred within the window manager's frame: by the width of its
+        // bottom border (the window's frame, as thin as it is there).
+        const int slack = std::max(EdgeSlack(dialog), frame.bottom() - DeviceInner(dialog).bottom());
+        what += ": its frame " + Describe(frame) + ", the area " + Describe(area);
+        EXPECT_TRUE(area.contains(frame)) << what << ": not whole on the free area";
+        const QPoint wanted(CentredStart(ownerFrame.x(), ownerFrame.width(), frame.width(), area.x(), area.width()),
+                            CentredStart(ownerFrame.y(), ownerFrame.height(), frame.height(), area.y(), area.height()));
+        EXPECT_LE(std::abs(frame.x() - wanted.x()), slack) << what << ", wanted at x " << wanted.x();
+        EXPECT_LE(std::abs(frame.y() - wanted.y()), slack) << what << ", wanted at y " << wanted.y();
+      });
+      EXPECT_TRUE(shown) << what;
+    }
+    owner.close();
+  }
+  EXPECT_TRUE(messages_.Empty()) << (messages_.Empty() ? "" : messages_.Texts().front());
 }
 
 }  // namespace

@@ -10,6 +10,9 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
 #include <chrono>
 #include <functional>
 #include <regex>
@@ -17,6 +20,7 @@
 
 #include "common/text_literal.h"
 #include "common/ui/screen_fit.h"
+#include "tests/support/hang_bound.h"
 #include "tests/support/program_run.h"
 #include "tests/veri/workspace/plant_folder.h"
 
@@ -123,11 +127,19 @@ TEST_F(VeriProgramTest, TheNextStartRestoresThePlacementKeptOnTheScreen) {
   ASSERT_EQ(placement.size(), 6u) << ReadBytes(session_.SettingsFile());
   // The stored place keeps 50 pixels of the window on the screen; before it
   // is shown the window is moved whole onto it, into the bottom left corner,
-  // with the frame the programs assume around a window not framed yet;
-  // `veri` runs on the same platform as this test.
+  // with the frame the programs assume around a window not framed yet, and
+  // once the platform has framed it, with the platform's frame: `veri` ends
+  // before or after that. It runs on the same platform as this test.
   QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-  EXPECT_EQ(placement[1], screen.left() + kAssumedWindowFrame.left());
-  EXPECT_EQ(placement[2], screen.top() + screen.height() - kAssumedWindowFrame.bottom() - 500);
+  QWidget framed;
+  framed.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&framed, testing_support::kHangBoundMs));
+  auto corner = [&](QMargins frame) {
+    return std::vector<int>{screen.left() + frame.left(), screen.top() + screen.height() - frame.bottom() - 500};
+  };
+  const std::vector<int> place{placement[1], placement[2]};
+  EXPECT_TRUE(place == corner(kAssumedWindowFrame) || place == corner(framed.windowHandle()->frameMargins()))
+      << place[0] << "," << place[1];
   EXPECT_EQ(placement[3], 700);
   EXPECT_EQ(placement[4], 500);
   EXPECT_EQ(placement[5], 0);

@@ -17,14 +17,13 @@ std::string Escaped(std::string_view text, bool textIsList) {
   return out;
 }
 
-// The fields of a block's text; a "{" inside it (a damaged record) becomes "(".
+// The fields of a block's text.
 std::vector<std::string> Felder(std::string_view block) {
   std::vector<std::string> felder;
   for (size_t anfang = 0;;) {
     const size_t strich = block.find('|', anfang);
     const bool letztes = strich == std::string_view::npos;
-    std::string& feld = felder.emplace_back(letztes ? block.substr(anfang) : block.substr(anfang, strich - anfang));
-    if (feld.find('{') != std::string::npos) std::replace(feld.begin(), feld.end(), '{', '(');
+    felder.emplace_back(letztes ? block.substr(anfang) : block.substr(anfang, strich - anfang));
     if (letztes) return felder;
     anfang = strich + 1;
   }
@@ -115,27 +114,35 @@ void CRecordEditor::Geaendert() {
   inForm_ = true;
 }
 
+void CRecordEditor::InSchreibform() {
+  if (inForm_) return;
+  // A "{" inside a block would start a block of its own once written, and
+  // shift every block behind it: it is written as every stored "{" is.
+  for (auto& block : bloecke_)
+    for (std::string& feld : block) std::replace(feld.begin(), feld.end(), '{', '(');
+  Geaendert();
+}
+
 void CRecordEditor::SetValue(int block, int field, std::string_view text, bool textIsList) {
   if (!Gueltig(block, field)) return;
   if ((block == 2 || block == 5) && GetValue(block, field) == text) return;
+  InSchreibform();
   std::string& feld = Feld(block, field);
   std::string neu = Escaped(text, textIsList);
   if (feld != neu) {
     feld = std::move(neu);
     Geaendert();
   }
-  // A record out of its written form is written anew at its first write.
-  if (!inForm_) Geaendert();
 }
 
 void CRecordEditor::SetSubValue(int block, int field, int sub, std::string_view text) {
   if (!Gueltig(block, field) || sub < 0) return;
   if (block == 2 && GetSubValue(block, field, sub) == text) return;
+  InSchreibform();
   std::string& feld = Feld(block, field);
   std::string neu = ListeMitWert(feld, static_cast<size_t>(sub), Escaped(text, false));
   if (feld != neu) {
     feld = std::move(neu);
     Geaendert();
   }
-  if (!inForm_) Geaendert();
 }

@@ -8,9 +8,10 @@
 //
 // Text is escaped when it is written: "{" -> "(", "}" -> ")", "|" -> "#" and
 // "@" -> "#" (not in a whole field written as a list). Reading never
-// unescapes. A damaged record may hold a "{" inside a block: it reads as "("
-// (as a written value would hold it), so the record, once written, reads
-// back as it was written.
+// unescapes. A damaged record may hold a "{" inside a block: it reads as it
+// stands; the first write puts the record into its written form, the "{"
+// written as "(" like any written value's, so that it does not start a block
+// of its own and the record reads back as it was written.
 //
 // The record is taken apart once and each read or write touches only its
 // field; the text is put together again when it is asked for. Opening and
@@ -69,6 +70,8 @@ class CRecordEditor {
   std::string& Feld(int block, int field);
   // After a write that changed a field (or found the record out of form).
   void Geaendert();
+  // Before a write: a record out of its written form is written anew.
+  void InSchreibform();
 
   // The fields of each block.
   std::array<std::vector<std::string>, kProctorBloecke> bloecke_{};

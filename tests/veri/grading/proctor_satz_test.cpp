@@ -90,19 +90,22 @@ TEST(CRecordEditor, AWriteKeepsTwentyBlocksAndDropsTheRest) {
   EXPECT_EQ(gleich.Text(), roh);
 }
 
-// A damaged record with a "{" inside a block: the block reads with "(" in
-// its place, and once written the record reads back as it was written (its
-// blocks no longer shifted by the brace).
-TEST(CRecordEditor, ADamagedRecordOnceWrittenReadsBackAsWritten) {
+// A damaged record with a "{" inside a block: the block reads with the "{"
+// as it stands (block k begins after the (k+1)-th "{", so the next block
+// begins inside it). The first write puts the record into its written form:
+// the "{" is written as "(", as every written "{" is, so that it does not
+// start a block of its own, and the record reads back as it was written.
+TEST(CRecordEditor, ADamagedRecordReadsItsBraceAndOnceWrittenReadsBackAsWritten) {
   struct Fall {
     std::string satz;
     std::vector<std::string> gelesen;  // field 0 of blocks 0, 1, 2 and field 1 of block 0, before the write
+    std::string geschrieben;           // field 0 of block 0 after it
   };
   const Fall faelle[] = {
-      {"{a{b}c}{d}", {"a(b", "b", "d", ""}},
-      {"{{}" + Bloecke(19), {"(", "", "", ""}},
-      {"x{1|2{3|4}{5", {"1", "3", "", "2(3"}},
-      {"}{a{{b}{c|d}" + Bloecke(30), {"a((b", "(b", "b", ""}},
+      {"{a{b}c}{d}", {"a{b", "b", "d", ""}, "a(b"},
+      {"{{}" + Bloecke(19), {"{", "", "", ""}, "("},
+      {"x{1|2{3|4}{5", {"1", "3", "", "2{3"}, "1"},
+      {"}{a{{b}{c|d}" + Bloecke(30), {"a{{b", "{b", "b", ""}, "a((b"},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.satz);
@@ -110,10 +113,15 @@ TEST(CRecordEditor, ADamagedRecordOnceWrittenReadsBackAsWritten) {
     EXPECT_EQ(
         (std::vector<std::string>{satz.GetValue(0, 0), satz.GetValue(1, 0), satz.GetValue(2, 0), satz.GetValue(0, 1)}),
         fall.gelesen);
+    EXPECT_EQ(satz.GetSubValue(0, 0, 0), fall.gelesen[0]);
     EXPECT_EQ(satz.Text(), fall.satz) << "unchanged until written";
+    // A value as it reads is no change.
+    satz.SetValue(2, 0, fall.gelesen[2], false);
+    EXPECT_FALSE(satz.geaendert);
 
     satz.SetValue(3, 1, "x", false);
     EXPECT_TRUE(satz.geaendert);
+    EXPECT_EQ(satz.GetValue(0, 0), fall.geschrieben);
     const std::string geschrieben = satz.Text();
     EXPECT_EQ(std::count(geschrieben.begin(), geschrieben.end(), '{'), 20) << geschrieben;
     CRecordEditor wieder(geschrieben);

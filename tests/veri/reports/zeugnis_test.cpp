@@ -49,22 +49,20 @@ TEST(ZeugnisListe, ColumnTextsShowNumbersAndDatesReadably) {
 // report show no more than a line shows; a save keeps every byte.
 TEST(ZeugnisListe, HugeFieldsAreShownCutAndSavedWhole) {
   const std::string huge(3'000'000, 'x');
-  const std::string cut = std::string(kMaxShownChars - 1, 'x') + "\x85";
+  // What a line shows of it: its start and an ellipsis.
+  std::string cut(kMaxShownChars - 1, 'x');
+  cut += '\x85';
   TempDir dir;
   ZEUGN_ITEM z = Zeugnis({{"NR", huge}, {"TMP_VORSCHRIFTEN", huge}});
   z.path = dir / "#1.zeugn";
   EXPECT_TRUE(ZeugnisSpaltenText(z, 1) == cut);
   EXPECT_TRUE(ZeugnisSpaltenText(z, 5) == cut);
-  EXPECT_EQ(ZeugnisNichtGespeichertText(z).rfind("Der Pr\xFC"
-                                                 "fbericht " +
-                                                     cut + " konnte nicht gespeichert",
-                                                 0),
-            0u);
-  EXPECT_EQ(ZeugnisNichtGeloeschtText(z).rfind("Der Pr\xFC"
-                                               "fbericht " +
-                                                   cut + " konnte nicht gel\xF6scht",
-                                               0),
-            0u);
+  const std::string bericht =
+      "Der Pr\xFC"
+      "fbericht " +
+      cut;
+  EXPECT_EQ(ZeugnisNichtGespeichertText(z).rfind(bericht + " konnte nicht gespeichert", 0), 0u);
+  EXPECT_EQ(ZeugnisNichtGeloeschtText(z).rfind(bericht + " konnte nicht gel\xF6scht", 0), 0u);
   ASSERT_TRUE(SaveZeugnis(z));
   EXPECT_TRUE(ReadBytes(z.path) == "NR=" + huge + "\r\nTMP_VORSCHRIFTEN=" + huge + "\r\n\r\n\r\n");
 }
