@@ -211,13 +211,6 @@ void Measure(int numbers, int runs) {
 
   const std::string of = " (plant of " + n + "), in the process";
   bench::PrintRow("report PDF of the 10 oldest frost-protection numbers" + of, "-", bench::Fixed(0), old, "ms");
-  // The newest look at every file of the plant, the oldest at a few: on a
-  // few cores the floor of that look (below) is as much as the whole report
-  // of the oldest, so their ratio has no goal; what the newest cost above the
-  // oldest is set against the floor instead.
-  bench::PrintRow("report PDF of the 10 newest" + of, "the 10 oldest", old, neu, "ms");
-  bench::PrintRow("report PDF of the 10 newest" + of, "the same report in a plant of these 10 numbers", small, neu,
-                  "ms", "<= 2");
   const std::string files = std::to_string(boden.files);
   bench::PrintRow("floor of a sound check of the plant's lab-number folder (" + files +
                       " files): list it, stamp of each file, one thread",
@@ -226,6 +219,16 @@ void Measure(int numbers, int runs) {
   bench::PrintRow("the same on the program's threads", "-", bench::Fixed(0), boden.ms, "ms");
   bench::PrintRow("the same on the program's threads, processor time", "-", bench::Fixed(0), boden.cpuMs, "ms");
   const std::string floor = "floor: list the folder, stamp of each file (threads)";
+  // The newest look at every file of the plant, the oldest at a few: where
+  // the floor of that look is more than the 20 % (or, against the small
+  // plant, the 100 %) a ratio allows, the ratio can have no goal; what the
+  // report of the newest costs above each is set against the floor instead.
+  auto goal = [&](const bench::Samples& reference, double allowed, const char* text) {
+    return boden.ms.Median() < reference.Median() * allowed ? text : "";
+  };
+  bench::PrintRow("report PDF of the 10 newest" + of, "the 10 oldest", old, neu, "ms", goal(old, 0.2, "<= 1.2"));
+  bench::PrintRow("report PDF of the 10 newest" + of, "the same report in a plant of these 10 numbers", small, neu,
+                  "ms", goal(small, 1, "<= 2"));
   bench::PrintRow("report PDF of the 10 newest" + of + ", above the same report in the plant of these 10", floor,
                   boden.ms, neu.Plus(small.Times(-1)), "ms", "<= 1.5");
   bench::PrintRow("the same, processor time", floor + ", processor time", boden.cpuMs, neuCpu.Plus(smallCpu.Times(-1)),

@@ -22,13 +22,13 @@ double Ms(const timeval& user, const timeval& system) {
 }  // namespace
 
 double ProcessorMs() {
-  rusage usage {};
+  rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   return Ms(usage.ru_utime, usage.ru_stime);
 }
 
 double ChildrenProcessorMs() {
-  rusage usage {};
+  rusage usage{};
   getrusage(RUSAGE_CHILDREN, &usage);
   return Ms(usage.ru_utime, usage.ru_stime);
 }

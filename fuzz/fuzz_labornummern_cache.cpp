@@ -72,6 +72,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CLaborNrCache danach({}, index, settled);
   danach.Parse(bericht.Datei(all));
   FUZZ_CHECK(danach.Find(neu, {1, 1, 1}) == (LaborNrKopf{"1", "neu"}));
+  // A walk in the cache's order finds what a look-up by name finds.
+  CLaborNrCache::Folge folge;
+  for (const Gelernt& line : lines) {
+    CLaborNrCache::Eintrag eintrag;
+    if (datei.EinEintrag(line.name, eintrag, folge))
+      FUZZ_CHECK(datei.Find(line.name, eintrag.stamp) ==
+                 (LaborNrKopf{std::string(eintrag.veriId), std::string(eintrag.nummer)}));
+  }
   for (const Gelernt& line : lines) {
     const std::optional<LaborNrKopf> first = cache.Find(line.name, line.stamp);
     if (!first) continue;

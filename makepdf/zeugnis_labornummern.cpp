@@ -115,7 +115,8 @@ ZeugnisLaborNummern Gehe(Stand& s) {
   auto schaue = [&](std::string_view name, Blick& blick) {
     // A file the cache has no entry of is read at once: its stamp comes
     // with its bytes.
-    if (CLaborNrCache::Eintrag eintrag; cache.Letzter(name, eintrag))
+    thread_local CLaborNrCache::Folge folge;
+    if (CLaborNrCache::Eintrag eintrag; cache.EinEintrag(name, eintrag, folge))
       if (const std::optional<platform::FileStamp> stamp = offen.StampOf(name);
           stamp && *stamp == eintrag.stamp && !(eintrag.veriId == plantId && open.contains(eintrag.nummer))) {
         blick.bekannt = true;
@@ -123,7 +124,7 @@ ZeugnisLaborNummern Gehe(Stand& s) {
       }
     thread_local std::string bytes;
     platform::FileStamp stamp;
-    if (!platform::ReadFileInto(folder + "/" + std::string(name), bytes, stamp)) return;
+    if (!offen.ReadInto(name, bytes, stamp)) return;
     blick.gelesen = std::make_unique<Gelesen>(Gelesen{stamp, ReadLaborNrKopf(bytes), {}});
     const LaborNrKopf& kopf = blick.gelesen->kopf;
     if (kopf.veriId == plantId && open.contains(kopf.nummer)) blick.gelesen->bytes = bytes;
@@ -249,13 +250,12 @@ std::vector<std::unique_ptr<CLaborNr>> Erwarte(const Stand& s) {
     const std::optional<platform::FileStamp> stamp = offen.StampOf(name);
     CLaborNrCache::Eintrag eintrag;
     platform::FileStamp gelesen;
-    const std::string path = s.folder + "/" + std::string(name);
-    if (!stamp || !s.cache.Kennt(name, *stamp, eintrag) || !platform::ReadFileInto(path, bytes, gelesen) ||
-        gelesen != *stamp || ReadLaborNrKopf(bytes) != LaborNrKopf{s.plantId, nummer})
+    if (!stamp || !s.cache.Kennt(name, *stamp, eintrag) || !offen.ReadInto(name, bytes, gelesen) || gelesen != *stamp ||
+        ReadLaborNrKopf(bytes) != LaborNrKopf{s.plantId, nummer})
       return {};
     auto record = std::make_unique<CLaborNr>();
     if (!record->ParseFileBytes(bytes, s.plantId, s.katalog)) return {};
-    record->SetPath(path);
+    record->SetPath(s.folder + "/" + std::string(name));
     for (size_t k = 0; k < places.size(); ++k)
       laborNr[places[k]] = k == 0 ? std::move(record) : std::make_unique<CLaborNr>(*laborNr[places[0]]);
   }

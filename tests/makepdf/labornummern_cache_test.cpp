@@ -494,6 +494,47 @@ TEST(LaborNrCache, KeepsThePlantsOwnFilesApartAndChecksEachPart) {
   }
 }
 
+// A file learnt again (written anew since the cache was read, or twice in
+// one run) is written back once, with what was learnt last; each file of a
+// first run, learnt once, is written as it was learnt.
+TEST(LaborNrCache, AFileLearntAgainIsWrittenBackOnceAsLearntLast) {
+  testing_support::TempDir dir;
+  const std::string folder = dir / "gravimo", index = "/daten/#daten/#labornummern/#1.veriLabnrs";
+  const auto all = [](std::string_view, const platform::FileStamp&) { return true; };
+  const std::string a = "#230101000001.labnr", b = "#230101000002.labnr", c = "#230101000003.labnr";
+  auto entries = [&](const CLaborNrCache& cache) {
+    std::vector<std::string> found;
+    cache.ForEachEintrag([&](const CLaborNrCache::Eintrag& e) {
+      found.push_back(std::string(e.name) + " " + std::to_string(e.stamp.inode) + " " + std::string(e.nummer));
+    });
+    std::sort(found.begin(), found.end());
+    return found;
+  };
+  auto readBack = [&] {
+    CLaborNrCache read(folder, index);
+    read.Load();
+    return entries(read);
+  };
+  {
+    CLaborNrCache first(folder, index, Alt(40).ctimeNs);
+    first.Merke(a, Alt(11), {"1", "23-001"});
+    first.Merke(b, Alt(12), {"2", "23-002"});
+    first.Merke(c, Alt(13), {"", ""});
+    first.SaveIfChanged(all);
+  }
+  EXPECT_EQ(readBack(), (std::vector<std::string>{a + " 11 23-001", b + " 12 23-002", c + " 13 "}));
+  {
+    CLaborNrCache next(folder, index, Alt(40).ctimeNs);
+    next.Load();
+    next.Merke(a, Alt(21), {"1", "23-001"});  // own, written anew
+    next.Merke(b, Alt(22), {"2", "23-012"});  // another plant's, written anew
+    next.Merke(c, Alt(23), {"2", "23-013"});  // nobody's became another plant's
+    next.Merke(c, Alt(33), {"", ""});         // and again within the run
+    next.SaveIfChanged(all);
+  }
+  EXPECT_EQ(readBack(), (std::vector<std::string>{a + " 21 23-001", b + " 22 23-012", c + " 33 "}));
+}
+
 // The listing of a folder all plants share: whatever it knows before it
 // starts (the other plants' indexes read first, files known not to be the
 // plant's), it places the same files.

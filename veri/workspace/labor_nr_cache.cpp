@@ -1,6 +1,7 @@
 #include "veri/workspace/labor_nr_cache.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -179,6 +180,11 @@ long long SettledBefore(const std::string& indexPath) {
   return changed ? *changed : std::numeric_limits<long long>::min();
 }
 
+uint64_t NeueKennung() {
+  static std::atomic<uint64_t> kennungen{0};
+  return ++kennungen;
+}
+
 // The plant of the index "#<id>.veriLabnrs": its files are the own part.
 std::string PlantIdOf(const std::string& indexPath) {
   std::string_view name = indexPath;
@@ -199,7 +205,8 @@ CLaborNrCache::CLaborNrCache(std::string folder, std::string indexPath)
     : CLaborNrCache(std::move(folder), indexPath, SettledBefore(indexPath)) {}
 
 CLaborNrCache::CLaborNrCache(std::string folder, std::string indexPath, long long settledBeforeNs)
-    : folder_(std::move(folder)),
+    : kennung_(NeueKennung()),
+      folder_(std::move(folder)),
       indexPath_(std::move(indexPath)),
       plantId_(PlantIdOf(indexPath_)),
       settledBeforeNs_(settledBeforeNs) {}
@@ -242,7 +249,9 @@ std::string_view CLaborNrCache::Ab(uint32_t place) const {
 }
 
 void CLaborNrCache::ParseBytes(std::string_view bytes, bool nurEigene) {
+  kennung_ = NeueKennung();
   namen_ = {};
+  ueberholt_ = 0;
   for (int teil : {kEigene, kFremde}) {
     teile_[teil] = {};
     koepfe_[teil] = {};
@@ -295,7 +304,13 @@ void CLaborNrCache::Nimm(Teil teil) {
   // others', which may have been written on without being read).
   namen_.Reserve(namen_.size() + places.size());
   const auto nameAt = [this](size_t place) { return CodedNameAt(Ab(static_cast<uint32_t>(place))); };
-  for (uint32_t place : places) namen_.Insert(nameAt(place), place, nameAt);
+  for (uint32_t place : places)
+    if (namen_.Insert(nameAt(place), place, nameAt) != place) ++ueberholt_;
+  if (teil == kFremde) ReleaseFremde();
+}
+
+void CLaborNrCache::ReleaseFremde() const {
+  datei_.Release(teile_[kFremde]);
 }
 
 void CLaborNrCache::ParseText(std::string_view text) {
@@ -350,6 +365,28 @@ bool CLaborNrCache::Letzter(std::string_view name, Eintrag& eintrag) const {
   return true;
 }
 
+bool CLaborNrCache::EinEintrag(std::string_view name, Eintrag& eintrag, Folge& folge) const {
+  char buffer[256];
+  const std::string_view coded = CodeName(name, buffer);
+  if (coded.empty()) return false;
+  // Where the walk found its last entry the next is often the one asked.
+  const int teil = static_cast<int>(folge.place >> kStelle);
+  size_t at = folge.place & kStellen;
+  std::string_view gelesen;
+  const std::string_view bytes = Bytes(teil);
+  if (folge.cache != kennung_ || (teil < 2 && !genommen_[teil]) || at >= bytes.size() ||
+      !ReadEntry(bytes, at, gelesen, eintrag) || gelesen != coded) {
+    const size_t place = namen_.Find(coded, [this](size_t p) { return CodedNameAt(Ab(static_cast<uint32_t>(p))); });
+    if (place == NameTable::npos) return false;
+    at = place & kStellen;
+    if (!ReadEntry(Bytes(static_cast<int>(place >> kStelle)), at, gelesen, eintrag)) return false;
+    folge = {kennung_, static_cast<uint32_t>(place)};
+  }
+  folge.place = (folge.place & ~kStellen) | static_cast<uint32_t>(at);
+  eintrag.name = name;
+  return true;
+}
+
 bool CLaborNrCache::Kennt(std::string_view name, const platform::FileStamp& stamp, Eintrag& eintrag) const {
   return stamp.inode != 0 && Letzter(name, eintrag) && eintrag.stamp == stamp;
 }
@@ -398,11 +435,19 @@ void CLaborNrCache::Lerne(std::string_view name, const platform::FileStamp& stam
   const uint32_t place = teil << kStelle | static_cast<uint32_t>(neu.size());
   AppendEntry(neu, coded, stamp, kopf.veriId, kopf.nummer);
   const auto nameAt = [this](size_t p) { return CodedNameAt(Ab(static_cast<uint32_t>(p))); };
-  namen_.Assign(nameAt(place), place, nameAt);
+  if (namen_.Assign(nameAt(place), place, nameAt) != NameTable::npos) ++ueberholt_;
 }
 
-void CLaborNrCache::ForEachInForce(const std::function<void(const Eintrag&, int teil)>& eintrag) const {
-  for (int teil : {kEigene, kFremde, kNeueEigene, kNeueFremde}) {
+void CLaborNrCache::Reserve(size_t fremdeDateien) {
+  // About what an entry of a name the programs give takes; memory reserved
+  // and not written to costs nothing.
+  constexpr size_t kEintrag = 48;
+  neu_[1].reserve(neu_[1].size() + std::min<size_t>(fremdeDateien, kStellen / kEintrag) * kEintrag);
+}
+
+void CLaborNrCache::ForEachInForce(std::initializer_list<int> teile,
+                                   const std::function<void(const Eintrag&, int teil)>& eintrag) const {
+  for (int teil : teile) {
     if (teil < 2 && !genommen_[teil]) continue;
     const std::string_view bytes = Bytes(teil);
     std::string_view coded;
@@ -410,7 +455,11 @@ void CLaborNrCache::ForEachInForce(const std::function<void(const Eintrag&, int 
     for (size_t at = 0, start = 0; at < bytes.size(); start = at) {
       if (!ReadEntry(bytes, at, coded, gelesen)) break;
       const uint32_t place = static_cast<uint32_t>(teil) << kStelle | static_cast<uint32_t>(start);
-      if (namen_.Find(coded, [this](size_t p) { return CodedNameAt(Ab(static_cast<uint32_t>(p))); }) != place) continue;
+      // Where no entry was put out of force, each is in force: a first
+      // start's hundreds of thousands need no look-up each.
+      if (ueberholt_ != 0 &&
+          namen_.Find(coded, [this](size_t p) { return CodedNameAt(Ab(static_cast<uint32_t>(p))); }) != place)
+        continue;
       gelesen.name = coded;
       eintrag(gelesen, teil);
     }
@@ -419,7 +468,7 @@ void CLaborNrCache::ForEachInForce(const std::function<void(const Eintrag&, int 
 
 void CLaborNrCache::ForEachEintrag(const std::function<void(const Eintrag&)>& eintrag) const {
   std::string name;
-  ForEachInForce([&](const Eintrag& gelesen, int) {
+  ForEachInForce({kEigene, kFremde, kNeueEigene, kNeueFremde}, [&](const Eintrag& gelesen, int) {
     DecodeName(gelesen.name, name);
     Eintrag mitName = gelesen;
     mitName.name = name;
@@ -428,37 +477,54 @@ void CLaborNrCache::ForEachEintrag(const std::function<void(const Eintrag&)>& ei
 }
 
 std::string CLaborNrCache::Datei(const Besteht& besteht) const {
-  std::string teile[2];
+  // The parts are written once, in place, after the head; its lengths and
+  // check sums follow when they are known (a cache of hundreds of thousands
+  // of files is not copied again).
+  const bool wieGelesen = !genommen_[kFremde];  // not changed either: Merke takes it
+  std::string bytes;
+  bytes.reserve(kKopf.size() + indexPath_.size() + 2 + 7 * 8 + teile_[kEigene].size() + neu_[0].size() +
+                teile_[kFremde].size() + neu_[1].size());
+  bytes.append(kKopf).append(indexPath_).append("\r\n");
+  const size_t summen = bytes.size();
+  bytes.append(7 * 8, '\0');
   Kopf koepfe[2];
   std::string name;
-  ForEachInForce([&](const Eintrag& gelesen, int teil) {
-    DecodeName(gelesen.name, name);
-    if (!besteht(name, gelesen.stamp)) return;
-    AppendEntry(teile[teil % 2], gelesen.name, gelesen.stamp, gelesen.veriId, gelesen.nummer);
-    ++koepfe[teil % 2].eintraege;
-  });
-  // The others' part not taken was not changed either (Merke takes it):
-  // it goes back as it was read.
-  const bool wieGelesen = !genommen_[kFremde];
-  for (int teil : {kEigene, kFremde}) {
-    if (teil == kFremde && wieGelesen) {
-      koepfe[teil] = koepfe_[teil];
-      continue;
+  auto schreibe = [&](std::initializer_list<int> teile, Kopf& kopf) {
+    const size_t anfang = bytes.size();
+    ForEachInForce(teile, [&](const Eintrag& gelesen, int) {
+      DecodeName(gelesen.name, name);
+      if (!besteht(name, gelesen.stamp)) return;
+      AppendEntry(bytes, gelesen.name, gelesen.stamp, gelesen.veriId, gelesen.nummer);
+      ++kopf.eintraege;
+    });
+    kopf.laenge = bytes.size() - anfang;
+    kopf.summe = Pruefsumme(std::string_view(bytes).substr(anfang));
+  };
+  schreibe({kEigene, kNeueEigene}, koepfe[kEigene]);
+  if (wieGelesen) {
+    // As it was read, when it was not taken.
+    koepfe[kFremde] = koepfe_[kFremde];
+    // A stretch at a time, its pages let go behind: the copy is all the
+    // memory it takes.
+    constexpr size_t kStrecke = size_t{1} << 20;
+    for (size_t at = 0; at < teile_[kFremde].size(); at += kStrecke) {
+      const std::string_view strecke = teile_[kFremde].substr(at, kStrecke);
+      bytes.append(strecke);
+      datei_.Release(strecke);
     }
-    koepfe[teil].laenge = teile[teil].size();
-    koepfe[teil].summe = Pruefsumme(teile[teil]);
+  } else {
+    schreibe({kFremde, kNeueFremde}, koepfe[kFremde]);
   }
-  const std::string_view fremde = wieGelesen ? teile_[kFremde] : std::string_view(teile[kFremde]);
-  std::string bytes;
-  bytes.reserve(kKopf.size() + indexPath_.size() + 2 + 7 * 8 + teile[kEigene].size() + fremde.size());
-  bytes.append(kKopf).append(indexPath_).append("\r\n");
-  for (const Kopf& kopf : koepfe) {
-    AppendU64(bytes, kopf.eintraege);
-    AppendU64(bytes, kopf.laenge);
-    AppendU64(bytes, kopf.summe);
+  std::string kopf;
+  for (const Kopf& teil : koepfe) {
+    AppendU64(kopf, teil.eintraege);
+    AppendU64(kopf, teil.laenge);
+    AppendU64(kopf, teil.summe);
   }
-  AppendU64(bytes, Pruefsumme(bytes));
-  bytes.append(teile[kEigene]).append(fremde);
+  bytes.replace(summen, kopf.size(), kopf);
+  kopf.clear();
+  AppendU64(kopf, Pruefsumme(std::string_view(bytes).substr(0, summen + 6 * 8)));
+  bytes.replace(summen + 6 * 8, 8, kopf);
   return bytes;
 }
 

@@ -48,6 +48,7 @@
 //   "ende " and the check sum of the bytes before that line, 16 hex digits.
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -82,11 +83,20 @@ class CLaborNrCache {
     std::string_view name, veriId, nummer;
     platform::FileStamp stamp;
   };
-  // The entry in force of the name, whatever its stamp; false when there is
-  // none (a file without one is read at once: its stamp comes with its
-  // bytes). May be asked from several threads at once while nothing is
-  // learnt.
-  bool Letzter(std::string_view name, Eintrag& eintrag) const;
+  // Where a walk through the files of the folder in the order the cache
+  // keeps them (the order of the folder's listing, and of the plant's index)
+  // found its last entry: one per thread.
+  struct Folge {
+    uint64_t cache = 0;
+    uint32_t place = 0;
+  };
+  // An entry of the name, looked for first right after the last one the
+  // walk found: the one in force, or an older one of the name (only for
+  // telling a file by its stamp: any entry of its stamp tells what it
+  // holds); false when there is none (a file without one is read at once:
+  // its stamp comes with its bytes). May be asked from several threads at
+  // once while nothing is learnt.
+  bool EinEintrag(std::string_view name, Eintrag& eintrag, Folge& folge) const;
   // The entry of the file when it still holds what it held then (the same
   // stamp); false otherwise. May be asked from several threads at once
   // while nothing is learnt.
@@ -112,6 +122,17 @@ class CLaborNrCache {
   // tell a later change by its stamp (IsSettled), one cut short, a text an
   // entry cannot hold (a tab or line end, more than 254 bytes).
   void Merke(std::string_view name, const platform::FileStamp& stamp, const LaborNrKopf& kopf);
+
+  // Lets the others' part of the cache file leave the process's memory
+  // (a walk through the folder asks each of its entries about once, in the
+  // order they are kept; what is asked again is read again from the page
+  // cache).
+  void ReleaseFremde() const;
+
+  // Room for that many other plants' files to be learnt (a first start
+  // beside plants without their indexes): what is learnt then never moves
+  // in memory while it grows.
+  void Reserve(size_t fremdeDateien);
 
   // Whether an entry may still be of a file the folder has (the caller knows
   // the files it listed or looked at; the others are kept).
@@ -149,10 +170,15 @@ class CLaborNrCache {
   // its two top bits).
   std::string_view Bytes(int teil) const;
   std::string_view Ab(uint32_t place) const;
+  // The entry in force of the name, whatever its stamp.
+  bool Letzter(std::string_view name, Eintrag& eintrag) const;
   // Each entry of the parts in force, with its name coded.
-  void ForEachInForce(const std::function<void(const Eintrag&, int teil)>& eintrag) const;
+  void ForEachInForce(std::initializer_list<int> teile,
+                      const std::function<void(const Eintrag&, int teil)>& eintrag) const;
   bool IsEigene(std::string_view veriId) const { return veriId == plantId_; }
 
+  // Tells this cache's places from another's (Folge), new at every read.
+  uint64_t kennung_ = 0;
   std::string folder_;
   std::string indexPath_;
   std::string plantId_;  // of the index's plant
@@ -167,7 +193,8 @@ class CLaborNrCache {
   Kopf koepfe_[2];
   bool genommen_[2] = {false, false};
   std::string neu_[2];
-  NameTable namen_;  // coded name -> the place of its entry in force
+  NameTable namen_;       // coded name -> the place of its entry in force
+  size_t ueberholt_ = 0;  // entries put out of force by a later one of their name
   bool changed_ = false;
 };
 

@@ -288,16 +288,17 @@ bool CVeriApp::LoadLaborNummern() {
   // the same material text share one copy of it. A file no index names is
   // first asked whose it is.
   CLaborNrGemeinsam gemeinsam;
-  auto lies = [&](const std::string& path, GeleseneDatei& datei, bool kopfZuerst) {
+  const platform::OpenFolder offen(folder);
+  auto lies = [&](std::string_view name, GeleseneDatei& datei, bool kopfZuerst) {
     thread_local std::string bytes;
-    if (!platform::ReadFileInto(path, bytes, datei.stamp)) return;
+    if (!offen.ReadInto(name, bytes, datei.stamp)) return;
     datei.lesbar = true;
     if (kopfZuerst) {
       datei.kopf = ReadLaborNrKopf(bytes);
       if (datei.kopf.veriId != veriDatei.id || datei.kopf.nummer.empty() || !datei.kopf.ganz) return;
     }
     auto record = std::make_unique<CLaborNr>();
-    record->SetPath(path);
+    record->SetPath(folder + "/" + std::string(name));
     const bool eigene = record->ParseFileBytes(bytes, veriDatei.id, vorschriften, &gemeinsam, &datei.kopf);
     // A file cut short is never shown as if it were whole.
     if (eigene && !datei.kopf.nummer.empty() && datei.kopf.ganz) datei.record = std::move(record);
@@ -319,7 +320,7 @@ bool CVeriApp::LoadLaborNummern() {
     LaborNrOrdner ordner;
     platform::ForEachIndex(
         names.size(), loadThreads ? loadThreads : LoadThreadsFor(names.size()),
-        [&](size_t i) { lies(folder + "/" + names[i], gelistet[i], false); },
+        [&](size_t i) { lies(names[i], gelistet[i], false); },
         [&] {
           // The listing and the cache (wanted when the listing finds files
           // no index names) are read beside the wait box, which this
@@ -349,7 +350,7 @@ bool CVeriApp::LoadLaborNummern() {
     // its stamp to be nobody's or another plant's, as it is now, is not
     // read again; what is learnt of the others is remembered at once, and
     // only the plant's own are kept (they count in the order of their names).
-    const platform::OpenFolder offen(folder);
+    cache.Reserve(ordner.ungelistet.size());
     constexpr size_t kStrecke = 16384;
     std::vector<std::unique_ptr<GeleseneDatei>> strecke;
     for (size_t from = 0; from < ordner.ungelistet.size(); from += kStrecke) {
@@ -360,13 +361,15 @@ bool CVeriApp::LoadLaborNummern() {
         const std::string_view name = ordner.Name(ordner.ungelistet[from + k]);
         // A file the cache has no entry of is read at once: its stamp comes
         // with its bytes.
-        if (CLaborNrCache::Eintrag eintrag; cache.Letzter(name, eintrag))
+        thread_local CLaborNrCache::Folge folge;
+        if (CLaborNrCache::Eintrag eintrag; cache.EinEintrag(name, eintrag, folge))
           if (const std::optional<platform::FileStamp> stamp = offen.StampOf(name);
               stamp && *stamp == eintrag.stamp && eintrag.veriId != veriDatei.id)
             return;
         strecke[k] = std::make_unique<GeleseneDatei>();
-        lies(folder + "/" + std::string(name), *strecke[k], true);
+        lies(name, *strecke[k], true);
       });
+      cache.ReleaseFremde();
       for (size_t k = 0; k < count; ++k) {
         if (!strecke[k] || !strecke[k]->lesbar) continue;
         const std::string_view name = ordner.Name(ordner.ungelistet[from + k]);
