@@ -220,15 +220,16 @@ void Measure(int numbers, int runs) {
   bench::PrintRow("the same on the program's threads, processor time", "-", bench::Fixed(0), boden.cpuMs, "ms");
   const std::string floor = "floor: list the folder, stamp of each file (threads)";
   // The newest look at every file of the plant, the oldest at a few: where
-  // the floor of that look is more than the 20 % (or, against the small
-  // plant, the 100 %) a ratio allows, the ratio can have no goal; what the
-  // report of the newest costs above each is set against the floor instead.
-  auto goal = [&](const bench::Samples& reference, double allowed, const char* text) {
-    return boden.ms.Median() < reference.Median() * allowed ? text : "";
+  // what that look may cost (1.5 x its floor) is more than the 20 % (or,
+  // against the small plant, the 100 %) a ratio allows, the ratio can have
+  // no goal; what the report of the newest costs above each is set against
+  // the floor instead.
+  auto goal = [&](const bench::Samples& reference, double ratio, const char* text) {
+    return bench::RatioLeavesRoom(boden, reference, ratio) ? text : "";
   };
-  bench::PrintRow("report PDF of the 10 newest" + of, "the 10 oldest", old, neu, "ms", goal(old, 0.2, "<= 1.2"));
+  bench::PrintRow("report PDF of the 10 newest" + of, "the 10 oldest", old, neu, "ms", goal(old, 1.2, "<= 1.2"));
   bench::PrintRow("report PDF of the 10 newest" + of, "the same report in a plant of these 10 numbers", small, neu,
-                  "ms", goal(small, 1, "<= 2"));
+                  "ms", goal(small, 2, "<= 2"));
   bench::PrintRow("report PDF of the 10 newest" + of + ", above the same report in the plant of these 10", floor,
                   boden.ms, neu.Plus(small.Times(-1)), "ms", "<= 1.5");
   bench::PrintRow("the same, processor time", floor + ", processor time", boden.cpuMs, neuCpu.Plus(smallCpu.Times(-1)),

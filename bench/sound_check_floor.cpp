@@ -60,4 +60,8 @@ Zeiten SoundCheckFloor(const std::string& folder, int runs, bool threads) {
   return zeiten;
 }
 
+bool RatioLeavesRoom(const Zeiten& floor, const Samples& alone, double ratio) {
+  return kAboveFloor * floor.ms.Median() <= (ratio - 1) * alone.Median();
+}
+
 }  // namespace bench

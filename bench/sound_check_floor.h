@@ -20,6 +20,15 @@ struct Zeiten {
 
 Zeiten SoundCheckFloor(const std::string& folder, int runs, bool threads);
 
+// What a load or report that looks at every file may cost above the same
+// work without the shared folder: this many times the floor (on the
+// program's threads).
+inline constexpr double kAboveFloor = 1.5;
+// Whether a goal for the ratio against `alone` (e.g. 1.2) leaves room for
+// that: where it does not, the floor itself rules the ratio out, and the row
+// is judged against the floor instead.
+bool RatioLeavesRoom(const Zeiten& floor, const Samples& alone, double ratio);
+
 // Processor time this process used so far (all its threads), and the
 // processes it has waited for, in milliseconds.
 double ProcessorMs();

@@ -291,11 +291,12 @@ int main(int argc, char** argv) {
     const Nachbarschaft& n = nachbarschaften[k];
     const std::string plant = "veri with " + std::to_string(n.numbers) + " lab numbers";
     // Every start beside plants without their indexes looks at each of
-    // their files: where the floor of that look is more than a ratio allows
-    // above the plant alone, the ratio can have no goal; what the start
-    // costs above the plant alone is set against the floor instead.
+    // their files: where what that look may cost (1.5 x its floor) is more
+    // than a ratio allows above the plant alone, the ratio can have no goal;
+    // what the start costs above the plant alone is set against the floor
+    // instead.
     const bool moeglich = n.nachbarn.index || n.kalt || !n.goal.starts_with("<= ") ||
-                          boden[k].ms.Median() < n.alone.start.ms.Median() * (std::stod(n.goal.substr(3)) - 1);
+                          bench::RatioLeavesRoom(boden[k], n.alone.start.ms, std::stod(n.goal.substr(3)));
     bench::PrintRow(plant + " " + n.what + ": start to painted main window", "the same plant alone", n.alone.start.ms,
                     n.beside.start.ms, "ms", moeglich ? n.goal : "");
     if (n.nachbarn.index) continue;
