@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -52,17 +53,13 @@ Samples TimeMs(int runs, const std::function<void()>& step, const std::function<
 
 namespace {
 
-// Three significant digits at least, no exponent.
+// Three significant digits at least, no exponent (a difference of two
+// figures may be below zero).
 std::string Number(double value) {
   char buffer[32];
-  if (value >= 100 || value == 0)
-    std::snprintf(buffer, sizeof buffer, "%.0f", value);
-  else if (value >= 10)
-    std::snprintf(buffer, sizeof buffer, "%.1f", value);
-  else if (value >= 1)
-    std::snprintf(buffer, sizeof buffer, "%.2f", value);
-  else
-    std::snprintf(buffer, sizeof buffer, "%.3f", value);
+  const double size = std::abs(value);
+  const int decimals = size >= 100 || size == 0 ? 0 : size >= 10 ? 1 : size >= 1 ? 2 : 3;
+  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
   return buffer;
 }
 

@@ -11,15 +11,25 @@
 // The shared lab-number folder costs a plant nothing measurable: the start on
 // 50,000 numbers beside five other plants of 50,000 each against the same
 // plant alone, and a plant of six numbers beside a plant of 50,000 without
-// its index against the six alone; each started once untimed before, as a
-// computer that has started it before (what it learnt of the folder kept in
-// its cache folder). And what the first start costs, with an empty cache
-// folder, beside five plants of 50,000 without their indexes (all their
-// files are read once), against the same plant alone.
+// its index against the six alone, and 50,000 beside five plants of 50,000
+// without their indexes; each started once untimed before, as a computer
+// that has started it before (what it learnt of the folder kept in its cache
+// folder). And what the first start costs, with an empty cache folder,
+// beside five plants of 50,000 without their indexes (all their files are
+// read once), against the same plant alone.
+// Where no index names the neighbours' files, every start looks at each of
+// them (its stamp): what a start costs above the same plant alone, in wall
+// and in processor time (the whole run), is set against the floor of such a
+// sound check (bench/sound_check_floor.h), measured in the same turns; so is
+// the first start's reading of the files no index names, split into the
+// listing, the stamps, the reading and the parsing of their heads. Also the
+// peak memory beside 250,000 foreign files and the size of the cache file
+// that remembers them.
 // Run: veri_start_bench [numbers ...]   (default: 1000 10000)
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -27,14 +37,20 @@
 
 #include "bench/bench_table.h"
 #include "bench/bench_werk.h"
+#include "bench/sound_check_floor.h"
 #include "platform/file_io.h"
+#include "platform/file_system.h"
+#include "platform/parallel.h"
 #include "platform/private_folder.h"
+#include "veri/workspace/labor_nr.h"
+#include "veri/workspace/workspace_files.h"
 
 namespace {
 
 struct Start {
   double ms = 0;
   double peakMb = 0;  // the process's peak resident memory when it was shown
+  double cpuMs = 0;   // processor time of the whole run, all its threads
 };
 
 double PeakMb(qint64 pid) {
@@ -61,6 +77,7 @@ Start StartOnce(const std::string& program, const QStringList& arguments, const 
   process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
 
   Start start;
+  const double cpu = bench::ChildrenProcessorMs();
   QElapsedTimer clock;
   clock.start();
   process.start(QString::fromStdString(program), arguments);
@@ -73,17 +90,63 @@ Start StartOnce(const std::string& program, const QStringList& arguments, const 
   start.ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
   start.peakMb = PeakMb(process.processId());
   process.waitForFinished(60000);
+  start.cpuMs = bench::ChildrenProcessorMs() - cpu;
   return start;
 }
 
 struct Starts {
-  bench::Samples ms, peakMb;
+  bench::Samples ms, peakMb, cpuMs;
 
   void Add(const Start& start) {
     ms.values.push_back(start.ms);
     peakMb.values.push_back(start.peakMb);
+    cpuMs.values.push_back(start.cpuMs);
   }
 };
+
+void Append(bench::Zeiten& to, const bench::Zeiten& from) {
+  to.ms.values.insert(to.ms.values.end(), from.ms.values.begin(), from.ms.values.end());
+  to.cpuMs.values.insert(to.cpuMs.values.end(), from.cpuMs.values.begin(), from.cpuMs.values.end());
+  to.files = from.files;
+}
+
+// The first start's work on the files no index names, as plain loops on the
+// threads the program uses: the listing, their stamps, reading them, and
+// reading and parsing their heads (ReadLaborNrKopf).
+struct Teile {
+  bench::Samples listing, stamps, reading, readingParsing;
+};
+
+void MeasureTeile(const bench::Werk& werk, Teile& teile) {
+  const std::string folder = werk.data + "/#daten/#labornummern";
+  std::vector<std::string> index, names;
+  if (!ReadLaborNrIndex(LaborNrIndexPath(werk.data, werk.plantId), index)) std::exit(1);
+  std::sort(index.begin(), index.end());
+  teile.listing.values.push_back(bench::TimeMs(1, [&] {
+                                   std::vector<std::string> all;
+                                   platform::ListFolderFiles(folder, all);
+                                   names.clear();
+                                   for (std::string& name : all)
+                                     if (name.ends_with(".labnr") &&
+                                         !std::binary_search(index.begin(), index.end(), name))
+                                       names.push_back(std::move(name));
+                                 }).values[0]);
+  const unsigned threads = platform::ThreadsFor(names.size(), 256);
+  const platform::OpenFolder offen(folder);
+  teile.stamps.values.push_back(bench::TimeMs(1, [&] {
+                                  platform::ForEachIndex(names.size(), threads,
+                                                         [&](size_t i) { (void)offen.StampOf(names[i]); });
+                                }).values[0]);
+  auto lies = [&](bool parse) {
+    platform::ForEachIndex(names.size(), threads, [&](size_t i) {
+      thread_local std::string bytes;
+      platform::FileStamp stamp;
+      if (platform::ReadFileInto(folder + "/" + names[i], bytes, stamp) && parse) (void)ReadLaborNrKopf(bytes);
+    });
+  };
+  teile.reading.values.push_back(bench::TimeMs(1, [&] { lies(false); }).values[0]);
+  teile.readingParsing.values.push_back(bench::TimeMs(1, [&] { lies(true); }).values[0]);
+}
 
 std::string Prepared(const std::string& folder) {
   for (const char* sub : {"config", "runtime", "cache"}) {
@@ -125,13 +188,18 @@ int main(int argc, char** argv) {
   std::vector<Nachbarschaft> nachbarschaften = {
       {50000, {5, 50000, true}, false, "beside 5 other plants of 50,000 numbers", "<= 1.2", {}, {}},
       {6, {1, 50000, false}, false, "beside a plant of 50,000 numbers without its index", "<= 1.5", {}, {}},
+      {50000, {5, 50000, false}, false, "beside 5 other plants of 50,000 numbers without their indexes", "", {}, {}},
       {50000,
        {5, 50000, false},
        true,
        "beside 5 other plants of 50,000 numbers without their indexes, first start (empty cache folder)",
-       "",
+       "<= 4",
        {},
        {}}};
+  // The floor of a sound check of each shared folder whose files no index
+  // names, on one thread and on the program's threads, in the same turns.
+  std::vector<bench::Zeiten> boden1(nachbarschaften.size()), boden(nachbarschaften.size());
+  Teile teile;
   std::vector<Plant*> all;
   for (Plant& plant : plants) all.push_back(&plant);
   for (Nachbarschaft& n : nachbarschaften) {
@@ -176,11 +244,18 @@ int main(int argc, char** argv) {
                                   }).values[0]);
       plant.start.Add(StartOnce(plant.veri, {QString::fromStdString(plant.werk->plantPath)}, plant.folder));
     }
-    for (Nachbarschaft& n : nachbarschaften)
+    for (size_t k = 0; k < nachbarschaften.size(); ++k) {
+      Nachbarschaft& n = nachbarschaften[k];
       for (Plant* plant : {&n.alone, &n.beside}) {
         if (n.kalt && plant == &n.beside) vergiss(*plant);
         plant->start.Add(StartOnce(plant->veri, {QString::fromStdString(plant->werk->plantPath)}, plant->folder));
       }
+      if (n.nachbarn.index) continue;
+      const std::string folder = n.beside.werk->data + "/#daten/#labornummern";
+      Append(boden1[k], bench::SoundCheckFloor(folder, 1, false));
+      Append(boden[k], bench::SoundCheckFloor(folder, 1, true));
+      if (n.kalt) MeasureTeile(*n.beside.werk, teile);
+    }
   }
 
   // The empty window is painted before Qt has set up its fonts; a window
@@ -212,10 +287,61 @@ int main(int argc, char** argv) {
       bench::PrintRow("veri with " + n + " lab numbers: peak memory at the painted window", "-", bench::Fixed(0),
                       plant.start.peakMb, "MB");
   }
-  for (const Nachbarschaft& n : nachbarschaften) {
+  for (size_t k = 0; k < nachbarschaften.size(); ++k) {
+    const Nachbarschaft& n = nachbarschaften[k];
     const std::string plant = "veri with " + std::to_string(n.numbers) + " lab numbers";
+    // Every start beside plants without their indexes looks at each of
+    // their files: where what that look may cost (1.5 x its floor) is more
+    // than a ratio allows above the plant alone, the ratio can have no goal;
+    // what the start costs above the plant alone is set against the floor
+    // instead.
+    const bool moeglich = n.nachbarn.index || n.kalt || !n.goal.starts_with("<= ") ||
+                          bench::RatioLeavesRoom(boden[k], n.alone.start.ms, std::stod(n.goal.substr(3)));
     bench::PrintRow(plant + " " + n.what + ": start to painted main window", "the same plant alone", n.alone.start.ms,
-                    n.beside.start.ms, "ms", n.goal);
+                    n.beside.start.ms, "ms", moeglich ? n.goal : "");
+    if (n.nachbarn.index) continue;
+    const std::string files = std::to_string(boden[k].files);
+    const std::string floor = "floor: list the folder, stamp of each file (threads)";
+    if (n.kalt) {
+      bench::PrintRow(plant + " " + n.what + ": processor time of the run", "the same plant alone", n.alone.start.cpuMs,
+                      n.beside.start.cpuMs, "ms");
+    } else {
+      bench::PrintRow("floor of a sound check of the shared lab-number folder (" + files +
+                          " files): list it, stamp of each file, one thread",
+                      "-", bench::Fixed(0), boden1[k].ms, "ms");
+      bench::PrintRow("the same, processor time", "-", bench::Fixed(0), boden1[k].cpuMs, "ms");
+      bench::PrintRow("the same on the program's threads", "-", bench::Fixed(0), boden[k].ms, "ms");
+      bench::PrintRow("the same on the program's threads, processor time", "-", bench::Fixed(0), boden[k].cpuMs, "ms");
+      bench::PrintRow(plant + " " + n.what + ": start, above the same plant alone", floor, boden[k].ms,
+                      n.beside.start.ms.Plus(n.alone.start.ms.Times(-1)), "ms", "<= 1.5");
+      bench::PrintRow(plant + " " + n.what + ": processor time of the run, above the same plant alone",
+                      floor + ", processor time", boden[k].cpuMs,
+                      n.beside.start.cpuMs.Plus(n.alone.start.cpuMs.Times(-1)), "ms", "<= 1.5");
+    }
+    if (n.numbers >= 50000) {
+      // The first start learns every foreign file: it has no limit.
+      bench::PrintRow(plant + " " + n.what + ": peak memory at the painted window", n.kalt ? "-" : "limit",
+                      bench::Fixed(n.kalt ? 0 : 200), n.beside.start.peakMb, "MiB", n.kalt ? "" : "<= 1");
+    }
+    if (n.kalt) {
+      const std::string of =
+          " of the " + std::to_string(n.nachbarn.plants * n.nachbarn.numbers) + " files no index names";
+      bench::PrintRow("the first start's floor, on the program's threads: listing the folder (" + files + " files)",
+                      "-", bench::Fixed(0), teile.listing, "ms");
+      bench::PrintRow("the same: the stamps" + of, "-", bench::Fixed(0), teile.stamps, "ms");
+      bench::PrintRow("the same: reading" + of, "-", bench::Fixed(0), teile.reading, "ms");
+      bench::PrintRow("the same: reading and parsing the heads" + of, "-", bench::Fixed(0), teile.readingParsing, "ms");
+    } else if (n.numbers >= 50000) {
+      // What the cache remembers of the foreign files.
+      std::vector<std::string> caches;
+      const std::string cacheFolder = n.beside.folder + "/cache/gravimo";
+      double bytes = 0;
+      if (platform::ListFolderFiles(cacheFolder, caches))
+        for (const std::string& cache : caches)
+          bytes += static_cast<double>(platform::FileSize(cacheFolder + "/" + cache).value_or(0));
+      bench::PrintRow(plant + " " + n.what + ": the cache file", "limit", bench::Fixed(12.6), bench::Fixed(bytes / 1e6),
+                      "MB", "<= 1");
+    }
   }
   return 0;
 }

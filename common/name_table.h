@@ -39,12 +39,15 @@ class NameTable {
     return position;
   }
 
-  // Puts the position under its name, in place of one there before.
+  // Puts the position under its name, in place of one there before, which
+  // is returned (npos when there was none).
   template <typename NameOf>
-  void Assign(std::string_view name, size_t position, NameOf&& nameOf) {
+  size_t Assign(std::string_view name, size_t position, NameOf&& nameOf) {
     Slot& slot = Place(name, nameOf);
+    const size_t before = slot.position == 0 ? npos : slot.position - 1;
     if (slot.position == 0) ++count_;
     slot.position = static_cast<uint32_t>(position + 1);
+    return before;
   }
 
   size_t size() const { return count_; }

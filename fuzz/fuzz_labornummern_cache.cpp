@@ -1,7 +1,8 @@
 // The cache of what each lab-number file held, on arbitrary bytes: read as a
-// cache file, they do no harm; taken as the entries a load learnt (one a
-// line, its fields split at tabs), what the cache writes it reads back the
-// same.
+// cache file or its text, they do no harm; taken as the entries a load
+// learnt (one a line, its fields split at tabs), what the cache writes, as
+// its file and as text, it reads back the same, and a file written after
+// reading only the own part keeps the others' entries.
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -54,16 +55,39 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   read.Parse(bytes);
   for (const Gelernt& line : lines) read.Find(line.name, line.stamp);
   read.Format(all);
+  read.Datei(all);
 
   CLaborNrCache cache({}, index, settled);
   for (const Gelernt& line : lines) cache.Merke(line.name, line.stamp, line.kopf);
-  CLaborNrCache again({}, index, settled);
-  again.Parse(cache.Format(all));
+  CLaborNrCache text({}, index, settled), datei({}, index, settled);
+  text.Parse(cache.Format(all));
+  const std::string geschrieben = cache.Datei(all);
+  datei.Parse(geschrieben);
+  // Read as a report reads it (the own part only), learning one more file
+  // of the plant, and written: the others' entries go back as they were.
+  CLaborNrCache bericht({}, index, settled);
+  bericht.Parse(geschrieben, true);
+  const std::string neu = "#000000000000.labnr";
+  bericht.Merke(neu, {1, 1, 1}, {"1", "neu"});
+  CLaborNrCache danach({}, index, settled);
+  danach.Parse(bericht.Datei(all));
+  FUZZ_CHECK(danach.Find(neu, {1, 1, 1}) == (LaborNrKopf{"1", "neu"}));
+  // A walk in the cache's order finds what a look-up by name finds.
+  CLaborNrCache::Folge folge;
+  for (const Gelernt& line : lines) {
+    CLaborNrCache::Eintrag eintrag;
+    if (datei.EinEintrag(line.name, eintrag, folge))
+      FUZZ_CHECK(datei.Find(line.name, eintrag.stamp) ==
+                 (LaborNrKopf{std::string(eintrag.veriId), std::string(eintrag.nummer)}));
+  }
   for (const Gelernt& line : lines) {
     const std::optional<LaborNrKopf> first = cache.Find(line.name, line.stamp);
     if (!first) continue;
-    const std::optional<LaborNrKopf> second = again.Find(line.name, line.stamp);
-    FUZZ_CHECK(second && *second == *first);
+    for (const CLaborNrCache* again : {&text, &datei, &danach}) {
+      if (again == &danach && line.name == neu) continue;
+      const std::optional<LaborNrKopf> second = again->Find(line.name, line.stamp);
+      FUZZ_CHECK(second && *second == *first);
+    }
   }
   return 0;
 }

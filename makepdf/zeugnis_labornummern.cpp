@@ -5,7 +5,6 @@
 #include <map>
 #include <optional>
 #include <system_error>
-#include <unordered_map>
 
 #include "common/shown_text.h"
 #include "common/text_literal.h"
@@ -78,7 +77,9 @@ struct ZeugnisLaborNrSuche::Stand {
         indexPath(LaborNrIndexPath(dataPath, plantId)),
         cache(cacheFolder, indexPath) {
     if (!ReadLaborNrIndex(indexPath, index, names)) names.clear();
-    cache.Load();
+    // The others' files are wanted only where the index does not lead to
+    // every number (LoadFremde).
+    cache.Load(true);
   }
 
   const std::string dataPath, plantId;
@@ -112,15 +113,18 @@ ZeugnisLaborNummern Gehe(Stand& s) {
   // hold a number looked for is not read. Only reads what it is given, so
   // that the looks run side by side.
   auto schaue = [&](std::string_view name, Blick& blick) {
-    CLaborNrCache::Eintrag eintrag;
-    if (const std::optional<platform::FileStamp> stamp = offen.StampOf(name);
-        stamp && cache.Kennt(name, *stamp, eintrag) && !(eintrag.veriId == plantId && open.contains(eintrag.nummer))) {
-      blick.bekannt = true;
-      return;
-    }
+    // A file the cache has no entry of is read at once: its stamp comes
+    // with its bytes.
+    thread_local CLaborNrCache::Folge folge;
+    if (CLaborNrCache::Eintrag eintrag; cache.EinEintrag(name, eintrag, folge))
+      if (const std::optional<platform::FileStamp> stamp = offen.StampOf(name);
+          stamp && *stamp == eintrag.stamp && !(eintrag.veriId == plantId && open.contains(eintrag.nummer))) {
+        blick.bekannt = true;
+        return;
+      }
     thread_local std::string bytes;
     platform::FileStamp stamp;
-    if (!platform::ReadFileInto(folder + "/" + std::string(name), bytes, stamp)) return;
+    if (!offen.ReadInto(name, bytes, stamp)) return;
     blick.gelesen = std::make_unique<Gelesen>(Gelesen{stamp, ReadLaborNrKopf(bytes), {}});
     const LaborNrKopf& kopf = blick.gelesen->kopf;
     if (kopf.veriId == plantId && open.contains(kopf.nummer)) blick.gelesen->bytes = bytes;
@@ -187,6 +191,7 @@ ZeugnisLaborNummern Gehe(Stand& s) {
     const LaborNrVorwissen vorwissen{BekannteLaborNrIndexe(s.dataPath, LaborNrIndexName(s.indexPath))};
     ordner = ReadLaborNrOrdner(folder, LaborNrIndexName(s.indexPath), indexNamen, &vorwissen);
     FindUngelistete(*ordner);
+    cache.LoadFremde();
     ordner->SortByName(ordner->ungelistet);
     gehe(
         ordner->ungelistet.size(), [&](size_t j) { return ordner->Name(ordner->ungelistet[j]); }, false);
@@ -228,7 +233,7 @@ ZeugnisLaborNummern Gehe(Stand& s) {
 std::vector<std::unique_ptr<CLaborNr>> Erwarte(const Stand& s) {
   const std::map<std::string, std::vector<size_t>, std::less<>> open = Offen(s.wanted);
   if (open.empty() || !s.cache.Enabled()) return {};
-  std::unordered_map<std::string_view, std::string_view> nummerDerDatei;
+  std::map<std::string, std::string, std::less<>> nummerDerDatei;
   s.cache.ForEachEintrag([&](const CLaborNrCache::Eintrag& eintrag) {
     if (eintrag.veriId == s.plantId && open.contains(eintrag.nummer))
       nummerDerDatei.emplace(eintrag.name, eintrag.nummer);
@@ -245,13 +250,12 @@ std::vector<std::unique_ptr<CLaborNr>> Erwarte(const Stand& s) {
     const std::optional<platform::FileStamp> stamp = offen.StampOf(name);
     CLaborNrCache::Eintrag eintrag;
     platform::FileStamp gelesen;
-    const std::string path = s.folder + "/" + std::string(name);
-    if (!stamp || !s.cache.Kennt(name, *stamp, eintrag) || !platform::ReadFileInto(path, bytes, gelesen) ||
-        gelesen != *stamp || ReadLaborNrKopf(bytes) != LaborNrKopf{s.plantId, nummer})
+    if (!stamp || !s.cache.Kennt(name, *stamp, eintrag) || !offen.ReadInto(name, bytes, gelesen) || gelesen != *stamp ||
+        ReadLaborNrKopf(bytes) != LaborNrKopf{s.plantId, nummer})
       return {};
     auto record = std::make_unique<CLaborNr>();
     if (!record->ParseFileBytes(bytes, s.plantId, s.katalog)) return {};
-    record->SetPath(path);
+    record->SetPath(s.folder + "/" + std::string(name));
     for (size_t k = 0; k < places.size(); ++k)
       laborNr[places[k]] = k == 0 ? std::move(record) : std::make_unique<CLaborNr>(*laborNr[places[0]]);
   }

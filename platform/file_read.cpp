@@ -16,8 +16,7 @@ namespace {
 // read: a pipe placed at a data file's name is opened without waiting for
 // its other end and refused, as a folder is; a link at the name is not
 // followed, so no file of another user's is read into the shared folder.
-bool ReadWithStatus(const char* path, std::string& into, struct stat& st, bool followLink = false) {
-  int fd = followLink ? ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC) : OpenFoundName(path);
+bool ReadOpened(int fd, std::string& into, struct stat& st) {
   if (fd < 0) return false;
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
@@ -40,6 +39,10 @@ bool ReadWithStatus(const char* path, std::string& into, struct stat& st, bool f
   ::close(fd);
   into.resize(got);
   return true;
+}
+
+bool ReadWithStatus(const char* path, std::string& into, struct stat& st, bool followLink = false) {
+  return ReadOpened(followLink ? ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC) : OpenFoundName(path), into, st);
 }
 
 }  // namespace
@@ -70,6 +73,16 @@ bool ReadFileInto(const std::string& path, std::string& buffer, FileStamp& stamp
   struct stat st {};
   if (!ReadWithStatus(path.c_str(), buffer, st)) return false;
   stamp = StampOf(st);
+  return true;
+}
+
+bool OpenFolder::ReadInto(std::string_view name, std::string& buffer, FileStamp& stamp) const {
+  char zBuffer[256];
+  std::string longName;
+  const char* zName = ZeroEnded(name, zBuffer, longName);
+  struct stat st {};
+  if (fd_ < 0 || !zName || !ReadOpened(OpenFoundNameAt(fd_, zName), buffer, st)) return false;
+  stamp = platform::StampOf(st);
   return true;
 }
 

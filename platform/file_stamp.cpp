@@ -58,19 +58,23 @@ OpenFolder::~OpenFolder() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-std::optional<FileStamp> OpenFolder::StampOf(std::string_view name) const {
-  if (fd_ < 0 || name.empty() || name.find('\0') != std::string_view::npos) return std::nullopt;
-  // Names of the folder are short: no memory is taken for them.
-  char buffer[256];
-  std::string longName;
-  const char* zName = buffer;
+const char* OpenFolder::ZeroEnded(std::string_view name, char (&buffer)[256], std::string& longName) {
+  if (name.empty() || name.find('\0') != std::string_view::npos) return nullptr;
   if (name.size() < sizeof buffer) {
     name.copy(buffer, name.size());
     buffer[name.size()] = '\0';
-  } else {
-    longName.assign(name);
-    zName = longName.c_str();
+    return buffer;
   }
+  longName.assign(name);
+  return longName.c_str();
+}
+
+std::optional<FileStamp> OpenFolder::StampOf(std::string_view name) const {
+  // Names of the folder are short: no memory is taken for them.
+  char buffer[256];
+  std::string longName;
+  const char* zName = ZeroEnded(name, buffer, longName);
+  if (fd_ < 0 || !zName) return std::nullopt;
   struct statx status {};
   // A network file system answers from the server, never from what this
   // computer kept of the file a while ago.

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 struct stat;
@@ -65,8 +66,16 @@ class OpenFolder {
   // one, not taken from what this computer kept of it; none when no regular
   // file is there or its status cannot be read.
   std::optional<FileStamp> StampOf(std::string_view name) const;
+  // ReadFileInto (file_io.h) of a file of the folder: its name is looked up
+  // in the open folder alone, not along the whole path again for each of
+  // thousands of files.
+  bool ReadInto(std::string_view name, std::string& buffer, FileStamp& stamp) const;
 
  private:
+  // The name with a zero after it (short names need no memory); null for a
+  // name no file can have.
+  static const char* ZeroEnded(std::string_view name, char (&buffer)[256], std::string& longName);
+
   int fd_ = -1;
 };
 

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <utility>
 
 namespace platform {
@@ -39,6 +40,17 @@ bool MappedFile::Open(const std::filesystem::path& path) {
 bool MappedFile::OpenOwn(const std::filesystem::path& path) {
   Close();
   return Map(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC), true);
+}
+
+void MappedFile::Release(std::string_view part) const {
+  const auto begin = reinterpret_cast<uintptr_t>(data_);
+  const auto from = reinterpret_cast<uintptr_t>(part.data());
+  if (!data_ || from < begin || from + part.size() > begin + size_) return;
+  const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+  const uintptr_t first = (from + page - 1) / page * page;
+  const uintptr_t end = (from + part.size()) / page * page;
+  // The mapping is private and never written: its pages are the file's.
+  if (first < end) madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
 }
 
 bool MappedFile::Map(int fd, bool own) {

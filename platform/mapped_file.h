@@ -28,6 +28,11 @@ class MappedFile {
   // write into is not taken (false, no bytes): it could say anything.
   bool OpenOwn(const std::filesystem::path& path);
   std::string_view Bytes() const { return {static_cast<const char*>(data_), size_}; }
+  // Lets the pages that lie wholly within `part` (a view into Bytes) leave
+  // the process's memory: a file read through once need not stay resident
+  // behind the reader. They are read again from the page cache where they
+  // are asked again. A view outside the mapping is passed over.
+  void Release(std::string_view part) const;
 
  private:
   void Close();

@@ -78,7 +78,11 @@ mode_t DefaultFileMode() {
 }
 
 int OpenFoundName(const char* path, bool forWriting) {
-  return ::open(path, (forWriting ? O_WRONLY : O_RDONLY) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  return OpenFoundNameAt(AT_FDCWD, path, forWriting);
+}
+
+int OpenFoundNameAt(int folder, const char* name, bool forWriting) {
+  return ::openat(folder, name, (forWriting ? O_WRONLY : O_RDONLY) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
 }
 
 fs::path FolderOf(const fs::path& path) {

@@ -41,6 +41,8 @@ namespace platform {
 // writing): a link at it is not followed and a pipe is not waited on. -1
 // when it cannot be opened.
 int OpenFoundName(const char* path, bool forWriting = false);
+// The same for a name in an open folder.
+int OpenFoundNameAt(int folder, const char* name, bool forWriting = false);
 
 // The mode a writer's new file gets once it is held (0666 less the umask).
 mode_t DefaultFileMode();

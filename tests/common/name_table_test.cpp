@@ -28,10 +28,11 @@ TEST(NameTable, FindsEachNameAmongManyAndNothingElse) {
 TEST(NameTable, AnInsertKeepsTheFirstPlaceAnAssignTakesTheNew) {
   const std::vector<std::string> names = {"a", "b", "a", "c", "b"};
   auto nameOf = [&](size_t at) -> std::string_view { return names[at]; };
+  const size_t before[] = {NameTable::npos, NameTable::npos, 0, NameTable::npos, 1};
   NameTable first, last;
   for (size_t i = 0; i < names.size(); ++i) {
     first.Insert(names[i], i, nameOf);
-    last.Assign(names[i], i, nameOf);
+    EXPECT_EQ(last.Assign(names[i], i, nameOf), before[i]) << i << ": the place it put out of force";
   }
   EXPECT_EQ(first.Insert("a", 9, nameOf), 0u);
   EXPECT_EQ(first.size(), 3u);

@@ -418,6 +418,123 @@ TEST(LaborNrCache, IsBelievedOnlyWhenItIsTheUsersAlone) {
   }
 }
 
+// The cache file keeps the plant's own files apart from the others' (other
+// plants', nobody's), each part with its check sum: a report takes only its
+// own part and writes the others' back as they were; a part changed by
+// anyone but its writer is as none, the file cut, lengthened or of another
+// index is none at all.
+TEST(LaborNrCache, KeepsThePlantsOwnFilesApartAndChecksEachPart) {
+  testing_support::TempDir dir;
+  const std::string folder = dir / "gravimo", index = "/daten/#daten/#labornummern/#1.veriLabnrs";
+  const auto all = [](std::string_view, const platform::FileStamp&) { return true; };
+  const LaborNrKopf eigen{"1", "23-011"}, fremd{"2", "23-001"}, niemand{"", ""};
+  {
+    CLaborNrCache cache(folder, index, Alt(30).ctimeNs);
+    cache.Merke("#230101000001.labnr", Alt(11), eigen);
+    cache.Merke("#230101000002.labnr", Alt(12), fremd);
+    cache.Merke("kopie von #230101000001.labnr", Alt(13), niemand);
+    cache.SaveIfChanged(all);
+  }
+  const std::string path = CLaborNrCache(folder, index).Path();
+  const std::string bytes = testing_support::ReadBytes(path);
+  ASSERT_NE(bytes.find("23-011"), std::string::npos);
+  CLaborNrCache alle(folder, index);
+  alle.Load();
+  const std::string text = alle.Format(all);
+  // What a load finds: own, other plant's, nobody's.
+  auto found = [&](bool nurEigene) {
+    CLaborNrCache read(folder, index);
+    read.Load(nurEigene);
+    return std::vector<bool>{read.Find("#230101000001.labnr", Alt(11)) == eigen,
+                             read.Find("#230101000002.labnr", Alt(12)) == fremd,
+                             read.Find("kopie von #230101000001.labnr", Alt(13)) == niemand};
+  };
+  EXPECT_EQ(found(false), (std::vector<bool>{true, true, true}));
+  EXPECT_EQ(found(true), (std::vector<bool>{true, false, false})) << "a report's load";
+
+  // A report learns a file of its own and writes the cache: the others'
+  // part, which it did not take, is kept.
+  {
+    CLaborNrCache bericht(folder, index, Alt(30).ctimeNs);
+    bericht.Load(true);
+    bericht.Merke("#230101000003.labnr", Alt(14), {"1", "23-003"});
+    bericht.SaveIfChanged([](std::string_view, const platform::FileStamp&) { return false; });
+  }
+  {
+    CLaborNrCache read(folder, index);
+    read.Load();
+    EXPECT_FALSE(read.Find("#230101000003.labnr", Alt(14))) << "gone from the folder";
+    EXPECT_EQ(read.Find("#230101000002.labnr", Alt(12)), fremd) << "the others' part as it was";
+  }
+
+  // A byte changed: in the own part (its number), in the others' (the last).
+  auto changed = [&](size_t at) {
+    std::string other = bytes;
+    other[at] = static_cast<char>(other[at] ^ 1);
+    return other;
+  };
+  std::string otherIndex = bytes;
+  otherIndex.replace(otherIndex.find(index) + index.size() - 1, 1, "x");
+  struct {
+    const char* what;
+    std::string bytes;
+    std::vector<bool> found;
+  } cases[] = {
+      {"as written", bytes, {true, true, true}},
+      {"cut off by a byte", bytes.substr(0, bytes.size() - 1), {false, false, false}},
+      {"a byte appended", bytes + "x", {false, false, false}},
+      {"of another index", otherIndex, {false, false, false}},
+      {"a byte of the own part changed", changed(bytes.find("23-011") + 3), {false, true, true}},
+      {"a byte of the others' part changed", changed(bytes.size() - 1), {true, false, false}},
+      {"the text form in the file's place", text, {false, false, false}},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(platform::WriteFileAtomically(path, c.bytes));
+    EXPECT_EQ(found(false), c.found) << c.what;
+  }
+}
+
+// A file learnt again (written anew since the cache was read, or twice in
+// one run) is written back once, with what was learnt last; each file of a
+// first run, learnt once, is written as it was learnt.
+TEST(LaborNrCache, AFileLearntAgainIsWrittenBackOnceAsLearntLast) {
+  testing_support::TempDir dir;
+  const std::string folder = dir / "gravimo", index = "/daten/#daten/#labornummern/#1.veriLabnrs";
+  const auto all = [](std::string_view, const platform::FileStamp&) { return true; };
+  const std::string a = "#230101000001.labnr", b = "#230101000002.labnr", c = "#230101000003.labnr";
+  auto entries = [&](const CLaborNrCache& cache) {
+    std::vector<std::string> found;
+    cache.ForEachEintrag([&](const CLaborNrCache::Eintrag& e) {
+      found.push_back(std::string(e.name) + " " + std::to_string(e.stamp.inode) + " " + std::string(e.nummer));
+    });
+    std::sort(found.begin(), found.end());
+    return found;
+  };
+  auto readBack = [&] {
+    CLaborNrCache read(folder, index);
+    read.Load();
+    return entries(read);
+  };
+  {
+    CLaborNrCache first(folder, index, Alt(40).ctimeNs);
+    first.Merke(a, Alt(11), {"1", "23-001"});
+    first.Merke(b, Alt(12), {"2", "23-002"});
+    first.Merke(c, Alt(13), {"", ""});
+    first.SaveIfChanged(all);
+  }
+  EXPECT_EQ(readBack(), (std::vector<std::string>{a + " 11 23-001", b + " 12 23-002", c + " 13 "}));
+  {
+    CLaborNrCache next(folder, index, Alt(40).ctimeNs);
+    next.Load();
+    next.Merke(a, Alt(21), {"1", "23-001"});  // own, written anew
+    next.Merke(b, Alt(22), {"2", "23-012"});  // another plant's, written anew
+    next.Merke(c, Alt(23), {"2", "23-013"});  // nobody's became another plant's
+    next.Merke(c, Alt(33), {"", ""});         // and again within the run
+    next.SaveIfChanged(all);
+  }
+  EXPECT_EQ(readBack(), (std::vector<std::string>{a + " 21 23-001", b + " 22 23-012", c + " 33 "}));
+}
+
 // The listing of a folder all plants share: whatever it knows before it
 // starts (the other plants' indexes read first, files known not to be the
 // plant's), it places the same files.

@@ -404,4 +404,21 @@ TEST(MappedFile, GivesAFilesBytesAndKeepsThemWhenTheFileIsReplaced) {
   EXPECT_EQ(file.Bytes(), "other bytes");
 }
 
+// Pages let go are read again as they were: from the file that was mapped,
+// also when the writer has replaced it since.
+TEST(MappedFile, PagesLetGoAreReadAgainAsTheyWere) {
+  TempDir dir;
+  std::string bytes(3 * 65536 + 123, '\0');
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>('a' + i * 7 % 26);
+  ASSERT_TRUE(platform::WriteFileAtomically(dir / "cache", bytes));
+  platform::MappedFile file;
+  ASSERT_TRUE(file.Open(dir / "cache"));
+  ASSERT_TRUE(platform::WriteFileAtomically(dir / "cache", std::string(bytes.size(), 'x')));
+  const std::string_view mapped = file.Bytes();
+  file.Release(mapped.substr(100, 70000));  // not on page bounds
+  file.Release(mapped);
+  file.Release("not of the mapping");
+  EXPECT_TRUE(file.Bytes() == bytes);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/types.h>
 
 #include <chrono>
 #include <filesystem>
@@ -51,6 +52,11 @@ TEST(FileStamp, EveryChangeOfAFileGivesItAnotherStamp) {
     ASSERT_TRUE(platform::ReadFileInto(file, bytes, read));
     EXPECT_EQ(read, *before) << c.what << ": the reading's stamp is the look's";
     EXPECT_EQ(before->size, bytes.size());
+    std::string inFolder;
+    platform::FileStamp readInFolder;
+    ASSERT_TRUE(folder.ReadInto("#1.labnr", inFolder, readInFolder));
+    EXPECT_EQ(readInFolder, *before) << c.what << ": read in the open folder";
+    EXPECT_EQ(inFolder, bytes);
     testing_support::WaitPastChangeTime(file);
     c.change(file);
     const std::optional<platform::FileStamp> after = folder.StampOf("#1.labnr");
@@ -71,6 +77,31 @@ TEST(FileStamp, OnlyARegularFileHasOne) {
   ASSERT_TRUE(folder.StampOf("datei"));
   EXPECT_EQ(folder.StampOf("verweis"), folder.StampOf("datei")) << "a link is followed";
   EXPECT_FALSE(platform::OpenFolder(dir / "fehlt").StampOf("datei"));
+}
+
+// A reading in the open folder takes what a reading by path takes: a file,
+// never what a link at the name leads to, and a pipe is refused without
+// waiting for a writer.
+TEST(FileStamp, AReadingInTheOpenFolderTakesOnlyAFile) {
+  testing_support::TempDir dir;
+  WriteBytes(dir / "datei", "VERI_ID=1\r\n");
+  fs::create_directory(dir / "ordner");
+  fs::create_symlink(dir / "datei", dir / "verweis");
+  ASSERT_EQ(mkfifo((dir / "rohr").c_str(), 0666), 0);
+  const platform::OpenFolder folder(dir.path());
+  for (const char* name : {"datei", "verweis", "ordner", "rohr", "fehlt", ""}) {
+    std::string bytes = "vorher";
+    platform::FileStamp stamp;
+    const bool read = folder.ReadInto(name, bytes, stamp);
+    EXPECT_EQ(read, std::string(name) == "datei") << name;
+    if (read) {
+      EXPECT_EQ(bytes, "VERI_ID=1\r\n");
+      EXPECT_EQ(stamp, folder.StampOf(name));
+    }
+  }
+  std::string bytes;
+  platform::FileStamp stamp;
+  EXPECT_FALSE(platform::OpenFolder(dir / "fehlt").ReadInto("datei", bytes, stamp));
 }
 
 // A change is settled once the file system's own clock has passed it, told

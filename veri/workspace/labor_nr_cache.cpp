@@ -1,13 +1,14 @@
 #include "veri/workspace/labor_nr_cache.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
-#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include "platform/file_io.h"
 #include "platform/private_folder.h"
@@ -15,8 +16,17 @@
 
 namespace {
 
-constexpr std::string_view kKopf = "gravimo-labornummern v3";
+constexpr std::string_view kKopf = "gravimo-labornummern v4\r\n";
+constexpr std::string_view kTextKopf = "gravimo-labornummern v3";
 constexpr std::string_view kEnde = "ende ";
+// The longest plant field, number and name an entry holds (one byte of
+// length each).
+constexpr size_t kLaengste = 254;
+constexpr unsigned char kZeitName = 255;
+// A place of an entry: its part in the two top bits, where it starts in the
+// part below them.
+constexpr uint32_t kStelle = 30;
+constexpr uint32_t kStellen = (1u << kStelle) - 1;
 
 // A name for the index's cache that stays the same from run to run (FNV-1a
 // of its path).
@@ -55,50 +65,111 @@ std::string Hex(uint64_t value) {
   return hex;
 }
 
-// No part of a line may hold its separator or a line end.
+// No part of an entry may hold the text form's separator or a line end.
 bool Schreibbar(std::string_view text) {
-  return text.find_first_of("\t\r\n") == std::string_view::npos;
+  return text.size() <= kLaengste && text.find_first_of("\t\r\n") == std::string_view::npos;
 }
 
-// The next field of a line up to a tab (or its end); false when there is none.
-bool NextField(std::string_view& line, std::string_view& field, bool last) {
-  const size_t tab = line.find('\t');
-  if (last) {
-    if (tab != std::string_view::npos) return false;
-    field = line;
-    line = {};
-    return true;
+// The names the programs give: "#", twelve digits, ".labnr".
+bool IsZeitName(std::string_view name) {
+  return name.size() == 19 && name[0] == '#' && name.substr(13) == ".labnr" &&
+         std::all_of(name.begin() + 1, name.begin() + 13, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The name as an entry holds it, in `buffer` (at least 256 bytes); empty
+// when no entry can hold it.
+std::string_view CodeName(std::string_view name, char* buffer) {
+  if (IsZeitName(name)) {
+    uint64_t digits = 0;
+    for (char c : name.substr(1, 12)) digits = digits * 10 + static_cast<uint64_t>(c - '0');
+    buffer[0] = static_cast<char>(kZeitName);
+    for (int k = 0; k < 5; ++k) buffer[1 + k] = static_cast<char>(digits >> (8 * k));
+    return {buffer, 6};
   }
-  if (tab == std::string_view::npos) return false;
-  field = line.substr(0, tab);
-  line.remove_prefix(tab + 1);
+  if (name.empty() || name.size() > kLaengste) return {};
+  buffer[0] = static_cast<char>(name.size());
+  name.copy(buffer + 1, name.size());
+  return {buffer, name.size() + 1};
+}
+
+void DecodeName(std::string_view coded, std::string& name) {
+  if (static_cast<unsigned char>(coded[0]) != kZeitName) {
+    name.assign(coded.substr(1));
+    return;
+  }
+  uint64_t digits = 0;
+  for (int k = 4; k >= 0; --k) digits = (digits << 8) | static_cast<unsigned char>(coded[1 + k]);
+  name.assign("#000000000000.labnr");
+  for (int k = 12; k >= 1; --k, digits /= 10) name[static_cast<size_t>(k)] = static_cast<char>('0' + digits % 10);
+}
+
+// The coded name at the start of the bytes; empty when there is none.
+std::string_view CodedNameAt(std::string_view bytes) {
+  if (bytes.empty()) return {};
+  const unsigned char first = static_cast<unsigned char>(bytes[0]);
+  const size_t length = first == kZeitName ? 6 : size_t{first} + 1;
+  return first == 0 || length > bytes.size() ? std::string_view() : bytes.substr(0, length);
+}
+
+bool ReadText(std::string_view bytes, size_t& at, std::string_view& text) {
+  if (at >= bytes.size()) return false;
+  const size_t length = static_cast<unsigned char>(bytes[at]);
+  if (length > bytes.size() - at - 1) return false;
+  text = bytes.substr(at + 1, length);
+  at += 1 + length;
   return true;
 }
 
-template <typename Number>
-bool ReadNumber(std::string_view& line, Number& number) {
-  std::string_view field;
-  return NextField(line, field, false) &&
-         std::from_chars(field.data(), field.data() + field.size(), number).ec == std::errc();
+bool ReadVarint(std::string_view bytes, size_t& at, unsigned long long& value) {
+  value = 0;
+  for (int shift = 0; shift < 64 && at < bytes.size(); shift += 7) {
+    const unsigned char byte = static_cast<unsigned char>(bytes[at++]);
+    value |= static_cast<unsigned long long>(byte & 0x7F) << shift;
+    if (!(byte & 0x80)) return true;
+  }
+  return false;
 }
 
-bool ReadEintrag(std::string_view line, CLaborNrCache::Eintrag& eintrag) {
-  // What Merke would not write is no entry: it could not be written back.
-  if (line.find('\r') != std::string_view::npos) return false;
-  eintrag.zeile = line;
+void AppendVarint(std::string& bytes, unsigned long long value) {
+  for (; value >= 0x80; value >>= 7) bytes += static_cast<char>((value & 0x7F) | 0x80);
+  bytes += static_cast<char>(value);
+}
+
+void AppendU64(std::string& bytes, uint64_t value) {
+  for (int k = 0; k < 8; ++k) bytes += static_cast<char>(value >> (8 * k));
+}
+
+uint64_t U64At(std::string_view bytes) {
+  uint64_t value = 0;
+  for (int k = 7; k >= 0; --k) value = (value << 8) | static_cast<unsigned char>(bytes[k]);
+  return value;
+}
+
+// The entry starting at `at` of a part, and where the next starts; false
+// when the bytes there are no whole entry.
+bool ReadEntry(std::string_view bytes, size_t& at, std::string_view& coded, CLaborNrCache::Eintrag& eintrag) {
+  coded = CodedNameAt(bytes.substr(at));
+  if (coded.empty()) return false;
+  at += coded.size();
   platform::FileStamp& stamp = eintrag.stamp;
-  return NextField(line, eintrag.name, false) && ReadNumber(line, stamp.inode) && ReadNumber(line, stamp.size) &&
-         ReadNumber(line, stamp.ctimeNs) && NextField(line, eintrag.veriId, false) &&
-         NextField(line, eintrag.nummer, true) && stamp.inode != 0;
+  if (!ReadText(bytes, at, eintrag.veriId) || !ReadText(bytes, at, eintrag.nummer) ||
+      !ReadVarint(bytes, at, stamp.inode) || !ReadVarint(bytes, at, stamp.size) || bytes.size() - at < 8)
+    return false;
+  stamp.ctimeNs = static_cast<long long>(U64At(bytes.substr(at)));
+  at += 8;
+  return stamp.inode != 0;
 }
 
-// The first line of the text, without its line end (as ForEachLine cuts it).
-std::string_view LineAt(std::string_view text) {
-  const size_t end = text.find('\n');
-  std::string_view line;
-  platform::ForEachLine(text.substr(0, end == std::string_view::npos ? end : end + 1), true,
-                        [&](std::string_view first) { line = first; });
-  return line;
+void AppendEntry(std::string& bytes, std::string_view coded, const platform::FileStamp& stamp, std::string_view veriId,
+                 std::string_view nummer) {
+  bytes.append(coded);
+  bytes += static_cast<char>(veriId.size());
+  bytes.append(veriId);
+  bytes += static_cast<char>(nummer.size());
+  bytes.append(nummer);
+  AppendVarint(bytes, stamp.inode);
+  AppendVarint(bytes, stamp.size);
+  AppendU64(bytes, static_cast<uint64_t>(stamp.ctimeNs));
 }
 
 // The file system's time to judge what is settled by: the change time of the
@@ -107,6 +178,20 @@ std::string_view LineAt(std::string_view text) {
 long long SettledBefore(const std::string& indexPath) {
   const std::optional<long long> changed = platform::FolderChangeTime(std::filesystem::path(indexPath).parent_path());
   return changed ? *changed : std::numeric_limits<long long>::min();
+}
+
+uint64_t NeueKennung() {
+  static std::atomic<uint64_t> kennungen{0};
+  return ++kennungen;
+}
+
+// The plant of the index "#<id>.veriLabnrs": its files are the own part.
+std::string PlantIdOf(const std::string& indexPath) {
+  std::string_view name = indexPath;
+  name = name.substr(name.rfind('/') + 1);
+  constexpr std::string_view kEndung = ".veriLabnrs";
+  if (!name.starts_with('#') || !name.ends_with(kEndung)) return {};
+  return std::string(name.substr(1, name.size() - 1 - kEndung.size()));
 }
 
 }  // namespace
@@ -120,7 +205,11 @@ CLaborNrCache::CLaborNrCache(std::string folder, std::string indexPath)
     : CLaborNrCache(std::move(folder), indexPath, SettledBefore(indexPath)) {}
 
 CLaborNrCache::CLaborNrCache(std::string folder, std::string indexPath, long long settledBeforeNs)
-    : folder_(std::move(folder)), indexPath_(std::move(indexPath)), settledBeforeNs_(settledBeforeNs) {}
+    : kennung_(NeueKennung()),
+      folder_(std::move(folder)),
+      indexPath_(std::move(indexPath)),
+      plantId_(PlantIdOf(indexPath_)),
+      settledBeforeNs_(settledBeforeNs) {}
 
 std::string CLaborNrCache::Name() const {
   return "labornummern-" + Kennung(indexPath_);
@@ -130,73 +219,176 @@ std::string CLaborNrCache::Path() const {
   return folder_ + "/" + Name();
 }
 
-void CLaborNrCache::Load() {
+void CLaborNrCache::Load(bool nurEigene) {
   if (!Enabled()) return;
   // The cache is replaced whole by its writer, never written into: its
   // mapping holds what was read.
   platform::PrivateFolder ordner;
   if (!ordner.Open(folder_, false) || !datei_.OpenOwn(ordner.PathOf(Name()))) datei_ = {};
-  bytes_ = datei_.Bytes();
-  ParseText();
+  ParseBytes(datei_.Bytes(), nurEigene);
 }
 
-void CLaborNrCache::Parse(std::string_view bytes) {
+void CLaborNrCache::LoadFremde() {
+  Nimm(kFremde);
+}
+
+void CLaborNrCache::Parse(std::string_view bytes, bool nurEigene) {
   kopie_.assign(bytes);
-  bytes_ = kopie_;
-  ParseText();
+  if (std::string_view(kopie_).starts_with(kTextKopf))
+    ParseText(kopie_);
+  else
+    ParseBytes(kopie_, nurEigene);
 }
 
-std::string_view CLaborNrCache::Ab(size_t at) const {
-  return at < bytes_.size() ? bytes_.substr(at) : std::string_view(neu_).substr(at - bytes_.size());
+std::string_view CLaborNrCache::Bytes(int teil) const {
+  return teil < 2 ? teile_[teil] : std::string_view(neu_[teil - 2]);
 }
 
-// The name of the entry whose line starts at a place.
-auto CLaborNrCache::NameAt() const {
-  return [this](size_t at) {
-    const std::string_view line = Ab(at);
-    return line.substr(0, line.find('\t'));
-  };
+std::string_view CLaborNrCache::Ab(uint32_t place) const {
+  return Bytes(static_cast<int>(place >> kStelle)).substr(place & kStellen);
 }
 
-void CLaborNrCache::ParseText() {
-  zeilen_ = {};
-  neu_.clear();
-  // The last line holds the check sum of all before it: a cache cut off or
-  // changed by anyone but its writer is none.
-  const std::string_view bytes = bytes_;
-  bytes_ = {};
-  if (bytes.size() < 2 || bytes.back() != '\n') return;
-  const size_t ende = bytes.rfind('\n', bytes.size() - 2) + 1;  // 0 when there is one line
-  const std::string_view summe = LineAt(bytes.substr(ende));
-  if (!summe.starts_with(kEnde) || summe.substr(kEnde.size()) != Hex(Pruefsumme(bytes.substr(0, ende)))) return;
-  bytes_ = bytes.substr(0, ende);
-  zeilen_.Reserve(static_cast<size_t>(std::count(bytes_.begin(), bytes_.end(), '\n')));
-  size_t lineNumber = 0;
-  bool usable = true;
-  platform::ForEachLine(bytes_, true, [&](std::string_view line) {
-    const size_t at = lineNumber++;
-    if (!usable) return;
-    if (at < 2) {
-      usable = line == (at == 0 ? kKopf : std::string_view(indexPath_));
-      return;
+void CLaborNrCache::ParseBytes(std::string_view bytes, bool nurEigene) {
+  kennung_ = NeueKennung();
+  namen_ = {};
+  ueberholt_ = 0;
+  for (int teil : {kEigene, kFremde}) {
+    teile_[teil] = {};
+    koepfe_[teil] = {};
+    genommen_[teil] = false;
+    neu_[teil].clear();
+  }
+  // The head names the index and holds the parts' lengths and check sums,
+  // and its own check sum: a cache cut off, another index's or changed by
+  // anyone but its writer is none; a part changed is none on its own.
+  const size_t pfad = kKopf.size(), summen = pfad + indexPath_.size() + 2, ende = summen + 7 * 8;
+  if (bytes.size() < ende || !bytes.starts_with(kKopf) || bytes.substr(pfad, indexPath_.size()) != indexPath_ ||
+      bytes.substr(summen - 2, 2) != "\r\n" || U64At(bytes.substr(ende - 8)) != Pruefsumme(bytes.substr(0, ende - 8)))
+    return;
+  Kopf koepfe[2];
+  for (int teil : {kEigene, kFremde})
+    for (int k = 0; k < 3; ++k) {
+      uint64_t& field = k == 0 ? koepfe[teil].eintraege : k == 1 ? koepfe[teil].laenge : koepfe[teil].summe;
+      field = U64At(bytes.substr(summen + 8 * (3 * teil + k)));
     }
-    // A line counts under its name; whether it is a whole entry is seen
-    // when it is asked for (Kennt), which reads it anyway.
-    if (const size_t tab = line.find('\t'); tab != std::string_view::npos)
-      zeilen_.Assign(line.substr(0, tab), static_cast<size_t>(line.data() - bytes_.data()), NameAt());
-  });
-  if (!usable || lineNumber < 2) {
-    zeilen_ = {};
-    bytes_ = {};
+  const uint64_t rest = bytes.size() - ende;
+  if (koepfe[kEigene].laenge > kStellen || koepfe[kFremde].laenge > kStellen ||
+      koepfe[kEigene].laenge + koepfe[kFremde].laenge != rest)
+    return;
+  for (int teil : {kEigene, kFremde}) koepfe_[teil] = koepfe[teil];
+  teile_[kEigene] = bytes.substr(ende, koepfe[kEigene].laenge);
+  teile_[kFremde] = bytes.substr(ende + koepfe[kEigene].laenge);
+  Nimm(kEigene);
+  if (!nurEigene) Nimm(kFremde);
+}
+
+void CLaborNrCache::Nimm(Teil teil) {
+  if (genommen_[teil]) return;
+  genommen_[teil] = true;
+  const std::string_view bytes = teile_[teil];
+  std::vector<uint32_t> places;
+  bool ganz = Pruefsumme(bytes) == koepfe_[teil].summe && koepfe_[teil].eintraege <= bytes.size();
+  if (ganz) places.reserve(koepfe_[teil].eintraege);
+  for (size_t at = 0; ganz && at < bytes.size();) {
+    std::string_view coded;
+    Eintrag eintrag;
+    places.push_back(static_cast<uint32_t>(teil) << kStelle | static_cast<uint32_t>(at));
+    ganz = ReadEntry(bytes, at, coded, eintrag) && IsEigene(eintrag.veriId) == (teil == kEigene);
+  }
+  if (!ganz || places.size() != koepfe_[teil].eintraege) {
+    teile_[teil] = {};
+    koepfe_[teil] = {};
+    return;
+  }
+  // An entry learnt or taken before keeps its name (the own part's over the
+  // others', which may have been written on without being read).
+  namen_.Reserve(namen_.size() + places.size());
+  const auto nameAt = [this](size_t place) { return CodedNameAt(Ab(static_cast<uint32_t>(place))); };
+  for (uint32_t place : places)
+    if (namen_.Insert(nameAt(place), place, nameAt) != place) ++ueberholt_;
+  if (teil == kFremde) ReleaseFremde();
+}
+
+void CLaborNrCache::ReleaseFremde() const {
+  datei_.Release(teile_[kFremde]);
+}
+
+void CLaborNrCache::ParseText(std::string_view text) {
+  ParseBytes({}, false);
+  // Its entries are all taken: there is no part left to read.
+  genommen_[kEigene] = genommen_[kFremde] = true;
+  // The last line holds the check sum of all before it.
+  if (text.size() < 2 || text.back() != '\n') return;
+  const size_t ende = text.rfind('\n', text.size() - 2) + 1;  // 0 when there is one line
+  std::string_view summe = text.substr(ende);
+  summe = summe.substr(0, summe.find_first_of("\r\n"));
+  if (!summe.starts_with(kEnde) || summe.substr(kEnde.size()) != Hex(Pruefsumme(text.substr(0, ende)))) return;
+  std::vector<std::string_view> lines;
+  platform::ForEachLine(text.substr(0, ende), true, [&](std::string_view line) { lines.push_back(line); });
+  if (lines.size() < 2 || lines[0] != kTextKopf || lines[1] != indexPath_) return;
+  for (size_t i = 2; i < lines.size(); ++i) {
+    std::string_view line = lines[i];
+    // What Merke would not write is no entry: it could not be written back.
+    if (line.find('\r') != std::string_view::npos) continue;
+    std::string_view fields[6];
+    size_t count = 0;
+    for (; count < 6; ++count) {
+      const size_t tab = line.find('\t');
+      fields[count] = line.substr(0, tab);
+      if (tab == std::string_view::npos) break;
+      line.remove_prefix(tab + 1);
+    }
+    platform::FileStamp stamp;
+    auto number = [](std::string_view field, auto& value) {
+      return std::from_chars(field.data(), field.data() + field.size(), value).ec == std::errc() &&
+             std::from_chars(field.data(), field.data() + field.size(), value).ptr == field.data() + field.size();
+    };
+    if (count != 5 || !number(fields[1], stamp.inode) || !number(fields[2], stamp.size) ||
+        !number(fields[3], stamp.ctimeNs) || stamp.inode == 0 || !Schreibbar(fields[0]) || !Schreibbar(fields[4]) ||
+        !Schreibbar(fields[5]))
+      continue;
+    Lerne(fields[0], stamp, {std::string(fields[4]), std::string(fields[5])});
   }
 }
 
-size_t CLaborNrCache::Zeile(std::string_view name) const {
-  return zeilen_.Find(name, NameAt());
+bool CLaborNrCache::Letzter(std::string_view name, Eintrag& eintrag) const {
+  char buffer[256];
+  const std::string_view coded = CodeName(name, buffer);
+  if (coded.empty()) return false;
+  const size_t place = namen_.Find(coded, [this](size_t p) { return CodedNameAt(Ab(static_cast<uint32_t>(p))); });
+  if (place == NameTable::npos) return false;
+  const std::string_view bytes = Bytes(static_cast<int>(place >> kStelle));
+  size_t at = place & kStellen;
+  std::string_view gelesen;
+  if (!ReadEntry(bytes, at, gelesen, eintrag)) return false;
+  eintrag.name = name;
+  return true;
+}
+
+bool CLaborNrCache::EinEintrag(std::string_view name, Eintrag& eintrag, Folge& folge) const {
+  char buffer[256];
+  const std::string_view coded = CodeName(name, buffer);
+  if (coded.empty()) return false;
+  // Where the walk found its last entry the next is often the one asked.
+  const int teil = static_cast<int>(folge.place >> kStelle);
+  size_t at = folge.place & kStellen;
+  std::string_view gelesen;
+  const std::string_view bytes = Bytes(teil);
+  if (folge.cache != kennung_ || (teil < 2 && !genommen_[teil]) || at >= bytes.size() ||
+      !ReadEntry(bytes, at, gelesen, eintrag) || gelesen != coded) {
+    const size_t place = namen_.Find(coded, [this](size_t p) { return CodedNameAt(Ab(static_cast<uint32_t>(p))); });
+    if (place == NameTable::npos) return false;
+    at = place & kStellen;
+    if (!ReadEntry(Bytes(static_cast<int>(place >> kStelle)), at, gelesen, eintrag)) return false;
+    folge = {kennung_, static_cast<uint32_t>(place)};
+  }
+  folge.place = (folge.place & ~kStellen) | static_cast<uint32_t>(at);
+  eintrag.name = name;
+  return true;
 }
 
 bool CLaborNrCache::Kennt(std::string_view name, const platform::FileStamp& stamp, Eintrag& eintrag) const {
-  return stamp.inode != 0 && LetzterEintrag(name, eintrag) && eintrag.stamp == stamp;
+  return stamp.inode != 0 && Letzter(name, eintrag) && eintrag.stamp == stamp;
 }
 
 std::optional<LaborNrKopf> CLaborNrCache::Find(std::string_view name, const platform::FileStamp& stamp) const {
@@ -211,20 +403,15 @@ bool CLaborNrCache::NichtDesWerks(std::string_view name, const platform::FileSta
   return Kennt(name, stamp, eintrag) && eintrag.veriId != plantId;
 }
 
-bool CLaborNrCache::LetzterEintrag(std::string_view name, Eintrag& eintrag) const {
-  const size_t at = Zeile(name);
-  return at != NameTable::npos && ReadEintrag(LineAt(Ab(at)), eintrag);
-}
-
 std::optional<LaborNrKopf> CLaborNrCache::Zuletzt(std::string_view name) const {
   Eintrag eintrag;
-  if (!LetzterEintrag(name, eintrag)) return std::nullopt;
+  if (!Letzter(name, eintrag)) return std::nullopt;
   return LaborNrKopf{std::string(eintrag.veriId), std::string(eintrag.nummer)};
 }
 
 bool CLaborNrCache::KenntNummer(std::string_view name, const LaborNrKopf& kopf) const {
   Eintrag eintrag;
-  return LetzterEintrag(name, eintrag) && eintrag.veriId == kopf.veriId && eintrag.nummer == kopf.nummer;
+  return Letzter(name, eintrag) && eintrag.veriId == kopf.veriId && eintrag.nummer == kopf.nummer;
 }
 
 void CLaborNrCache::Merke(std::string_view name, const platform::FileStamp& stamp, const LaborNrKopf& kopf) {
@@ -232,33 +419,124 @@ void CLaborNrCache::Merke(std::string_view name, const platform::FileStamp& stam
       !Schreibbar(kopf.veriId) || !Schreibbar(kopf.nummer))
     return;
   if (std::optional<LaborNrKopf> bekannt = Find(name, stamp); bekannt && *bekannt == kopf) return;
-  const size_t at = bytes_.size() + neu_.size();
-  neu_.append(name).append("\t").append(std::to_string(stamp.inode)).append("\t");
-  neu_.append(std::to_string(stamp.size)).append("\t").append(std::to_string(stamp.ctimeNs)).append("\t");
-  neu_.append(kopf.veriId).append("\t").append(kopf.nummer) += '\n';
-  zeilen_.Assign(name, at, NameAt());
-  changed_ = true;
+  // The others' entries are written back with it: taken first.
+  if (!IsEigene(kopf.veriId)) LoadFremde();
+  const size_t vorher = neu_[0].size() + neu_[1].size();
+  Lerne(name, stamp, kopf);
+  changed_ = changed_ || neu_[0].size() + neu_[1].size() != vorher;
+}
+
+void CLaborNrCache::Lerne(std::string_view name, const platform::FileStamp& stamp, const LaborNrKopf& kopf) {
+  char buffer[256];
+  const std::string_view coded = CodeName(name, buffer);
+  std::string& neu = neu_[IsEigene(kopf.veriId) ? 0 : 1];
+  if (coded.empty() || neu.size() > kStellen - 2 * kLaengste - 64) return;
+  const uint32_t teil = IsEigene(kopf.veriId) ? kNeueEigene : kNeueFremde;
+  const uint32_t place = teil << kStelle | static_cast<uint32_t>(neu.size());
+  AppendEntry(neu, coded, stamp, kopf.veriId, kopf.nummer);
+  const auto nameAt = [this](size_t p) { return CodedNameAt(Ab(static_cast<uint32_t>(p))); };
+  if (namen_.Assign(nameAt(place), place, nameAt) != NameTable::npos) ++ueberholt_;
+}
+
+void CLaborNrCache::Reserve(size_t fremdeDateien) {
+  // About what an entry of a name the programs give takes; memory reserved
+  // and not written to costs nothing.
+  constexpr size_t kEintrag = 48;
+  neu_[1].reserve(neu_[1].size() + std::min<size_t>(fremdeDateien, kStellen / kEintrag) * kEintrag);
+}
+
+void CLaborNrCache::ForEachInForce(std::initializer_list<int> teile,
+                                   const std::function<void(const Eintrag&, int teil)>& eintrag) const {
+  for (int teil : teile) {
+    if (teil < 2 && !genommen_[teil]) continue;
+    const std::string_view bytes = Bytes(teil);
+    std::string_view coded;
+    Eintrag gelesen;
+    for (size_t at = 0, start = 0; at < bytes.size(); start = at) {
+      if (!ReadEntry(bytes, at, coded, gelesen)) break;
+      const uint32_t place = static_cast<uint32_t>(teil) << kStelle | static_cast<uint32_t>(start);
+      // Where no entry was put out of force, each is in force: a first
+      // start's hundreds of thousands need no look-up each.
+      if (ueberholt_ != 0 &&
+          namen_.Find(coded, [this](size_t p) { return CodedNameAt(Ab(static_cast<uint32_t>(p))); }) != place)
+        continue;
+      gelesen.name = coded;
+      eintrag(gelesen, teil);
+    }
+  }
 }
 
 void CLaborNrCache::ForEachEintrag(const std::function<void(const Eintrag&)>& eintrag) const {
-  auto nimm = [&](std::string_view line, size_t at) {
-    Eintrag gelesen;
-    if (ReadEintrag(line, gelesen) && Zeile(gelesen.name) == at) eintrag(gelesen);
+  std::string name;
+  ForEachInForce({kEigene, kFremde, kNeueEigene, kNeueFremde}, [&](const Eintrag& gelesen, int) {
+    DecodeName(gelesen.name, name);
+    Eintrag mitName = gelesen;
+    mitName.name = name;
+    eintrag(mitName);
+  });
+}
+
+std::string CLaborNrCache::Datei(const Besteht& besteht) const {
+  // The parts are written once, in place, after the head; its lengths and
+  // check sums follow when they are known (a cache of hundreds of thousands
+  // of files is not copied again).
+  const bool wieGelesen = !genommen_[kFremde];  // not changed either: Merke takes it
+  std::string bytes;
+  bytes.reserve(kKopf.size() + indexPath_.size() + 2 + 7 * 8 + teile_[kEigene].size() + neu_[0].size() +
+                teile_[kFremde].size() + neu_[1].size());
+  bytes.append(kKopf).append(indexPath_).append("\r\n");
+  const size_t summen = bytes.size();
+  bytes.append(7 * 8, '\0');
+  Kopf koepfe[2];
+  std::string name;
+  auto schreibe = [&](std::initializer_list<int> teile, Kopf& kopf) {
+    const size_t anfang = bytes.size();
+    ForEachInForce(teile, [&](const Eintrag& gelesen, int) {
+      DecodeName(gelesen.name, name);
+      if (!besteht(name, gelesen.stamp)) return;
+      AppendEntry(bytes, gelesen.name, gelesen.stamp, gelesen.veriId, gelesen.nummer);
+      ++kopf.eintraege;
+    });
+    kopf.laenge = bytes.size() - anfang;
+    kopf.summe = Pruefsumme(std::string_view(bytes).substr(anfang));
   };
-  platform::ForEachLine(bytes_, true,
-                        [&](std::string_view l) { nimm(l, static_cast<size_t>(l.data() - bytes_.data())); });
-  platform::ForEachLine(
-      neu_, true, [&](std::string_view l) { nimm(l, bytes_.size() + static_cast<size_t>(l.data() - neu_.data())); });
+  schreibe({kEigene, kNeueEigene}, koepfe[kEigene]);
+  if (wieGelesen) {
+    // As it was read, when it was not taken.
+    koepfe[kFremde] = koepfe_[kFremde];
+    // A stretch at a time, its pages let go behind: the copy is all the
+    // memory it takes.
+    constexpr size_t kStrecke = size_t{1} << 20;
+    for (size_t at = 0; at < teile_[kFremde].size(); at += kStrecke) {
+      const std::string_view strecke = teile_[kFremde].substr(at, kStrecke);
+      bytes.append(strecke);
+      datei_.Release(strecke);
+    }
+  } else {
+    schreibe({kFremde, kNeueFremde}, koepfe[kFremde]);
+  }
+  std::string kopf;
+  for (const Kopf& teil : koepfe) {
+    AppendU64(kopf, teil.eintraege);
+    AppendU64(kopf, teil.laenge);
+    AppendU64(kopf, teil.summe);
+  }
+  bytes.replace(summen, kopf.size(), kopf);
+  kopf.clear();
+  AppendU64(kopf, Pruefsumme(std::string_view(bytes).substr(0, summen + 6 * 8)));
+  bytes.replace(summen + 6 * 8, 8, kopf);
+  return bytes;
 }
 
 std::string CLaborNrCache::Format(const Besteht& besteht) const {
   std::string text;
-  text.reserve(bytes_.size() + neu_.size() + neu_.size() / 16 + 64);
-  text.append(kKopf).append("\r\n");
+  text.append(kTextKopf).append("\r\n");
   text.append(indexPath_).append("\r\n");
-  // Each file's line in force, when the folder may still have the file.
   ForEachEintrag([&](const Eintrag& eintrag) {
-    if (besteht(eintrag.name, eintrag.stamp)) text.append(eintrag.zeile).append("\r\n");
+    if (!besteht(eintrag.name, eintrag.stamp)) return;
+    text.append(eintrag.name).append("\t").append(std::to_string(eintrag.stamp.inode)).append("\t");
+    text.append(std::to_string(eintrag.stamp.size)).append("\t").append(std::to_string(eintrag.stamp.ctimeNs));
+    text.append("\t").append(eintrag.veriId).append("\t").append(eintrag.nummer).append("\r\n");
   });
   const std::string summe = Hex(Pruefsumme(text));
   text.append(kEnde).append(summe).append("\r\n");
@@ -266,11 +544,11 @@ std::string CLaborNrCache::Format(const Besteht& besteht) const {
 }
 
 void CLaborNrCache::SaveIfChanged(const Besteht& besteht) const {
-  if (!Enabled() || !changed_ || indexPath_.empty() || !Schreibbar(indexPath_)) return;
+  if (!Enabled() || !changed_ || indexPath_.empty() || indexPath_.find_first_of("\r\n") != std::string::npos) return;
   // Nobody else may change what the programs believe of the files: the
   // folder and the file are the user's alone, or the cache is not kept.
   platform::PrivateFolder ordner;
   if (!ordner.Open(folder_, true)) return;
   const std::string datei = ordner.PathOf(Name());
-  if (platform::WriteFileAtomically(datei, Format(besteht))) platform::MakeOwnerOnly(datei);
+  if (platform::WriteFileAtomically(datei, Datei(besteht))) platform::MakeOwnerOnly(datei);
 }

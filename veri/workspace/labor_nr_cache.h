@@ -22,13 +22,33 @@
 // cannot be read at a later start (a link or a folder in its place): its
 // number stays taken (Zuletzt).
 //
-// Text (CR LF on disk):
-//   "gravimo-labornummern v3"
-//   the path of the plant's index (another index's cache is not used)
-//   one line per file: its name, its stamp (inode, size, change time in
-//   nanoseconds), its plant field and its lab number, separated by tabs
-//   "ende " and the check sum of the bytes before that line, 16 hex digits
+// The entries come in two parts: the plant's own files (their plant field is
+// the id of the index's plant) and all others (other plants', nobody's). A
+// report needs only the first; `veri` beside plants without their indexes
+// keeps hundreds of thousands of the others. Each part is checked on its
+// own, when it is taken.
+//
+// The cache file (written at most with each start or report):
+//   "gravimo-labornummern v4" CR LF, the path of the plant's index CR LF
+//     (another index's cache is not used);
+//   for each part (own, others) its entries, its bytes and the check sum of
+//     its bytes, then the check sum of all before it: 8 bytes each, least
+//     significant first;
+//   the entries of the own part, then those of the others; nothing after.
+// An entry: its file's name (one byte 255 and the twelve digits of a name
+// "#<12 digits>.labnr" as a 5-byte number, or one byte of length and the
+// name), the plant field and the lab number (one byte of length each), the
+// inode and the size (7 bits a byte, least significant first, the high bit
+// set where more follow) and the change time in nanoseconds (8 bytes).
+//
+// The same entries as text (Format; Parse reads it too), one line each:
+//   "gravimo-labornummern v3", the path of the plant's index,
+//   per file its name, its stamp (inode, size, change time in
+//   nanoseconds), its plant field and its lab number, separated by tabs,
+//   "ende " and the check sum of the bytes before that line, 16 hex digits.
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,18 +69,34 @@ class CLaborNrCache {
   CLaborNrCache(std::string folder, std::string indexPath, long long settledBeforeNs);
 
   // Reads the cache file; a missing, damaged or foreign one leaves the cache
-  // empty.
-  void Load();
-  // The same on the bytes of a cache file.
-  void Parse(std::string_view bytes);
+  // empty. With `nurEigene` only the entries of the plant's own files are
+  // taken (a report of the plant's numbers); LoadFremde takes the others
+  // when they are wanted.
+  void Load(bool nurEigene = false);
+  void LoadFremde();
+  // The same on the bytes of a cache file, or of its text (Format).
+  void Parse(std::string_view bytes, bool nurEigene = false);
 
-  // One line of the cache: a file's entry (views of the cache's text, valid
-  // until the next Merke).
+  // An entry of the cache (views valid until the next Merke or LoadFremde;
+  // the name of ForEachEintrag only during its call).
   struct Eintrag {
-    std::string_view zeile;  // the whole line
     std::string_view name, veriId, nummer;
     platform::FileStamp stamp;
   };
+  // Where a walk through the files of the folder in the order the cache
+  // keeps them (the order of the folder's listing, and of the plant's index)
+  // found its last entry: one per thread.
+  struct Folge {
+    uint64_t cache = 0;
+    uint32_t place = 0;
+  };
+  // An entry of the name, looked for first right after the last one the
+  // walk found: the one in force, or an older one of the name (only for
+  // telling a file by its stamp: any entry of its stamp tells what it
+  // holds); false when there is none (a file without one is read at once:
+  // its stamp comes with its bytes). May be asked from several threads at
+  // once while nothing is learnt.
+  bool EinEintrag(std::string_view name, Eintrag& eintrag, Folge& folge) const;
   // The entry of the file when it still holds what it held then (the same
   // stamp); false otherwise. May be asked from several threads at once
   // while nothing is learnt.
@@ -78,22 +114,36 @@ class CLaborNrCache {
   // older one, which its stamp no longer vouches for, tells the number).
   // May be asked from several threads at once while nothing is learnt.
   bool KenntNummer(std::string_view name, const LaborNrKopf& kopf) const;
-  // Each entry in force (the last line of its name), whatever its file
+  // Each entry in force (the last learnt of its name), whatever its file
   // holds now: for looking up which files held a number.
   void ForEachEintrag(const std::function<void(const Eintrag&)>& eintrag) const;
   // What a reading of the file found, by the stamp the file had before it
   // was read. Not kept: a file without a stamp, one changed too recently to
-  // tell a later change by its stamp (IsSettled), one cut short, a text a
-  // line cannot hold.
+  // tell a later change by its stamp (IsSettled), one cut short, a text an
+  // entry cannot hold (a tab or line end, more than 254 bytes).
   void Merke(std::string_view name, const platform::FileStamp& stamp, const LaborNrKopf& kopf);
+
+  // Lets the others' part of the cache file leave the process's memory
+  // (a walk through the folder asks each of its entries about once, in the
+  // order they are kept; what is asked again is read again from the page
+  // cache).
+  void ReleaseFremde() const;
+
+  // Room for that many other plants' files to be learnt (a first start
+  // beside plants without their indexes): what is learnt then never moves
+  // in memory while it grows.
+  void Reserve(size_t fremdeDateien);
 
   // Whether an entry may still be of a file the folder has (the caller knows
   // the files it listed or looked at; the others are kept).
   using Besteht = std::function<bool(std::string_view name, const platform::FileStamp& stamp)>;
-  // The bytes of the cache file with the entries `besteht` keeps.
+  // The bytes of the cache file with the entries `besteht` keeps (the
+  // others' part as it was read, when it was not taken).
+  std::string Datei(const Besteht& besteht) const;
+  // The same entries as text.
   std::string Format(const Besteht& besteht) const;
-  // Writes it, to the user alone, when something was learnt since the cache
-  // was read; a cache that cannot be written is passed over.
+  // Writes the file, to the user alone, when something was learnt since the
+  // cache was read; a cache that cannot be written is passed over.
   void SaveIfChanged(const Besteht& besteht) const;
 
   bool Enabled() const { return !folder_.empty(); }
@@ -101,30 +151,50 @@ class CLaborNrCache {
   std::string Path() const;
 
  private:
-  // The cache file's name in the folder.
-  std::string Name() const;
-  // Takes the entries of the cache file's bytes.
-  void ParseText();
-  // Where the line of the file's entry starts; npos when there is none.
-  size_t Zeile(std::string_view name) const;
-  // The entry in force of the name, whatever its stamp.
-  bool LetzterEintrag(std::string_view name, Eintrag& eintrag) const;
-  // The text from a place on, to the end of the bytes it lies in.
-  std::string_view Ab(size_t at) const;
-  auto NameAt() const;
+  // The parts: the file's own and others' entries, and those learnt since.
+  enum Teil { kEigene, kFremde, kNeueEigene, kNeueFremde, kTeile };
+  struct Kopf {
+    uint64_t eintraege = 0, laenge = 0, summe = 0;
+  };
 
+  std::string Name() const;
+  // Takes the bytes of a cache file (the mapping or `kopie_`).
+  void ParseBytes(std::string_view bytes, bool nurEigene);
+  // Takes the text form into the parts learnt since, as it was read.
+  void ParseText(std::string_view text);
+  // Takes the entries of a part of the file when its check sum holds.
+  void Nimm(Teil teil);
+  // Appends an entry to its part (own or others') and puts it in force.
+  void Lerne(std::string_view name, const platform::FileStamp& stamp, const LaborNrKopf& kopf);
+  // The bytes of a part; where an entry starts (a place counts the part in
+  // its two top bits).
+  std::string_view Bytes(int teil) const;
+  std::string_view Ab(uint32_t place) const;
+  // The entry in force of the name, whatever its stamp.
+  bool Letzter(std::string_view name, Eintrag& eintrag) const;
+  // Each entry of the parts in force, with its name coded.
+  void ForEachInForce(std::initializer_list<int> teile,
+                      const std::function<void(const Eintrag&, int teil)>& eintrag) const;
+  bool IsEigene(std::string_view veriId) const { return veriId == plantId_; }
+
+  // Tells this cache's places from another's (Folge), new at every read.
+  uint64_t kennung_ = 0;
   std::string folder_;
   std::string indexPath_;
+  std::string plantId_;  // of the index's plant
   long long settledBeforeNs_;
-  // The cache file's bytes (mapped, or a copy of what Parse was given), and
-  // a line for each file learnt since: an entry is its line, found by name,
-  // its place counting on from the file's bytes into `neu_`. A file learnt
-  // anew gets a new line; its old one is then passed over.
+  // The cache file's bytes (mapped, or a copy of what Parse was given), its
+  // parts as its head gives them (`genommen_`: taken, checked), and the
+  // entries learnt since (two growing parts). An entry is in force when the
+  // table of names leads to it.
   platform::MappedFile datei_;
   std::string kopie_;
-  std::string_view bytes_;
-  std::string neu_;
-  NameTable zeilen_;  // name -> where its line starts
+  std::string_view teile_[2];
+  Kopf koepfe_[2];
+  bool genommen_[2] = {false, false};
+  std::string neu_[2];
+  NameTable namen_;       // coded name -> the place of its entry in force
+  size_t ueberholt_ = 0;  // entries put out of force by a later one of their name
   bool changed_ = false;
 };
 

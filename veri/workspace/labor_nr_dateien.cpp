@@ -1,6 +1,7 @@
 #include "veri/workspace/labor_nr_dateien.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "common/index_file.h"
 #include "common/plain_file_name.h"
@@ -126,13 +127,17 @@ LaborNrOrdner ReadLaborNrOrdner(const std::string& folder, std::string_view ownI
   std::vector<std::string> vorab;
   if (vorwissen) andere.Read(folder, vorwissen->andereIndexe, vorab);
   // Each file is looked at once, as the listing gives it: only those the
-  // listing cannot place are kept, their names one after another in one text.
+  // listing cannot place are kept, their names one after another in one text
+  // (more than 4 GB of names are taken for a folder that cannot be listed).
+  bool zuViel = false;
   ordner.gelesen = platform::ForEachFolderFile(folder, [&](std::string_view name, unsigned long long id) {
     if (name.ends_with(".labnr")) {
       if (const size_t i = ordner.index_.Find(name, indexName); i != NameTable::npos) {
         ordner.ids[i] = id;
       } else if (!andere.Nennt(name)) {
-        ordner.ohneIndex_.push_back({ordner.namen_.size(), name.size(), id});
+        zuViel = zuViel || ordner.namen_.size() + name.size() > UINT32_MAX;
+        if (zuViel) return;
+        ordner.ohneIndex_.push_back({static_cast<uint32_t>(ordner.namen_.size()), static_cast<uint32_t>(name.size())});
         ordner.namen_.append(name);
       }
     } else if (name.ends_with(".veriLabnrs") && name != ownIndex &&
@@ -140,7 +145,8 @@ LaborNrOrdner ReadLaborNrOrdner(const std::string& folder, std::string_view ownI
       ordner.andereIndexe.emplace_back(name);
     }
   });
-  if (!ordner.gelesen) {
+  if (!ordner.gelesen || zuViel) {
+    ordner.gelesen = false;
     ordner.ids.assign(names.size(), 0);
     ordner.ohneIndex_.clear();
     ordner.namen_.clear();

@@ -27,6 +27,7 @@
 //     file no index names and takes its place in the plant's order again
 //     (ImIndexNachName).
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -132,10 +133,9 @@ class LaborNrOrdner {
   std::vector<size_t> ungelistet;
 
   // The files the plant's index does not name (and the listing did not
-  // place already): their names and numbers.
+  // place already): their names.
   size_t OhneIndex() const { return ohneIndex_.size(); }
   std::string_view Name(size_t f) const { return {namen_.data() + ohneIndex_[f].anfang, ohneIndex_[f].laenge}; }
-  unsigned long long Id(size_t f) const { return ohneIndex_[f].id; }
 
   // Whether the listing has a file under the name, among the index's files
   // and those of OhneIndex.
@@ -150,10 +150,11 @@ class LaborNrOrdner {
   friend LaborNrOrdner ReadLaborNrOrdner(const std::string&, std::string_view, const std::vector<std::string>&,
                                          const LaborNrVorwissen*);
   friend void FindUngelistete(LaborNrOrdner&);
+  // Where a name lies in `namen_` (small: a shared folder may hold
+  // hundreds of thousands).
   struct Datei {
-    size_t anfang;
-    size_t laenge;
-    unsigned long long id;
+    uint32_t anfang;
+    uint32_t laenge;
   };
   // The position of a file of `ohneIndex_` by its name (built when first
   // asked: a plant alone in its folder never needs it).

@@ -271,6 +271,7 @@ struct GeleseneDatei {
   bool bekannt = false;  // the cache knows the file to hold what it holds
   platform::FileStamp stamp;
   LaborNrKopf kopf;
+  LaborNrKopf zuletzt;               // of a file of the index without a number now: what the cache remembers
   std::unique_ptr<CLaborNr> record;  // the plant's, holding a number
 };
 
@@ -287,75 +288,120 @@ bool CVeriApp::LoadLaborNummern() {
   // the same material text share one copy of it. A file no index names is
   // first asked whose it is.
   CLaborNrGemeinsam gemeinsam;
-  auto lies = [&](const std::string& path, GeleseneDatei& datei, bool kopfZuerst) {
+  const platform::OpenFolder offen(folder);
+  auto lies = [&](std::string_view name, GeleseneDatei& datei, bool kopfZuerst) {
     thread_local std::string bytes;
-    if (!platform::ReadFileInto(path, bytes, datei.stamp)) return;
+    if (!offen.ReadInto(name, bytes, datei.stamp)) return;
     datei.lesbar = true;
     if (kopfZuerst) {
       datei.kopf = ReadLaborNrKopf(bytes);
       if (datei.kopf.veriId != veriDatei.id || datei.kopf.nummer.empty() || !datei.kopf.ganz) return;
     }
     auto record = std::make_unique<CLaborNr>();
-    record->SetPath(path);
+    record->SetPath(folder + "/" + std::string(name));
     const bool eigene = record->ParseFileBytes(bytes, veriDatei.id, vorschriften, &gemeinsam, &datei.kopf);
     // A file cut short is never shown as if it were whole.
     if (eigene && !datei.kopf.nummer.empty() && datei.kopf.ganz) datei.record = std::move(record);
   };
 
-  // The index's files are read on all threads. Meanwhile this thread lists
-  // the folder for the files no index names; the other plants' indexes are
-  // read before the listing, which then keeps only the files it cannot
-  // place.
-  CLaborNrCache cache(cacheFolder, indexPath);
-  LaborNrOrdner ordner;
+  // What the shared folder needs of the load: its listing and the cache,
+  // kept only while its files are looked at (a folder of hundreds of
+  // thousands of other plants' files costs the plant's own no memory).
   std::vector<GeleseneDatei> gelistet(names.size());
+  std::vector<std::pair<std::string, GeleseneDatei>> eigeneUngelistete;  // of the plant, no index names them
   std::shared_ptr<void> waitBox;
-  platform::ForEachIndex(
-      names.size(), loadThreads ? loadThreads : LoadThreadsFor(names.size()),
-      [&](size_t i) { lies(folder + "/" + names[i], gelistet[i], false); },
-      [&] {
-        if (showWaitBox) waitBox = showWaitBox();
-        // The cache is read beside the listing: it is wanted when the
-        // listing finds files no index names.
-        std::thread laden;
-        try {
-          if (cache.Enabled()) laden = std::thread([&] { cache.Load(); });
-        } catch (const std::system_error&) {
-          cache.Load();
-        }
-        const LaborNrVorwissen vorwissen{BekannteLaborNrIndexe(dataPath, LaborNrIndexName(indexPath))};
-        ordner = ReadLaborNrOrdner(folder, LaborNrIndexName(indexPath), names, &vorwissen);
-        FindUngelistete(ordner);
-        if (laden.joinable()) laden.join();
+  CLaborNrZuordnung zuordnung(veriDatei.id, WerkBekannt(dataPath));
+  {
+    // The index's files are read on all threads. Meanwhile the folder is
+    // listed for the files no index names; the other plants' indexes are
+    // read before the listing, which then keeps only the files it cannot
+    // place.
+    CLaborNrCache cache(cacheFolder, indexPath);
+    LaborNrOrdner ordner;
+    platform::ForEachIndex(
+        names.size(), loadThreads ? loadThreads : LoadThreadsFor(names.size()),
+        [&](size_t i) { lies(names[i], gelistet[i], false); },
+        [&] {
+          // The listing and the cache (wanted when the listing finds files
+          // no index names) are read beside the wait box, which this
+          // thread shows.
+          auto liste = [&] {
+            const LaborNrVorwissen vorwissen{BekannteLaborNrIndexe(dataPath, LaborNrIndexName(indexPath))};
+            ordner = ReadLaborNrOrdner(folder, LaborNrIndexName(indexPath), names, &vorwissen);
+            FindUngelistete(ordner);
+          };
+          auto lade = [&] {
+            if (cache.Enabled()) cache.Load();
+          };
+          std::thread listen, laden;
+          try {
+            listen = std::thread(liste);
+            laden = std::thread(lade);
+          } catch (const std::system_error&) {
+            // No more threads to be had: what none took is done here.
+          }
+          if (showWaitBox) waitBox = showWaitBox();
+          if (!listen.joinable()) liste();
+          if (!laden.joinable()) lade();
+          if (listen.joinable()) listen.join();
+          if (laden.joinable()) laden.join();
+        });
+    // The files no index names, a stretch at a time: one the cache knows by
+    // its stamp to be nobody's or another plant's, as it is now, is not
+    // read again; what is learnt of the others is remembered at once, and
+    // only the plant's own are kept (they count in the order of their names).
+    cache.Reserve(ordner.ungelistet.size());
+    constexpr size_t kStrecke = 16384;
+    std::vector<std::unique_ptr<GeleseneDatei>> strecke;
+    for (size_t from = 0; from < ordner.ungelistet.size(); from += kStrecke) {
+      const size_t count = std::min(kStrecke, ordner.ungelistet.size() - from);
+      strecke.clear();
+      strecke.resize(count);
+      platform::ForEachIndex(count, loadThreads ? loadThreads : LoadThreadsFor(count), [&](size_t k) {
+        const std::string_view name = ordner.Name(ordner.ungelistet[from + k]);
+        // A file the cache has no entry of is read at once: its stamp comes
+        // with its bytes.
+        thread_local CLaborNrCache::Folge folge;
+        if (CLaborNrCache::Eintrag eintrag; cache.EinEintrag(name, eintrag, folge))
+          if (const std::optional<platform::FileStamp> stamp = offen.StampOf(name);
+              stamp && *stamp == eintrag.stamp && eintrag.veriId != veriDatei.id)
+            return;
+        strecke[k] = std::make_unique<GeleseneDatei>();
+        lies(name, *strecke[k], true);
       });
-  // The files no index names: one the cache knows by its stamp to be
-  // nobody's or another plant's, as it is now, is not read again (and takes
-  // no memory); those read count in the order of their names.
-  const platform::OpenFolder offen(folder);
-  std::vector<std::unique_ptr<GeleseneDatei>> ungelistet(ordner.OhneIndex());  // by place in the listing
-  platform::ForEachIndex(ordner.ungelistet.size(), loadThreads ? loadThreads : LoadThreadsFor(ordner.ungelistet.size()),
-                         [&](size_t j) {
-                           const size_t f = ordner.ungelistet[j];
-                           const std::string_view name = ordner.Name(f);
-                           if (const std::optional<platform::FileStamp> stamp = offen.StampOf(name);
-                               stamp && cache.NichtDesWerks(name, *stamp, veriDatei.id))
-                             return;
-                           ungelistet[f] = std::make_unique<GeleseneDatei>();
-                           lies(folder + "/" + std::string(name), *ungelistet[f], true);
-                         });
-  std::vector<size_t> zuLesen;
-  for (size_t f : ordner.ungelistet)
-    if (ungelistet[f]) zuLesen.push_back(f);
-  ordner.SortByName(zuLesen);
-  // What the cache knows of the index's files, asked side by side: only
-  // what it lacks is learnt (the number of each, should the file not be
-  // readable at a later start).
-  if (cache.Enabled())
-    platform::ForEachIndex(names.size(), loadThreads ? loadThreads : LoadThreadsFor(names.size()),
-                           [&](size_t i) { gelistet[i].bekannt = cache.KenntNummer(names[i], gelistet[i].kopf); });
+      cache.ReleaseFremde();
+      for (size_t k = 0; k < count; ++k) {
+        if (!strecke[k] || !strecke[k]->lesbar) continue;
+        const std::string_view name = ordner.Name(ordner.ungelistet[from + k]);
+        // Another plant's or nobody's whatever comes before it; the plant's
+        // own take their places in its order below.
+        if (strecke[k]->kopf.veriId == veriDatei.id)
+          eigeneUngelistete.emplace_back(name, std::move(*strecke[k]));
+        else if (IsNotThePlants(zuordnung.Ordne(name, &strecke[k]->kopf)))
+          cache.Merke(name, strecke[k]->stamp, strecke[k]->kopf);
+      }
+    }
+    std::sort(eigeneUngelistete.begin(), eigeneUngelistete.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    // What the cache knows of the index's files, asked side by side: what
+    // it lacks of a file of the plant with a number is learnt (its number,
+    // should the file not be readable at a later start), and what it
+    // remembers of one that cannot tell its number now is taken.
+    if (cache.Enabled()) {
+      platform::ForEachIndex(names.size(), loadThreads ? loadThreads : LoadThreadsFor(names.size()), [&](size_t i) {
+        GeleseneDatei& datei = gelistet[i];
+        datei.bekannt = cache.KenntNummer(names[i], datei.kopf);
+        if (datei.kopf.nummer.empty())
+          if (const std::optional<LaborNrKopf> zuletzt = cache.Zuletzt(names[i])) datei.zuletzt = *zuletzt;
+      });
+      for (size_t i = 0; i < names.size(); ++i)
+        if (gelistet[i].record && !gelistet[i].bekannt) cache.Merke(names[i], gelistet[i].stamp, gelistet[i].kopf);
+    }
+    cache.SaveIfChanged(
+        [&](std::string_view name, const platform::FileStamp&) { return ordner.Hat(name) || ordner.ImIndex(name); });
+  }
 
   // The files in their order decide the plant's numbers.
-  CLaborNrZuordnung zuordnung(veriDatei.id, WerkBekannt(dataPath));
   DateiBefunde befunde;
   std::vector<std::unique_ptr<CLaborNr>> geladen, dazu;
   std::vector<std::string_view> reihenfolge;  // the names of `geladen`
@@ -368,16 +414,12 @@ bool CVeriApp::LoadLaborNummern() {
     // What a file of the index held when it was read whole, where it cannot
     // tell now.
     const bool nummerUnbekannt = imIndex && datei.kopf.nummer.empty() && KannNummerHalten(art, datei.kopf);
-    if (nummerUnbekannt)
-      if (const std::optional<LaborNrKopf> zuletzt = cache.Zuletzt(name); zuletzt && zuletzt->veriId == veriDatei.id)
-        datei.kopf.nummer = zuletzt->nummer;
+    if (nummerUnbekannt && !datei.zuletzt.veriId.empty() && datei.zuletzt.veriId == veriDatei.id)
+      datei.kopf.nummer = datei.zuletzt.nummer;
     if (art == LaborNrArt::Nummer && datei.record) {
       laborNrPfade.insert_or_assign(datei.kopf.nummer, path);
       (imIndex ? geladen : dazu).push_back(std::move(datei.record));
-      if (imIndex) {
-        reihenfolge.push_back(name);
-        if (cache.Enabled() && !datei.bekannt) cache.Merke(name, datei.stamp, datei.kopf);
-      }
+      if (imIndex) reihenfolge.push_back(name);
     } else {
       // Not shown, but its file is there: only deleting takes its name out
       // of the index, and its number is not given anew (a cut file of the
@@ -397,19 +439,15 @@ bool CVeriApp::LoadLaborNummern() {
   for (size_t i = 0; i < names.size(); ++i) ordne(names[i], gelistet[i], true);
   std::vector<size_t> plaetze;
   const ImIndexNachName platz(reihenfolge);
-  for (size_t f : zuLesen) {
-    GeleseneDatei& datei = *ungelistet[f];
-    const std::string_view name = ordner.Name(f);
+  for (auto& [name, datei] : eigeneUngelistete) {
     const size_t vorher = dazu.size();
-    if (IsNotThePlants(ordne(name, datei, false))) cache.Merke(name, datei.stamp, datei.kopf);
+    ordne(name, datei, false);
     if (dazu.size() > vorher) plaetze.push_back(platz.Platz(name));
   }
   // A number whose file no index names (it was away at the last start, or
   // cut off from the index by a crash) takes its place in the plant's order.
   for (auto& record : JoinAtPlaces(std::move(geladen), std::move(dazu), plaetze))
     laborNummern.push_back(std::move(record));
-  cache.SaveIfChanged(
-      [&](std::string_view name, const platform::FileStamp&) { return ordner.Hat(name) || ordner.ImIndex(name); });
   laborNummernGeladen = true;
   waitBox.reset();
 
