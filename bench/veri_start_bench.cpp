@@ -141,7 +141,7 @@ void MeasureTeile(const bench::Werk& werk, Teile& teile) {
     platform::ForEachIndex(names.size(), threads, [&](size_t i) {
       thread_local std::string bytes;
       platform::FileStamp stamp;
-      if (platform::ReadFileInto(folder + "/" + names[i], bytes, stamp) && parse) (void)ReadLaborNrKopf(bytes);
+      if (offen.ReadInto(names[i], bytes, stamp) && parse) (void)ReadLaborNrKopf(bytes);
     });
   };
   teile.reading.values.push_back(bench::TimeMs(1, [&] { lies(false); }).values[0]);

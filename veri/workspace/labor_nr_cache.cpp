@@ -248,6 +248,11 @@ std::string_view CLaborNrCache::Ab(uint32_t place) const {
   return Bytes(static_cast<int>(place >> kStelle)).substr(place & kStellen);
 }
 
+// The coded name of the entry at a place, as the table of names asks it.
+auto CLaborNrCache::NameAt() const {
+  return [this](size_t place) { return CodedNameAt(Ab(static_cast<uint32_t>(place))); };
+}
+
 void CLaborNrCache::ParseBytes(std::string_view bytes, bool nurEigene) {
   kennung_ = NeueKennung();
   namen_ = {};
@@ -303,7 +308,7 @@ void CLaborNrCache::Nimm(Teil teil) {
   // An entry learnt or taken before keeps its name (the own part's over the
   // others', which may have been written on without being read).
   namen_.Reserve(namen_.size() + places.size());
-  const auto nameAt = [this](size_t place) { return CodedNameAt(Ab(static_cast<uint32_t>(place))); };
+  const auto nameAt = NameAt();
   for (uint32_t place : places)
     if (namen_.Insert(nameAt(place), place, nameAt) != place) ++ueberholt_;
   if (teil == kFremde) ReleaseFremde();
@@ -340,8 +345,8 @@ void CLaborNrCache::ParseText(std::string_view text) {
     }
     platform::FileStamp stamp;
     auto number = [](std::string_view field, auto& value) {
-      return std::from_chars(field.data(), field.data() + field.size(), value).ec == std::errc() &&
-             std::from_chars(field.data(), field.data() + field.size(), value).ptr == field.data() + field.size();
+      const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+      return error == std::errc() && end == field.data() + field.size();
     };
     if (count != 5 || !number(fields[1], stamp.inode) || !number(fields[2], stamp.size) ||
         !number(fields[3], stamp.ctimeNs) || stamp.inode == 0 || !Schreibbar(fields[0]) || !Schreibbar(fields[4]) ||
@@ -352,17 +357,9 @@ void CLaborNrCache::ParseText(std::string_view text) {
 }
 
 bool CLaborNrCache::Letzter(std::string_view name, Eintrag& eintrag) const {
-  char buffer[256];
-  const std::string_view coded = CodeName(name, buffer);
-  if (coded.empty()) return false;
-  const size_t place = namen_.Find(coded, [this](size_t p) { return CodedNameAt(Ab(static_cast<uint32_t>(p))); });
-  if (place == NameTable::npos) return false;
-  const std::string_view bytes = Bytes(static_cast<int>(place >> kStelle));
-  size_t at = place & kStellen;
-  std::string_view gelesen;
-  if (!ReadEntry(bytes, at, gelesen, eintrag)) return false;
-  eintrag.name = name;
-  return true;
+  // A walk of its own, new: the name is looked up.
+  Folge neu;
+  return EinEintrag(name, eintrag, neu);
 }
 
 bool CLaborNrCache::EinEintrag(std::string_view name, Eintrag& eintrag, Folge& folge) const {
@@ -376,7 +373,7 @@ bool CLaborNrCache::EinEintrag(std::string_view name, Eintrag& eintrag, Folge& f
   const std::string_view bytes = Bytes(teil);
   if (folge.cache != kennung_ || (teil < 2 && !genommen_[teil]) || at >= bytes.size() ||
       !ReadEntry(bytes, at, gelesen, eintrag) || gelesen != coded) {
-    const size_t place = namen_.Find(coded, [this](size_t p) { return CodedNameAt(Ab(static_cast<uint32_t>(p))); });
+    const size_t place = namen_.Find(coded, NameAt());
     if (place == NameTable::npos) return false;
     at = place & kStellen;
     if (!ReadEntry(Bytes(static_cast<int>(place >> kStelle)), at, gelesen, eintrag)) return false;
@@ -434,7 +431,7 @@ void CLaborNrCache::Lerne(std::string_view name, const platform::FileStamp& stam
   const uint32_t teil = IsEigene(kopf.veriId) ? kNeueEigene : kNeueFremde;
   const uint32_t place = teil << kStelle | static_cast<uint32_t>(neu.size());
   AppendEntry(neu, coded, stamp, kopf.veriId, kopf.nummer);
-  const auto nameAt = [this](size_t p) { return CodedNameAt(Ab(static_cast<uint32_t>(p))); };
+  const auto nameAt = NameAt();
   if (namen_.Assign(nameAt(place), place, nameAt) != NameTable::npos) ++ueberholt_;
 }
 
@@ -457,9 +454,7 @@ void CLaborNrCache::ForEachInForce(std::initializer_list<int> teile,
       const uint32_t place = static_cast<uint32_t>(teil) << kStelle | static_cast<uint32_t>(start);
       // Where no entry was put out of force, each is in force: a first
       // start's hundreds of thousands need no look-up each.
-      if (ueberholt_ != 0 &&
-          namen_.Find(coded, [this](size_t p) { return CodedNameAt(Ab(static_cast<uint32_t>(p))); }) != place)
-        continue;
+      if (ueberholt_ != 0 && namen_.Find(coded, NameAt()) != place) continue;
       gelesen.name = coded;
       eintrag(gelesen, teil);
     }

@@ -170,6 +170,7 @@ class CLaborNrCache {
   // its two top bits).
   std::string_view Bytes(int teil) const;
   std::string_view Ab(uint32_t place) const;
+  auto NameAt() const;
   // The entry in force of the name, whatever its stamp.
   bool Letzter(std::string_view name, Eintrag& eintrag) const;
   // Each entry of the parts in force, with its name coded.
