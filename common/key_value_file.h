@@ -34,6 +34,14 @@ inline bool EndsWithWholeLine(std::string_view bytes) {
   return bytes.empty() || bytes.back() == '\n';
 }
 
+// The bytes up to the end of their last whole line: all a file cut short
+// still says for certain (its cut line could read as another value, a
+// number "23-0" for "23-002").
+inline std::string_view WholeLines(std::string_view bytes) {
+  const size_t end = bytes.rfind('\n');
+  return end == std::string_view::npos ? std::string_view() : bytes.substr(0, end + 1);
+}
+
 // The pairs as the files write them: a line for every non-empty value in the
 // map's order, then two empty lines.
 template <typename Map>

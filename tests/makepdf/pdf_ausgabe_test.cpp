@@ -453,6 +453,8 @@ TEST_F(PdfAusgabeTest, AReportFileCutShortIsNeverPrintedAndVeriTellsIt) {
   } cases[] = {
       {"cut inside its number list", whole.substr(0, liste + 25)},
       {"cut inside a line before its number list", whole.substr(0, liste - 5)},
+      // Its cut line would read as another plant's field.
+      {"cut inside its plant field", whole.substr(0, whole.find("VERI_ID=") + 12)},
       {"cut just before the line end of its last line", whole.substr(0, letzte)},
       {"whole", ""},
   };

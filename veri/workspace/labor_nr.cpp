@@ -166,15 +166,16 @@ bool CLaborNr::Load(const std::string& filePath, const std::string& plantId, con
 
 LaborNrKopf ReadLaborNrKopf(std::string_view bytes) {
   LaborNrKopf kopf;
-  const bool closed = ReadBlockLines(bytes, true, kLaborNrBloecke, [&](BlockLine kind, size_t, std::string_view line) {
-    if (kind != BlockLine::Outside) return;
-    auto pair = SplitKeyValueLine(line);
-    if (!pair || pair->value.empty()) return;
-    if (pair->key == "VERI_ID")
-      kopf.veriId = pair->value;
-    else if (pair->key == "LABORNUMMER")
-      kopf.nummer = pair->value;
-  });
+  const bool closed =
+      ReadBlockLines(WholeLines(bytes), true, kLaborNrBloecke, [&](BlockLine kind, size_t, std::string_view line) {
+        if (kind != BlockLine::Outside) return;
+        auto pair = SplitKeyValueLine(line);
+        if (!pair || pair->value.empty()) return;
+        if (pair->key == "VERI_ID")
+          kopf.veriId = pair->value;
+        else if (pair->key == "LABORNUMMER")
+          kopf.nummer = pair->value;
+      });
   kopf.ganz = closed && EndsWithWholeLine(bytes);
   return kopf;
 }
@@ -215,7 +216,11 @@ bool CLaborNr::Parse(std::string_view text, bool fileBytes, const std::string& p
         }
       });
   if (&ziel == &gelesen) values.AssignCompact(gelesen, gemeinsam ? gemeinsam->Arena() : nullptr);
-  if (kopf) *kopf = {GetValue("VERI_ID"), GetValue("LABORNUMMER"), closed && EndsWithWholeLine(text)};
+  // The plant field and number of a file cut short come from its whole
+  // lines alone: its cut line could read as another number.
+  if (kopf)
+    *kopf = closed && EndsWithWholeLine(text) ? LaborNrKopf{GetValue("VERI_ID"), GetValue("LABORNUMMER"), true}
+                                              : ReadLaborNrKopf(text);
 
   if (GetValue("VERI_ID") != plantId) return false;
 

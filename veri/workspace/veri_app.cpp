@@ -142,15 +142,17 @@ std::unique_ptr<ZEUGN_ITEM> CVeriApp::LoadZeugnisFile(const std::string& path, Z
   }
   auto item = std::make_unique<ZEUGN_ITEM>();
   item->path = path;
-  l.eigenes = ParseZeugnisText(text, veriDatei.id, *item);
-  // A report cut short is never shown as if it were whole.
+  // A report cut short is never shown as if it were whole; its cut line
+  // says nothing (a plant field cut short would read as another plant's).
   l.unvollstaendig = !EndsWithWholeLine(text);
+  const std::string_view ganz = WholeLines(text);
+  l.eigenes = ParseZeugnisText(std::string(ganz), veriDatei.id, *item);
   l.nummer = item->GetValue("NR");
   if (l.eigenes && !l.unvollstaendig) return item;
   if (!l.eigenes && l.unvollstaendig) {
     // Cut before its plant field: the plant's where its index names it.
     l.ohneWerk = true;
-    platform::ForEachLine(text, false, [&](std::string_view line) {
+    platform::ForEachLine(ganz, false, [&](std::string_view line) {
       if (auto pair = SplitKeyValueLine(line); pair && pair->key == "VERI_ID") l.ohneWerk = false;
     });
   }

@@ -615,6 +615,8 @@ TEST_P(StrayFileTest, OneRowPerNumberEachFileToldOnceTheIndexKeepsItsDamagedName
       EXPECT_NE(text.find(c.toldNumber), std::string::npos) << text;
       EXPECT_TRUE(app.laborNrPfade.count(c.toldNumber)) << "its number is taken";
     }
+    for (const auto& [nummer, pfad] : app.laborNrPfade)
+      EXPECT_EQ(nummer.size(), 6u) << "\"" << nummer << "\" is no number a file holds whole";
     app.ExitInstance();
     EXPECT_EQ(IndexNames(folder_.LaborNrIndex()).count(told), c.keptInIndex ? 1u : 0u);
   }
@@ -681,6 +683,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, StrayFileTest,
                                          });
                                        },
                                        5, true, "23-002"},
+                             // Its cut line would read "23-0": the number is unknown.
+                             StrayFile{"ListedFileCutInsideItsNumber",
+                                       [](const PlantFolder& f, const std::vector<std::string>& names) {
+                                         return ChangeListed(f, names, 4, [](std::string& b) {
+                                           b.resize(b.find("LABORNUMMER=23-005") + 16);
+                                         });
+                                       },
+                                       5, true, ""},
                              StrayFile{"ListedFileCutAfterAWholeLineInsideABlock",
                                        [](const PlantFolder& f, const std::vector<std::string>& names) {
                                          return ChangeListed(f, names, 2, [](std::string& b) {
