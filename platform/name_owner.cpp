@@ -168,7 +168,7 @@ bool RemovableNames::Removable(const struct stat& st) const {
   return !restricted_ || st.st_uid == geteuid();
 }
 
-bool RemoveIfWriterGone(const std::string& path, const struct stat& st) {
+bool RemoveIfWriterGone(const std::string& path, const struct stat& st, const std::function<bool()>& first) {
   if (S_ISDIR(st.st_mode)) return false;
   // No writer makes anything but files: the name goes, what it leads to is
   // never opened.
@@ -179,7 +179,7 @@ bool RemoveIfWriterGone(const std::string& path, const struct stat& st) {
   bool removed = false;
   // While this holds the file, its writer cannot come back to it.
   if (fstat(fd, &open) == 0 && IdentityOf(open) == IdentityOf(st) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-      IsFileAt(fd, path))
+      IsFileAt(fd, path) && (!first || first()))
     removed = ::unlink(path.c_str()) == 0;
   ::close(fd);
   return removed;
@@ -188,6 +188,13 @@ bool RemoveIfWriterGone(const std::string& path, const struct stat& st) {
 bool IsPlaceholder(const struct stat& st) {
   const mode_t mode = st.st_mode & 07777;
   return S_ISREG(st.st_mode) && st.st_size == 0 && st.st_nlink == 1 && (mode == 0 || mode == S_IWUSR);
+}
+
+bool RemovePlaceholderOfLeftover(const std::string& path, const struct stat& st, const RemovableNames& removable) {
+  if (!removable.Removable(st)) return false;
+  if (RemoveIfWriterGone(path, st)) return true;
+  bool told = false;
+  return IsHeld(path, st, told) && told;
 }
 
 int TakeNameWithPlaceholder(const std::string& path) {

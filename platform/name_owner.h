@@ -27,6 +27,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -98,13 +99,20 @@ class RemovableNames {
 // Removes the file at the name when nobody holds it and it is still the file
 // found (`st`, its lstat): the writer that made it is gone. A link, a pipe or
 // a socket (which no writer makes) loses its name, never opened. False when
-// it stays (held, a folder, or it cannot be opened to tell).
-bool RemoveIfWriterGone(const std::string& path, const struct stat& st);
+// it stays (held, a folder, or it cannot be opened to tell). `first`, where
+// given, is asked while the file is held and before it goes: false keeps it.
+bool RemoveIfWriterGone(const std::string& path, const struct stat& st, const std::function<bool()>& first = nullptr);
 
 // --- Placeholders ------------------------------------------------------------
 
 // Whether the status is a placeholder's: an empty file that nobody may read.
 bool IsPlaceholder(const struct stat& st);
+// Removes the placeholder a leftover's creation stopped at (`st`, its
+// lstat) when that creation is gone. True when it went, or when a creation
+// still at work holds it (another than the leftover's); false when it stays
+// and who holds it cannot be told (this user may not open or remove it):
+// the leftover then stays beside it, the sign of a creation that stopped.
+bool RemovePlaceholderOfLeftover(const std::string& path, const struct stat& st, const RemovableNames& removable);
 
 // Takes the name of a new file with a placeholder and holds it; the held
 // file's descriptor, or -1 when the name is taken (errno EEXIST) or cannot be

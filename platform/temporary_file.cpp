@@ -36,17 +36,22 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 // Removes a writer's leftover and, where its creation stopped at the
 // placeholder, the placeholder it names: each only when its writer is gone.
+// The placeholder goes first, while the leftover is held: where it stays
+// and this user cannot tell who holds it, the leftover stays beside it, so
+// that whoever finds the name taken can tell a creation that stopped
+// (FindPlaceholder).
 void RemoveLeftover(const fs::path& folder, std::string_view name, const RemovableNames& removable) {
   const auto writer = ParseWriterName(name);
   const std::string path = folder / name;
   struct stat st {};
-  if (!writer || lstat(path.c_str(), &st) != 0 || !removable.Removable(st) || !RemoveIfWriterGone(path, st) ||
-      writer->target.empty())
-    return;
-  const std::string created = folder / writer->target;
-  struct stat placeholder {};
-  if (lstat(created.c_str(), &placeholder) == 0 && IsPlaceholder(placeholder) && removable.Removable(placeholder))
-    RemoveIfWriterGone(created, placeholder);
+  if (!writer || lstat(path.c_str(), &st) != 0 || !removable.Removable(st)) return;
+  RemoveIfWriterGone(path, st, [&] {
+    if (writer->target.empty()) return true;
+    const std::string created = folder / writer->target;
+    struct stat placeholder {};
+    return lstat(created.c_str(), &placeholder) != 0 || !IsPlaceholder(placeholder) ||
+           RemovePlaceholderOfLeftover(created, placeholder, removable);
+  });
 }
 
 // Lists the folder and removes the leftovers of this computer's writes;

@@ -415,12 +415,18 @@ TEST(Lock, AStartStoppedAtItsPlaceholderIsOfferedForTakeOverAlsoToAUserWhoCannot
     std::string computer;  // of the temporary file beside
     mode_t placeholderMode;
     bool anotherUser;
+    // Readable by the one who finds it: a cleanup can tell nobody holds it.
+    mode_t temporaryMode = 0600;
   };
   const std::string thisComputer = platform::ComputerName();
-  for (const Case& c : {Case{"another computer's start", "otherpc", 0, false},
-                        Case{"another computer's start, found by another user", "otherpc", 0, true},
-                        Case{"another user's start on this computer", thisComputer, S_IWUSR, true},
-                        Case{"an earlier version's start on this computer", thisComputer, 0, true}}) {
+  for (const Case& c :
+       {Case{"another computer's start", "otherpc", 0, false},
+        Case{"another computer's start, found by another user", "otherpc", 0, true},
+        Case{"another user's start on this computer", thisComputer, S_IWUSR, true},
+        Case{"another user's start on this computer, its temporary file readable", thisComputer, S_IWUSR, true, 0644},
+        Case{"an earlier version's start on this computer", thisComputer, 0, true},
+        Case{"an earlier version's start on this computer, its temporary file readable", thisComputer, 0, true,
+             0644}}) {
     SCOPED_TRACE(c.what);
     if (c.anotherUser && geteuid() != 0) {
       std::cout << "not run: " << c.what << " (only root may run a test as another user)\n";
@@ -438,7 +444,7 @@ TEST(Lock, AStartStoppedAtItsPlaceholderIsOfferedForTakeOverAlsoToAUserWhoCannot
       close(fd);
       const std::string temporary = folder + "/.#230103080000.veri.lck.gravimo-tmp." + c.computer + ".q8x0d2k4m1za";
       WriteBytes(temporary, "computername===" + c.computer + "~~~\r\n");
-      chmod(temporary.c_str(), 0600);
+      chmod(temporary.c_str(), c.temporaryMode);
 
       auto lockIt = [&]() -> int {
         CLock lock;

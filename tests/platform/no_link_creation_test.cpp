@@ -170,7 +170,10 @@ TEST(FileIo, OfCreationsOfOneNameWithoutLinksExactlyOneIsToldCreatedWhateverASwe
 
     // Another program's first write into the folder sweeps it.
     EXPECT_EQ(ExitCode(StartWithoutLinks({"once", dir.str(), "other.dat"}, -1, {}, c.user)), 0);
-    EXPECT_FALSE(fs::exists(leftover)) << "the leftover of a creation that is gone went";
+    // Another user cannot tell who holds the placeholder the leftover names
+    // (it may be its creation's, stopped): the leftover stays beside it
+    // until a sweep that can tell.
+    EXPECT_EQ(fs::exists(leftover), c.user.has_value()) << "the leftover of a creation that is gone went";
     EXPECT_EQ(ExitCode(StartWithoutLinks({"once", dir.str(), "#X.labnr", "c"})), 1)
         << "a second creation is told the name is taken";
     WriteBytes(goOn, "");
