@@ -1,6 +1,7 @@
 #include "common/window_placement.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 std::optional<WindowPlacementRecord> ParseWindowPlacement(std::string_view text) {
@@ -27,14 +28,13 @@ WindowPlacementRecord ClampToScreen(WindowPlacementRecord r, const ScreenArea& s
   return r;
 }
 
-int RoundLikeToolkit(double value) {
-  // Qt's qRound: halves away from zero above zero, up below it.
-  return value >= 0.0 ? static_cast<int>(value + 0.5)
-                      : static_cast<int>(value - static_cast<double>(static_cast<int>(value - 1)) + 0.5) +
-                            static_cast<int>(value - 1);
-}
-
 namespace {
+
+// As Qt 6 rounds logical to device pixels and back (qRound): halves away
+// from zero.
+int RoundLikeToolkit(double value) {
+  return static_cast<int>(std::lround(value));
+}
 
 // The last value v from `guess` on with f(v) <= limit, f not decreasing.
 template <typename F>

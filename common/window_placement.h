@@ -58,9 +58,6 @@ struct DeviceScale {
   int originY = 0;
 };
 
-// The toolkit's rounding of a scaled value.
-int RoundLikeToolkit(double value);
-
 // The window's rectangle in device pixels.
 ScreenArea DeviceRect(const ScreenArea& window, const DeviceScale& scale);
 

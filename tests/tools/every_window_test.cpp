@@ -73,9 +73,9 @@ void Settle(QWidget& window) {
   QTest::qWait(20);
   // On a real desktop the window manager frames the window after it is
   // shown, and the screen fit corrects it once more with that frame.
-  (void)QTest::qWaitFor(
-      [&] { return IsSettledOnScreen(&window) && DeviceScreenArea(&window).contains(DeviceFrameGeometry(&window)); },
-      2000);
+  // Settled however long a busy machine takes; whether it then lies whole
+  // on the free area is CheckFrame's to say.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return IsSettledOnScreen(&window); }, testing_support::kHangBoundMs));
 }
 
 std::string Lines(const std::vector<std::string>& problems) {
