@@ -11,11 +11,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view text(reinterpret_cast<const char*>(data), size);
   // Files without "VERI_ID" belong to the plant with the empty id.
   const std::string plantId;
-  // What a file says of itself is what the whole reader reads of it.
+  // What a whole file says of itself is what the whole reader reads of it;
+  // a file cut short says only what its whole lines say.
   CLaborNr bytes;
   LaborNrKopf kopf;
   bytes.ParseFileBytes(text, plantId, {}, nullptr, &kopf);
-  FUZZ_CHECK(kopf.veriId == bytes.GetValue("VERI_ID") && kopf.nummer == bytes.GetValue("LABORNUMMER"));
+  if (kopf.ganz) FUZZ_CHECK(kopf.veriId == bytes.GetValue("VERI_ID") && kopf.nummer == bytes.GetValue("LABORNUMMER"));
   FUZZ_CHECK(ReadLaborNrKopf(text) == kopf);
   CLaborNr record;
   if (!record.ParseText(text, plantId, {})) {

@@ -535,6 +535,40 @@ TEST(LaborNrCache, AFileLearntAgainIsWrittenBackOnceAsLearntLast) {
   EXPECT_EQ(readBack(), (std::vector<std::string>{a + " 21 23-001", b + " 22 23-012", c + " 33 "}));
 }
 
+// A file written anew a moment ago (an editor saving in place, a backup
+// copied over it) is not remembered by its stamp, but what the cache said
+// it held before does not outlive it: should it not be readable later, its
+// number is the one it held last.
+TEST(LaborNrCache, WhatAFileHeldBeforeDoesNotOutliveAChangeTooRecentToRemember) {
+  testing_support::TempDir dir;
+  const std::string folder = dir / "gravimo", index = "/daten/#daten/#labornummern/#1.veriLabnrs";
+  const auto all = [](std::string_view, const platform::FileStamp&) { return true; };
+  const std::string name = "#230101000001.labnr";
+  const platform::FileStamp neu{21, 120, Alt(40).ctimeNs + 1};  // after the time it judges by
+  {
+    CLaborNrCache first(folder, index, Alt(40).ctimeNs);
+    first.Merke(name, Alt(11), {"1", "23-001"});
+    first.SaveIfChanged(all);
+  }
+  for (const LaborNrKopf& now : {LaborNrKopf{"1", "23-001"}, LaborNrKopf{"1", "23-009"}, LaborNrKopf{"2", "23-001"}}) {
+    SCOPED_TRACE(now.veriId + " " + now.nummer);
+    CLaborNrCache next(folder, index, Alt(40).ctimeNs);
+    next.Load();
+    next.Merke(name, neu, now);
+    EXPECT_EQ(next.Zuletzt(name), now);
+    EXPECT_FALSE(next.Find(name, neu)) << "not believed by its stamp";
+    EXPECT_EQ(next.Find(name, Alt(11)).has_value(), now.nummer == "23-001" && now.veriId == "1");
+  }
+  CLaborNrCache next(folder, index, Alt(40).ctimeNs);
+  next.Load();
+  next.Merke(name, neu, {"1", "23-009"});
+  next.SaveIfChanged(all);
+  CLaborNrCache read(folder, index);
+  read.Load();
+  EXPECT_EQ(read.Zuletzt(name), (LaborNrKopf{"1", "23-009"}));
+  EXPECT_FALSE(read.Find(name, neu));
+}
+
 // The listing of a folder all plants share: whatever it knows before it
 // starts (the other plants' indexes read first, files known not to be the
 // plant's), it places the same files.

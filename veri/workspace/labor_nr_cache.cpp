@@ -27,6 +27,9 @@ constexpr unsigned char kZeitName = 255;
 // part below them.
 constexpr uint32_t kStelle = 30;
 constexpr uint32_t kStellen = (1u << kStelle) - 1;
+// The change time of an entry that only tells what a file held last
+// (Zuletzt): no file has it, so no file is ever believed by it.
+constexpr long long kNieGesehen = std::numeric_limits<long long>::min();
 
 // A name for the index's cache that stays the same from run to run (FNV-1a
 // of its path).
@@ -412,14 +415,24 @@ bool CLaborNrCache::KenntNummer(std::string_view name, const LaborNrKopf& kopf) 
 }
 
 void CLaborNrCache::Merke(std::string_view name, const platform::FileStamp& stamp, const LaborNrKopf& kopf) {
-  if (stamp.inode == 0 || !kopf.ganz || !platform::IsSettled(stamp, settledBeforeNs_) || !Schreibbar(name) ||
-      !Schreibbar(kopf.veriId) || !Schreibbar(kopf.nummer))
+  if (stamp.inode == 0 || !kopf.ganz || !Schreibbar(name) || !Schreibbar(kopf.veriId) || !Schreibbar(kopf.nummer))
     return;
-  if (std::optional<LaborNrKopf> bekannt = Find(name, stamp); bekannt && *bekannt == kopf) return;
+  platform::FileStamp eintrag = stamp;
+  if (!platform::IsSettled(stamp, settledBeforeNs_)) {
+    // Changed too recently to be told by its stamp: not remembered. But
+    // what an older entry says the file held must not outlive it (Zuletzt
+    // would hold a number the file no longer has): an entry no file's stamp
+    // ever matches says what it holds now.
+    const std::optional<LaborNrKopf> zuletzt = Zuletzt(name);
+    if (!zuletzt || *zuletzt == kopf) return;
+    eintrag.ctimeNs = kNieGesehen;
+  } else if (std::optional<LaborNrKopf> bekannt = Find(name, stamp); bekannt && *bekannt == kopf) {
+    return;
+  }
   // The others' entries are written back with it: taken first.
   if (!IsEigene(kopf.veriId)) LoadFremde();
   const size_t vorher = neu_[0].size() + neu_[1].size();
-  Lerne(name, stamp, kopf);
+  Lerne(name, eintrag, kopf);
   changed_ = changed_ || neu_[0].size() + neu_[1].size() != vorher;
 }
 

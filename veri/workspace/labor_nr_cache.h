@@ -120,7 +120,8 @@ class CLaborNrCache {
   // What a reading of the file found, by the stamp the file had before it
   // was read. Not kept: a file without a stamp, one changed too recently to
   // tell a later change by its stamp (IsSettled), one cut short, a text an
-  // entry cannot hold (a tab or line end, more than 254 bytes).
+  // entry cannot hold (a tab or line end, more than 254 bytes). One changed
+  // too recently that held something else before is kept for Zuletzt alone.
   void Merke(std::string_view name, const platform::FileStamp& stamp, const LaborNrKopf& kopf);
 
   // Lets the others' part of the cache file leave the process's memory
