@@ -112,8 +112,10 @@ SpeicherStatus CAddressbookDoc::SaveAdressen() {
   const std::string bytes = platform::ToCrLf(FormatAdressRegister(zeilen));
   const KopieStand kopie = KopieBleibt() ? KopieStand::Geschrieben : WriteSicherungskopie(path_, bytes);
   if (kopie == KopieStand::NichtGeschrieben) return SpeicherStatus::KopieNichtGeschrieben;
-  if (!platform::WriteFileAtomically(path_, bytes))
+  if (!platform::WriteFileAtomically(path_, bytes)) {
+    if (KopieBleibt()) return SpeicherStatus::NichtErsetztKopieAlt;
     return kopie == KopieStand::Verknuepft ? SpeicherStatus::NichtErsetztOhneKopie : SpeicherStatus::NichtErsetzt;
+  }
   modified_ = false;
   return kopie == KopieStand::Verknuepft ? SpeicherStatus::KopieVerknuepft : SpeicherStatus::Gespeichert;
 }
@@ -226,6 +228,10 @@ std::string SpeicherFehlerText(SpeicherStatus status, const std::string& path) {
       return "FEHLER:\nDie Datei "_cp + Quoted(path) +
              " konnte nicht geschrieben werden!\nDie Adressen wurden nicht gespeichert."_cp + "\n\n" +
              VerknuepfungText(path + "~");
+    case SpeicherStatus::NichtErsetztKopieAlt:
+      return "FEHLER:\nDie Datei "_cp + Quoted(path) +
+             " konnte nicht geschrieben werden!\nDie Adressen wurden nicht gespeichert; die Kopie "_cp +
+             Quoted(path + "~") + " blieb, wie sie war."_cp;
     case SpeicherStatus::NurLesen:
       return "Die Datei "_cp + Quoted(path) + " wurde nicht gelesen und wird deshalb nicht geschrieben."_cp;
     case SpeicherStatus::KopieVerknuepft:

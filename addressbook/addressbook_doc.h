@@ -42,6 +42,8 @@ enum class SpeicherStatus {
   NichtErsetzt,           // the copy is written, the register could not be replaced
   NichtErsetztOhneKopie,  // a link at the copy's name was left alone, and the
                           // register could not be replaced: nothing is written
+  NichtErsetztKopieAlt,   // the copy is kept as it was (KopieBleibt), and the
+                          // register could not be replaced: nothing is written
   KopieVerknuepft,        // written; a link at the copy's name was left alone (told)
 };
 
@@ -148,7 +150,7 @@ std::string AufbewahrtText(bool kopieGeladen, int anzahl, const std::string& auf
 // It could not be kept: the register's records are read, its copy stays.
 std::string NichtAufbewahrtText(const CAddressbookDoc& doc);
 // A save that failed (KopieNichtGeschrieben, NichtErsetzt,
-// NichtErsetztOhneKopie, NurLesen), or
+// NichtErsetztOhneKopie, NichtErsetztKopieAlt, NurLesen), or
 // that left a link at the copy's name alone (KopieVerknuepft).
 std::string SpeicherFehlerText(SpeicherStatus status, const std::string& path);
 // The number of a new address is taken.

@@ -252,6 +252,31 @@ TEST_F(AddressbookDocTest, ASaveThatFailsBesideALinkAtTheCopysNameTellsTheLink) 
                 VerknuepfungText(Path() + "~"));
 }
 
+// While the copy with more records is kept for the question of the next
+// start, a save does not write it: where the register then cannot be
+// replaced, nothing holds the change, and the message does not say the copy
+// does.
+TEST_F(AddressbookDocTest, ASaveThatFailsWhileTheCopyIsKeptSaysNothingHoldsTheChange) {
+  TempDir dir;
+  CAddressbookDoc doc;
+  const std::string path = dir / "#daten/#auftraggeberadressen", copy = "START\r\n[1|A]\r\n[2|B]\r\nSTOPP\r\n";
+  WriteBytes(path, "START\r\n[1|A]\r\nSTOPP\r\n");
+  WriteBytes(path + "~", copy);
+  ASSERT_EQ(doc.OnNewDocument(dir.str()), RegisterStatus::Gelesen);
+  ASSERT_TRUE(doc.KopieBleibt());
+  doc.AddAdresse("[13|Neu]");
+  fs::remove(path);
+  fs::create_directories(path);
+  EXPECT_EQ(doc.SaveAdressen(), SpeicherStatus::NichtErsetztKopieAlt);
+  EXPECT_FALSE(IsSaved(SpeicherStatus::NichtErsetztKopieAlt));
+  EXPECT_TRUE(doc.IsModified());
+  EXPECT_EQ(ReadBytes(path + "~"), copy);
+  EXPECT_EQ(SpeicherFehlerText(SpeicherStatus::NichtErsetztKopieAlt, path),
+            "FEHLER:\nDie Datei \"" + path +
+                "\" konnte nicht geschrieben werden!\nDie Adressen wurden nicht gespeichert; die Kopie \"" + path +
+                "~\" blieb, wie sie war.");
+}
+
 // The file whose records are not taken is kept under a name of this second;
 // a name taken there already (by anything: another user may place a folder)
 // is passed by at once, not by waiting for the next second.
