@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <ctime>
+#include <fstream>
 #include <thread>
 
 #include "platform/system_info.h"
@@ -69,12 +71,29 @@ bool IsHeld(const std::string& path, const struct stat& st, bool& told) {
   return held;
 }
 
+// The process's file mode mask, read without setting it: setting it for a
+// moment (the only other way to ask) would give what another thread makes
+// meanwhile no mask at all, open to everybody in the shared folder.
+mode_t ProcessUmask() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (const size_t at = line.find_first_not_of(" \t", 6); line.starts_with("Umask:") && at != std::string::npos) {
+      unsigned mask = 0;
+      if (std::from_chars(line.data() + at, line.data() + line.size(), mask, 8).ec == std::errc())
+        return static_cast<mode_t>(mask & 0777);
+    }
+  // Where the system does not tell it (a kernel before 4.7): asked by
+  // setting it, as before.
+  const mode_t mask = umask(0);
+  umask(mask);
+  return mask;
+}
+
 }  // namespace
 
 mode_t DefaultFileMode() {
-  mode_t mask = umask(0);
-  umask(mask);
-  return 0666 & ~mask;
+  return 0666 & ~ProcessUmask();
 }
 
 int OpenFoundName(const char* path, bool forWriting) {

@@ -2,6 +2,7 @@
 // the folders of the user's own.
 #include "platform/name_owner.h"
 
+#include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/inotify.h>
@@ -9,9 +10,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <optional>
 #include <set>
+#include <string>
+#include <thread>
 
 #include "platform/private_folder.h"
 #include "platform/system_info.h"
@@ -197,6 +201,38 @@ TEST(PrivateFolder, AFolderSwappedForALinkAfterItWasOpenedLeadsNoWriteElsewhere)
   EXPECT_TRUE(platform::WriteFileAtomically(open.PathOf("labornummern-1"), "cache"));
   EXPECT_TRUE(fs::is_empty(target));
   EXPECT_EQ(ReadBytes(moved + "/labornummern-1"), "cache");
+}
+
+}  // namespace
+
+namespace {
+
+// A writer's mode follows the user's mask, and asking it never lifts the
+// mask: a file another thread makes meanwhile is never open to everybody.
+TEST(NameOwner, TheDefaultModeFollowsTheMaskAndAskingItNeverLiftsIt) {
+  const mode_t before = umask(027);
+  EXPECT_EQ(platform::DefaultFileMode(), mode_t{0640});
+  umask(022);
+  EXPECT_EQ(platform::DefaultFileMode(), mode_t{0644});
+  testing_support::TempDir dir;
+  std::atomic<bool> done{false};
+  std::thread asking([&] {
+    while (!done) (void)platform::DefaultFileMode();
+  });
+  int open = 0;
+  for (int i = 0; i < 2000; ++i) {
+    const std::string path = dir / ("f" + std::to_string(i));
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+    ASSERT_GE(fd, 0);
+    struct stat st {};
+    fstat(fd, &st);
+    if (st.st_mode & S_IWOTH) ++open;
+    ::close(fd);
+  }
+  done = true;
+  asking.join();
+  umask(before);
+  EXPECT_EQ(open, 0) << "files made while the mode was asked, writable by everybody";
 }
 
 }  // namespace
