@@ -209,8 +209,12 @@ bool IsPlaceholder(const struct stat& st) {
   return S_ISREG(st.st_mode) && st.st_size == 0 && st.st_nlink == 1 && (mode == 0 || mode == S_IWUSR);
 }
 
-bool RemovePlaceholderOfLeftover(const std::string& path, const struct stat& st, const RemovableNames& removable) {
-  if (!removable.Removable(st)) return false;
+bool RemovePlaceholderOfLeftover(const std::string& path, const struct stat& st, const struct stat& leftover,
+                                 const RemovableNames& removable) {
+  // A creation makes its temporary file first and its placeholder at once
+  // after: a placeholder made well after the leftover is another creation's,
+  // perhaps of another computer whose hold this one cannot see.
+  if (!removable.Removable(st) || st.st_ctim.tv_sec > leftover.st_ctim.tv_sec + 1) return false;
   if (RemoveIfWriterGone(path, st)) return true;
   bool told = false;
   return IsHeld(path, st, told) && told;

@@ -107,12 +107,14 @@ bool RemoveIfWriterGone(const std::string& path, const struct stat& st, const st
 
 // Whether the status is a placeholder's: an empty file that nobody may read.
 bool IsPlaceholder(const struct stat& st);
-// Removes the placeholder a leftover's creation stopped at (`st`, its
-// lstat) when that creation is gone. True when it went, or when a creation
-// still at work holds it (another than the leftover's); false when it stays
-// and who holds it cannot be told (this user may not open or remove it):
+// Removes the placeholder a leftover (`leftover`, its lstat) names, `st`
+// its lstat, when the leftover's creation made it and is gone. True when it
+// went, or when a creation still at work holds it (another than the
+// leftover's); false when it stays and whose it is cannot be told (this
+// user may not open or remove it, or it was made well after the leftover):
 // the leftover then stays beside it, the sign of a creation that stopped.
-bool RemovePlaceholderOfLeftover(const std::string& path, const struct stat& st, const RemovableNames& removable);
+bool RemovePlaceholderOfLeftover(const std::string& path, const struct stat& st, const struct stat& leftover,
+                                 const RemovableNames& removable);
 
 // Takes the name of a new file with a placeholder and holds it; the held
 // file's descriptor, or -1 when the name is taken (errno EEXIST) or cannot be

@@ -50,7 +50,7 @@ void RemoveLeftover(const fs::path& folder, std::string_view name, const Removab
     const std::string created = folder / writer->target;
     struct stat placeholder {};
     return lstat(created.c_str(), &placeholder) != 0 || !IsPlaceholder(placeholder) ||
-           RemovePlaceholderOfLeftover(created, placeholder, removable);
+           RemovePlaceholderOfLeftover(created, placeholder, st, removable);
   });
 }
 

@@ -10,10 +10,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/file_io.h"
@@ -135,6 +137,24 @@ TEST(FileIo, WhatACreationKilledWithoutLinksLeftGoesBeforeTheNextCreation) {
       }
     }
   }
+}
+
+// A placeholder made well after a leftover that names it is another
+// creation's, perhaps on another computer whose hold this one cannot see:
+// a sweep leaves it, and the leftover beside it.
+TEST(FileIo, APlaceholderMadeWellAfterALeftoverIsNotTakenForItsCreations) {
+  TempDir dir;
+  ExpectNoLinks(dir);
+  const std::string leftover = dir / (".x.dat.gravimo-tmp." + platform::ComputerName() + ".k1ll3d000000");
+  WriteBytes(leftover, "whole");
+  std::this_thread::sleep_for(std::chrono::milliseconds(2200));
+  const std::string placed = dir / "x.dat";
+  const int fd = open(placed.c_str(), O_WRONLY | O_CREAT | O_EXCL, S_IWUSR);
+  ASSERT_GE(fd, 0);
+  close(fd);
+  EXPECT_EQ(ExitCode(StartWithoutLinks({"once", dir.str(), "y.dat"})), 0);
+  EXPECT_TRUE(fs::exists(placed)) << "the placeholder stays";
+  EXPECT_TRUE(fs::exists(leftover)) << "and the leftover beside it";
 }
 
 // Of several creations of one name exactly one is told it created the file,
