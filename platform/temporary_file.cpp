@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <map>
 #include <mutex>
 #include <set>
 #include <tuple>
@@ -34,53 +35,63 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-// Removes a writer's leftover and, where its creation stopped at the
-// placeholder, the placeholder it names: each only when its writer is gone.
-// The placeholder goes first, while the leftover is held: where it stays
-// and this user cannot tell who holds it, the leftover stays beside it, so
-// that whoever finds the name taken can tell a creation that stopped
-// (FindPlaceholder).
-void RemoveLeftover(const fs::path& folder, std::string_view name, const RemovableNames& removable) {
+// What a placeholder at the target of gone writers' names told the sweep.
+enum class BesidePlaceholder { NoPlaceholder, HeldByItsCreation, CreationRemoved, Stays };
+
+// Removes a writer's leftover (its lstat `st`), judged by the writer's hold
+// or its age. A leftover naming a placeholder goes with it, both only when
+// that creation is gone (RemoveStoppedCreation): where the placeholder
+// stays, the leftover stays beside it as the sign of a creation that
+// stopped (FindPlaceholder); one a running creation holds lets another
+// writer's leftover go alone.
+void RemoveLeftover(const fs::path& folder, std::string_view name, const struct stat& st, WriterJudge& judge,
+                    std::map<std::string, BesidePlaceholder>& targets) {
   const auto writer = ParseWriterName(name);
   const std::string path = folder / name;
-  struct stat st {};
-  if (!writer || lstat(path.c_str(), &st) != 0 || !removable.Removable(st)) return;
-  RemoveIfWriterGone(path, st, [&] {
-    if (writer->target.empty()) return true;
-    const std::string created = folder / writer->target;
-    struct stat placeholder {};
-    return lstat(created.c_str(), &placeholder) != 0 || !IsPlaceholder(placeholder) ||
-           RemovePlaceholderOfLeftover(created, placeholder, st, removable);
-  });
+  if (judge.Judge(path, st, IsThisComputers(*writer)) != Writer::Gone) return;
+  const fs::path target = folder / (writer->target.empty() ? std::string(name) : writer->target);
+  if (!writer->target.empty()) {
+    auto [at, first] = targets.try_emplace(writer->target, BesidePlaceholder::NoPlaceholder);
+    if (first) {
+      if (const auto placeholder = FindPlaceholder(target)) {
+        if (placeholder->held)
+          at->second = BesidePlaceholder::HeldByItsCreation;
+        else
+          at->second = RemoveStoppedCreation(target) ? BesidePlaceholder::CreationRemoved : BesidePlaceholder::Stays;
+      }
+    }
+    if (at->second == BesidePlaceholder::CreationRemoved || at->second == BesidePlaceholder::Stays) return;
+  }
+  RemoveIfStill(path, st, target);
 }
 
-// Lists the folder and removes the leftovers of this computer's writes;
-// false when the folder cannot be listed. A name this user may not remove is
-// passed over by its status alone, never opened: another user's thousands of
-// such names cost this user a look at each, taken side by side, and little
-// memory.
+// Lists the folder and removes the leftovers of writers that are gone;
+// false when the folder cannot be listed. Each writer's name costs one look
+// at its status (taken side by side): a name this user may not remove is
+// passed over by it, and one this user may not open (another user's
+// thousands of such names) is judged by its age alone, never opened.
 bool RemoveLeftovers(const fs::path& folder) {
   DIR* dir = ::opendir(folder.c_str());
   if (!dir) return false;
   std::string names;  // each ended by a null byte
   std::vector<size_t> starts;
   while (const dirent* entry = ::readdir(dir)) {
-    if (!IsThisComputersWriterName(entry->d_name)) continue;
+    if (!IsWriterName(entry->d_name)) continue;
     starts.push_back(names.size());
     names.append(entry->d_name).push_back('\0');
   }
-  const RemovableNames removable(folder);
-  std::vector<char> candidate(starts.size(), 1);
-  if (removable.Restricted()) {
-    const int fd = ::dirfd(dir);
-    ForEachIndex(starts.size(), ThreadsFor(starts.size(), 1024), [&](size_t i) {
-      struct stat st {};
-      candidate[i] = fstatat(fd, names.data() + starts[i], &st, AT_SYMLINK_NOFOLLOW) == 0 && removable.Removable(st);
-    });
-  }
+  WriterJudge judge(folder);
+  std::vector<struct stat> looks(starts.size());
+  std::vector<char> candidate(starts.size(), 0);
+  const int fd = ::dirfd(dir);
+  ForEachIndex(starts.size(), ThreadsFor(starts.size(), 1024), [&](size_t i) {
+    candidate[i] = fstatat(fd, names.data() + starts[i], &looks[i], AT_SYMLINK_NOFOLLOW) == 0 &&
+                   !S_ISDIR(looks[i].st_mode) && judge.Removable().Removable(looks[i]);
+  });
   ::closedir(dir);
+  std::map<std::string, BesidePlaceholder> targets;
   for (size_t i = 0; i < starts.size(); ++i)
-    if (candidate[i]) RemoveLeftover(folder, names.data() + starts[i], removable);
+    if (candidate[i]) RemoveLeftover(folder, names.data() + starts[i], looks[i], judge, targets);
   return true;
 }
 
