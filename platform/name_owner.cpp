@@ -276,12 +276,25 @@ Writer WriterJudge::Judge(const std::string& path, const struct stat& st, bool t
 }
 
 bool WriterJudge::IsOld(const struct stat& st) {
-  if (!asked_) {
-    asked_ = true;
-    nowNs_ = FileSystemNow(folder_);
-  }
+  AskClock();
+  return IsOldAt(st);
+}
+
+void WriterJudge::AskClock() {
+  if (asked_) return;
+  asked_ = true;
+  nowNs_ = FileSystemNow(folder_);
+}
+
+bool WriterJudge::IsOldAt(const struct stat& st) const {
   const long long limitNs = std::chrono::duration_cast<std::chrono::nanoseconds>(kWriterGoneAfter).count();
   return nowNs_ && StampOf(st).ctimeNs < *nowNs_ - limitNs;
+}
+
+bool WriterJudge::MayTellGone(const struct stat& st) const {
+  if (S_ISDIR(st.st_mode)) return false;
+  if (!S_ISREG(st.st_mode)) return true;
+  return MayOpen(st, IsPlaceholder(st)) || IsOldAt(st);
 }
 
 bool RemoveIfStill(const std::string& path, const struct stat& st, const fs::path& asideTarget) {

@@ -145,9 +145,19 @@ class WriterJudge {
   Writer Judge(const std::string& path, const struct stat& st, bool thisComputers, bool* seen = nullptr);
   // Whether the name has stood still longer than kWriterGoneAfter.
   bool IsOld(const struct stat& st);
+  // Asks the file system's clock now (else at the first age needed), so
+  // that MayTellGone can be asked from several threads at once.
+  void AskClock();
+  // Whether Judge may find the writer gone, as the status alone tells
+  // (after AskClock): a name that is no file or folder, a file this user
+  // may open (to see its hold), or one that has stood still too long. A
+  // young file this user may not open needs no look beyond its status.
+  bool MayTellGone(const struct stat& st) const;
   const RemovableNames& Removable() const { return removable_; }
 
  private:
+  bool IsOldAt(const struct stat& st) const;
+
   fs::path folder_;
   RemovableNames removable_;
   bool asked_ = false;

@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <tuple>
@@ -65,33 +67,61 @@ void RemoveLeftover(const fs::path& folder, std::string_view name, const struct 
   RemoveIfStill(path, st, target);
 }
 
+// Writers' names of a listing in a batch, each ended by a null byte, and
+// whether a look at its status left the name to be judged.
+struct NameBatch {
+  static constexpr size_t kNames = 1024;
+  std::string names;
+  std::vector<size_t> starts;
+  std::vector<char> candidate;
+};
+
 // Lists the folder and removes the leftovers of writers that are gone;
 // false when the folder cannot be listed. Each writer's name costs one look
-// at its status (taken side by side): a name this user may not remove is
-// passed over by it, and one this user may not open (another user's
-// thousands of such names) is judged by its age alone, never opened.
+// at its status, taken by other threads while the listing goes on: a name
+// this user may not remove is passed over by it, and a young one this user
+// may not open (another user's thousands of such names) as well, never
+// opened; the few left are looked at again and judged one by one.
 bool RemoveLeftovers(const fs::path& folder) {
   DIR* dir = ::opendir(folder.c_str());
   if (!dir) return false;
-  std::string names;  // each ended by a null byte
-  std::vector<size_t> starts;
+  const int fd = ::dirfd(dir);
+  WriterJudge judge(folder);
+  auto look = [&judge, fd](NameBatch& batch) {
+    batch.candidate.assign(batch.starts.size(), 0);
+    for (size_t i = 0; i < batch.starts.size(); ++i) {
+      struct stat st {};
+      batch.candidate[i] = fstatat(fd, batch.names.data() + batch.starts[i], &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+                           judge.Removable().Removable(st) && judge.MayTellGone(st);
+    }
+  };
+  std::vector<std::unique_ptr<NameBatch>> batches;
+  // Looks at the names of one folder gain little beyond a few threads:
+  // they meet in the folder (and the listing with them).
+  WorkAlongside looks(std::min(ThreadsFor(NameBatch::kNames, NameBatch::kNames), 4u));
   while (const dirent* entry = ::readdir(dir)) {
     if (!IsWriterName(entry->d_name)) continue;
-    starts.push_back(names.size());
-    names.append(entry->d_name).push_back('\0');
+    if (batches.empty())
+      judge.AskClock();  // before any look
+    else if (batches.back()->starts.size() == NameBatch::kNames)
+      looks.Hand([&look, full = batches.back().get()] { look(*full); });
+    if (batches.empty() || batches.back()->starts.size() == NameBatch::kNames)
+      batches.push_back(std::make_unique<NameBatch>());
+    NameBatch& batch = *batches.back();
+    batch.starts.push_back(batch.names.size());
+    batch.names.append(entry->d_name).push_back('\0');
   }
-  WriterJudge judge(folder);
-  std::vector<struct stat> looks(starts.size());
-  std::vector<char> candidate(starts.size(), 0);
-  const int fd = ::dirfd(dir);
-  ForEachIndex(starts.size(), ThreadsFor(starts.size(), 1024), [&](size_t i) {
-    candidate[i] = fstatat(fd, names.data() + starts[i], &looks[i], AT_SYMLINK_NOFOLLOW) == 0 &&
-                   !S_ISDIR(looks[i].st_mode) && judge.Removable().Removable(looks[i]);
-  });
+  if (!batches.empty()) look(*batches.back());
+  looks.Finish();
   ::closedir(dir);
   std::map<std::string, BesidePlaceholder> targets;
-  for (size_t i = 0; i < starts.size(); ++i)
-    if (candidate[i]) RemoveLeftover(folder, names.data() + starts[i], looks[i], judge, targets);
+  for (const auto& batch : batches)
+    for (size_t i = 0; i < batch->starts.size(); ++i) {
+      const char* name = batch->names.data() + batch->starts[i];
+      struct stat st {};
+      if (batch->candidate[i] && lstat((folder / name).c_str(), &st) == 0)
+        RemoveLeftover(folder, name, st, judge, targets);
+    }
   return true;
 }
 
