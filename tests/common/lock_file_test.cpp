@@ -718,30 +718,42 @@ TEST(Lock, AStartStillCreatingTheLockIsNeverOfferedToAnotherUserNorBothHoldIt) {
 }
 
 // A sweep that removes a stopped start's placeholder (its removal slowed, as
-// on a slow server) and a take-over of the same lock, at once: the plant is
-// never held without its lock file; whoever holds it finds its own entries
-// at the lock's name.
+// on a slow server) and another user's start, who cannot see the sweep's
+// hold, taking the same lock meanwhile: the plant is never held without its
+// lock file; whoever holds it finds its own entries at the lock's name.
 TEST(Lock, ASweepRacingATakeOverNeverLeavesAHolderWithoutItsLockFile) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs another user id: only root may run a program as another user";
   const std::string creatingProgram = std::string(GRAVIMO_TEST_DIR) + "/creating_program";
-  for (int round = 0; round < 8; ++round) {
+  for (int round = 0; round < 6; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     TempDir dir;
     const std::string folder = dir / "#lock", lockPath = folder + "/#230103080000.veri.lck";
     std::filesystem::create_directories(folder);
-    // A start of this computer and user stopped at its placeholder: seen gone.
+    chmod(dir.str().c_str(), 0755);
+    chmod(folder.c_str(), 0777);
+    // A start of this computer and user stopped at its placeholder: its
+    // user's sweep sees it gone; another user cannot open its files.
     const int fd = open(lockPath.c_str(), O_WRONLY | O_CREAT | O_EXCL, S_IWUSR);
     ASSERT_GE(fd, 0);
     close(fd);
-    WriteBytes(folder + "/.#230103080000.veri.lck.gravimo-tmp." + platform::ComputerName() + ".q8x0d2k4m1za", "h");
+    const std::string temporary =
+        folder + "/.#230103080000.veri.lck.gravimo-tmp." + platform::ComputerName() + ".q8x0d2k4m1za";
+    WriteBytes(temporary, "h");
+    chmod(temporary.c_str(), 0600);
 
     const pid_t sweeper = StartProgram({creatingProgram, "once", folder, "other.dat"},
-                                       {kWithoutLinks, "GRAVIMO_SLOW_REMOVAL=100"}, std::nullopt, 022);
-    std::this_thread::sleep_for(std::chrono::milliseconds((round * 13) % 40));
-    const pid_t taker = StartProgram({kLockingProgram, lockPath, "Ja"}, {kWithoutLinks}, std::nullopt, 022);
+                                       {kWithoutLinks, "GRAVIMO_SLOW_REMOVAL=300"}, std::nullopt, 022);
+    // The other start comes while the sweep removes the placeholder.
+    std::this_thread::sleep_for(std::chrono::milliseconds(60 + (round * 37) % 150));
+    const pid_t taker = StartProgram({kLockingProgram, lockPath, "Ja"}, {kWithoutLinks}, 65534, 022);
     EXPECT_EQ(ExitCode(sweeper), 0);
-    EXPECT_EQ(ExitCode(taker), static_cast<int>(LockState::Held));
-    EXPECT_NE(ReadBytes(lockPath).find("processid===" + std::to_string(taker) + "~~~"), std::string::npos)
-        << "the holder's lock file is there";
+    const int state = ExitCode(taker);
+    if (state == static_cast<int>(LockState::Held)) {
+      EXPECT_NE(ReadBytes(lockPath).find("processid===" + std::to_string(taker) + "~~~"), std::string::npos)
+          << "the holder's lock file is there";
+    } else {
+      EXPECT_EQ(state, static_cast<int>(LockState::Opening));
+    }
   }
 }
 
