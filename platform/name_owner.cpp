@@ -451,6 +451,7 @@ TakeOverToken::Result TakeOverToken::Take(std::chrono::milliseconds limit) {
     return std::max(std::chrono::milliseconds(0),
                     std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()));
   };
+  WriterJudge judge(FolderOf(name_));
   // A leftover removed is followed by another try, also after the limit,
   // but not for good.
   for (int lateTries = 0;; std::this_thread::sleep_for(std::chrono::milliseconds(1))) {
@@ -474,7 +475,7 @@ TakeOverToken::Result TakeOverToken::Take(std::chrono::milliseconds limit) {
       case Made::Taken:
         break;
     }
-    const TokenFound found = RemoveTokenIfLeftOver(name_);
+    const TokenFound found = RemoveTokenIfLeftOver(name_, judge);
     if (found == TokenFound::Stuck) return Result::Busy;
     if (late() && (found == TokenFound::Held || ++lateTries > 2)) return Result::Busy;
   }
@@ -495,14 +496,13 @@ TokenFound Removed(const std::string& token, const struct stat& st, const Remova
 
 }  // namespace
 
-TokenFound RemoveTokenIfLeftOver(const std::string& token) {
+TokenFound RemoveTokenIfLeftOver(const std::string& token, WriterJudge& judge) {
   struct stat st {};
   if (lstat(token.c_str(), &st) != 0) return errno == ENOENT ? TokenFound::Gone : TokenFound::Held;
   if (S_ISDIR(st.st_mode)) return TokenFound::Stuck;
   // Anything else at the name, a link or a pipe, is no token: only the name
   // goes, what it leads to is never opened.
   if (!S_ISREG(st.st_mode)) return Unlinked(token);
-  WriterJudge judge(FolderOf(token));
   const int fd = MayOpen(st, false) ? OpenFoundName(token.c_str()) : -1;
   if (fd < 0) {
     if (errno == ENOENT) return TokenFound::Gone;

@@ -270,6 +270,8 @@ enum class TokenFound { Gone, Held, Stuck };
 // hold that stood still longer than kWriterGoneAfter (a take-over lasts
 // moments), is a crash's leftover and goes; so does anything at the name
 // that is no file (only the name).
-TokenFound RemoveTokenIfLeftOver(const std::string& token);
+// `judge` is the token's folder's (whose clock a caller that asks again and
+// again asks once).
+TokenFound RemoveTokenIfLeftOver(const std::string& token, WriterJudge& judge);
 
 }  // namespace platform

@@ -330,6 +330,15 @@ TEST(FileIo, AFileIsReplacedOnlyWhileItIsStillTheOneThatWasRead) {
   EXPECT_EQ(platform::ReplaceFileIfUnchanged(path, identity, read, "mine"), platform::ReplaceResult::Replaced);
   EXPECT_EQ(ReadBytes(path), "mine");
   EXPECT_FALSE(std::filesystem::exists(dir / ".l.lck.gravimo-takeover"));
+
+  // Nor does one another computer left, once it has stood longer than any
+  // take-over takes on the file system's clock.
+  ASSERT_TRUE(platform::ReadFileBytes(path, read, identity));
+  WriteBytes(dir / ".l.lck.gravimo-takeover", "otherpc\n");
+  const testing_support::MadeSoFarLooksOlder aged(dir.path(), std::chrono::minutes(2));
+  EXPECT_EQ(platform::ReplaceFileIfUnchanged(path, identity, read, "again"), platform::ReplaceResult::Replaced);
+  EXPECT_EQ(ReadBytes(path), "again");
+  EXPECT_FALSE(std::filesystem::exists(dir / ".l.lck.gravimo-takeover"));
 }
 
 }  // namespace
