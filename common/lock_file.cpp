@@ -252,9 +252,9 @@ std::string TakeOverQuestionText(LockState state, const std::string& lockPath, c
   else if (!boot.empty() && !ownBoot.empty() && boot != ownBoot)
     reason = " wurde unter Ihrem Benutzernamen auf einem Rechner namens \""_cp + ShownText(computer) +
              "\" angelegt, aber nicht seit dem letzten Start dieses Rechners: auf diesem Rechner vor einem Neustart "
-             "oder auf einem anderen Rechner mit demselben Namen.\nLäuft das Programm dort noch, arbeiten nach einer "
-             "Übernahme zwei Programme an "_cp +
-             (what.empty() ? "denselben Daten"_cp : what) + ".";
+             "oder auf einem anderen Rechner mit demselben Namen.\nLäuft das Programm dort noch, bearbeiten nach "
+             "einer Übernahme zwei Programme "_cp +
+             (what.empty() ? "dieselben Daten"_cp : what) + ".";
   else
     reason =
         " stammt von einem Programmlauf auf diesem Rechner unter Ihrem Benutzernamen, der nicht mehr läuft.\n"

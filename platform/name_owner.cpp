@@ -355,7 +355,6 @@ std::optional<FoundPlaceholder> FindPlaceholder(const fs::path& path) {
   // temporary file before it and keeps it until the placeholder is gone.
   DIR* dir = ::opendir(folder.c_str());
   if (!dir) return found;  // nothing can be told
-  std::vector<std::string> computers;
   while (const dirent* entry = ::readdir(dir)) {
     if (!IsWriterName(entry->d_name)) continue;
     const auto writer = ParseWriterName(entry->d_name);

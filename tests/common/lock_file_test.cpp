@@ -596,7 +596,7 @@ TEST(Lock, TakeOverQuestionsClaimOnlyWhatIsKnownNameThePlantAndDefaultToNein) {
                 " wurde unter Ihrem Benutzernamen auf einem Rechner namens \""_cp + computer +
                     "\" angelegt, aber nicht seit dem letzten Start dieses Rechners: auf diesem Rechner vor einem "
                     "Neustart oder auf einem anderen Rechner mit demselben Namen.\nLäuft das Programm dort noch, "
-                    "arbeiten nach einer Übernahme zwei Programme an das Werk \"Kieswerk Nord\"."_cp},
+                    "bearbeiten nach einer Übernahme zwei Programme das Werk \"Kieswerk Nord\"."_cp},
            Case{"an empty lock", "", " ist leer oder beschädigt."_cp},
            Case{"this user's stopped start", "",
                 " ist leer: Ein Programmstart unter dem Rechnernamen \""_cp + computer +
