@@ -56,7 +56,7 @@ void CAddressbookApp::ExitInstance() {
 
 LockTexts AddressbookLockTexts() {
   return {"Die Adressverwaltung läuft bereits auf einem anderen Rechner!"_cp,
-          "Die Adressverwaltung läuft bereits auf diesem Rechner in einer anderen Sitzung!"_cp};
+          "Die Adressverwaltung läuft bereits auf diesem Rechner in einer anderen Sitzung!"_cp, "die Adressverwaltung"};
 }
 
 std::string AddressbookDebugText(std::string_view buildDate, std::string_view buildTime) {

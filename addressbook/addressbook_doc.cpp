@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "common/messages.h"
 #include "common/record_string.h"
@@ -157,6 +158,27 @@ std::string Quoted(const std::string& path) {
   return "\"" + platform::Utf8ToCp1252(path) + "\"";
 }
 
+// Why a copy could not be written where something else stands at its name
+// (a folder, a pipe another user put there, which the writer leaves
+// alone): what it is and whose; empty for any other failure.
+std::string KopieVersperrt(const std::string& copy) {
+  std::string what;
+  switch (platform::WhatNameHolds(copy)) {
+    case platform::NameHolds::Folder:
+      what = "ein Ordner";
+      break;
+    case platform::NameHolds::Special:
+      what = "keine Datei, sondern eine Pipe, ein Socket oder ein Gerät"_cp;
+      break;
+    default:
+      return {};
+  }
+  const std::optional<std::string> owner = platform::OwnerOf(copy);
+  return "\nAn ihrer Stelle steht "_cp + what +
+         (owner ? " des Benutzers \"" + platform::Utf8ToCp1252(*owner) + "\"" : std::string()) +
+         "; bitte lassen Sie diesen Eintrag entfernen.";
+}
+
 }  // namespace
 
 std::string RegisterFehlerText(RegisterStatus status, const std::string& path) {
@@ -218,8 +240,8 @@ std::string NichtAufbewahrtText(const CAddressbookDoc& doc) {
 std::string SpeicherFehlerText(SpeicherStatus status, const std::string& path) {
   switch (status) {
     case SpeicherStatus::KopieNichtGeschrieben:
-      return "FEHLER:\nDie Datei "_cp + Quoted(path + "~") +
-             " konnte nicht geschrieben werden!\nDie Adressen wurden nicht gespeichert."_cp;
+      return "FEHLER:\nDie Datei "_cp + Quoted(path + "~") + " konnte nicht geschrieben werden!"_cp +
+             KopieVersperrt(path + "~") + "\nDie Adressen wurden nicht gespeichert."_cp;
     case SpeicherStatus::NichtErsetzt:
       return "FEHLER:\nDie Datei "_cp + Quoted(path) +
              " konnte nicht geschrieben werden!\nDie Adressen wurden nicht gespeichert; die Kopie "_cp +

@@ -1,11 +1,15 @@
-// The first write of a program into a shared folder where another user put
-// 50,000 names that carry this computer's temporary-file mark (in a sticky
-// folder, where this user may not remove them): beside a plain listing of
-// the same folder and beside the floor of a sweep that opens nothing it may
-// not remove (the listing and a look at each name's owner), each in a fresh
-// process of the writing user (rows of the benchmark table,
-// bench/bench_table.h). Another user's files can be made by
-// root only: run as another user, it prints why it measured nothing.
+// The first write of a program into a shared folder beside 50,000 names
+// that carry this computer's temporary-file mark and that the writing user
+// may not open: names it may remove (in a folder all may write, or in a
+// sticky folder it owns) are judged by their age alone, names it may not
+// remove (another user's in a sticky folder) are passed over by their
+// status; either costs one look at each name. Each figure beside a plain
+// listing of the same folder (and the last beside the floor of such a
+// sweep: the listing and a look at each name's owner), each run in a fresh
+// process of the writing user, the reference measured in turns with the
+// figure (rows of the benchmark table, bench/bench_table.h). Another user's
+// names can be made by root only: run as another user, the rows that need
+// them say so and are printed without figures.
 // Run: shared_folder_bench [names]   (default: 50000)
 #include <fcntl.h>
 #include <grp.h>
@@ -17,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,14 +34,15 @@ namespace {
 
 constexpr uid_t kPlacer = 65533, kWriter = 65534;
 
-// Runs the step in a new process as the user; its milliseconds (-1 when it failed).
-double MsAsUser(uid_t user, const std::function<bool()>& step) {
+// Runs the step in a new process, as the user where one is given; its
+// milliseconds (-1 when it failed).
+double MsAs(std::optional<uid_t> user, const std::function<bool()>& step) {
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) std::exit(1);
   const pid_t child = fork();
   if (child == 0) {
     close(pipeEnds[0]);
-    if (setgroups(0, nullptr) != 0 || setgid(user) != 0 || setuid(user) != 0) _exit(3);
+    if (user && (setgroups(0, nullptr) != 0 || setgid(*user) != 0 || setuid(*user) != 0)) _exit(3);
     const auto start = std::chrono::steady_clock::now();
     const bool ok = step();
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -51,74 +57,135 @@ double MsAsUser(uid_t user, const std::function<bool()>& step) {
   return ms;
 }
 
-bench::Samples Runs(int runs, uid_t user, const std::function<bool()>& step) {
-  bench::Samples samples;
+// The figure and its reference, measured in turns: a run of one, then a run
+// of the other, so that what else the machine does meanwhile weighs on both
+// alike.
+struct InTurns {
+  bench::Samples reference, measured;
+};
+InTurns MeasureInTurns(int runs, std::optional<uid_t> user, const std::function<bool()>& reference,
+                       const std::function<bool()>& measured) {
+  InTurns turns;
   for (int i = 0; i < runs; ++i) {
-    const double ms = MsAsUser(user, step);
-    if (ms < 0) std::exit(1);
-    samples.values.push_back(ms);
+    for (auto [step, samples] : {std::pair{&reference, &turns.reference}, std::pair{&measured, &turns.measured}}) {
+      const double ms = MsAs(user, *step);
+      if (ms < 0) std::exit(1);
+      samples->values.push_back(ms);
+    }
   }
-  return samples;
+  return turns;
 }
+
+// 50,000 names with this computer's mark in the folder, of the placer
+// (this user where none is given), of the mode given.
+bool PlaceNames(const std::string& folder, int names, std::optional<uid_t> placer, mode_t mode) {
+  const std::string mark = ".gravimo-tmp." + platform::ComputerName() + ".";
+  return MsAs(placer, [&] {
+           for (int n = 0; n < names; ++n) {
+             char random[16];
+             std::snprintf(random, sizeof random, "q%011d", n);
+             const std::string name = folder + "/.x" + std::to_string(n) + ".labnr" + mark + random;
+             const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+             if (fd < 0 || fchmod(fd, mode) != 0) return false;
+             close(fd);
+           }
+           return true;
+         }) >= 0;
+}
+
+bool ListingHolds(const std::string& folder, int names) {
+  std::vector<std::string> listed;
+  return platform::ListFolderFiles(folder, listed) && listed.size() >= static_cast<size_t>(names);
+}
+
+// The first write of a fresh process into the folder: it sweeps the folder
+// before it writes.
+std::function<bool()> FirstWrite(const std::string& folder) {
+  return [folder] { return platform::WriteFileAtomically(folder + "/neu.labnr", "neu"); };
+}
+
+// The floor of a sweep that opens nothing it may not remove: the listing and
+// a look at the owner of every name, on the threads the program uses.
+bool ListingAndOwners(const std::string& folder) {
+  std::vector<std::string> listed;
+  if (!platform::ListFolderFiles(folder, listed)) return false;
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  std::vector<char> others(listed.size());
+  platform::ForEachIndex(listed.size(), platform::ThreadsFor(listed.size(), 1024), [&](size_t i) {
+    struct stat st {};
+    others[i] = fstatat(fd, listed[i].c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_uid != kWriter;
+  });
+  close(fd);
+  return true;
+}
+
+// A row that needs another user's names, run without root: it says so.
+void NotMeasured(const std::string& what, const std::string& reference, const std::string& goal) {
+  bench::PrintRow(what + " (not measured: another user's names need root)", reference, {}, {}, "ms", goal);
+}
+
+// A shared folder with names of this computer's mark that the writer may
+// not open.
+struct Scene {
+  std::string what;
+  mode_t folderMode;
+  bool writerOwnsFolder;
+  mode_t nameMode;
+  bool anotherUsersNames;  // else, without root, the writer's own
+  bool withFloor;
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const int names = bench::Sizes(argc, argv, {50000}).front();
-  if (geteuid() != 0) {
-    std::printf("not measured: the names of another user can be made by root only\n");
-    return 0;
-  }
-  const std::string folder = platform::MakeTemporaryFolder("shared_folder_bench_");
-  if (folder.empty() || chmod(folder.c_str(), 01777) != 0) return 1;
-  const std::string mark = ".gravimo-tmp." + platform::ComputerName() + ".";
-  if (MsAsUser(kPlacer, [&] {
-        for (int n = 0; n < names; ++n) {
-          char random[16];
-          std::snprintf(random, sizeof random, "q%011d", n);
-          const std::string name = folder + "/.x" + std::to_string(n) + ".labnr" + mark + random;
-          const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-          if (fd < 0) return false;
-          close(fd);
-        }
-        return true;
-      }) < 0)
-    return 1;
-
   const int runs = bench::Runs(7);
-  int written = 0;
-  const bench::Samples listing = Runs(runs, kWriter, [&] {
-    std::vector<std::string> listed;
-    return platform::ListFolderFiles(folder, listed) && listed.size() >= static_cast<size_t>(names);
-  });
-  const bench::Samples firstWrite = Runs(runs, kWriter, [&] {
-    return platform::WriteFileAtomically(folder + "/neu" + std::to_string(written++) + ".labnr", "neu");
-  });
-  // The floor of a sweep that opens nothing it may not remove: the listing
-  // and a look at the owner of every name, on the threads the program uses.
-  const bench::Samples floor = Runs(runs, kWriter, [&] {
-    std::vector<std::string> listed;
-    if (!platform::ListFolderFiles(folder, listed)) return false;
-    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    std::vector<char> others(listed.size());
-    platform::ForEachIndex(listed.size(), platform::ThreadsFor(listed.size(), 1024), [&](size_t i) {
-      struct stat st {};
-      others[i] = fstatat(fd, listed[i].c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_uid != kWriter;
-    });
-    close(fd);
-    return true;
-  });
-  const std::string empty = platform::MakeTemporaryFolder("shared_folder_bench_");
-  chmod(empty.c_str(), 01777);
-  const bench::Samples emptyWrite = Runs(runs, kWriter, [&] {
-    return platform::WriteFileAtomically(empty + "/neu" + std::to_string(written++) + ".labnr", "neu");
-  });
-  bench::PrintRow("first write into an empty sticky folder", "-", bench::Fixed(0), emptyWrite, "ms");
-  platform::RemoveFolderTreeIfPresent(empty);
+  const bool root = geteuid() == 0;
+  // Root may open anything: its writes are measured as another user.
+  const std::optional<uid_t> writer = root ? std::optional<uid_t>(kWriter) : std::nullopt;
   const std::string n = std::to_string(names / 1000) + "k";
-  bench::PrintRow("first write into a sticky folder with " + n + " foreign marked names", "plain listing of the folder",
-                  listing, firstWrite, "ms", "<= 2");
-  bench::PrintRow("the same", "floor: listing, owner of each name (threads)", floor, firstWrite, "ms", "<= 1.5");
-  platform::RemoveFolderTreeIfPresent(folder);
+  const std::string listing = "plain listing of the folder", floor = "floor: listing, owner of each name (threads)";
+
+  {
+    const std::string empty = platform::MakeTemporaryFolder("shared_folder_bench_");
+    if (empty.empty() || chmod(empty.c_str(), 01777) != 0) return 1;
+    bench::Samples emptyWrite;
+    for (int i = 0; i < runs; ++i) emptyWrite.values.push_back(MsAs(writer, FirstWrite(empty)));
+    bench::PrintRow("first write into an empty sticky folder", "-", bench::Fixed(0), emptyWrite, "ms");
+    platform::RemoveFolderTreeIfPresent(empty);
+  }
+
+  const Scene scenes[] = {
+      // Names it may remove but not open (mode 0) in a folder all may
+      // write: another user's, or without root the writer's own (a user may
+      // not open a file of its own of mode 0 either).
+      {"first write beside " + n + " names it may remove but not open (folder all may write)", 0777, false, 0, false,
+       false},
+      // The same in a sticky folder it owns: it may remove every name.
+      {"first write beside " + n + " names of another user in a sticky folder it owns", 01777, true, 0, true, false},
+      // Names it may not remove: another user's in a sticky folder of a third.
+      {"first write into a sticky folder with " + n + " foreign marked names", 01777, false, 0644, true, true},
+  };
+  for (const Scene& scene : scenes) {
+    if (scene.anotherUsersNames && !root) {
+      NotMeasured(scene.what, listing, "<= 2");
+      if (scene.withFloor) NotMeasured("the same", floor, "<= 1.5");
+      continue;
+    }
+    const std::string folder = platform::MakeTemporaryFolder("shared_folder_bench_");
+    if (folder.empty() || chmod(folder.c_str(), scene.folderMode) != 0 ||
+        (scene.writerOwnsFolder && chown(folder.c_str(), kWriter, kWriter) != 0) ||
+        !PlaceNames(folder, names, root ? std::optional<uid_t>(kPlacer) : std::nullopt, scene.nameMode))
+      return 1;
+    const InTurns beside = MeasureInTurns(
+        runs, writer, [&] { return ListingHolds(folder, names); }, FirstWrite(folder));
+    bench::PrintRow(scene.what, listing, beside.reference, beside.measured, "ms", "<= 2");
+    if (scene.withFloor) {
+      const InTurns atFloor = MeasureInTurns(
+          runs, writer, [&] { return ListingAndOwners(folder); }, FirstWrite(folder));
+      bench::PrintRow("the same", floor, atFloor.reference, atFloor.measured, "ms", "<= 1.5");
+    }
+    platform::RemoveFolderTreeIfPresent(folder);
+  }
   return 0;
 }

@@ -97,6 +97,19 @@ LockState CLock::Hold(const std::string& bytes) {
   return LockState::Held;
 }
 
+namespace {
+
+// A take-over that a file in the way makes impossible: the file and who
+// may remove it, for the message.
+LockState NotRemovable(const platform::NotRemovable& file, LockEntries& holder) {
+  holder["file"] = file.path;
+  holder["fileowner"] = platform::UserNameOf(file.owner);
+  holder["folderowner"] = platform::UserNameOf(file.folderOwner);
+  return LockState::NotRemovable;
+}
+
+}  // namespace
+
 LockState CLock::Lock(LockEntries& holder, const TakeOverQuestion& askTakeOver) {
   held = false;
   const LockEntries own = OwnEntries();
@@ -106,35 +119,39 @@ LockState CLock::Lock(LockEntries& holder, const TakeOverQuestion& askTakeOver) 
   // Each round either ends or follows a change of the lock file by another
   // program (it was released, or another program took it over first).
   int vanished = 0;
-  const auto creationLimit = std::chrono::steady_clock::now() + platform::kTakeOverLimit;
+  const auto openingLimit = std::chrono::steady_clock::now() + platform::kTakeOverLimit;
   for (int round = 0; round < 20; ++round) {
-    // An absent lock is created exclusively: of several programs racing for
-    // it, exactly one wins; the others read the winner's entries below. The
-    // creation comes first also when a file is there: it removes what a
-    // creation of this computer killed on its way left at the name.
-    if (platform::CreateFileExclusively(path, bytes)) return Hold(bytes);
-
     std::string found;
     platform::FileIdentity identity;
+    // A placeholder at the name: a start creating the lock right now, whose
+    // file follows in a moment, or one that stopped on its way. It is
+    // offered only once that start is gone for certain; before, it is
+    // waited for.
     if (const auto placeholder = platform::FindPlaceholder(path)) {
-      // Another program is creating it right now: its file follows at once.
-      if (placeholder->running) {
-        if (std::chrono::steady_clock::now() > creationLimit) return LockState::Busy;
+      if (placeholder->creation != platform::Writer::Gone) {
+        if (std::chrono::steady_clock::now() > openingLimit) return LockState::Opening;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         --round;
         continue;
       }
-      if (placeholder->stoppedOn) {
-        holder = {{"computername", *placeholder->stoppedOn}};
-        if (!askTakeOver || !askTakeOver(LockState::Interrupted, holder)) return LockState::Interrupted;
-        identity = placeholder->identity;
-        if (const auto state = TakeOver(identity, found, bytes)) return *state;
-        continue;
-      }
+      holder = {{"computername", placeholder->computer}};
+      if (placeholder->notRemovable) return NotRemovable(*placeholder->notRemovable, holder);
+      const LockState state = placeholder->seen ? LockState::Interrupted : LockState::Unfinished;
+      if (!askTakeOver || !askTakeOver(state, holder)) return state;
+      if (const auto taken = TakeOver(placeholder->identity, found, bytes)) return *taken;
+      continue;
     }
+    // An absent lock is created exclusively: of several programs racing for
+    // it, exactly one wins; the others read the winner's entries below. The
+    // creation sweeps the folder first (the first write of the program
+    // there): what writers that are gone left goes.
+    if (platform::CreateFileExclusively(path, bytes)) return Hold(bytes);
+
     if (!platform::ReadFileBytes(path, found, identity)) {
       if (!platform::DirectoryExists(folder.empty() ? "." : folder)) return LockState::FolderMissing;
       if (platform::IsLink(path)) return LockState::Linked;
+      // Another start took the name with its placeholder just now.
+      if (platform::WhatNameHolds(path) == platform::NameHolds::Placeholder) continue;
       if (const platform::PathKind kind = platform::KindOf(path);
           kind != platform::PathKind::Missing && kind != platform::PathKind::Unknown)
         return LockState::Unreadable;
@@ -149,6 +166,8 @@ LockState CLock::Lock(LockEntries& holder, const TakeOverQuestion& askTakeOver) 
     if (!IsOwnProcess(holder, own)) {
       const LockState state = Judge(holder, own);
       if (state == LockState::HeldElsewhere || state == LockState::HeldInOtherSession) return state;
+      // Offered only where it can succeed.
+      if (const auto file = platform::WhyNotRemovable(path)) return NotRemovable(*file, holder);
       if (!askTakeOver || !askTakeOver(state, holder)) return state;
     }
 
@@ -188,34 +207,67 @@ std::string HolderLines(const LockEntries& holder) {
          "\nBenutzername:   " + ShownText(Value(holder, "username")) + "\n";
 }
 
-std::string TakeOverQuestionText(LockState state, const std::string& lockPath, const LockEntries& holder) {
-  const std::string file = "Die Sperrdatei \""_cp + platform::Utf8ToCp1252(lockPath) + "\"";
+std::string Quoted(const std::string& path) {
+  return "\"" + platform::Utf8ToCp1252(path) + "\"";
+}
+
+// "Die Sperrdatei für das Werk "Kieswerk Nord" ("…/#lock/….lck")".
+std::string LockFileText(const std::string& lockPath, const std::string& what) {
+  if (what.empty()) return "Die Sperrdatei "_cp + Quoted(lockPath);
+  return "Die Sperrdatei für "_cp + what + " (" + Quoted(lockPath) + ")";
+}
+
+// The same thing at the start of a sentence.
+std::string Capitalised(std::string text) {
+  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+  return text;
+}
+
+// What the computer named by a start's temporary file may be: only the
+// name is known.
+std::string StartedUnder(const std::string& computer) {
+  return computer.empty() ? "Ein Programmstart"_cp
+                          : "Ein Programmstart unter dem Rechnernamen \""_cp + ShownText(computer) + "\"";
+}
+
+// Each question claims only what this computer can know.
+std::string TakeOverQuestionText(LockState state, const std::string& lockPath, const LockEntries& holder,
+                                 const std::string& what) {
+  const std::string computer = Value(holder, "computername");
+  const std::string boot = Value(holder, "bootid"), ownBoot = platform::BootId();
   std::string reason;
-  if (state == LockState::Interrupted) {
-    const std::string computer = Value(holder, "computername");
-    const std::string where = computer == GetComputerNameText() ? "auf diesem Rechner"_cp
-                                                                : "auf dem Rechner \""_cp + ShownText(computer) + "\"";
-    reason = " stammt von einem Programmstart "_cp + where +
-             ", der abgebrochen wurde, bevor er sie beschreiben konnte (sie ist leer und für niemanden lesbar)."_cp;
-  } else if (state == LockState::Damaged)
+  if (state == LockState::Interrupted)
+    reason = " ist leer: "_cp + StartedUnder(computer) +
+             " hat sie angelegt, aber nicht beschrieben, und auf diesem Rechner läuft er nicht mehr."_cp;
+  else if (state == LockState::Unfinished)
+    reason = " ist seit mehr als einer Minute leer: "_cp + StartedUnder(computer) +
+             " hat sie angelegt, aber nicht beschrieben.\nOb er noch läuft, ist von diesem Rechner aus nicht zu "
+             "erkennen; nach einer Übernahme kann er die Sperrdatei nicht mehr beschreiben."_cp;
+  else if (state == LockState::Damaged)
     reason = " ist leer oder beschädigt.\nSie stammt vermutlich von einem abgebrochenen Programmlauf."_cp;
   else if (Value(holder, "processid").empty())
     reason =
         " wurde auf diesem Rechner unter Ihrem Benutzernamen angelegt.\nOb das Programm, das sie angelegt hat, "
         "noch in einer anderen Sitzung läuft, ist nicht zu erkennen."_cp;
+  else if (!boot.empty() && !ownBoot.empty() && boot != ownBoot)
+    reason = " wurde unter Ihrem Benutzernamen auf einem Rechner namens \""_cp + ShownText(computer) +
+             "\" angelegt, aber nicht seit dem letzten Start dieses Rechners: auf diesem Rechner vor einem Neustart "
+             "oder auf einem anderen Rechner mit demselben Namen.\nLäuft das Programm dort noch, bearbeiten nach "
+             "einer Übernahme zwei Programme "_cp +
+             (what.empty() ? "dieselben Daten"_cp : what) + ".";
   else
     reason =
         " stammt von einem Programmlauf auf diesem Rechner unter Ihrem Benutzernamen, der nicht mehr läuft.\n"
         "Er wurde vermutlich abgebrochen."_cp;
-  return file + reason + "\n\nSoll die Sperre übernommen werden?"_cp;
+  return LockFileText(lockPath, what) + reason + "\n\nSoll die Sperre übernommen werden?"_cp;
 }
 
 }  // namespace
 
 bool TakeLock(CLock& lock, const LockTexts& texts) {
   LockEntries holder;
-  const LockState state = lock.Lock(holder, [&lock](LockState why, const LockEntries& found) {
-    return AskYesNo(TakeOverQuestionText(why, lock.path, found));
+  const LockState state = lock.Lock(holder, [&](LockState why, const LockEntries& found) {
+    return AskYesNoDefaultNo(TakeOverQuestionText(why, lock.path, found, texts.what));
   });
   const std::string folder = platform::Utf8ToCp1252(std::filesystem::path(lock.path).parent_path().string());
   switch (state) {
@@ -234,6 +286,25 @@ bool TakeLock(CLock& lock, const LockTexts& texts) {
                       "\" kann nicht gelesen werden.\n",
                   MsgIcon::None);
       break;
+    case LockState::Opening:
+      ShowMessage((texts.what.empty() ? std::string()
+                                      : Capitalised(texts.what) + " wird gerade an anderer Stelle geöffnet.\n\n"_cp) +
+                      LockFileText(lock.path, texts.what) +
+                      " wird von einem anderen Programmstart angelegt und ist noch leer.\nBitte versuchen Sie es "
+                      "gleich noch einmal. Bleibt sie länger als eine Minute leer, wird angeboten, die Sperre zu "
+                      "übernehmen."_cp,
+                  MsgIcon::None);
+      break;
+    case LockState::NotRemovable: {
+      const std::string owner = ShownText(Value(holder, "fileowner"));
+      ShowMessage(LockFileText(lock.path, texts.what) + " kann nicht übernommen werden: Die Datei "_cp +
+                      Quoted(Value(holder, "file")) + " gehört dem Benutzer \""_cp + owner + "\", und im Ordner \"" +
+                      folder + "\" darf nur der Besitzer einer Datei sie entfernen.\nEntfernen können sie nur \""_cp +
+                      owner + "\", der Besitzer des Ordners (\"" + ShownText(Value(holder, "folderowner")) +
+                      "\") oder ein Administrator."_cp,
+                  MsgIcon::Error);
+      break;
+    }
     case LockState::Linked:
       ShowMessage(VerknuepfungText(lock.path), MsgIcon::Error);
       break;
@@ -255,6 +326,7 @@ bool TakeLock(CLock& lock, const LockTexts& texts) {
     case LockState::Abandoned:
     case LockState::Damaged:
     case LockState::Interrupted:
+    case LockState::Unfinished:
       break;  // the user chose to leave it
   }
   return false;

@@ -31,12 +31,26 @@ enum class LockState {
   HeldElsewhere,       // by another computer or user
   HeldInOtherSession,  // by this computer and user, in a program that still runs
   Abandoned,           // by this computer and user, in a program that is gone
-                       // (or, for an older program's lock, cannot be told)
+                       // (or, for an older program's lock, cannot be told;
+                       // or written before the computer's last start, or on
+                       // another computer of the same name)
   Damaged,             // the file names no holder (empty or broken)
-  Interrupted,         // a start of this or another computer stopped after it
-                       // took the name and before it wrote the file (an
-                       // empty placeholder nobody may read, beside its
-                       // temporary file); the holder names the computer
+  Interrupted,         // a start stopped after it took the name and before
+                       // it wrote the file (an empty placeholder nobody may
+                       // read, beside its temporary file), as this computer
+                       // sees: its hold is released; the holder names the
+                       // computer its temporary file names
+  Unfinished,          // the same placeholder, which has stood unchanged
+                       // longer than any start takes on the file system's
+                       // clock; whether its start still runs cannot be seen
+                       // here (another computer's or another user's)
+  Opening,             // a start is taking the lock right now (its
+                       // placeholder is held, or too young to tell): waited
+                       // for, and it did not end in time
+  NotRemovable,        // the lock would be taken over, but a file in the
+                       // way is another user's in a folder where only a
+                       // file's owner removes it: "file", "fileowner" and
+                       // "folderowner" name it and who may remove it
   Unreadable,          // the file is there but cannot be read
   Linked,              // the lock's name is a link: never read through
   Busy,                // another program is taking the lock over (its
@@ -54,14 +68,14 @@ class CLock {
     return true;
   }
 
-  // Asked before an abandoned, damaged or interrupted lock is taken over;
-  // true takes it.
+  // Asked before an abandoned, damaged, interrupted or unfinished lock is
+  // taken over (only where the take-over can succeed); true takes it.
   using TakeOverQuestion = std::function<bool(LockState state, const LockEntries& holder)>;
 
   // Takes the lock: Held, or what stands in the way. `holder` gets the
   // entries of the lock file found (empty when there was none or it could
   // not be read), also when it was taken over. Without a question an
-  // abandoned, damaged or interrupted lock refuses.
+  // abandoned, damaged, interrupted or unfinished lock refuses.
   LockState Lock(LockEntries& holder, const TakeOverQuestion& askTakeOver = {});
 
   // Deletes the lock file when held and it still holds what this object
@@ -94,14 +108,18 @@ class CLock {
 
 // A program's own lines of its lock messages: when another computer or user
 // holds the lock ("Das Veri wird z.Z. auf einem anderen Rechner
-// bearbeitet!"), and when its user has it open in another session of this
-// computer.
+// bearbeitet!"), when its user has it open in another session of this
+// computer, and what the lock keeps, as the questions and messages name it
+// ("das Werk \"Kieswerk Nord\"", "die Adressverwaltung").
 struct LockTexts {
   std::string heldElsewhere;
   std::string heldInOtherSession;
+  std::string what;
 };
 
-// Takes the lock as every program does: asks before an abandoned or damaged
-// lock is taken over and tells the user in German what stood in the way
-// (naming the holder, the lock file or its folder). True when held.
+// Takes the lock as every program does: asks before an abandoned, damaged,
+// interrupted or unfinished lock is taken over ("Nein" the default answer:
+// a wrong "Ja" puts two programs on one plant) and tells the user in German
+// what stood in the way (naming the holder, the lock file or its folder).
+// True when held.
 bool TakeLock(CLock& lock, const LockTexts& texts);

@@ -45,15 +45,27 @@ MsgAnswer DefaultAnswer(MsgButtons buttons) {
   return MsgAnswer::Ok;
 }
 
-MsgAnswer ShowMessage(std::string_view text, MsgIcon icon, MsgButtons buttons, std::string_view caption) {
-  Message message{std::string(text), std::string(caption), icon, buttons};
+namespace {
+
+MsgAnswer Shown(const Message& message) {
   if (Handler()) return Handler()(message);
   std::fprintf(stderr, "%s: %s\n", message.caption.c_str(), message.text.c_str());
-  return DefaultAnswer(buttons);
+  return message.defaultButton.value_or(DefaultAnswer(message.buttons));
+}
+
+}  // namespace
+
+MsgAnswer ShowMessage(std::string_view text, MsgIcon icon, MsgButtons buttons, std::string_view caption) {
+  return Shown({std::string(text), std::string(caption), icon, buttons});
 }
 
 bool AskYesNo(std::string_view text, std::string_view caption) {
   return ShowMessage(text, MsgIcon::Question, MsgButtons::YesNo, caption) == MsgAnswer::Yes;
+}
+
+bool AskYesNoDefaultNo(std::string_view text, std::string_view caption) {
+  return Shown({std::string(text), std::string(caption), MsgIcon::Question, MsgButtons::YesNo, MsgAnswer::No}) ==
+         MsgAnswer::Yes;
 }
 
 MessageHandler SetMessageHandler(MessageHandler handler) {
@@ -78,7 +90,7 @@ bool UseMessageLogFromEnvironment() {
     }
   }
   SetMessageHandler([logPath, answers](const Message& message) {
-    MsgAnswer answer = DefaultAnswer(message.buttons);
+    MsgAnswer answer = message.defaultButton.value_or(DefaultAnswer(message.buttons));
     if (message.buttons != MsgButtons::Ok && !answers->empty()) {
       answer = answers->front();
       answers->pop_front();
@@ -92,7 +104,7 @@ bool UseMessageLogFromEnvironment() {
 MessageCapture::MessageCapture() {
   previous_ = SetMessageHandler([this](const Message& message) {
     messages_.push_back(message);
-    if (answers_.empty()) return DefaultAnswer(message.buttons);
+    if (answers_.empty()) return message.defaultButton.value_or(DefaultAnswer(message.buttons));
     MsgAnswer answer = answers_.front();
     answers_.pop_front();
     return answer;

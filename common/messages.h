@@ -4,12 +4,13 @@
 // tests install a capture that records the texts and gives the answers.
 //
 // Without a handler (headless tools) a message goes to standard error and gets
-// its default answer. When GRAVIMO_MESSAGE_LOG names a file, every message is
+// its default answer (its default button where it names one). When GRAVIMO_MESSAGE_LOG names a file, every message is
 // appended there instead of being shown and gets its default answer, or for a
 // question the next of the answers GRAVIMO_MESSAGE_ANSWERS lists ("Ja,Nein");
 // process tests use this to see what a program said and to answer it.
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,8 @@ struct Message {
   std::string caption;  // Windows-1252; "Gravimo" unless the caller names one
   MsgIcon icon = MsgIcon::Warning;
   MsgButtons buttons = MsgButtons::Ok;
+  // The button Enter presses; none: the first of "OK" and "Ja".
+  std::optional<MsgAnswer> defaultButton;
 };
 
 using MessageHandler = std::function<MsgAnswer(const Message&)>;
@@ -34,6 +37,9 @@ MsgAnswer ShowMessage(std::string_view text, MsgIcon icon = MsgIcon::Warning, Ms
 
 // Yes/No question with the question icon; true for "Ja".
 bool AskYesNo(std::string_view text, std::string_view caption = kDefaultCaption);
+// The same where "Ja" may do harm the user cannot see from here: "Nein" is
+// the default button, so Enter answers it.
+bool AskYesNoDefaultNo(std::string_view text, std::string_view caption = kDefaultCaption);
 
 // The answer a message gets when nobody can be asked: OK, else No, else Cancel.
 MsgAnswer DefaultAnswer(MsgButtons buttons);

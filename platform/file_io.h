@@ -6,8 +6,9 @@
 // is written the same way and gets its name in one step. Who owns which name
 // in a folder (a write's temporary file, a creation's placeholder, a
 // replace's take-over token) is decided in one place, name_owner.h; the
-// first write of a process into a folder removes there what writers of this
-// computer that are gone left (earlier versions' names too).
+// first write of a process into a folder removes there what writers that
+// are gone left (earlier versions' names too): gone as this computer sees
+// their holds, or by their age on the file system's clock.
 // The data folder may be shared with other users: a writer writes only into
 // a temporary file it has just made (O_EXCL) at a name nobody can guess, so
 // what others place in the folder can neither lead a write elsewhere nor
@@ -162,7 +163,11 @@ ReplaceResult ReplaceFileIfUnchanged(const fs::path& path, const FileIdentity& r
 std::string TakeOverTokenName(const fs::path& path);
 
 // Renames a file; false when the target exists already (a plain rename here
-// would silently replace it) or the rename fails.
+// would silently replace it) or the rename fails. Where the file system has
+// neither rename-without-replace nor hard links, a placeholder takes the
+// target's name first, beside an empty mark of this program that names the
+// target (name_owner.h): a move stopped halfway leaves what the next sweep
+// of the folder knows for a writer's and removes.
 bool RenameNoReplace(const fs::path& from, const fs::path& to);
 
 // Renames a file, replacing a file of the target name (a "<path>.DELETED"

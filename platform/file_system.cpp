@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "platform/name_owner.h"
+#include "platform/system_info.h"
 
 namespace platform {
 
@@ -59,6 +60,12 @@ NameHolds WhatNameHolds(const fs::path& path) {
   if (!S_ISREG(st.st_mode)) return NameHolds::Special;
   if (IsPlaceholder(st)) return NameHolds::Placeholder;
   return NameHolds::File;
+}
+
+std::optional<std::string> OwnerOf(const fs::path& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return std::nullopt;
+  return UserNameOf(st.st_uid);
 }
 
 std::optional<std::uintmax_t> FileSize(const fs::path& path) {

@@ -42,6 +42,11 @@ enum class NameHolds {
 };
 NameHolds WhatNameHolds(const fs::path& path);
 
+// The user who owns what stands at the name (a link is not followed), by
+// login name (platform::UserNameOf); none when nothing is there or its
+// status cannot be read.
+std::optional<std::string> OwnerOf(const fs::path& path);
+
 // The size of a file; none when it cannot be told.
 std::optional<std::uintmax_t> FileSize(const fs::path& path);
 

@@ -55,8 +55,9 @@ int RenameExclusively(const fs::path& from, const fs::path& to) {
 
 // Where the file system has neither: the name is first taken by a
 // placeholder, held until the file replaces it, so no other creation or
-// rename gets it too. A crash in between leaves the placeholder beside the
-// temporary file, and both go with the leftovers once nobody holds them.
+// rename gets it too. The caller holds a temporary file naming the target
+// meanwhile: a crash in between leaves the placeholder beside it, and both
+// go with the leftovers once their writer is gone.
 bool RenameOntoPlaceholder(const fs::path& from, const fs::path& to) {
   const int placeholder = TakeNameWithPlaceholder(to);
   if (placeholder < 0) return false;
@@ -84,10 +85,15 @@ bool CreateFileExclusively(const fs::path& path, std::string_view bytes) {
 }
 
 bool RenameNoReplace(const fs::path& from, const fs::path& to) {
+  if (to.filename().empty()) return false;
   const int error = RenameExclusively(from, to);
   if (error == 0) return true;
   if (error == EEXIST) return false;
-  return RenameOntoPlaceholder(from, to);
+  // The move's mark: an empty temporary file naming the target, held while
+  // the placeholder stands and removed after, so that a sweep knows the
+  // placeholder for a writer's when the move stops halfway.
+  const TemporaryBeside mark(to, {});
+  return mark.ok() && RenameOntoPlaceholder(from, to);
 }
 
 bool RenameReplacing(const fs::path& from, const fs::path& to) {

@@ -9,10 +9,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <ctime>
 #include <fstream>
 #include <thread>
 
+#include "platform/file_stamp.h"
+#include "platform/file_system_clock.h"
 #include "platform/system_info.h"
 
 namespace platform {
@@ -59,16 +60,77 @@ FileIdentity IdentityOf(const struct stat& st) {
   return {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)};
 }
 
+// Whether two statuses are of one file: its inode, and what a file made
+// anew at a freed inode would hardly share with it.
+bool SameFile(const struct stat& a, const struct stat& b) {
+  return IdentityOf(a) == IdentityOf(b) && a.st_uid == b.st_uid && a.st_mode == b.st_mode && a.st_size == b.st_size;
+}
+
+bool InGroup(gid_t group) {
+  if (group == getegid()) return true;
+  const int count = getgroups(0, nullptr);
+  if (count <= 0) return false;
+  std::vector<gid_t> groups(static_cast<size_t>(count));
+  const int got = getgroups(count, groups.data());
+  return got > 0 && std::find(groups.begin(), groups.begin() + got, group) != groups.begin() + got;
+}
+
+// Whether this user may open the file as its mode tells: a file whose mode
+// refuses is not even tried (another user's thousands of such names cost a
+// look at their status, nothing more).
+bool MayOpen(const struct stat& st, bool forWriting) {
+  const uid_t user = geteuid();
+  if (user == 0) return true;
+  const mode_t owner = forWriting ? S_IWUSR : S_IRUSR;
+  const mode_t group = forWriting ? S_IWGRP : S_IRGRP;
+  const mode_t other = forWriting ? S_IWOTH : S_IROTH;
+  if (st.st_uid == user) return (st.st_mode & owner) != 0;
+  if ((st.st_mode & (group | other)) == 0) return false;
+  return (st.st_mode & (InGroup(st.st_gid) ? group : other)) != 0;
+}
+
 // Whether a program of this computer holds the file at the name: false when
 // nobody does or it cannot be opened to tell (`told` says which).
 bool IsHeld(const std::string& path, const struct stat& st, bool& told) {
   told = false;
-  const int fd = OpenFoundName(path.c_str(), IsPlaceholder(st));
+  const bool placeholder = IsPlaceholder(st);
+  if (!S_ISREG(st.st_mode) || !MayOpen(st, placeholder)) return false;
+  const int fd = OpenFoundName(path.c_str(), placeholder);
   if (fd < 0) return false;
-  told = true;
-  const bool held = flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  struct stat open {};
+  // Another file at the name by now tells nothing of the one judged.
+  told = fstat(fd, &open) == 0 && IdentityOf(open) == IdentityOf(st);
+  const bool held = told && flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
   ::close(fd);
   return held;
+}
+
+bool WithoutRenameNoReplace(int error) {
+  return error == EINVAL || error == ENOSYS || error == ENOTSUP;
+}
+
+// Puts a file moved aside that was not the one judged back at its name,
+// unless the name was taken meanwhile.
+void PutBack(const std::string& aside, const std::string& path) {
+  if (::renameat2(AT_FDCWD, aside.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) return;
+  struct stat st {};
+  if (WithoutRenameNoReplace(errno) && lstat(path.c_str(), &st) != 0 && errno == ENOENT)
+    ::rename(aside.c_str(), path.c_str());
+}
+
+// Moves the name aside to a new temporary name of the target, when it
+// still leads to the file judged: the name it has now, else none (what was
+// moved and turned out to be another file is put back).
+std::optional<std::string> MoveAside(const std::string& path, const struct stat& judged, const fs::path& asideTarget) {
+  const std::string aside = TemporaryName(asideTarget);
+  if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) != 0) {
+    // Without rename-without-replace: the aside name is new and nobody's.
+    if (!WithoutRenameNoReplace(errno) || ::rename(path.c_str(), aside.c_str()) != 0) return std::nullopt;
+  }
+  struct stat moved {};
+  if (lstat(aside.c_str(), &moved) == 0 && SameFile(moved, judged)) return aside;
+  PutBack(aside, path);
+  return std::nullopt;
 }
 
 // The process's file mode mask, read without setting it: setting it for a
@@ -150,9 +212,8 @@ bool IsThisComputers(const WriterName& name) {
   return name.computer == ThisComputer();
 }
 
-bool IsThisComputersWriterName(std::string_view name) {
-  const auto parts = WriterParts(name);
-  return parts && parts->computer == ThisComputer();
+bool IsWriterName(std::string_view name) {
+  return WriterParts(name).has_value();
 }
 
 bool IsFileAt(int fd, const std::string& path) {
@@ -178,46 +239,74 @@ Made MakeHeldFile(const std::string& path, mode_t mode, std::chrono::millisecond
 
 RemovableNames::RemovableNames(const fs::path& folder) {
   struct stat st {};
+  if (::stat(folder.c_str(), &st) != 0) return;
+  folderOwner_ = st.st_uid;
   // In a sticky folder only the owner of a file (or of the folder) removes it.
-  restricted_ =
-      geteuid() != 0 && ::stat(folder.c_str(), &st) == 0 && (st.st_mode & S_ISVTX) != 0 && st.st_uid != geteuid();
+  restricted_ = geteuid() != 0 && (st.st_mode & S_ISVTX) != 0 && st.st_uid != geteuid();
 }
 
 bool RemovableNames::Removable(const struct stat& st) const {
   return !restricted_ || st.st_uid == geteuid();
 }
 
-bool RemoveIfWriterGone(const std::string& path, const struct stat& st, const std::function<bool()>& first) {
-  if (S_ISDIR(st.st_mode)) return false;
-  // No writer makes anything but files: the name goes, what it leads to is
-  // never opened.
-  if (!S_ISREG(st.st_mode)) return ::unlink(path.c_str()) == 0;
-  const int fd = OpenFoundName(path.c_str(), IsPlaceholder(st));
-  if (fd < 0) return false;
-  struct stat open {};
-  bool removed = false;
-  // While this holds the file, its writer cannot come back to it.
-  if (fstat(fd, &open) == 0 && IdentityOf(open) == IdentityOf(st) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-      IsFileAt(fd, path) && (!first || first()))
-    removed = ::unlink(path.c_str()) == 0;
-  ::close(fd);
-  return removed;
+std::optional<NotRemovable> WhyNotRemovable(const fs::path& path) {
+  struct stat st {};
+  if (lstat(path.c_str(), &st) != 0) return std::nullopt;
+  const RemovableNames removable(FolderOf(path));
+  if (removable.Removable(st)) return std::nullopt;
+  return NotRemovable{path.string(), st.st_uid, removable.FolderOwner()};
 }
+
+// --- Writers that are gone ----------------------------------------------------
+
+WriterJudge::WriterJudge(const fs::path& folder) : folder_(folder), removable_(folder) {}
+
+Writer WriterJudge::Judge(const std::string& path, const struct stat& st, bool thisComputers, bool* seen) {
+  if (seen) *seen = false;
+  if (S_ISDIR(st.st_mode)) return Writer::Unknown;
+  // No writer makes anything but files.
+  if (!S_ISREG(st.st_mode)) return Writer::Gone;
+  bool told = false;
+  if (IsHeld(path, st, told)) return Writer::Running;
+  if (told && thisComputers) {
+    if (seen) *seen = true;
+    return Writer::Gone;
+  }
+  return IsOld(st) ? Writer::Gone : Writer::Unknown;
+}
+
+bool WriterJudge::IsOld(const struct stat& st) {
+  AskClock();
+  return IsOldAt(st);
+}
+
+void WriterJudge::AskClock() {
+  if (asked_) return;
+  asked_ = true;
+  nowNs_ = FileSystemNow(folder_);
+}
+
+bool WriterJudge::IsOldAt(const struct stat& st) const {
+  const long long limitNs = std::chrono::duration_cast<std::chrono::nanoseconds>(kWriterGoneAfter).count();
+  return nowNs_ && StampOf(st).ctimeNs < *nowNs_ - limitNs;
+}
+
+bool WriterJudge::MayTellGone(const struct stat& st) const {
+  if (S_ISDIR(st.st_mode)) return false;
+  if (!S_ISREG(st.st_mode)) return true;
+  return MayOpen(st, IsPlaceholder(st)) || IsOldAt(st);
+}
+
+bool RemoveIfStill(const std::string& path, const struct stat& st, const fs::path& asideTarget) {
+  const auto aside = MoveAside(path, st, asideTarget);
+  return aside && ::unlink(aside->c_str()) == 0;
+}
+
+// --- Placeholders ------------------------------------------------------------
 
 bool IsPlaceholder(const struct stat& st) {
   const mode_t mode = st.st_mode & 07777;
   return S_ISREG(st.st_mode) && st.st_size == 0 && st.st_nlink == 1 && (mode == 0 || mode == S_IWUSR);
-}
-
-bool RemovePlaceholderOfLeftover(const std::string& path, const struct stat& st, const struct stat& leftover,
-                                 const RemovableNames& removable) {
-  // A creation makes its temporary file first and its placeholder at once
-  // after: a placeholder made well after the leftover is another creation's,
-  // perhaps of another computer whose hold this one cannot see.
-  if (!removable.Removable(st) || st.st_ctim.tv_sec > leftover.st_ctim.tv_sec + 1) return false;
-  if (RemoveIfWriterGone(path, st)) return true;
-  bool told = false;
-  return IsHeld(path, st, told) && told;
 }
 
 int TakeNameWithPlaceholder(const std::string& path) {
@@ -244,40 +333,151 @@ int TakeNameWithPlaceholder(const std::string& path) {
 }
 
 void GiveBack(int placeholder, const std::string& path) {
-  // Held: nobody else removes it, so it is still this one when it is at the name.
-  if (IsFileAt(placeholder, path)) ::unlink(path.c_str());
+  struct stat held {};
+  // A take-over that found the creation stopped may be replacing it right
+  // now: the token tells when it is done, and the placeholder goes only
+  // while it is still this one.
+  if (fstat(placeholder, &held) == 0 && IsFileAt(placeholder, path)) {
+    TakeOverToken token(path);
+    if (token.Take(kTakeOverLimit) == TakeOverToken::Result::Held && IsFileAt(placeholder, path))
+      RemoveIfStill(path, held, path);
+  }
   ::close(placeholder);
 }
 
 std::optional<FoundPlaceholder> FindPlaceholder(const fs::path& path) {
-  struct stat st {};
-  if (lstat(path.c_str(), &st) != 0 || !IsPlaceholder(st)) return std::nullopt;
   FoundPlaceholder found;
-  found.identity = IdentityOf(st);
-  bool told = false;
-  found.running = IsHeld(path, st, told);
+  if (lstat(path.c_str(), &found.status) != 0 || !IsPlaceholder(found.status)) return std::nullopt;
+  found.identity = IdentityOf(found.status);
   const std::string name = path.filename().string();
   const fs::path folder = FolderOf(path);
+  // Listed after the placeholder was found: its creation made its
+  // temporary file before it and keeps it until the placeholder is gone.
   DIR* dir = ::opendir(folder.c_str());
-  if (!dir) return found;
+  if (!dir) return found;  // nothing can be told
   while (const dirent* entry = ::readdir(dir)) {
+    if (!IsWriterName(entry->d_name)) continue;
     const auto writer = ParseWriterName(entry->d_name);
-    if (!writer || writer->target != name) continue;
-    const std::string temporary = folder / entry->d_name;
-    struct stat tst {};
-    if (lstat(temporary.c_str(), &tst) != 0 || !S_ISREG(tst.st_mode)) continue;
-    // A hold is seen where the file can be opened; that nobody holds it
-    // proves a creation gone only on this computer, but the user is asked.
-    if (IsHeld(temporary, tst, told)) found.running = true;
-    if (!found.stoppedOn) found.stoppedOn = writer->computer;
+    if (!writer->target.empty() && writer->target != name) continue;
+    NameFound named{folder / entry->d_name, {}, writer->computer};
+    if (lstat(named.path.c_str(), &named.status) != 0 || !S_ISREG(named.status.st_mode)) continue;
+    found.namedBy.push_back(std::move(named));
   }
   ::closedir(dir);
-  if (found.running) found.stoppedOn.reset();
+  struct stat again {};
+  // Replaced or removed meanwhile: its creation (or another program) is at
+  // work on the name.
+  if (lstat(path.c_str(), &again) != 0 || !SameFile(again, found.status)) {
+    found.creation = Writer::Running;
+    return found;
+  }
+
+  WriterJudge judge(folder);
+  const bool allThisComputers =
+      !found.namedBy.empty() && std::all_of(found.namedBy.begin(), found.namedBy.end(),
+                                            [](const NameFound& named) { return named.computer == ThisComputer(); });
+  bool seen = false;
+  Writer creation = judge.Judge(path, found.status, allThisComputers, &seen);
+  found.held = creation == Writer::Running;
+  bool allSeen = seen && allThisComputers;
+  for (const NameFound& named : found.namedBy) {
+    const Writer writer = judge.Judge(named.path, named.status, named.computer == ThisComputer(), &seen);
+    allSeen = allSeen && seen;
+    if (writer == Writer::Running || creation == Writer::Running)
+      creation = Writer::Running;
+    else if (writer == Writer::Unknown)
+      creation = Writer::Unknown;
+    if (found.computer.empty()) found.computer = named.computer;
+  }
+  found.creation = creation;
+  found.seen = creation == Writer::Gone && allSeen;
+
+  const RemovableNames& removable = judge.Removable();
+  if (!removable.Removable(found.status))
+    found.notRemovable = NotRemovable{path.string(), found.status.st_uid, removable.FolderOwner()};
+  for (const NameFound& named : found.namedBy)
+    if (!found.notRemovable && !removable.Removable(named.status))
+      found.notRemovable = NotRemovable{named.path, named.status.st_uid, removable.FolderOwner()};
   return found;
 }
 
+std::optional<std::vector<std::string>> StopCreation(const FoundPlaceholder& found, const fs::path& path) {
+  std::vector<std::string> asides;
+  for (const NameFound& named : found.namedBy) {
+    if (const auto aside = MoveAside(named.path, named.status, path)) {
+      asides.push_back(*aside);
+      continue;
+    }
+    // Gone by itself meanwhile: it gives the file no name any more.
+    struct stat st {};
+    if (lstat(named.path.c_str(), &st) != 0 && errno == ENOENT) continue;
+    return std::nullopt;
+  }
+  return asides;
+}
+
+bool RemoveStoppedCreation(const fs::path& path) {
+  TakeOverToken token(path);
+  if (token.Take(std::chrono::milliseconds(0)) != TakeOverToken::Result::Held) return false;
+  const auto found = FindPlaceholder(path);
+  if (!found || found->creation != Writer::Gone || found->notRemovable) return false;
+  const auto asides = StopCreation(*found, path);
+  // The placeholder goes first: the names moved aside stay beside it, naming
+  // it, until it is gone.
+  if (!asides || !RemoveIfStill(path.string(), found->status, path)) return false;
+  for (const std::string& aside : *asides) ::unlink(aside.c_str());
+  return true;
+}
+
+// --- Take-over tokens ---------------------------------------------------------
+
 std::string TakeOverTokenName(const fs::path& path) {
   return FolderOf(path) / ("." + path.filename().string() + ".gravimo-takeover");
+}
+
+TakeOverToken::TakeOverToken(const fs::path& file) : name_(TakeOverTokenName(file)) {}
+
+TakeOverToken::~TakeOverToken() {
+  if (fd_ < 0) return;
+  ::unlink(name_.c_str());
+  ::close(fd_);
+}
+
+TakeOverToken::Result TakeOverToken::Take(std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  auto late = [&] { return std::chrono::steady_clock::now() > deadline; };
+  auto left = [&] {
+    return std::max(std::chrono::milliseconds(0),
+                    std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()));
+  };
+  WriterJudge judge(FolderOf(name_));
+  // A leftover removed is followed by another try, also after the limit,
+  // but not for good.
+  for (int lateTries = 0;; std::this_thread::sleep_for(std::chrono::milliseconds(1))) {
+    switch (MakeHeldFile(name_, 0600, left(), fd_)) {
+      case Made::Held: {
+        // A leftover check leaves a token alone that holds no computer name yet.
+        const std::string text = ComputerName() + "\n";
+        if (fchmod(fd_, DefaultFileMode()) == 0 &&
+            ::pwrite(fd_, text.data(), text.size(), 0) == static_cast<ssize_t>(text.size()))
+          return Result::Held;
+        ::unlink(name_.c_str());
+        ::close(fd_);
+        fd_ = -1;
+        return Result::Failed;
+      }
+      case Made::Lost:
+        if (late()) return Result::Busy;
+        continue;
+      case Made::Failed:
+        return Result::Failed;
+      case Made::Taken:
+        break;
+    }
+    const TokenFound found = RemoveTokenIfLeftOver(name_, judge);
+    if (found == TokenFound::Stuck) return Result::Busy;
+    if (late() && (found == TokenFound::Held || ++lateTries > 2)) return Result::Busy;
+  }
 }
 
 namespace {
@@ -286,29 +486,41 @@ TokenFound Unlinked(const std::string& token) {
   return ::unlink(token.c_str()) == 0 || errno == ENOENT ? TokenFound::Gone : TokenFound::Stuck;
 }
 
+TokenFound Removed(const std::string& token, const struct stat& st, const RemovableNames& removable) {
+  if (!removable.Removable(st)) return TokenFound::Stuck;
+  if (RemoveIfStill(token, st, token)) return TokenFound::Gone;
+  struct stat now {};
+  return lstat(token.c_str(), &now) != 0 && errno == ENOENT ? TokenFound::Gone : TokenFound::Held;
+}
+
 }  // namespace
 
-TokenFound RemoveTokenIfLeftOver(const std::string& token) {
+TokenFound RemoveTokenIfLeftOver(const std::string& token, WriterJudge& judge) {
   struct stat st {};
   if (lstat(token.c_str(), &st) != 0) return errno == ENOENT ? TokenFound::Gone : TokenFound::Held;
   if (S_ISDIR(st.st_mode)) return TokenFound::Stuck;
   // Anything else at the name, a link or a pipe, is no token: only the name
   // goes, what it leads to is never opened.
   if (!S_ISREG(st.st_mode)) return Unlinked(token);
-  const bool old = std::time(nullptr) - st.st_ctime > 60;
-  const int fd = OpenFoundName(token.c_str());
-  // Another user's token that is not open to others yet, or a file of
-  // theirs: held as long as it is young.
-  if (fd < 0) return errno == ENOENT ? TokenFound::Gone : old ? Unlinked(token) : TokenFound::Held;
+  const int fd = MayOpen(st, false) ? OpenFoundName(token.c_str()) : -1;
+  if (fd < 0) {
+    if (errno == ENOENT) return TokenFound::Gone;
+    // Another user's token that is not open to others yet, or a file of
+    // theirs: held as long as it is young.
+    return judge.IsOld(st) ? Removed(token, st, judge.Removable()) : TokenFound::Held;
+  }
   TokenFound found = TokenFound::Held;
   char buffer[256];
   ssize_t n = 0;
-  if (flock(fd, LOCK_EX | LOCK_NB) == 0 && (n = ::pread(fd, buffer, sizeof buffer, 0)) >= 0) {
+  struct stat open {};
+  // While this holds it, no take-over holds it: it is left over when this
+  // computer wrote it, or when it stood still too long for any take-over.
+  if (fstat(fd, &open) == 0 && flock(fd, LOCK_EX | LOCK_NB) == 0 && (n = ::pread(fd, buffer, sizeof buffer, 0)) >= 0) {
     const bool ownComputer = std::string_view(buffer, static_cast<size_t>(n)) == ComputerName() + "\n";
     if (!IsFileAt(fd, token))
       found = TokenFound::Gone;
-    else if (ownComputer || old)
-      found = Unlinked(token);
+    else if (ownComputer || judge.IsOld(open))
+      found = Removed(token, open, judge.Removable());
   }
   ::close(fd);
   return found;

@@ -7,34 +7,43 @@
 // and holds each file it made by an flock from the moment the file is its
 // own until it is done: whoever can take that flock knows the writer is
 // gone, and while it holds the flock itself, that writer cannot come back
-// to the name. Only what provably belongs to a gone writer of this computer
-// is removed (flocks of other computers need not be seen on a network
-// folder), and never what this user may not remove (another user's file in
-// a sticky folder), which is not even opened.
+// to the name. A hold proves something only where this computer sees it:
+// for its own writers (flocks of other computers need not be seen on a
+// network folder) whose files this user may open. Any other writer's name
+// counts as left over once it has stood still longer than any writer works
+// on it (kWriterGoneAfter), on the file system's own clock
+// (file_system_clock.h), never on this computer's. Nothing this user may not
+// remove (another user's file in a sticky folder) is even opened, and what
+// is removed is moved aside to a name of this program's own first and
+// removed only when it is still the file that was judged.
 //
 // Names:
 //   "." + target + ".gravimo-tmp." + computer + "." + 12 random letters
-//       a save's or a creation's temporary file (earlier versions: a number
-//       0 to 15 in place of the random part, a new file's without the
-//       target: ".gravimo-tmp." + computer + "." + number);
-//   the target's own name, while a creation on a file system without hard
-//       links and rename-without-replace holds it by a placeholder: an empty
-//       file that nobody may read (mode 0200; earlier versions made it 0);
+//       a save's or a creation's temporary file, and the mark of a move
+//       (RenameNoReplace) where a placeholder takes the name (earlier
+//       versions: a number 0 to 15 in place of the random part, a new
+//       file's without the target: ".gravimo-tmp." + computer + "." +
+//       number);
+//   the target's own name, while a creation or a move on a file system
+//       without hard links and rename-without-replace holds it by a
+//       placeholder: an empty file that nobody may read (mode 0200; earlier
+//       versions made it 0), made only beside a temporary file of the same
+//       writer that names it, which stays until the placeholder is gone;
 //   "." + file + ".gravimo-takeover"
 //       the take-over token of a replace (TakeOverTokenName): held while the
-//       replace runs, holding the computer's name once held.
+//       replace, or the removal of a placeholder, runs; holding the
+//       computer's name once held.
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <chrono>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/file_io.h"
-
-struct stat;
 
 namespace platform {
 
@@ -67,8 +76,9 @@ struct WriterName {
 std::optional<WriterName> ParseWriterName(std::string_view name);
 // Whether this computer made it: only then can its flock be trusted.
 bool IsThisComputers(const WriterName& name);
-// Both at once, for the many names of a listing (nothing allocated).
-bool IsThisComputersWriterName(std::string_view name);
+// Whether the name is a writer's (any computer's), without allocating, for
+// the many names of a listing.
+bool IsWriterName(std::string_view name);
 
 // Whether the open file is the one the name leads to now (a link at the name
 // is not the file it leads to).
@@ -91,63 +101,177 @@ class RemovableNames {
   bool Removable(const struct stat& st) const;
   // Whether some names of the folder are not this user's to remove.
   bool Restricted() const { return restricted_; }
+  // The folder's owner (who, besides a file's owner, may remove it).
+  uid_t FolderOwner() const { return folderOwner_; }
 
  private:
   bool restricted_ = false;
+  uid_t folderOwner_ = 0;
 };
 
-// Removes the file at the name when nobody holds it and it is still the file
-// found (`st`, its lstat): the writer that made it is gone. A link, a pipe or
-// a socket (which no writer makes) loses its name, never opened. False when
-// it stays (held, a folder, or it cannot be opened to tell). `first`, where
-// given, is asked while the file is held and before it goes: false keeps it.
-bool RemoveIfWriterGone(const std::string& path, const struct stat& st, const std::function<bool()>& first = nullptr);
+// A name this user may not remove, and who may: its owner, the folder's
+// owner (and an administrator).
+struct NotRemovable {
+  std::string path;
+  uid_t owner = 0;
+  uid_t folderOwner = 0;
+};
+// None when this user may remove what stands at the name (or nothing does).
+std::optional<NotRemovable> WhyNotRemovable(const fs::path& path);
+
+// --- Writers that are gone ----------------------------------------------------
+
+// How long a writer's name may stand unchanged before it counts as left by a
+// writer that is gone, where no hold can tell (another computer's writer,
+// or a file this user may not open): longer than any save, creation or
+// take-over takes. Measured on the file system's clock.
+inline constexpr std::chrono::seconds kWriterGoneAfter{60};
+
+// What can be told of the writer of a name: it still works on it (its hold
+// is seen), it is gone (its hold is seen released, or the name stood still
+// longer than kWriterGoneAfter), or nothing can be told yet.
+enum class Writer { Running, Gone, Unknown };
+
+// Judges the writers of the names of one folder. The file system's clock is
+// asked once, when an age is first needed.
+class WriterJudge {
+ public:
+  explicit WriterJudge(const fs::path& folder);
+  // `st` is the name's lstat; `thisComputers` whether its name says this
+  // computer made it (only then is a hold that is not seen a writer gone).
+  // `seen`, where given, tells whether it was found gone by its hold (the
+  // file opened) rather than by its age. A name that is no file (a link, a
+  // pipe) has no writer: Gone; a folder is never a writer's: Unknown.
+  Writer Judge(const std::string& path, const struct stat& st, bool thisComputers, bool* seen = nullptr);
+  // Whether the name has stood still longer than kWriterGoneAfter.
+  bool IsOld(const struct stat& st);
+  // Asks the file system's clock now (else at the first age needed), so
+  // that MayTellGone can be asked from several threads at once.
+  void AskClock();
+  // Whether Judge may find the writer gone, as the status alone tells
+  // (after AskClock): a name that is no file or folder, a file this user
+  // may open (to see its hold), or one that has stood still too long. A
+  // young file this user may not open needs no look beyond its status.
+  bool MayTellGone(const struct stat& st) const;
+  const RemovableNames& Removable() const { return removable_; }
+
+ private:
+  bool IsOldAt(const struct stat& st) const;
+
+  fs::path folder_;
+  RemovableNames removable_;
+  bool asked_ = false;
+  std::optional<long long> nowNs_;
+};
+
+// Removes the name when it still leads to the file judged (`st`, its
+// lstat): it is moved aside to a new temporary name of `asideTarget` (a
+// name of this program's own, which a sweep recognises should this program
+// end before it is removed), checked there and removed; what turns out to
+// be another file is put back. False when it stays.
+bool RemoveIfStill(const std::string& path, const struct stat& st, const fs::path& asideTarget);
 
 // --- Placeholders ------------------------------------------------------------
 
 // Whether the status is a placeholder's: an empty file that nobody may read.
 bool IsPlaceholder(const struct stat& st);
-// Removes the placeholder a leftover (`leftover`, its lstat) names, `st`
-// its lstat, when the leftover's creation made it and is gone. True when it
-// went, or when a creation still at work holds it (another than the
-// leftover's); false when it stays and whose it is cannot be told (this
-// user may not open or remove it, or it was made well after the leftover):
-// the leftover then stays beside it, the sign of a creation that stopped.
-bool RemovePlaceholderOfLeftover(const std::string& path, const struct stat& st, const struct stat& leftover,
-                                 const RemovableNames& removable);
 
 // Takes the name of a new file with a placeholder and holds it; the held
 // file's descriptor, or -1 when the name is taken (errno EEXIST) or cannot be
-// had. While it is held no cleanup takes it; the file that replaces it (a
-// rename) ends it, else GiveBack.
+// had. The caller holds a temporary file naming it while the placeholder
+// stands (it goes only after the placeholder). While it is held no cleanup
+// of this computer takes it; the file that replaces it (a rename) ends it,
+// else GiveBack.
 int TakeNameWithPlaceholder(const std::string& path);
-// Gives the name back: removes the placeholder while it is still the held one.
+// Gives the name back: removes the placeholder while it is still the held
+// one, under the name's take-over token (no take-over lands meanwhile).
 void GiveBack(int placeholder, const std::string& path);
 
-// A placeholder found at a name, and what the writer's files beside it tell
+// A writer's name found beside a placeholder that names it, with its lstat
+// and the computer it names.
+struct NameFound {
+  std::string path;
+  struct stat status {};
+  std::string computer;
+};
+
+// A placeholder found at a name, and what the writers' names beside it tell
 // of the creation that made it.
 struct FoundPlaceholder {
   FileIdentity identity;
-  // Its creation still holds it, or holds a temporary file naming it: the
-  // file takes the name in a moment.
-  bool running = false;
-  // A temporary file beside it names it, and nobody is seen to hold either:
-  // the creation stopped between its placeholder and its file (a killed
-  // start). The computer that made it; none when no temporary file names it.
-  std::optional<std::string> stoppedOn;
+  struct stat status {};
+  // Running: its creation holds it or a name beside it. Gone: nobody does,
+  // as this computer sees (`seen`: it and every name beside it are this
+  // computer's writers' and opened), or it and every name beside it stood
+  // still longer than kWriterGoneAfter. Unknown: neither yet.
+  Writer creation = Writer::Unknown;
+  bool seen = false;
+  // The placeholder itself is seen held: its creation is at work, and a
+  // gone writer's name beside it is not that creation's.
+  bool held = false;
+  // The computer a temporary file beside it names; empty when none names it.
+  std::string computer;
+  // The writers' names beside it that name it (or name no file, as earlier
+  // versions' did).
+  std::vector<NameFound> namedBy;
+  // A name of these (or the placeholder) that this user may not remove: the
+  // creation cannot be ended by this user.
+  std::optional<NotRemovable> notRemovable;
 };
-// None when the name is no placeholder.
+// None when the name is no placeholder. The names beside it are listed
+// after it was found and it is checked again after: the creation that made
+// it is among them.
 std::optional<FoundPlaceholder> FindPlaceholder(const fs::path& path);
 
+// Ends a creation that is gone (FindPlaceholder): its names beside the
+// placeholder are moved aside to names of this program's own that still name
+// it, so that it can never give its file the name. The names they now have,
+// to be removed once the placeholder is gone; none when one could not be
+// moved (those moved stay aside, still naming it).
+std::optional<std::vector<std::string>> StopCreation(const FoundPlaceholder& found, const fs::path& path);
+
+// Removes a creation's placeholder and the names beside it when the
+// creation is gone (FindPlaceholder), under the name's take-over token (no
+// take-over lands meanwhile; one that holds it leaves it to that one). True
+// when they went.
+bool RemoveStoppedCreation(const fs::path& path);
+
 // --- Take-over tokens ---------------------------------------------------------
+
+// Holds the take-over token of a file (TakeOverTokenName), created
+// exclusively, held (flock) while it lives and removed after. It is made open
+// to its owner alone and held at once, without waiting: only then may others
+// open it, to see that it is held. What a crash left at its name goes as
+// RemoveTokenIfLeftOver says. Nothing waits for good: a token held by
+// another program (or something at its name that can never go) is waited for
+// up to a limit, never on a blocking lock.
+class TakeOverToken {
+ public:
+  explicit TakeOverToken(const fs::path& file);
+  ~TakeOverToken();
+  TakeOverToken(const TakeOverToken&) = delete;
+  TakeOverToken& operator=(const TakeOverToken&) = delete;
+
+  enum class Result { Held, Busy, Failed };
+  // Held; Busy when the token could not be had within the limit (at once
+  // when the name can never be had); Failed when no token can be made there.
+  Result Take(std::chrono::milliseconds limit);
+
+ private:
+  std::string name_;
+  int fd_ = -1;
+};
 
 // What sat at a take-over token's name: it is gone now, it is held by a
 // take-over that may still end, or it stays for good (a folder, or what this
 // user may not remove in a sticky folder).
 enum class TokenFound { Gone, Held, Stuck };
-// A token nobody holds that this computer wrote, or one older than a minute
-// that nobody holds (a take-over lasts moments), is a crash's leftover and
-// goes; so does anything at the name that is no file (only the name).
-TokenFound RemoveTokenIfLeftOver(const std::string& token);
+// A token nobody holds that this computer wrote, or one nobody is seen to
+// hold that stood still longer than kWriterGoneAfter (a take-over lasts
+// moments), is a crash's leftover and goes; so does anything at the name
+// that is no file (only the name).
+// `judge` is the token's folder's (whose clock a caller that asks again and
+// again asks once).
+TokenFound RemoveTokenIfLeftOver(const std::string& token, WriterJudge& judge);
 
 }  // namespace platform

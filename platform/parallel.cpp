@@ -30,6 +30,53 @@ void ForEachIndex(size_t count, size_t threads, const std::function<void(size_t)
   for (auto& helper : helpers) helper.join();
 }
 
+WorkAlongside::WorkAlongside(unsigned threads) : threads_(std::max(1u, threads)) {}
+
+WorkAlongside::~WorkAlongside() {
+  Finish();
+}
+
+void WorkAlongside::Hand(std::function<void()> job) {
+  {
+    std::lock_guard lock(mutex_);
+    jobs_.push_back(std::move(job));
+  }
+  if (helpers_.empty()) {
+    try {
+      for (unsigned t = 1; t < threads_; ++t) helpers_.emplace_back([this] { Help(); });
+    } catch (const std::system_error&) {
+      // No more threads to be had: those running (and this one) do the rest.
+    }
+  }
+  ready_.notify_one();
+}
+
+void WorkAlongside::Help() {
+  for (;;) {
+    std::function<void()> job;
+    {
+      std::unique_lock lock(mutex_);
+      ready_.wait(lock, [this] { return finished_ || !jobs_.empty(); });
+      if (jobs_.empty()) return;
+      job = std::move(jobs_.front());
+      jobs_.pop_front();
+    }
+    job();
+  }
+}
+
+void WorkAlongside::Finish() {
+  {
+    std::lock_guard lock(mutex_);
+    if (finished_ && helpers_.empty()) return;
+    finished_ = true;
+  }
+  ready_.notify_all();
+  Help();
+  for (auto& helper : helpers_) helper.join();
+  helpers_.clear();
+}
+
 unsigned ThreadsFor(size_t count, size_t fewest) {
   return count < fewest ? 1 : std::min(platform::UsableCores(), 8u);
 }

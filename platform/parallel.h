@@ -1,8 +1,13 @@
 #pragma once
 // Work on many files at once (the lab-number folder all plants share holds
 // hundreds of thousands): the same step for each of them, side by side.
+#include <condition_variable>
 #include <cstddef>
+#include <deque>
 #include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace platform {
 
@@ -12,6 +17,34 @@ namespace platform {
 // while the others are already at work.
 void ForEachIndex(size_t count, size_t threads, const std::function<void(size_t)>& work,
                   const std::function<void()>& first = {});
+
+// Work on what a listing yields while the listing goes on: each job handed
+// over is done by helper threads (started with the first job), so that the
+// work adds little to the time of the listing. The jobs must not change
+// anything they share.
+class WorkAlongside {
+ public:
+  // Up to `threads` threads, this one among them (in Finish).
+  explicit WorkAlongside(unsigned threads);
+  // Finishes.
+  ~WorkAlongside();
+  WorkAlongside(const WorkAlongside&) = delete;
+  WorkAlongside& operator=(const WorkAlongside&) = delete;
+
+  void Hand(std::function<void()> job);
+  // This thread does the jobs left, then waits for the helpers.
+  void Finish();
+
+ private:
+  void Help();
+
+  unsigned threads_;
+  std::mutex mutex_;
+  std::condition_variable ready_;
+  std::deque<std::function<void()>> jobs_;
+  bool finished_ = false;
+  std::vector<std::thread> helpers_;
+};
 
 // The threads for `count` steps of a kind where more threads pay from
 // `fewest` steps on: one below that, else as many as there are cores, up to

@@ -36,6 +36,16 @@ std::string UserName() {
   return {};
 }
 
+std::string UserNameOf(unsigned userId) {
+  passwd entry{};
+  passwd* found = nullptr;
+  std::vector<char> buffer(4096);
+  if (getpwuid_r(static_cast<uid_t>(userId), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
+      found->pw_name)
+    return found->pw_name;
+  return std::to_string(userId);
+}
+
 std::string ComputerName() {
   char buffer[256] = {};
   if (gethostname(buffer, sizeof buffer - 1) != 0) return {};

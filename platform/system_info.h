@@ -16,6 +16,10 @@ std::string ProgramFile();
 // Login name of the user (stands in for GetUserName); empty on failure.
 std::string UserName();
 
+// Login name of the user with that id, else the id as a number (a user of
+// another computer on a shared folder may be unknown here).
+std::string UserNameOf(unsigned userId);
+
 // Host name of the computer (stands in for GetComputerName); empty on failure.
 std::string ComputerName();
 

@@ -5,7 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <tuple>
@@ -34,53 +37,91 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-// Removes a writer's leftover and, where its creation stopped at the
-// placeholder, the placeholder it names: each only when its writer is gone.
-// The placeholder goes first, while the leftover is held: where it stays
-// and this user cannot tell who holds it, the leftover stays beside it, so
-// that whoever finds the name taken can tell a creation that stopped
-// (FindPlaceholder).
-void RemoveLeftover(const fs::path& folder, std::string_view name, const RemovableNames& removable) {
+// What a placeholder at the target of gone writers' names told the sweep.
+enum class BesidePlaceholder { NoPlaceholder, HeldByItsCreation, CreationRemoved, Stays };
+
+// Removes a writer's leftover (its lstat `st`), judged by the writer's hold
+// or its age. A leftover naming a placeholder goes with it, both only when
+// that creation is gone (RemoveStoppedCreation): where the placeholder
+// stays, the leftover stays beside it as the sign of a creation that
+// stopped (FindPlaceholder); one a running creation holds lets another
+// writer's leftover go alone.
+void RemoveLeftover(const fs::path& folder, std::string_view name, const struct stat& st, WriterJudge& judge,
+                    std::map<std::string, BesidePlaceholder>& targets) {
   const auto writer = ParseWriterName(name);
   const std::string path = folder / name;
-  struct stat st {};
-  if (!writer || lstat(path.c_str(), &st) != 0 || !removable.Removable(st)) return;
-  RemoveIfWriterGone(path, st, [&] {
-    if (writer->target.empty()) return true;
-    const std::string created = folder / writer->target;
-    struct stat placeholder {};
-    return lstat(created.c_str(), &placeholder) != 0 || !IsPlaceholder(placeholder) ||
-           RemovePlaceholderOfLeftover(created, placeholder, st, removable);
-  });
+  if (judge.Judge(path, st, IsThisComputers(*writer)) != Writer::Gone) return;
+  const fs::path target = folder / (writer->target.empty() ? std::string(name) : writer->target);
+  if (!writer->target.empty()) {
+    auto [at, first] = targets.try_emplace(writer->target, BesidePlaceholder::NoPlaceholder);
+    if (first) {
+      if (const auto placeholder = FindPlaceholder(target)) {
+        if (placeholder->held)
+          at->second = BesidePlaceholder::HeldByItsCreation;
+        else
+          at->second = RemoveStoppedCreation(target) ? BesidePlaceholder::CreationRemoved : BesidePlaceholder::Stays;
+      }
+    }
+    if (at->second == BesidePlaceholder::CreationRemoved || at->second == BesidePlaceholder::Stays) return;
+  }
+  RemoveIfStill(path, st, target);
 }
 
-// Lists the folder and removes the leftovers of this computer's writes;
-// false when the folder cannot be listed. A name this user may not remove is
-// passed over by its status alone, never opened: another user's thousands of
-// such names cost this user a look at each, taken side by side, and little
-// memory.
+// Writers' names of a listing in a batch, each ended by a null byte, and
+// whether a look at its status left the name to be judged.
+struct NameBatch {
+  static constexpr size_t kNames = 1024;
+  std::string names;
+  std::vector<size_t> starts;
+  std::vector<char> candidate;
+};
+
+// Lists the folder and removes the leftovers of writers that are gone;
+// false when the folder cannot be listed. Each writer's name costs one look
+// at its status, taken by other threads while the listing goes on: a name
+// this user may not remove is passed over by it, and a young one this user
+// may not open (another user's thousands of such names) as well, never
+// opened; the few left are looked at again and judged one by one.
 bool RemoveLeftovers(const fs::path& folder) {
   DIR* dir = ::opendir(folder.c_str());
   if (!dir) return false;
-  std::string names;  // each ended by a null byte
-  std::vector<size_t> starts;
-  while (const dirent* entry = ::readdir(dir)) {
-    if (!IsThisComputersWriterName(entry->d_name)) continue;
-    starts.push_back(names.size());
-    names.append(entry->d_name).push_back('\0');
-  }
-  const RemovableNames removable(folder);
-  std::vector<char> candidate(starts.size(), 1);
-  if (removable.Restricted()) {
-    const int fd = ::dirfd(dir);
-    ForEachIndex(starts.size(), ThreadsFor(starts.size(), 1024), [&](size_t i) {
+  const int fd = ::dirfd(dir);
+  WriterJudge judge(folder);
+  auto look = [&judge, fd](NameBatch& batch) {
+    batch.candidate.assign(batch.starts.size(), 0);
+    for (size_t i = 0; i < batch.starts.size(); ++i) {
       struct stat st {};
-      candidate[i] = fstatat(fd, names.data() + starts[i], &st, AT_SYMLINK_NOFOLLOW) == 0 && removable.Removable(st);
-    });
+      batch.candidate[i] = fstatat(fd, batch.names.data() + batch.starts[i], &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+                           judge.Removable().Removable(st) && judge.MayTellGone(st);
+    }
+  };
+  std::vector<std::unique_ptr<NameBatch>> batches;
+  // Looks at the names of one folder gain little beyond a few threads:
+  // they meet in the folder (and the listing with them).
+  WorkAlongside looks(std::min(ThreadsFor(NameBatch::kNames, NameBatch::kNames), 4u));
+  while (const dirent* entry = ::readdir(dir)) {
+    if (!IsWriterName(entry->d_name)) continue;
+    if (batches.empty())
+      judge.AskClock();  // before any look
+    else if (batches.back()->starts.size() == NameBatch::kNames)
+      looks.Hand([&look, full = batches.back().get()] { look(*full); });
+    if (batches.empty() || batches.back()->starts.size() == NameBatch::kNames)
+      batches.push_back(std::make_unique<NameBatch>());
+    NameBatch& batch = *batches.back();
+    batch.starts.push_back(batch.names.size());
+    batch.names.append(entry->d_name).push_back('\0');
   }
+  if (!batches.empty()) look(*batches.back());
+  looks.Finish();
   ::closedir(dir);
-  for (size_t i = 0; i < starts.size(); ++i)
-    if (candidate[i]) RemoveLeftover(folder, names.data() + starts[i], removable);
+  std::map<std::string, BesidePlaceholder> targets;
+  for (const auto& batch : batches)
+    for (size_t i = 0; i < batch->starts.size(); ++i) {
+      const char* name = batch->names.data() + batch->starts[i];
+      struct stat st {};
+      if (batch->candidate[i] && lstat((folder / name).c_str(), &st) == 0)
+        RemoveLeftover(folder, name, st, judge, targets);
+    }
   return true;
 }
 

@@ -58,6 +58,8 @@ MsgAnswer ShowBox(const Message& message) {
       cancel = box.addButton("Abbrechen", QMessageBox::RejectRole);
       break;
   }
+  // Without a default of its own the box takes the first of "OK" and "Ja".
+  if (message.defaultButton == MsgAnswer::No && no) box.setDefaultButton(no);
   if (cancel)
     box.setEscapeButton(cancel);
   else if (no)

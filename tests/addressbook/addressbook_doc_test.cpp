@@ -1,6 +1,8 @@
 #include "addressbook/addressbook_doc.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -8,6 +10,8 @@
 #include "common/text_literal.h"
 #include "common/verknuepfung.h"
 #include "platform/clock.h"
+#include "platform/system_info.h"
+#include "tests/support/as_user.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -212,6 +216,46 @@ TEST(EnsureDatenFile, RestoresAnEmptyOrMissingRegisterFromANonEmptyCopy) {
     EXPECT_EQ(AdressenFehlenText(path) == AdressenFehlenText(), !linked) << c.what << ": the link is told";
   }
   EXPECT_EQ(AdressenFehlenText(), "FEHLER:\nDie Datei #auftraggeberadressen konnte nicht geöffnet werden!"_cp);
+}
+
+// What another user put at the copy's name, which this user may not
+// replace (a folder; a pipe in a folder where only a file's owner removes
+// it), stops the save: the message says what stands there and whose it is.
+TEST_F(AddressbookDocTest, WhatAnotherUserPutsAtTheCopysNameIsToldWithTheSaveItStops) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs two user ids: only root may run a test as two other users";
+  constexpr uid_t kPlacer = 65533, kSaver = 65534;
+  struct Case {
+    const char* what;
+    bool pipe;
+    std::string standsThere;
+  };
+  for (const Case& c : {Case{"a folder", false, "ein Ordner"},
+                        Case{"a pipe", true, "keine Datei, sondern eine Pipe, ein Socket oder ein Gerät"_cp}}) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(Path() + "~");
+    ASSERT_EQ(Open(kRegister), RegisterStatus::Gelesen);
+    doc_.AddAdresse("[13|Neu]");
+    chmod(dir_.str().c_str(), 0755);
+    chmod((dir_ / "#daten").c_str(), 01777);
+    ASSERT_EQ(chown(Path().c_str(), kSaver, kSaver), 0);
+    const std::string copy = Path() + "~";
+    ASSERT_EQ(testing_support::ExitCodeAs(
+                  kPlacer, [&] { return c.pipe ? mkfifo(copy.c_str(), 0666) : mkdir(copy.c_str(), 0777); }),
+              0);
+    const std::string expected =
+        "FEHLER:\nDie Datei \""_cp + copy + "\" konnte nicht geschrieben werden!\nAn ihrer Stelle steht "_cp +
+        c.standsThere + " des Benutzers \"" + platform::UserNameOf(kPlacer) +
+        "\"; bitte lassen Sie diesen Eintrag entfernen.\nDie Adressen wurden nicht gespeichert."_cp;
+    EXPECT_EQ(testing_support::ExitCodeAs(kSaver,
+                                          [&] {
+                                            const SpeicherStatus status = doc_.SaveAdressen();
+                                            if (status != SpeicherStatus::KopieNichtGeschrieben) return 1;
+                                            return SpeicherFehlerText(status, Path()) == expected ? 0 : 2;
+                                          }),
+              0)
+        << expected;
+    EXPECT_EQ(ReadBytes(Path()), kRegister) << "nothing was written";
+  }
 }
 
 // A link at the copy's name is left alone: the register is written without

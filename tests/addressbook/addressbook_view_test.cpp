@@ -4,6 +4,7 @@
 #include "addressbook/ui/addressbook_view.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -24,6 +25,7 @@
 #include "common/text_literal.h"
 #include "platform/clock.h"
 #include "platform/qt/text_convert.h"
+#include "platform/system_info.h"
 #include "tests/support/hang_bound.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/when_open.h"
@@ -331,7 +333,11 @@ TEST_F(AddressbookViewTest, AFailedWriteIsToldAndClosingAsksBeforeTheChangeIsLos
   Click("1005");
   ASSERT_EQ(messages_.Texts().size(), 2u);
   EXPECT_EQ(messages_.Texts()[1], "FEHLER:\nDie Datei \"" + Register() +
-                                      "~\" konnte nicht geschrieben werden!\nDie Adressen wurden nicht gespeichert.");
+                                      "~\" konnte nicht geschrieben werden!\nAn ihrer Stelle steht ein Ordner des "
+                                      "Benutzers \"" +
+                                      platform::UserNameOf(geteuid()) +
+                                      "\"; bitte lassen Sie diesen Eintrag entfernen.\nDie Adressen wurden nicht "
+                                      "gespeichert.");
   EXPECT_EQ(messages_.Messages()[1].icon, MsgIcon::Error);
   EXPECT_EQ(ReadBytes(Register()), "START\r\n[3|Tiefbau]\r\nSTOPP\r\n");
 

@@ -1,6 +1,7 @@
 #include "common/lock_file.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -9,6 +10,7 @@
 
 #include <chrono>
 #include <iostream>
+#include <optional>
 #include <regex>
 #include <thread>
 
@@ -18,6 +20,9 @@
 #include "common/verknuepfung.h"
 #include "platform/file_io.h"
 #include "platform/system_info.h"
+#include "tests/support/as_user.h"
+#include "tests/support/file_stamps.h"
+#include "tests/support/program_run.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -47,17 +52,16 @@ LockEntries EndedProcess(LockEntries entries) {
   return entries;
 }
 
+// Runs the work in a child process as the user (where the test runs as
+// root: only root may); its exit code.
+int AsUser(uid_t user, const std::function<int()>& work) {
+  return testing_support::ExitCodeAs(geteuid() == 0 ? std::optional<uid_t>(user) : std::nullopt, work);
+}
+
 // Runs the work as an unprivileged user (root may read and write anything);
 // its exit code.
 int AsUnprivilegedUser(const std::function<int()>& work) {
-  pid_t child = fork();
-  if (child == 0) {
-    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(99);
-    _exit(work());
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return AsUser(65534, work);
 }
 
 TEST(Lock, AnAbsentLockIsCreatedWithTheOwnEntriesThatOlderReadersFind) {
@@ -288,16 +292,17 @@ TEST(Lock, OfTwentyProgramsTakingOverOneEmptyLockExactlyOneWinsEveryRound) {
 // every temporary name earlier versions used stop no lock; what a creation
 // of the lock killed on its way left (the empty placeholder of a file system
 // without links, beside the whole file under its temporary name) is no
-// damaged lock to ask about.
+// damaged lock: it is asked about as a start that stopped.
 TEST(Lock, WhatOthersPutAtTheLocksNamesIsToldOrStopsNothing) {
   enum class Placed { LinkToFileOutside, FoldersAtEarlierNames, KilledCreation };
   struct Case {
     Placed placed;
     LockState state;
+    std::vector<LockState> asked;
   };
-  for (const Case& c :
-       {Case{Placed::LinkToFileOutside, LockState::Linked}, Case{Placed::FoldersAtEarlierNames, LockState::Held},
-        Case{Placed::KilledCreation, LockState::Held}}) {
+  for (const Case& c : {Case{Placed::LinkToFileOutside, LockState::Linked, {}},
+                        Case{Placed::FoldersAtEarlierNames, LockState::Held, {}},
+                        Case{Placed::KilledCreation, LockState::Held, {LockState::Interrupted}}}) {
     SCOPED_TRACE(static_cast<int>(c.placed));
     TempDir dir;
     const std::string folder = dir / "#lock", outside = dir / "home/privat";
@@ -329,7 +334,7 @@ TEST(Lock, WhatOthersPutAtTheLocksNamesIsToldOrStopsNothing) {
     LockEntries entries;
     // As at a program's start: its first write into the folder.
     EXPECT_EQ(lock.Lock(entries, Answer(true, &asked)), c.state);
-    EXPECT_TRUE(asked.empty()) << "nothing to ask about";
+    EXPECT_EQ(asked, c.asked) << "nothing to ask about but a start that stopped";
     EXPECT_EQ(ReadBytes(outside), "geheim\n");
     if (c.placed == Placed::LinkToFileOutside) {
       EXPECT_TRUE(std::filesystem::is_symlink(lock.path)) << "left as it is";
@@ -405,34 +410,46 @@ TEST(Lock, TakeLockTellsWhatStandsInTheWayWithTheProgramsOwnLines) {
 
 // A start killed between taking the lock's name and writing the file (on a
 // file system without hard links) leaves an empty placeholder nobody may
-// read, beside its temporary file. Whoever finds it, on this computer or
-// another, the user who made it or another, is told it comes from an
-// interrupted start and may take it over. One whose creation still runs
-// (it holds its temporary file) is waited for, never offered.
-TEST(Lock, AStartStoppedAtItsPlaceholderIsOfferedForTakeOverAlsoToAUserWhoCannotReadIt) {
+// read, beside its temporary file. It is offered for take-over, to the user
+// who made it or another who cannot read it, only once that start is gone
+// for certain: this computer sees its hold released (this user's start
+// here), or the placeholder has stood unchanged longer than any start takes
+// on the file system's clock (another computer's or another user's start,
+// whose holds this computer does not see). Before that the start waits and
+// then says the lock is being taken elsewhere: it is never asked.
+TEST(Lock, AStartStoppedAtItsPlaceholderIsOfferedOnlyOnceItIsGoneForCertain) {
   struct Case {
     const char* what;
     std::string computer;  // of the temporary file beside
     mode_t placeholderMode;
     bool anotherUser;
-    // Readable by the one who finds it: a cleanup can tell nobody holds it.
-    mode_t temporaryMode = 0600;
+    mode_t temporaryMode;  // readable by another user: its hold is seen
+    bool aged;
+    LockState offered;  // Opening: not offered
   };
   const std::string thisComputer = platform::ComputerName();
-  for (const Case& c :
-       {Case{"another computer's start", "otherpc", 0, false},
-        Case{"another computer's start, found by another user", "otherpc", 0, true},
-        Case{"another user's start on this computer", thisComputer, S_IWUSR, true},
-        Case{"another user's start on this computer, its temporary file readable", thisComputer, S_IWUSR, true, 0644},
-        Case{"an earlier version's start on this computer", thisComputer, 0, true},
-        Case{"an earlier version's start on this computer, its temporary file readable", thisComputer, 0, true,
-             0644}}) {
+  for (const Case& c : {
+           Case{"this user's start on this computer", thisComputer, S_IWUSR, false, 0600, false,
+                LockState::Interrupted},
+           Case{"another computer's start, long ago", "otherpc", 0, false, 0600, true, LockState::Unfinished},
+           Case{"another computer's start, long ago, found by another user", "otherpc", 0, true, 0600, true,
+                LockState::Unfinished},
+           Case{"another user's start on this computer, long ago", thisComputer, S_IWUSR, true, 0600, true,
+                LockState::Unfinished},
+           Case{"another user's start on this computer, its temporary file readable, long ago", thisComputer, S_IWUSR,
+                true, 0644, true, LockState::Unfinished},
+           Case{"an earlier version's start on this computer, long ago", thisComputer, 0, true, 0600, true,
+                LockState::Unfinished},
+           Case{"another user's start on this computer, a moment ago", thisComputer, S_IWUSR, true, 0644, false,
+                LockState::Opening},
+       }) {
     SCOPED_TRACE(c.what);
     if (c.anotherUser && geteuid() != 0) {
       std::cout << "not run: " << c.what << " (only root may run a test as another user)\n";
       continue;
     }
-    for (const bool yes : {false, true}) {
+    const bool offered = c.offered != LockState::Opening;
+    for (const bool yes : offered ? std::vector<bool>{false, true} : std::vector<bool>{true}) {
       TempDir dir;
       const std::string folder = dir / "#lock", lockPath = folder + "/#230103080000.veri.lck";
       std::filesystem::create_directories(folder);
@@ -445,6 +462,8 @@ TEST(Lock, AStartStoppedAtItsPlaceholderIsOfferedForTakeOverAlsoToAUserWhoCannot
       const std::string temporary = folder + "/.#230103080000.veri.lck.gravimo-tmp." + c.computer + ".q8x0d2k4m1za";
       WriteBytes(temporary, "computername===" + c.computer + "~~~\r\n");
       chmod(temporary.c_str(), c.temporaryMode);
+      std::optional<testing_support::MadeSoFarLooksOlder> aged;
+      if (c.aged) aged.emplace(folder, std::chrono::minutes(2));
 
       auto lockIt = [&]() -> int {
         CLock lock;
@@ -452,21 +471,22 @@ TEST(Lock, AStartStoppedAtItsPlaceholderIsOfferedForTakeOverAlsoToAUserWhoCannot
         LockEntries holder;
         std::vector<LockState> asked;
         const LockState state = lock.Lock(holder, Answer(yes, &asked));
-        const bool toldAsInterrupted =
-            asked == std::vector<LockState>{LockState::Interrupted} && holder["computername"] == c.computer;
-        if (!toldAsInterrupted) return 50;
+        const std::vector<LockState> expected = offered ? std::vector<LockState>{c.offered} : std::vector<LockState>{};
+        if (asked != expected || (offered && holder["computername"] != c.computer)) return 50;
         return static_cast<int>(state);
       };
       const int state = c.anotherUser ? AsUnprivilegedUser(lockIt) : lockIt();
-      ASSERT_NE(state, 50) << "asked once, as an interrupted start of " << c.computer;
-      EXPECT_EQ(state, static_cast<int>(yes ? LockState::Held : LockState::Interrupted));
+      ASSERT_NE(state, 50) << "asked as it should be, naming the computer " << c.computer;
+      EXPECT_EQ(state, static_cast<int>(!offered ? LockState::Opening : yes ? LockState::Held : c.offered));
       struct stat st {};
       ASSERT_EQ(lstat(lockPath.c_str(), &st), 0);
-      if (yes) {
+      if (offered && yes) {
         EXPECT_NE(ReadBytes(lockPath).find("computername===" + thisComputer + "~~~"), std::string::npos);
         EXPECT_EQ(st.st_uid, c.anotherUser ? 65534u : geteuid());
+        EXPECT_FALSE(std::filesystem::exists(temporary)) << "the stopped start can never write the lock";
       } else {
         EXPECT_EQ(st.st_size, 0) << "the placeholder stays as it was";
+        EXPECT_TRUE(std::filesystem::exists(temporary));
       }
     }
   }
@@ -497,6 +517,244 @@ TEST(Lock, AStartThatIsStillCreatingTheLockIsWaitedForNotOffered) {
   creation.join();
   EXPECT_TRUE(asked.empty());
   EXPECT_EQ(holder["computername"], "PC7");
+}
+
+// In a sticky "#lock" folder a file of another user that stands in a
+// take-over's way cannot be removed by this user: the take-over is not
+// offered, and the message names whose file it is and who may remove it.
+TEST(Lock, ATakeOverAnotherUsersFileInAStickyFolderStopsIsNotOfferedAndItsOwnerIsNamed) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs two user ids: only root may run a test as two other users";
+  constexpr uid_t kOther = 65533;
+  struct Case {
+    const char* what;
+    bool stoppedStart;  // else an empty lock file
+  };
+  for (const Case& c : {Case{"another user's stopped start", true}, Case{"another user's empty lock file", false}}) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    const std::string folder = dir / "#lock", lockPath = folder + "/#230103080000.veri.lck";
+    std::filesystem::create_directories(folder);
+    chmod(dir.str().c_str(), 0755);
+    chmod(folder.c_str(), 01777);
+    ASSERT_EQ(AsUser(kOther,
+                     [&] {
+                       umask(077);
+                       const int fd = open(lockPath.c_str(), O_WRONLY | O_CREAT | O_EXCL, S_IWUSR);
+                       // An empty lock file all may read: a damaged lock.
+                       if (!c.stoppedStart) fchmod(fd, 0644);
+                       if (c.stoppedStart)
+                         WriteBytes(folder + "/.#230103080000.veri.lck.gravimo-tmp.otherpc.q8x0d2k4m1za", "half");
+                       return fd >= 0 && close(fd) == 0 ? 0 : 1;
+                     }),
+              0);
+    const testing_support::MadeSoFarLooksOlder aged(folder, std::chrono::minutes(2));
+    const std::string expected = "Die Sperrdatei für das Werk \"Kieswerk Nord\" (\""_cp + lockPath +
+                                 "\") kann nicht übernommen werden: Die Datei \""_cp + lockPath +
+                                 "\" gehört dem Benutzer \""_cp + platform::UserNameOf(kOther) +
+                                 "\", und im Ordner \"" + folder +
+                                 "\" darf nur der Besitzer einer Datei sie entfernen.\nEntfernen können sie nur \""_cp +
+                                 platform::UserNameOf(kOther) + "\", der Besitzer des Ordners (\"" +
+                                 platform::UserNameOf(0) + "\") oder ein Administrator."_cp;
+    EXPECT_EQ(AsUnprivilegedUser([&] {
+                MessageCapture messages;
+                messages.QueueAnswer(MsgAnswer::Yes);
+                CLock lock;
+                lock.path = lockPath;
+                if (TakeLock(lock, {"anderswo", "andere Sitzung", "das Werk \"Kieswerk Nord\""})) return 1;
+                if (messages.Texts() != std::vector<std::string>{expected}) {
+                  for (const std::string& text : messages.Texts()) std::cerr << text << "\n";
+                  return 2;
+                }
+                return messages.Messages()[0].buttons == MsgButtons::Ok ? 0 : 3;
+              }),
+              0)
+        << "not offered, told whose file it is";
+    struct stat st {};
+    ASSERT_EQ(lstat(lockPath.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, kOther) << "the file stays";
+  }
+}
+
+// Every take-over question claims only what this computer knows and names
+// the plant by its name, and "Nein" is its default: Enter never puts two
+// programs on one plant. A lock of this computer's name and this user from
+// another boot is from this computer before a restart or from another
+// computer of the same name; which, this computer cannot tell.
+TEST(Lock, TakeOverQuestionsClaimOnlyWhatIsKnownNameThePlantAndDefaultToNein) {
+  LockEntries otherBoot = CLock::OwnEntries();
+  otherBoot["bootid"] = "0d1e2f30-4a5b-6c7d-8e9f-000000000000";
+  otherBoot["processid"] = std::to_string(getppid());
+  otherBoot["processstart"] = platform::ProcessStartMark(getppid());
+  const std::string computer = GetComputerNameText();
+  struct Case {
+    const char* what;
+    std::string content;  // of the lock file; none: a stopped start's placeholder
+    std::string reason;
+  };
+  for (const Case& c : {
+           Case{"a lock of this computer's name from another boot", CLock::WriteEntries(otherBoot),
+                " wurde unter Ihrem Benutzernamen auf einem Rechner namens \""_cp + computer +
+                    "\" angelegt, aber nicht seit dem letzten Start dieses Rechners: auf diesem Rechner vor einem "
+                    "Neustart oder auf einem anderen Rechner mit demselben Namen.\nLäuft das Programm dort noch, "
+                    "bearbeiten nach einer Übernahme zwei Programme das Werk \"Kieswerk Nord\"."_cp},
+           Case{"an empty lock", "", " ist leer oder beschädigt."_cp},
+           Case{"this user's stopped start", "",
+                " ist leer: Ein Programmstart unter dem Rechnernamen \""_cp + computer +
+                    "\" hat sie angelegt, aber nicht beschrieben, und auf diesem Rechner läuft er nicht mehr."_cp},
+       }) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    CLock lock;
+    lock.path = dir / "#230103080000.veri.lck";
+    const bool stopped = std::string(c.what) == "this user's stopped start";
+    if (stopped) {
+      const int fd = open(lock.path.c_str(), O_WRONLY | O_CREAT | O_EXCL, S_IWUSR);
+      ASSERT_GE(fd, 0);
+      close(fd);
+      WriteBytes(dir / (".#230103080000.veri.lck.gravimo-tmp." + platform::ComputerName() + ".q8x0d2k4m1za"), "h");
+    } else {
+      WriteBytes(lock.path, c.content);
+    }
+    MessageCapture messages;
+    EXPECT_FALSE(TakeLock(lock, {"anderswo", "andere Sitzung", "das Werk \"Kieswerk Nord\""}));
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    const Message& question = messages.Messages()[0];
+    EXPECT_EQ(question.buttons, MsgButtons::YesNo);
+    EXPECT_EQ(question.defaultButton, MsgAnswer::No);
+    const std::string start = "Die Sperrdatei für das Werk \"Kieswerk Nord\" (\""_cp + lock.path + "\")" + c.reason;
+    EXPECT_EQ(question.text.substr(0, start.size()), start);
+    EXPECT_TRUE(question.text.ends_with("\n\nSoll die Sperre übernommen werden?"_cp)) << question.text;
+    EXPECT_EQ(ReadBytes(lock.path), stopped ? "" : c.content) << "left as it was";
+  }
+}
+
+// Starts a test program with the environment given (nothing else of the
+// test's), as another user and under a file mode mask where given; its
+// standard output goes to `output` where that is open.
+pid_t StartProgram(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
+                   std::optional<uid_t> user, mode_t mask, int output = -1) {
+  const pid_t child = fork();
+  if (child == 0) {
+    if (output >= 0) dup2(output, 1);
+    umask(mask);
+    if (user && (setgroups(0, nullptr) != 0 || setgid(*user) != 0 || setuid(*user) != 0)) _exit(126);
+    std::vector<char*> argv, envp;
+    for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    for (const auto& variable : environment) envp.push_back(const_cast<char*>(variable.c_str()));
+    argv.push_back(nullptr);
+    envp.push_back(nullptr);
+    execve(argv[0], argv.data(), envp.data());
+    _exit(127);
+  }
+  return child;
+}
+
+int ExitCode(pid_t child) {
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+const std::string kLockingProgram = std::string(GRAVIMO_TEST_DIR) + "/locking_program";
+const std::string kWithoutLinks = "LD_PRELOAD=" + std::string(GRAVIMO_TEST_DIR) + "/libno_link_shim.so";
+
+// Everything written to the pipe until its writers are gone.
+std::string ReadAll(int fd) {
+  std::string text;
+  char buffer[256];
+  for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(n));
+  return text;
+}
+
+// A start still creating the lock on a file system without links, its
+// rename slow as on a slow server and its files open to nobody else (umask
+// 077), is never offered to another user's start as one that stopped, and
+// the two never both hold the plant: the other start waits, then finds the
+// lock held, or says it is being taken elsewhere. Many rounds, the creation
+// let go at another moment of the other start's wait each time.
+TEST(Lock, AStartStillCreatingTheLockIsNeverOfferedToAnotherUserNorBothHoldIt) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs two user ids: only root may run a test as two other users";
+  constexpr uid_t kCreator = 65533, kOther = 65534;
+  constexpr int kRounds = 12;
+  for (int round = 0; round < kRounds; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    TempDir dir;
+    const std::string folder = dir / "#lock", lockPath = folder + "/#230103080000.veri.lck", goOn = dir / "go-on";
+    std::filesystem::create_directories(folder);
+    chmod(dir.str().c_str(), 0755);
+    chmod(folder.c_str(), 0777);
+    const pid_t creator =
+        StartProgram({kLockingProgram, lockPath}, {kWithoutLinks, "GRAVIMO_RENAME_WAITS_FOR=" + goOn}, kCreator, 077);
+    ASSERT_TRUE(testing_support::WaitUntil([&] {
+      struct stat st {};
+      return lstat(lockPath.c_str(), &st) == 0 && (st.st_mode & 07777) == S_IWUSR;
+    })) << "the creation holds the name by its placeholder";
+    int asked[2];
+    ASSERT_EQ(pipe(asked), 0);
+    const pid_t other = StartProgram({kLockingProgram, lockPath, "Ja"}, {}, kOther, 022, asked[1]);
+    close(asked[1]);
+    // The last round lets the creation go on only after the other start
+    // gave up waiting.
+    const bool last = round == kRounds - 1;
+    if (!last) std::this_thread::sleep_for(std::chrono::milliseconds((round * 37) % 250));
+    std::string told;
+    int otherState = -1;
+    if (last) {
+      otherState = ExitCode(other);
+      told = ReadAll(asked[0]);
+    }
+    WriteBytes(goOn, "");
+    EXPECT_EQ(ExitCode(creator), static_cast<int>(LockState::Held)) << "the creation holds the plant";
+    if (!last) {
+      otherState = ExitCode(other);
+      told = ReadAll(asked[0]);
+    }
+    close(asked[0]);
+    EXPECT_EQ(told, "") << "never asked as a start that stopped";
+    // Its lock file is open to its user alone (umask 077): held, and unreadable to the other.
+    EXPECT_EQ(otherState, static_cast<int>(last ? LockState::Opening : LockState::Unreadable));
+    EXPECT_NE(ReadBytes(lockPath).find("processid===" + std::to_string(creator) + "~~~"), std::string::npos);
+  }
+}
+
+// A sweep that removes a stopped start's placeholder (its removal slowed, as
+// on a slow server) and another user's start, who cannot see the sweep's
+// hold, taking the same lock meanwhile: the plant is never held without its
+// lock file; whoever holds it finds its own entries at the lock's name.
+TEST(Lock, ASweepRacingATakeOverNeverLeavesAHolderWithoutItsLockFile) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs another user id: only root may run a program as another user";
+  const std::string creatingProgram = std::string(GRAVIMO_TEST_DIR) + "/creating_program";
+  for (int round = 0; round < 6; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    TempDir dir;
+    const std::string folder = dir / "#lock", lockPath = folder + "/#230103080000.veri.lck";
+    std::filesystem::create_directories(folder);
+    chmod(dir.str().c_str(), 0755);
+    chmod(folder.c_str(), 0777);
+    // A start of this computer and user stopped at its placeholder: its
+    // user's sweep sees it gone; another user cannot open its files.
+    const int fd = open(lockPath.c_str(), O_WRONLY | O_CREAT | O_EXCL, S_IWUSR);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    const std::string temporary =
+        folder + "/.#230103080000.veri.lck.gravimo-tmp." + platform::ComputerName() + ".q8x0d2k4m1za";
+    WriteBytes(temporary, "h");
+    chmod(temporary.c_str(), 0600);
+
+    const pid_t sweeper = StartProgram({creatingProgram, "once", folder, "other.dat"},
+                                       {kWithoutLinks, "GRAVIMO_SLOW_REMOVAL=300"}, std::nullopt, 022);
+    // The other start comes while the sweep removes the placeholder.
+    std::this_thread::sleep_for(std::chrono::milliseconds(60 + (round * 37) % 150));
+    const pid_t taker = StartProgram({kLockingProgram, lockPath, "Ja"}, {kWithoutLinks}, 65534, 022);
+    EXPECT_EQ(ExitCode(sweeper), 0);
+    const int state = ExitCode(taker);
+    if (state == static_cast<int>(LockState::Held)) {
+      EXPECT_NE(ReadBytes(lockPath).find("processid===" + std::to_string(taker) + "~~~"), std::string::npos)
+          << "the holder's lock file is there";
+    } else {
+      EXPECT_EQ(state, static_cast<int>(LockState::Opening));
+    }
+  }
 }
 
 }  // namespace

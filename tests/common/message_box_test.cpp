@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include "common/messages.h"
@@ -39,6 +40,39 @@ TEST(MessageBox, ShowsGermanTextsAndButtonsAndGivesTheAnswer) {
   EXPECT_EQ(title, "Gravimo");
   ClickWhenShown("Abbrechen", &text, &title);
   EXPECT_EQ(ShowMessage("x", MsgIcon::Warning, MsgButtons::OkCancel), MsgAnswer::Cancel);
+  SetMessageHandler({});
+}
+
+// Presses Enter in the message box that is open next; its default
+// button's caption goes to `defaultCaption`.
+void PressEnterWhenShown(QString* defaultCaption) {
+  QTimer::singleShot(0, [=] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* box = qobject_cast<QMessageBox*>(w);
+      if (!box || !box->isVisible()) continue;
+      defaultCaption->clear();
+      for (QAbstractButton* button : box->buttons())
+        if (auto* push = qobject_cast<QPushButton*>(button); push && push->isDefault()) *defaultCaption = push->text();
+      QTest::keyClick(box, Qt::Key_Return);
+      return;
+    }
+    PressEnterWhenShown(defaultCaption);
+  });
+}
+
+// A question whose "Ja" may do harm the user cannot see (a take-over of a
+// lock) has "Nein" as its default button: Enter answers "Nein". Another
+// question keeps "Ja".
+TEST(MessageBox, EnterAnswersAQuestionWithItsDefaultButton) {
+  qunsetenv("GRAVIMO_MESSAGE_LOG");
+  InstallMessageBoxNotifier();
+  QString caption;
+  PressEnterWhenShown(&caption);
+  EXPECT_FALSE(AskYesNoDefaultNo("Soll die Sperre übernommen werden?"_cp));
+  EXPECT_EQ(caption, "Nein");
+  PressEnterWhenShown(&caption);
+  EXPECT_TRUE(AskYesNo("Soll die Labornummer gelöscht werden?"_cp));
+  EXPECT_EQ(caption, "Ja");
   SetMessageHandler({});
 }
 

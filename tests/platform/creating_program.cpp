@@ -11,6 +11,11 @@
 //                                            one file "<name>" of 64 KB of
 //                                            the letter ("n"); exit 0 when it
 //                                            was told created
+//   creating_program move <folder> <from> <to>
+//                                            "<from>" renamed to "<to>"
+//                                            unless that is taken (as werke
+//                                            archives a plant); exit 0 when
+//                                            it was told moved
 #include <fcntl.h>
 #include <stdio.h>
 #include <unistd.h>
@@ -37,6 +42,8 @@ int main(int argc, char** argv) {
     return platform::CreateFileExclusively(folder + "/" + argv[3], std::string(64 * 1024, argc > 4 ? argv[4][0] : 'n'))
                ? 0
                : 1;
+  if (mode == "move")
+    return argc > 4 && platform::RenameNoReplace(folder + "/" + argv[3], folder + "/" + argv[4]) ? 0 : 1;
   if (mode != "create") return 2;
   const std::string bytes(64 * 1024, 'n');
   // Unflushed, as the demo generator writes: the moments between the steps

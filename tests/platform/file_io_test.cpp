@@ -9,12 +9,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 #include "platform/mapped_file.h"
 #include "platform/system_info.h"
 #include "tests/platform/kill_loop.h"
 #include "tests/platform/write_slots.h"
+#include "tests/support/file_stamps.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -178,6 +180,14 @@ TEST(FileIo, TemporaryFilesThatCrashesOfThisComputerLeftGoWithTheFirstWriteIntoT
   std::sort(left.begin(), left.end());
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(left, expected) << "another computer's writes may still run: its flocks need not reach here";
+
+  // Once they have stood still longer than any write takes, on the file
+  // system's clock, they go as well.
+  TempDir later;
+  for (const std::string& other : others) WriteBytes(later / other, "half");
+  const testing_support::MadeSoFarLooksOlder aged(later.path(), std::chrono::minutes(2));
+  ASSERT_TRUE(platform::WriteFileAtomically(later / "x.dat", "new"));
+  EXPECT_EQ(TemporaryFiles(later.str()), std::vector<std::string>{});
 }
 
 TEST(FileIo, AWriteInProgressKeepsItsTemporaryFile) {
@@ -319,6 +329,15 @@ TEST(FileIo, AFileIsReplacedOnlyWhileItIsStillTheOneThatWasRead) {
   WriteBytes(dir / ".l.lck.gravimo-takeover", platform::ComputerName() + "\n");
   EXPECT_EQ(platform::ReplaceFileIfUnchanged(path, identity, read, "mine"), platform::ReplaceResult::Replaced);
   EXPECT_EQ(ReadBytes(path), "mine");
+  EXPECT_FALSE(std::filesystem::exists(dir / ".l.lck.gravimo-takeover"));
+
+  // Nor does one another computer left, once it has stood longer than any
+  // take-over takes on the file system's clock.
+  ASSERT_TRUE(platform::ReadFileBytes(path, read, identity));
+  WriteBytes(dir / ".l.lck.gravimo-takeover", "otherpc\n");
+  const testing_support::MadeSoFarLooksOlder aged(dir.path(), std::chrono::minutes(2));
+  EXPECT_EQ(platform::ReplaceFileIfUnchanged(path, identity, read, "again"), platform::ReplaceResult::Replaced);
+  EXPECT_EQ(ReadBytes(path), "again");
   EXPECT_FALSE(std::filesystem::exists(dir / ".l.lck.gravimo-takeover"));
 }
 

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -19,6 +20,7 @@
 
 #include "platform/private_folder.h"
 #include "platform/system_info.h"
+#include "tests/support/file_stamps.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -77,43 +79,59 @@ bool AsUser(uid_t user, const std::function<bool()>& work) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// Names that carry this computer's mark but belong to another user, in a
-// sticky folder where this user may not remove them: the first write into
-// the folder passes over them by their status, without opening one.
-TEST(FileIo, TheSweepOpensNoNameThisUserMayNotRemove) {
+// Names that carry this computer's temporary-file mark but are another
+// user's. In a sticky folder this user may not remove them; in a folder
+// everybody may write, of mode 0, this user may remove them but not open
+// them. The first write into the folder opens none of them: the first kind
+// is passed over by its status, the second judged by its age on the file
+// system's clock (kept while young, removed once it stood still longer
+// than any writer takes).
+TEST(FileIo, TheSweepOpensNoNameThisUserMayNotOpenOrRemove) {
   if (geteuid() != 0) GTEST_SKIP() << "needs two user ids: only root may run a test as two other users";
-  constexpr uid_t kPlacer = 65533, kWriter = 65534;
-  TempDir dir;
-  chmod(dir.str().c_str(), 01777);
-  const std::string mark = ".gravimo-tmp." + platform::ComputerName() + ".";
-  std::set<std::string> placed;
-  ASSERT_TRUE(AsUser(kPlacer, [&] {
-    for (int n = 0; n < 200; ++n) {
-      const std::string name = ".x.dat" + mark + "q8x0d2k4" + std::to_string(1000 + n);
-      WriteBytes(dir / name, "half");
-      if (chmod((dir / name).c_str(), 0644) != 0) return false;
-    }
-    return true;
-  }));
-  for (const auto& entry : fs::directory_iterator(dir.path())) placed.insert(entry.path().filename().string());
-  ASSERT_EQ(placed.size(), 200u);
+  struct Case {
+    const char* what;
+    mode_t folderMode, nameMode;
+    bool aged, removed;
+  };
+  for (const Case& c : {Case{"a sticky folder", 01777, 0644, true, false},
+                        Case{"a folder all may write, names of a moment ago", 0777, 0, false, false},
+                        Case{"a folder all may write, names of long ago", 0777, 0, true, true}}) {
+    SCOPED_TRACE(c.what);
+    constexpr uid_t kPlacer = 65533, kWriter = 65534;
+    TempDir dir;
+    chmod(dir.str().c_str(), c.folderMode);
+    const std::string mark = ".gravimo-tmp." + platform::ComputerName() + ".";
+    std::set<std::string> placed;
+    ASSERT_TRUE(AsUser(kPlacer, [&] {
+      for (int n = 0; n < 200; ++n) {
+        const std::string name = ".x.dat" + mark + "q8x0d2k4" + std::to_string(1000 + n);
+        WriteBytes(dir / name, "half");
+        if (chmod((dir / name).c_str(), c.nameMode) != 0) return false;
+      }
+      return true;
+    }));
+    for (const auto& entry : fs::directory_iterator(dir.path())) placed.insert(entry.path().filename().string());
+    ASSERT_EQ(placed.size(), 200u);
+    std::optional<testing_support::MadeSoFarLooksOlder> aged;
+    if (c.aged) aged.emplace(dir.path(), std::chrono::minutes(2));
 
-  const int watch = inotify_init1(IN_NONBLOCK);
-  ASSERT_GE(watch, 0);
-  ASSERT_GE(inotify_add_watch(watch, dir.str().c_str(), IN_OPEN), 0);
-  EXPECT_TRUE(AsUser(kWriter, [&] { return platform::WriteFileAtomically(dir / "y.dat", "new"); }));
-  std::set<std::string> opened;
-  alignas(inotify_event) char buffer[64 * 1024];
-  for (ssize_t n; (n = read(watch, buffer, sizeof buffer)) > 0;)
-    for (char* at = buffer; at < buffer + n;) {
-      const auto* event = reinterpret_cast<const inotify_event*>(at);
-      if (event->len > 0) opened.insert(event->name);
-      at += sizeof(inotify_event) + event->len;
-    }
-  close(watch);
-  for (const std::string& name : placed) EXPECT_FALSE(opened.contains(name)) << name << " was opened";
-  for (const std::string& name : placed) EXPECT_TRUE(fs::exists(dir / name)) << name;
-  EXPECT_EQ(ReadBytes(dir / "y.dat"), "new");
+    const int watch = inotify_init1(IN_NONBLOCK);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, dir.str().c_str(), IN_OPEN), 0);
+    EXPECT_TRUE(AsUser(kWriter, [&] { return platform::WriteFileAtomically(dir / "y.dat", "new"); }));
+    std::set<std::string> opened;
+    alignas(inotify_event) char buffer[64 * 1024];
+    for (ssize_t n; (n = read(watch, buffer, sizeof buffer)) > 0;)
+      for (char* at = buffer; at < buffer + n;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(at);
+        if (event->len > 0) opened.insert(event->name);
+        at += sizeof(inotify_event) + event->len;
+      }
+    close(watch);
+    for (const std::string& name : placed) EXPECT_FALSE(opened.contains(name)) << name << " was opened";
+    for (const std::string& name : placed) EXPECT_NE(fs::exists(dir / name), c.removed) << name;
+    EXPECT_EQ(ReadBytes(dir / "y.dat"), "new");
+  }
 }
 
 // The cache folder is used only when it is a real folder of the user's own

@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -22,6 +23,8 @@
 #include "platform/system_info.h"
 #include "tests/platform/kill_loop.h"
 #include "tests/platform/write_slots.h"
+#include "tests/support/as_user.h"
+#include "tests/support/file_stamps.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_dir.h"
 
@@ -56,6 +59,12 @@ pid_t StartWithoutLinks(const std::vector<std::string>& arguments, int output = 
     _exit(127);
   }
   return child;
+}
+
+// Runs the work in a child process, as `user` where one is given; its exit
+// code (0 when the work returned true).
+int InChild(std::optional<uid_t> user, const std::function<bool()>& work) {
+  return testing_support::ExitCodeAs(user, [&] { return work() ? 0 : 1; });
 }
 
 int ExitCode(pid_t child) {
@@ -139,22 +148,127 @@ TEST(FileIo, WhatACreationKilledWithoutLinksLeftGoesBeforeTheNextCreation) {
   }
 }
 
-// A placeholder made well after a leftover that names it is another
-// creation's, perhaps on another computer whose hold this one cannot see:
-// a sweep leaves it, and the leftover beside it.
-TEST(FileIo, APlaceholderMadeWellAfterALeftoverIsNotTakenForItsCreations) {
-  TempDir dir;
-  ExpectNoLinks(dir);
-  const std::string leftover = dir / (".x.dat.gravimo-tmp." + platform::ComputerName() + ".k1ll3d000000");
-  WriteBytes(leftover, "whole");
-  std::this_thread::sleep_for(std::chrono::milliseconds(2200));
-  const std::string placed = dir / "x.dat";
-  const int fd = open(placed.c_str(), O_WRONLY | O_CREAT | O_EXCL, S_IWUSR);
-  ASSERT_GE(fd, 0);
-  close(fd);
-  EXPECT_EQ(ExitCode(StartWithoutLinks({"once", dir.str(), "y.dat"})), 0);
-  EXPECT_TRUE(fs::exists(placed)) << "the placeholder stays";
-  EXPECT_TRUE(fs::exists(leftover)) << "and the leftover beside it";
+// A creation or a move (werke's archive and restore) killed at each of its
+// steps on a file system without links, its placeholder made at once or
+// 2.5 s after its temporary file (a slow server; told through the
+// placeholder's change time): the next creation or move of that name
+// succeeds, and no writer's name is left beside it.
+TEST(FileIo, ACreationOrMoveKilledAtAnyStepWithoutLinksBlocksNoName) {
+  struct Step {
+    const char* what;
+    bool move;
+    const char* killBefore;  // the call of the shim that is not made
+    bool renamed;            // the file had its name when it was killed
+  };
+  const Step steps[] = {
+      {"creation, its temporary file made", false, "flock:1", false},
+      {"creation, its temporary file written", false, "open:2", false},
+      {"creation, its placeholder made", false, "flock:2", false},
+      {"creation, its placeholder held", false, "rename:1", false},
+      {"creation, the file renamed", false, "fsync:2", true},
+      {"move, its mark made", true, "flock:1", false},
+      {"move, its mark held", true, "open:2", false},
+      {"move, its placeholder made", true, "flock:2", false},
+      {"move, its placeholder held", true, "rename:1", false},
+      {"move, the file renamed", true, "unlink:1", true},
+  };
+  const std::string killed(64 * 1024, 'k'), next(64 * 1024, 'n');
+  for (const Step& step : steps) {
+    for (const int laterMs : {0, 2500}) {
+      SCOPED_TRACE(std::string(step.what) + ", placeholder " + std::to_string(laterMs) + " ms later");
+      TempDir dir;
+      ExpectNoLinks(dir);
+      const std::string from = dir / "#1.veri", to = dir / "#1.veri.archiv", created = dir / "#1.labnr";
+      WriteBytes(from, "NAME=Kieswerk\r\n");
+      const std::vector<std::string> kill = {"GRAVIMO_KILL_BEFORE=" + std::string(step.killBefore),
+                                             "GRAVIMO_KILL_IN=" + dir.str()};
+      const pid_t child = step.move ? StartWithoutLinks({"move", dir.str(), "#1.veri", "#1.veri.archiv"}, -1, kill)
+                                    : StartWithoutLinks({"once", dir.str(), "#1.labnr", "k"}, -1, kill);
+      ASSERT_EQ(ExitCode(child), -1) << "killed on its way";
+      const std::string name = step.move ? to : created;
+      struct stat st {};
+      const bool placeholder = lstat(name.c_str(), &st) == 0 && st.st_size == 0;
+      if (laterMs > 0 && !placeholder) continue;  // no placeholder to be late
+      const std::vector<std::string> later = {"GRAVIMO_CTIME_LATER=" + std::to_string(st.st_ino) + ":" +
+                                              std::to_string(laterMs)};
+
+      if (step.move) {
+        // Moved back where it had its name already, else moved again.
+        const bool back = step.renamed;
+        EXPECT_EQ(ExitCode(StartWithoutLinks(
+                      {"move", dir.str(), back ? "#1.veri.archiv" : "#1.veri", back ? "#1.veri" : "#1.veri.archiv"}, -1,
+                      later)),
+                  0)
+            << "the next move of the plant";
+        EXPECT_EQ(ReadBytes(back ? from : to), "NAME=Kieswerk\r\n");
+        EXPECT_FALSE(fs::exists(back ? to : from));
+      } else {
+        EXPECT_EQ(ExitCode(StartWithoutLinks({"once", dir.str(), "#1.labnr", "n"}, -1, later)), step.renamed ? 1 : 0)
+            << "the next creation of the name";
+        EXPECT_EQ(ReadBytes(created), step.renamed ? killed : next);
+      }
+      EXPECT_EQ(TemporaryFiles(dir.str()), std::vector<std::string>{});
+    }
+  }
+}
+
+// A sweep takes a placeholder and the writers' names beside it only once
+// its creation is gone: seen gone here (this computer's, and this user may
+// open them), or left unchanged longer than any creation takes on the file
+// system's clock, wherever it ran; never one this user may not remove. The
+// placeholder is held by nobody in every case (a stopped creation, or one
+// of another computer, whose hold is not seen here).
+TEST(FileIo, ASweepTakesAPlaceholderOnlyOnceItsCreationIsSeenGoneOrOld) {
+  struct Case {
+    const char* what;
+    const char* computer;          // of the temporary file beside the placeholder
+    bool aged;                     // both stood still longer than any creation takes
+    std::optional<uid_t> creator;  // another user, umask 077
+    mode_t folderMode;
+    bool goes;
+  };
+  const std::string thisComputer = platform::ComputerName();
+  const Case cases[] = {
+      {"this computer's creation, this user", thisComputer.c_str(), false, std::nullopt, 0777, true},
+      {"another computer's creation, a moment ago", "otherpc", false, std::nullopt, 0777, false},
+      {"another computer's creation, long ago", "otherpc", true, std::nullopt, 0777, true},
+      {"another user's creation on this computer, a moment ago", thisComputer.c_str(), false, 65533, 0777, false},
+      {"another user's creation on this computer, long ago", thisComputer.c_str(), true, 65533, 0777, true},
+      {"another user's creation, long ago, in a sticky folder", thisComputer.c_str(), true, 65533, 01777, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.creator && geteuid() != 0) {
+      std::cout << "not run: " << c.what << " (only root may run a test as two other users)\n";
+      continue;
+    }
+    TempDir dir;
+    chmod(dir.str().c_str(), c.folderMode);
+    const std::string placeholder = dir / "x.dat",
+                      temporary = dir / (".x.dat.gravimo-tmp." + std::string(c.computer) + ".q8x0d2k4m1za");
+    auto make = [&] {
+      umask(077);
+      const int fd = open(placeholder.c_str(), O_WRONLY | O_CREAT | O_EXCL, S_IWUSR);
+      WriteBytes(temporary, "whole");
+      return fd >= 0 && close(fd) == 0;
+    };
+    if (c.creator) {
+      ASSERT_EQ(InChild(*c.creator, make), 0);
+    } else {
+      const mode_t mask = umask(022);
+      ASSERT_TRUE(make());
+      umask(mask);
+    }
+    std::optional<testing_support::MadeSoFarLooksOlder> aged;
+    if (c.aged) aged.emplace(dir.path(), std::chrono::minutes(2));
+    // The first write of another program into the folder sweeps it: as
+    // another user where the creation was another user's.
+    const std::optional<uid_t> sweeper = c.creator ? std::optional<uid_t>(65534) : std::nullopt;
+    ASSERT_EQ(InChild(sweeper, [&] { return platform::WriteFileAtomically(dir / "y.dat", "new"); }), 0);
+    EXPECT_EQ(fs::exists(placeholder), !c.goes);
+    EXPECT_EQ(fs::exists(temporary), !c.goes) << "the temporary file goes with its placeholder, or stays beside it";
+    EXPECT_EQ(TemporaryFiles(dir.str()).size(), c.goes ? 0u : 1u) << "nothing else is left";
+  }
 }
 
 // Of several creations of one name exactly one is told it created the file,

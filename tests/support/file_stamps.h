@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -92,6 +93,28 @@ class FileSystemSecondStandsStill {
  private:
   TempDir dir_;  // made now: its change time is the file system's now
   long long second_ = 0;
+};
+
+// Every file made so far looks `age` older on the file system's clock while
+// this lives (what a writer left a while ago, found now), as the programs
+// read that clock (platform::SetChangeTimeView); what is made or changed
+// from now on keeps its time. A child process forked meanwhile sees the
+// same. Nothing is waited out: the clock only has to pass the last change.
+class MadeSoFarLooksOlder {
+ public:
+  MadeSoFarLooksOlder(const std::filesystem::path& folder, std::chrono::seconds age) {
+    const std::filesystem::path probe = folder / ".uhr-probe-alt";
+    WriteBytes(probe, "");
+    const std::optional<platform::FileStamp> made = StampOf(probe);
+    const long long last = made ? made->ctimeNs : 0;
+    WaitPastChangeTime(probe);
+    std::filesystem::remove(probe);
+    const long long ageNs = std::chrono::duration_cast<std::chrono::nanoseconds>(age).count();
+    platform::SetChangeTimeView([last, ageNs](long long ns) { return ns <= last ? ns - ageNs : ns; });
+  }
+  ~MadeSoFarLooksOlder() { platform::SetChangeTimeView(nullptr); }
+  MadeSoFarLooksOlder(const MadeSoFarLooksOlder&) = delete;
+  MadeSoFarLooksOlder& operator=(const MadeSoFarLooksOlder&) = delete;
 };
 
 }  // namespace testing_support

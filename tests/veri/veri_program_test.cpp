@@ -208,7 +208,9 @@ TEST_F(VeriProgramTest, APlantOpenInAnotherSessionIsRefusedAndTakenOverAfterTheQ
     return ReadBytes(folder_.LockPath()).find("processid===" + std::to_string(second)) != std::string::npos;
   }));
   const std::string question = ReadBytes(Log());
-  EXPECT_EQ(question.rfind("[Gravimo] Die Sperrdatei \"" + folder_.LockPath() + "\" stammt von einem Programmlauf", 0),
+  EXPECT_EQ(question.rfind("[Gravimo] Die Sperrdatei für das Werk \"Kieswerk Nord\" (\""_cp + folder_.LockPath() +
+                               "\") stammt von einem Programmlauf",
+                           0),
             0u)
       << question;
   EXPECT_NE(question.find(" -> Ja\n"), std::string::npos) << question;
@@ -217,11 +219,14 @@ TEST_F(VeriProgramTest, APlantOpenInAnotherSessionIsRefusedAndTakenOverAfterTheQ
   EXPECT_FALSE(fs::exists(folder_.LockPath()));
 }
 
-// A start on another computer killed between taking the lock's name and
-// writing it (a share without hard links) left an empty placeholder nobody
-// may read beside its temporary file: another user's start is told so, is
-// offered the take-over and, answered "Ja", holds the plant.
-TEST_F(VeriProgramTest, AnotherComputersStartStoppedAtTheLocksPlaceholderIsOfferedToAnotherUser) {
+// A start on another computer between taking the lock's name and writing
+// it (a share without hard links: an empty placeholder nobody may read
+// beside its temporary file), a moment ago: it may still be on its way (its
+// hold is not seen here). Another user's start waits for it, then says the
+// plant is being opened elsewhere; it asks nothing and opens nothing. (Once
+// the placeholder has stood longer than any start takes, it is offered: the
+// lock's own tests, which can tell the file system's clock so.)
+TEST_F(VeriProgramTest, AnotherComputersStartAtTheLocksPlaceholderIsWaitedForAndToldNotOffered) {
   if (geteuid() != 0) GTEST_SKIP() << "needs another user id: only root may start a program as another user";
   constexpr uid_t kUser = 65534;
   const std::string lock = folder_.LockPath(), lockFolder = fs::path(lock).parent_path();
@@ -244,22 +249,18 @@ TEST_F(VeriProgramTest, AnotherComputersStartStoppedAtTheLocksPlaceholderIsOffer
   environment["GRAVIMO_MESSAGE_ANSWERS"] = "Ja";
   environment["HOME"] = folder_.dir.str();
   const pid_t veri = runs_.Start(argv, folder_.dir.str(), environment, {}, kUser);
-  ASSERT_TRUE(
-      WaitUntil([&] { return ReadBytes(lock).find("processid===" + std::to_string(veri)) != std::string::npos; }));
-  const std::string question = ReadBytes(Log());
-  EXPECT_EQ(question.rfind("[Gravimo] Die Sperrdatei \"" + lock +
-                               "\" stammt von einem Programmstart auf dem "
-                               "Rechner \"otherpc\", der abgebrochen wurde",
-                           0),
-            0u)
-      << question;
-  EXPECT_NE(question.find("Soll die Sperre übernommen werden? -> Ja\n"_cp), std::string::npos) << question;
+  EXPECT_EQ(WaitForExit(veri), 1);
+  EXPECT_EQ(ReadBytes(Log()),
+            "[Gravimo] Das Werk \"Kieswerk Nord\" wird gerade an anderer Stelle geöffnet.\n\nDie Sperrdatei für das "
+            "Werk \"Kieswerk Nord\" (\""_cp +
+                lock +
+                "\") wird von einem anderen Programmstart angelegt und ist noch leer.\nBitte versuchen Sie es gleich "
+                "noch einmal. Bleibt sie länger als eine Minute leer, wird angeboten, die Sperre zu übernehmen. -> "
+                "OK\n"_cp);
   struct stat st {};
   ASSERT_EQ(lstat(lock.c_str(), &st), 0);
-  EXPECT_EQ(st.st_uid, kUser) << "the plant is held by the user who took it over";
-  kill(veri, SIGTERM);
-  EXPECT_EQ(WaitForExit(veri), 0);
-  EXPECT_FALSE(fs::exists(lock));
+  EXPECT_EQ(st.st_size, 0) << "the placeholder stays";
+  EXPECT_TRUE(fs::exists(temporary));
 }
 
 TEST_F(VeriProgramTest, ANumberWhoseFileWasAwayForOneStartIsBackAtTheNext) {

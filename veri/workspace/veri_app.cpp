@@ -39,6 +39,16 @@ std::string ForMessage(const std::string& path) {
   return platform::Utf8ToCp1252(path);
 }
 
+// The plant as the lock's questions name it: by its name where its file
+// tells one (read before the plant is locked, for the question alone), else
+// by its file.
+std::string WerkGenannt(const std::string& plantPath) {
+  CVeriDatei werk;
+  const std::string name = werk.Load(plantPath) ? werk.GetValue("NAME") : std::string();
+  if (!name.empty()) return "das Werk \""_cp + ShownText(name) + "\"";
+  return "das Werk in \""_cp + ForMessage(std::filesystem::path(plantPath).filename().string()) + "\"";
+}
+
 }  // namespace
 
 CVeriApp::CVeriApp() = default;
@@ -65,8 +75,9 @@ bool CVeriApp::LockPlant(const std::string& plantPath) {
     return false;
   }
   lock.SetPath(LockPathFor(plantPath));
-  return TakeLock(lock, {"Das Veri wird z.Z. auf einem anderen Rechner bearbeitet!",
-                         "Das Veri wird z.Z. auf diesem Rechner in einer anderen Sitzung bearbeitet!"});
+  return TakeLock(
+      lock, {"Das Veri wird z.Z. auf einem anderen Rechner bearbeitet!",
+             "Das Veri wird z.Z. auf diesem Rechner in einer anderen Sitzung bearbeitet!", WerkGenannt(plantPath)});
 }
 
 bool CVeriApp::LoadPlant(const std::string& plantPath) {
