@@ -76,8 +76,7 @@ DatenordnerErgebnis AnlegenDatenordner(const std::string& eingabe, const std::st
       const std::vector<platform::FolderEntry> inhalt = platform::ListFolder(ordner);
       if (!inhalt.empty()) {
         std::string namen;
-        for (size_t i = 0; i < inhalt.size() && i < 3; ++i)
-          namen += (i ? ", " : "") + Quoted(inhalt[i].name);
+        for (size_t i = 0; i < inhalt.size() && i < 3; ++i) namen += (i ? ", " : "") + Quoted(inhalt[i].name);
         if (inhalt.size() > 3) namen += " ...";
         return Fehler("Der Ordner "_cp + Quoted(ordner) + " enthält schon Daten ("_cp + namen +
                       "). Ein neuer Datenordner wird nur in einem neuen oder leeren Ordner angelegt; nichts wurde "
@@ -92,8 +91,7 @@ DatenordnerErgebnis AnlegenDatenordner(const std::string& eingabe, const std::st
   }
 
   // What a group shares, every member must be able to change.
-  if (const auto access = platform::AccessOf(ordner); access && (access->mode & 020))
-    platform::LetGroupShareNewNames();
+  if (const auto access = platform::AccessOf(ordner); access && (access->mode & 020)) platform::LetGroupShareNewNames();
   for (const std::string& folder : CWerkeApp::DataFolders())
     if (!platform::EnsureFolder(ordner + "/" + folder))
       return Fehler("Der Ordner "_cp + Quoted(ordner + "/" + folder) + " konnte nicht angelegt werden."_cp);

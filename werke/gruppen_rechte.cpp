@@ -19,8 +19,7 @@ bool GruppeKann(const platform::Access& access, bool ordner, unsigned gruppe) {
   return access.group == gruppe && (access.mode & noetig) == noetig;
 }
 
-void Check(const std::string& dataPath, const std::string& name, bool ordner, unsigned gruppe,
-           GruppenRechte& rechte) {
+void Check(const std::string& dataPath, const std::string& name, bool ordner, unsigned gruppe, GruppenRechte& rechte) {
   const auto access = platform::AccessOf(dataPath + "/" + name);
   if (!access || GruppeKann(*access, ordner, gruppe)) return;
   rechte.maengel.push_back({name, access->mode, platform::GroupName(access->group)});

@@ -57,6 +57,18 @@ TEST_F(AddressbookAppTest, ALostRegisterIsRestoredFromItsCopySilently) {
   EXPECT_EQ(app_.doc.GetAdressen().size(), 1u);
 }
 
+// Without its data folder the start names the data folder, not the lock's
+// folder, and makes nothing.
+TEST_F(AddressbookAppTest, AMissingDataFolderIsToldAsSuch) {
+  app_.dataPath = dir_ / "fehlt";
+  app_.installPath = dir_ / "install";
+  EXPECT_FALSE(app_.OpenRegister());
+  EXPECT_EQ(messages_.Texts(), std::vector<std::string>{"Der Datenordner \"" + app_.dataPath +
+                                                        "\" existiert nicht oder ist nicht erreichbar!" +
+                                                        DatenordnerHinweis(app_.installPath)});
+  EXPECT_FALSE(fs::exists(app_.dataPath));
+}
+
 // What stops the start: the message, and the lock file afterwards.
 struct StartRefusal {
   const char* name;

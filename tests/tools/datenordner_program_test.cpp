@@ -42,8 +42,8 @@ class DatenordnerProgramTest : public ::testing::Test {
     SCOPED_TRACE(argv[0]);
     // Each start its own output: the last one's "shown" is not this one's.
     const std::string output = dir_ / ("ausgabe-" + fs::path(argv[0]).filename().string());
-    const pid_t pid = runs_.StartUntilPainted(argv, dir_.str(), session_.Environment(), output,
-                                              testing_support::kPaintedWithin);
+    const pid_t pid =
+        runs_.StartUntilPainted(argv, dir_.str(), session_.Environment(), output, testing_support::kPaintedWithin);
     ASSERT_NE(pid, -1) << "painted; told: " << ReadBytes(session_.Log());
     kill(pid, SIGTERM);
     EXPECT_EQ(runs_.WaitForExit(pid), 0);
@@ -86,7 +86,8 @@ TEST_F(DatenordnerProgramTest, TheProgramsNameTheCommandThatMendsTheirStart) {
   testing_support::WriteBytes(Install() + "/datenpfad.txt", Data() + "\r\n");
   const std::string tool = "\"" + Install() + "/datenordner\" ";
   EXPECT_EQ(Run({Install() + "/werke"}), 1);
-  EXPECT_NE(ReadBytes(session_.Log()).find(tool + "anlegen <Ordner>\n"), std::string::npos) << ReadBytes(session_.Log());
+  EXPECT_NE(ReadBytes(session_.Log()).find(tool + "anlegen <Ordner>\n"), std::string::npos)
+      << ReadBytes(session_.Log());
   ASSERT_EQ(Run({Install() + "/datenordner", "anlegen", Data()}), 0);
   fs::remove(Data() + "/#daten/#auftraggeberadressen");
   fs::remove(Data() + "/#daten/#auftraggeberadressen~");

@@ -112,9 +112,8 @@ TEST_F(ScriptsTest, InstallDesktopWritesValidEntriesWithIcons) {
               ReadBytes(GRAVIMO_SOURCE_DIR "/tools/icons/gravimo-" + program + ".svg"));
     EXPECT_NE(Output().find(entry), std::string::npos) << Output();
     if (!fs::exists("/usr/bin/desktop-file-validate")) continue;
-    EXPECT_EQ(runs_.WaitForExit(runs_.Start({"/usr/bin/desktop-file-validate", entry}, dir_.str(), {},
-                                            dir_ / "gueltig")),
-              0);
+    EXPECT_EQ(
+        runs_.WaitForExit(runs_.Start({"/usr/bin/desktop-file-validate", entry}, dir_.str(), {}, dir_ / "gueltig")), 0);
     EXPECT_EQ(ReadBytes(dir_ / "gueltig"), "");
   }
 }

@@ -63,7 +63,7 @@ TEST_F(GruppenRechteTest, NamesTheGroupCannotReadAndWriteAreNamed) {
   SetMode(Data() + "/#daten/#werke/.#x.veri.gravimo-tmp.pc.abcdefghijkl", 0600);
 
   EXPECT_EQ(Namen(), (std::vector<std::string>{"#daten/#zeugnisse", "#daten/#auftraggeberadressen",
-                                                "#lock/#230103080000.veri.lck"}));
+                                               "#lock/#230103080000.veri.lck"}));
   const std::string text = GruppenRechteText(CheckGruppenRechte(Data()), Data());
   EXPECT_NE(text.find("#lock/#230103080000.veri.lck   rw-------"), std::string::npos) << text;
   EXPECT_NE(text.find("#daten/#zeugnisse   rwxrwSr-x"), std::string::npos) << text;
