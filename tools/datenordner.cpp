@@ -65,6 +65,10 @@ DatenordnerErgebnis AnlegenDatenordner(const std::string& eingabe, const std::st
         return Fehler("Der Ordner "_cp + Quoted(oben) +
                       " existiert nicht oder ist nicht erreichbar (ein Netzlaufwerk muss verbunden sein). Der "
                       "Datenordner wurde nicht angelegt."_cp);
+      // A new folder in one that passes its group on (set-group-id) and lets
+      // it write is the group's as well.
+      if (const auto access = platform::AccessOf(oben); access && (access->mode & 02020) == 02020)
+        platform::LetGroupShareNewNames();
       if (!platform::EnsureFolder(ordner))
         return Fehler("Der Ordner "_cp + Quoted(ordner) + " konnte nicht angelegt werden."_cp);
       break;

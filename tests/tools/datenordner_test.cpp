@@ -153,21 +153,37 @@ TEST_F(DatenordnerTest, AnEmptyRegisterIsMadeOnlyWhereNoneIsThere) {
   EXPECT_EQ(ReadBytes(path + "~"), kLeeresRegister);
 }
 
-// A folder a group shares (group-writable, set-group-id): what is made gives
-// the group what it gives the owner, whatever the user's umask.
+// A folder a group shares (group-writable, set-group-id), and a new folder
+// in one: what is made gives the group what it gives the owner, whatever
+// the user's umask; a folder above that is only group-writable (as /tmp)
+// shares nothing.
 TEST_F(DatenordnerTest, WhatIsMadeInASharedFolderIsTheGroups) {
-  fs::create_directories(Data());
-  ASSERT_EQ(::chmod(Data().c_str(), 02775), 0);
-  const mode_t mask = ::umask(022);
-  const DatenordnerErgebnis ergebnis = AnlegenDatenordner(Data(), Install());
-  ::umask(mask);
-  ASSERT_TRUE(ergebnis.ok) << ergebnis.text;
-  EXPECT_EQ(ergebnis.text.find("WARNUNG"), std::string::npos) << ergebnis.text;
-  struct stat st {};
-  ASSERT_EQ(::stat((Data() + "/#lock").c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 07777, 02775u);
-  ASSERT_EQ(::stat((Data() + "/#daten/#auftraggeberadressen").c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 0777, 0664u);
+  struct Fall {
+    const char* what;
+    mode_t mode;      // of the folder given, or of the one above a new one
+    bool neu;         // the folder given is new
+    mode_t lockMode;  // then of "#lock"
+    mode_t fileMode;  // and of the register
+  };
+  for (const Fall& fall :
+       {Fall{"shared folder", 02775, false, 02775, 0664}, Fall{"new folder in a shared one", 02775, true, 02775, 0664},
+        Fall{"new folder in a writable one", 0777, true, 0755, 0644}}) {
+    SCOPED_TRACE(fall.what);
+    fs::remove_all(dir_ / "oben");
+    const std::string oben = dir_ / "oben", ordner = fall.neu ? oben + "/Daten" : oben;
+    fs::create_directories(oben);
+    ASSERT_EQ(::chmod(oben.c_str(), fall.mode), 0);
+    const mode_t mask = ::umask(022);
+    const DatenordnerErgebnis ergebnis = AnlegenDatenordner(ordner, Install());
+    ::umask(mask);
+    ASSERT_TRUE(ergebnis.ok) << ergebnis.text;
+    EXPECT_EQ(ergebnis.text.find("WARNUNG"), std::string::npos) << ergebnis.text;
+    struct stat st {};
+    ASSERT_EQ(::stat((ordner + "/#lock").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, fall.lockMode);
+    ASSERT_EQ(::stat((ordner + "/#daten/#auftraggeberadressen").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, fall.fileMode);
+  }
 }
 
 }  // namespace
