@@ -60,9 +60,11 @@ std::string GruppenRechteText(const GruppenRechte& rechte, const std::string& da
   constexpr size_t kGezeigt = 8;
   const std::string ordner = "\"" + platform::Utf8ToCp1252(dataPath) + "\"";
   const std::string gruppe = ShownText(platform::Utf8ToCp1252(rechte.gruppe));
-  std::string text = "Der Datenordner "_cp + ordner + " ist für die Gruppe \""_cp + gruppe +
-                     "\" freigegeben (sie darf in ihn schreiben), aber "_cp + std::to_string(rechte.maengel.size()) +
-                     " Einträge darin kann sie nicht lesen und schreiben:\n"_cp;
+  std::string text =
+      "Der Datenordner "_cp + ordner + " ist für die Gruppe \""_cp + gruppe +
+      "\" freigegeben (sie darf in ihn schreiben), aber "_cp +
+      (rechte.maengel.size() == 1 ? "einen Eintrag"_cp : std::to_string(rechte.maengel.size()) + " Einträge"_cp) +
+      " darin kann sie nicht lesen und schreiben:\n"_cp;
   for (size_t i = 0; i < rechte.maengel.size() && i < kGezeigt; ++i) {
     const GruppenMangel& mangel = rechte.maengel[i];
     text += "\n" + ShownText(platform::Utf8ToCp1252(mangel.name)) + "   " + RechteText(mangel.mode) + "   Gruppe \"" +
@@ -71,8 +73,8 @@ std::string GruppenRechteText(const GruppenRechte& rechte, const std::string& da
   if (rechte.maengel.size() > kGezeigt)
     text += "\nund "_cp + std::to_string(rechte.maengel.size() - kGezeigt) + " weitere"_cp;
   return text +
-         "\n\nAndere Benutzer der Gruppe können sie dann nicht lesen oder ändern. Der Eigentümer der Dateien oder "
-         "der Systembetreuer gibt sie der Gruppe mit\n\nchgrp -R "_cp +
+         "\n\nAndere Benutzer der Gruppe können solche Einträge nicht lesen oder nicht ändern. Der Eigentümer der "
+         "Dateien oder der Systembetreuer gibt sie der Gruppe mit\n\nchgrp -R "_cp +
          gruppe + " " + ordner + "\nchmod -R g+rwX " + ordner + "\nfind " + ordner +
          " -type d -exec chmod g+s {} +\n\nJeder Benutzer des Datenordners braucht die Dateimaske 002 (umask "
          "002), sonst entstehen solche Einträge wieder."_cp;

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "common/text_literal.h"
+#include "platform/group_access.h"
 #include "tests/support/temp_dir.h"
 #include "werke/werke_app.h"
 
@@ -69,6 +70,7 @@ TEST_F(GruppenRechteTest, NamesTheGroupCannotReadAndWriteAreNamed) {
   EXPECT_NE(text.find("#daten/#zeugnisse   rwxrwSr-x"), std::string::npos) << text;
   EXPECT_NE(text.find("chmod -R g+rwX \"" + Data() + "\""), std::string::npos) << text;
   EXPECT_NE(text.find("umask 002"), std::string::npos) << text;
+  EXPECT_NE(text.find(" aber 3 Einträge darin"_cp), std::string::npos) << text;
 }
 
 // A file of another group (a user whose folder lacked set-group-id) is named
@@ -79,6 +81,11 @@ TEST_F(GruppenRechteTest, ANameOfAnotherGroupIsNamed) {
   ASSERT_EQ(::chown(plant.c_str(), static_cast<uid_t>(-1), 65534), 0);
   SetMode(plant, 0666);
   EXPECT_EQ(Namen(), std::vector<std::string>{"#daten/#werke/#230103080000.veri"});
+  const std::string text = GruppenRechteText(CheckGruppenRechte(Data()), Data());
+  EXPECT_NE(text.find(" aber einen Eintrag darin"), std::string::npos) << text;
+  EXPECT_NE(text.find("#daten/#werke/#230103080000.veri   rw-rw-rw-   Gruppe \"" + platform::GroupName(65534) + "\""),
+            std::string::npos)
+      << text;
 }
 
 // A folder its group may not write into is one user's: nothing is looked at.
