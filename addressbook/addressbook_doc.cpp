@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "common/gravimo_app.h"
 #include "common/messages.h"
 #include "common/record_string.h"
 #include "common/system_helpers.h"
@@ -144,6 +145,15 @@ bool EnsureDatenFile(const std::string& dataPath, const std::string& name) {
   return platform::ReadFileBytes(file + "~", bytes) && !bytes.empty() && platform::WriteFileAtomically(file, bytes);
 }
 
+LeeresRegister CreateLeeresRegister(const std::string& dataPath) {
+  const std::string path = AuftraggeberadressenPfad(dataPath);
+  if (platform::NameTaken(path) || platform::NameTaken(path + "~")) return LeeresRegister::Vorhanden;
+  const std::string bytes = platform::ToCrLf(FormatAdressRegister({}));
+  if (!platform::CreateFileExclusively(path + "~", bytes) || !platform::CreateFileExclusively(path, bytes))
+    return LeeresRegister::NichtGeschrieben;
+  return LeeresRegister::Angelegt;
+}
+
 std::string AdressenFehlenText() {
   return "FEHLER:\nDie Datei #auftraggeberadressen konnte nicht geöffnet werden!"_cp;
 }
@@ -180,6 +190,20 @@ std::string KopieVersperrt(const std::string& copy) {
 }
 
 }  // namespace
+
+std::string AdresslisteHinweis(const std::string& installPath, const std::string& dataPath) {
+  const std::string path = AuftraggeberadressenPfad(dataPath);
+  if (IsVerknuepfung(path) || IsVerknuepfung(path + "~")) return {};
+  const std::string programm = DatenordnerProgramm(installPath);
+  const std::string sicherung = "aus einer Datensicherung wieder her."_cp;
+  std::string hinweis = "\n\nDie Adressliste "_cp + Quoted(path) + " und ihre Sicherungskopie "_cp +
+                        Quoted(path + "~") + " fehlen oder sind leer."_cp;
+  if (!platform::FileExists(programm)) return hinweis + " Bitte stellen Sie die Adressliste "_cp + sicherung;
+  return hinweis +
+         "\n\nEin Datenordner, der noch keine Adressen hatte, bekommt eine leere Adressliste mit dem "
+         "Befehl\n"_cp +
+         Quoted(programm) + " adressliste " + Quoted(dataPath) + "\nSonst stellen Sie die Adressliste "_cp + sicherung;
+}
 
 std::string RegisterFehlerText(RegisterStatus status, const std::string& path) {
   switch (status) {

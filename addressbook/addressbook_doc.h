@@ -125,6 +125,14 @@ class CAddressbookDoc {
 // file's name, or at the copy's when it is needed, gives false.
 bool EnsureDatenFile(const std::string& dataPath, const std::string& name);
 
+// The register an installation supplies to a data folder: no addresses,
+// the bytes SaveAdressen writes, the copy "~" first and then the register,
+// each made as a new file. Vorhanden (nothing written) when either name is
+// taken already, by anything: a register is never made anew over one that
+// is there but cannot be read.
+enum class LeeresRegister { Angelegt, Vorhanden, NichtGeschrieben };
+LeeresRegister CreateLeeresRegister(const std::string& dataPath);
+
 // Writes the register when it changed (SaveAdressen); a failure is told to
 // the user in German, and so is a link left alone at the copy's name. True
 // when nothing is left unsaved.
@@ -137,6 +145,11 @@ std::string AdressenFehlenText();
 // The same for the register at the path, with the links (never read) that
 // stood in the way: the register's or its copy's.
 std::string AdressenFehlenText(const std::string& path);
+// What the message of a missing register adds where no link stood in the
+// way: how a data folder that never had addresses gets an empty register
+// (the installation's tool, when it has it), else that it is restored from
+// a backup. Starts with a blank line.
+std::string AdresslisteHinweis(const std::string& installPath, const std::string& dataPath);
 // The register was found but not read (NichtLesbar, KeinRegister); it is left
 // as it is.
 std::string RegisterFehlerText(RegisterStatus status, const std::string& path);

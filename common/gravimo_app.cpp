@@ -43,6 +43,25 @@ bool ReadFirstTwoLines(std::string& line1, const std::string& fileName, std::str
   return true;
 }
 
+bool WriteDatenpfad(const std::string& installPath, const std::string& dataPath) {
+  const std::string datenpfad = installPath + "/datenpfad.txt";
+  std::string gelesen;
+  if (!platform::ReadInstalledTextFile(datenpfad, gelesen) && platform::FileExists(datenpfad)) return false;
+  std::vector<std::string> lines = platform::SplitLines(gelesen);
+  // Every further line (the service code) stays as it was.
+  if (lines.empty())
+    lines.push_back(dataPath);
+  else
+    lines[0] = dataPath;
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return platform::WriteTextFileAtomically(datenpfad, text);
+}
+
+std::string DatenordnerProgramm(const std::string& installPath) {
+  return installPath + "/datenordner";
+}
+
 bool CGravimoApp::InitPaths(const std::string& serviceCode) {
   std::string folder;
   GetProgramFolder(folder);
@@ -57,6 +76,18 @@ std::string Shown(const std::string& path) {
 }
 
 }  // namespace
+
+std::string DatenordnerHinweis(const std::string& installPath) {
+  std::string hinweis = "\n\nWelcher Datenordner gilt, steht in der ersten Zeile der Datei \""_cp +
+                        Shown(installPath + "/datenpfad.txt") +
+                        "\". Liegt er auf einem Netzlaufwerk, muss es verbunden sein."_cp;
+  const std::string programm = DatenordnerProgramm(installPath);
+  if (!platform::FileExists(programm)) return hinweis;
+  const std::string befehl = "\n\"" + Shown(programm) + "\" ";
+  return hinweis + "\n\nEinen neuen, leeren Datenordner legt der Befehl"_cp + befehl +
+         "anlegen <Ordner>\nan, einen vorhandenen trägt"_cp + befehl +
+         "verwenden <Ordner>\nin diese Installation ein."_cp;
+}
 
 bool CGravimoApp::InitPathsFrom(const std::string& programFolder, const std::string& serviceCode) {
   installPath = programFolder;
@@ -81,19 +112,11 @@ bool CGravimoApp::InitPathsFrom(const std::string& programFolder, const std::str
       ShowMessage("Die Datei \""_cp + Shown(datenpfad) + "\" konnte nicht gelesen werden.\nAls Datenordner wird \""_cp +
                       Shown(dataPath) + "\" verwendet."_cp,
                   MsgIcon::Warning);
-    } else {
-      // Every further line (the service code) stays as it was.
-      if (lines.empty())
-        lines.push_back(dataPath);
-      else
-        lines[0] = dataPath;
-      std::string text;
-      for (const std::string& line : lines) text += line + "\n";
-      if (installPath.empty() || !platform::WriteTextFileAtomically(datenpfad, text))
-        ShowMessage("Die Datei \""_cp + Shown(datenpfad) +
-                        "\" konnte nicht geschrieben werden.\nAls Datenordner wird \""_cp + Shown(dataPath) +
-                        "\" verwendet."_cp,
-                    MsgIcon::Warning);
+    } else if (installPath.empty() || !WriteDatenpfad(installPath, dataPath)) {
+      ShowMessage("Die Datei \""_cp + Shown(datenpfad) +
+                      "\" konnte nicht geschrieben werden.\nAls Datenordner wird \""_cp + Shown(dataPath) +
+                      "\" verwendet."_cp,
+                  MsgIcon::Warning);
     }
   }
   alleErzeugenFreigabe = !serviceCode.empty() && lines.size() > 1 && lines[1] == serviceCode;

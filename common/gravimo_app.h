@@ -45,3 +45,20 @@ bool WriteTextLine(const std::string& fileName, const std::string& text);
 
 // Lines 1 and 2 of a text file (empty when missing); false when it cannot be opened.
 bool ReadFirstTwoLines(std::string& line1, const std::string& fileName, std::string& line2);
+
+// Points the installation at the data folder: line 1 of its "datenpfad.txt"
+// becomes the folder, every further line (the service code) stays. False when
+// the file is there but cannot be read (its lines would be lost), or when it
+// cannot be written.
+bool WriteDatenpfad(const std::string& installPath, const std::string& dataPath);
+
+// The installation's tool that makes a new data folder, points the
+// installation at one or gives one an empty address register
+// (tools/datenordner.cpp): "<installation>/datenordner".
+std::string DatenordnerProgramm(const std::string& installPath);
+
+// What a message about a data folder that is not there adds, so that the
+// user knows what to do: where the installation names its data folder and,
+// where the installation has the tool, the commands that make a new one or
+// point the installation at another. Starts with a blank line.
+std::string DatenordnerHinweis(const std::string& installPath);

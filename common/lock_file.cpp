@@ -316,7 +316,10 @@ bool TakeLock(CLock& lock, const LockTexts& texts) {
                   MsgIcon::Error);
       break;
     case LockState::FolderMissing:
-      ShowMessage("Der Ordner für die Sperrdateien \""_cp + folder + "\" existiert nicht oder ist nicht erreichbar!"_cp,
+      // Only werke makes the data folder's folders.
+      ShowMessage("Der Ordner für die Sperrdateien \""_cp + folder +
+                      "\" existiert nicht oder ist nicht erreichbar!\n\nDie Werkeverwaltung (werke) legt ihn bei "
+                      "ihrem Start an."_cp,
                   MsgIcon::Error);
       break;
     case LockState::FolderNotWritable:

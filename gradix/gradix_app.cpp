@@ -80,6 +80,10 @@ bool DateiNichtLesbar(const std::string& path) {
 }  // namespace
 
 bool CGradixApp::Start(const std::vector<std::string>& argumente) {
+  // Without its data folder nothing the list shows could be kept.
+  if (!platform::DirectoryExists(dataPath))
+    return EndeWeil("Der Datenordner \"" + platform::Utf8ToCp1252(dataPath) +
+                    "\" existiert nicht oder ist nicht erreichbar!" + DatenordnerHinweis(installPath));
   const std::string breiten = SpaltenbreitenPfad(dataPath);
   if (!LoadSpaltenbreiten(breiten, spaltenbreiten)) return DateiNichtLesbar(breiten);
   std::string datei;

@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
   poppler-utils xdg-utils
+  # Checks the desktop entries that tools/install_desktop.sh writes.
+  desktop-file-utils
   # The fonts of a Debian desktop, whose "Symbol" lacks Unicode Greek: the
   # screen test draws every letter with them.
   fonts-urw-base35

@@ -5,6 +5,7 @@
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
 #include "platform/file_system.h"
+#include "werke/gruppen_rechte.h"
 
 const std::vector<std::string>& CWerkeApp::DataFolders() {
   static const std::vector<std::string> folders = {
@@ -18,13 +19,19 @@ bool CWerkeApp::CheckDataFolder() const {
   // A file at the data folder's path is there: saying it does not exist
   // would send the user looking for the wrong thing.
   if (platform::KindOf(dataPath) == platform::PathKind::File)
-    ShowMessage(pfad + " ist eine Datei, kein Ordner!\n\nAls Datenordner muss dort ein Ordner stehen."_cp,
+    ShowMessage(pfad + " ist eine Datei, kein Ordner!\n\nAls Datenordner muss dort ein Ordner stehen."_cp +
+                    DatenordnerHinweis(installPath),
                 MsgIcon::None);
   else
-    ShowMessage(pfad + " existiert nicht oder ist nicht erreichbar!", MsgIcon::None);
+    ShowMessage(pfad + " existiert nicht oder ist nicht erreichbar!" + DatenordnerHinweis(installPath), MsgIcon::None);
   return false;
 }
 
 void CWerkeApp::CreateDataFolders() const {
   for (const std::string& folder : DataFolders()) platform::EnsureFolder(dataPath + "/" + folder);
+}
+
+void CWerkeApp::TellGruppenRechte() const {
+  const std::string text = GruppenRechteText(CheckGruppenRechte(dataPath), dataPath);
+  if (!text.empty()) ShowMessage(text, MsgIcon::Warning);
 }

@@ -20,4 +20,8 @@ class CWerkeApp : public CGravimoApp {
   // cannot be created (or a file of its name) is left as it is: the plant
   // operations report their own failures later.
   void CreateDataFolders() const;
+
+  // Warns when the group that shares the data folder cannot read and write
+  // all of what werke looks at (werke/gruppen_rechte.h); the start goes on.
+  void TellGruppenRechte() const;
 };

@@ -57,6 +57,18 @@ TEST_F(AddressbookAppTest, ALostRegisterIsRestoredFromItsCopySilently) {
   EXPECT_EQ(app_.doc.GetAdressen().size(), 1u);
 }
 
+// Without its data folder the start names the data folder, not the lock's
+// folder, and makes nothing.
+TEST_F(AddressbookAppTest, AMissingDataFolderIsToldAsSuch) {
+  app_.dataPath = dir_ / "fehlt";
+  app_.installPath = dir_ / "install";
+  EXPECT_FALSE(app_.OpenRegister());
+  EXPECT_EQ(messages_.Texts(), std::vector<std::string>{"Der Datenordner \"" + app_.dataPath +
+                                                        "\" existiert nicht oder ist nicht erreichbar!" +
+                                                        DatenordnerHinweis(app_.installPath)});
+  EXPECT_FALSE(fs::exists(app_.dataPath));
+}
+
 // What stops the start: the message, and the lock file afterwards.
 struct StartRefusal {
   const char* name;
@@ -94,13 +106,22 @@ INSTANTIATE_TEST_SUITE_P(
                      "Die Adressverwaltung läuft bereits auf einem anderen Rechner!\n\n"
                      "Computername:   LABOR-PC\nBenutzername:   meier\n"_cp,
                      kForeignLock},
-        StartRefusal{"NoLockFolder", kRegister, "nofolder",
-                     "Der Ordner für die Sperrdateien \"<data>/#lock\" existiert nicht oder ist nicht erreichbar!"_cp,
-                     "-"},
+        StartRefusal{
+            "NoLockFolder", kRegister, "nofolder",
+            "Der Ordner für die Sperrdateien \"<data>/#lock\" existiert nicht oder ist nicht erreichbar!\n\nDie Werkeverwaltung (werke) legt ihn bei ihrem Start an."_cp,
+            "-"},
         StartRefusal{"NoRegisterNorCopy", "-", "-",
-                     "FEHLER:\nDie Datei #auftraggeberadressen konnte nicht geöffnet werden!"_cp, "-"},
+                     "FEHLER:\nDie Datei #auftraggeberadressen konnte nicht geöffnet werden!\n\nDie Adressliste "
+                     "\"<data>/#daten/#auftraggeberadressen\" und ihre Sicherungskopie "
+                     "\"<data>/#daten/#auftraggeberadressen~\" fehlen oder sind leer. Bitte stellen Sie die "
+                     "Adressliste aus einer Datensicherung wieder her."_cp,
+                     "-"},
         StartRefusal{"EmptyRegisterNoCopy", "", "-",
-                     "FEHLER:\nDie Datei #auftraggeberadressen konnte nicht geöffnet werden!"_cp, "-"},
+                     "FEHLER:\nDie Datei #auftraggeberadressen konnte nicht geöffnet werden!\n\nDie Adressliste "
+                     "\"<data>/#daten/#auftraggeberadressen\" und ihre Sicherungskopie "
+                     "\"<data>/#daten/#auftraggeberadressen~\" fehlen oder sind leer. Bitte stellen Sie die "
+                     "Adressliste aus einer Datensicherung wieder her."_cp,
+                     "-"},
         StartRefusal{"NoRegisterInTheFile", "Adressen\r\n[1|A]\r\n", "-",
                      "FEHLER:\nDie Datei \"<data>/#daten/#auftraggeberadressen\" enthält keine Adressliste (die Zeile "
                      "\"START\" fehlt)!\nSie wird nicht verändert."_cp,

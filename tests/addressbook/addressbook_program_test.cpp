@@ -136,8 +136,12 @@ TEST_F(AddressbookProgramTest, WithoutRegisterAndCopyTheStartEndsAndLeavesNoLock
   fs::remove(Register());
   pid_t addressbook = Start();
   EXPECT_EQ(WaitForExit(addressbook), 1);
-  EXPECT_EQ(ReadBytes(Log()),
-            "[Gravimo] FEHLER:\nDie Datei #auftraggeberadressen konnte nicht geöffnet werden! -> OK\n"_cp);
+  EXPECT_EQ(
+      ReadBytes(Log()),
+      "[Gravimo] FEHLER:\nDie Datei #auftraggeberadressen konnte nicht geöffnet werden!\n\nDie Adressliste \""_cp +
+          Register() + "\" und ihre Sicherungskopie \"" + Register() +
+          "~\" fehlen oder sind leer. Bitte stellen Sie die Adressliste aus einer Datensicherung wieder her. "
+          "-> OK\n");
   EXPECT_FALSE(fs::exists(Lock()));
   EXPECT_FALSE(fs::exists(Register()));
 }

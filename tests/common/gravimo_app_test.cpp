@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "common/messages.h"
+#include "common/text_literal.h"
 #include "platform/system_info.h"
 #include "tests/support/temp_dir.h"
 
@@ -127,6 +128,20 @@ TEST_F(GravimoAppTest, ReadFirstTwoLines) {
   EXPECT_TRUE(ReadFirstTwoLines(line1, dir_ / "one.txt", line2));
   EXPECT_EQ(line1, "only");
   EXPECT_EQ(line2, "");
+}
+
+// What a message about a missing data folder adds: the installation's
+// "datenpfad.txt" and, where the installation has its data-folder tool, the
+// two commands with the tool's whole path.
+TEST_F(GravimoAppTest, TheDataFolderHintNamesDatenpfadAndTheToolWhereItIs) {
+  const std::string install = dir_ / "Labor PC";
+  const std::string datei = "\n\nWelcher Datenordner gilt, steht in der ersten Zeile der Datei \"" + install +
+                            "/datenpfad.txt\". Liegt er auf einem Netzlaufwerk, muss es verbunden sein.";
+  EXPECT_EQ(DatenordnerHinweis(install), datei);
+  WriteBytes(install + "/datenordner", "");
+  EXPECT_EQ(DatenordnerHinweis(install), datei + "\n\nEinen neuen, leeren Datenordner legt der Befehl\n\"" + install +
+                                             "/datenordner\" anlegen <Ordner>\nan, einen vorhandenen trägt\n\""_cp +
+                                             install + "/datenordner\" verwenden <Ordner>\nin diese Installation ein.");
 }
 
 }  // namespace

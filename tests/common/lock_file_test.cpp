@@ -402,8 +402,10 @@ TEST(Lock, TakeLockTellsWhatStandsInTheWayWithTheProgramsOwnLines) {
   EXPECT_EQ(messages.Texts()[0], texts.heldElsewhere + "\n\nComputername:   PC7\nBenutzername:   user1\n");
   EXPECT_EQ(messages.Texts()[1], texts.heldInOtherSession + "\n\nComputername:   " + computer +
                                      "\nBenutzername:   " + user + "\nSitzung:   7\n");
-  EXPECT_EQ(messages.Texts()[2], "Der Ordner für die Sperrdateien \""_cp + dir.str() +
-                                     "/missing\" existiert nicht oder ist nicht erreichbar!"_cp);
+  EXPECT_EQ(
+      messages.Texts()[2],
+      "Der Ordner für die Sperrdateien \""_cp + dir.str() +
+          "/missing\" existiert nicht oder ist nicht erreichbar!\n\nDie Werkeverwaltung (werke) legt ihn bei ihrem Start an."_cp);
   EXPECT_EQ(messages.Messages()[3].buttons, MsgButtons::YesNo);
   EXPECT_EQ(messages.Texts()[3].rfind("Die Sperrdatei \"" + lock.path + "\" ist leer oder besch"_cp, 0), 0u);
 }

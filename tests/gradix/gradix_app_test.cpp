@@ -144,6 +144,17 @@ TEST(GradixApp, WhatEndsTheStartIsToldByName) {
     EXPECT_EQ(messages.Texts(),
               std::vector<std::string>{"Die Datei \"" + breiten + "\" kann nicht gelesen werden." + ende});
   }
+  {
+    // Started by hand on an installation whose data folder is not there.
+    StartOrdner inst;
+    fs::remove_all(inst.app.dataPath);
+    MessageCapture messages;
+    EXPECT_FALSE(inst.app.Start({"17|Veri Nord"}));
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Der Datenordner \"" + inst.app.dataPath +
+                                                         "\" existiert nicht oder ist nicht erreichbar!" +
+                                                         DatenordnerHinweis(inst.app.installPath) + ende});
+    EXPECT_FALSE(fs::exists(inst.app.dataPath));
+  }
   for (const std::vector<std::string>& argumente :
        std::vector<std::vector<std::string>>{{}, {"|Veri Nord"}, {"../x|Werk"}}) {
     StartOrdner inst;

@@ -81,7 +81,8 @@ TEST(WerkeAppTest, AMissingDataFolderIsToldAndNotCreated) {
   MessageCapture messages;
   EXPECT_FALSE(app.CheckDataFolder());
   EXPECT_EQ(messages.Texts(),
-            std::vector<std::string>{"Der Pfad \"" + app.dataPath + "\" existiert nicht oder ist nicht erreichbar!"});
+            std::vector<std::string>{"Der Pfad \"" + app.dataPath + "\" existiert nicht oder ist nicht erreichbar!" +
+                                     DatenordnerHinweis(app.installPath)});
   EXPECT_FALSE(fs::exists(app.dataPath));
 }
 
@@ -94,7 +95,8 @@ TEST(WerkeAppTest, ADataPathThatIsAFileIsToldAsAFile) {
   EXPECT_FALSE(app.CheckDataFolder());
   EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Der Pfad \"" + app.dataPath +
                                                        "\" ist eine Datei, kein Ordner!\n\nAls Datenordner muss "
-                                                       "dort ein Ordner stehen."});
+                                                       "dort ein Ordner stehen." +
+                                                       DatenordnerHinweis(app.installPath)});
   EXPECT_EQ(ReadBytes(app.dataPath), "eine Datei");
 }
 

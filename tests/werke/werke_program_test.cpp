@@ -86,8 +86,11 @@ TEST_F(WerkeProgramTest, AMissingDataFolderIsToldAndNotCreated) {
   WriteBytes(Install() + "/datenpfad.txt", missing + "\r\n");
   pid_t werke = Start();
   EXPECT_EQ(WaitForExit(werke), 1);
-  EXPECT_EQ(ReadBytes(Log()),
-            "[Gravimo] Der Pfad \"" + missing + "\" existiert nicht oder ist nicht erreichbar! -> OK\n");
+  EXPECT_EQ(ReadBytes(Log()), "[Gravimo] Der Pfad \"" + missing +
+                                  "\" existiert nicht oder ist nicht erreichbar!\n\nWelcher "
+                                  "Datenordner gilt, steht in der ersten Zeile der Datei \"" +
+                                  Install() +
+                                  "/datenpfad.txt\". Liegt er auf einem Netzlaufwerk, muss es verbunden sein. -> OK\n");
   EXPECT_FALSE(fs::exists(missing));
 }
 

@@ -69,8 +69,8 @@ bool CVeriApp::OpenPlant(const std::string& plantPath) {
 
 bool CVeriApp::LockPlant(const std::string& plantPath) {
   if (!platform::DirectoryExists(dataPath)) {
-    ShowMessage("Der Datenordner \""_cp + ForMessage(dataPath) +
-                    "\" existiert nicht oder ist nicht erreichbar!\n\nVeri kann nicht gestartet werden."_cp,
+    ShowMessage("Der Datenordner \""_cp + ForMessage(dataPath) + "\" existiert nicht oder ist nicht erreichbar!"_cp +
+                    DatenordnerHinweis(installPath) + "\n\nVeri kann nicht gestartet werden."_cp,
                 MsgIcon::Error);
     return false;
   }

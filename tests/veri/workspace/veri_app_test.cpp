@@ -182,12 +182,13 @@ TEST_F(VeriAppTest, AMissingDataOrLockFolderIsToldByName) {
     EXPECT_FALSE(Open(app, folder_.PlantPath()));
     app.ExitInstance();
   }
-  EXPECT_EQ(messages_.Texts(),
-            (std::vector<std::string>{
-                "Der Ordner für die Sperrdateien \""_cp + folder_.data +
-                    "/#lock\" existiert nicht oder ist nicht erreichbar!"_cp,
-                "Der Datenordner \"" + folder_.data +
-                    "\" existiert nicht oder ist nicht erreichbar!\n\nVeri kann nicht gestartet werden."}));
+  EXPECT_EQ(
+      messages_.Texts(),
+      (std::vector<std::string>{
+          "Der Ordner für die Sperrdateien \""_cp + folder_.data +
+              "/#lock\" existiert nicht oder ist nicht erreichbar!\n\nDie Werkeverwaltung (werke) legt ihn bei ihrem Start an."_cp,
+          "Der Datenordner \"" + folder_.data + "\" existiert nicht oder ist nicht erreichbar!" +
+              DatenordnerHinweis(folder_.install) + "\n\nVeri kann nicht gestartet werden."}));
 }
 
 // A start that fails after the lock says why, naming the file, releases the

@@ -1,0 +1,32 @@
+#include "platform/group_access.h"
+
+#include <grp.h>
+#include <sys/stat.h>
+
+#include <vector>
+
+namespace platform {
+
+std::optional<Access> AccessOf(const std::filesystem::path& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  return Access{static_cast<unsigned>(st.st_mode & 07777), static_cast<unsigned>(st.st_gid)};
+}
+
+std::string GroupName(unsigned group) {
+  std::vector<char> buffer(16384);
+  struct group entry {};
+  struct group* found = nullptr;
+  if (getgrgid_r(static_cast<gid_t>(group), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
+      found->gr_name)
+    return found->gr_name;
+  return std::to_string(group);
+}
+
+void LetGroupShareNewNames() {
+  // Asked by setting it: meanwhile the mask is stricter, never laxer.
+  const mode_t mask = ::umask(S_IRWXG | S_IRWXO);
+  ::umask(mask & ~S_IRWXG);
+}
+
+}  // namespace platform

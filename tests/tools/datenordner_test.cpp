@@ -1,0 +1,189 @@
+// The installation's data-folder tool (tools/datenordner.h) on real folders:
+// a new data folder only where nothing is, the installation pointed at it,
+// and nothing changed where it refuses.
+#include "tools/datenordner.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "addressbook/addressbook_doc.h"
+#include "common/text_literal.h"
+#include "tests/support/temp_dir.h"
+#include "werke/werke_app.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::ReadBytes;
+using testing_support::WriteBytes;
+
+// The empty register as `addressbook` writes it.
+constexpr const char* kLeeresRegister = "START\r\nSTOPP\r\n";
+
+class DatenordnerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(Install());
+    // The service code in line 2 stays when the installation is pointed elsewhere.
+    WriteBytes(Datenpfad(), "/alt/daten\r\nCODE\r\n");
+  }
+
+  std::string Install() const { return dir_ / "install"; }
+  std::string Datenpfad() const { return Install() + "/datenpfad.txt"; }
+  std::string Data() const { return dir_ / "Daten Labor"; }
+
+  // Every name below the folder, with its bytes where it is a file.
+  std::map<std::string, std::string> Tree(const std::string& folder) const {
+    std::map<std::string, std::string> tree;
+    if (!fs::is_directory(folder)) {
+      if (fs::exists(folder)) tree[""] = ReadBytes(folder);
+      return tree;
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+      tree[fs::relative(entry.path(), folder).string()] = entry.is_regular_file() ? ReadBytes(entry.path()) : "/";
+    return tree;
+  }
+
+  testing_support::TempDir dir_;
+};
+
+// A folder that is not there yet and one that is there and empty (a share's
+// folder the administrator made) get the same tree, and nothing of the demo.
+TEST_F(DatenordnerTest, ANewOrEmptyFolderBecomesADataFolder) {
+  for (bool vorhanden : {false, true}) {
+    SCOPED_TRACE(vorhanden ? "empty folder" : "new folder");
+    fs::remove_all(Data());
+    if (vorhanden) fs::create_directories(Data());
+
+    const DatenordnerErgebnis ergebnis = AnlegenDatenordner(Data() + "/", Install());
+    ASSERT_TRUE(ergebnis.ok) << ergebnis.text;
+    EXPECT_EQ(Tree(Data()), (std::map<std::string, std::string>{{"#daten", "/"},
+                                                                {"#daten/#werke", "/"},
+                                                                {"#daten/#materialien", "/"},
+                                                                {"#daten/#labornummern", "/"},
+                                                                {"#daten/#zeugnisse", "/"},
+                                                                {"#daten/#auftraggeberadressen", kLeeresRegister},
+                                                                {"#daten/#auftraggeberadressen~", kLeeresRegister},
+                                                                {"#lock", "/"}}));
+    EXPECT_EQ(ReadBytes(Datenpfad()), Data() + "\r\nCODE\r\n");
+    EXPECT_NE(ergebnis.text.find("arbeitet jetzt mit diesem Datenordner"), std::string::npos) << ergebnis.text;
+  }
+  // The register reads as `addressbook` reads it: whole, no address.
+  CAddressbookDoc doc;
+  EXPECT_EQ(doc.OnNewDocument(Data()), RegisterStatus::Gelesen);
+  EXPECT_EQ(doc.GetSchaden(), RegisterSchaden::Keiner);
+  EXPECT_TRUE(doc.GetAdressen().empty());
+}
+
+// Anything in the folder, a hidden file too, and anything at its name
+// that is no folder: refused, nothing made or changed, the installation
+// stays on its data folder.
+TEST_F(DatenordnerTest, AFolderThatHoldsAnythingIsRefused) {
+  struct Fall {
+    const char* what;
+    std::function<void(const std::string&)> make;
+    std::string said;
+  };
+  const Fall faelle[] = {
+      {"a data folder", [](const std::string& d) { WriteBytes(d + "/#daten/#auftraggeberadressen", "START\r\n"); },
+       "enthält schon Daten"_cp},
+      {"a hidden file", [](const std::string& d) { WriteBytes(d + "/.profil", "x"); }, "enthält schon Daten"_cp},
+      {"an empty folder in it", [](const std::string& d) { fs::create_directories(d + "/alt"); },
+       "enthält schon Daten"_cp},
+      {"a file at its name", [](const std::string& d) { WriteBytes(d, "x"); }, "kein Ordner"},
+      {"no folder above it", [](const std::string&) {}, "existiert nicht oder ist nicht erreichbar"},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.what);
+    fs::remove_all(dir_ / "oben");
+    const std::string ordner = std::string(fall.what) == "no folder above it" ? dir_ / "oben/Daten" : Data();
+    fs::remove_all(Data());
+    fall.make(ordner);
+    const auto before = Tree(Data());
+
+    const DatenordnerErgebnis ergebnis = AnlegenDatenordner(ordner, Install());
+    EXPECT_FALSE(ergebnis.ok);
+    EXPECT_NE(ergebnis.text.find(fall.said), std::string::npos) << ergebnis.text;
+    EXPECT_EQ(Tree(Data()), before);
+    EXPECT_FALSE(fs::exists(dir_ / "oben"));
+    EXPECT_EQ(ReadBytes(Datenpfad()), "/alt/daten\r\nCODE\r\n");
+  }
+}
+
+// Another computer points its installation at the data folder that is
+// there; a folder that is no data folder (the share above it) is refused.
+TEST_F(DatenordnerTest, AnInstallationIsPointedOnlyAtADataFolder) {
+  fs::create_directories(Data() + "/Daten/#daten");
+  DatenordnerErgebnis ergebnis = VerwendenDatenordner(Data(), Install());
+  EXPECT_FALSE(ergebnis.ok);
+  EXPECT_NE(ergebnis.text.find("ist kein Gravimo-Datenordner"), std::string::npos) << ergebnis.text;
+  EXPECT_EQ(ReadBytes(Datenpfad()), "/alt/daten\r\nCODE\r\n");
+
+  // One without a register is taken, and the command that gives it one told.
+  fs::create_directories(Data() + "/#daten");
+  fs::create_directories(Data() + "/#lock");
+  ergebnis = VerwendenDatenordner(Data(), Install());
+  EXPECT_TRUE(ergebnis.ok) << ergebnis.text;
+  EXPECT_NE(ergebnis.text.find("\" adressliste \"" + Data() + "\""), std::string::npos) << ergebnis.text;
+  EXPECT_EQ(ReadBytes(Datenpfad()), Data() + "\r\nCODE\r\n");
+}
+
+// An empty register only where neither it nor its copy is there: one that
+// is there, even empty or unreadable, is never written over.
+TEST_F(DatenordnerTest, AnEmptyRegisterIsMadeOnlyWhereNoneIsThere) {
+  const std::string path = Data() + "/#daten/#auftraggeberadressen";
+  fs::create_directories(Data() + "/#daten");
+  EXPECT_FALSE(AdresslisteAnlegen(dir_ / "nirgends").ok);
+  for (const std::string& da : {path, path + "~"}) {
+    SCOPED_TRACE(da);
+    WriteBytes(da, "");
+    const DatenordnerErgebnis ergebnis = AdresslisteAnlegen(Data());
+    EXPECT_FALSE(ergebnis.ok);
+    EXPECT_NE(ergebnis.text.find("wird nicht überschrieben"_cp), std::string::npos) << ergebnis.text;
+    EXPECT_EQ(ReadBytes(da), "");
+    fs::remove(da);
+  }
+  ASSERT_TRUE(AdresslisteAnlegen(Data()).ok);
+  EXPECT_EQ(ReadBytes(path), kLeeresRegister);
+  EXPECT_EQ(ReadBytes(path + "~"), kLeeresRegister);
+}
+
+// A folder a group shares (group-writable, set-group-id), and a new folder
+// in one: what is made gives the group what it gives the owner, whatever
+// the user's umask; a folder above that is only group-writable (as /tmp)
+// shares nothing.
+TEST_F(DatenordnerTest, WhatIsMadeInASharedFolderIsTheGroups) {
+  struct Fall {
+    const char* what;
+    mode_t mode;      // of the folder given, or of the one above a new one
+    bool neu;         // the folder given is new
+    mode_t lockMode;  // then of "#lock"
+    mode_t fileMode;  // and of the register
+  };
+  for (const Fall& fall :
+       {Fall{"shared folder", 02775, false, 02775, 0664}, Fall{"new folder in a shared one", 02775, true, 02775, 0664},
+        Fall{"new folder in a writable one", 0777, true, 0755, 0644}}) {
+    SCOPED_TRACE(fall.what);
+    fs::remove_all(dir_ / "oben");
+    const std::string oben = dir_ / "oben", ordner = fall.neu ? oben + "/Daten" : oben;
+    fs::create_directories(oben);
+    ASSERT_EQ(::chmod(oben.c_str(), fall.mode), 0);
+    const mode_t mask = ::umask(022);
+    const DatenordnerErgebnis ergebnis = AnlegenDatenordner(ordner, Install());
+    ::umask(mask);
+    ASSERT_TRUE(ergebnis.ok) << ergebnis.text;
+    EXPECT_EQ(ergebnis.text.find("WARNUNG"), std::string::npos) << ergebnis.text;
+    struct stat st {};
+    ASSERT_EQ(::stat((ordner + "/#lock").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, fall.lockMode);
+    ASSERT_EQ(::stat((ordner + "/#daten/#auftraggeberadressen").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, fall.fileMode);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+#pragma once
+// A lab's own data folder, as the installation makes it (the tool
+// `datenordner` beside the programs, tools/datenordner_main.cpp):
+//
+//   Anlegen      a new data folder in a folder that is new or empty (never
+//                in one that holds anything): the folders the programs
+//                expect ("#daten" with "#werke", "#materialien",
+//                "#labornummern" and "#zeugnisse", and "#lock") and what an
+//                installation supplies, an empty address register with its
+//                copy, written as `addressbook` writes them; nothing else.
+//                The installation's "datenpfad.txt" then names it.
+//   Verwenden    points the installation at a data folder that is there
+//                (another computer's, on a share): one with "#daten" and
+//                "#lock"; a missing register is told.
+//   Adressliste  gives a data folder that never had addresses its empty
+//                register, where neither the register nor its copy is there.
+//
+// Where the data folder's group may write into it (a folder a group
+// shares, README), or where a new one is made in a folder that its group
+// may write into and that passes its group on, what Anlegen makes gives the
+// group what it gives the owner, and each road ends with the warning of `werke` when the group
+// cannot use all of it (werke/gruppen_rechte.h). Texts are Windows-1252.
+#include <string>
+
+struct DatenordnerErgebnis {
+  bool ok = false;
+  std::string text;  // what was done, or why nothing was
+};
+
+DatenordnerErgebnis AnlegenDatenordner(const std::string& ordner, const std::string& installPath);
+DatenordnerErgebnis VerwendenDatenordner(const std::string& ordner, const std::string& installPath);
+DatenordnerErgebnis AdresslisteAnlegen(const std::string& ordner);

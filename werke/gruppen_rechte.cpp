@@ -1,0 +1,81 @@
+#include "werke/gruppen_rechte.h"
+
+#include <algorithm>
+
+#include "common/shown_text.h"
+#include "common/text_literal.h"
+#include "platform/cp1252.h"
+#include "platform/file_system.h"
+#include "platform/group_access.h"
+#include "werke/werke_app.h"
+
+namespace {
+
+constexpr unsigned kGruppeLiestSchreibt = 060, kGruppeBetritt = 010;
+
+// What the group needs: reading and writing, a folder also entering.
+bool GruppeKann(const platform::Access& access, bool ordner, unsigned gruppe) {
+  const unsigned noetig = kGruppeLiestSchreibt | (ordner ? kGruppeBetritt : 0);
+  return access.group == gruppe && (access.mode & noetig) == noetig;
+}
+
+void Check(const std::string& dataPath, const std::string& name, bool ordner, unsigned gruppe, GruppenRechte& rechte) {
+  const auto access = platform::AccessOf(dataPath + "/" + name);
+  if (!access || GruppeKann(*access, ordner, gruppe)) return;
+  rechte.maengel.push_back({name, access->mode, platform::GroupName(access->group)});
+}
+
+// "rwxrwsr-x" as a listing shows the bits.
+std::string RechteText(unsigned mode) {
+  std::string text = "rwxrwxrwx";
+  for (int bit = 0; bit < 9; ++bit)
+    if (!(mode & (0400u >> bit))) text[bit] = '-';
+  if (mode & 02000) text[5] = text[5] == 'x' ? 's' : 'S';
+  return text;
+}
+
+}  // namespace
+
+GruppenRechte CheckGruppenRechte(const std::string& dataPath) {
+  GruppenRechte rechte;
+  const auto ordner = platform::AccessOf(dataPath);
+  if (!ordner || !(ordner->mode & 020)) return rechte;
+  rechte.geteilt = true;
+  rechte.gruppe = platform::GroupName(ordner->group);
+  const std::vector<std::string>& baum = CWerkeApp::DataFolders();
+  for (const std::string& folder : baum) Check(dataPath, folder, true, ordner->group, rechte);
+  for (const char* folder : {"#daten", "#daten/#werke", "#lock"})
+    for (const platform::FolderEntry& entry : platform::ListFolder(dataPath + "/" + folder)) {
+      const std::string name = std::string(folder) + "/" + entry.name;
+      if (entry.name.starts_with(".") || platform::IsLink(dataPath + "/" + name) ||
+          std::find(baum.begin(), baum.end(), name) != baum.end())
+        continue;
+      Check(dataPath, name, entry.kind == platform::PathKind::Folder, ordner->group, rechte);
+    }
+  return rechte;
+}
+
+std::string GruppenRechteText(const GruppenRechte& rechte, const std::string& dataPath) {
+  if (rechte.maengel.empty()) return {};
+  constexpr size_t kGezeigt = 8;
+  const std::string ordner = "\"" + platform::Utf8ToCp1252(dataPath) + "\"";
+  const std::string gruppe = ShownText(platform::Utf8ToCp1252(rechte.gruppe));
+  std::string text =
+      "Der Datenordner "_cp + ordner + " ist für die Gruppe \""_cp + gruppe +
+      "\" freigegeben (sie darf in ihn schreiben), aber "_cp +
+      (rechte.maengel.size() == 1 ? "einen Eintrag"_cp : std::to_string(rechte.maengel.size()) + " Einträge"_cp) +
+      " darin kann sie nicht lesen und schreiben:\n"_cp;
+  for (size_t i = 0; i < rechte.maengel.size() && i < kGezeigt; ++i) {
+    const GruppenMangel& mangel = rechte.maengel[i];
+    text += "\n" + ShownText(platform::Utf8ToCp1252(mangel.name)) + "   " + RechteText(mangel.mode) + "   Gruppe \"" +
+            ShownText(platform::Utf8ToCp1252(mangel.gruppe)) + "\"";
+  }
+  if (rechte.maengel.size() > kGezeigt)
+    text += "\nund "_cp + std::to_string(rechte.maengel.size() - kGezeigt) + " weitere"_cp;
+  return text +
+         "\n\nAndere Benutzer der Gruppe können solche Einträge nicht lesen oder nicht ändern. Der Eigentümer der "
+         "Dateien oder der Systembetreuer gibt sie der Gruppe mit\n\nchgrp -R "_cp +
+         gruppe + " " + ordner + "\nchmod -R g+rwX " + ordner + "\nfind " + ordner +
+         " -type d -exec chmod g+s {} +\n\nJeder Benutzer des Datenordners braucht die Dateimaske 002 (umask "
+         "002), sonst entstehen solche Einträge wieder."_cp;
+}
