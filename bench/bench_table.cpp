@@ -3,9 +3,12 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <system_error>
 
 #include "common/value_arena.h"
 
@@ -35,6 +38,10 @@ Samples Samples::Plus(const Samples& other) const {
   return result;
 }
 
+Samples Samples::Minus(const Samples& other) const {
+  return Plus(other.Times(-1));
+}
+
 Samples Fixed(double value) {
   return {{value}};
 }
@@ -54,26 +61,112 @@ Samples TimeMs(int runs, const std::function<void()>& step, const std::function<
 namespace {
 
 // Three significant digits at least, no exponent (a difference of two
-// figures may be below zero).
+// figures may be below zero), whatever the locale.
 std::string Number(double value) {
-  char buffer[32];
+  char buffer[64];
   const double size = std::abs(value);
   const int decimals = size >= 100 || size == 0 ? 0 : size >= 10 ? 1 : size >= 1 ? 2 : 3;
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-  return buffer;
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+  return error == std::errc() ? std::string(buffer, end) : std::string("-");
+}
+
+std::optional<double> ParseNumber(std::string_view text) {
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+// The goal's comparison and limit ("<= 1.5"); none for a goal that is none.
+struct Ziel {
+  std::string_view op;
+  double limit = 0;
+};
+
+std::optional<Ziel> ParseGoal(std::string_view goal) {
+  const size_t space = goal.find(' ');
+  if (space == std::string_view::npos) return std::nullopt;
+  const std::string_view op = goal.substr(0, space);
+  const std::optional<double> limit = ParseNumber(goal.substr(space + 1));
+  if (!limit || (op != "<=" && op != "<" && op != ">=" && op != ">")) return std::nullopt;
+  return Ziel{op, *limit};
+}
+
+bool Met(const Ziel& ziel, double ratio) {
+  if (ziel.op == "<=") return ratio <= ziel.limit;
+  if (ziel.op == "<") return ratio < ziel.limit;
+  if (ziel.op == ">=") return ratio >= ziel.limit;
+  return ratio > ziel.limit;
 }
 
 }  // namespace
 
+std::string RatioText(const Row& row) {
+  const double reference = row.referenceSamples.Median();
+  return reference > 0 ? Number(row.measured.Median() / reference) : std::string("-");
+}
+
+std::string Verdict(const Row& row) {
+  if (row.goal.empty()) return {};
+  const std::optional<Ziel> ziel = ParseGoal(row.goal);
+  // The ratio as printed: the verdict says what a reader of the row sees.
+  const std::optional<double> ratio = ParseNumber(RatioText(row));
+  if (!ziel || !ratio) return "?";
+  if (Met(*ziel, *ratio)) return "yes";
+  // A goal of at most so many times the reference leaves room for work above
+  // it; where the floor of the work the measured adds may cost more than
+  // that, the floor itself misses the goal.
+  const bool atMost = ziel->op == "<=" || ziel->op == "<";
+  const double room = (ziel->limit - 1) * row.referenceSamples.Median();
+  if (atMost && !row.floor.values.empty() && kAboveFloor * row.floor.Median() > room) return "NO (floor)";
+  return "NO";
+}
+
+std::string FormatRow(const Row& row) {
+  std::string line = "ROW";
+  for (const std::string& field :
+       {row.what, row.reference, Number(row.referenceSamples.Min()), Number(row.referenceSamples.Median()),
+        Number(row.measured.Min()), Number(row.measured.Median()), row.unit, RatioText(row), row.goal, Verdict(row)}) {
+    // A field holds no separator: a tab or line end would shift the table.
+    std::string clean = field;
+    std::replace_if(
+        clean.begin(), clean.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
+    line.append("\t").append(clean);
+  }
+  return line + "\n";
+}
+
+void PrintRow(const Row& row) {
+  std::fputs(FormatRow(row).c_str(), stdout);
+  std::fflush(stdout);
+}
+
 void PrintRow(std::string_view what, std::string_view reference, const Samples& referenceSamples,
               const Samples& measured, std::string_view unit, std::string_view goal) {
-  const double ref = referenceSamples.Median();
-  const std::string ratio = ref > 0 ? Number(measured.Median() / ref) : std::string("-");
-  std::printf("ROW\t%.*s\t%.*s\t%s\t%s\t%s\t%s\t%.*s\t%s\t%.*s\n", static_cast<int>(what.size()), what.data(),
-              static_cast<int>(reference.size()), reference.data(), Number(referenceSamples.Min()).c_str(),
-              Number(ref).c_str(), Number(measured.Min()).c_str(), Number(measured.Median()).c_str(),
-              static_cast<int>(unit.size()), unit.data(), ratio.c_str(), static_cast<int>(goal.size()), goal.data());
-  std::fflush(stdout);
+  PrintRow(Row{
+      std::string(what), std::string(reference), referenceSamples, measured, std::string(unit), std::string(goal), {}});
+}
+
+Row AboveFloorRow(std::string what, std::string floorWhat, const Samples& floor, const Samples& above,
+                  std::string unit) {
+  char limit[32];
+  const auto [end, error] = std::to_chars(limit, limit + sizeof limit, kAboveFloor);
+  return Row{std::move(what),
+             std::move(floorWhat),
+             floor,
+             above,
+             std::move(unit),
+             "<= " + std::string(limit, error == std::errc() ? end : limit),
+             {}};
+}
+
+std::vector<Row> WithFloorRow(const Row& row, const std::string& floorWhat) {
+  return {row, AboveFloorRow(row.what + ", above " + row.reference, floorWhat, row.floor,
+                             row.measured.Minus(row.referenceSamples), row.unit)};
+}
+
+void PrintRows(const std::vector<Row>& rows) {
+  for (const Row& row : rows) PrintRow(row);
 }
 
 size_t HeapInUse() {

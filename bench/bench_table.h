@@ -1,13 +1,19 @@
 #pragma once
 // What every benchmark shares: timing a step several times, and printing each
 // result as a row of the one table that tools/bench.sh shows. A row pairs a
-// measured figure with its reference, both measured in the same run (or a
-// fixed limit the program must keep), with the minimum and the median of the
-// runs, their ratio (measured median / reference median) and, where one is
-// set, the goal for that ratio.
+// measured figure with its reference, both measured in the same run, in turns
+// (or a fixed limit the program must keep), with the minimum and the median
+// of the runs, their ratio (measured median / reference median), the goal for
+// that ratio where one is set, and whether it is met.
 //
 // Row on standard output, fields separated by tabs:
-//   ROW  what  reference  ref-min  ref-median  min  median  unit  ratio  goal
+//   ROW  what  reference  ref-min  ref-median  min  median  unit  ratio  goal  verdict
+// The verdict: empty where the row only informs (no goal), "yes" where the
+// goal is met, "NO" where not, "NO (floor)" where not and the floor of the
+// work the measured adds (kAboveFloor times it, what that work may cost)
+// needs more room than the goal leaves above the reference: the row after it
+// judges that work against its floor. "?" where there is no ratio (a
+// reference of nothing). A goal never depends on what was measured.
 // Everything else a benchmark prints is left out of the table.
 #include <chrono>
 #include <cstddef>
@@ -24,9 +30,11 @@ struct Samples {
 
   double Min() const;
   double Median() const;
-  // Each value times the factor, or plus another's value of the same run.
+  // Each value times the factor, or plus (minus) another's value of the
+  // same run.
   Samples Times(double factor) const;
   Samples Plus(const Samples& other) const;
+  Samples Minus(const Samples& other) const;
 };
 
 // A figure that is no measurement (a limit the program must keep).
@@ -36,10 +44,47 @@ Samples Fixed(double value);
 // ahead of each run (a fresh object, a cleared cache).
 Samples TimeMs(int runs, const std::function<void()>& step, const std::function<void()>& before = {});
 
-// The row of the table. `goal` is the allowed ratio ("<= 2"), empty where
-// the row only informs.
+// What work that must look at every file of a folder (a sound check: the
+// listing, the stamp of each file) may cost above the same work without
+// those files: this many times the floor of that look (sound_check_floor.h).
+inline constexpr double kAboveFloor = 1.5;
+
+// A row of the table.
+struct Row {
+  std::string what;
+  std::string reference;  // "-" where there is none
+  Samples referenceSamples;
+  Samples measured;
+  std::string unit;
+  // The allowed ratio ("<= 2", "< 1", ">= 0.9"); empty where the row only
+  // informs.
+  std::string goal;
+  // Where the measured does the reference's work and a sound check on top:
+  // the floor of that check (what the measured adds, in the row's unit, run
+  // by run); empty where there is none.
+  Samples floor;
+};
+
+// The ratio as the row prints it ("-" without a reference).
+std::string RatioText(const Row& row);
+// Whether the goal is met, as the row prints it (see above).
+std::string Verdict(const Row& row);
+// The row's line, with its line end.
+std::string FormatRow(const Row& row);
+void PrintRow(const Row& row);
+// The same for a row without a floor.
 void PrintRow(std::string_view what, std::string_view reference, const Samples& referenceSamples,
               const Samples& measured, std::string_view unit, std::string_view goal = {});
+
+// The row that judges what a figure costs above its reference against the
+// floor of that work: at most kAboveFloor times it.
+Row AboveFloorRow(std::string what, std::string floorWhat, const Samples& floor, const Samples& above,
+                  std::string unit);
+// A row with a floor and, after it, the row judging the same work (its
+// measured less its reference) against that floor, whose reference is
+// `floorWhat`.
+std::vector<Row> WithFloorRow(const Row& row, const std::string& floorWhat);
+void PrintRows(const std::vector<Row>& rows);
 
 // Bytes the heap holds in use now (what the program allocated and has not
 // freed), with the blocks of the value arenas (common/value_arena.h).

@@ -47,30 +47,23 @@ class Ordner {
 
 }  // namespace
 
-const Werk& MakeWerk(int numbers, const Nachbarn& nachbarn) {
-  static Ordner ordner;
-  static std::map<std::string, std::unique_ptr<Werk>> werke;
-  std::string key = std::to_string(numbers);
-  if (nachbarn.plants > 0)
-    key += "-neben-" + std::to_string(nachbarn.plants) + "x" + std::to_string(nachbarn.numbers) +
-           (nachbarn.index ? "" : "-ohne-index");
-  auto& werk = werke[key];
-  if (werk) return *werk;
-  werk = std::make_unique<Werk>();
+namespace {
 
-  const std::string root = ordner.path() + "/" + key;
+// The plant in the folder, made there unless its installation points at it
+// already.
+void Make(const std::string& root, int numbers, const Nachbarn& nachbarn, Werk& werk) {
   DemoOptions options;
   options.dataPath = root + "/daten";
   options.systemPath = GRAVIMO_INSTALL_DIR "/#systemdaten";
   options.laborNummern = numbers;
   options.ergebnisseInAllen = true;
-  werk->data = options.dataPath;
-  werk->plantId = options.plantId;
-  werk->plantPath = options.dataPath + "/#daten/#werke/#" + options.plantId + ".veri";
-  werk->install = root + "/install";
-  werk->system = werk->install + "/#systemdaten";
+  werk.data = options.dataPath;
+  werk.plantId = options.plantId;
+  werk.plantPath = options.dataPath + "/#daten/#werke/#" + options.plantId + ".veri";
+  werk.install = root + "/install";
+  werk.system = werk.install + "/#systemdaten";
   // A plant is complete once its installation points at it (the last step).
-  const std::string datenpfad = werk->install + "/datenpfad.txt";
+  const std::string datenpfad = werk.install + "/datenpfad.txt";
   if (!platform::FileExists(datenpfad)) {
     platform::RemoveFolderTreeIfPresent(root);
     std::string error;
@@ -87,15 +80,38 @@ const Werk& MakeWerk(int numbers, const Nachbarn& nachbarn) {
       other.ergebnisse = false;
       if (!MakeDemoData(other, error)) Fail(error);
     }
-    werk->made = true;
-    if (!platform::EnsureFolders(werk->install) || !platform::LinkFolder(options.systemPath, werk->system))
-      Fail("Keine Installation in " + werk->install);
+    werk.made = true;
+    if (!platform::EnsureFolders(werk.install) || !platform::LinkFolder(options.systemPath, werk.system))
+      Fail("Keine Installation in " + werk.install);
     if (!platform::WriteTextFileAtomically(datenpfad, options.dataPath + "\n")) Fail("Nicht schreibbar: " + datenpfad);
   }
   std::vector<std::string> names;
-  if (!ReadLaborNrIndex(LaborNrIndexPath(werk->data, werk->plantId), names)) Fail("Kein Index in " + werk->data);
-  for (const std::string& name : names) werk->files.push_back(werk->data + "/#daten/#labornummern/" + name);
+  if (!ReadLaborNrIndex(LaborNrIndexPath(werk.data, werk.plantId), names)) Fail("Kein Index in " + werk.data);
+  for (const std::string& name : names) werk.files.push_back(werk.data + "/#daten/#labornummern/" + name);
+}
+
+}  // namespace
+
+const Werk& MakeWerk(int numbers, const Nachbarn& nachbarn) {
+  static Ordner ordner;
+  static std::map<std::string, std::unique_ptr<Werk>> werke;
+  std::string key = std::to_string(numbers);
+  if (nachbarn.plants > 0)
+    key += "-neben-" + std::to_string(nachbarn.plants) + "x" + std::to_string(nachbarn.numbers) +
+           (nachbarn.index ? "" : "-ohne-index");
+  auto& werk = werke[key];
+  if (werk) return *werk;
+  werk = std::make_unique<Werk>();
+  Make(ordner.path() + "/" + key, numbers, nachbarn, *werk);
   return *werk;
+}
+
+void MakeWerkAnew(int numbers) {
+  const std::string folder = platform::MakeTemporaryFolder("gravimo-bench-");
+  if (folder.empty()) Fail("Kein Ordner fuer die Benchmarks");
+  Werk werk;
+  Make(folder + "/" + std::to_string(numbers), numbers, {}, werk);
+  platform::RemoveFolderTreeIfPresent(folder);
 }
 
 }  // namespace bench

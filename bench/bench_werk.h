@@ -37,4 +37,9 @@ struct Nachbarn {
 // plant is the same with or without neighbours.
 const Werk& MakeWerk(int numbers, const Nachbarn& nachbarn = {});
 
+// The same plant (without neighbours) made anew in a folder of its own,
+// which goes once it is made: what the generator takes where MakeWerk found
+// the plant made by an earlier run.
+void MakeWerkAnew(int numbers);
+
 }  // namespace bench

@@ -2,7 +2,8 @@
 // 10,000 and 50,000 lab numbers, every number with results, which the
 // other benchmarks of the run then use (bench/bench_werk.h): the time it
 // takes, and the peak memory of the process after each plant against a
-// limit that holds at any size.
+// limit that holds at any size. A plant kept from an earlier run
+// (GRAVIMO_BENCH_DATEN) is made once more in a folder of its own.
 // Run: demo_bench [numbers ...]   (default: 10000 50000)
 #include <cstdio>
 #include <cstdlib>
@@ -33,11 +34,9 @@ int main(int argc, char** argv) {
   for (int numbers : sizes) {
     const std::string n = std::to_string(numbers);
     const bench::Werk* werk = nullptr;
-    const bench::Samples made = bench::TimeMs(1, [&] { werk = &bench::MakeWerk(numbers); });
-    if (!werk->made) {
-      std::printf("The plant of %s numbers was there already: not measured.\n", n.c_str());
-      continue;
-    }
+    bench::Samples made = bench::TimeMs(1, [&] { werk = &bench::MakeWerk(numbers); });
+    // A plant kept from an earlier run is made once more, for the timing.
+    if (!werk->made) made = bench::TimeMs(1, [&] { bench::MakeWerkAnew(numbers); });
     const std::string what = "demo generator: plant of " + n + " lab numbers with results";
     bench::PrintRow(what + " made", "-", bench::Fixed(0), made.Times(0.001), "s");
     bench::PrintRow(what + ": peak memory of the process", "limit at any size", bench::Fixed(kLimitMb),

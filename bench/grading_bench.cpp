@@ -176,23 +176,28 @@ int main(int argc, char** argv) {
   const int runs = bench::Runs(7);
 
   // Judging: the requirements made ready once, then every analysis judged
-  // against the three specifications.
+  // against the three specifications; and the dialog's OK on each, in turns
+  // with the judging.
   long checksum = 0;
   std::map<std::string, int> codes;
   CSiebanalyseBewertung bewertung(DialogList(bench), bench.specifications, bench.material, bench.nennkornsiebe);
-  const bench::Samples judging = bench::TimeMs(runs, [&] {
-                                   for (const Rows& r : analyses) {
-                                     const VorschriftenUrteil urteil = bewertung.Bewerte(r.zeilen);
-                                     checksum += static_cast<long>(urteil.ergebnisse.size());
-                                     ++codes[kornsummenlinie::StatusCode(urteil.statusZiffern, false)];
-                                   }
-                                 }).Times(1000.0 / count);
+  bench::Samples judging, ok;
+  for (int run = 0; run < runs; ++run) {
+    judging.values.push_back(bench::TimeMs(1, [&] {
+                               for (const Rows& r : analyses) {
+                                 const VorschriftenUrteil urteil = bewertung.Bewerte(r.zeilen);
+                                 checksum += static_cast<long>(urteil.ergebnisse.size());
+                                 ++codes[kornsummenlinie::StatusCode(urteil.statusZiffern, false)];
+                               }
+                             }).values[0]);
+    ok.values.push_back(bench::TimeMs(1, [&] {
+                          for (const auto& masses : inputs) checksum += DialogOk(masses, bench);
+                        }).values[0]);
+  }
+  judging = judging.Times(1000.0 / count);
+  ok = ok.Times(1000.0 / count);
   bench::PrintRow("judging a sieve analysis against 3 specifications", "limit: 100,000 per second", bench::Fixed(10),
                   judging, "us", "<= 1");
-
-  const bench::Samples ok = bench::TimeMs(runs, [&] {
-                              for (const auto& masses : inputs) checksum += DialogOk(masses, bench);
-                            }).Times(1000.0 / count);
   bench::PrintRow("the grain-size dialog's OK (percentages, judging, values, texts)", "the judging alone", judging, ok,
                   "us");
 

@@ -11,15 +11,19 @@
 // number kept, as the program keeps it, taken in turns; once with that cache
 // cleared before each run; and as the program `makepdf` that `veri` starts,
 // from its start to its end, beside the start of an empty Qt window with one
-// line of text (bench/empty_window). The report of the newest numbers looks
-// at every file of the plant (its stamp): what it costs above the same report
-// in the small plant, in wall and in processor time, is set against the
-// floor of such a sound check of the plant's folder
-// (bench/sound_check_floor.h), measured in the same turns.
+// line of text (bench/empty_window). A report looks at every file of the
+// plant's index up to its last number (its stamp): what the report of the
+// newest costs above the oldest and above the same report in the small
+// plant, in wall and in processor time, is set against the floor of such a
+// look at the files it adds (bench/sound_check_floor.h: reading the index,
+// the stamps of its files up to the last number, less the same of the
+// other), measured in the same turns.
 //
 // Usage: makepdf_bench [lab numbers of the plant ...]   (default: 10000 50000)
 #include <QGuiApplication>
 #include <QProcess>
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -97,6 +101,18 @@ std::string ZeugnisMit(const std::string& vorlage, const std::string& plantId, c
   zeugnis.path = folder + "/" + fs::path(vorlage).filename().string();
   if (!zeugnis.Save()) Fail("Nicht schreibbar: " + zeugnis.path);
   return zeugnis.path;
+}
+
+// How many files of the plant's index a report of the numbers of the
+// selection looks at, in the plant's order, up to the last that holds one.
+size_t Reichweite(const bench::Werk& werk, const std::string& auswahl) {
+  size_t open = static_cast<size_t>(std::count(auswahl.begin(), auswahl.end(), '['));
+  std::string bytes;
+  for (size_t place = 0; place < werk.files.size(); ++place) {
+    if (!platform::ReadFileBytes(werk.files[place], bytes)) Fail("Nicht lesbar: " + werk.files[place]);
+    if (auswahl.find("[" + ReadLaborNrKopf(bytes).nummer + "]") != std::string::npos && --open == 0) return place + 1;
+  }
+  Fail("Nicht alle Labornummern gefunden: " + auswahl);
 }
 
 // A plant of just the ten numbers, in a data folder of its own: its plant
@@ -177,25 +193,31 @@ void Measure(int numbers, int runs) {
   // The cache learns the plant's files once, as at the first report.
   Pdf(werk.data, werk.system, aelteste, cache);
 
-  bench::Samples old, neu, small, cold, neuCpu, smallCpu;
-  bench::Zeiten boden1, boden;
+  bench::Samples old, neu, small, cold, oldCpu, neuCpu, smallCpu;
+  // The floor of each report's look at the files of its plant: its index
+  // read and the stamp of each file up to its last number (the newest on one
+  // thread too).
+  const std::string folder = "/#daten/#labornummern";
+  const std::string index = LaborNrIndexPath(werk.data, werk.plantId);
+  const size_t reichweiteAlt = Reichweite(werk, LoadZeugnis(aelteste, werk.plantId).values[kLabNummern]);
+  const size_t reichweiteNeu = Reichweite(werk, neueste.auswahl);
+  bench::Zeiten bodenNeu1, bodenNeu, bodenAlt, bodenKlein;
   auto cpu = [](bench::Samples& samples, const std::function<void()>& step) {
     const double before = bench::ProcessorMs();
     step();
     samples.values.push_back(bench::ProcessorMs() - before);
   };
   for (int i = 0; i < runs; ++i) {
-    old.values.push_back(Once([&] { Pdf(werk.data, werk.system, aelteste, cache); }));
+    cpu(oldCpu, [&] { old.values.push_back(Once([&] { Pdf(werk.data, werk.system, aelteste, cache); })); });
     cpu(neuCpu, [&] { neu.values.push_back(Once([&] { Pdf(werk.data, werk.system, neuesteZeugnis, cache); })); });
     cpu(smallCpu, [&] { small.values.push_back(Once([&] { Pdf(klein.data, werk.system, klein.zeugnis, cache); })); });
     platform::RemoveFolderTreeIfPresent(kalt);
     cold.values.push_back(Once([&] { Pdf(werk.data, werk.system, neuesteZeugnis, kalt); }));
-    for (auto [zeiten, threads] : {std::pair{&boden1, false}, std::pair{&boden, true}}) {
-      const bench::Zeiten one = bench::SoundCheckFloor(werk.data + "/#daten/#labornummern", 1, threads);
-      zeiten->ms.values.push_back(one.ms.values[0]);
-      zeiten->cpuMs.values.push_back(one.cpuMs.values[0]);
-      zeiten->files = one.files;
-    }
+    bodenNeu1.Append(bench::IndexCheckFloor(werk.data + folder, index, reichweiteNeu, 1, false));
+    bodenNeu.Append(bench::IndexCheckFloor(werk.data + folder, index, reichweiteNeu, 1, true));
+    bodenAlt.Append(bench::IndexCheckFloor(werk.data + folder, index, reichweiteAlt, 1, true));
+    bodenKlein.Append(
+        bench::IndexCheckFloor(klein.data + folder, LaborNrIndexPath(klein.data, werk.plantId), SIZE_MAX, 1, true));
   }
   // The program keeps its cache in the user's cache folder.
   const std::string program = root + "/programm-cache";
@@ -211,31 +233,33 @@ void Measure(int numbers, int runs) {
 
   const std::string of = " (plant of " + n + "), in the process";
   bench::PrintRow("report PDF of the 10 oldest frost-protection numbers" + of, "-", bench::Fixed(0), old, "ms");
-  const std::string files = std::to_string(boden.files);
-  bench::PrintRow("floor of a sound check of the plant's lab-number folder (" + files +
-                      " files): list it, stamp of each file, one thread",
-                  "-", bench::Fixed(0), boden1.ms, "ms");
-  bench::PrintRow("the same, processor time", "-", bench::Fixed(0), boden1.cpuMs, "ms");
-  bench::PrintRow("the same on the program's threads", "-", bench::Fixed(0), boden.ms, "ms");
-  bench::PrintRow("the same on the program's threads, processor time", "-", bench::Fixed(0), boden.cpuMs, "ms");
-  const std::string floor = "floor: list the folder, stamp of each file (threads)";
-  // The newest look at every file of the plant, the oldest at a few: where
-  // what that look may cost (1.5 x its floor) is more than the 20 % (or,
-  // against the small plant, the 100 %) a ratio allows, the ratio can have
-  // no goal; what the report of the newest costs above each is set against
-  // the floor instead.
-  auto goal = [&](const bench::Samples& reference, double ratio, const char* text) {
-    return bench::RatioLeavesRoom(boden, reference, ratio) ? text : "";
-  };
-  bench::PrintRow("report PDF of the 10 newest" + of, "the 10 oldest", old, neu, "ms", goal(old, 1.2, "<= 1.2"));
-  bench::PrintRow("report PDF of the 10 newest" + of, "the same report in a plant of these 10 numbers", small, neu,
-                  "ms", goal(small, 2, "<= 2"));
-  bench::PrintRow("report PDF of the 10 newest" + of + ", above the same report in the plant of these 10", floor,
-                  boden.ms, neu.Plus(small.Times(-1)), "ms", "<= 1.5");
-  bench::PrintRow("the same, processor time", floor + ", processor time", boden.cpuMs, neuCpu.Plus(smallCpu.Times(-1)),
-                  "ms", "<= 1.5");
-  bench::PrintRow("report PDF of the 10 newest" + of + ", above the 10 oldest", floor, boden.ms,
-                  neu.Plus(old.Times(-1)), "ms", "<= 1.5");
+  const std::string files = std::to_string(bodenNeu.files);
+  bench::PrintRow("floor of the 10 newest's sound check (plant of " + n + "): read the index, stamp of each of the " +
+                      files + " files up to the last number, one thread",
+                  "-", bench::Fixed(0), bodenNeu1.ms, "ms");
+  bench::PrintRow("the same, processor time", "-", bench::Fixed(0), bodenNeu1.cpuMs, "ms");
+  bench::PrintRow("the same on the program's threads", "-", bench::Fixed(0), bodenNeu.ms, "ms");
+  bench::PrintRow("the same on the program's threads, processor time", "-", bench::Fixed(0), bodenNeu.cpuMs, "ms");
+  // The newest look at every file of the plant, the oldest at the first
+  // ones (up to their last number), the plant of the ten at its ten: what
+  // the report of the newest costs above each is set against the floor of
+  // the look at the files it adds.
+  const std::string floor = "floor: read the index, stamp of each file up to the last number (threads), less ";
+  const bench::Zeiten ueberAlt = bodenNeu.Minus(bodenAlt);
+  const bench::Zeiten ueberKlein = bodenNeu.Minus(bodenKlein);
+  const std::string neuWhat = "report PDF of the 10 newest" + of;
+  bench::PrintRows(
+      bench::WithFloorRow({neuWhat, "the 10 oldest", old, neu, "ms", "<= 1.2", ueberAlt.ms},
+                          floor + "the same of the 10 oldest (" + std::to_string(reichweiteAlt) + " files)"));
+  bench::PrintRow(bench::AboveFloorRow(neuWhat + ", processor time, above the 10 oldest",
+                                       floor + "the same of the 10 oldest, processor time", ueberAlt.cpuMs,
+                                       neuCpu.Minus(oldCpu), "ms"));
+  bench::PrintRows(bench::WithFloorRow(
+      {neuWhat, "the same report in a plant of these 10 numbers", small, neu, "ms", "<= 2", ueberKlein.ms},
+      floor + "the same in the plant of these 10"));
+  bench::PrintRow(bench::AboveFloorRow(neuWhat + ", processor time, above the same report in the plant of these 10",
+                                       floor + "the same in the plant of these 10, processor time", ueberKlein.cpuMs,
+                                       neuCpu.Minus(smallCpu), "ms"));
   bench::PrintRow("report PDF of the 10 newest" + of + ", first report (cache of the plant's files cleared)",
                   "the same with the cache", neu, cold, "ms");
   bench::PrintRow("makepdf: the report of the 10 newest (plant of " + n + "), start to end",

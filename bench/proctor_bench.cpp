@@ -77,15 +77,19 @@ int main(int argc, char** argv) {
   // A record of 4 MB: the stored test with megabytes in a block no page uses.
   const std::string gross = "{" + std::string(4'000'000, '7') + daten.substr(1);
   std::string kopie;
-  const bench::Samples kopieren = bench::TimeMs(runs, [&] {
-    const std::string neu(gross);
-    pruefsumme += neu[neu.size() / 2];
-  });
-  const bench::Samples grossOk = bench::TimeMs(runs, [&] {
-    CProctor2Model wieder;
-    wieder.LoadFrom(gross, grafik);
-    wieder.StoreTo(kopie, grafik);
-  });
+  // In turns: the copy and the opening.
+  bench::Samples kopieren, grossOk;
+  for (int run = 0; run < runs; ++run) {
+    kopieren.values.push_back(bench::TimeMs(1, [&] {
+                                const std::string neu(gross);
+                                pruefsumme += neu[neu.size() / 2];
+                              }).values[0]);
+    grossOk.values.push_back(bench::TimeMs(1, [&] {
+                               CProctor2Model wieder;
+                               wieder.LoadFrom(gross, grafik);
+                               wieder.StoreTo(kopie, grafik);
+                             }).values[0]);
+  }
   bench::PrintRow("Proctor test in a damaged record of 4 MB opened and its OK", "the record copied anew", kopieren,
                   grossOk, "ms", "<= 20");
   std::printf("optimum %s %% at %s Mg/m3, checksum %.3f, record of %zu bytes\n",

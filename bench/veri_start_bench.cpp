@@ -20,9 +20,11 @@
 // Where no index names the neighbours' files, every start looks at each of
 // them (its stamp): what a start costs above the same plant alone, in wall
 // and in processor time (the whole run), is set against the floor of such a
-// sound check (bench/sound_check_floor.h), measured in the same turns; so is
-// the first start's reading of the files no index names, split into the
-// listing, the stamps, the reading and the parsing of their heads. Also the
+// sound check of the files the neighbours add (bench/sound_check_floor.h:
+// that of the shared folder less that of the plant's folder alone),
+// measured in the same turns. The first start's reading of the files no
+// index names is shown split into the listing, the stamps, the reading and
+// the parsing of their heads. Also the
 // peak memory beside 250,000 foreign files and the size of the cache file
 // that remembers them.
 // Run: veri_start_bench [numbers ...]   (default: 1000 10000)
@@ -104,17 +106,12 @@ struct Starts {
   }
 };
 
-void Append(bench::Zeiten& to, const bench::Zeiten& from) {
-  to.ms.values.insert(to.ms.values.end(), from.ms.values.begin(), from.ms.values.end());
-  to.cpuMs.values.insert(to.cpuMs.values.end(), from.cpuMs.values.begin(), from.cpuMs.values.end());
-  to.files = from.files;
-}
-
 // The first start's work on the files no index names, as plain loops on the
 // threads the program uses: the listing, their stamps, reading them, and
 // reading and parsing their heads (ReadLaborNrKopf).
 struct Teile {
   bench::Samples listing, stamps, reading, readingParsing;
+  size_t files = 0;  // in the folder
 };
 
 void MeasureTeile(const bench::Werk& werk, Teile& teile) {
@@ -125,6 +122,7 @@ void MeasureTeile(const bench::Werk& werk, Teile& teile) {
   teile.listing.values.push_back(bench::TimeMs(1, [&] {
                                    std::vector<std::string> all;
                                    platform::ListFolderFiles(folder, all);
+                                   teile.files = all.size();
                                    names.clear();
                                    for (std::string& name : all)
                                      if (name.ends_with(".labnr") &&
@@ -197,8 +195,12 @@ int main(int argc, char** argv) {
        {},
        {}}};
   // The floor of a sound check of each shared folder whose files no index
-  // names, on one thread and on the program's threads, in the same turns.
-  std::vector<bench::Zeiten> boden1(nachbarschaften.size()), boden(nachbarschaften.size());
+  // names and of the folder of the same plant alone, on one thread and on
+  // the program's threads, in the same turns.
+  struct Boden {
+    bench::Zeiten beside1, beside, alone1, alone;
+  };
+  std::vector<Boden> boden(nachbarschaften.size());
   Teile teile;
   std::vector<Plant*> all;
   for (Plant& plant : plants) all.push_back(&plant);
@@ -251,10 +253,15 @@ int main(int argc, char** argv) {
         plant->start.Add(StartOnce(plant->veri, {QString::fromStdString(plant->werk->plantPath)}, plant->folder));
       }
       if (n.nachbarn.index) continue;
-      const std::string folder = n.beside.werk->data + "/#daten/#labornummern";
-      Append(boden1[k], bench::SoundCheckFloor(folder, 1, false));
-      Append(boden[k], bench::SoundCheckFloor(folder, 1, true));
-      if (n.kalt) MeasureTeile(*n.beside.werk, teile);
+      if (n.kalt) {
+        MeasureTeile(*n.beside.werk, teile);
+        continue;
+      }
+      const std::string folder = "/#daten/#labornummern";
+      boden[k].beside1.Append(bench::SoundCheckFloor(n.beside.werk->data + folder, 1, false));
+      boden[k].alone1.Append(bench::SoundCheckFloor(n.alone.werk->data + folder, 1, false));
+      boden[k].beside.Append(bench::SoundCheckFloor(n.beside.werk->data + folder, 1, true));
+      boden[k].alone.Append(bench::SoundCheckFloor(n.alone.werk->data + folder, 1, true));
     }
   }
 
@@ -290,33 +297,42 @@ int main(int argc, char** argv) {
   for (size_t k = 0; k < nachbarschaften.size(); ++k) {
     const Nachbarschaft& n = nachbarschaften[k];
     const std::string plant = "veri with " + std::to_string(n.numbers) + " lab numbers";
-    // Every start beside plants without their indexes looks at each of
-    // their files: where what that look may cost (1.5 x its floor) is more
-    // than a ratio allows above the plant alone, the ratio can have no goal;
-    // what the start costs above the plant alone is set against the floor
-    // instead.
-    const bool moeglich = n.nachbarn.index || n.kalt || !n.goal.starts_with("<= ") ||
-                          bench::RatioLeavesRoom(boden[k], n.alone.start.ms, std::stod(n.goal.substr(3)));
-    bench::PrintRow(plant + " " + n.what + ": start to painted main window", "the same plant alone", n.alone.start.ms,
-                    n.beside.start.ms, "ms", moeglich ? n.goal : "");
-    if (n.nachbarn.index) continue;
-    const std::string files = std::to_string(boden[k].files);
-    const std::string floor = "floor: list the folder, stamp of each file (threads)";
+    bench::Row start{plant + " " + n.what + ": start to painted main window",
+                     "the same plant alone",
+                     n.alone.start.ms,
+                     n.beside.start.ms,
+                     "ms",
+                     n.goal,
+                     {}};
+    if (n.nachbarn.index) {
+      bench::PrintRow(start);
+      continue;
+    }
     if (n.kalt) {
+      bench::PrintRow(start);
       bench::PrintRow(plant + " " + n.what + ": processor time of the run", "the same plant alone", n.alone.start.cpuMs,
                       n.beside.start.cpuMs, "ms");
     } else {
-      bench::PrintRow("floor of a sound check of the shared lab-number folder (" + files +
-                          " files): list it, stamp of each file, one thread",
-                      "-", bench::Fixed(0), boden1[k].ms, "ms");
-      bench::PrintRow("the same, processor time", "-", bench::Fixed(0), boden1[k].cpuMs, "ms");
-      bench::PrintRow("the same on the program's threads", "-", bench::Fixed(0), boden[k].ms, "ms");
-      bench::PrintRow("the same on the program's threads, processor time", "-", bench::Fixed(0), boden[k].cpuMs, "ms");
-      bench::PrintRow(plant + " " + n.what + ": start, above the same plant alone", floor, boden[k].ms,
-                      n.beside.start.ms.Plus(n.alone.start.ms.Times(-1)), "ms", "<= 1.5");
-      bench::PrintRow(plant + " " + n.what + ": processor time of the run, above the same plant alone",
-                      floor + ", processor time", boden[k].cpuMs,
-                      n.beside.start.cpuMs.Plus(n.alone.start.cpuMs.Times(-1)), "ms", "<= 1.5");
+      // Every start beside plants without their indexes looks at each of
+      // their files: what it costs above the plant alone is set against the
+      // floor of that look at the files the neighbours add (the plant alone
+      // lists its own files too).
+      const bench::Zeiten added1 = boden[k].beside1.Minus(boden[k].alone1);
+      const bench::Zeiten added = boden[k].beside.Minus(boden[k].alone);
+      const std::string floor =
+          "floor: list the folder, stamp of each file (threads), less the same of the plant alone";
+      start.floor = added.ms;
+      bench::PrintRows(bench::WithFloorRow(start, floor));
+      bench::PrintRow(bench::AboveFloorRow(
+          plant + " " + n.what + ": processor time of the run, above the same plant alone", floor + ", processor time",
+          added.cpuMs, n.beside.start.cpuMs.Minus(n.alone.start.cpuMs), "ms"));
+      bench::PrintRow("floor of a sound check of the files the neighbours add to the shared lab-number folder (" +
+                          std::to_string(boden[k].beside.files) + " files, " + std::to_string(boden[k].alone.files) +
+                          " of the plant alone): list it, stamp of each file, one thread",
+                      "-", bench::Fixed(0), added1.ms, "ms");
+      bench::PrintRow("the same, processor time", "-", bench::Fixed(0), added1.cpuMs, "ms");
+      bench::PrintRow("the same on the program's threads", "-", bench::Fixed(0), added.ms, "ms");
+      bench::PrintRow("the same on the program's threads, processor time", "-", bench::Fixed(0), added.cpuMs, "ms");
     }
     if (n.numbers >= 50000) {
       // The first start learns every foreign file: it has no limit.
@@ -326,7 +342,8 @@ int main(int argc, char** argv) {
     if (n.kalt) {
       const std::string of =
           " of the " + std::to_string(n.nachbarn.plants * n.nachbarn.numbers) + " files no index names";
-      bench::PrintRow("the first start's floor, on the program's threads: listing the folder (" + files + " files)",
+      bench::PrintRow("the first start's floor, on the program's threads: listing the folder (" +
+                          std::to_string(teile.files) + " files)",
                       "-", bench::Fixed(0), teile.listing, "ms");
       bench::PrintRow("the same: the stamps" + of, "-", bench::Fixed(0), teile.stamps, "ms");
       bench::PrintRow("the same: reading" + of, "-", bench::Fixed(0), teile.reading, "ms");

@@ -2,9 +2,10 @@
 # Builds the benchmark programs (Release build in build-rel/, next to the dev
 # build) and runs every one of them on demo plants made once for the run,
 # then prints all their results as one table: what was measured, its
-# reference (measured in the same run, or a fixed limit), both as minimum /
-# median of the runs, the ratio of the medians, the goal for that ratio and
-# whether it is met.
+# reference (measured in the same run, in turns, or a fixed limit), both as
+# minimum / median of the runs, the ratio of the medians, the goal for that
+# ratio and whether it is met (each program judges its rows,
+# bench/bench_table.h).
 #
 #   BENCH_BUILD        build folder (default build-rel)
 #   BENCH_JOBS         build jobs (default 4: others may be building too)
@@ -35,6 +36,7 @@ if ! { cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DGRAVIMO_BUILD_TESTS=O
   exit 1
 fi
 
+loadBefore="$(cut -d' ' -f1-3 /proc/loadavg)"
 # The demo plants are made once and shared by every program of the run.
 export GRAVIMO_BENCH_DATEN="${GRAVIMO_BENCH_DATEN:-$work/werke}"
 log="${TMPDIR:-/tmp}/gravimo-bench.log"
@@ -54,27 +56,21 @@ done
 echo
 # Other programs running at the same time change the figures: the load
 # average says how busy the machine was.
-echo "Gravimo benchmarks, Release build, $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg), $(date -u '+%Y-%m-%d %H:%M UTC')"
+echo "Gravimo benchmarks, Release build, $(nproc) cores, load average $loadBefore at the start," \
+  "$(cut -d' ' -f1-3 /proc/loadavg) at the end, $(date -u '+%Y-%m-%d %H:%M UTC')"
 echo
-# ROW what reference ref-min ref-median min median unit ratio goal
+# ROW what reference ref-min ref-median min median unit ratio goal verdict
 awk -F'\t' '
-  function met(ratio, goal,   op, limit) {
-    if (goal == "") return ""
-    split(goal, part, " "); op = part[1]; limit = part[2] + 0
-    if (ratio == "-") return "?"
-    ratio += 0
-    if (op == "<=") return ratio <= limit ? "yes" : "NO"
-    if (op == "<") return ratio < limit ? "yes" : "NO"
-    if (op == ">=") return ratio >= limit ? "yes" : "NO"
-    if (op == ">") return ratio > limit ? "yes" : "NO"
-    return "?"
-  }
   function pair(lo, median, unit) { return lo == median ? median " " unit : lo " / " median " " unit }
   BEGIN { print "| what | reference | reference min / median | measured min / median | ratio | goal | met |"
           print "|---|---|---|---|---|---|---|" }
   {
     ref = ($3 == "-" || $5 == 0 && $4 == 0) ? "-" : pair($4, $5, $8)
-    printf "| %s | %s | %s | %s | %s | %s | %s |\n", $2, $3, ref, pair($6, $7, $8), $9, $10, met($9, $10)
+    printf "| %s | %s | %s | %s | %s | %s | %s |\n", $2, $3, ref, pair($6, $7, $8), $9, $10, $11
   }' "$rows"
+echo
+echo "met: the verdict of the goal, printed by the program with the row; \"NO (floor)\": missed, and the"
+echo "floor of the work the row adds (1.5 x it, what that work may cost) needs more room than the goal leaves;"
+echo "the row after it judges that work against its floor."
 echo
 echo "Other output of the programs: $log"

@@ -119,8 +119,11 @@ void CVeriApp::ExitInstance() {
     ShowMessage("Die gemerkten Eingaben konnten nicht gespeichert werden:\n"_cp + ForMessage(comboboxTexte.Path()),
                 MsgIcon::Error);
   // Only an index of numbers that were really loaded: a start that ended
-  // early would otherwise leave the plant with an empty index.
-  if (laborNummernGeladen && !veriDatei.id.empty() && !SaveLaborNrIndex())
+  // early would otherwise leave the plant with an empty index. Every change
+  // of the numbers wrote it at once: an index that holds them as they are
+  // is not written again.
+  if (laborNummernGeladen && !veriDatei.id.empty() &&
+      !WriteLaborNrIndexIfChanged(LaborNrIndexPath(), LaborNrIndexNamen()))
     ShowMessage(LaborNrIndexNichtGeschriebenText(LaborNrIndexPath()), MsgIcon::Error);
   laborNummern.clear();
   if (lock.held) {

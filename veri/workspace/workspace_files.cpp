@@ -45,9 +45,26 @@ std::string LaborNrIndexName(const std::string& recordPath) {
   return slash == std::string::npos ? recordPath : recordPath.substr(slash + 1);
 }
 
-bool WriteLaborNrIndex(const std::string& path, const std::vector<std::string>& names) {
+namespace {
+
+std::string LaborNrIndexText(const std::vector<std::string>& names) {
   std::string text = LaborNrIndexAnfang();
   for (const auto& name : names) AddLaborNrIndexName(text, name);
+  return text;
+}
+
+}  // namespace
+
+bool WriteLaborNrIndex(const std::string& path, const std::vector<std::string>& names) {
+  return WriteLaborNrIndexText(path, LaborNrIndexText(names));
+}
+
+bool WriteLaborNrIndexIfChanged(const std::string& path, const std::vector<std::string>& names) {
+  const std::string text = LaborNrIndexText(names);
+  std::string bytes;
+  // What cannot be read (a link, a folder at its name) is written, and
+  // what the writer finds there told as by every write.
+  if (platform::ReadFileBytes(path, bytes) && bytes == platform::ToCrLf(text)) return true;
   return WriteLaborNrIndexText(path, text);
 }
 

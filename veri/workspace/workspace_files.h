@@ -24,6 +24,11 @@ bool ReadLaborNrIndex(const std::string& path, std::string& bytes, std::vector<s
 std::string LaborNrIndexName(const std::string& recordPath);
 // False when the index cannot be written.
 bool WriteLaborNrIndex(const std::string& path, const std::vector<std::string>& names);
+// The same, but an index that holds the bytes it would be written with
+// already is left as it is: a write into the shared lab-number folder lists
+// the whole folder first (platform/file_io.h), which a plant beside hundreds
+// of thousands of other plants' files would pay for nothing.
+bool WriteLaborNrIndexIfChanged(const std::string& path, const std::vector<std::string>& names);
 // The same text grown one name at a time (a writer of very many numbers):
 // the start, a name added, the text written.
 std::string LaborNrIndexAnfang();

@@ -781,6 +781,35 @@ TEST_F(VeriAppTest, TheIndexIsRewrittenAtTheStartOnlyWhenTheFolderDiffersFromIt)
   EXPECT_TRUE(messages_.Empty());
 }
 
+// Every change of the numbers writes the index at once; the end writes it
+// only where it does not hold them (a write into the shared folder first
+// lists all of its files).
+TEST_F(VeriAppTest, TheEndWritesTheIndexOnlyWhereItDoesNotHoldTheNumbers) {
+  auto identity = [&] {
+    std::string bytes;
+    platform::FileIdentity id;
+    EXPECT_TRUE(platform::ReadFileBytes(folder_.LaborNrIndex(), bytes, id));
+    return id;
+  };
+  const std::string index = ReadBytes(folder_.LaborNrIndex());
+  {
+    const platform::FileIdentity before = identity();
+    CVeriApp app;
+    ASSERT_TRUE(Open(app, folder_.PlantPath()));
+    app.ExitInstance();
+    EXPECT_EQ(identity(), before) << "holds the numbers as they are";
+  }
+  // Cut short, or with LF alone, while `veri` ran: written whole at its end.
+  for (const std::string& meanwhile : {index.substr(0, index.size() / 2), platform::FromCrLf(index)}) {
+    CVeriApp app;
+    ASSERT_TRUE(Open(app, folder_.PlantPath()));
+    WriteBytes(folder_.LaborNrIndex(), meanwhile);
+    app.ExitInstance();
+    EXPECT_EQ(ReadBytes(folder_.LaborNrIndex()), index);
+  }
+  EXPECT_TRUE(messages_.Empty());
+}
+
 TEST_F(VeriAppTest, AForeignFileNoIndexNamesIsRememberedWhileItHoldsTheSameBytes) {
   // Another plant without its index: its files are the plant's to look at.
   ASSERT_TRUE(folder_.AddPlant(PlantFolder::kOtherPlantId, "Kieswerk Ost", 3, false));
