@@ -4,6 +4,7 @@
 #include "common/dialog_helpers.h"
 #include "common/messages.h"
 #include "common/text_literal.h"
+#include "common/ui/after_later_dialogs.h"
 #include "platform/cp1252.h"
 #include "platform/qt/desktop.h"
 
@@ -52,34 +53,37 @@ std::string DesktopOpenFailureText(const std::string& path) {
 namespace {
 
 // Tells that the desktop could not open the file and, on "Ja", opens its
-// folder, telling that failure too.
+// folder, telling that failure too. Both come when the opener ends, however
+// late: over the windows of the user's request, never over a dialog the
+// user opened since.
 void TellNotOpened(const std::string& path) {
   if (ShowMessage(DesktopOpenFailureText(path), MsgIcon::Warning, MsgButtons::YesNo) != MsgAnswer::Yes) return;
   const std::string folder = FolderOfFile(path);
-  auto tell = [folder] {
+  const std::function<void()> tell = TellAfterLaterDialogs([folder] {
     ShowMessage("Auch der Ordner\n"_cp + platform::Utf8ToCp1252(folder) + "\nkonnte nicht geöffnet werden."_cp,
                 MsgIcon::Error);
-  };
+  });
   if (!platform::OpenWithDesktop(folder, tell)) tell();
 }
 
-bool StartOpener(const std::string& path) {
-  if (platform::OpenWithDesktop(path, [path] { TellNotOpened(path); })) return true;
-  TellNotOpened(path);
+bool StartOpener(const std::string& path, const std::function<void()>& tellNotOpened) {
+  if (platform::OpenWithDesktop(path, tellNotOpened)) return true;
+  tellNotOpened();
   return false;
 }
 
 }  // namespace
 
 bool OpenFileOnDesktop(const std::string& path) {
-  if (!IsPdf(path)) return StartOpener(path);
+  const std::function<void()> tell = TellAfterLaterDialogs([path] { TellNotOpened(path); });
+  if (!IsPdf(path)) return StartOpener(path, tell);
   // The opener needs seconds to find out that nothing can show a PDF: a
   // desktop without any program for PDF files is told at once.
-  platform::AskDesktopHandler("application/pdf", [path](platform::DesktopHandler handler) {
+  platform::AskDesktopHandler("application/pdf", [path, tell](platform::DesktopHandler handler) {
     if (handler == platform::DesktopHandler::Missing)
-      TellNotOpened(path);
+      tell();
     else
-      StartOpener(path);
+      StartOpener(path, tell);
   });
   return true;
 }

@@ -24,8 +24,10 @@ std::string LaunchFailureText(const std::vector<std::string>& argv);
 // it, without waiting for it. When the desktop cannot, says so in German,
 // naming the file and its folder, and offers to open the folder: however
 // late the opener reports its failure, and for a PDF at once when the desktop
-// has no program for PDF files at all. False when that was told before the
-// return; true while the file is being opened.
+// has no program for PDF files at all. A failure that comes while the user
+// is in a dialog opened since is told once that dialog is closed
+// (TellAfterLaterDialogs). False when that was told before the return; true
+// while the file is being opened.
 bool OpenFileOnDesktop(const std::string& path);
 
 // That message (Windows-1252), a question to be answered with Yes or No. It

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
@@ -313,13 +314,26 @@ class ScreenFitFilter : public QObject {
       }
       return false;
     }
-    if (type != QEvent::Show && type != QEvent::Hide && type != QEvent::LayoutRequest && type != QEvent::Move &&
-        type != QEvent::WindowTitleChange && type != QEvent::Resize)
+    if (type != QEvent::Show && type != QEvent::Hide && type != QEvent::Move && type != QEvent::WindowTitleChange &&
+        type != QEvent::Resize)
       return false;
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget || !IsFittedWindow(widget)) return false;
     if (type == QEvent::Resize) {
       NoteSize(widget, event->spontaneous());
+      // Made larger once shown, by the program or its layout (a part shown on
+      // demand lays the window out at once, no request posted): kept whole.
+      // One on the screen grows where the user sees it, moved just onto the
+      // area, not placed at its opening place again (on a platform without
+      // frames no frame would ever end its opening). The fit's own sizes and
+      // the window manager's answers need no second look.
+      const auto* resize = static_cast<QResizeEvent*>(event);
+      if (!event->spontaneous() && !fitMoving && widget->isVisible() &&
+          (resize->size().width() > resize->oldSize().width() ||
+           resize->size().height() > resize->oldSize().height())) {
+        if (const QWindow* handle = widget->windowHandle(); handle && handle->isExposed()) ForgetOpeningPlace(widget);
+        KeepOnScreenLater(widget);
+      }
     } else if (type == QEvent::WindowTitleChange) {
       if (widget->isVisible()) KeepOnScreenLater(widget);
     } else if (type == QEvent::Move) {
@@ -341,13 +355,6 @@ class ScreenFitFilter : public QObject {
         widget->setAttribute(Qt::WA_Moved, false);
         ForgetOpeningPlace(widget);
       }
-    } else if (widget->isVisible()) {
-      // The layout answers the request after this filter: look afterwards
-      // whether it made the window larger.
-      QTimer::singleShot(0, widget, [widget, before = widget->size()] {
-        const QSize now = widget->size();
-        if (now.width() > before.width() || now.height() > before.height()) KeepOnScreen(widget);
-      });
     }
     return false;
   }

@@ -3,9 +3,10 @@
 // InstallScreenFit() at its start; from then on each top-level window is
 // kept whole on the free area of its screen (KeepOnScreen) when it is shown,
 // again once its layout has its final size (a dialog fills its controls when
-// it is first shown) and whenever its layout makes it larger; a dialog opens
-// centred over the window it belongs to, as near to that as the free area
-// lets it. Whole means every device pixel of its frame. A window larger
+// it is first shown) and whenever the program or its layout makes it larger
+// (one on the screen is moved just onto the area, where it stands); a dialog
+// opens centred over the window it belongs to, as near to that as the free
+// area lets it. Whole means every device pixel of its frame. A window larger
 // than the screen shrinks to it, down to its minimum size: content that cannot
 // shrink that far goes into a CFitScrollArea. Window sizes come from the font
 // in use (FontSize, ResizeForFont), never from fixed pixel numbers; the

@@ -12,11 +12,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -381,6 +384,81 @@ TEST_F(WindowPlacement, ADialogOpensCentredOverItsWindowWhereItFits) {
     owner.close();
   }
   EXPECT_TRUE(messages_.Empty()) << (messages_.Empty() ? "" : messages_.Texts().front());
+}
+
+// A dialog that grows after it was shown: a part it shows on demand makes
+// its layout larger, or it is sized again through the screen fit's own call.
+// It is 40 % of the free area, grows by 35 % of it, and fits the area
+// grown. Near the bottom right edge it is moved just onto the area, every
+// device pixel of its frame whole, with the size it grew to; a dialog centred
+// over its window is not centred again (centred over its window at the
+// bottom right edge, grown, it would stand clear of the area's edges).
+class GrowingDialog : public QDialog {
+ public:
+  GrowingDialog(QWidget* owner, QSize more) : QDialog(owner) {
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel("Kornsummenlinie", this));
+    more_ = new QWidget(this);
+    more_->setMinimumSize(more);
+    more_->hide();
+    layout->addWidget(more_);
+  }
+  void ShowMore() { more_->show(); }
+
+ private:
+  QWidget* more_;
+};
+
+struct Growth {
+  const char* what;
+  void (*grow)(GrowingDialog& dialog, QSize grown);
+};
+
+const Growth kGrowths[] = {
+    {"its layout grows", [](GrowingDialog& dialog, QSize) { dialog.ShowMore(); }},
+    {"the screen fit sizes it larger", [](GrowingDialog& dialog, QSize grown) { ResizeOnScreen(&dialog, grown); }},
+};
+
+TEST_F(WindowPlacement, ADialogThatGrowsAfterItWasShownStaysWholeNearTheEdge) {
+  const QRect area = AvailableScreenArea(nullptr);
+  const QSize small = area.size() * 0.4;
+  const QSize grown = area.size() * 0.75;
+  // The owner flush with the bottom right corner of the area (stored beyond
+  // it), 80 % of it: a dialog centred over it reaches to 80 % of the area.
+  QWidget owner;
+  PlaceOnScreen(&owner, QRect(area.bottomRight() - QPoint(area.width(), area.height()) * 0.7, area.size() * 0.8));
+  owner.show();
+  Settle(owner, "the owner");
+  for (const bool centred : {false, true}) {
+    for (const Growth& growth : kGrowths) {
+      std::string what =
+          std::string(centred ? "centred over its window" : "placed by the program") + ", " + growth.what;
+      GrowingDialog dialog(centred ? &owner : nullptr, grown);
+      dialog.resize(small);
+      // Its frame a tenth of the area clear of the bottom right corner.
+      if (!centred) dialog.move(area.bottomRight() - QPoint(area.width(), area.height()) / 2);
+      dialog.show();
+      Settle(dialog, what);
+      const QRect before = DeviceFrame(dialog);
+      growth.grow(dialog, grown);
+      ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.width() >= grown.width(); }, testing_support::kHangBoundMs))
+          << what << ": it did not grow";
+      Settle(dialog, what);
+      const QRect frame = DeviceFrame(dialog);
+      const QRect deviceArea = DeviceArea(dialog);
+      const int slack = EdgeSlack(dialog);
+      what += " (its frame " + Describe(before) + " before, " + Describe(frame) + " grown, the area " +
+              Describe(deviceArea) + ")";
+      EXPECT_TRUE(deviceArea.contains(frame)) << what << ": not whole on the free area";
+      EXPECT_GE(dialog.width(), grown.width() - 1) << what;
+      EXPECT_GE(dialog.height(), grown.height() - 1) << what;
+      // Just onto the area: at its right and bottom edges.
+      EXPECT_LE(deviceArea.right() - frame.right(), slack) << what;
+      EXPECT_LE(deviceArea.bottom() - frame.bottom(), slack) << what;
+      dialog.close();
+    }
+  }
+  EXPECT_TRUE(messages_.Empty());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -17,9 +18,11 @@
 #include "common/messages.h"
 #include "common/text_literal.h"
 #include "common/ui/datum_edit.h"
+#include "common/ui/message_box.h"
 #include "common/ui/recent_combo_box.h"
 #include "common/ui/small_controls.h"
 #include "common/ui/x_dlg.h"
+#include "platform/qt/process.h"
 #include "platform/qt/settings.h"
 #include "tests/common/desktop_stand_in.h"
 #include "tests/makepdf/zeugnis_ordner.h"
@@ -320,6 +323,101 @@ TEST_F(ZeugnisUiTest, AnOpenerThatFailsLateIsToldAfterThePdfIsWritten) {
                                       "ffnet werden"),
             std::string::npos)
       << messages_.Texts()[0];
+}
+
+// The desktop's opener may fail seconds after "Erstellen", while the user
+// types a date into the cover sheet opened since: its question waits until
+// the cover sheet is closed and comes over the report dialog then. The focus
+// stays in the field meanwhile, and every key typed reaches it.
+TEST_F(ZeugnisUiTest, AnOpenersLateQuestionWaitsForTheDialogOpenedSince) {
+  Open();
+  DesktopStandIn desktop;
+  const std::string started = desktop.Dir() / "started";
+  const std::string fail = desktop.Dir() / "fail";
+  // Fails once told to (at most 30 s later), as an opener that needs seconds.
+  desktop.UseOpener("touch '" + started + "'\ni=0; while [ ! -e '" + fail +
+                    "' ] && [ $i -lt 600 ]; do sleep 0.05; i=$((i+1)); done\nexit 3\n");
+  // Message boxes as the user sees them: one takes the focus when it comes.
+  struct RealMessageBoxes {
+    RealMessageBoxes() { InstallMessageBoxNotifier(); }
+    ~RealMessageBoxes() { SetMessageHandler(capture); }
+    MessageHandler capture = SetMessageHandler({});
+  } realMessageBoxes;
+  // Modal, as veri runs it: a dialog open before "Erstellen" holds nothing back.
+  CZeugnisDlg dialog(app_, Zeugnis("4711/12-#/24", "DB_DATUM="));
+  dialog.setWindowModality(Qt::ApplicationModal);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, testing_support::kHangBoundMs));
+  ClickCell(dialog, 0, kSpalteErstellen);
+  ASSERT_TRUE(fs::exists(Pdf()));
+  // The opener runs, and it is the one program watched (the desktop was
+  // asked for its PDF program before).
+  auto watched = [] {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return qApp->findChildren<QObject*>(platform::kProgramWatchName, Qt::FindDirectChildrenOnly).size();
+  };
+  ASSERT_TRUE(DesktopStandIn::WaitFor([&] { return fs::exists(started) && watched() == 1; }));
+
+  // The question, whenever it comes, answered "Nein".
+  struct Question {
+    QString text;
+    QWidget* over = nullptr;
+    bool overCoverSheet = false;
+  };
+  Question question;
+  bool asked = false;
+  WhenShown<QMessageBox>(
+      [&](QMessageBox* box) {
+        question = {box->text(), box->parentWidget(), false};
+        for (QWidget* window : QApplication::topLevelWidgets())
+          if (qobject_cast<CDeckblattZeugnisDlg*>(window) && window->isVisible()) question.overCoverSheet = true;
+        for (QAbstractButton* button : box->buttons())
+          if (button->text() == "Nein") button->click();
+      },
+      &asked);
+
+  bool typed = false;
+  WhenShown<CDeckblattZeugnisDlg>(
+      [&](CDeckblattZeugnisDlg* deckblatt) {
+        auto* datum = deckblatt->findChild<CDatumEdit*>("1037");
+        EXPECT_TRUE(QTest::qWaitForWindowActive(deckblatt, testing_support::kHangBoundMs));
+        datum->setFocus();
+        datum->clear();
+        // Where the focus goes while the user types.
+        QStringList focus;
+        const QMetaObject::Connection watch = QObject::connect(
+            qApp, &QApplication::focusChanged,
+            [&](QWidget*, QWidget* now) { focus << (now ? now->metaObject()->className() : QString("nothing")); });
+        // Keys go where the focus is (lost without a window to take them).
+        auto type = [](const char* keys) {
+          QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+          if (target) QTest::keyClicks(target, keys);
+        };
+        type("17.05.");
+        // The opener fails now, and its end reaches the program.
+        WriteBytes(fail, "");
+        EXPECT_TRUE(DesktopStandIn::WaitFor([&] { return watched() == 0; }));
+        QTest::qWait(300);  // time for a question to come
+        type("2024");
+        QObject::disconnect(watch);
+        EXPECT_TRUE(focus.isEmpty()) << "the focus went to " << focus.join(", ").toStdString();
+        EXPECT_EQ(datum->text().toStdString(), "17.05.2024");
+        EXPECT_FALSE(asked) << "asked while the user typed in the cover sheet";
+        typed = true;
+        deckblatt->reject();
+      },
+      nullptr);
+  dialog.OnDeckblattdaten();
+  ASSERT_TRUE(typed);
+
+  // Back in the report dialog (the offscreen platform has no window manager
+  // to hand it the focus): asked there now.
+  if (!dialog.isActiveWindow()) dialog.activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return asked; }, testing_support::kHangBoundMs));
+  EXPECT_FALSE(question.overCoverSheet);
+  EXPECT_EQ(question.over, &dialog);
+  EXPECT_TRUE(question.text.startsWith(QString::fromStdString("Die Datei \"" + kPdf + "\" konnte nicht ge")))
+      << question.text.toStdString();
 }
 
 TEST_F(ZeugnisUiTest, AnExistingPdfIsKeptWhenTheUserSaysNo) {
