@@ -346,8 +346,11 @@ INSTANTIATE_TEST_SUITE_P(
             [](ZeugnisOrdner&, const std::string& datei) { WriteBytes(datei, Ohne(ReadBytes(datei), "VERI_ID=")); },
             "Die Labornummer konnte nicht gelesen werden: ihre Datei \"#", true},
         ZeugnisNummer{
+            // Cut inside its first line: which number it held nobody can tell;
+            // it is named once, below the numbers.
             "JunkInItsFile", [](ZeugnisOrdner&, const std::string& datei) { WriteBytes(datei, "\x01\x02 kein Text"); },
-            "Die Labornummer wurde im Werk nicht gefunden. Nicht gelesen werden konnten die Dateien \"#", true},
+            "Die Labornummer konnte nicht gelesen werden: ihre Datei ist vielleicht die unten genannte Datei", true,
+            "Nicht gelesen werden kann diese Datei der Labornummern, deren Labornummer unbekannt ist: \"#"},
         // A whole file of a plant the data folder does not know (copied from
         // another installation): its plant field is named.
         ZeugnisNummer{"WholeFileOfAPlantTheFolderDoesNotKnow",
@@ -367,21 +370,21 @@ INSTANTIATE_TEST_SUITE_P(
                         WriteBytes(datei, bytes.substr(0, ende - (ende - bytes.rfind('\n', ende) - 1) / 2));
                       },
                       "Die Labornummer konnte nicht gelesen werden: ihre Datei \"#", true,
-                      "sie endet mitten in einer Zeile"},
+                      "ist unvollständig: ihr Ende fehlt"},
         ZeugnisNummer{"FileCutAfterAWholeLineInsideABlock",
                       [](ZeugnisOrdner&, const std::string& datei) {
                         const std::string bytes = ReadBytes(datei);
                         WriteBytes(datei, bytes.substr(0, bytes.find("VORSCHRIFT_STOPP\r\n") + 18));
                       },
                       "Die Labornummer konnte nicht gelesen werden: ihre Datei \"#", true,
-                      "sie endet mitten in einer Zeile"},
+                      "ist unvollständig: ihr Ende fehlt"},
         ZeugnisNummer{"FileCutJustBeforeItsLastLineEnd",
                       [](ZeugnisOrdner&, const std::string& datei) {
                         const std::string bytes = ReadBytes(datei);
                         WriteBytes(datei, bytes.substr(0, bytes.rfind("MATERIALDEF_STOPP") + 17));
                       },
                       "Die Labornummer konnte nicht gelesen werden: ihre Datei \"#", true,
-                      "sie endet mitten in einer Zeile"},
+                      "ist unvollständig: ihr Ende fehlt"},
         // Only the empty line after its last block lost: nothing of it is
         // missing, it is read as before.
         ZeugnisNummer{"FileWithoutTheEmptyLineAfterItsLastBlock",

@@ -356,10 +356,13 @@ TEST_F(VeriProgramTest, HugeFieldsInThePlantItsNumbersAndReportsArePaintedAndEnd
   for (const auto& entry : fs::directory_iterator(folder_.LaborNrFolder()))
     if (entry.path().extension() == ".labnr") nummer = entry.path();
   ASSERT_FALSE(nummer.empty());
-  const std::string labnr =
-      ReadBytes(nummer) + "MATERIALBEZEICHNUNG=" + huge + "\r\nSTATUS_GEO_V2=" + std::string(5'000'000, '1') + "\r\n";
+  // Among the values, which end before the blocks (a file ends as its
+  // writer ends it).
+  std::string labnr = ReadBytes(nummer);
+  labnr.insert(labnr.find("VORSCHRIFTEN_START"),
+               "MATERIALBEZEICHNUNG=" + huge + "\r\nSTATUS_GEO_V2=" + std::string(5'000'000, '1') + "\r\n");
   WriteBytes(nummer, labnr);
-  const std::string zeugnis = std::string("VERI_ID=") + PlantFolder::kPlantId + "\r\nTYP=1\r\nNR=" + huge + "\r\n";
+  const std::string zeugnis = std::string("VERI_ID=") + PlantFolder::kPlantId + "\r\nTYP=1\r\nNR=" + huge + "\r\n\r\n";
   WriteBytes(folder_.ZeugnisFolder() + "/#230105090000.zeugn", zeugnis);
 
   pid_t veri = runs_.StartUntilPainted({Program(), folder_.PlantPath()}, folder_.dir.str(), session_.Environment(),

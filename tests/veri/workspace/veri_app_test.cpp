@@ -12,6 +12,7 @@
 #include "common/log.h"
 #include "common/messages.h"
 #include "common/text_literal.h"
+#include "platform/cp1252.h"
 #include "platform/file_io.h"
 #include "platform/system_info.h"
 #include "tests/support/file_stamps.h"
@@ -574,6 +575,8 @@ struct StrayFile {
   size_t rows;
   bool keptInIndex;
   std::string toldNumber;  // the number named with the file ("" none)
+  // Warning: what the file may hold is missing from the list.
+  MsgIcon icon = MsgIcon::Warning;
 
   friend void PrintTo(const StrayFile& c, std::ostream* os) { *os << c.name; }
 };
@@ -607,7 +610,7 @@ TEST_P(StrayFileTest, OneRowPerNumberEachFileToldOnceTheIndexKeepsItsDamagedName
     EXPECT_FALSE(numbers.count("")) << "no row without a number";
     ASSERT_EQ(messages.Messages().size(), 1u);
     const std::string text = messages.Texts()[0];
-    EXPECT_EQ(messages.Messages()[0].icon, MsgIcon::Information);
+    EXPECT_EQ(messages.Messages()[0].icon, c.icon);
     const std::string quoted = "\"" + told + "\"";
     ASSERT_NE(text.find(quoted), std::string::npos) << text;
     EXPECT_EQ(text.find(quoted, text.find(quoted) + 1), std::string::npos) << "named once\n" << text;
@@ -632,7 +635,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, StrayFileTest,
                                                        f.LaborNrFolder() + "/" + copy);
                                          return copy;
                                        },
-                                       6, false, "23-002"},
+                                       6, false, "23-002", MsgIcon::Information},
                              StrayFile{"FileWithOnlyThePlantId",
                                        [](const PlantFolder& f, const std::vector<std::string>&) {
                                          WriteBytes(f.LaborNrFolder() + "/#991231235959.labnr",
@@ -894,10 +897,10 @@ TEST_F(VeriAppTest, ReportsComeThroughTheIndexElseFromTheFolderOfOwnReports) {
     WriteBytes(folder_.ZeugnisFolder() + "/" + name, text);
   };
   write("#230110080000.zeugn", "NR=12/1-#/23\r\nVERI_ID=230103080000\r\nTYP=1  \r\n;NR=kommentar\r\n\r\n");
-  write("#230110080001.zeugn", "VERI_ID=230201090000\r\nNR=fremd\r\n");
+  write("#230110080001.zeugn", "VERI_ID=230201090000\r\nNR=fremd\r\n\r\n");
   write("#230110080002.zeugn", "NR=ohne Werk\r\n");
   write("#230110080003.zeugn.DELETED", "VERI_ID=230103080000\r\nNR=geloescht\r\n");
-  write("#230110080004.zeugn", "NR=12/2-#/23\r\nVERI_ID=230103080000\r\n");
+  write("#230110080004.zeugn", "NR=12/2-#/23\r\nVERI_ID=230103080000\r\n\r\n");
   {
     CVeriApp app;
     ASSERT_TRUE(Open(app, folder_.PlantPath()));
@@ -1003,6 +1006,60 @@ TEST_F(VeriAppTest, AnIndexThatCannotBeWrittenIsTold) {
   EXPECT_EQ(
       messages_.Messages()[0].text.rfind("Das Verzeichnis der Labornummern konnte nicht geschrieben werden:\n", 0), 0u);
   EXPECT_FALSE(fs::exists(folder_.LockPath()));
+}
+
+}  // namespace
+
+namespace {
+
+// The start's message on the lab-number files it does not show: each named
+// with why, what that means for the plant's list of lab numbers, and what
+// to do; with the warning icon, since numbers are missing from the list.
+TEST_F(VeriAppTest, TheStartMessageNamesWhatTheListLacksAndWhatToDo) {
+  std::vector<std::string> names;
+  ASSERT_TRUE(ReadLaborNrIndex(folder_.LaborNrIndex(), names));
+  // 23-002 cut at the line end before its material, 23-003 moved away and
+  // a link left in its place, an empty file no index names.
+  const std::string cut = folder_.LaborNrFolder() + "/" + names[1];
+  const std::string bytes = ReadBytes(cut);
+  WriteBytes(cut, bytes.substr(0, bytes.find("MATERIALDEF_START")));
+  const std::string link = folder_.LaborNrFolder() + "/" + names[2];
+  fs::rename(link, folder_.dir / "woanders.labnr");
+  fs::create_symlink(folder_.dir / "woanders.labnr", link);
+  WriteBytes(folder_.LaborNrFolder() + "/#991231235959.labnr", "");
+  CVeriApp app;
+  ASSERT_TRUE(Open(app, folder_.PlantPath()));
+  app.ExitInstance();
+  ASSERT_EQ(messages_.Messages().size(), 1u);
+  EXPECT_EQ(messages_.Messages()[0].icon, MsgIcon::Warning);
+  EXPECT_EQ(
+      platform::Cp1252ToUtf8(messages_.Texts()[0]),
+      "Diese Dateien im Ordner der Labornummern werden nicht angezeigt:\n"
+      "\n"
+      "Unvollständig (das Ende der Datei fehlt; sie wurde wohl beim Speichern oder Kopieren abgeschnitten):\n"
+      "   \"" +
+          names[1] +
+          "\" (23-002)\n"
+          "\n"
+          "Nicht lesbar:\n"
+          "   \"" +
+          names[2] +
+          "\" ist eine Verknüpfung (ein symbolischer Link) auf eine andere Datei; sie wird "
+          "weder gelesen noch verändert\n"
+          "\n"
+          "Ohne lesbare Werkskennung (VERI_ID), also vielleicht eine Labornummer dieses Werks:\n"
+          "   \"#991231235959.labnr\" ist unvollständig\n"
+          "\n"
+          "Ordner: \"" +
+          folder_.LaborNrFolder() +
+          "\"\n"
+          "\n"
+          "Die Labornummern dieser Dateien fehlen in der Liste der Labornummern des Werks und werden nicht neu "
+          "vergeben. Sobald eine Datei wieder vollständig und lesbar ist, wird ihre Labornummer wieder angezeigt.\n"
+          "\n"
+          "Bitte stellen Sie eine unvollständige oder beschädigte Datei aus einer Sicherung wieder her.\n"
+          "Bitte ersetzen Sie eine Verknüpfung durch die Datei selbst, auf die sie zeigt (die Programme lesen keine "
+          "Datei durch eine Verknüpfung).");
 }
 
 }  // namespace
