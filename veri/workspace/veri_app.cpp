@@ -11,6 +11,7 @@
 #include "common/plain_file_name.h"
 #include "common/shown_text.h"
 #include "common/text_literal.h"
+#include "common/verknuepfung.h"
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
 #include "platform/file_stamp.h"
@@ -81,7 +82,8 @@ bool CVeriApp::LoadPlant(const std::string& plantPath) {
   if (!veriDatei.Load(plantPath)) {
     ShowMessage(plantPath.empty() ? "Veri wurde ohne Werksdatei gestartet.\n\nVeri kann nicht gestartet werden."_cp
                                   : "Die Werksdatei \""_cp + ForMessage(plantPath) +
-                                        "\" konnte nicht gelesen werden.\n\nVeri kann nicht gestartet werden."_cp,
+                                        "\" konnte nicht gelesen werden.\n\nVeri kann nicht gestartet werden."_cp +
+                                        VerknuepfungHinweis(plantPath),
                 MsgIcon::Error);
     return false;
   }

@@ -198,6 +198,7 @@ struct FailedStart {
   std::function<std::string(const PlantFolder&)> prepare;  // gives the command line
   std::string expectedStart;                               // of the message
   std::function<std::string(const PlantFolder&)> namedFile;
+  std::string alsoSays = {};  // further in the message
 
   friend void PrintTo(const FailedStart& c, std::ostream* os) { *os << c.name; }
 };
@@ -218,6 +219,7 @@ TEST_P(FailedStartTest, IsToldAndLeavesNeitherLockNorIndex) {
     if (c.namedFile) {
       EXPECT_NE(message.text.find("\"" + c.namedFile(folder_) + "\""), std::string::npos);
     }
+    EXPECT_NE(message.text.find(c.alsoSays), std::string::npos) << message.text;
     EXPECT_EQ(message.icon, MsgIcon::Error);
     EXPECT_TRUE(app.lock.held);
     app.ExitInstance();
@@ -239,6 +241,17 @@ INSTANTIATE_TEST_SUITE_P(
                                   [](const PlantFolder& f) { return f.data + "/#daten/#werke/#991231235959.veri"; },
                                   "Die Werksdatei",
                                   [](const PlantFolder& f) { return f.data + "/#daten/#werke/#991231235959.veri"; }},
+                      // A link is never read through: the start says so.
+                      FailedStart{"PlantFileIsALink",
+                                  [](const PlantFolder& f) {
+                                    const std::string link = f.data + "/#daten/#werke/#991231235959.veri";
+                                    fs::create_symlink(f.PlantPath(), link);
+                                    return link;
+                                  },
+                                  "Die Werksdatei",
+                                  [](const PlantFolder& f) { return f.data + "/#daten/#werke/#991231235959.veri"; },
+                                  "\" ist eine Verkn\xFCpfung (ein symbolischer Link) auf eine andere Datei.\nSie wird "
+                                  "weder gelesen noch ver\xE4ndert"},
                       FailedStart{"QuotedPath", [](const PlantFolder& f) { return "\"" + f.PlantPath() + "\""; },
                                   "Die Werksdatei", nullptr},
                       FailedStart{"EmptyCommandLine", [](const PlantFolder&) { return std::string(); },
