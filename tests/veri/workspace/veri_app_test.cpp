@@ -639,131 +639,153 @@ TEST_P(StrayFileTest, OneRowPerNumberEachFileToldOnceTheIndexKeepsItsDamagedName
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StrayFileTest,
-                         ::testing::Values(
-                             StrayFile{"CopyOfAListedFileUnderAnotherName",
-                                       [](const PlantFolder& f, const std::vector<std::string>& names) {
-                                         const std::string copy =
-                                             names[1].substr(0, names[1].size() - 6) + " (Kopie).labnr";
-                                         fs::copy_file(f.LaborNrFolder() + "/" + names[1],
-                                                       f.LaborNrFolder() + "/" + copy);
-                                         return copy;
-                                       },
-                                       6, false, "23-002", MsgIcon::Information},
-                             StrayFile{"FileWithOnlyThePlantId",
-                                       [](const PlantFolder& f, const std::vector<std::string>&) {
-                                         WriteBytes(f.LaborNrFolder() + "/#991231235959.labnr",
-                                                    "VERI_ID=230103080000\r\n");
-                                         return std::string("#991231235959.labnr");
-                                       },
-                                       6, false, ""},
-                             StrayFile{"EmptyListedFile",
-                                       [](const PlantFolder& f, const std::vector<std::string>& names) {
-                                         return ChangeListed(f, names, 2, [](std::string& b) { b.clear(); });
-                                       },
-                                       5, true, ""},
-                             StrayFile{"JunkInAListedFile",
-                                       [](const PlantFolder& f, const std::vector<std::string>& names) {
-                                         return ChangeListed(f, names, 3, [](std::string& b) {
-                                           b = std::string("\x00\x01\xFF\xFE", 4) + "PK\x03\x04 kein Text\r\n=\r\n";
-                                         });
-                                       },
-                                       5, true, ""},
-                             StrayFile{"PlantFieldMissing",
-                                       [](const PlantFolder& f, const std::vector<std::string>& names) {
-                                         return ChangeListed(f, names, 4, [](std::string& b) {
-                                           const size_t at = b.find("VERI_ID=");
-                                           b.erase(at, b.find('\n', at) + 1 - at);
-                                         });
-                                       },
-                                       5, true, "23-005"},
-                             StrayFile{"PlantFieldMisspelt",
-                                       [](const PlantFolder& f, const std::vector<std::string>& names) {
-                                         return ChangeListed(f, names, 5, [](std::string& b) {
-                                           b.replace(b.find("VERI_ID="), 8, "VERI-ID=");
-                                         });
-                                       },
-                                       5, true, "23-006"},
-                             StrayFile{"PlantIdNamingNoPlant",
-                                       [](const PlantFolder& f, const std::vector<std::string>& names) {
-                                         return ChangeListed(f, names, 0, [](std::string& b) {
-                                           b.replace(b.find("VERI_ID=230103080000"), 20, "VERI_ID=23010308000");
-                                         });
-                                       },
-                                       5, true, "23-001"},
-                             // Cut short (a copy that stopped, a full disk): never shown as
-                             // if it were whole.
-                             StrayFile{"ListedFileCutInsideALine",
-                                       [](const PlantFolder& f, const std::vector<std::string>& names) {
-                                         return ChangeListed(f, names, 1, [](std::string& b) {
-                                           b.resize(InsideALine(b, b.size() * 6 / 10));
-                                         });
-                                       },
-                                       5, true, "23-002"},
-                             // Its cut line would read "23-0": the number is unknown.
-                             StrayFile{"ListedFileCutInsideItsNumber",
-                                       [](const PlantFolder& f, const std::vector<std::string>& names) {
-                                         return ChangeListed(f, names, 4, [](std::string& b) {
-                                           b.resize(b.find("LABORNUMMER=23-005") + 16);
-                                         });
-                                       },
-                                       5, true, ""},
-                             StrayFile{"ListedFileCutAfterAWholeLineInsideABlock",
-                                       [](const PlantFolder& f, const std::vector<std::string>& names) {
-                                         return ChangeListed(f, names, 2, [](std::string& b) {
-                                           b.resize(b.find("\r\n", b.find("MATERIALDEF_START\r\n") + 19) + 2);
-                                         });
-                                       },
-                                       5, true, "23-003"},
-                             StrayFile{"ListedFileCutJustBeforeItsLastLineEnd",
-                                       [](const PlantFolder& f, const std::vector<std::string>& names) {
-                                         return ChangeListed(f, names, 3, [](std::string& b) {
-                                           b.resize(b.rfind("MATERIALDEF_STOPP") + 17);
-                                         });
-                                       },
-                                       5, true, "23-004"},
-                             StrayFile{"UnlistedFileOfThePlantCutShort",
-                                       [](const PlantFolder& f, const std::vector<std::string>& names) {
-                                         std::string b = ReadBytes(f.LaborNrFolder() + "/" + names[0]);
-                                         b.replace(b.find("LABORNUMMER=23-001"), 18, "LABORNUMMER=23-101");
-                                         WriteBytes(f.LaborNrFolder() + "/#991231235959.labnr",
-                                                    b.substr(0, b.size() - 10));
-                                         return std::string("#991231235959.labnr");
-                                       },
-                                       6, false, "23-101"},
-                             // What stands at a listed name instead of a file: told with
-                             // what it is (its number is known only to what remembers it).
-                             StrayFile{"LinkAtAListedName",
-                                       [](const PlantFolder& f, const std::vector<std::string>& names) {
-                                         const std::string file = f.LaborNrFolder() + "/" + names[1];
-                                         fs::rename(file, f.dir / "woanders.labnr");
-                                         fs::create_symlink(f.dir / "woanders.labnr", file);
-                                         return names[1];
-                                       },
-                                       5, true, ""},
-                             StrayFile{"FolderAtAListedName",
-                                       [](const PlantFolder& f, const std::vector<std::string>& names) {
-                                         const std::string file = f.LaborNrFolder() + "/" + names[2];
-                                         fs::remove(file);
-                                         fs::create_directory(file);
-                                         return names[2];
-                                       },
-                                       5, true, ""},
-                             StrayFile{"PipeAtAListedName",
-                                       [](const PlantFolder& f, const std::vector<std::string>& names) {
-                                         const std::string file = f.LaborNrFolder() + "/" + names[3];
-                                         fs::remove(file);
-                                         EXPECT_EQ(mkfifo(file.c_str(), 0600), 0);
-                                         return names[3];
-                                       },
-                                       5, true, ""},
-                             StrayFile{"CreationPlaceholderAtAListedName",
-                                       [](const PlantFolder& f, const std::vector<std::string>& names) {
-                                         const std::string file = f.LaborNrFolder() + "/" + names[4];
-                                         WriteBytes(file, "");
-                                         EXPECT_EQ(chmod(file.c_str(), 0), 0);
-                                         return names[4];
-                                       },
-                                       5, true, ""}),
+                         ::testing::Values(StrayFile{"CopyOfAListedFileUnderAnotherName",
+                                                     [](const PlantFolder& f, const std::vector<std::string>& names) {
+                                                       const std::string copy =
+                                                           names[1].substr(0, names[1].size() - 6) + " (Kopie).labnr";
+                                                       fs::copy_file(f.LaborNrFolder() + "/" + names[1],
+                                                                     f.LaborNrFolder() + "/" + copy);
+                                                       return copy;
+                                                     },
+                                                     6, false, "23-002", MsgIcon::Information},
+                                           StrayFile{"FileWithOnlyThePlantId",
+                                                     [](const PlantFolder& f, const std::vector<std::string>&) {
+                                                       WriteBytes(f.LaborNrFolder() + "/#991231235959.labnr",
+                                                                  "VERI_ID=230103080000\r\n");
+                                                       return std::string("#991231235959.labnr");
+                                                     },
+                                                     6, false, ""},
+                                           StrayFile{"EmptyListedFile",
+                                                     [](const PlantFolder& f, const std::vector<std::string>& names) {
+                                                       return ChangeListed(f, names, 2,
+                                                                           [](std::string& b) { b.clear(); });
+                                                     },
+                                                     5, true, ""},
+                                           StrayFile{"JunkInAListedFile",
+                                                     [](const PlantFolder& f, const std::vector<std::string>& names) {
+                                                       return ChangeListed(f, names, 3, [](std::string& b) {
+                                                         b = std::string("\x00\x01\xFF\xFE", 4) +
+                                                             "PK\x03\x04 kein Text\r\n=\r\n";
+                                                       });
+                                                     },
+                                                     5, true, ""},
+                                           StrayFile{"PlantFieldMissing",
+                                                     [](const PlantFolder& f, const std::vector<std::string>& names) {
+                                                       return ChangeListed(f, names, 4, [](std::string& b) {
+                                                         const size_t at = b.find("VERI_ID=");
+                                                         b.erase(at, b.find('\n', at) + 1 - at);
+                                                       });
+                                                     },
+                                                     5, true, "23-005"},
+                                           StrayFile{"PlantFieldMisspelt",
+                                                     [](const PlantFolder& f, const std::vector<std::string>& names) {
+                                                       return ChangeListed(f, names, 5, [](std::string& b) {
+                                                         b.replace(b.find("VERI_ID="), 8, "VERI-ID=");
+                                                       });
+                                                     },
+                                                     5, true, "23-006"},
+                                           StrayFile{"PlantIdNamingNoPlant",
+                                                     [](const PlantFolder& f, const std::vector<std::string>& names) {
+                                                       return ChangeListed(f, names, 0, [](std::string& b) {
+                                                         b.replace(b.find("VERI_ID=230103080000"), 20,
+                                                                   "VERI_ID=23010308000");
+                                                       });
+                                                     },
+                                                     5, true, "23-001"},
+                                           // Cut short (a copy that stopped, a full disk): never shown as
+                                           // if it were whole.
+                                           StrayFile{"ListedFileCutInsideALine",
+                                                     [](const PlantFolder& f, const std::vector<std::string>& names) {
+                                                       return ChangeListed(f, names, 1, [](std::string& b) {
+                                                         b.resize(InsideALine(b, b.size() * 6 / 10));
+                                                       });
+                                                     },
+                                                     5, true, "23-002"},
+                                           // Its cut line would read "23-0": the number is unknown.
+                                           StrayFile{"ListedFileCutInsideItsNumber",
+                                                     [](const PlantFolder& f, const std::vector<std::string>& names) {
+                                                       return ChangeListed(f, names, 4, [](std::string& b) {
+                                                         b.resize(b.find("LABORNUMMER=23-005") + 16);
+                                                       });
+                                                     },
+                                                     5, true, ""},
+                                           StrayFile{"ListedFileCutAfterAWholeLineInsideABlock",
+                                                     [](const PlantFolder& f, const std::vector<std::string>& names) {
+                                                       return ChangeListed(f, names, 2, [](std::string& b) {
+                                                         b.resize(b.find("\r\n", b.find("MATERIALDEF_START\r\n") + 19) +
+                                                                  2);
+                                                       });
+                                                     },
+                                                     5, true, "23-003"},
+                                           StrayFile{"ListedFileCutJustBeforeItsLastLineEnd",
+                                                     [](const PlantFolder& f, const std::vector<std::string>& names) {
+                                                       return ChangeListed(f, names, 3, [](std::string& b) {
+                                                         b.resize(b.rfind("MATERIALDEF_STOPP") + 17);
+                                                       });
+                                                     },
+                                                     5, true, "23-004"},
+                                           StrayFile{"UnlistedFileOfThePlantCutShort",
+                                                     [](const PlantFolder& f, const std::vector<std::string>& names) {
+                                                       std::string b = ReadBytes(f.LaborNrFolder() + "/" + names[0]);
+                                                       b.replace(b.find("LABORNUMMER=23-001"), 18,
+                                                                 "LABORNUMMER=23-101");
+                                                       WriteBytes(f.LaborNrFolder() + "/#991231235959.labnr",
+                                                                  b.substr(0, b.size() - 10));
+                                                       return std::string("#991231235959.labnr");
+                                                     },
+                                                     6, false, "23-101"},
+                                           // No index names it and its plant field cannot be read: it may be
+                                           // the plant's, so it is told (and no number is given while it is
+                                           // there).
+                                           StrayFile{"UnlistedEmptyFile",
+                                                     [](const PlantFolder& f, const std::vector<std::string>&) {
+                                                       WriteBytes(f.LaborNrFolder() + "/#991231235959.labnr", "");
+                                                       return std::string("#991231235959.labnr");
+                                                     },
+                                                     6, false, ""},
+                                           StrayFile{"UnlistedLink",
+                                                     [](const PlantFolder& f, const std::vector<std::string>& names) {
+                                                       fs::copy_file(f.LaborNrFolder() + "/" + names[1],
+                                                                     f.dir / "anderswo.labnr");
+                                                       fs::create_symlink(f.dir / "anderswo.labnr",
+                                                                          f.LaborNrFolder() + "/#991231235959.labnr");
+                                                       return std::string("#991231235959.labnr");
+                                                     },
+                                                     6, false, ""},
+                                           // What stands at a listed name instead of a file: told with
+                                           // what it is (its number is known only to what remembers it).
+                                           StrayFile{"LinkAtAListedName",
+                                                     [](const PlantFolder& f, const std::vector<std::string>& names) {
+                                                       const std::string file = f.LaborNrFolder() + "/" + names[1];
+                                                       fs::rename(file, f.dir / "woanders.labnr");
+                                                       fs::create_symlink(f.dir / "woanders.labnr", file);
+                                                       return names[1];
+                                                     },
+                                                     5, true, ""},
+                                           StrayFile{"FolderAtAListedName",
+                                                     [](const PlantFolder& f, const std::vector<std::string>& names) {
+                                                       const std::string file = f.LaborNrFolder() + "/" + names[2];
+                                                       fs::remove(file);
+                                                       fs::create_directory(file);
+                                                       return names[2];
+                                                     },
+                                                     5, true, ""},
+                                           StrayFile{"PipeAtAListedName",
+                                                     [](const PlantFolder& f, const std::vector<std::string>& names) {
+                                                       const std::string file = f.LaborNrFolder() + "/" + names[3];
+                                                       fs::remove(file);
+                                                       EXPECT_EQ(mkfifo(file.c_str(), 0600), 0);
+                                                       return names[3];
+                                                     },
+                                                     5, true, ""},
+                                           StrayFile{"CreationPlaceholderAtAListedName",
+                                                     [](const PlantFolder& f, const std::vector<std::string>& names) {
+                                                       const std::string file = f.LaborNrFolder() + "/" + names[4];
+                                                       WriteBytes(file, "");
+                                                       EXPECT_EQ(chmod(file.c_str(), 0), 0);
+                                                       return names[4];
+                                                     },
+                                                     5, true, ""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(VeriAppTest, TheIndexIsRewrittenAtTheStartOnlyWhenTheFolderDiffersFromIt) {
