@@ -23,3 +23,23 @@ void AppendKeyValueLine(std::string& text, std::string_view key, std::string_vie
   // start a pair of its own (such as "VERI_ID=...").
   text.append(key).append("=").append(EncodeCrMarker(value)).append("\n");
 }
+
+bool EndsWithEmptyLine(std::string_view bytes) {
+  if (bytes.ends_with("\n\r")) bytes.remove_suffix(1);
+  if (bytes.empty() || bytes.back() != '\n') return false;
+  // The lines from the end back to the last one that is neither empty nor a
+  // comment: one of them must be empty.
+  bool empty = false;
+  size_t end = bytes.size() - 1;  // the line end of the line looked at
+  while (true) {
+    const size_t before = end == 0 ? std::string_view::npos : bytes.rfind('\n', end - 1);
+    const size_t start = before == std::string_view::npos ? 0 : before + 1;
+    const std::string_view line = TrimmedRight(bytes.substr(start, end - start));
+    if (line.empty())
+      empty = true;
+    else if (line[0] != ';')
+      return empty;
+    if (start == 0) return empty;
+    end = start - 1;
+  }
+}

@@ -29,10 +29,20 @@ void AppendKeyValueLine(std::string& text, std::string_view key, std::string_vie
 
 // Whether a file's bytes end with a whole line: every file the programs
 // write ends with a line end, so one that ends inside a line was cut short
-// (a copy that stopped, a full disk). An empty file ends no line.
+// (a copy that stopped, a full disk). A CR alone after the last line end is
+// half of another line end and holds no text. An empty file has no line to
+// cut (whether it is whole is its kind's rule).
 inline bool EndsWithWholeLine(std::string_view bytes) {
-  return bytes.empty() || bytes.back() == '\n';
+  return bytes.empty() || bytes.back() == '\n' || bytes.ends_with("\n\r");
 }
+
+// Whether a KEY=value file's bytes end as its writer ends them
+// (FormatKeyValueText): its last pair is followed by an empty line, so the
+// file ends with two line ends. More empty lines or ";" comment lines after
+// that change nothing (a CR alone after them is half a line end); anything
+// else was cut short, at a line end too (the pairs it lost leave no trace),
+// and so is an empty file.
+bool EndsWithEmptyLine(std::string_view bytes);
 
 // The bytes up to the end of their last whole line: all a file cut short
 // still says for certain (its cut line could read as another value, a

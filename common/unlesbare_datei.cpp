@@ -25,6 +25,5 @@ std::string UnlesbarGrund(const std::string& path) {
 }
 
 std::string UnvollstaendigGrund() {
-  return "ist unvollständig: sie endet mitten in einer Zeile oder in einem offenen Abschnitt; sie wurde wohl beim "
-         "Kopieren oder Speichern abgeschnitten"_cp;
+  return "ist unvollständig: ihr Ende fehlt; sie wurde wohl beim Speichern oder Kopieren abgeschnitten"_cp;
 }

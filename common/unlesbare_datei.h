@@ -10,5 +10,6 @@
 // Ordner, keine Datei"), Windows-1252, as the name stands now.
 std::string UnlesbarGrund(const std::string& path);
 
-// The same for a file that ends inside a line or inside a block.
+// The same for a file cut short: it does not end as its writer ends it
+// (inside a line, inside a block, or at a line end before its last one).
 std::string UnvollstaendigGrund();

@@ -407,6 +407,7 @@ ZeugnisInhalt BuildZeugnisInhalt(const ZeugnisQuellen& q, const std::string& heu
     probe.pruefdatum = Verbunden(monate, ", ");
     inhalt.proben.push_back(std::move(probe));
   }
+  inhalt.nichtGelesen = q.laborNrNichtGelesen;
   inhalt.konformitaet = BeurteileKonformitaet(alle, kurz).text;
   inhalt.entscheidungsregel =
       "Entscheidungsregel: Jedes Ergebnis wird auf die Stellen der Anforderung gerundet und ohne "

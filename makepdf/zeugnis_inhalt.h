@@ -107,6 +107,9 @@ struct ZeugnisInhalt {
   std::string vorschrift;       // the specification the report refers to
   std::vector<Angabe> angaben;  // date, sampling, monitoring, enclosures, distribution
   std::vector<ProbenAbschnitt> proben;
+  // The files that may hold the laboratory numbers that could not be read,
+  // named once below them; empty when there are none.
+  std::string nichtGelesen;
   std::string konformitaet;  // the statement of conformity of every sample
   std::string entscheidungsregel;
   std::string pruefgegenstaende;  // only where the settings ask for it

@@ -19,27 +19,27 @@
 
 namespace {
 
-// A file of the index that holds no number the report can take, and why.
+// A file of the plant (or one that may be the plant's) that holds no number
+// the report can take, and why.
 struct NichtGelesen {
   std::string name;
   std::string nummer;  // the number it holds, as far as known
   std::string grund;   // the rest of a sentence naming it
 };
 
-// The files named, at most three; each with why when asked.
-std::string Dateien(const std::vector<const NichtGelesen*>& files, bool mitGrund) {
+// The files named with why, at most `hoechstens` (the rest counted).
+std::string Dateien(const std::vector<const NichtGelesen*>& files, size_t hoechstens) {
   std::string text;
-  for (size_t i = 0; i < files.size() && i < 3; ++i)
-    text += (i ? (mitGrund ? "; \"" : ", \"") : "\"") + platform::Utf8ToCp1252(files[i]->name) + "\"" +
-            (mitGrund ? " " + files[i]->grund : std::string());
-  if (files.size() > 3) text += (mitGrund ? "; und " : " und ") + std::to_string(files.size() - 3) + " weitere";
+  for (size_t i = 0; i < files.size() && i < hoechstens; ++i)
+    text += (i ? "; \"" : "\"") + platform::Utf8ToCp1252(files[i]->name) + "\" " + files[i]->grund;
+  if (files.size() > hoechstens) text += "; und " + std::to_string(files.size() - hoechstens) + " weitere";
   return text;
 }
 
 // Why a damaged file the plant's index names is not the number's: what
-// its plant field says (empty, or of a plant the data folder does not know).
+// its plant field says (none, or of a plant the data folder does not know).
 std::string WerkGrund(const std::string& veriId) {
-  if (veriId.empty()) return "ist leer, beschädigt oder ohne Werkskennung (VERI_ID)"_cp;
+  if (veriId.empty()) return "ist beschädigt: sie hat keine Werkskennung (VERI_ID)"_cp;
   return "gehört nach ihrer Werkskennung (VERI_ID) \""_cp + ShownText(veriId) + "\" zu einem anderen Werk"_cp;
 }
 
@@ -106,7 +106,8 @@ ZeugnisLaborNummern Gehe(Stand& s) {
   std::map<std::string, std::vector<size_t>, std::less<>> open = Offen(s.wanted);
   const platform::OpenFolder offen(folder);
   CLaborNrZuordnung zuordnung(plantId, WerkBekannt(s.dataPath));
-  // Files of the index that are there but gave no number of the plant.
+  // Files of the plant that are there but gave no number, and files no
+  // index names whose plant nobody can tell.
   std::vector<NichtGelesen> unlesbar;
 
   // A look at a file: one the cache knows, by the stamp it has now, not to
@@ -118,7 +119,8 @@ ZeugnisLaborNummern Gehe(Stand& s) {
     thread_local CLaborNrCache::Folge folge;
     if (CLaborNrCache::Eintrag eintrag; cache.EinEintrag(name, eintrag, folge))
       if (const std::optional<platform::FileStamp> stamp = offen.StampOf(name);
-          stamp && *stamp == eintrag.stamp && !(eintrag.veriId == plantId && open.contains(eintrag.nummer))) {
+          stamp && *stamp == eintrag.stamp && !eintrag.veriId.empty() &&
+          !(eintrag.veriId == plantId && open.contains(eintrag.nummer))) {
         blick.bekannt = true;
         return;
       }
@@ -131,15 +133,26 @@ ZeugnisLaborNummern Gehe(Stand& s) {
   };
   // The file next in the plant's order, as `veri` takes it: the first file
   // of a number is the number's. What was read of it is remembered, but
-  // never that a file of the index was damaged or without a number: the
-  // report tells those as unreadable, and only a reading tells them mended.
+  // never that a file of the index was damaged or without a number (the
+  // report tells those as unreadable, and only a reading tells them
+  // mended), nor anything of a file whose plant field cannot be read (what
+  // the cache knew of it tells whose it is).
   auto nimm = [&](std::string_view name, const Blick& blick, bool imIndex) {
     if (blick.bekannt) return;
     const std::string path = folder + "/" + std::string(name);
     const Gelesen* gelesen = blick.gelesen.get();
-    LaborNrArt art = zuordnung.Ordne(name, gelesen ? &gelesen->kopf : nullptr);
+    const LaborNrKopf* kopf = gelesen ? &gelesen->kopf : nullptr;
+    LaborNrArt art = zuordnung.Ordne(name, kopf);
     if (art == LaborNrArt::Unlesbar) art = UnlesbarOderFehlt(path);
-    if (gelesen && (!imIndex || art == LaborNrArt::Nummer || art == LaborNrArt::Doppelt || art == LaborNrArt::Fremd))
+    if (art == LaborNrArt::Fehlt) return;
+    // Of a file no index names whose plant field cannot be read: the plant
+    // the cache knew the same file of.
+    const bool werkUnlesbar = !imIndex && IsWerkUnlesbar(kopf);
+    std::optional<LaborNrKopf> zuletzt;
+    if (werkUnlesbar || (!imIndex && kopf->veriId == plantId && !kopf->ganz && kopf->nummer.empty()))
+      zuletzt = WerkLautCache(cache, name, gelesen ? std::optional(gelesen->stamp) : offen.StampOf(name));
+    if (gelesen && !werkUnlesbar &&
+        (!imIndex || art == LaborNrArt::Nummer || art == LaborNrArt::Doppelt || art == LaborNrArt::Fremd))
       cache.Merke(name, gelesen->stamp, gelesen->kopf);
     if (art == LaborNrArt::Nummer && !gelesen->bytes.empty()) {
       auto it = open.find(gelesen->kopf.nummer);
@@ -151,19 +164,24 @@ ZeugnisLaborNummern Gehe(Stand& s) {
         found.laborNr[it->second[k]] =
             k == 0 ? std::move(record) : std::make_unique<CLaborNr>(*found.laborNr[it->second[0]]);
       open.erase(it);
-    } else if (imIndex &&
-               (art == LaborNrArt::Unlesbar || art == LaborNrArt::Unvollstaendig || art == LaborNrArt::Beschaedigt)) {
-      NichtGelesen datei{std::string(name), gelesen ? gelesen->kopf.nummer : std::string(),
-                         art == LaborNrArt::Unlesbar         ? UnlesbarGrund(path)
-                         : art == LaborNrArt::Unvollstaendig ? UnvollstaendigGrund()
-                                                             : WerkGrund(gelesen->kopf.veriId)};
-      // Where the file cannot tell its number: the number it held when it
-      // was read whole, as the cache remembers it.
-      if (datei.nummer.empty() && KannNummerHalten(art, gelesen ? gelesen->kopf : LaborNrKopf{}))
-        if (const std::optional<LaborNrKopf> zuletzt = cache.Zuletzt(name); zuletzt && zuletzt->veriId == plantId)
-          datei.nummer = zuletzt->nummer;
-      unlesbar.push_back(std::move(datei));
+      return;
     }
+    if (art != LaborNrArt::Unlesbar && art != LaborNrArt::Unvollstaendig && art != LaborNrArt::Beschaedigt) return;
+    // As `veri` tells it: a file of the plant (its index names it, its plant
+    // field or the cache says so), or one whose plant nobody can tell.
+    const bool desWerks = imIndex || (kopf && kopf->veriId == plantId) || (zuletzt && zuletzt->veriId == plantId);
+    if (!desWerks && !(werkUnlesbar && !zuletzt)) return;
+    NichtGelesen datei{std::string(name), kopf ? kopf->nummer : std::string(),
+                       art == LaborNrArt::Unlesbar         ? UnlesbarGrund(path)
+                       : art == LaborNrArt::Unvollstaendig ? UnvollstaendigGrund()
+                                                           : WerkGrund(kopf->veriId)};
+    // Where the file cannot tell its number: the number it held when it
+    // was read whole, as the cache remembers it.
+    if (datei.nummer.empty() && desWerks && KannNummerHalten(art, kopf ? *kopf : LaborNrKopf{})) {
+      if (imIndex) zuletzt = cache.Zuletzt(name);
+      if (zuletzt && zuletzt->veriId == plantId) datei.nummer = zuletzt->nummer;
+    }
+    unlesbar.push_back(std::move(datei));
   };
   // The files in the plant's order, a stretch at a time, each stretch four
   // times the one before: a report of the oldest numbers looks at the
@@ -202,26 +220,35 @@ ZeugnisLaborNummern Gehe(Stand& s) {
     return !ordner || ordner->Hat(name) || ordner->ImIndex(name);
   });
 
-  // A number not found is named with what kept it out: the files that hold
-  // it, else those whose number is not known.
+  // A number not found is named with the files that hold it and why;
+  // where no file tells that it holds it, the files whose number is not
+  // known may: they are named once, below the numbers.
+  std::vector<const NichtGelesen*> unbekannte;
+  for (const NichtGelesen& datei : unlesbar)
+    if (datei.nummer.empty()) unbekannte.push_back(&datei);
   for (const auto& [nummer, places] : open) {
-    std::vector<const NichtGelesen*> seine, unbekannte;
-    for (const NichtGelesen& datei : unlesbar) {
-      if (datei.nummer == nummer)
-        seine.push_back(&datei);
-      else if (datei.nummer.empty())
-        unbekannte.push_back(&datei);
-    }
+    std::vector<const NichtGelesen*> seine;
+    for (const NichtGelesen& datei : unlesbar)
+      if (datei.nummer == nummer) seine.push_back(&datei);
     std::string text;
-    if (!seine.empty())
+    if (!seine.empty()) {
       text = (seine.size() == 1 ? "Die Labornummer konnte nicht gelesen werden: ihre Datei "_cp
                                 : "Die Labornummer konnte nicht gelesen werden: ihre Dateien "_cp) +
-             Dateien(seine, true) + ".";
-    else if (!unbekannte.empty())
-      text = "Die Labornummer wurde im Werk nicht gefunden. Nicht gelesen werden konnten die Dateien "_cp +
-             Dateien(unbekannte, false) + ".";
-    else
+             Dateien(seine, 3) + ".";
+    } else if (!unbekannte.empty()) {
+      text = (unbekannte.size() == 1
+                  ? "Die Labornummer konnte nicht gelesen werden: ihre Datei ist vielleicht die unten genannte "
+                    "Datei, die nicht gelesen werden kann."_cp
+                  : "Die Labornummer konnte nicht gelesen werden: ihre Datei ist vielleicht eine der unten "
+                    "genannten Dateien, die nicht gelesen werden können."_cp);
+      found.nichtGelesen =
+          (unbekannte.size() == 1
+               ? "Nicht gelesen werden kann diese Datei der Labornummern, deren Labornummer unbekannt ist: "_cp
+               : "Nicht gelesen werden können diese Dateien der Labornummern, deren Labornummern unbekannt sind: "_cp) +
+          Dateien(unbekannte, 10) + ".";
+    } else {
       text = "Die Labornummer ist im Werk nicht (mehr) vorhanden."_cp;
+    }
     for (size_t place : places) found.fehlt[place] = text;
   }
   return found;

@@ -18,7 +18,14 @@
 
 struct ZeugnisLaborNummern {
   std::vector<std::unique_ptr<CLaborNr>> laborNr;  // per wanted number; null: not found
-  std::vector<std::string> fehlt;                  // per wanted number: why it is missing
+  // Per wanted number: why it is missing, with its file and why that cannot
+  // be read where a file tells that it holds it.
+  std::vector<std::string> fehlt;
+  // Where a missing number may be in files whose numbers are not known
+  // (they cannot be read, are cut before their number, or no index names
+  // them and nobody can tell whose they are): those files with why, named
+  // once for all numbers (German); else empty.
+  std::string nichtGelesen;
 };
 
 // The numbers as the folder holds them now; `cacheFolder` empty: no cache.

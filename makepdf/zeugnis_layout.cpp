@@ -702,6 +702,7 @@ std::vector<ZeugnisSeite> LayoutZeugnis(const ZeugnisInhalt& inhalt, Canvas& met
     s.Absatz("Diesem "_cp + inhalt.titel + " sind für die Vorschrift keine Labornummern zugeordnet."_cp, kText);
   // A sample's statement that is the report's own is printed once, under its heading.
   for (const ProbenAbschnitt& probe : inhalt.proben) Probe(s, probe, probe.aussage != inhalt.konformitaet);
+  if (!inhalt.nichtGelesen.empty()) s.Absatz(inhalt.nichtGelesen, kText);
 
   s.Ueberschrift("Konformitätsaussage"_cp);
   s.Absatz(inhalt.konformitaet, kText);

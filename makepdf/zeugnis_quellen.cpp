@@ -25,8 +25,10 @@ bool LoadZeugnisQuellen(const std::string& dataPath, const std::string& systemPa
     return false;
   }
   // A report cut short would print as a shorter report (without the numbers
-  // it lost, "no test results"): none is printed from it.
-  if (!EndsWithWholeLine(text)) {
+  // it lost, "no test results"): none is printed from it. Whole is only a
+  // file that ends as its writer ends it, with the empty line after its
+  // last pair (a file cut at a line end lost pairs without a trace).
+  if (!EndsWithEmptyLine(text)) {
     fehler = "Die Prüfberichtsdatei \""_cp + platform::Utf8ToCp1252(zeugnisDatei) + "\" " + UnvollstaendigGrund() +
              ".\n\nEs wurde kein PDF erstellt; bitte stellen Sie die Datei aus einer Sicherung wieder her."_cp;
     return false;
@@ -76,6 +78,7 @@ bool LoadZeugnisQuellen(const std::string& dataPath, const std::string& systemPa
   }
   quellen.laborNr = std::move(found.laborNr);
   quellen.laborNrFehlt = std::move(found.fehlt);
+  quellen.laborNrNichtGelesen = std::move(found.nichtGelesen);
   LoadNennkornsiebe(systemPath + "/#nennkornsiebe", quellen.nennkornsiebe);
   // The client's address is not kept in the report: the register has it.
   LoadAuftraggeberadressen(AuftraggeberadressenPfad(dataPath), quellen.auftraggeberadressen);
@@ -84,10 +87,12 @@ bool LoadZeugnisQuellen(const std::string& dataPath, const std::string& systemPa
 
 bool BestaetigeZeugnisQuellen(ZeugnisQuellen& quellen) {
   if (!quellen.laborNrOffen) return true;
-  ZeugnisLaborNummern gefunden{std::move(quellen.laborNr), std::move(quellen.laborNrFehlt)};
+  ZeugnisLaborNummern gefunden{std::move(quellen.laborNr), std::move(quellen.laborNrFehlt),
+                               std::move(quellen.laborNrNichtGelesen)};
   const bool bestaetigt = quellen.laborNrOffen->Bestaetige(gefunden);
   quellen.laborNrOffen.reset();
   quellen.laborNr = std::move(gefunden.laborNr);
   quellen.laborNrFehlt = std::move(gefunden.fehlt);
+  quellen.laborNrNichtGelesen = std::move(gefunden.nichtGelesen);
   return bestaetigt;
 }

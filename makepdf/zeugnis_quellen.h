@@ -26,6 +26,9 @@ struct ZeugnisQuellen {
   std::vector<std::string> labornummern;
   std::vector<std::unique_ptr<CLaborNr>> laborNr;
   std::vector<std::string> laborNrFehlt;
+  // The files that may hold a missing number, named once
+  // (ZeugnisLaborNummern::nichtGelesen).
+  std::string laborNrNichtGelesen;
   // The search still proving `laborNr` (taken ahead); null when done.
   std::unique_ptr<ZeugnisLaborNrSuche> laborNrOffen;
   std::vector<std::string> auftraggeberadressen;

@@ -12,6 +12,8 @@
 #include "common/shown_text.h"
 #include "common/system_helpers.h"
 #include "common/text_literal.h"
+#include "common/unlesbare_datei.h"
+#include "common/verknuepfung.h"
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
 #include "platform/file_system.h"
@@ -119,17 +121,28 @@ void CWerkeListe::Fill(WerkeAnsicht ansicht) {
   const std::string ending = "." + Extension(ansicht);
   std::vector<std::string> names;
   for (platform::FolderEntry& entry : platform::ListFolder(WerkeFolder()))
-    if (entry.kind == platform::PathKind::File && EndsWithNoCase(entry.name, ending))
+    if (entry.kind != platform::PathKind::Folder && EndsWithNoCase(entry.name, ending))
       names.push_back(std::move(entry.name));
   // Each file found goes to the top: the newest time stamp comes first.
   std::sort(names.begin(), names.end(), std::greater<>());
+  // A plant file that cannot be read (a link at its name, which is never
+  // read through, no permission) is told, never left out without a word.
+  std::string ungelesen;
   for (const std::string& name : names) {
+    const std::string path = WerkeFolder() + "/" + name;
     WerkeZeile row;
     row.record = std::make_unique<CVeriDatei>();
-    if (!row.record->Load(WerkeFolder() + "/" + name)) continue;
+    if (!row.record->Load(path)) {
+      if (IsVerknuepfung(path))
+        ungelesen += "\n" + VerknuepfungText(path) + "\n";
+      else if (platform::NameTaken(path))
+        ungelesen += "\nDie Werksdatei \""_cp + platform::Utf8ToCp1252(path) + "\" " + UnlesbarGrund(path) + ".\n";
+      continue;
+    }
     UpdateWerkeZeile(row);
     rows_.push_back(std::move(row));
   }
+  if (!ungelesen.empty()) ShowMessage("Nicht alle Werke konnten gelesen werden:\n"_cp + ungelesen, MsgIcon::Warning);
 }
 
 int CWerkeListe::FindRow(const CVeriDatei* record) const {

@@ -59,7 +59,8 @@ class CWerkeListe {
   std::string LockPath(const std::string& plantPath) const;
 
   // Lists the view's plant files, newest file name at the top, unsorted.
-  // Files that cannot be read are left out.
+  // Files that cannot be read are left out and told: a link at a plant
+  // file's name (VerknuepfungText), a file without permission.
   void Fill(WerkeAnsicht ansicht);
   WerkeAnsicht Ansicht() const { return ansicht_; }
 

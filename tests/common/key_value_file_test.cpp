@@ -19,6 +19,34 @@ TEST(CrMarker, EncodesEveryLineBreakAndDecodesWithTheBreakThePlaceNeeds) {
   EXPECT_EQ(DecodeCrMarker(EncodeCrMarker("x\r\ny")), "x\ny");
 }
 
+// A report or plant file is whole only with the empty line after its last
+// pair, as FormatKeyValueText ends it; a text cut at a line end before that
+// lost pairs without a trace.
+TEST(KeyValueFile, ATextIsWholeOnlyWithTheEmptyLineAfterItsLastPair) {
+  const std::string written = FormatKeyValueText(std::map<std::string, std::string>{{"A", "1"}, {"B", "2"}});
+  ASSERT_EQ(written, "A=1\nB=2\n\n\n");
+  struct {
+    const char* text;
+    bool whole;
+  } cases[] = {
+      {"A=1\nB=2\n\n\n", true},
+      {"A=1\r\nB=2\r\n\r\n\r\n", true},
+      {"A=1\nB=2\n\n", true},
+      {"A=1\r\nB=2\r\n\r\n\r", true},
+      {"A=1\nB=2\n\n;Kommentar\n", true},
+      {"A=1\nB=2\n;Kommentar\n\n", true},
+      {"A=1\nB=2   \n \t\n", true},
+      {"A=1\nB=2\n", false},
+      {"A=1\r\nB=2\r\n\r", false},
+      {"A=1\n", false},
+      {"A=1\nB=", false},
+      {"A=1\nB=2\n\n;Komm", false},
+      {"", false},
+      {"\n", true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(EndsWithEmptyLine(c.text), c.whole) << c.text;
+}
+
 TEST(KeyValueFile, ALineSplitsAtItsFirstEqualsSign) {
   struct Case {
     const char* line;

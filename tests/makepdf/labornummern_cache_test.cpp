@@ -257,7 +257,7 @@ TEST(ZeugnisLaborNummern, ANumberWhoseFileCannotBeTakenIsNamedWithWhy) {
          bytes.replace(bytes.find("VERI_ID="), 8, "VERI-ID=");
          testing_support::WriteBytes(datei, bytes);
        },
-       "ist leer, beschädigt oder ohne Werkskennung (VERI_ID)"_cp},
+       "ist beschädigt: sie hat keine Werkskennung (VERI_ID)"_cp},
       {"a file cut short",
        [](Werk&, const std::string& datei) {
          const std::string bytes = testing_support::ReadBytes(datei);
@@ -291,13 +291,17 @@ TEST(ZeugnisLaborNummern, ANumberWhoseFileCannotBeTakenIsNamedWithWhy) {
       const std::string seine =
           "Die Labornummer konnte nicht gelesen werden: ihre Datei \"" + werk.names[3] + "\" " + c.grund + ".";
       // Without what was remembered, a file that cannot be read tells no
-      // number: it is named as one that may hold it.
+      // number: it is named once, below the numbers, as one that may hold
+      // it.
       const bool unbekannt = !mitCache && (fs::is_symlink(werk.Datei(3)) || fs::is_directory(werk.Datei(3)));
-      EXPECT_EQ(found.fehlt[0], unbekannt ? "Die Labornummer wurde im Werk nicht gefunden. Nicht gelesen werden "
-                                            "konnten die Dateien \"" +
-                                                werk.names[3] + "\"."
+      EXPECT_EQ(found.fehlt[0], unbekannt ? "Die Labornummer konnte nicht gelesen werden: ihre Datei ist vielleicht "
+                                            "die unten genannte Datei, die nicht gelesen werden kann."
                                           : seine)
           << (mitCache ? "with" : "without") << " the cache";
+      EXPECT_EQ(found.nichtGelesen, unbekannt ? "Nicht gelesen werden kann diese Datei der Labornummern, deren "
+                                                "Labornummer unbekannt ist: \"" +
+                                                    werk.names[3] + "\" " + c.grund + "."
+                                              : "");
     }
   }
 }

@@ -96,7 +96,7 @@ struct Ordner {
     const std::string zeugnis = f.ZeugnisFolder() + "/#240315101099.zeugn";
     WriteBytes(zeugnis, std::string("VERI_ID=") + PlantFolder::kPlantId +
                             "\r\nNR=4711/12-#/24\r\nV_0004_ZEUGNISODERBEFUND=1\r\nV_0004_LABNUMMERN=" + auswahl +
-                            "\r\n");
+                            "\r\n\r\n");
     ZeugnisQuellen quellen;
     std::string fehler;
     // As the program takes them: expected ahead, then confirmed.

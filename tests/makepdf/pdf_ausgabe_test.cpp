@@ -346,8 +346,11 @@ INSTANTIATE_TEST_SUITE_P(
             [](ZeugnisOrdner&, const std::string& datei) { WriteBytes(datei, Ohne(ReadBytes(datei), "VERI_ID=")); },
             "Die Labornummer konnte nicht gelesen werden: ihre Datei \"#", true},
         ZeugnisNummer{
+            // Cut inside its first line: which number it held nobody can tell;
+            // it is named once, below the numbers.
             "JunkInItsFile", [](ZeugnisOrdner&, const std::string& datei) { WriteBytes(datei, "\x01\x02 kein Text"); },
-            "Die Labornummer wurde im Werk nicht gefunden. Nicht gelesen werden konnten die Dateien \"#", true},
+            "Die Labornummer konnte nicht gelesen werden: ihre Datei ist vielleicht die unten genannte Datei", true,
+            "Nicht gelesen werden kann diese Datei der Labornummern, deren Labornummer unbekannt ist: \"#"},
         // A whole file of a plant the data folder does not know (copied from
         // another installation): its plant field is named.
         ZeugnisNummer{"WholeFileOfAPlantTheFolderDoesNotKnow",
@@ -367,21 +370,21 @@ INSTANTIATE_TEST_SUITE_P(
                         WriteBytes(datei, bytes.substr(0, ende - (ende - bytes.rfind('\n', ende) - 1) / 2));
                       },
                       "Die Labornummer konnte nicht gelesen werden: ihre Datei \"#", true,
-                      "sie endet mitten in einer Zeile"},
+                      "ist unvollständig: ihr Ende fehlt"},
         ZeugnisNummer{"FileCutAfterAWholeLineInsideABlock",
                       [](ZeugnisOrdner&, const std::string& datei) {
                         const std::string bytes = ReadBytes(datei);
                         WriteBytes(datei, bytes.substr(0, bytes.find("VORSCHRIFT_STOPP\r\n") + 18));
                       },
                       "Die Labornummer konnte nicht gelesen werden: ihre Datei \"#", true,
-                      "sie endet mitten in einer Zeile"},
+                      "ist unvollständig: ihr Ende fehlt"},
         ZeugnisNummer{"FileCutJustBeforeItsLastLineEnd",
                       [](ZeugnisOrdner&, const std::string& datei) {
                         const std::string bytes = ReadBytes(datei);
                         WriteBytes(datei, bytes.substr(0, bytes.rfind("MATERIALDEF_STOPP") + 17));
                       },
                       "Die Labornummer konnte nicht gelesen werden: ihre Datei \"#", true,
-                      "sie endet mitten in einer Zeile"},
+                      "ist unvollständig: ihr Ende fehlt"},
         // Only the empty line after its last block lost: nothing of it is
         // missing, it is read as before.
         ZeugnisNummer{"FileWithoutTheEmptyLineAfterItsLastBlock",
@@ -403,6 +406,40 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       "Die Labornummer ist im Werk nicht (mehr) vorhanden."}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Numbers whose files cannot tell which numbers they hold (a folder in the
+// place of 23-002's file, 23-006's file cut inside its first line): under
+// each number the PDF says its file may be one of them, and it names those
+// files once, below the numbers, each with why it cannot be read.
+TEST_F(PdfAusgabeTest, FilesThatMayHoldTheNumbersItCannotPrintAreNamedOnce) {
+  CLaborNr zwei, sechs;
+  ASSERT_TRUE(ordner_.FindRecord("23-002", zwei));
+  ASSERT_TRUE(ordner_.FindRecord("23-006", sechs));
+  fs::remove(zwei.GetPath());
+  fs::create_directory(zwei.GetPath());
+  WriteBytes(sechs.GetPath(), ReadBytes(sechs.GetPath()).substr(0, 5));
+  const std::string path = WritePdf("unlesbar.pdf");
+  ASSERT_FALSE(path.empty());
+  const std::string text = PdfText(path).simplified().toStdString();
+  const std::string vielleicht =
+      "Die Labornummer konnte nicht gelesen werden: ihre Datei ist vielleicht eine der unten genannten Dateien, die "
+      "nicht gelesen werden können.";
+  for (const char* nummer : {"23-002", "23-006", "99-999"})
+    EXPECT_NE(text.find(std::string("Labornummer ") + nummer + " " + vielleicht), std::string::npos) << nummer << "\n"
+                                                                                                     << text;
+  const std::string liste =
+      "Nicht gelesen werden können diese Dateien der Labornummern, deren Labornummern "
+      "unbekannt sind: \"" +
+      LaborNrIndexName(zwei.GetPath()) + "\" ist ein Ordner, keine Datei; \"" + LaborNrIndexName(sechs.GetPath()) +
+      "\" ist unvollständig: ihr Ende fehlt; sie wurde wohl beim Speichern oder Kopieren "
+      "abgeschnitten.";
+  EXPECT_NE(text.find(liste), std::string::npos) << text;
+  for (const CLaborNr* record : {&zwei, &sechs}) {
+    const std::string name = LaborNrIndexName(record->GetPath());
+    EXPECT_EQ(text.find(name, text.find(name) + 1), std::string::npos) << name << " named once\n" << text;
+  }
+  EXPECT_EQ(text.find("nicht gefunden"), std::string::npos) << text;
+}
 
 TEST_F(PdfAusgabeTest, TheProgramWritesThePdfIntoTheDataFolder) {
   const std::string generator = GRAVIMO_INSTALL_DIR "/makepdf";
@@ -456,6 +493,9 @@ TEST_F(PdfAusgabeTest, AReportFileCutShortIsNeverPrintedAndVeriTellsIt) {
       // Its cut line would read as another plant's field.
       {"cut inside its plant field", whole.substr(0, whole.find("VERI_ID=") + 12)},
       {"cut just before the line end of its last line", whole.substr(0, letzte)},
+      // Whole lines, but its number list lost: never "no lab numbers".
+      {"cut at the line end before its number list", whole.substr(0, liste)},
+      {"without the empty line after its last pair", whole.substr(0, letzte + 2)},
       {"whole", ""},
   };
   for (const auto& c : cases) {

@@ -194,7 +194,7 @@ TEST(DemoData, EveryLabNumberAndReportFileIsWhole) {
   for (const auto& entry : fs::directory_iterator(dir / "#daten/#zeugnisse")) {
     ++zeugnisse;
     const std::string bytes = ReadBytes(entry.path());
-    EXPECT_TRUE(EndsWithWholeLine(bytes) && !bytes.empty()) << entry.path();
+    EXPECT_TRUE(EndsWithEmptyLine(bytes)) << entry.path();
   }
   EXPECT_EQ(labnr, 12u);
   EXPECT_EQ(zeugnisse, 1u);

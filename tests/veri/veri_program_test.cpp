@@ -18,11 +18,15 @@
 #include <regex>
 #include <thread>
 
+#include "common/messages.h"
 #include "common/text_literal.h"
 #include "common/ui/screen_fit.h"
+#include "tests/support/file_stamps.h"
 #include "tests/support/hang_bound.h"
 #include "tests/support/program_run.h"
 #include "tests/veri/workspace/plant_folder.h"
+#include "veri/workspace/labor_nr_neu.h"
+#include "veri/workspace/veri_app.h"
 
 namespace {
 
@@ -311,6 +315,71 @@ TEST_F(VeriProgramTest, ALinkOrAFolderAtAListedFileIsToldAndItsNameKept) {
   }
 }
 
+// A full disk cuts the index and 23-004's file after its "LABORNUMMER" line,
+// before its plant field: no index names the file now, and it cannot tell
+// whose it is. The cache of the last start knows the same file as 23-004 of
+// the plant: veri tells it as cut with its number, which "Neue Labornummer"
+// does not give again. Once the file is restored, it is shown again (no
+// second file of 23-004 hides it).
+TEST_F(VeriProgramTest, AFileCutBeforeItsPlantFieldWhileTheIndexIsCutIsToldAndKeepsItsNumber) {
+  const testing_support::TempDir cacheHome;
+  auto environment = session_.Environment();
+  environment["XDG_CACHE_HOME"] = cacheHome.str();
+  auto openAndClose = [&] {
+    const pid_t veri = runs_.Start({Program(), folder_.PlantPath()}, folder_.dir.str(), environment);
+    ASSERT_TRUE(WaitUntil([&] { return Locked(); }));
+    kill(veri, SIGTERM);
+    ASSERT_EQ(WaitForExit(veri), 0);
+  };
+  std::string name;
+  for (const auto& entry : fs::directory_iterator(folder_.LaborNrFolder()))
+    if (ReadBytes(entry.path()).find("\r\nLABORNUMMER=23-004\r\n") != std::string::npos)
+      name = entry.path().filename().string();
+  ASSERT_FALSE(name.empty());
+  const std::string file = folder_.LaborNrFolder() + "/" + name;
+  const std::string whole = ReadBytes(file);
+  const std::string index = ReadBytes(folder_.LaborNrIndex());
+  ASSERT_LT(whole.find("LABORNUMMER="), whole.find("VERI_ID="));
+  testing_support::SettleFolder(folder_.LaborNrFolder());
+  openAndClose();
+  ASSERT_EQ(ReadBytes(Log()), "");
+
+  WriteBytes(folder_.LaborNrIndex(), index.substr(0, 3));
+  fs::resize_file(file, whole.find("\r\n", whole.find("LABORNUMMER=")) + 2);
+  openAndClose();
+  const std::string log = ReadBytes(Log());
+  const std::string cut =
+      "Unvollst\xE4ndig (das Ende der Datei fehlt; sie wurde wohl beim Speichern oder Kopieren "
+      "abgeschnitten):\n   \"" +
+      name + "\" (23-004)\n";
+  EXPECT_NE(log.find(cut), std::string::npos) << log;
+  EXPECT_NE(log.find("Die Labornummern dieser Dateien fehlen in der Liste der Labornummern des Werks und werden "
+                     "nicht neu vergeben."),
+            std::string::npos)
+      << log;
+  {
+    CVeriApp app;
+    app.InitPathsFrom(folder_.install);
+    app.cacheFolder = cacheHome / "gravimo";
+    MessageCapture messages;
+    ASSERT_TRUE(app.OpenPlant(folder_.PlantPath()));
+    EXPECT_EQ(app.laborNummern.size(), 5u);
+    CLaborNrNeuModel neu;
+    neu.nummer = "23-004";
+    neu.materialText = "0/32 Frostschutzgemisch";
+    neu.material = std::make_unique<CMaterial>();
+    neu.unbekannteDateien = app.laborNrNummerUnbekannt;
+    EXPECT_EQ(neu.CheckOk(app.laborNrPfade), "Die Labornummer ist bereits vergeben!");
+    app.ExitInstance();
+  }
+
+  WriteBytes(file, whole);
+  fs::remove(Log());
+  openAndClose();
+  EXPECT_EQ(ReadBytes(Log()), "") << "shown again, and nothing else told";
+  EXPECT_EQ(ReadBytes(folder_.LaborNrIndex()), index) << "back at its place in the plant's order";
+}
+
 TEST_F(VeriProgramTest, AnIndexCutToThreeBytesIsToldAndAllNumbersAreFoundByTheScan) {
   const std::string index = ReadBytes(folder_.LaborNrIndex());
   WriteBytes(folder_.LaborNrIndex(), index.substr(0, 3));
@@ -357,10 +426,13 @@ TEST_F(VeriProgramTest, HugeFieldsInThePlantItsNumbersAndReportsArePaintedAndEnd
   for (const auto& entry : fs::directory_iterator(folder_.LaborNrFolder()))
     if (entry.path().extension() == ".labnr") nummer = entry.path();
   ASSERT_FALSE(nummer.empty());
-  const std::string labnr =
-      ReadBytes(nummer) + "MATERIALBEZEICHNUNG=" + huge + "\r\nSTATUS_GEO_V2=" + std::string(5'000'000, '1') + "\r\n";
+  // Among the values, which end before the blocks (a file ends as its
+  // writer ends it).
+  std::string labnr = ReadBytes(nummer);
+  labnr.insert(labnr.find("VORSCHRIFTEN_START"),
+               "MATERIALBEZEICHNUNG=" + huge + "\r\nSTATUS_GEO_V2=" + std::string(5'000'000, '1') + "\r\n");
   WriteBytes(nummer, labnr);
-  const std::string zeugnis = std::string("VERI_ID=") + PlantFolder::kPlantId + "\r\nTYP=1\r\nNR=" + huge + "\r\n";
+  const std::string zeugnis = std::string("VERI_ID=") + PlantFolder::kPlantId + "\r\nTYP=1\r\nNR=" + huge + "\r\n\r\n";
   WriteBytes(folder_.ZeugnisFolder() + "/#230105090000.zeugn", zeugnis);
 
   pid_t veri = runs_.StartUntilPainted({Program(), folder_.PlantPath()}, folder_.dir.str(), session_.Environment(),

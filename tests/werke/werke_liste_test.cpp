@@ -1,6 +1,7 @@
 #include "werke/werke_liste.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <deque>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "common/messages.h"
 #include "common/shown_text.h"
 #include "common/text_literal.h"
+#include "common/verknuepfung.h"
 #include "tests/support/temp_dir.h"
 #include "werke/werke_app.h"
 
@@ -184,6 +186,29 @@ TEST_F(WerkeListeTest, EachViewListsItsOwnFilesNewestFirst) {
   liste_.Fill(WerkeAnsicht::Geloescht);
   EXPECT_EQ(Names(), std::vector<std::string>{"Weg"});
   EXPECT_EQ(CWerkeListe::NextAnsicht(WerkeAnsicht::Geloescht), WerkeAnsicht::Normal);
+}
+
+// A plant file that cannot be read is never left out without a word: a link
+// at its name (never read through) is told as the other programs tell links,
+// a pipe or a file without permission with what it is. The others are listed.
+TEST_F(WerkeListeTest, APlantFileThatCannotBeReadIsToldWhereItIsLeftOut) {
+  AddPlant("#240101120000.veri", "NAME=A\r\n");
+  WriteBytes(dir_ / "anderswo.veri", "NAME=Anderswo\r\n");
+  fs::create_symlink(dir_ / "anderswo.veri", Plant("#240201120000.veri"));
+  fs::create_symlink(dir_ / "nirgends.veri", Plant("#240301120000.veri"));
+  ASSERT_EQ(mkfifo(Plant("#240401120000.veri").c_str(), 0600), 0);
+
+  liste_.Fill(WerkeAnsicht::Normal);
+  EXPECT_EQ(Names(), std::vector<std::string>{"A"});
+  ASSERT_EQ(messages_.Messages().size(), 1u);
+  EXPECT_EQ(messages_.Messages()[0].icon, MsgIcon::Warning);
+  // Newest file first, as the list.
+  EXPECT_EQ(messages_.Texts()[0],
+            "Nicht alle Werke konnten gelesen werden:\n\nDie Werksdatei \"" + Plant("#240401120000.veri") +
+                "\" ist keine gew\xF6hnliche Datei (eine Pipe, ein Socket oder ein Ger\xE4t).\n\n" +
+                VerknuepfungText(Plant("#240301120000.veri")) + "\n\n" + VerknuepfungText(Plant("#240201120000.veri")) +
+                "\n");
+  EXPECT_EQ(fs::read_symlink(Plant("#240201120000.veri")), dir_ / "anderswo.veri") << "left as it is";
 }
 
 TEST(WerkeZeileTest, ColumnsFromTheClientAddressLine) {

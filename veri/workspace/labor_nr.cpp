@@ -33,6 +33,34 @@ constexpr int kZwischensiebCount = 18;
 // specifications; the values outside them are the record's.
 constexpr std::string_view kLaborNrBloecke[] = {"MATERIALDEF", "VORSCHRIFTEN"};
 
+// Whether the lines of a lab-number file end as its writer ends it: its
+// last line that is neither empty nor a comment closes the "MATERIALDEF"
+// block, which opened after the "VORSCHRIFTEN" block had closed. Fed every
+// line the block reader hands over (blocks in the order of kLaborNrBloecke).
+class WriterEnde {
+ public:
+  void operator()(BlockLine kind, size_t block) {
+    const bool material = block == 0;
+    ende_ = false;
+    if (kind == BlockLine::Start && material)
+      materialNachVorschriften_ = vorschriftenZu_;
+    else if (kind == BlockLine::Start)
+      vorschriftenZu_ = false;
+    else if (kind == BlockLine::Stop && material)
+      ende_ = materialNachVorschriften_;
+    else if (kind == BlockLine::Stop)
+      vorschriftenZu_ = true;
+  }
+  // Whether the file is whole: it ended so, with every block closed and its
+  // last line ended (a file ending inside a line was cut in it).
+  bool Ganz(bool allClosed, std::string_view bytes) const { return ende_ && allClosed && EndsWithWholeLine(bytes); }
+
+ private:
+  bool vorschriftenZu_ = false;
+  bool materialNachVorschriften_ = false;
+  bool ende_ = false;
+};
+
 bool StartsWith(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
 }
@@ -166,17 +194,19 @@ bool CLaborNr::Load(const std::string& filePath, const std::string& plantId, con
 
 LaborNrKopf ReadLaborNrKopf(std::string_view bytes) {
   LaborNrKopf kopf;
-  const bool closed =
-      ReadBlockLines(WholeLines(bytes), true, kLaborNrBloecke, [&](BlockLine kind, size_t, std::string_view line) {
-        if (kind != BlockLine::Outside) return;
-        auto pair = SplitKeyValueLine(line);
-        if (!pair || pair->value.empty()) return;
-        if (pair->key == "VERI_ID")
-          kopf.veriId = pair->value;
-        else if (pair->key == "LABORNUMMER")
-          kopf.nummer = pair->value;
-      });
-  kopf.ganz = closed && EndsWithWholeLine(bytes);
+  WriterEnde ende;
+  const bool closed = ReadBlockLines(WholeLines(bytes), true, kLaborNrBloecke,
+                                     [&](BlockLine kind, size_t block, std::string_view line) {
+                                       ende(kind, block);
+                                       if (kind != BlockLine::Outside) return;
+                                       auto pair = SplitKeyValueLine(line);
+                                       if (!pair || pair->value.empty()) return;
+                                       if (pair->key == "VERI_ID")
+                                         kopf.veriId = pair->value;
+                                       else if (pair->key == "LABORNUMMER")
+                                         kopf.nummer = pair->value;
+                                     });
+  kopf.ganz = ende.Ganz(closed, bytes);
   return kopf;
 }
 
@@ -207,8 +237,10 @@ bool CLaborNr::Parse(std::string_view text, bool fileBytes, const std::string& p
   ValueTable& ziel = values.empty() ? gelesen : values;
   // Lines of the material block and of the specification block, one after
   // the other; the values outside them are the record's.
+  WriterEnde ende;
   const bool closed =
       ReadBlockLines(text, fileBytes, kLaborNrBloecke, [&](BlockLine kind, size_t block, std::string_view line) {
+        ende(kind, block);
         if (kind == BlockLine::Inside) {
           (block == 0 ? materialLines : vorschriftenText).append(line).push_back('\n');
         } else if (kind == BlockLine::Outside) {
@@ -219,8 +251,8 @@ bool CLaborNr::Parse(std::string_view text, bool fileBytes, const std::string& p
   // The plant field and number of a file cut short come from its whole
   // lines alone: its cut line could read as another number.
   if (kopf)
-    *kopf = closed && EndsWithWholeLine(text) ? LaborNrKopf{GetValue("VERI_ID"), GetValue("LABORNUMMER"), true}
-                                              : ReadLaborNrKopf(text);
+    *kopf = ende.Ganz(closed, text) ? LaborNrKopf{GetValue("VERI_ID"), GetValue("LABORNUMMER"), true}
+                                    : ReadLaborNrKopf(text);
 
   if (GetValue("VERI_ID") != plantId) return false;
 

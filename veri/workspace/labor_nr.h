@@ -64,9 +64,12 @@ class CLaborNrGemeinsam {
 struct LaborNrKopf {
   std::string veriId;
   std::string nummer;
-  // False for a file cut short: it ends inside a line or inside a block
-  // ("..._START" without its "..._STOPP"). A file the program writes always
-  // ends with a line end after its last block.
+  // False for a file cut short: whole is only a file that ends as its
+  // writer ends it, its "MATERIALDEF_STOPP" line (the "MATERIALDEF" block
+  // opened after the "VORSCHRIFTEN" block closed) with its line end; empty
+  // lines and ";" comments after it change nothing. Anything else was cut:
+  // inside a line, inside a block, or at a line end before that end (the
+  // lines and blocks it lost leave no other trace), and so is an empty file.
   bool ganz = true;
   bool operator==(const LaborNrKopf&) const = default;
 };

@@ -10,6 +10,7 @@
 #include "common/unlesbare_datei.h"
 #include "platform/cp1252.h"
 #include "platform/file_system.h"
+#include "veri/workspace/labor_nr_cache.h"
 
 std::function<bool(const std::string&)> WerkBekannt(const std::string& dataPath) {
   return [werke = dataPath + "/#daten/#werke/#"](const std::string& id) {
@@ -27,10 +28,14 @@ CLaborNrZuordnung::CLaborNrZuordnung(std::string plantId, std::function<bool(con
 LaborNrArt CLaborNrZuordnung::Ordne(std::string_view name, const LaborNrKopf* kopf) {
   if (!kopf) return LaborNrArt::Unlesbar;
   if (kopf->veriId != plantId_) {
-    if (kopf->veriId.empty()) return LaborNrArt::Beschaedigt;
-    auto known = werke_.find(kopf->veriId);
-    if (known == werke_.end()) known = werke_.emplace(kopf->veriId, werkBekannt_(kopf->veriId)).first;
-    return known->second ? LaborNrArt::Fremd : LaborNrArt::Beschaedigt;
+    if (!kopf->veriId.empty()) {
+      auto known = werke_.find(kopf->veriId);
+      if (known == werke_.end()) known = werke_.emplace(kopf->veriId, werkBekannt_(kopf->veriId)).first;
+      if (known->second) return LaborNrArt::Fremd;
+    }
+    // Cut before its plant field (or after one that names no plant): told
+    // as cut, wherever it was cut.
+    return kopf->ganz ? LaborNrArt::Beschaedigt : LaborNrArt::Unvollstaendig;
   }
   if (!kopf->ganz) return LaborNrArt::Unvollstaendig;
   if (kopf->nummer.empty()) return LaborNrArt::OhneNummer;
@@ -57,6 +62,20 @@ bool KannNummerHalten(LaborNrArt art, const LaborNrKopf& kopf) {
 
 bool IsNotThePlants(LaborNrArt art) {
   return art == LaborNrArt::Fremd || art == LaborNrArt::Beschaedigt;
+}
+
+bool IsWerkUnlesbar(const LaborNrKopf* kopf) {
+  return !kopf || kopf->veriId.empty();
+}
+
+std::optional<LaborNrKopf> WerkLautCache(const CLaborNrCache& cache, std::string_view name,
+                                         const std::optional<platform::FileStamp>& stamp) {
+  CLaborNrCache::Eintrag eintrag;
+  CLaborNrCache::Folge folge;
+  if (!stamp || stamp->inode == 0 || !cache.EinEintrag(name, eintrag, folge) || eintrag.stamp.inode != stamp->inode ||
+      eintrag.veriId.empty())
+    return std::nullopt;
+  return LaborNrKopf{std::string(eintrag.veriId), std::string(eintrag.nummer)};
 }
 
 ImIndexNachName::ImIndexNachName(const std::vector<std::string_view>& order) : kleinsteAb_(order) {
@@ -220,26 +239,30 @@ void LaborNrOrdner::SortByName(std::vector<size_t>& places) const {
   std::sort(places.begin(), places.end(), [this](size_t a, size_t b) { return Name(a) < Name(b); });
 }
 
-void DateiBefunde::Add(LaborNrArt art, bool gelistet, std::string name, std::string nummer, const std::string* erste) {
+void DateiBefunde::Add(LaborNrArt art, bool desWerks, std::string name, std::string nummer, const std::string* erste) {
   switch (art) {
     case LaborNrArt::Doppelt:
-      doppelt.push_back({std::move(name), std::move(nummer), erste ? *erste : std::string()});
+      doppelt.push_back({std::move(name), std::move(nummer), erste ? *erste : std::string(), art});
       break;
     case LaborNrArt::OhneNummer:
-      ohneNummer.push_back({std::move(name), {}, {}});
+      ohneNummer.push_back({std::move(name), {}, {}, art});
       break;
     case LaborNrArt::Unvollstaendig:
-      unvollstaendig.push_back({std::move(name), std::move(nummer), {}});
+      unvollstaendig.push_back({std::move(name), std::move(nummer), {}, art});
       break;
     case LaborNrArt::Beschaedigt:
-      if (gelistet) beschaedigt.push_back({std::move(name), std::move(nummer), {}});
+      if (desWerks) beschaedigt.push_back({std::move(name), std::move(nummer), {}, art});
       break;
     case LaborNrArt::Unlesbar:
-      if (gelistet) unlesbar.push_back({std::move(name), std::move(nummer), {}});
+      if (desWerks) unlesbar.push_back({std::move(name), std::move(nummer), {}, art});
       break;
     default:
       break;
   }
+}
+
+void DateiBefunde::AddOhneWerk(LaborNrArt art, std::string name, std::string nummer) {
+  ohneWerk.push_back({std::move(name), std::move(nummer), {}, art});
 }
 
 namespace {
@@ -261,20 +284,75 @@ void AddSection(std::string& text, const std::string& title, const std::vector<D
 
 }  // namespace
 
-std::string DateiBefunde::Text(const std::string& folder, const std::string& ordnerDer) const {
+std::string DateiBefunde::Text(const std::string& folder, BefundOrdner ordner) const {
   if (empty()) return {};
-  std::string text = "Diese Dateien im Ordner "_cp + ordnerDer + " werden nicht angezeigt:\n"_cp;
+  const bool labornummern = ordner == BefundOrdner::LaborNummern;
+  std::string text = "Diese Dateien im Ordner "_cp + (labornummern ? "der Labornummern"_cp : "der Prüfberichte"_cp) +
+                     " werden nicht angezeigt:\n"_cp;
   AddSection(text, "Zweite Datei einer Labornummer, die schon eine andere Datei enthält:"_cp, doppelt,
              [](const Datei& d) { return Name(d.name) + ": " + d.nummer + ", angezeigt aus " + Name(d.erste); });
   AddSection(text, "Datei des Werks ohne Labornummer:"_cp, ohneNummer, [](const Datei& d) { return Name(d.name); });
   auto mitNummer = [](const Datei& d) {
     return Name(d.name) + (d.nummer.empty() ? std::string() : " (" + ShownText(d.nummer) + ")");
   };
-  AddSection(text, "Unvollständig (endet mitten in einer Zeile oder in einem offenen Abschnitt):"_cp, unvollstaendig,
-             mitNummer);
-  AddSection(text, "Leer, beschädigt oder ohne gültige Werkskennung (VERI_ID); bleibt im Verzeichnis:"_cp, beschaedigt,
-             mitNummer);
-  AddSection(text, "Nicht lesbar; bleibt im Verzeichnis:"_cp, unlesbar,
-             [&](const Datei& d) { return mitNummer(d) + " " + UnlesbarGrund(folder + "/" + d.name); });
-  return text + "\nOrdner: "_cp + Name(folder) + "\n\nDie Dateien bleiben unverändert; bitte prüfen Sie sie."_cp;
+  auto grund = [&](const Datei& d) {
+    if (d.art == LaborNrArt::Unvollstaendig) return "ist unvollständig"_cp;
+    if (d.art == LaborNrArt::Beschaedigt) return "ist beschädigt"_cp;
+    return UnlesbarGrund(folder + "/" + d.name);
+  };
+  AddSection(text,
+             "Unvollständig (das Ende der Datei fehlt; sie wurde wohl beim Speichern oder Kopieren abgeschnitten):"_cp,
+             unvollstaendig, mitNummer);
+  AddSection(text, "Beschädigt oder ohne gültige Werkskennung (VERI_ID):"_cp, beschaedigt, mitNummer);
+  AddSection(text, "Nicht lesbar:"_cp, unlesbar, [&](const Datei& d) { return mitNummer(d) + " " + grund(d); });
+  AddSection(text,
+             (labornummern ? "Ohne lesbare Werkskennung (VERI_ID), also vielleicht eine Labornummer dieses Werks:"_cp
+                           : "Ohne lesbare Werkskennung (VERI_ID), also vielleicht ein Prüfbericht dieses Werks:"_cp),
+             ohneWerk, [&](const Datei& d) { return mitNummer(d) + " " + grund(d); });
+  text += "\nOrdner: "_cp + Name(folder) + "\n\n";
+  if (!FehltEtwas()) return text + "Die Dateien bleiben unverändert; bitte prüfen Sie sie."_cp;
+
+  text += labornummern ? "Die Labornummern dieser Dateien fehlen in der Liste der Labornummern des Werks und werden "
+                         "nicht neu vergeben. Sobald eine Datei wieder vollständig und lesbar ist, wird ihre "
+                         "Labornummer wieder angezeigt."_cp
+                       : "Diese Prüfberichte fehlen in der Liste der Prüfberichte des Werks. Sobald eine Datei wieder "
+                         "vollständig und lesbar ist, wird ihr Prüfbericht wieder angezeigt."_cp;
+  // What to do, for the kinds told.
+  bool sicherung = !unvollstaendig.empty() || !beschaedigt.empty(), ersetzt = false, verknuepfung = false,
+       rechte = false;
+  for (const std::vector<Datei>* files : {&unlesbar, &ohneWerk})
+    for (const Datei& d : *files) {
+      if (d.art != LaborNrArt::Unlesbar) {
+        sicherung = true;
+        continue;
+      }
+      switch (platform::WhatNameHolds(folder + "/" + d.name)) {
+        case platform::NameHolds::Link:
+          verknuepfung = true;
+          break;
+        case platform::NameHolds::File:
+        case platform::NameHolds::Unknown:
+          rechte = true;
+          break;
+        default:
+          ersetzt = true;
+          break;
+      }
+    }
+  text += "\n";
+  if (sicherung)
+    text += "\nBitte stellen Sie eine unvollständige oder beschädigte Datei aus einer Sicherung wieder her."_cp;
+  if (ersetzt)
+    text +=
+        "\nBitte entfernen Sie, was anstelle einer Datei steht (ein Ordner, eine Pipe, ein leerer Platzhalter), und "
+        "stellen Sie die Datei aus einer Sicherung wieder her."_cp;
+  if (verknuepfung)
+    text +=
+        "\nBitte ersetzen Sie eine Verknüpfung durch die Datei selbst, auf die sie zeigt (die Programme lesen "
+        "keine Datei durch eine Verknüpfung)."_cp;
+  if (rechte)
+    text +=
+        "\nBitte lassen Sie einer Datei, die nicht gelesen werden kann, die Leserechte für die Benutzer des "
+        "Labors geben."_cp;
+  return text;
 }

@@ -11,17 +11,25 @@
 //   - the number's file: the plant's, holding a number no earlier file holds;
 //   - a second file of a number (a copy made beside it): not shown, told;
 //   - the plant's file without a number: not shown, told;
-//   - the plant's file cut short (ends inside a line or inside a block): not
-//     shown, told with the number it holds, its name kept in the index and
-//     its number taken;
-//   - damaged: empty, junk, without a plant field or with one that names no
-//     plant; of the index: not shown, told, its name kept in the index;
-//     otherwise nobody's;
+//   - the plant's file cut short (it does not end as its writer ends it,
+//     LaborNrKopf::ganz; also an empty file): not shown, told with the
+//     number it holds, its name kept in the index and its number taken;
+//   - damaged: junk, without a plant field or with one that names no plant;
+//     of the index: not shown, told, its name kept in the index; otherwise
+//     nobody's;
 //   - another plant's (a plant file of its id exists, archived or deleted
 //     too): skipped, its name leaves the plant's index;
 //   - not readable (a link, a folder, a pipe, a creation's placeholder, no
 //     permission): of the index: not shown, told, its name kept and its
 //     number (as far as the cache remembers it) taken;
+//   - a file no index names whose plant field cannot be read (cut or damaged
+//     before it, empty, not readable, a link): the plant's when the cache
+//     last knew it as the plant's file of the same name and inode (told,
+//     its number taken, as a file of the index); another plant's when it
+//     knew it so; otherwise nobody can tell: every plant tells it, and the
+//     number it may hold is not given anew (none, where even that cannot be
+//     read), as the report names it for a number it cannot find
+//     (IsWerkUnlesbar, WerkLautCache);
 //   - gone (nothing at its name, moved away for a moment): of the index:
 //     its name leaves the index; when the file comes back it is found as a
 //     file no index names and takes its place in the plant's order again
@@ -29,6 +37,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -36,7 +45,10 @@
 
 #include "common/name_table.h"
 #include "platform/file_io.h"
+#include "platform/file_stamp.h"
 #include "veri/workspace/labor_nr.h"
+
+class CLaborNrCache;
 
 enum class LaborNrArt { Nummer, Doppelt, OhneNummer, Unvollstaendig, Beschaedigt, Fremd, Unlesbar, Fehlt };
 
@@ -75,6 +87,17 @@ bool KannNummerHalten(LaborNrArt art, const LaborNrKopf& kopf);
 // holds is remembered, so that it is not read again while it holds the same
 // bytes (labor_nr_cache.h).
 bool IsNotThePlants(LaborNrArt art);
+
+// Whether the plant field of a file cannot be read: it could not be read
+// (`kopf` null), or its whole lines name no plant (cut or damaged before its
+// plant field, empty).
+bool IsWerkUnlesbar(const LaborNrKopf* kopf);
+// What the cache last knew of such a file no index names, while the file is
+// the one it knew then (the same name and inode; `stamp` the file's stamp
+// now, none when it has none): whose it was and the number it held. None
+// when the cache cannot tell.
+std::optional<LaborNrKopf> WerkLautCache(const CLaborNrCache& cache, std::string_view name,
+                                         const std::optional<platform::FileStamp>& stamp);
 
 // Where files that join the plant's order (files no index names, names kept
 // while their files are not shown) take their places in it: after the last
@@ -177,6 +200,9 @@ void FindUngelistete(LaborNrOrdner& ordner);
 // archived and deleted ones, but `ownIndex`.
 std::vector<std::string> BekannteLaborNrIndexe(const std::string& dataPath, std::string_view ownIndex);
 
+// The folders whose files a load tells of.
+enum class BefundOrdner { LaborNummern, Pruefberichte };
+
 // What a load tells the user of the files it did not show (lab numbers, and
 // reports with the kinds they can have): each file named once, at most a few
 // of each kind.
@@ -185,16 +211,31 @@ struct DateiBefunde {
     std::string name;    // the file's name
     std::string nummer;  // the number it holds, as far as known
     std::string erste;   // of a second file: the file shown for the number
+    LaborNrArt art = LaborNrArt::Unlesbar;
   };
-  std::vector<Datei> doppelt, ohneNummer, unvollstaendig, beschaedigt, unlesbar;
+  std::vector<Datei> doppelt, ohneNummer, unvollstaendig, beschaedigt, unlesbar, ohneWerk;
 
   // Adds the file when its kind is told (`erste` for a second file).
-  void Add(LaborNrArt art, bool gelistet, std::string name, std::string nummer, const std::string* erste);
+  // `desWerks`: known to be the plant's (its index names it, or its plant
+  // field or the cache says so); a damaged or unreadable file is told only
+  // then.
+  void Add(LaborNrArt art, bool desWerks, std::string name, std::string nummer, const std::string* erste);
+  // Adds a file no index names whose plant nobody can tell (IsWerkUnlesbar):
+  // cut, damaged or not readable (`art`); it may be the plant's.
+  void AddOhneWerk(LaborNrArt art, std::string name, std::string nummer);
   bool empty() const {
-    return doppelt.empty() && ohneNummer.empty() && unvollstaendig.empty() && beschaedigt.empty() && unlesbar.empty();
+    return doppelt.empty() && ohneNummer.empty() && unvollstaendig.empty() && beschaedigt.empty() && unlesbar.empty() &&
+           ohneWerk.empty();
   }
-  // The German message (Windows-1252) on the folder, "der Labornummern" or
-  // "der Prüfberichte"; `folder` as the file system names it (what stands at
-  // the name of a file that could not be read is looked at now).
-  std::string Text(const std::string& folder, const std::string& ordnerDer = "der Labornummern") const;
+  // Whether the list lacks what a told file may hold (a number, a report):
+  // told with the warning icon. A second file of a number, or a file
+  // without one, takes nothing from the list.
+  bool FehltEtwas() const {
+    return !unvollstaendig.empty() || !beschaedigt.empty() || !unlesbar.empty() || !ohneWerk.empty();
+  }
+  // The German message (Windows-1252) on the folder, as the file system
+  // names it (what stands at the name of a file that could not be read is
+  // looked at now): what is not shown, what that means for the plant's list,
+  // and what to do.
+  std::string Text(const std::string& folder, BefundOrdner ordner = BefundOrdner::LaborNummern) const;
 };

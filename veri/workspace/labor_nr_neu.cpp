@@ -76,14 +76,14 @@ std::string CLaborNrNeuModel::CheckOk(const std::map<std::string, std::string>& 
       dateien += " und " + std::to_string(unbekannteDateien.size() - 3) + " weitere";
     return "Es kann zurzeit keine neue Labornummer vergeben werden: "_cp +
            (eine ? "die Datei "_cp + dateien +
-                       " im Verzeichnis der Labornummern des Werks kann nicht gelesen werden, und welche Labornummer "
-                       "sie enthält, ist unbekannt."_cp
+                       " im Ordner der Labornummern ist nicht lesbar oder unvollständig, und welche Labornummer sie "
+                       "enthält, ist unbekannt."_cp
                  : "die Dateien "_cp + dateien +
-                       " im Verzeichnis der Labornummern des Werks können nicht gelesen werden, und welche "
-                       "Labornummern sie enthalten, ist unbekannt."_cp) +
+                       " im Ordner der Labornummern sind nicht lesbar oder unvollständig, und welche Labornummern "
+                       "sie enthalten, ist unbekannt."_cp) +
            "\n\nDamit keine Labornummer doppelt vergeben wird, legen Sie neue Labornummern bitte erst an, wenn "_cp +
-           (eine ? "die Datei wieder lesbar ist oder entfernt wurde."_cp
-                 : "die Dateien wieder lesbar sind oder entfernt wurden."_cp);
+           (eine ? "die Datei wieder vollständig und lesbar ist oder entfernt wurde."_cp
+                 : "die Dateien wieder vollständig und lesbar sind oder entfernt wurden."_cp);
   }
   return {};
 }

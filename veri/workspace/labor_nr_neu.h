@@ -37,9 +37,9 @@ class CLaborNrNeuModel {
   std::unique_ptr<CMaterial> material;
   // What a lab number may hold (the number edit's set).
   std::string allowed{kRestrictDefaultChars};
-  // Files of the plant's index that cannot be read and whose number nothing
-  // remembers (CVeriApp::laborNrNummerUnbekannt): any new number could be
-  // theirs, so none is given while they are there.
+  // Files that may be the plant's and whose number nothing tells
+  // (CVeriApp::laborNrNummerUnbekannt): any new number could be theirs, so
+  // none is given while they are there.
   std::vector<std::string> unbekannteDateien;
 
   bool NummerEditierbar() const { return neueNummer || kopie; }

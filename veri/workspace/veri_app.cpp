@@ -11,6 +11,7 @@
 #include "common/plain_file_name.h"
 #include "common/shown_text.h"
 #include "common/text_literal.h"
+#include "common/verknuepfung.h"
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
 #include "platform/file_stamp.h"
@@ -92,7 +93,8 @@ bool CVeriApp::LoadPlant(const std::string& plantPath) {
   if (!veriDatei.Load(plantPath)) {
     ShowMessage(plantPath.empty() ? "Veri wurde ohne Werksdatei gestartet.\n\nVeri kann nicht gestartet werden."_cp
                                   : "Die Werksdatei \""_cp + ForMessage(plantPath) +
-                                        "\" konnte nicht gelesen werden.\n\nVeri kann nicht gestartet werden."_cp,
+                                        "\" konnte nicht gelesen werden.\n\nVeri kann nicht gestartet werden."_cp +
+                                        VerknuepfungHinweis(plantPath),
                 MsgIcon::Error);
     return false;
   }
@@ -156,44 +158,93 @@ std::unique_ptr<ZEUGN_ITEM> CVeriApp::LoadZeugnisFile(const std::string& path, Z
   }
   auto item = std::make_unique<ZEUGN_ITEM>();
   item->path = path;
-  // A report cut short is never shown as if it were whole; its cut line
-  // says nothing (a plant field cut short would read as another plant's).
-  l.unvollstaendig = !EndsWithWholeLine(text);
+  // A report cut short is never shown as if it were whole: whole is only a
+  // file that ends as its writer ends it, with the empty line after its
+  // last pair. Its cut line says nothing (a plant field cut short would
+  // read as another plant's).
+  l.unvollstaendig = !EndsWithEmptyLine(text);
   const std::string_view ganz = WholeLines(text);
   l.eigenes = ParseZeugnisText(std::string(ganz), veriDatei.id, *item);
   l.nummer = item->GetValue("NR");
   if (l.eigenes && !l.unvollstaendig) return item;
-  if (!l.eigenes && l.unvollstaendig) {
-    // Cut before its plant field: the plant's where its index names it.
+  if (!l.eigenes) {
+    // Without a plant field in its whole lines nobody can tell whose it is.
     l.ohneWerk = true;
     platform::ForEachLine(ganz, false, [&](std::string_view line) {
-      if (auto pair = SplitKeyValueLine(line); pair && pair->key == "VERI_ID") l.ohneWerk = false;
+      if (auto pair = SplitKeyValueLine(line); pair && pair->key == "VERI_ID" && !pair->value.empty())
+        l.ohneWerk = false;
     });
   }
   return nullptr;
 }
 
+void CVeriApp::TakeZeugnisFile(const std::string& name, ZeugnisNennung nennung, DateiBefunde& befunde) {
+  const std::string path = dataPath + "/#daten/#zeugnisse/" + name;
+  const bool gelistet = nennung == ZeugnisNennung::EigenerIndex;
+  ZeugnisLesung lesung;
+  if (auto item = LoadZeugnisFile(path, &lesung)) {
+    zeugnisse.push_back(std::move(item));
+    return;
+  }
+  if (lesung.unlesbar && !platform::NameTaken(path)) {
+    // Moved away for a moment, a network hiccup: the index keeps its name.
+    if (gelistet) zeugnisIndexUngelesen.push_back(name);
+    return;
+  }
+  const LaborNrArt art = lesung.unlesbar         ? LaborNrArt::Unlesbar
+                         : lesung.unvollstaendig ? LaborNrArt::Unvollstaendig
+                                                 : LaborNrArt::Beschaedigt;
+  const bool werkUnlesbar = lesung.unlesbar || lesung.ohneWerk;
+  if (lesung.eigenes || (gelistet && werkUnlesbar)) {
+    // The plant's, not shown: told, and its name stays in the index.
+    if (gelistet) zeugnisIndexUngelesen.push_back(name);
+    befunde.Add(art, true, name, lesung.nummer, nullptr);
+  } else if (werkUnlesbar && nennung == ZeugnisNennung::KeinIndex) {
+    // Whose it is nobody can tell: every plant tells it.
+    befunde.AddOhneWerk(art, name, lesung.nummer);
+  }
+}
+
+namespace {
+
+void ShowBefunde(const DateiBefunde& befunde, const std::string& folder, BefundOrdner ordner) {
+  if (!befunde.empty())
+    ShowMessage(befunde.Text(folder, ordner), befunde.FehltEtwas() ? MsgIcon::Warning : MsgIcon::Information);
+}
+
+// The plants' report indexes, beside their plant files; `index` the plant's
+// own, which must outlive them.
+IndexesOfKind ZeugnisIndexe(const std::string& index) {
+  const size_t slash = index.rfind('/');
+  return {index.substr(0, slash), ".verizeugn", std::string_view(index).substr(slash + 1)};
+}
+
+}  // namespace
+
 bool CVeriApp::LoadZeugnisse() {
   DateiBefunde befunde;
   if (!LoadZeugnisIndex(befunde)) {
-    for (const std::string& path : FilesWithExtension(dataPath + "/#daten/#zeugnisse", ".zeugn")) {
-      ZeugnisLesung lesung;
-      if (auto item = LoadZeugnisFile(path, &lesung))
-        zeugnisse.push_back(std::move(item));
-      else if (lesung.eigenes && lesung.unvollstaendig)
-        befunde.Add(LaborNrArt::Unvollstaendig, false, LaborNrIndexName(path), lesung.nummer, nullptr);
+    // Every report of the folder is read; one whose plant cannot be read is
+    // told when no other plant's index names it.
+    const std::string folder = dataPath + "/#daten/#zeugnisse";
+    const std::string index = ZeugnisIndexPath();
+    const std::vector<std::string> keiner = FindUnlistedFiles(folder, ".zeugn", ZeugnisIndexe(index), {});
+    for (const std::string& path : FilesWithExtension(folder, ".zeugn")) {
+      const std::string name = std::filesystem::path(path).filename().string();
+      TakeZeugnisFile(name,
+                      std::binary_search(keiner.begin(), keiner.end(), name) ? ZeugnisNennung::KeinIndex
+                                                                             : ZeugnisNennung::AndererIndex,
+                      befunde);
     }
   }
-  if (!befunde.empty())
-    ShowMessage(befunde.Text(dataPath + "/#daten/#zeugnisse", "der Prüfberichte"_cp), MsgIcon::Information);
+  ShowBefunde(befunde, dataPath + "/#daten/#zeugnisse", BefundOrdner::Pruefberichte);
   return true;
 }
 
 bool CVeriApp::LoadZeugnisIndex() {
   DateiBefunde befunde;
   const bool read = LoadZeugnisIndex(befunde);
-  if (!befunde.empty())
-    ShowMessage(befunde.Text(dataPath + "/#daten/#zeugnisse", "der Prüfberichte"_cp), MsgIcon::Information);
+  ShowBefunde(befunde, dataPath + "/#daten/#zeugnisse", BefundOrdner::Pruefberichte);
   return read;
 }
 
@@ -201,38 +252,18 @@ bool CVeriApp::LoadZeugnisIndex(DateiBefunde& befunde) {
   std::vector<std::string> lines;
   if (ReadIndexLines(ZeugnisIndexPath(), lines) != IndexState::Read) return false;
   if (lines.empty() || lines[0] != "#zeugnisse") return false;
-  const std::string folder = dataPath + "/#daten/#zeugnisse/";
   std::vector<std::string> listed;
   for (size_t i = 1; i < lines.size(); ++i) {
     if (!CheckPlainFileName(lines[i], ZeugnisIndexPath())) continue;
     listed.push_back(lines[i]);
-    ZeugnisLesung lesung;
-    if (auto item = LoadZeugnisFile(folder + lines[i], &lesung)) {
-      zeugnisse.push_back(std::move(item));
-    } else if (lesung.unlesbar && platform::NameTaken(folder + lines[i])) {
-      // A link or a folder at its name, no permission: told, and kept.
-      zeugnisIndexUngelesen.push_back(lines[i]);
-      befunde.Add(LaborNrArt::Unlesbar, true, lines[i], {}, nullptr);
-    } else if (lesung.unlesbar) {
-      // Moved away for a moment, a network hiccup: kept.
-      zeugnisIndexUngelesen.push_back(lines[i]);
-    } else if (lesung.unvollstaendig && (lesung.eigenes || lesung.ohneWerk)) {
-      zeugnisIndexUngelesen.push_back(lines[i]);
-      befunde.Add(LaborNrArt::Unvollstaendig, true, lines[i], lesung.nummer, nullptr);
-    }
+    TakeZeugnisFile(lines[i], ZeugnisNennung::EigenerIndex, befunde);
   }
   // The index is a cache: a report cut off from it (a crash between creating
   // the report and writing the index) joins the plant's reports again.
   const std::string index = ZeugnisIndexPath();
-  const size_t slash = index.rfind('/');
-  const IndexesOfKind indexes{index.substr(0, slash), ".verizeugn", std::string_view(index).substr(slash + 1)};
-  for (const std::string& name : FindUnlistedFiles(folder.substr(0, folder.size() - 1), ".zeugn", indexes, listed)) {
-    ZeugnisLesung lesung;
-    if (auto item = LoadZeugnisFile(folder + name, &lesung))
-      zeugnisse.push_back(std::move(item));
-    else if (lesung.eigenes && lesung.unvollstaendig)
-      befunde.Add(LaborNrArt::Unvollstaendig, false, name, lesung.nummer, nullptr);
-  }
+  for (const std::string& name :
+       FindUnlistedFiles(dataPath + "/#daten/#zeugnisse", ".zeugn", ZeugnisIndexe(index), listed))
+    TakeZeugnisFile(name, ZeugnisNennung::KeinIndex, befunde);
   return true;
 }
 
@@ -287,7 +318,13 @@ struct GeleseneDatei {
   bool bekannt = false;  // the cache knows the file to hold what it holds
   platform::FileStamp stamp;
   LaborNrKopf kopf;
-  LaborNrKopf zuletzt;               // of a file of the index without a number now: what the cache remembers
+  // Of a file of the plant without a number now (of the index, or no index
+  // names it and the cache knows it as the same file): what the cache
+  // remembers.
+  LaborNrKopf zuletzt;
+  // No index names it and its plant field cannot be read, but the cache
+  // knows it as the plant's (WerkLautCache).
+  bool desWerksLautCache = false;
   std::unique_ptr<CLaborNr> record;  // the plant's, holding a number
 };
 
@@ -325,6 +362,7 @@ bool CVeriApp::LoadLaborNummern() {
   // thousands of other plants' files costs the plant's own no memory).
   std::vector<GeleseneDatei> gelistet(names.size());
   std::vector<std::pair<std::string, GeleseneDatei>> eigeneUngelistete;  // of the plant, no index names them
+  std::vector<std::pair<std::string, GeleseneDatei>> ohneWerk;           // no index names them, nobody can tell whose
   std::shared_ptr<void> waitBox;
   CLaborNrZuordnung zuordnung(veriDatei.id, WerkBekannt(dataPath));
   {
@@ -380,25 +418,47 @@ bool CVeriApp::LoadLaborNummern() {
         thread_local CLaborNrCache::Folge folge;
         if (CLaborNrCache::Eintrag eintrag; cache.EinEintrag(name, eintrag, folge))
           if (const std::optional<platform::FileStamp> stamp = offen.StampOf(name);
-              stamp && *stamp == eintrag.stamp && eintrag.veriId != veriDatei.id)
+              stamp && *stamp == eintrag.stamp && eintrag.veriId != veriDatei.id && !eintrag.veriId.empty())
             return;
         strecke[k] = std::make_unique<GeleseneDatei>();
         lies(name, *strecke[k], true);
       });
       cache.ReleaseFremde();
       for (size_t k = 0; k < count; ++k) {
-        if (!strecke[k] || !strecke[k]->lesbar) continue;
+        if (!strecke[k]) continue;
+        GeleseneDatei& datei = *strecke[k];
         const std::string_view name = ordner.Name(ordner.ungelistet[from + k]);
+        const LaborNrKopf* kopf = datei.lesbar ? &datei.kopf : nullptr;
         // Another plant's or nobody's whatever comes before it; the plant's
         // own take their places in its order below.
-        if (strecke[k]->kopf.veriId == veriDatei.id)
-          eigeneUngelistete.emplace_back(name, std::move(*strecke[k]));
-        else if (IsNotThePlants(zuordnung.Ordne(name, &strecke[k]->kopf)))
-          cache.Merke(name, strecke[k]->stamp, strecke[k]->kopf);
+        if (kopf && kopf->veriId == veriDatei.id) {
+          // Cut before its number: what the cache knew of the same file.
+          if (!kopf->ganz && kopf->nummer.empty())
+            if (const auto zuletzt = WerkLautCache(cache, name, datei.stamp);
+                zuletzt && zuletzt->veriId == veriDatei.id)
+              datei.zuletzt = *zuletzt;
+          eigeneUngelistete.emplace_back(name, std::move(datei));
+        } else if (IsWerkUnlesbar(kopf)) {
+          // Its plant field cannot be read: the plant the cache knew the
+          // same file of, else nobody can tell. Nothing is learnt of it: what
+          // the cache knew stays.
+          if (!kopf && !platform::NameTaken(folder + "/" + std::string(name))) continue;  // gone meanwhile
+          const auto zuletzt = WerkLautCache(cache, name, kopf ? std::optional(datei.stamp) : offen.StampOf(name));
+          if (!zuletzt) {
+            ohneWerk.emplace_back(name, std::move(datei));
+          } else if (zuletzt->veriId == veriDatei.id) {
+            datei.zuletzt = *zuletzt;
+            datei.desWerksLautCache = true;
+            eigeneUngelistete.emplace_back(name, std::move(datei));
+          }
+        } else if (IsNotThePlants(zuordnung.Ordne(name, kopf))) {
+          cache.Merke(name, datei.stamp, datei.kopf);
+        }
       }
     }
     std::sort(eigeneUngelistete.begin(), eigeneUngelistete.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(ohneWerk.begin(), ohneWerk.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     // What the cache knows of the index's files, asked side by side: what
     // it lacks of a file of the plant with a number is learnt (its number,
     // should the file not be readable at a later start), and what it
@@ -427,9 +487,10 @@ bool CVeriApp::LoadLaborNummern() {
     const std::string path = folder + "/" + std::string(name);
     LaborNrArt art = zuordnung.Ordne(name, datei.lesbar ? &datei.kopf : nullptr);
     if (art == LaborNrArt::Unlesbar) art = UnlesbarOderFehlt(path);
-    // What a file of the index held when it was read whole, where it cannot
+    const bool desWerks = imIndex || datei.desWerksLautCache || datei.kopf.veriId == veriDatei.id;
+    // What a file of the plant held when it was read whole, where it cannot
     // tell now.
-    const bool nummerUnbekannt = imIndex && datei.kopf.nummer.empty() && KannNummerHalten(art, datei.kopf);
+    const bool nummerUnbekannt = desWerks && datei.kopf.nummer.empty() && KannNummerHalten(art, datei.kopf);
     if (nummerUnbekannt && !datei.zuletzt.veriId.empty() && datei.zuletzt.veriId == veriDatei.id)
       datei.kopf.nummer = datei.zuletzt.nummer;
     if (art == LaborNrArt::Nummer && datei.record) {
@@ -444,12 +505,12 @@ bool CVeriApp::LoadLaborNummern() {
       // names.
       const bool behalten = StaysInIndex(art, imIndex);
       if (behalten) laborNrIndexBehalten.emplace_back(name);
-      if (!datei.kopf.nummer.empty() && (behalten || art == LaborNrArt::Unvollstaendig))
+      if (!datei.kopf.nummer.empty() && (behalten || (desWerks && KannNummerHalten(art, datei.kopf))))
         laborNrPfade.try_emplace(datei.kopf.nummer, path);
       else if (nummerUnbekannt)
         laborNrNummerUnbekannt.emplace_back(name);
     }
-    befunde.Add(art, imIndex, std::string(name), datei.kopf.nummer, zuordnung.DateiDerNummer(datei.kopf.nummer));
+    befunde.Add(art, desWerks, std::string(name), datei.kopf.nummer, zuordnung.DateiDerNummer(datei.kopf.nummer));
     return art;
   };
   for (size_t i = 0; i < names.size(); ++i) ordne(names[i], gelistet[i], true);
@@ -459,6 +520,19 @@ bool CVeriApp::LoadLaborNummern() {
     const size_t vorher = dazu.size();
     ordne(name, datei, false);
     if (dazu.size() > vorher) plaetze.push_back(platz.Platz(name));
+  }
+  // A file no index names whose plant nobody can tell may be the plant's:
+  // told, and the number it may hold is not given anew.
+  for (auto& [name, datei] : ohneWerk) {
+    const std::string path = folder + "/" + name;
+    LaborNrArt art = zuordnung.Ordne(name, datei.lesbar ? &datei.kopf : nullptr);
+    if (art == LaborNrArt::Unlesbar) art = UnlesbarOderFehlt(path);
+    if (art == LaborNrArt::Fehlt) continue;
+    if (!datei.kopf.nummer.empty())
+      laborNrPfade.try_emplace(datei.kopf.nummer, path);
+    else if (KannNummerHalten(art, datei.kopf))
+      laborNrNummerUnbekannt.push_back(name);
+    befunde.AddOhneWerk(art, name, datei.kopf.nummer);
   }
   // A number whose file no index names (it was away at the last start, or
   // cut off from the index by a crash) takes its place in the plant's order.
@@ -473,7 +547,7 @@ bool CVeriApp::LoadLaborNummern() {
             "\" ist leer, unvollständig oder nicht lesbar.\n\nDie Labornummern des Werks wurden im Ordner \""_cp +
             ForMessage(folder) + "\" gesucht; das Verzeichnis wird neu geschrieben."_cp,
         MsgIcon::Information);
-  if (!befunde.empty()) ShowMessage(befunde.Text(folder), MsgIcon::Information);
+  ShowBefunde(befunde, folder, BefundOrdner::LaborNummern);
   // What the folder added to the index or took from it is written at once:
   // a report made meanwhile reads the same numbers.
   const bool anders = index == IndexState::Damaged || LaborNrIndexNamen() != names;

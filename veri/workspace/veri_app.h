@@ -89,8 +89,9 @@ class CVeriApp : public CGravimoApp {
   // folder (which writes no index). Always true.
   bool LoadZeugnisse();
   // True when the index was read (first line exactly "#zeugnisse"). A file
-  // of the index that cannot be read or is cut short keeps its name and is
-  // told, as is a report of the plant cut short that no index names.
+  // of the index that cannot be read, is cut short or names no plant keeps
+  // its name and is told, as is a report of the plant cut short that no
+  // index names, and one no index names whose plant cannot be read.
   bool LoadZeugnisIndex();
   // False when the index cannot be written.
   bool SaveZeugnisIndex() const;
@@ -98,9 +99,9 @@ class CVeriApp : public CGravimoApp {
   // What reading a report file found when it gave no report.
   struct ZeugnisLesung {
     bool unlesbar = false;        // the file could not be read
-    bool unvollstaendig = false;  // cut short (it ends inside a line)
+    bool unvollstaendig = false;  // cut short (without the empty line after its last pair)
     bool eigenes = false;         // its plant field names the plant
-    bool ohneWerk = false;        // cut short before any plant field
+    bool ohneWerk = false;        // its whole lines hold no plant field (empty, cut or damaged before it)
     std::string nummer;           // its NR, as far as it was read
   };
   // The report of the file when it belongs to the plant and is whole, else
@@ -174,8 +175,11 @@ class CVeriApp : public CGravimoApp {
   // (ImIndexNachName), so the next start finds them again. A file that was
   // read and is another plant's is dropped.
   std::vector<std::string> laborNrIndexBehalten;
-  // Those of them that cannot be read and whose number nothing remembers: a
-  // new number might be theirs, so none is given (CLaborNrNeuModel::CheckOk).
+  // Files not shown whose number nothing tells (they cannot be read, or are
+  // cut or damaged before it, and the cache remembers none): of the index,
+  // of the plant, or no index names them and nobody can tell whose they are
+  // (labor_nr_dateien.h). A new number might be theirs, so none is given
+  // (CLaborNrNeuModel::CheckOk).
   std::vector<std::string> laborNrNummerUnbekannt;
   // The same for the report index: names whose files could not be read or
   // are cut short.
@@ -184,6 +188,14 @@ class CVeriApp : public CGravimoApp {
  private:
   // LoadZeugnisIndex, adding what it does not show to `befunde`.
   bool LoadZeugnisIndex(DateiBefunde& befunde);
+  // Which index names a report file the load reads.
+  enum class ZeugnisNennung { EigenerIndex, KeinIndex, AndererIndex };
+  // Takes the report file of the folder: the plant's whole report joins
+  // `zeugnisse`; a file not shown is told where it is the plant's (its plant
+  // field says so, or its index names it), or where no index names it and
+  // its plant field cannot be read (every plant tells it). A name of the
+  // index whose file is there but not shown stays in the index.
+  void TakeZeugnisFile(const std::string& name, ZeugnisNennung nennung, DateiBefunde& befunde);
 
   bool exited_ = false;
 };

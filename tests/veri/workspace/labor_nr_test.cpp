@@ -474,6 +474,50 @@ TEST(LaborNr, AFilesBytesReadAsItsTextWouldBe) {
   EXPECT_EQ(fromBytes.GetValue("A"), "1\rB");
 }
 
+// Whole is only a file that ends as its writer ends it: its
+// "MATERIALDEF_STOPP" line, after the specification block and
+// "MATERIALDEF_START", with its line end. Empty lines, comments and line
+// ends after that change nothing; anything else is a file cut short, also
+// one cut at a line end or in an order no writer writes.
+TEST(LaborNr, AFileIsWholeOnlyWhenItEndsAsItsWriterEndsIt) {
+  const std::string written = platform::ToCrLf(Record().FormatText());
+  ASSERT_TRUE(written.ends_with("\r\nMATERIALDEF_STOPP\r\n\r\n"));
+  const size_t vorschriften = written.find("VORSCHRIFTEN_START");
+  const size_t material = written.find("\r\nMATERIALDEF_START") + 2;
+  const size_t ende = written.rfind("MATERIALDEF_STOPP");
+  const std::string werte = written.substr(0, vorschriften);
+  const std::string bloecke = written.substr(vorschriften, material - vorschriften);
+  const std::string materialBlock = written.substr(material);
+  struct {
+    const char* what;
+    std::string bytes;
+    bool ganz;
+  } cases[] = {
+      {"as written", written, true},
+      {"empty lines after it", written + "\r\n\r\n", true},
+      {"a comment after it", written + ";Kommentar\r\n\r\n", true},
+      {"half a line end more", written + "\r", true},
+      {"without the empty line at its end", written.substr(0, written.size() - 2), true},
+      {"its last line without its line end", written.substr(0, ende + 17), false},
+      {"cut inside a comment after it", written + ";Komm", false},
+      {"a value after it", written + "A=1\r\n", false},
+      {"cut at the line end before its material", written.substr(0, material), false},
+      {"cut at the line end after its values", werte, false},
+      {"without its specification block", werte + materialBlock, false},
+      {"the material before the specifications", werte + materialBlock + bloecke, false},
+      {"empty", "", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(ReadLaborNrKopf(c.bytes).ganz, c.ganz);
+    CLaborNr record;
+    LaborNrKopf kopf;
+    record.ParseFileBytes(c.bytes, kWerk, Katalog(), nullptr, &kopf);
+    EXPECT_EQ(kopf.ganz, c.ganz);
+    EXPECT_EQ(kopf.nummer, c.ganz || !c.bytes.empty() ? "23-001" : "");
+  }
+}
+
 TEST(LaborNr, SmallAccessors) {
   CLaborNr record = Record();
   EXPECT_EQ(record.GetGesteinskoernungAusdruck(), "0/32 Frostschutz");

@@ -12,6 +12,7 @@
 #include "common/log.h"
 #include "common/messages.h"
 #include "common/text_literal.h"
+#include "platform/cp1252.h"
 #include "platform/file_io.h"
 #include "platform/system_info.h"
 #include "tests/support/file_stamps.h"
@@ -198,6 +199,7 @@ struct FailedStart {
   std::function<std::string(const PlantFolder&)> prepare;  // gives the command line
   std::string expectedStart;                               // of the message
   std::function<std::string(const PlantFolder&)> namedFile;
+  std::string alsoSays = {};  // further in the message
 
   friend void PrintTo(const FailedStart& c, std::ostream* os) { *os << c.name; }
 };
@@ -218,6 +220,7 @@ TEST_P(FailedStartTest, IsToldAndLeavesNeitherLockNorIndex) {
     if (c.namedFile) {
       EXPECT_NE(message.text.find("\"" + c.namedFile(folder_) + "\""), std::string::npos);
     }
+    EXPECT_NE(message.text.find(c.alsoSays), std::string::npos) << message.text;
     EXPECT_EQ(message.icon, MsgIcon::Error);
     EXPECT_TRUE(app.lock.held);
     app.ExitInstance();
@@ -239,6 +242,17 @@ INSTANTIATE_TEST_SUITE_P(
                                   [](const PlantFolder& f) { return f.data + "/#daten/#werke/#991231235959.veri"; },
                                   "Die Werksdatei",
                                   [](const PlantFolder& f) { return f.data + "/#daten/#werke/#991231235959.veri"; }},
+                      // A link is never read through: the start says so.
+                      FailedStart{"PlantFileIsALink",
+                                  [](const PlantFolder& f) {
+                                    const std::string link = f.data + "/#daten/#werke/#991231235959.veri";
+                                    fs::create_symlink(f.PlantPath(), link);
+                                    return link;
+                                  },
+                                  "Die Werksdatei",
+                                  [](const PlantFolder& f) { return f.data + "/#daten/#werke/#991231235959.veri"; },
+                                  "\" ist eine Verkn\xFCpfung (ein symbolischer Link) auf eine andere Datei.\nSie wird "
+                                  "weder gelesen noch ver\xE4ndert"},
                       FailedStart{"QuotedPath", [](const PlantFolder& f) { return "\"" + f.PlantPath() + "\""; },
                                   "Die Werksdatei", nullptr},
                       FailedStart{"EmptyCommandLine", [](const PlantFolder&) { return std::string(); },
@@ -575,6 +589,8 @@ struct StrayFile {
   size_t rows;
   bool keptInIndex;
   std::string toldNumber;  // the number named with the file ("" none)
+  // Warning: what the file may hold is missing from the list.
+  MsgIcon icon = MsgIcon::Warning;
 
   friend void PrintTo(const StrayFile& c, std::ostream* os) { *os << c.name; }
 };
@@ -608,7 +624,7 @@ TEST_P(StrayFileTest, OneRowPerNumberEachFileToldOnceTheIndexKeepsItsDamagedName
     EXPECT_FALSE(numbers.count("")) << "no row without a number";
     ASSERT_EQ(messages.Messages().size(), 1u);
     const std::string text = messages.Texts()[0];
-    EXPECT_EQ(messages.Messages()[0].icon, MsgIcon::Information);
+    EXPECT_EQ(messages.Messages()[0].icon, c.icon);
     const std::string quoted = "\"" + told + "\"";
     ASSERT_NE(text.find(quoted), std::string::npos) << text;
     EXPECT_EQ(text.find(quoted, text.find(quoted) + 1), std::string::npos) << "named once\n" << text;
@@ -624,131 +640,153 @@ TEST_P(StrayFileTest, OneRowPerNumberEachFileToldOnceTheIndexKeepsItsDamagedName
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StrayFileTest,
-                         ::testing::Values(
-                             StrayFile{"CopyOfAListedFileUnderAnotherName",
-                                       [](const PlantFolder& f, const std::vector<std::string>& names) {
-                                         const std::string copy =
-                                             names[1].substr(0, names[1].size() - 6) + " (Kopie).labnr";
-                                         fs::copy_file(f.LaborNrFolder() + "/" + names[1],
-                                                       f.LaborNrFolder() + "/" + copy);
-                                         return copy;
-                                       },
-                                       6, false, "23-002"},
-                             StrayFile{"FileWithOnlyThePlantId",
-                                       [](const PlantFolder& f, const std::vector<std::string>&) {
-                                         WriteBytes(f.LaborNrFolder() + "/#991231235959.labnr",
-                                                    "VERI_ID=230103080000\r\n");
-                                         return std::string("#991231235959.labnr");
-                                       },
-                                       6, false, ""},
-                             StrayFile{"EmptyListedFile",
-                                       [](const PlantFolder& f, const std::vector<std::string>& names) {
-                                         return ChangeListed(f, names, 2, [](std::string& b) { b.clear(); });
-                                       },
-                                       5, true, ""},
-                             StrayFile{"JunkInAListedFile",
-                                       [](const PlantFolder& f, const std::vector<std::string>& names) {
-                                         return ChangeListed(f, names, 3, [](std::string& b) {
-                                           b = std::string("\x00\x01\xFF\xFE", 4) + "PK\x03\x04 kein Text\r\n=\r\n";
-                                         });
-                                       },
-                                       5, true, ""},
-                             StrayFile{"PlantFieldMissing",
-                                       [](const PlantFolder& f, const std::vector<std::string>& names) {
-                                         return ChangeListed(f, names, 4, [](std::string& b) {
-                                           const size_t at = b.find("VERI_ID=");
-                                           b.erase(at, b.find('\n', at) + 1 - at);
-                                         });
-                                       },
-                                       5, true, "23-005"},
-                             StrayFile{"PlantFieldMisspelt",
-                                       [](const PlantFolder& f, const std::vector<std::string>& names) {
-                                         return ChangeListed(f, names, 5, [](std::string& b) {
-                                           b.replace(b.find("VERI_ID="), 8, "VERI-ID=");
-                                         });
-                                       },
-                                       5, true, "23-006"},
-                             StrayFile{"PlantIdNamingNoPlant",
-                                       [](const PlantFolder& f, const std::vector<std::string>& names) {
-                                         return ChangeListed(f, names, 0, [](std::string& b) {
-                                           b.replace(b.find("VERI_ID=230103080000"), 20, "VERI_ID=23010308000");
-                                         });
-                                       },
-                                       5, true, "23-001"},
-                             // Cut short (a copy that stopped, a full disk): never shown as
-                             // if it were whole.
-                             StrayFile{"ListedFileCutInsideALine",
-                                       [](const PlantFolder& f, const std::vector<std::string>& names) {
-                                         return ChangeListed(f, names, 1, [](std::string& b) {
-                                           b.resize(InsideALine(b, b.size() * 6 / 10));
-                                         });
-                                       },
-                                       5, true, "23-002"},
-                             // Its cut line would read "23-0": the number is unknown.
-                             StrayFile{"ListedFileCutInsideItsNumber",
-                                       [](const PlantFolder& f, const std::vector<std::string>& names) {
-                                         return ChangeListed(f, names, 4, [](std::string& b) {
-                                           b.resize(b.find("LABORNUMMER=23-005") + 16);
-                                         });
-                                       },
-                                       5, true, ""},
-                             StrayFile{"ListedFileCutAfterAWholeLineInsideABlock",
-                                       [](const PlantFolder& f, const std::vector<std::string>& names) {
-                                         return ChangeListed(f, names, 2, [](std::string& b) {
-                                           b.resize(b.find("\r\n", b.find("MATERIALDEF_START\r\n") + 19) + 2);
-                                         });
-                                       },
-                                       5, true, "23-003"},
-                             StrayFile{"ListedFileCutJustBeforeItsLastLineEnd",
-                                       [](const PlantFolder& f, const std::vector<std::string>& names) {
-                                         return ChangeListed(f, names, 3, [](std::string& b) {
-                                           b.resize(b.rfind("MATERIALDEF_STOPP") + 17);
-                                         });
-                                       },
-                                       5, true, "23-004"},
-                             StrayFile{"UnlistedFileOfThePlantCutShort",
-                                       [](const PlantFolder& f, const std::vector<std::string>& names) {
-                                         std::string b = ReadBytes(f.LaborNrFolder() + "/" + names[0]);
-                                         b.replace(b.find("LABORNUMMER=23-001"), 18, "LABORNUMMER=23-101");
-                                         WriteBytes(f.LaborNrFolder() + "/#991231235959.labnr",
-                                                    b.substr(0, b.size() - 10));
-                                         return std::string("#991231235959.labnr");
-                                       },
-                                       6, false, "23-101"},
-                             // What stands at a listed name instead of a file: told with
-                             // what it is (its number is known only to what remembers it).
-                             StrayFile{"LinkAtAListedName",
-                                       [](const PlantFolder& f, const std::vector<std::string>& names) {
-                                         const std::string file = f.LaborNrFolder() + "/" + names[1];
-                                         fs::rename(file, f.dir / "woanders.labnr");
-                                         fs::create_symlink(f.dir / "woanders.labnr", file);
-                                         return names[1];
-                                       },
-                                       5, true, ""},
-                             StrayFile{"FolderAtAListedName",
-                                       [](const PlantFolder& f, const std::vector<std::string>& names) {
-                                         const std::string file = f.LaborNrFolder() + "/" + names[2];
-                                         fs::remove(file);
-                                         fs::create_directory(file);
-                                         return names[2];
-                                       },
-                                       5, true, ""},
-                             StrayFile{"PipeAtAListedName",
-                                       [](const PlantFolder& f, const std::vector<std::string>& names) {
-                                         const std::string file = f.LaborNrFolder() + "/" + names[3];
-                                         fs::remove(file);
-                                         EXPECT_EQ(mkfifo(file.c_str(), 0600), 0);
-                                         return names[3];
-                                       },
-                                       5, true, ""},
-                             StrayFile{"CreationPlaceholderAtAListedName",
-                                       [](const PlantFolder& f, const std::vector<std::string>& names) {
-                                         const std::string file = f.LaborNrFolder() + "/" + names[4];
-                                         WriteBytes(file, "");
-                                         EXPECT_EQ(chmod(file.c_str(), 0), 0);
-                                         return names[4];
-                                       },
-                                       5, true, ""}),
+                         ::testing::Values(StrayFile{"CopyOfAListedFileUnderAnotherName",
+                                                     [](const PlantFolder& f, const std::vector<std::string>& names) {
+                                                       const std::string copy =
+                                                           names[1].substr(0, names[1].size() - 6) + " (Kopie).labnr";
+                                                       fs::copy_file(f.LaborNrFolder() + "/" + names[1],
+                                                                     f.LaborNrFolder() + "/" + copy);
+                                                       return copy;
+                                                     },
+                                                     6, false, "23-002", MsgIcon::Information},
+                                           StrayFile{"FileWithOnlyThePlantId",
+                                                     [](const PlantFolder& f, const std::vector<std::string>&) {
+                                                       WriteBytes(f.LaborNrFolder() + "/#991231235959.labnr",
+                                                                  "VERI_ID=230103080000\r\n");
+                                                       return std::string("#991231235959.labnr");
+                                                     },
+                                                     6, false, ""},
+                                           StrayFile{"EmptyListedFile",
+                                                     [](const PlantFolder& f, const std::vector<std::string>& names) {
+                                                       return ChangeListed(f, names, 2,
+                                                                           [](std::string& b) { b.clear(); });
+                                                     },
+                                                     5, true, ""},
+                                           StrayFile{"JunkInAListedFile",
+                                                     [](const PlantFolder& f, const std::vector<std::string>& names) {
+                                                       return ChangeListed(f, names, 3, [](std::string& b) {
+                                                         b = std::string("\x00\x01\xFF\xFE", 4) +
+                                                             "PK\x03\x04 kein Text\r\n=\r\n";
+                                                       });
+                                                     },
+                                                     5, true, ""},
+                                           StrayFile{"PlantFieldMissing",
+                                                     [](const PlantFolder& f, const std::vector<std::string>& names) {
+                                                       return ChangeListed(f, names, 4, [](std::string& b) {
+                                                         const size_t at = b.find("VERI_ID=");
+                                                         b.erase(at, b.find('\n', at) + 1 - at);
+                                                       });
+                                                     },
+                                                     5, true, "23-005"},
+                                           StrayFile{"PlantFieldMisspelt",
+                                                     [](const PlantFolder& f, const std::vector<std::string>& names) {
+                                                       return ChangeListed(f, names, 5, [](std::string& b) {
+                                                         b.replace(b.find("VERI_ID="), 8, "VERI-ID=");
+                                                       });
+                                                     },
+                                                     5, true, "23-006"},
+                                           StrayFile{"PlantIdNamingNoPlant",
+                                                     [](const PlantFolder& f, const std::vector<std::string>& names) {
+                                                       return ChangeListed(f, names, 0, [](std::string& b) {
+                                                         b.replace(b.find("VERI_ID=230103080000"), 20,
+                                                                   "VERI_ID=23010308000");
+                                                       });
+                                                     },
+                                                     5, true, "23-001"},
+                                           // Cut short (a copy that stopped, a full disk): never shown as
+                                           // if it were whole.
+                                           StrayFile{"ListedFileCutInsideALine",
+                                                     [](const PlantFolder& f, const std::vector<std::string>& names) {
+                                                       return ChangeListed(f, names, 1, [](std::string& b) {
+                                                         b.resize(InsideALine(b, b.size() * 6 / 10));
+                                                       });
+                                                     },
+                                                     5, true, "23-002"},
+                                           // Its cut line would read "23-0": the number is unknown.
+                                           StrayFile{"ListedFileCutInsideItsNumber",
+                                                     [](const PlantFolder& f, const std::vector<std::string>& names) {
+                                                       return ChangeListed(f, names, 4, [](std::string& b) {
+                                                         b.resize(b.find("LABORNUMMER=23-005") + 16);
+                                                       });
+                                                     },
+                                                     5, true, ""},
+                                           StrayFile{"ListedFileCutAfterAWholeLineInsideABlock",
+                                                     [](const PlantFolder& f, const std::vector<std::string>& names) {
+                                                       return ChangeListed(f, names, 2, [](std::string& b) {
+                                                         b.resize(b.find("\r\n", b.find("MATERIALDEF_START\r\n") + 19) +
+                                                                  2);
+                                                       });
+                                                     },
+                                                     5, true, "23-003"},
+                                           StrayFile{"ListedFileCutJustBeforeItsLastLineEnd",
+                                                     [](const PlantFolder& f, const std::vector<std::string>& names) {
+                                                       return ChangeListed(f, names, 3, [](std::string& b) {
+                                                         b.resize(b.rfind("MATERIALDEF_STOPP") + 17);
+                                                       });
+                                                     },
+                                                     5, true, "23-004"},
+                                           StrayFile{"UnlistedFileOfThePlantCutShort",
+                                                     [](const PlantFolder& f, const std::vector<std::string>& names) {
+                                                       std::string b = ReadBytes(f.LaborNrFolder() + "/" + names[0]);
+                                                       b.replace(b.find("LABORNUMMER=23-001"), 18,
+                                                                 "LABORNUMMER=23-101");
+                                                       WriteBytes(f.LaborNrFolder() + "/#991231235959.labnr",
+                                                                  b.substr(0, b.size() - 10));
+                                                       return std::string("#991231235959.labnr");
+                                                     },
+                                                     6, false, "23-101"},
+                                           // No index names it and its plant field cannot be read: it may be
+                                           // the plant's, so it is told (and no number is given while it is
+                                           // there).
+                                           StrayFile{"UnlistedEmptyFile",
+                                                     [](const PlantFolder& f, const std::vector<std::string>&) {
+                                                       WriteBytes(f.LaborNrFolder() + "/#991231235959.labnr", "");
+                                                       return std::string("#991231235959.labnr");
+                                                     },
+                                                     6, false, ""},
+                                           StrayFile{"UnlistedLink",
+                                                     [](const PlantFolder& f, const std::vector<std::string>& names) {
+                                                       fs::copy_file(f.LaborNrFolder() + "/" + names[1],
+                                                                     f.dir / "anderswo.labnr");
+                                                       fs::create_symlink(f.dir / "anderswo.labnr",
+                                                                          f.LaborNrFolder() + "/#991231235959.labnr");
+                                                       return std::string("#991231235959.labnr");
+                                                     },
+                                                     6, false, ""},
+                                           // What stands at a listed name instead of a file: told with
+                                           // what it is (its number is known only to what remembers it).
+                                           StrayFile{"LinkAtAListedName",
+                                                     [](const PlantFolder& f, const std::vector<std::string>& names) {
+                                                       const std::string file = f.LaborNrFolder() + "/" + names[1];
+                                                       fs::rename(file, f.dir / "woanders.labnr");
+                                                       fs::create_symlink(f.dir / "woanders.labnr", file);
+                                                       return names[1];
+                                                     },
+                                                     5, true, ""},
+                                           StrayFile{"FolderAtAListedName",
+                                                     [](const PlantFolder& f, const std::vector<std::string>& names) {
+                                                       const std::string file = f.LaborNrFolder() + "/" + names[2];
+                                                       fs::remove(file);
+                                                       fs::create_directory(file);
+                                                       return names[2];
+                                                     },
+                                                     5, true, ""},
+                                           StrayFile{"PipeAtAListedName",
+                                                     [](const PlantFolder& f, const std::vector<std::string>& names) {
+                                                       const std::string file = f.LaborNrFolder() + "/" + names[3];
+                                                       fs::remove(file);
+                                                       EXPECT_EQ(mkfifo(file.c_str(), 0600), 0);
+                                                       return names[3];
+                                                     },
+                                                     5, true, ""},
+                                           StrayFile{"CreationPlaceholderAtAListedName",
+                                                     [](const PlantFolder& f, const std::vector<std::string>& names) {
+                                                       const std::string file = f.LaborNrFolder() + "/" + names[4];
+                                                       WriteBytes(file, "");
+                                                       EXPECT_EQ(chmod(file.c_str(), 0), 0);
+                                                       return names[4];
+                                                     },
+                                                     5, true, ""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(VeriAppTest, TheIndexIsRewrittenAtTheStartOnlyWhenTheFolderDiffersFromIt) {
@@ -924,10 +962,10 @@ TEST_F(VeriAppTest, ReportsComeThroughTheIndexElseFromTheFolderOfOwnReports) {
     WriteBytes(folder_.ZeugnisFolder() + "/" + name, text);
   };
   write("#230110080000.zeugn", "NR=12/1-#/23\r\nVERI_ID=230103080000\r\nTYP=1  \r\n;NR=kommentar\r\n\r\n");
-  write("#230110080001.zeugn", "VERI_ID=230201090000\r\nNR=fremd\r\n");
+  write("#230110080001.zeugn", "VERI_ID=230201090000\r\nNR=fremd\r\n\r\n");
   write("#230110080002.zeugn", "NR=ohne Werk\r\n");
   write("#230110080003.zeugn.DELETED", "VERI_ID=230103080000\r\nNR=geloescht\r\n");
-  write("#230110080004.zeugn", "NR=12/2-#/23\r\nVERI_ID=230103080000\r\n");
+  write("#230110080004.zeugn", "NR=12/2-#/23\r\nVERI_ID=230103080000\r\n\r\n");
   {
     CVeriApp app;
     ASSERT_TRUE(Open(app, folder_.PlantPath()));
@@ -1033,6 +1071,60 @@ TEST_F(VeriAppTest, AnIndexThatCannotBeWrittenIsTold) {
   EXPECT_EQ(
       messages_.Messages()[0].text.rfind("Das Verzeichnis der Labornummern konnte nicht geschrieben werden:\n", 0), 0u);
   EXPECT_FALSE(fs::exists(folder_.LockPath()));
+}
+
+}  // namespace
+
+namespace {
+
+// The start's message on the lab-number files it does not show: each named
+// with why, what that means for the plant's list of lab numbers, and what
+// to do; with the warning icon, since numbers are missing from the list.
+TEST_F(VeriAppTest, TheStartMessageNamesWhatTheListLacksAndWhatToDo) {
+  std::vector<std::string> names;
+  ASSERT_TRUE(ReadLaborNrIndex(folder_.LaborNrIndex(), names));
+  // 23-002 cut at the line end before its material, 23-003 moved away and
+  // a link left in its place, an empty file no index names.
+  const std::string cut = folder_.LaborNrFolder() + "/" + names[1];
+  const std::string bytes = ReadBytes(cut);
+  WriteBytes(cut, bytes.substr(0, bytes.find("MATERIALDEF_START")));
+  const std::string link = folder_.LaborNrFolder() + "/" + names[2];
+  fs::rename(link, folder_.dir / "woanders.labnr");
+  fs::create_symlink(folder_.dir / "woanders.labnr", link);
+  WriteBytes(folder_.LaborNrFolder() + "/#991231235959.labnr", "");
+  CVeriApp app;
+  ASSERT_TRUE(Open(app, folder_.PlantPath()));
+  app.ExitInstance();
+  ASSERT_EQ(messages_.Messages().size(), 1u);
+  EXPECT_EQ(messages_.Messages()[0].icon, MsgIcon::Warning);
+  EXPECT_EQ(
+      platform::Cp1252ToUtf8(messages_.Texts()[0]),
+      "Diese Dateien im Ordner der Labornummern werden nicht angezeigt:\n"
+      "\n"
+      "Unvollständig (das Ende der Datei fehlt; sie wurde wohl beim Speichern oder Kopieren abgeschnitten):\n"
+      "   \"" +
+          names[1] +
+          "\" (23-002)\n"
+          "\n"
+          "Nicht lesbar:\n"
+          "   \"" +
+          names[2] +
+          "\" ist eine Verknüpfung (ein symbolischer Link) auf eine andere Datei; sie wird "
+          "weder gelesen noch verändert\n"
+          "\n"
+          "Ohne lesbare Werkskennung (VERI_ID), also vielleicht eine Labornummer dieses Werks:\n"
+          "   \"#991231235959.labnr\" ist unvollständig\n"
+          "\n"
+          "Ordner: \"" +
+          folder_.LaborNrFolder() +
+          "\"\n"
+          "\n"
+          "Die Labornummern dieser Dateien fehlen in der Liste der Labornummern des Werks und werden nicht neu "
+          "vergeben. Sobald eine Datei wieder vollständig und lesbar ist, wird ihre Labornummer wieder angezeigt.\n"
+          "\n"
+          "Bitte stellen Sie eine unvollständige oder beschädigte Datei aus einer Sicherung wieder her.\n"
+          "Bitte ersetzen Sie eine Verknüpfung durch die Datei selbst, auf die sie zeigt (die Programme lesen keine "
+          "Datei durch eine Verknüpfung).");
 }
 
 }  // namespace
