@@ -177,10 +177,16 @@ void AppendEntry(std::string& bytes, std::string_view coded, const platform::Fil
 
 // The file system's time to judge what is settled by: the change time of the
 // index's folder, which every file written there through a temporary name
-// sets; before every file when it cannot be asked.
-long long SettledBefore(const std::string& indexPath) {
-  const std::optional<long long> changed = platform::FolderChangeTime(std::filesystem::path(indexPath).parent_path());
-  return changed ? *changed : std::numeric_limits<long long>::min();
+// sets, where it does not lie ahead of the file system's present (asked
+// after it: a file made for it is made later); before every file when
+// either cannot be asked, or the folder's time lies ahead (a clock set
+// back).
+long long SettledBefore(const std::string& indexPath, const std::string& geschrieben) {
+  const std::filesystem::path folder = std::filesystem::path(indexPath).parent_path();
+  const std::optional<long long> changed = platform::FolderChangeTime(folder);
+  if (!changed) return std::numeric_limits<long long>::min();
+  const std::optional<long long> now = platform::FileSystemNow(folder, geschrieben);
+  return now && *changed <= *now ? *changed : std::numeric_limits<long long>::min();
 }
 
 uint64_t NeueKennung() {
@@ -204,8 +210,11 @@ std::string GravimoCacheFolder() {
   return cache.empty() ? cache : cache + "/gravimo";
 }
 
-CLaborNrCache::CLaborNrCache(std::string folder, std::string indexPath)
-    : CLaborNrCache(std::move(folder), indexPath, SettledBefore(indexPath)) {}
+CLaborNrCache::CLaborNrCache(std::string folder, std::string indexPath, const std::string& geschrieben)
+    : CLaborNrCache(std::move(folder), std::move(indexPath), std::numeric_limits<long long>::min()) {
+  // Without a cache nothing is remembered: no file is made for the time.
+  if (Enabled()) settledBeforeNs_ = SettledBefore(indexPath_, geschrieben);
+}
 
 CLaborNrCache::CLaborNrCache(std::string folder, std::string indexPath, long long settledBeforeNs)
     : kennung_(NeueKennung()),

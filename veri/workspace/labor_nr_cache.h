@@ -1,22 +1,25 @@
 #pragma once
 // What each file of the lab-number folder held when it was last read (its
 // plant field and number, LaborNrKopf), kept per plant and computer in the
-// user's cache folder between the runs of `veri` and of the report
-// generator: a file that no index names and that is another plant's is read
-// once, not at every start, and a report reads only the files of its own
-// numbers. A cache, never the authority: an entry counts only while its file
-// holds the same bytes, which its stamp tells (platform/file_stamp.h: the
-// inode, the size and the change time, which no user can set back); a file
-// written in place, or a new file that got a removed one's inode, has
-// another stamp and is read again. A file is remembered only when its change
-// time lies before a time the file system's own clock gave before the file
-// was read (the change time of the lab-number folder, asked when the cache
-// is made): a file still being written, or changed again within the file
-// system's tick, is read again next time, whatever this computer's clock
-// says. A cache file that is not exactly as its writer wrote it (cut off,
-// edited by hand, another index's), that another user owns or may write, or
-// that is a link, is as none; so is a cache folder that is a link, another
-// user's, or one others may write into (platform/private_folder.h).
+// user's cache folder between the runs of `veri` and of the report generator:
+// a file that no index names and that is another plant's is read once, not at
+// every start, and a report reads only the files of its own numbers. A cache,
+// never the authority: an entry counts only while its file holds the same
+// bytes, which its stamp tells (platform/file_stamp.h: the inode, the size
+// and the change time, which no user can set back); a file written in place,
+// or a new file that got a removed one's inode, has another stamp and is read
+// again. A file is remembered only when its change time lies before a time
+// the file system's own clock gave before the file was read (the change time
+// of the lab-number folder, asked when the cache is made), and only where
+// that time does not lie ahead of the file system's present
+// (platform::FileSystemNow: a file server whose clock was set back gives the
+// changes made now earlier times; then nothing is remembered): a file still
+// being written, or changed again within the file system's tick, is read
+// again next time, whatever this computer's clock says. A cache file that is
+// not exactly as its writer wrote it (cut off, edited by hand, another
+// index's), that another user owns or may write, or that is a link, is as
+// none; so is a cache folder that is a link, another user's, or one others
+// may write into (platform/private_folder.h).
 //
 // What a file of the plant's index held last is also kept for when it
 // cannot be read at a later start (a link or a folder in its place): its
@@ -62,8 +65,12 @@ class CLaborNrCache {
  public:
   // The cache of the index in the folder (folder empty: none, nothing kept).
   // What it learns counts for the files read from now on: it remembers a
-  // file changed before the index's folder last changed.
-  CLaborNrCache(std::string folder, std::string indexPath);
+  // file changed before the index's folder last changed, where that change
+  // does not lie ahead of the file system's present: the change time of
+  // `geschrieben`, a file the program wrote at this start (veri's plant
+  // lock), where it lies on the same file system, else of a file made for
+  // it in the index's folder (platform::FileSystemNow).
+  CLaborNrCache(std::string folder, std::string indexPath, const std::string& geschrieben = {});
   // The same, remembering a file changed before `settledBeforeNs` (a time
   // the file system gave before the files were read; FolderChangeTime).
   CLaborNrCache(std::string folder, std::string indexPath, long long settledBeforeNs);
