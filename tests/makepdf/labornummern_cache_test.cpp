@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <set>
@@ -567,6 +568,91 @@ TEST(LaborNrCache, WhatAFileHeldBeforeDoesNotOutliveAChangeTooRecentToRemember) 
   read.Load();
   EXPECT_EQ(read.Zuletzt(name), (LaborNrKopf{"1", "23-009"}));
   EXPECT_FALSE(read.Find(name, neu));
+}
+
+// The cache file is read, never mapped: one that another program (the
+// user's other computer, a hand) cuts short or writes into while a walk
+// through the folder reads it is as none from where it no longer holds what
+// it held, never a fault; what was taken of it stays true, and what is no
+// longer there is read from the files. One replaced by its writer is read on
+// as it was opened. A later load finds whatever the file holds then.
+TEST(LaborNrCache, AFileCutWrittenIntoOrReplacedWhileItIsReadIsAsNoneFromThereNeverAFault) {
+  testing_support::TempDir dir;
+  const std::string folder = dir / "gravimo", index = "/daten/#daten/#labornummern/#1.veriLabnrs";
+  const auto all = [](std::string_view, const platform::FileStamp&) { return true; };
+  // Other plants' files: the others' part spans several pieces of the file.
+  constexpr int kDateien = 12000;
+  auto name = [](int i) {
+    std::string digits = std::to_string(i);
+    return "#24" + std::string(10 - digits.size(), '0') + digits + ".labnr";
+  };
+  auto kopf = [](int i) { return LaborNrKopf{"2", "F-" + std::to_string(i)}; };
+  {
+    CLaborNrCache cache(folder, index, Alt(100000).ctimeNs);
+    for (int i = 0; i < kDateien; ++i) cache.Merke(name(i), Alt(1000 + i), kopf(i));
+    cache.SaveIfChanged(all);
+  }
+  const std::string path = CLaborNrCache(folder, index).Path();
+  const std::string bytes = testing_support::ReadBytes(path);
+  ASSERT_GT(bytes.size(), 4 * CacheStuecke::kStueck);
+  // The entries found, each checked: a walk in the cache's order.
+  auto walk = [&](const CLaborNrCache& cache) {
+    int found = 0;
+    CLaborNrCache::Folge folge;
+    for (int i = 0; i < kDateien; ++i) {
+      CLaborNrCache::Eintrag eintrag;
+      if (!cache.EinEintrag(name(i), eintrag, folge)) continue;
+      ++found;
+      EXPECT_EQ(eintrag.stamp, Alt(1000 + i)) << name(i);
+      EXPECT_EQ((LaborNrKopf{std::string(eintrag.veriId), std::string(eintrag.nummer)}), kopf(i)) << name(i);
+    }
+    return found;
+  };
+  auto inPlace = [&](size_t at, const std::string& other) {
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(static_cast<std::streamoff>(at));
+    file.write(other.data(), static_cast<std::streamsize>(other.size()));
+  };
+  const size_t half = bytes.size() / 2;
+  struct {
+    const char* what;
+    std::function<void()> change;
+    bool allFound;        // by the walk that read it before
+    bool foundAfterward;  // by a load after the change
+  } cases[] = {
+      {"left as it is", [] {}, true, true},
+      {"replaced by its writer", [&] { ASSERT_TRUE(platform::WriteFileAtomically(path, "gravimo")); }, true, false},
+      {"cut to its half", [&] { ASSERT_EQ(truncate(path.c_str(), static_cast<off_t>(half)), 0); }, false, false},
+      {"cut to nothing", [&] { ASSERT_EQ(truncate(path.c_str(), 0), 0); }, false, false},
+      {"written into behind its half", [&] { inPlace(half, std::string(bytes.size() - half, 'x')); }, false, false},
+      {"cut and written again as it was",
+       [&] {
+         ASSERT_EQ(truncate(path.c_str(), 0), 0);
+         inPlace(0, bytes);
+       },
+       true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(platform::WriteFileAtomically(path, bytes));
+    platform::MakeOwnerOnly(path);
+    CLaborNrCache read(folder, index);
+    read.Load();
+    c.change();
+    const int found = walk(read);
+    if (c.allFound)
+      EXPECT_EQ(found, kDateien);
+    else
+      EXPECT_LT(found, kDateien);
+    // What it writes back holds nothing wrong: what it found, or (once the
+    // file no longer holds what it held) nothing of the others' part.
+    CLaborNrCache back(folder, index);
+    back.Parse(read.Datei(all));
+    EXPECT_EQ(walk(back), c.allFound ? kDateien : 0);
+    CLaborNrCache later(folder, index);
+    later.Load();
+    EXPECT_EQ(walk(later), c.foundAfterward ? kDateien : 0);
+  }
 }
 
 // The listing of a folder all plants share: whatever it knows before it
