@@ -2,7 +2,9 @@
 // plant's index; the cache of which file holds which number lets it read only
 // the files of the report's numbers, and is never believed over the files.
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -20,6 +22,7 @@
 #include "makepdf/zeugnis_quellen.h"
 #include "platform/clock.h"
 #include "platform/file_io.h"
+#include "platform/system_info.h"
 #include "tests/support/file_stamps.h"
 #include "tests/support/temp_dir.h"
 #include "tests/veri/workspace/plant_folder.h"
@@ -568,6 +571,53 @@ TEST(LaborNrCache, WhatAFileHeldBeforeDoesNotOutliveAChangeTooRecentToRemember) 
   read.Load();
   EXPECT_EQ(read.Zuletzt(name), (LaborNrKopf{"1", "23-009"}));
   EXPECT_FALSE(read.Find(name, neu));
+}
+
+// Each computer keeps its own cache file, named with the computer's name:
+// two computers of one user whose home folder lies on a network share
+// never read or write each other's (another computer here: a child with a
+// computer name of its own, what a name cannot hold in it). The file under
+// the earlier name, which named no computer, goes with the first save.
+TEST(LaborNrCache, EachComputerKeepsAFileOfItsOwn) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root may give a process a computer name of its own";
+  testing_support::TempDir dir;
+  const std::string folder = dir / "gravimo", index = "/daten/#daten/#labornummern/#1.veriLabnrs";
+  const auto all = [](std::string_view, const platform::FileStamp&) { return true; };
+  auto merke = [&](const std::string& nummer) {
+    CLaborNrCache cache(folder, index, Alt(100).ctimeNs);
+    cache.Load();
+    cache.Merke("#230101000001.labnr", Alt(11), {"2", nummer});
+    cache.SaveIfChanged(all);
+  };
+  auto gelesen = [&](const std::string& path) {
+    CLaborNrCache cache(folder, index);
+    cache.Parse(testing_support::ReadBytes(path));
+    return cache.Find("#230101000001.labnr", Alt(11));
+  };
+  const std::string hier = CLaborNrCache(folder, index).Path();
+  ASSERT_EQ(hier, folder + "/labornummern-" + platform::ComputerName() + hier.substr(hier.size() - 17));
+  const std::string frueher = folder + "/labornummern" + hier.substr(hier.size() - 17);
+  fs::create_directories(folder);
+  testing_support::WriteBytes(frueher, "gravimo-labornummern v4\r\n");
+  merke("hier");
+  EXPECT_FALSE(fs::exists(frueher));
+
+  const pid_t child = fork();
+  if (child == 0) {
+    if (unshare(CLONE_NEWUTS) != 0 || sethostname("werk/2%", 7) != 0) _exit(2);
+    merke("dort");
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 2) GTEST_SKIP() << "no computer name of its own to be had";
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  const std::string dort = folder + "/labornummern-werk%2F2%25" + hier.substr(hier.size() - 17);
+  EXPECT_EQ(gelesen(hier), (LaborNrKopf{"2", "hier"}));
+  EXPECT_EQ(gelesen(dort), (LaborNrKopf{"2", "dort"}));
+  CLaborNrCache read(folder, index);
+  read.Load();
+  EXPECT_EQ(read.Find("#230101000001.labnr", Alt(11)), (LaborNrKopf{"2", "hier"}));
 }
 
 // The cache file is read, never mapped: one that another program (the
