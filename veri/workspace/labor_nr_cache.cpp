@@ -271,7 +271,7 @@ std::string_view CLaborNrCache::Ab(uint32_t place) const {
   const int teil = static_cast<int>(place >> kStelle);
   const size_t at = place & kStellen;
   if (teil == kFremde) return fremde_.Ab(at);
-  const std::string_view bytes = teil == kEigene ? std::string_view(eigene_) : std::string_view(neu_[teil - 2]);
+  const std::string_view bytes = teil == kEigene ? Eigene() : std::string_view(neu_[teil - 2]);
   return at < bytes.size() ? bytes.substr(at) : std::string_view();
 }
 
@@ -284,7 +284,7 @@ void CLaborNrCache::Lies(const CacheStuecke::Quelle& quelle, uint64_t groesse, b
   kennung_ = NeueKennung();
   namen_ = {};
   ueberholt_ = 0;
-  eigene_.clear();
+  eigene_ = {};
   fremde_.Setze({}, 0);
   for (int teil : {kEigene, kFremde}) {
     koepfe_[teil] = {};
@@ -311,9 +311,10 @@ void CLaborNrCache::Lies(const CacheStuecke::Quelle& quelle, uint64_t groesse, b
   if (koepfe[kEigene].laenge > kStellen || koepfe[kFremde].laenge > kStellen ||
       koepfe[kEigene].laenge + koepfe[kFremde].laenge != rest)
     return;
-  eigene_.resize(static_cast<size_t>(koepfe[kEigene].laenge));
-  if (!quelle(ende, eigene_.size(), eigene_.data())) {
-    eigene_.clear();
+  // Memory of the system, which goes back to it with the cache.
+  eigene_ = platform::FreshMemory(static_cast<size_t>(koepfe[kEigene].laenge));
+  if (eigene_.size() != koepfe[kEigene].laenge || !quelle(ende, eigene_.size(), eigene_.data())) {
+    eigene_ = {};
     return;
   }
   for (int teil : {kEigene, kFremde}) koepfe_[teil] = koepfe[teil];
@@ -330,9 +331,8 @@ void CLaborNrCache::Nimm(Teil teil) {
   const Kopf kopf = koepfe_[teil];
   // An entry learnt or taken before keeps its name (the own part's over the
   // others', which may have been written on without being read). The names
-  // are taken while the part is read; should it not be whole, the table is
-  // as it was.
-  const NameTable vorher = namen_;
+  // are taken while the part is read; should it not be whole, the part is
+  // as none, and the names taken lead nowhere (Ab gives nothing there).
   const size_t ueberholtVorher = ueberholt_;
   Pruefung pruefung(kopf.laenge);
   uint64_t eintraege = 0;
@@ -358,13 +358,12 @@ void CLaborNrCache::Nimm(Teil teil) {
   bool ganz = kopf.eintraege <= kopf.laenge / kKuerzester;
   if (ganz) namen_.Reserve(namen_.size() + static_cast<size_t>(kopf.eintraege));
   if (ganz && teil == kEigene)
-    ganz = eigene_.empty() || nimm(0, eigene_) == eigene_.size();
+    ganz = eigene_.size() == 0 || nimm(0, Eigene()) == eigene_.size();
   else if (ganz)
     ganz = fremde_.GeheDurch(nimm);
   if (!ganz || eintraege != kopf.eintraege || pruefung.Summe() != kopf.summe) {
-    namen_ = vorher;
     ueberholt_ = ueberholtVorher;
-    if (teil == kEigene) eigene_.clear();
+    if (teil == kEigene) eigene_ = {};
     if (teil == kFremde) fremde_.Setze({}, 0);
     koepfe_[teil] = {};
   }

@@ -62,6 +62,7 @@
 #include <string_view>
 
 #include "common/name_table.h"
+#include "platform/bulk_memory.h"
 #include "platform/file_stamp.h"
 #include "veri/workspace/labor_nr.h"
 #include "veri/workspace/labor_nr_cache_stuecke.h"
@@ -185,6 +186,7 @@ class CLaborNrCache {
   // counts the part in its two top bits) to at least that entry's end.
   uint64_t Laenge(int teil) const;
   std::string_view Ab(uint32_t place) const;
+  std::string_view Eigene() const { return {eigene_.data(), eigene_.size()}; }
   auto NameAt() const;
   // The entry in force of the name, whatever its stamp.
   bool Letzter(std::string_view name, Eintrag& eintrag) const;
@@ -204,7 +206,7 @@ class CLaborNrCache {
   // checked): the own part's bytes, the others' in pieces; what Parse was
   // given; and the entries learnt since (two growing parts). An entry is in
   // force when the table of names leads to it.
-  std::string eigene_;
+  platform::FreshMemory eigene_;
   CacheStuecke fremde_;
   std::string kopie_;
   Kopf koepfe_[2];

@@ -65,21 +65,22 @@ bool CacheStuecke::GeheDurch(const std::function<size_t(uint64_t anfang, std::st
   verloren_ = false;
   for (uint64_t anfang = 0; anfang < laenge_;) {
     const size_t laenge = static_cast<size_t>(std::min<uint64_t>(kStueck + kUeberhang, laenge_ - anfang));
-    auto bytes = std::make_unique<std::string>(laenge, '\0');
+    platform::FreshMemory bytes(laenge);
     size_t genommen = 0;
-    if (quelle_(anfang, laenge, bytes->data())) {
+    if (bytes.data() && quelle_(anfang, laenge, bytes.data())) {
       anfaenge_.push_back(anfang);
       Stueck& stueck = stuecke_.emplace_back();
       stueck.bytes = std::move(bytes);
-      stueck.geladen = stueck.bytes.get();
-      genommen = nimm(anfang, *stueck.bytes);
+      stueck.laenge = laenge;
+      stueck.geladen = stueck.bytes.data();
+      genommen = nimm(anfang, {stueck.bytes.data(), laenge});
       if (genommen > 0 && genommen <= laenge && (genommen >= kStueck || genommen == laenge)) {
         // What it holds up to its last whole entry: the rest starts the
         // next piece. It goes behind the reading.
-        stueck.bytes->resize(genommen);
-        stueck.summe = Pruefsumme(*stueck.bytes);
+        stueck.laenge = genommen;
+        stueck.summe = Pruefsumme({stueck.bytes.data(), genommen});
         stueck.geladen = nullptr;
-        stueck.bytes.reset();
+        stueck.bytes = {};
         anfang += genommen;
         continue;
       }
@@ -91,30 +92,32 @@ bool CacheStuecke::GeheDurch(const std::function<size_t(uint64_t anfang, std::st
   return true;
 }
 
-const std::string* CacheStuecke::Lade(size_t k) const {
+const char* CacheStuecke::Lade(size_t k) const {
   std::lock_guard lock(laden_);
   Stueck& stueck = stuecke_[k];
-  if (const std::string* bytes = stueck.geladen.load(std::memory_order_relaxed)) return bytes;
+  if (const char* bytes = stueck.geladen.load(std::memory_order_relaxed)) return bytes;
   if (verloren_) return nullptr;
-  const uint64_t ende = k + 1 < anfaenge_.size() ? anfaenge_[k + 1] : laenge_;
-  auto bytes = std::make_unique<std::string>(static_cast<size_t>(ende - anfaenge_[k]), '\0');
-  if (!quelle_(anfaenge_[k], bytes->size(), bytes->data()) || Pruefsumme(*bytes) != stueck.summe) {
+  platform::FreshMemory bytes(stueck.laenge);
+  if (!bytes.data() || !quelle_(anfaenge_[k], stueck.laenge, bytes.data()) ||
+      Pruefsumme({bytes.data(), stueck.laenge}) != stueck.summe) {
     verloren_ = true;
     return nullptr;
   }
   stueck.bytes = std::move(bytes);
-  stueck.geladen.store(stueck.bytes.get(), std::memory_order_release);
-  return stueck.bytes.get();
+  stueck.geladen.store(stueck.bytes.data(), std::memory_order_release);
+  return stueck.bytes.data();
 }
 
 std::string_view CacheStuecke::Ab(uint64_t at) const {
   if (at >= laenge_ || anfaenge_.empty() || anfaenge_[0] > at || verloren_.load(std::memory_order_relaxed)) return {};
   const size_t k =
       static_cast<size_t>(std::upper_bound(anfaenge_.begin(), anfaenge_.end(), at) - anfaenge_.begin()) - 1;
-  const std::string* bytes = stuecke_[k].geladen.load(std::memory_order_acquire);
+  const Stueck& stueck = stuecke_[k];
+  const char* bytes = stueck.geladen.load(std::memory_order_acquire);
   if (!bytes && !(bytes = Lade(k))) return {};
   const uint64_t im = at - anfaenge_[k];
-  return im < bytes->size() ? std::string_view(*bytes).substr(static_cast<size_t>(im)) : std::string_view();
+  return im < stueck.laenge ? std::string_view(bytes + im, stueck.laenge - static_cast<size_t>(im))
+                            : std::string_view();
 }
 
 bool CacheStuecke::IstAnfang(uint64_t at) const {
@@ -124,16 +127,18 @@ bool CacheStuecke::IstAnfang(uint64_t at) const {
 void CacheStuecke::LassLos() const {
   for (Stueck& stueck : stuecke_) {
     stueck.geladen = nullptr;
-    stueck.bytes.reset();
+    stueck.bytes = {};
   }
 }
 
 bool CacheStuecke::Kopiere(const std::function<void(std::string_view)>& strecke) const {
-  std::string bytes;
-  for (uint64_t at = 0; at < laenge_; at += bytes.size()) {
-    bytes.resize(static_cast<size_t>(std::min<uint64_t>(kStueck, laenge_ - at)));
-    if (!quelle_(at, bytes.size(), bytes.data())) return false;
-    strecke(bytes);
+  const platform::FreshMemory bytes(kStueck);
+  if (!bytes.data()) return false;
+  for (uint64_t at = 0; at < laenge_;) {
+    const size_t laenge = static_cast<size_t>(std::min<uint64_t>(kStueck, laenge_ - at));
+    if (!quelle_(at, laenge, bytes.data())) return false;
+    strecke({bytes.data(), laenge});
+    at += laenge;
   }
   return true;
 }

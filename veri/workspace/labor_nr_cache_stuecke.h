@@ -4,7 +4,9 @@
 // thousands of entries, of which a walk through the folder needs those
 // around its place: each piece (some 64 KiB, ending where an entry ends) is
 // read from the file when it is asked and let go again behind the walk, so
-// the part never lies whole in memory. The first reading goes through it
+// the part never lies whole in memory (nor stays with the threads that read
+// it: its memory comes from the system and goes back to it,
+// platform::FreshMemory). The first reading goes through it
 // once and learns where each piece starts and what it held; a piece read
 // again that no longer holds the same bytes (another program cut the file
 // or wrote into it meanwhile) is as none, and so is every piece from then
@@ -14,11 +16,12 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/bulk_memory.h"
 
 // The check sum of bytes given a stretch at a time, the same as of all of
 // them at once: any change of them changes it, and it is quick to take of
@@ -74,11 +77,12 @@ class CacheStuecke {
  private:
   struct Stueck {
     uint64_t summe = 0;  // of its bytes at the first reading
-    std::unique_ptr<std::string> bytes;
-    std::atomic<const std::string*> geladen{nullptr};
+    platform::FreshMemory bytes;
+    size_t laenge = 0;  // of its bytes (at the first reading, those read)
+    std::atomic<const char*> geladen{nullptr};
   };
   // The piece read again; null when it no longer holds what it held.
-  const std::string* Lade(size_t stueck) const;
+  const char* Lade(size_t stueck) const;
 
   Quelle quelle_;
   uint64_t laenge_ = 0;
