@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 
 #include <cstdint>
+#include <utility>
 
 namespace platform {
 
@@ -25,6 +26,36 @@ void* AllocateBulkBlock() {
 
 void FreeBulkBlock(void* block) {
   if (block) munmap(block, kBulkBlockBytes);
+}
+
+FreshMemory::FreshMemory(size_t bytes) {
+  if (bytes == 0) return;
+  void* data = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (data == MAP_FAILED) return;
+  data_ = static_cast<char*>(data);
+  size_ = bytes;
+}
+
+FreshMemory::~FreshMemory() {
+  Free();
+}
+
+FreshMemory::FreshMemory(FreshMemory&& other) noexcept
+    : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)) {}
+
+FreshMemory& FreshMemory::operator=(FreshMemory&& other) noexcept {
+  if (this != &other) {
+    Free();
+    data_ = std::exchange(other.data_, nullptr);
+    size_ = std::exchange(other.size_, 0);
+  }
+  return *this;
+}
+
+void FreshMemory::Free() {
+  if (data_) munmap(data_, size_);
+  data_ = nullptr;
+  size_ = 0;
 }
 
 }  // namespace platform

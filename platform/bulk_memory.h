@@ -17,4 +17,28 @@ inline constexpr size_t kBulkBlockBytes = size_t{2} << 20;
 void* AllocateBulkBlock();
 void FreeBulkBlock(void* block);
 
+// Memory straight from the system for a buffer that some thread holds for a
+// while and lets go (a piece of a cache read where it is wanted): freed, its
+// pages go back to the system at once, where the allocator may keep them with
+// the thread that took them. No bytes when the system has none.
+class FreshMemory {
+ public:
+  FreshMemory() = default;
+  explicit FreshMemory(size_t bytes);
+  ~FreshMemory();
+  FreshMemory(FreshMemory&& other) noexcept;
+  FreshMemory& operator=(FreshMemory&& other) noexcept;
+  FreshMemory(const FreshMemory&) = delete;
+  FreshMemory& operator=(const FreshMemory&) = delete;
+
+  char* data() const { return data_; }
+  size_t size() const { return size_; }
+
+ private:
+  void Free();
+
+  char* data_ = nullptr;
+  size_t size_ = 0;
+};
+
 }  // namespace platform

@@ -2,11 +2,15 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <string>
 #include <utility>
+
+#include "platform/name_owner.h"
 
 namespace platform {
 
@@ -41,6 +45,36 @@ std::optional<long long> FolderChangeTime(const std::filesystem::path& folder) {
   struct stat st {};
   if (errno != ENOSYS || ::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
   return ChangeTime(st.st_ctim.tv_sec, st.st_ctim.tv_nsec);
+}
+
+std::optional<long long> FileSystemNow(const std::filesystem::path& folder, const std::filesystem::path& written) {
+  struct stat dir {};
+  if (::stat(folder.c_str(), &dir) != 0 || !S_ISDIR(dir.st_mode)) return std::nullopt;
+  struct statx status {};
+  constexpr unsigned kWanted = STATX_TYPE | STATX_CTIME;
+  if (!written.empty() &&
+      statx(AT_FDCWD, written.c_str(), AT_SYMLINK_NOFOLLOW | AT_STATX_FORCE_SYNC, kWanted, &status) == 0 &&
+      S_ISREG(status.stx_mode) && (status.stx_mask & STATX_CTIME) &&
+      makedev(status.stx_dev_major, status.stx_dev_minor) == dir.st_dev)
+    return ChangeTime(status.stx_ctime.tv_sec, status.stx_ctime.tv_nsec);
+  // A file of its own, made as every writer makes its temporary file (a
+  // name nobody can guess, O_EXCL, held): one left by a killed program goes
+  // with the next write into the folder.
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    const std::string name = TemporaryName(folder / "gravimo-uhr");
+    int fd = -1;
+    const Made made = MakeHeldFile(name, 0600, std::chrono::milliseconds(0), fd);
+    if (made == Made::Lost || made == Made::Taken) continue;
+    if (made != Made::Held) return std::nullopt;
+    std::optional<long long> now;
+    // Asked of the file server, not taken from what this computer kept.
+    if (statx(fd, "", AT_EMPTY_PATH | AT_STATX_FORCE_SYNC, kWanted, &status) == 0 && (status.stx_mask & STATX_CTIME))
+      now = ChangeTime(status.stx_ctime.tv_sec, status.stx_ctime.tv_nsec);
+    ::unlink(name.c_str());
+    ::close(fd);
+    return now;
+  }
+  return std::nullopt;
 }
 
 bool IsSettled(const FileStamp& stamp, long long seenNs) {

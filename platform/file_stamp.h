@@ -36,12 +36,24 @@ FileStamp StampOf(const struct stat& status);
 // status cannot be read.
 std::optional<long long> FolderChangeTime(const std::filesystem::path& folder);
 
+// The present of the clock of the file system that holds the folder, as
+// that file system tells it: the change time of `written`, a file the
+// program wrote at this start, where it is a regular file on that file
+// system (no link at its name is followed); else of a file made for it in
+// the folder now (a writer's temporary name, name_owner.h) and removed at
+// once. None when neither can be had (the folder takes no new file). A
+// folder's change time that lies ahead of it was given by a clock that has
+// since been set back (a file server's): the changes made now get earlier
+// times than it.
+std::optional<long long> FileSystemNow(const std::filesystem::path& folder, const std::filesystem::path& written = {});
+
 // Whether any change of the file after it was looked at gives it another
 // stamp: its change time lies before `seenNs`, a time the same file system
-// gave (FolderChangeTime) before the file was looked at. Its clock had then
-// left the tick of the file's change behind, so every later change gets a
-// later change time, whatever this computer's clock says and however coarse
-// the file system's ticks are (whole seconds on some).
+// gave (FolderChangeTime) before the file was looked at, which does not lie
+// ahead of its present (FileSystemNow). Its clock had then left the tick of
+// the file's change behind, so every later change gets a later change time,
+// whatever this computer's clock says and however coarse the file system's
+// ticks are (whole seconds on some).
 bool IsSettled(const FileStamp& stamp, long long seenNs);
 
 // For tests: every change time the file system gives is passed through

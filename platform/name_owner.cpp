@@ -13,7 +13,6 @@
 #include <thread>
 
 #include "platform/file_stamp.h"
-#include "platform/file_system_clock.h"
 #include "platform/system_info.h"
 
 namespace platform {

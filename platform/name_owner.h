@@ -12,7 +12,7 @@
 // network folder) whose files this user may open. Any other writer's name
 // counts as left over once it has stood still longer than any writer works
 // on it (kWriterGoneAfter), on the file system's own clock
-// (file_system_clock.h), never on this computer's. Nothing this user may not
+// (FileSystemNow, file_stamp.h), never on this computer's. Nothing this user may not
 // remove (another user's file in a sticky folder) is even opened, and what
 // is removed is moved aside to a name of this program's own first and
 // removed only when it is still the file that was judged.

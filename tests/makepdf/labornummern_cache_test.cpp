@@ -2,11 +2,14 @@
 // plant's index; the cache of which file holds which number lets it read only
 // the files of the report's numbers, and is never believed over the files.
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <set>
@@ -19,6 +22,7 @@
 #include "makepdf/zeugnis_quellen.h"
 #include "platform/clock.h"
 #include "platform/file_io.h"
+#include "platform/system_info.h"
 #include "tests/support/file_stamps.h"
 #include "tests/support/temp_dir.h"
 #include "tests/veri/workspace/plant_folder.h"
@@ -571,6 +575,138 @@ TEST(LaborNrCache, WhatAFileHeldBeforeDoesNotOutliveAChangeTooRecentToRemember) 
   read.Load();
   EXPECT_EQ(read.Zuletzt(name), (LaborNrKopf{"1", "23-009"}));
   EXPECT_FALSE(read.Find(name, neu));
+}
+
+// Each computer keeps its own cache file, named with the computer's name:
+// two computers of one user whose home folder lies on a network share
+// never read or write each other's (another computer here: a child with a
+// computer name of its own, what a name cannot hold in it). The file under
+// the earlier name, which named no computer, goes with the first save.
+TEST(LaborNrCache, EachComputerKeepsAFileOfItsOwn) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root may give a process a computer name of its own";
+  testing_support::TempDir dir;
+  const std::string folder = dir / "gravimo", index = "/daten/#daten/#labornummern/#1.veriLabnrs";
+  const auto all = [](std::string_view, const platform::FileStamp&) { return true; };
+  auto merke = [&](const std::string& nummer) {
+    CLaborNrCache cache(folder, index, Alt(100).ctimeNs);
+    cache.Load();
+    cache.Merke("#230101000001.labnr", Alt(11), {"2", nummer});
+    cache.SaveIfChanged(all);
+  };
+  auto gelesen = [&](const std::string& path) {
+    CLaborNrCache cache(folder, index);
+    cache.Parse(testing_support::ReadBytes(path));
+    return cache.Find("#230101000001.labnr", Alt(11));
+  };
+  const std::string hier = CLaborNrCache(folder, index).Path();
+  ASSERT_EQ(hier, folder + "/labornummern-" + platform::ComputerName() + hier.substr(hier.size() - 17));
+  const std::string frueher = folder + "/labornummern" + hier.substr(hier.size() - 17);
+  fs::create_directories(folder);
+  testing_support::WriteBytes(frueher, "gravimo-labornummern v4\r\n");
+  merke("hier");
+  EXPECT_FALSE(fs::exists(frueher));
+
+  const pid_t child = fork();
+  if (child == 0) {
+    if (unshare(CLONE_NEWUTS) != 0 || sethostname("werk/2%", 7) != 0) _exit(2);
+    merke("dort");
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 2) GTEST_SKIP() << "no computer name of its own to be had";
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  const std::string dort = folder + "/labornummern-werk%2F2%25" + hier.substr(hier.size() - 17);
+  EXPECT_EQ(gelesen(hier), (LaborNrKopf{"2", "hier"}));
+  EXPECT_EQ(gelesen(dort), (LaborNrKopf{"2", "dort"}));
+  CLaborNrCache read(folder, index);
+  read.Load();
+  EXPECT_EQ(read.Find("#230101000001.labnr", Alt(11)), (LaborNrKopf{"2", "hier"}));
+}
+
+// The cache file is read, never mapped: one that another program (the
+// user's other computer, a hand) cuts short or writes into while a walk
+// through the folder reads it is as none from where it no longer holds what
+// it held, never a fault; what was taken of it stays true, and what is no
+// longer there is read from the files. One replaced by its writer is read on
+// as it was opened. A later load finds whatever the file holds then.
+TEST(LaborNrCache, AFileCutWrittenIntoOrReplacedWhileItIsReadIsAsNoneFromThereNeverAFault) {
+  testing_support::TempDir dir;
+  const std::string folder = dir / "gravimo", index = "/daten/#daten/#labornummern/#1.veriLabnrs";
+  const auto all = [](std::string_view, const platform::FileStamp&) { return true; };
+  // Other plants' files: the others' part spans several pieces of the file.
+  constexpr int kDateien = 12000;
+  auto name = [](int i) {
+    std::string digits = std::to_string(i);
+    return "#24" + std::string(10 - digits.size(), '0') + digits + ".labnr";
+  };
+  auto kopf = [](int i) { return LaborNrKopf{"2", "F-" + std::to_string(i)}; };
+  {
+    CLaborNrCache cache(folder, index, Alt(100000).ctimeNs);
+    for (int i = 0; i < kDateien; ++i) cache.Merke(name(i), Alt(1000 + i), kopf(i));
+    cache.SaveIfChanged(all);
+  }
+  const std::string path = CLaborNrCache(folder, index).Path();
+  const std::string bytes = testing_support::ReadBytes(path);
+  ASSERT_GT(bytes.size(), 4 * CacheStuecke::kStueck);
+  // The entries found, each checked: a walk in the cache's order.
+  auto walk = [&](const CLaborNrCache& cache) {
+    int found = 0;
+    CLaborNrCache::Folge folge;
+    for (int i = 0; i < kDateien; ++i) {
+      CLaborNrCache::Eintrag eintrag;
+      if (!cache.EinEintrag(name(i), eintrag, folge)) continue;
+      ++found;
+      EXPECT_EQ(eintrag.stamp, Alt(1000 + i)) << name(i);
+      EXPECT_EQ((LaborNrKopf{std::string(eintrag.veriId), std::string(eintrag.nummer)}), kopf(i)) << name(i);
+    }
+    return found;
+  };
+  auto inPlace = [&](size_t at, const std::string& other) {
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(static_cast<std::streamoff>(at));
+    file.write(other.data(), static_cast<std::streamsize>(other.size()));
+  };
+  const size_t half = bytes.size() / 2;
+  struct {
+    const char* what;
+    std::function<void()> change;
+    bool allFound;        // by the walk that read it before
+    bool foundAfterward;  // by a load after the change
+  } cases[] = {
+      {"left as it is", [] {}, true, true},
+      {"replaced by its writer", [&] { ASSERT_TRUE(platform::WriteFileAtomically(path, "gravimo")); }, true, false},
+      {"cut to its half", [&] { ASSERT_EQ(truncate(path.c_str(), static_cast<off_t>(half)), 0); }, false, false},
+      {"cut to nothing", [&] { ASSERT_EQ(truncate(path.c_str(), 0), 0); }, false, false},
+      {"written into behind its half", [&] { inPlace(half, std::string(bytes.size() - half, 'x')); }, false, false},
+      {"cut and written again as it was",
+       [&] {
+         ASSERT_EQ(truncate(path.c_str(), 0), 0);
+         inPlace(0, bytes);
+       },
+       true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(platform::WriteFileAtomically(path, bytes));
+    platform::MakeOwnerOnly(path);
+    CLaborNrCache read(folder, index);
+    read.Load();
+    c.change();
+    const int found = walk(read);
+    if (c.allFound)
+      EXPECT_EQ(found, kDateien);
+    else
+      EXPECT_LT(found, kDateien);
+    // What it writes back holds nothing wrong: what it found, or (once the
+    // file no longer holds what it held) nothing of the others' part.
+    CLaborNrCache back(folder, index);
+    back.Parse(read.Datei(all));
+    EXPECT_EQ(walk(back), c.allFound ? kDateien : 0);
+    CLaborNrCache later(folder, index);
+    later.Load();
+    EXPECT_EQ(walk(later), c.foundAfterward ? kDateien : 0);
+  }
 }
 
 // The listing of a folder all plants share: whatever it knows before it

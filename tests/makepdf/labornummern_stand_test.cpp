@@ -15,6 +15,7 @@
 #include "common/messages.h"
 #include "makepdf/zeugnis_quellen.h"
 #include "platform/file_io.h"
+#include "platform/file_stamp.h"
 #include "tests/support/file_stamps.h"
 #include "tests/support/temp_dir.h"
 #include "tests/veri/workspace/plant_folder.h"
@@ -304,6 +305,46 @@ TEST(LaborNummernUhr, AFileRewrittenInPlaceWithinTheSecondIsReadAgainByVeriAndTh
   o.InPlace(o.names[3], o.Bytes("23-104", 3));
   ASSERT_EQ(stamp(o.names[3]), gelesen);
   EXPECT_EQ(o.Bericht({"23-104"}, o.cache), std::vector<std::string>{o.names[3]});
+}
+
+// The same on a file server whose clock stood an hour ahead and was set
+// back: the folder's change time lies ahead of the changes made now. What is
+// read at a start is then remembered by neither veri nor the report, so a
+// file rewritten in place at the same size within the second is read again.
+// (Each on a data folder of its own: a start writes into the folder, which
+// then has a change time of the clock set back.)
+TEST(LaborNummernUhr, AFolderChangedAheadOfTheFileServersClockLetsNothingBeRemembered) {
+  Ordner o, p;
+  ASSERT_TRUE(o.ok && p.ok);
+  // Made while the clock stood ahead; changed in place (the folder keeps
+  // its change time) once it was set back.
+  o.InPlace(kUngelistet, "");
+  testing_support::SettleFolder(o.f.LaborNrFolder());
+  const testing_support::FileSystemClockSetBack server;
+  for (const Ordner* ordner : {&o, &p})
+    ASSERT_GT(*platform::FolderChangeTime(ordner->f.LaborNrFolder()), server.Second() + 1000000000LL)
+        << "the folder's change time lies ahead";
+
+  // veri, which takes the time of its plant lock: a file no index names,
+  // nobody's for its misspelt plant field, repaired.
+  std::string falsch = o.Bytes("23-102");
+  falsch.replace(falsch.find("VERI_ID="), 8, "VERI-ID=");
+  o.InPlace(kUngelistet, falsch);
+  EXPECT_EQ(o.Liste(o.cache), kEigene);
+  const auto vorher = testing_support::StampOf(o.Datei(kUngelistet));
+  o.InPlace(kUngelistet, o.Bytes("23-102"));
+  ASSERT_EQ(testing_support::StampOf(o.Datei(kUngelistet)), vorher)
+      << "the same stamp: the file server cannot tell the change";
+  EXPECT_EQ(o.Liste(o.cache), Mit(kEigene, "23-102"));
+
+  // The report, which makes a file for the time: a file of the index given
+  // another number.
+  p.InPlace(p.names[3], ReadBytes(p.Datei(p.names[3])));
+  EXPECT_EQ(p.Bericht({"23-004"}, p.cache), std::vector<std::string>{p.names[3]});
+  const auto gelesen = testing_support::StampOf(p.Datei(p.names[3]));
+  p.InPlace(p.names[3], p.Bytes("23-104", 3));
+  ASSERT_EQ(testing_support::StampOf(p.Datei(p.names[3])), gelesen);
+  EXPECT_EQ(p.Bericht({"23-104"}, p.cache), std::vector<std::string>{p.names[3]});
 }
 
 }  // namespace

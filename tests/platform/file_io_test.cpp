@@ -12,7 +12,7 @@
 #include <chrono>
 #include <filesystem>
 
-#include "platform/mapped_file.h"
+#include "platform/own_file.h"
 #include "platform/system_info.h"
 #include "tests/platform/kill_loop.h"
 #include "tests/platform/write_slots.h"
@@ -391,53 +391,62 @@ TEST(FileIo, AListingGivesEachFileANumberThatChangesWhenTheFileIsWrittenAnew) {
   EXPECT_FALSE(platform::ListFolderFiles(dir / "fehlt", none));
 }
 
-TEST(MappedFile, GivesAFilesBytesAndKeepsThemWhenTheFileIsReplaced) {
+TEST(OwnFile, OpensOnlyARegularFileOfTheUsersAloneAndReadsItsPieces) {
   TempDir dir;
   WriteBytes(dir / "a", "first\r\nsecond\r\n");
   WriteBytes(dir / "empty", "");
+  WriteBytes(dir / "shared", "others may write");
+  ASSERT_EQ(chmod((dir / "shared").c_str(), 0666), 0);
   std::filesystem::create_directories(dir / "folder");
+  std::filesystem::create_symlink(dir / "a", dir / "link");
   ASSERT_EQ(mkfifo((dir / "pipe").c_str(), 0666), 0);
   struct {
     std::string name;
     bool opens;
-    std::string bytes;
-  } cases[] = {{"a", true, "first\r\nsecond\r\n"},
-               {"empty", true, ""},
-               {"missing", false, ""},
-               {"folder", false, ""},
-               {"pipe", false, ""}};  // refused without waiting for a writer
+    unsigned long long size;
+  } cases[] = {{"a", true, 15},      {"empty", true, 0}, {"missing", false, 0},
+               {"folder", false, 0}, {"pipe", false, 0},  // refused without waiting for a writer
+               {"link", false, 0},                        // never read through
+               {"shared", false, 0}};                     // it could say anything
   for (const auto& c : cases) {
-    platform::MappedFile file;
+    platform::OwnFile file;
     EXPECT_EQ(file.Open(dir / c.name), c.opens) << c.name;
-    EXPECT_EQ(file.Bytes(), c.bytes) << c.name;
+    EXPECT_EQ(file.Size(), c.size) << c.name;
   }
-  // The writer replaces a file whole: what was mapped stays as it was read.
-  platform::MappedFile file;
+  platform::OwnFile file;
   ASSERT_TRUE(file.Open(dir / "a"));
-  ASSERT_TRUE(platform::WriteFileAtomically(dir / "a", "other bytes"));
-  EXPECT_EQ(file.Bytes(), "first\r\nsecond\r\n");
-  platform::MappedFile moved = std::move(file);
-  EXPECT_EQ(moved.Bytes(), "first\r\nsecond\r\n");
-  EXPECT_EQ(file.Bytes(), "");
-  ASSERT_TRUE(file.Open(dir / "a"));
-  EXPECT_EQ(file.Bytes(), "other bytes");
+  char bytes[8] = {};
+  ASSERT_TRUE(file.ReadAt(7, 6, bytes));
+  EXPECT_EQ(std::string(bytes, 6), "second");
+  EXPECT_FALSE(file.ReadAt(10, 6, bytes)) << "beyond its end";
+  platform::OwnFile moved = std::move(file);
+  EXPECT_TRUE(moved.ReadAt(0, 5, bytes));
+  EXPECT_FALSE(file.IsOpen());
+  EXPECT_FALSE(file.ReadAt(0, 5, bytes));
 }
 
-// Pages let go are read again as they were: from the file that was mapped,
-// also when the writer has replaced it since.
-TEST(MappedFile, PagesLetGoAreReadAgainAsTheyWere) {
+// Another program may replace the file or cut it while it is read: the
+// reader gets the bytes of the file it opened, or is told that they are not
+// there; nothing faults.
+TEST(OwnFile, AFileReplacedKeepsItsBytesAndOneCutShortGivesNoneBeyondTheCut) {
   TempDir dir;
   std::string bytes(3 * 65536 + 123, '\0');
   for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>('a' + i * 7 % 26);
   ASSERT_TRUE(platform::WriteFileAtomically(dir / "cache", bytes));
-  platform::MappedFile file;
+  platform::OwnFile file;
   ASSERT_TRUE(file.Open(dir / "cache"));
   ASSERT_TRUE(platform::WriteFileAtomically(dir / "cache", std::string(bytes.size(), 'x')));
-  const std::string_view mapped = file.Bytes();
-  file.Release(mapped.substr(100, 70000));  // not on page bounds
-  file.Release(mapped);
-  file.Release("not of the mapping");
-  EXPECT_TRUE(file.Bytes() == bytes);
+  std::string read(bytes.size(), '\0');
+  ASSERT_TRUE(file.ReadAt(0, read.size(), read.data()));
+  EXPECT_TRUE(read == bytes);
+
+  platform::OwnFile cut;
+  ASSERT_TRUE(cut.Open(dir / "cache"));
+  ASSERT_EQ(truncate((dir / "cache").c_str(), 70000), 0);
+  EXPECT_EQ(cut.Size(), bytes.size()) << "as it was opened";
+  EXPECT_TRUE(cut.ReadAt(65536, 4464, read.data()));
+  EXPECT_FALSE(cut.ReadAt(65536, 4465, read.data()));
+  EXPECT_FALSE(cut.ReadAt(2 * 65536, 10, read.data()));
 }
 
 }  // namespace

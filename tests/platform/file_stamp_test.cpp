@@ -4,12 +4,15 @@
 #include "platform/file_stamp.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <set>
 #include <string>
 
 #include "platform/file_io.h"
@@ -132,6 +135,55 @@ TEST(FileStamp, AChangeIsSettledOnlyOnceTheFileSystemsClockHasPassedIt) {
   EXPECT_EQ(neu.ctimeNs, server.Second());
   EXPECT_EQ(platform::FolderChangeTime(dir.path()), server.Second());
   EXPECT_FALSE(platform::IsSettled(neu, *platform::FolderChangeTime(dir.path())));
+}
+
+// The file system's present is the change time of a file the program wrote
+// there at this start where that lies on the folder's file system; else of
+// a file made for it, which leaves nothing behind.
+TEST(FileStamp, TheFileSystemsPresentIsAFreshChangeTimeOfItsOwn) {
+  testing_support::TempDir dir;
+  const std::string lock = dir / "werk.lck";
+  WriteBytes(lock, "held");
+  // A file written on another file system (a memory one), where there is one.
+  auto device = [](const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_dev : dev_t{0};
+  };
+  std::string shm = "/dev/shm/gravimo-test-XXXXXX";
+  const bool anderesSystem =
+      device("/dev/shm") != 0 && device("/dev/shm") != device(dir.str()) && mkdtemp(shm.data()) != nullptr;
+  const std::shared_ptr<void> aufraeumen(nullptr, [&](void*) {
+    if (anderesSystem) fs::remove_all(shm);
+  });
+  if (anderesSystem) WriteBytes(shm += "/werk.lck", "held");
+  fs::create_symlink(lock, dir / "link.lck");
+  // A file made now gets a later change time than both.
+  if (anderesSystem) testing_support::WaitPastChangeTime(shm);
+  testing_support::WaitPastChangeTime(lock);
+  const long long geschrieben = testing_support::StampOf(lock)->ctimeNs;
+  const long long vorher = *platform::FolderChangeTime(dir.path());
+  auto listed = [&] {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir.path())) names.insert(entry.path().filename().string());
+    return names;
+  };
+  const std::set<std::string> names = listed();
+  EXPECT_EQ(platform::FileSystemNow(dir.path(), lock), geschrieben);
+  for (const std::string& zeuge : {std::string(), dir / "fehlt.lck", dir / "link.lck", anderesSystem ? shm : ""}) {
+    const std::optional<long long> jetzt = platform::FileSystemNow(dir.path(), zeuge);
+    ASSERT_TRUE(jetzt) << zeuge;
+    EXPECT_GT(*jetzt, geschrieben) << zeuge << ": a file made for it now";
+    EXPECT_GE(*jetzt, vorher) << zeuge;
+    EXPECT_EQ(listed(), names) << zeuge << ": nothing is left behind";
+  }
+  EXPECT_FALSE(platform::FileSystemNow(dir / "fehlt"));
+  EXPECT_FALSE(platform::FileSystemNow(lock)) << "a file is no folder";
+
+  // It is the file system's clock as the program sees it: a file server's
+  // clock that stands still in whole seconds gives its second.
+  testing_support::FileSystemSecondStandsStill server;
+  EXPECT_EQ(platform::FileSystemNow(dir.path()), server.Second());
+  EXPECT_EQ(platform::FileSystemNow(dir.path(), lock), geschrieben / 1000000000LL * 1000000000LL);
 }
 
 }  // namespace

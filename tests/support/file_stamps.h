@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -73,20 +74,20 @@ class ClockAhead {
   ClockAhead& operator=(const ClockAhead&) = delete;
 };
 
-// A file server whose clock gives whole seconds and stands still while this
-// lives: every change time from its start on is the second it started in,
-// those before are cut to their second.
-class FileSystemSecondStandsStill {
+// A file server's clock while this lives: every change time the file
+// system gives goes through the view made of the moment it started (the
+// file system's now, in nanoseconds) and of the second it started in.
+class FileServerClock {
  public:
-  FileSystemSecondStandsStill() {
+  using View = std::function<long long(long long ns)>;
+  explicit FileServerClock(const std::function<View(long long now, long long second)>& view) {
     const std::optional<long long> now = platform::FolderChangeTime(dir_.path());
     second_ = now ? *now / 1000000000LL * 1000000000LL : 0;
-    platform::SetChangeTimeView(
-        [second = second_](long long ns) { return std::min(ns / 1000000000LL * 1000000000LL, second); });
+    platform::SetChangeTimeView(view(now.value_or(0), second_));
   }
-  ~FileSystemSecondStandsStill() { platform::SetChangeTimeView(nullptr); }
-  FileSystemSecondStandsStill(const FileSystemSecondStandsStill&) = delete;
-  FileSystemSecondStandsStill& operator=(const FileSystemSecondStandsStill&) = delete;
+  ~FileServerClock() { platform::SetChangeTimeView(nullptr); }
+  FileServerClock(const FileServerClock&) = delete;
+  FileServerClock& operator=(const FileServerClock&) = delete;
 
   long long Second() const { return second_; }
 
@@ -115,6 +116,30 @@ class MadeSoFarLooksOlder {
   ~MadeSoFarLooksOlder() { platform::SetChangeTimeView(nullptr); }
   MadeSoFarLooksOlder(const MadeSoFarLooksOlder&) = delete;
   MadeSoFarLooksOlder& operator=(const MadeSoFarLooksOlder&) = delete;
+};
+
+// A file server whose clock gives whole seconds and stands still while this
+// lives: every change time from its start on is the second it started in,
+// those before are cut to their second.
+class FileSystemSecondStandsStill : public FileServerClock {
+ public:
+  FileSystemSecondStandsStill()
+      : FileServerClock([](long long, long long second) -> View {
+          return [second](long long ns) { return std::min(ns / 1000000000LL * 1000000000LL, second); };
+        }) {}
+};
+
+// A file server whose clock stood an hour ahead until now and was set back:
+// every change time given before this lives lies an hour ahead (the
+// folders' too), and from its start on the clock stands still in the second
+// it started in, as FileSystemSecondStandsStill.
+class FileSystemClockSetBack : public FileServerClock {
+ public:
+  static constexpr long long kAhead = 3600LL * 1000000000LL;
+  FileSystemClockSetBack()
+      : FileServerClock([](long long now, long long second) -> View {
+          return [now, second](long long ns) { return ns < now ? ns + kAhead : second; };
+        }) {}
 };
 
 }  // namespace testing_support

@@ -47,24 +47,23 @@ std::chrono::milliseconds ProcessorTime(pid_t pid) {
 }
 
 ProgramSession::ProgramSession(const std::filesystem::path& folder) : folder_(folder) {
-  for (const std::string& own : {Runtime(), Temp(), Config()}) {
+  for (const std::string& own : {Runtime(), Temp(), Config(), Cache()}) {
     std::filesystem::create_directories(own);
     std::filesystem::permissions(own, std::filesystem::perms::owner_all);
   }
 }
 
 void ProgramSession::GiveTo(uid_t user) const {
-  for (const std::string& own : {Runtime(), Temp(), Config()})
+  for (const std::string& own : {Runtime(), Temp(), Config(), Cache()})
     if (chown(own.c_str(), user, user) != 0) std::perror(own.c_str());
 }
 
 std::map<std::string, std::string> ProgramSession::Environment(const std::string& session) const {
-  return {{"QT_QPA_PLATFORM", "offscreen"},
-          {"XDG_RUNTIME_DIR", Runtime()},
-          {"XDG_CONFIG_HOME", Config()},
-          {"XDG_SESSION_ID", session},
-          {"TMPDIR", Temp()},
-          {"GRAVIMO_MESSAGE_LOG", Log()}};
+  return {
+      {"QT_QPA_PLATFORM", "offscreen"}, {"XDG_RUNTIME_DIR", Runtime()}, {"XDG_CONFIG_HOME", Config()},
+      {"XDG_CACHE_HOME", Cache()},      {"XDG_SESSION_ID", session},    {"TMPDIR", Temp()},
+      {"GRAVIMO_MESSAGE_LOG", Log()},
+  };
 }
 
 ProgramRuns::~ProgramRuns() {

@@ -41,8 +41,9 @@ bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
 std::chrono::milliseconds ProcessorTime(pid_t pid);
 
 // A user's own desktop session for the programs a test starts, in folders
-// under the given one: runtime, temporary and settings folders (private to
-// the user, as a session has them) and the log that takes every message box.
+// under the given one: runtime, temporary, settings and cache folders
+// (private to the user, as a session has them) and the log that takes every
+// message box.
 class ProgramSession {
  public:
   explicit ProgramSession(const std::filesystem::path& folder);
@@ -50,6 +51,7 @@ class ProgramSession {
   std::string Runtime() const { return (folder_ / "runtime").string(); }
   std::string Temp() const { return (folder_ / "tmp").string(); }
   std::string Config() const { return (folder_ / "config").string(); }
+  std::string Cache() const { return (folder_ / "cache").string(); }
   std::string Log() const { return (folder_ / "messages.log").string(); }
   std::string SettingsFile() const { return Config() + "/Korvelt GmbH/Gravimo.conf"; }
 

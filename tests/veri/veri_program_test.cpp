@@ -21,6 +21,7 @@
 #include "common/messages.h"
 #include "common/text_literal.h"
 #include "common/ui/screen_fit.h"
+#include "tests/support/file_cutter.h"
 #include "tests/support/file_stamps.h"
 #include "tests/support/hang_bound.h"
 #include "tests/support/program_run.h"
@@ -417,6 +418,35 @@ TEST_F(VeriProgramTest, NamesInFilesThatLeadOutOfTheDataFolderAreNeitherReadNorW
 // list and on the general-data page, the plant's name among them: the window
 // is painted at once and, painted, the program ends at once on a termination
 // request.
+// Nothing another program does to veri's cache file while veri reads it
+// (cut short in place, written again, replaced: the user's other computer
+// on a home folder on a network share) stops veri: each start is painted,
+// ends in order, releases the plant and leaves its index as it was.
+TEST_F(VeriProgramTest, ACacheFileCutWhileVeriReadsItNeitherStopsItNorChangesWhatItFinds) {
+  ASSERT_TRUE(folder_.AddPlant(PlantFolder::kOtherPlantId, "Kieswerk Ost", 1, false));
+  ASSERT_TRUE(folder_.AddCopies(PlantFolder::kOtherPlantId, 8000));
+  const std::string index = ReadBytes(folder_.LaborNrIndex());
+  int runs = 0;
+  auto start = [&] {
+    const pid_t veri =
+        runs_.StartUntilPainted({Program(), folder_.PlantPath()}, folder_.dir.str(), session_.Environment(),
+                                folder_.dir / std::to_string(++runs), testing_support::kPaintedWithin);
+    ASSERT_NE(veri, -1) << "painted";
+    kill(veri, SIGTERM);
+    EXPECT_EQ(WaitForExit(veri, testing_support::kEndedWithin), 0);
+    EXPECT_FALSE(fs::exists(folder_.LockPath()));
+    EXPECT_EQ(ReadBytes(folder_.LaborNrIndex()), index);
+  };
+  start();  // learns the other plant's files
+  std::string cache;
+  for (const auto& entry : fs::directory_iterator(session_.Cache() + "/gravimo"))
+    if (entry.path().filename().string().starts_with("labornummern-")) cache = entry.path();
+  ASSERT_FALSE(cache.empty());
+  const testing_support::FileCutter other(cache, ReadBytes(cache));
+  for (int run = 0; run < 3; ++run) start();
+  EXPECT_EQ(ReadBytes(Log()), "");
+}
+
 TEST_F(VeriProgramTest, HugeFieldsInThePlantItsNumbersAndReportsArePaintedAndEndOnATerminationRequest) {
   const std::string huge(5'000'000, 'x');
   const std::string plant = ReadBytes(folder_.PlantPath()) + "NAME=" + huge +

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/file_io.h"
+#include "platform/own_file.h"
 #include "platform/private_folder.h"
 #include "platform/system_info.h"
 
@@ -39,27 +40,6 @@ std::string Kennung(std::string_view text) {
   char hex[17];
   std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
   return hex;
-}
-
-// The check sum of a cache file's bytes: any change of them changes it, and
-// it is quick to take of megabytes (eight bytes a step).
-uint64_t Pruefsumme(std::string_view bytes) {
-  constexpr uint64_t kMal = 0x9E3779B97F4A7C15ull;
-  uint64_t hash = bytes.size() * kMal;
-  auto mische = [&](uint64_t word) {
-    hash = (hash ^ word) * kMal;
-    hash ^= hash >> 29;
-  };
-  size_t at = 0;
-  for (; at + 8 <= bytes.size(); at += 8) {
-    uint64_t word;
-    std::memcpy(&word, bytes.data() + at, 8);
-    mische(word);
-  }
-  uint64_t rest = 0;
-  if (at < bytes.size()) std::memcpy(&rest, bytes.data() + at, bytes.size() - at);
-  mische(rest);
-  return hash;
 }
 
 std::string Hex(uint64_t value) {
@@ -177,10 +157,33 @@ void AppendEntry(std::string& bytes, std::string_view coded, const platform::Fil
 
 // The file system's time to judge what is settled by: the change time of the
 // index's folder, which every file written there through a temporary name
-// sets; before every file when it cannot be asked.
-long long SettledBefore(const std::string& indexPath) {
-  const std::optional<long long> changed = platform::FolderChangeTime(std::filesystem::path(indexPath).parent_path());
-  return changed ? *changed : std::numeric_limits<long long>::min();
+// sets, where it does not lie ahead of the file system's present (asked
+// after it: a file made for it is made later); before every file when
+// either cannot be asked, or the folder's time lies ahead (a clock set
+// back).
+long long SettledBefore(const std::string& indexPath, const std::string& geschrieben) {
+  const std::filesystem::path folder = std::filesystem::path(indexPath).parent_path();
+  const std::optional<long long> changed = platform::FolderChangeTime(folder);
+  if (!changed) return std::numeric_limits<long long>::min();
+  const std::optional<long long> now = platform::FileSystemNow(folder, geschrieben);
+  return now && *changed <= *now ? *changed : std::numeric_limits<long long>::min();
+}
+
+// The computer's name as part of a file name: what a name cannot hold, and
+// "%", as "%" and two hex digits, so that no two names meet.
+std::string ComputerImNamen() {
+  std::string name;
+  for (const unsigned char c : platform::ComputerName()) {
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+        c == '_') {
+      name += static_cast<char>(c);
+    } else {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, "%%%02X", c);
+      name += hex;
+    }
+  }
+  return name;
 }
 
 uint64_t NeueKennung() {
@@ -204,18 +207,22 @@ std::string GravimoCacheFolder() {
   return cache.empty() ? cache : cache + "/gravimo";
 }
 
-CLaborNrCache::CLaborNrCache(std::string folder, std::string indexPath)
-    : CLaborNrCache(std::move(folder), indexPath, SettledBefore(indexPath)) {}
+CLaborNrCache::CLaborNrCache(std::string folder, std::string indexPath, const std::string& geschrieben)
+    : CLaborNrCache(std::move(folder), std::move(indexPath), std::numeric_limits<long long>::min()) {
+  // Without a cache nothing is remembered: no file is made for the time.
+  if (Enabled()) settledBeforeNs_ = SettledBefore(indexPath_, geschrieben);
+}
 
 CLaborNrCache::CLaborNrCache(std::string folder, std::string indexPath, long long settledBeforeNs)
     : kennung_(NeueKennung()),
       folder_(std::move(folder)),
       indexPath_(std::move(indexPath)),
       plantId_(PlantIdOf(indexPath_)),
+      computer_(ComputerImNamen()),
       settledBeforeNs_(settledBeforeNs) {}
 
 std::string CLaborNrCache::Name() const {
-  return "labornummern-" + Kennung(indexPath_);
+  return "labornummern-" + computer_ + "-" + Kennung(indexPath_);
 }
 
 std::string CLaborNrCache::Path() const {
@@ -224,11 +231,17 @@ std::string CLaborNrCache::Path() const {
 
 void CLaborNrCache::Load(bool nurEigene) {
   if (!Enabled()) return;
-  // The cache is replaced whole by its writer, never written into: its
-  // mapping holds what was read.
+  // Read through the open file: a file put at the name meanwhile is not
+  // read, and one cut short or written into meanwhile gives other bytes,
+  // which the check sums tell.
+  auto datei = std::make_shared<platform::OwnFile>();
   platform::PrivateFolder ordner;
-  if (!ordner.Open(folder_, false) || !datei_.OpenOwn(ordner.PathOf(Name()))) datei_ = {};
-  ParseBytes(datei_.Bytes(), nurEigene);
+  if (computer_.empty() || !ordner.Open(folder_, false) || !datei->Open(ordner.PathOf(Name()))) {
+    Lies({}, 0, nurEigene);
+    return;
+  }
+  const uint64_t groesse = datei->Size();
+  Lies([datei](uint64_t at, size_t laenge, char* ziel) { return datei->ReadAt(at, laenge, ziel); }, groesse, nurEigene);
 }
 
 void CLaborNrCache::LoadFremde() {
@@ -237,18 +250,29 @@ void CLaborNrCache::LoadFremde() {
 
 void CLaborNrCache::Parse(std::string_view bytes, bool nurEigene) {
   kopie_.assign(bytes);
-  if (std::string_view(kopie_).starts_with(kTextKopf))
+  if (std::string_view(kopie_).starts_with(kTextKopf)) {
     ParseText(kopie_);
-  else
-    ParseBytes(kopie_, nurEigene);
+    return;
+  }
+  Lies(
+      [this](uint64_t at, size_t laenge, char* ziel) {
+        if (at > kopie_.size() || laenge > kopie_.size() - at) return false;
+        std::memcpy(ziel, kopie_.data() + at, laenge);
+        return true;
+      },
+      kopie_.size(), nurEigene);
 }
 
-std::string_view CLaborNrCache::Bytes(int teil) const {
-  return teil < 2 ? teile_[teil] : std::string_view(neu_[teil - 2]);
+uint64_t CLaborNrCache::Laenge(int teil) const {
+  return teil == kEigene ? eigene_.size() : teil == kFremde ? fremde_.Laenge() : neu_[teil - 2].size();
 }
 
 std::string_view CLaborNrCache::Ab(uint32_t place) const {
-  return Bytes(static_cast<int>(place >> kStelle)).substr(place & kStellen);
+  const int teil = static_cast<int>(place >> kStelle);
+  const size_t at = place & kStellen;
+  if (teil == kFremde) return fremde_.Ab(at);
+  const std::string_view bytes = teil == kEigene ? Eigene() : std::string_view(neu_[teil - 2]);
+  return at < bytes.size() ? bytes.substr(at) : std::string_view();
 }
 
 // The coded name of the entry at a place, as the table of names asks it.
@@ -256,12 +280,13 @@ auto CLaborNrCache::NameAt() const {
   return [this](size_t place) { return CodedNameAt(Ab(static_cast<uint32_t>(place))); };
 }
 
-void CLaborNrCache::ParseBytes(std::string_view bytes, bool nurEigene) {
+void CLaborNrCache::Lies(const CacheStuecke::Quelle& quelle, uint64_t groesse, bool nurEigene) {
   kennung_ = NeueKennung();
   namen_ = {};
   ueberholt_ = 0;
+  eigene_ = {};
+  fremde_.Setze({}, 0);
   for (int teil : {kEigene, kFremde}) {
-    teile_[teil] = {};
     koepfe_[teil] = {};
     genommen_[teil] = false;
     neu_[teil].clear();
@@ -270,7 +295,10 @@ void CLaborNrCache::ParseBytes(std::string_view bytes, bool nurEigene) {
   // and its own check sum: a cache cut off, another index's or changed by
   // anyone but its writer is none; a part changed is none on its own.
   const size_t pfad = kKopf.size(), summen = pfad + indexPath_.size() + 2, ende = summen + 7 * 8;
-  if (bytes.size() < ende || !bytes.starts_with(kKopf) || bytes.substr(pfad, indexPath_.size()) != indexPath_ ||
+  std::string kopf(ende, '\0');
+  if (!quelle || groesse < ende || !quelle(0, ende, kopf.data())) return;
+  const std::string_view bytes = kopf;
+  if (!bytes.starts_with(kKopf) || bytes.substr(pfad, indexPath_.size()) != indexPath_ ||
       bytes.substr(summen - 2, 2) != "\r\n" || U64At(bytes.substr(ende - 8)) != Pruefsumme(bytes.substr(0, ende - 8)))
     return;
   Kopf koepfe[2];
@@ -279,13 +307,20 @@ void CLaborNrCache::ParseBytes(std::string_view bytes, bool nurEigene) {
       uint64_t& field = k == 0 ? koepfe[teil].eintraege : k == 1 ? koepfe[teil].laenge : koepfe[teil].summe;
       field = U64At(bytes.substr(summen + 8 * (3 * teil + k)));
     }
-  const uint64_t rest = bytes.size() - ende;
+  const uint64_t rest = groesse - ende;
   if (koepfe[kEigene].laenge > kStellen || koepfe[kFremde].laenge > kStellen ||
       koepfe[kEigene].laenge + koepfe[kFremde].laenge != rest)
     return;
+  // Memory of the system, which goes back to it with the cache.
+  eigene_ = platform::FreshMemory(static_cast<size_t>(koepfe[kEigene].laenge));
+  if (eigene_.size() != koepfe[kEigene].laenge || !quelle(ende, eigene_.size(), eigene_.data())) {
+    eigene_ = {};
+    return;
+  }
   for (int teil : {kEigene, kFremde}) koepfe_[teil] = koepfe[teil];
-  teile_[kEigene] = bytes.substr(ende, koepfe[kEigene].laenge);
-  teile_[kFremde] = bytes.substr(ende + koepfe[kEigene].laenge);
+  const uint64_t fremde = ende + koepfe[kEigene].laenge;
+  fremde_.Setze([quelle, fremde](uint64_t at, size_t laenge, char* ziel) { return quelle(fremde + at, laenge, ziel); },
+                koepfe[kFremde].laenge);
   Nimm(kEigene);
   if (!nurEigene) Nimm(kFremde);
 }
@@ -293,36 +328,53 @@ void CLaborNrCache::ParseBytes(std::string_view bytes, bool nurEigene) {
 void CLaborNrCache::Nimm(Teil teil) {
   if (genommen_[teil]) return;
   genommen_[teil] = true;
-  const std::string_view bytes = teile_[teil];
-  std::vector<uint32_t> places;
-  bool ganz = Pruefsumme(bytes) == koepfe_[teil].summe && koepfe_[teil].eintraege <= bytes.size();
-  if (ganz) places.reserve(koepfe_[teil].eintraege);
-  for (size_t at = 0; ganz && at < bytes.size();) {
-    std::string_view coded;
-    Eintrag eintrag;
-    places.push_back(static_cast<uint32_t>(teil) << kStelle | static_cast<uint32_t>(at));
-    ganz = ReadEntry(bytes, at, coded, eintrag) && IsEigene(eintrag.veriId) == (teil == kEigene);
-  }
-  if (!ganz || places.size() != koepfe_[teil].eintraege) {
-    teile_[teil] = {};
-    koepfe_[teil] = {};
-    return;
-  }
+  const Kopf kopf = koepfe_[teil];
   // An entry learnt or taken before keeps its name (the own part's over the
-  // others', which may have been written on without being read).
-  namen_.Reserve(namen_.size() + places.size());
+  // others', which may have been written on without being read). The names
+  // are taken while the part is read; should it not be whole, the part is
+  // as none, and the names taken lead nowhere (Ab gives nothing there).
+  const size_t ueberholtVorher = ueberholt_;
+  Pruefung pruefung(kopf.laenge);
+  uint64_t eintraege = 0;
   const auto nameAt = NameAt();
-  for (uint32_t place : places)
-    if (namen_.Insert(nameAt(place), place, nameAt) != place) ++ueberholt_;
-  if (teil == kFremde) ReleaseFremde();
+  auto nimm = [&](uint64_t anfang, std::string_view bytes) -> size_t {
+    const size_t bis = teil == kFremde ? std::min(bytes.size(), CacheStuecke::kStueck) : bytes.size();
+    size_t at = 0;
+    while (at < bis) {
+      const uint32_t place = static_cast<uint32_t>(teil) << kStelle | static_cast<uint32_t>(anfang + at);
+      std::string_view coded;
+      Eintrag eintrag;
+      if (!ReadEntry(bytes, at, coded, eintrag) || IsEigene(eintrag.veriId) != (teil == kEigene) ||
+          ++eintraege > kopf.eintraege)
+        return 0;
+      if (namen_.Insert(coded, place, nameAt) != place) ++ueberholt_;
+    }
+    pruefung.Add(bytes.substr(0, at));
+    return at;
+  };
+  // No entry is shorter than this: a head that counts more is not believed
+  // (nor room made for them).
+  constexpr uint64_t kKuerzester = 14;
+  bool ganz = kopf.eintraege <= kopf.laenge / kKuerzester;
+  if (ganz) namen_.Reserve(namen_.size() + static_cast<size_t>(kopf.eintraege));
+  if (ganz && teil == kEigene)
+    ganz = eigene_.size() == 0 || nimm(0, Eigene()) == eigene_.size();
+  else if (ganz)
+    ganz = fremde_.GeheDurch(nimm);
+  if (!ganz || eintraege != kopf.eintraege || pruefung.Summe() != kopf.summe) {
+    ueberholt_ = ueberholtVorher;
+    if (teil == kEigene) eigene_ = {};
+    if (teil == kFremde) fremde_.Setze({}, 0);
+    koepfe_[teil] = {};
+  }
 }
 
 void CLaborNrCache::ReleaseFremde() const {
-  datei_.Release(teile_[kFremde]);
+  fremde_.LassLos();
 }
 
 void CLaborNrCache::ParseText(std::string_view text) {
-  ParseBytes({}, false);
+  Lies({}, 0, false);
   // Its entries are all taken: there is no part left to read.
   genommen_[kEigene] = genommen_[kFremde] = true;
   // The last line holds the check sum of all before it.
@@ -371,18 +423,19 @@ bool CLaborNrCache::EinEintrag(std::string_view name, Eintrag& eintrag, Folge& f
   if (coded.empty()) return false;
   // Where the walk found its last entry the next is often the one asked.
   const int teil = static_cast<int>(folge.place >> kStelle);
-  size_t at = folge.place & kStellen;
+  uint32_t place = folge.place;
+  size_t at = 0;
   std::string_view gelesen;
-  const std::string_view bytes = Bytes(teil);
-  if (folge.cache != kennung_ || (teil < 2 && !genommen_[teil]) || at >= bytes.size() ||
-      !ReadEntry(bytes, at, gelesen, eintrag) || gelesen != coded) {
-    const size_t place = namen_.Find(coded, NameAt());
-    if (place == NameTable::npos) return false;
-    at = place & kStellen;
-    if (!ReadEntry(Bytes(static_cast<int>(place >> kStelle)), at, gelesen, eintrag)) return false;
-    folge = {kennung_, static_cast<uint32_t>(place)};
+  if (folge.cache != kennung_ || (teil < 2 && !genommen_[teil]) || !ReadEntry(Ab(place), at, gelesen, eintrag) ||
+      gelesen != coded) {
+    const size_t found = namen_.Find(coded, NameAt());
+    if (found == NameTable::npos) return false;
+    place = static_cast<uint32_t>(found);
+    at = 0;
+    if (!ReadEntry(Ab(place), at, gelesen, eintrag)) return false;
   }
-  folge.place = (folge.place & ~kStellen) | static_cast<uint32_t>(at);
+  // The entry ends within its part: the place after it keeps the part.
+  folge = {kennung_, place + static_cast<uint32_t>(at)};
   eintrag.name = name;
   return true;
 }
@@ -459,18 +512,23 @@ void CLaborNrCache::ForEachInForce(std::initializer_list<int> teile,
                                    const std::function<void(const Eintrag&, int teil)>& eintrag) const {
   for (int teil : teile) {
     if (teil < 2 && !genommen_[teil]) continue;
-    const std::string_view bytes = Bytes(teil);
+    const uint64_t laenge = Laenge(teil);
     std::string_view coded;
     Eintrag gelesen;
-    for (size_t at = 0, start = 0; at < bytes.size(); start = at) {
-      if (!ReadEntry(bytes, at, coded, gelesen)) break;
+    for (uint64_t start = 0; start < laenge;) {
+      // The pieces of the others' part go behind the reading.
+      if (teil == kFremde && fremde_.IstAnfang(start)) fremde_.LassLos();
       const uint32_t place = static_cast<uint32_t>(teil) << kStelle | static_cast<uint32_t>(start);
+      size_t at = 0;
+      if (!ReadEntry(Ab(place), at, coded, gelesen)) break;
+      start += at;
       // Where no entry was put out of force, each is in force: a first
       // start's hundreds of thousands need no look-up each.
       if (ueberholt_ != 0 && namen_.Find(coded, NameAt()) != place) continue;
       gelesen.name = coded;
       eintrag(gelesen, teil);
     }
+    if (teil == kFremde) fremde_.LassLos();
   }
 }
 
@@ -490,8 +548,8 @@ std::string CLaborNrCache::Datei(const Besteht& besteht) const {
   // of files is not copied again).
   const bool wieGelesen = !genommen_[kFremde];  // not changed either: Merke takes it
   std::string bytes;
-  bytes.reserve(kKopf.size() + indexPath_.size() + 2 + 7 * 8 + teile_[kEigene].size() + neu_[0].size() +
-                teile_[kFremde].size() + neu_[1].size());
+  bytes.reserve(kKopf.size() + indexPath_.size() + 2 + 7 * 8 + eigene_.size() + neu_[0].size() + fremde_.Laenge() +
+                neu_[1].size());
   bytes.append(kKopf).append(indexPath_).append("\r\n");
   const size_t summen = bytes.size();
   bytes.append(7 * 8, '\0');
@@ -510,15 +568,19 @@ std::string CLaborNrCache::Datei(const Besteht& besteht) const {
   };
   schreibe({kEigene, kNeueEigene}, koepfe[kEigene]);
   if (wieGelesen) {
-    // As it was read, when it was not taken.
-    koepfe[kFremde] = koepfe_[kFremde];
-    // A stretch at a time, its pages let go behind: the copy is all the
-    // memory it takes.
-    constexpr size_t kStrecke = size_t{1} << 20;
-    for (size_t at = 0; at < teile_[kFremde].size(); at += kStrecke) {
-      const std::string_view strecke = teile_[kFremde].substr(at, kStrecke);
+    // As it was read, when it was not taken: a stretch at a time, the copy
+    // is all the memory it takes. Should it no longer be as its head says,
+    // the others' entries are not kept.
+    const size_t anfang = bytes.size();
+    Pruefung pruefung(koepfe_[kFremde].laenge);
+    const bool ganz = fremde_.Kopiere([&](std::string_view strecke) {
       bytes.append(strecke);
-      datei_.Release(strecke);
+      pruefung.Add(strecke);
+    });
+    koepfe[kFremde] = koepfe_[kFremde];
+    if (!ganz || pruefung.Summe() != koepfe_[kFremde].summe) {
+      bytes.resize(anfang);
+      koepfe[kFremde] = {0, 0, Pruefsumme({})};
     }
   } else {
     schreibe({kFremde, kNeueFremde}, koepfe[kFremde]);
@@ -556,7 +618,11 @@ void CLaborNrCache::SaveIfChanged(const Besteht& besteht) const {
   // Nobody else may change what the programs believe of the files: the
   // folder and the file are the user's alone, or the cache is not kept.
   platform::PrivateFolder ordner;
-  if (!ordner.Open(folder_, true)) return;
+  if (computer_.empty() || !ordner.Open(folder_, true)) return;
   const std::string datei = ordner.PathOf(Name());
-  if (platform::WriteFileAtomically(datei, Datei(besteht))) platform::MakeOwnerOnly(datei);
+  if (!platform::WriteFileAtomically(datei, Datei(besteht))) return;
+  platform::MakeOwnerOnly(datei);
+  // The cache of this index under its earlier name, which named no
+  // computer, is of no use to anyone.
+  platform::RemoveFileIfPresent(ordner.PathOf("labornummern-" + Kennung(indexPath_)));
 }

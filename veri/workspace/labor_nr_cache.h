@@ -1,22 +1,29 @@
 #pragma once
 // What each file of the lab-number folder held when it was last read (its
 // plant field and number, LaborNrKopf), kept per plant and computer in the
-// user's cache folder between the runs of `veri` and of the report
-// generator: a file that no index names and that is another plant's is read
-// once, not at every start, and a report reads only the files of its own
-// numbers. A cache, never the authority: an entry counts only while its file
-// holds the same bytes, which its stamp tells (platform/file_stamp.h: the
-// inode, the size and the change time, which no user can set back); a file
-// written in place, or a new file that got a removed one's inode, has
-// another stamp and is read again. A file is remembered only when its change
-// time lies before a time the file system's own clock gave before the file
-// was read (the change time of the lab-number folder, asked when the cache
-// is made): a file still being written, or changed again within the file
-// system's tick, is read again next time, whatever this computer's clock
-// says. A cache file that is not exactly as its writer wrote it (cut off,
-// edited by hand, another index's), that another user owns or may write, or
-// that is a link, is as none; so is a cache folder that is a link, another
-// user's, or one others may write into (platform/private_folder.h).
+// user's cache folder between the runs of `veri` and of the report generator
+// (the file's name holds the computer's: two computers of one user whose home
+// folder lies on a network share never share one): a file that no index names
+// and that is another plant's is read once, not at every start, and a report
+// reads only the files of its own numbers. A cache, never the authority: an
+// entry counts only while its file holds the same bytes, which its stamp
+// tells (platform/file_stamp.h: the inode, the size and the change time,
+// which no user can set back); a file written in place, or a new file that
+// got a removed one's inode, has another stamp and is read again. A file is
+// remembered only when its change time lies before a time the file system's
+// own clock gave before the file was read (the change time of the lab-number
+// folder, asked when the cache is made), and only where that time does not
+// lie ahead of the file system's present (platform::FileSystemNow: a file
+// server whose clock was set back gives the changes made now earlier times;
+// then nothing is remembered): a file still being written, or changed again
+// within the file system's tick, is read again next time, whatever this
+// computer's clock says. A cache file that is not exactly as its writer wrote
+// it (cut off, edited by hand, another index's), that another user owns or
+// may write, or that is a link, is as none; so is a cache folder that is a
+// link, another user's, or one others may write into
+// (platform/private_folder.h). The file is read, never mapped: one cut short
+// or written into by another program while it is read is as none from there
+// on (labor_nr_cache_stuecke.h), never a fault.
 //
 // What a file of the plant's index held last is also kept for when it
 // cannot be read at a later start (a link or a folder in its place): its
@@ -26,7 +33,8 @@
 // the id of the index's plant) and all others (other plants', nobody's). A
 // report needs only the first; `veri` beside plants without their indexes
 // keeps hundreds of thousands of the others. Each part is checked on its
-// own, when it is taken.
+// own, when it is taken; the own part is read whole, the others' in pieces
+// let go behind the walk through the folder (labor_nr_cache_stuecke.h).
 //
 // The cache file (written at most with each start or report):
 //   "gravimo-labornummern v4" CR LF, the path of the plant's index CR LF
@@ -54,16 +62,21 @@
 #include <string_view>
 
 #include "common/name_table.h"
+#include "platform/bulk_memory.h"
 #include "platform/file_stamp.h"
-#include "platform/mapped_file.h"
 #include "veri/workspace/labor_nr.h"
+#include "veri/workspace/labor_nr_cache_stuecke.h"
 
 class CLaborNrCache {
  public:
   // The cache of the index in the folder (folder empty: none, nothing kept).
   // What it learns counts for the files read from now on: it remembers a
-  // file changed before the index's folder last changed.
-  CLaborNrCache(std::string folder, std::string indexPath);
+  // file changed before the index's folder last changed, where that change
+  // does not lie ahead of the file system's present: the change time of
+  // `geschrieben`, a file the program wrote at this start (veri's plant
+  // lock), where it lies on the same file system, else of a file made for
+  // it in the index's folder (platform::FileSystemNow).
+  CLaborNrCache(std::string folder, std::string indexPath, const std::string& geschrieben = {});
   // The same, remembering a file changed before `settledBeforeNs` (a time
   // the file system gave before the files were read; FolderChangeTime).
   CLaborNrCache(std::string folder, std::string indexPath, long long settledBeforeNs);
@@ -77,8 +90,8 @@ class CLaborNrCache {
   // The same on the bytes of a cache file, or of its text (Format).
   void Parse(std::string_view bytes, bool nurEigene = false);
 
-  // An entry of the cache (views valid until the next Merke or LoadFremde;
-  // the name of ForEachEintrag only during its call).
+  // An entry of the cache (views valid until the next Merke, LoadFremde or
+  // ReleaseFremde; the name of ForEachEintrag only during its call).
   struct Eintrag {
     std::string_view name, veriId, nummer;
     platform::FileStamp stamp;
@@ -115,7 +128,8 @@ class CLaborNrCache {
   // May be asked from several threads at once while nothing is learnt.
   bool KenntNummer(std::string_view name, const LaborNrKopf& kopf) const;
   // Each entry in force (the last learnt of its name), whatever its file
-  // holds now: for looking up which files held a number.
+  // holds now: for looking up which files held a number. Not while other
+  // threads ask for entries: the pieces of the others' part go behind it.
   void ForEachEintrag(const std::function<void(const Eintrag&)>& eintrag) const;
   // What a reading of the file found, by the stamp the file had before it
   // was read. Not kept: a file without a stamp, one changed too recently to
@@ -124,10 +138,10 @@ class CLaborNrCache {
   // too recently that held something else before is kept for Zuletzt alone.
   void Merke(std::string_view name, const platform::FileStamp& stamp, const LaborNrKopf& kopf);
 
-  // Lets the others' part of the cache file leave the process's memory
-  // (a walk through the folder asks each of its entries about once, in the
-  // order they are kept; what is asked again is read again from the page
-  // cache).
+  // Lets the pieces of the others' part read so far leave the process's
+  // memory (a walk through the folder asks each of its entries about once,
+  // in the order they are kept; what is asked again is read again from the
+  // file). Not while other threads ask for entries.
   void ReleaseFremde() const;
 
   // Room for that many other plants' files to be learnt (a first start
@@ -159,18 +173,20 @@ class CLaborNrCache {
   };
 
   std::string Name() const;
-  // Takes the bytes of a cache file (the mapping or `kopie_`).
-  void ParseBytes(std::string_view bytes, bool nurEigene);
+  // Takes a cache file of that size from the source (none: no file): its
+  // head and own part at once, the others' part when it is taken.
+  void Lies(const CacheStuecke::Quelle& quelle, uint64_t groesse, bool nurEigene);
   // Takes the text form into the parts learnt since, as it was read.
   void ParseText(std::string_view text);
   // Takes the entries of a part of the file when its check sum holds.
   void Nimm(Teil teil);
   // Appends an entry to its part (own or others') and puts it in force.
   void Lerne(std::string_view name, const platform::FileStamp& stamp, const LaborNrKopf& kopf);
-  // The bytes of a part; where an entry starts (a place counts the part in
-  // its two top bits).
-  std::string_view Bytes(int teil) const;
+  // The length of a part; the bytes from where an entry starts (a place
+  // counts the part in its two top bits) to at least that entry's end.
+  uint64_t Laenge(int teil) const;
   std::string_view Ab(uint32_t place) const;
+  std::string_view Eigene() const { return {eigene_.data(), eigene_.size()}; }
   auto NameAt() const;
   // The entry in force of the name, whatever its stamp.
   bool Letzter(std::string_view name, Eintrag& eintrag) const;
@@ -183,15 +199,16 @@ class CLaborNrCache {
   uint64_t kennung_ = 0;
   std::string folder_;
   std::string indexPath_;
-  std::string plantId_;  // of the index's plant
+  std::string plantId_;   // of the index's plant
+  std::string computer_;  // this computer's name as the cache file's name holds it
   long long settledBeforeNs_;
-  // The cache file's bytes (mapped, or a copy of what Parse was given), its
-  // parts as its head gives them (`genommen_`: taken, checked), and the
-  // entries learnt since (two growing parts). An entry is in force when the
-  // table of names leads to it.
-  platform::MappedFile datei_;
+  // The cache file's parts as its head gives them (`genommen_`: taken,
+  // checked): the own part's bytes, the others' in pieces; what Parse was
+  // given; and the entries learnt since (two growing parts). An entry is in
+  // force when the table of names leads to it.
+  platform::FreshMemory eigene_;
+  CacheStuecke fremde_;
   std::string kopie_;
-  std::string_view teile_[2];
   Kopf koepfe_[2];
   bool genommen_[2] = {false, false};
   std::string neu_[2];

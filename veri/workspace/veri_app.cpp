@@ -370,7 +370,9 @@ bool CVeriApp::LoadLaborNummern() {
     // listed for the files no index names; the other plants' indexes are
     // read before the listing, which then keeps only the files it cannot
     // place.
-    CLaborNrCache cache(cacheFolder, indexPath);
+    // The plant's lock, written at this start, tells the file system's
+    // present.
+    CLaborNrCache cache(cacheFolder, indexPath, lock.held ? lock.path : std::string());
     LaborNrOrdner ordner;
     platform::ForEachIndex(
         names.size(), loadThreads ? loadThreads : LoadThreadsFor(names.size()),

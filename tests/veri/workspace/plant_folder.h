@@ -42,6 +42,34 @@ class PlantFolder {
     return made;
   }
 
+  // Adds that many files of the plant, named as the programs name them and
+  // named by no index, each a copy of one of its files with a number of its
+  // own ("F-1", "F-2", ...): a shared folder of thousands of another plant's
+  // files. False when the plant has no file to copy.
+  bool AddCopies(const std::string& plantId, int count) const {
+    // Its lines as the writer writes them, each ended by CR LF.
+    auto line = [](const std::string& text, const std::string& start) {
+      const size_t at = text.starts_with(start) ? 0 : text.find("\n" + start);
+      return at == 0 || at == std::string::npos ? at : at + 1;
+    };
+    std::string bytes;
+    for (const auto& entry : std::filesystem::directory_iterator(LaborNrFolder()))
+      if (std::string text = testing_support::ReadBytes(entry.path());
+          entry.path().extension() == ".labnr" && line(text, "VERI_ID=" + plantId + "\r\n") != std::string::npos &&
+          line(text, "LABORNUMMER=") != std::string::npos)
+        bytes = text;
+    if (bytes.empty()) return false;
+    const size_t from = line(bytes, "LABORNUMMER=") + 12, to = bytes.find("\r\n", from);
+    for (int k = 1; k <= count; ++k) {
+      const std::string digits = std::to_string(k);
+      std::string copy = bytes;
+      copy.replace(from, to - from, "F-" + digits);
+      testing_support::WriteBytes(LaborNrFolder() + "/#24" + std::string(10 - digits.size(), '0') + digits + ".labnr",
+                                  copy);
+    }
+    return true;
+  }
+
   std::string PlantPath(const std::string& plantId = kPlantId) const {
     return data + "/#daten/#werke/#" + plantId + ".veri";
   }

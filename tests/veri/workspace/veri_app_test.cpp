@@ -15,6 +15,7 @@
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
 #include "platform/system_info.h"
+#include "tests/support/file_cutter.h"
 #include "tests/support/file_stamps.h"
 #include "tests/support/temp_dir.h"
 #include "tests/veri/workspace/plant_folder.h"
@@ -906,6 +907,39 @@ TEST_F(VeriAppTest, AForeignFileNoIndexNamesIsRememberedWhileItHoldsTheSameBytes
   // Written anew under its name, a file is another one: read again.
   ASSERT_TRUE(platform::WriteFileAtomically(folder_.LaborNrFolder() + "/" + foreign[1], ours(1)));
   EXPECT_EQ(start(), 8u);
+  EXPECT_TRUE(messages_.Empty());
+}
+
+// veri reads its cache while another program cuts the cache file short,
+// writes it again or replaces it (the user's other computer on a home
+// folder on a network share): every start lists the plant's numbers,
+// whatever the file holds at each moment, and nothing faults.
+TEST_F(VeriAppTest, ACacheFileCutOrReplacedWhileVeriReadsItChangesNothingOfTheList) {
+  // Another plant without its index, of thousands of files the cache
+  // remembers.
+  ASSERT_TRUE(folder_.AddPlant(PlantFolder::kOtherPlantId, "Kieswerk Ost", 1, false));
+  ASSERT_TRUE(folder_.AddCopies(PlantFolder::kOtherPlantId, 8000));
+  testing_support::SettleFolder(folder_.LaborNrFolder());
+  testing_support::TempDir cache;
+  auto start = [&] {
+    CVeriApp app;
+    app.cacheFolder = cache.str();
+    EXPECT_TRUE(Open(app, folder_.PlantPath()));
+    std::set<std::string> numbers;
+    for (const auto& record : app.laborNummern) numbers.insert(record->GetValue("LABORNUMMER"));
+    app.ExitInstance();
+    return numbers;
+  };
+  const std::set<std::string> numbers = start();
+  ASSERT_EQ(numbers.size(), 6u);
+  const std::string path = CLaborNrCache(cache.str(), folder_.LaborNrIndex()).Path();
+  const std::string whole = ReadBytes(path);
+  ASSERT_GT(whole.size(), 4 * CacheStuecke::kStueck) << "learnt at the first start";
+
+  {
+    const testing_support::FileCutter other(path, whole);
+    for (int run = 0; run < 8; ++run) EXPECT_EQ(start(), numbers) << run;
+  }
   EXPECT_TRUE(messages_.Empty());
 }
 
