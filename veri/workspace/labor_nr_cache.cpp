@@ -257,7 +257,7 @@ void CLaborNrCache::Parse(std::string_view bytes, bool nurEigene) {
   Lies(
       [this](uint64_t at, size_t laenge, char* ziel) {
         if (at > kopie_.size() || laenge > kopie_.size() - at) return false;
-        std::memcpy(ziel, kopie_.data() + at, laenge);
+        if (laenge > 0) std::memcpy(ziel, kopie_.data() + at, laenge);
         return true;
       },
       kopie_.size(), nurEigene);

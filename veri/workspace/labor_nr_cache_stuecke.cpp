@@ -18,6 +18,8 @@ uint64_t Mische(uint64_t hash, uint64_t word) {
 Pruefung::Pruefung(uint64_t laenge) : hash_(laenge * kMal) {}
 
 void Pruefung::Add(std::string_view bytes) {
+  // An empty piece may have no bytes at all to copy from.
+  if (bytes.empty()) return;
   if (imRest_ > 0) {
     const size_t dazu = std::min(bytes.size(), sizeof rest_ - imRest_);
     std::memcpy(rest_ + imRest_, bytes.data(), dazu);
