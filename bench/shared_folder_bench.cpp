@@ -109,6 +109,7 @@ bool ListingAndStatuses(const std::string& folder) {
   std::vector<std::string> listed;
   if (!platform::ListFolderFiles(folder, listed)) return false;
   const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return false;
   std::vector<char> others(listed.size());
   platform::ForEachIndex(listed.size(), platform::SweepThreads(), [&](size_t i) {
     struct stat st {};
