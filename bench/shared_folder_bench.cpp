@@ -4,12 +4,13 @@
 // sticky folder it owns) are judged by their age alone, names it may not
 // remove (another user's in a sticky folder) are passed over by their
 // status; either costs one look at each name. Each figure beside a plain
-// listing of the same folder (and the last beside the floor of such a
-// sweep: the listing and a look at each name's owner), each run in a fresh
-// process of the writing user, the reference measured in turns with the
-// figure (rows of the benchmark table, bench/bench_table.h). Another user's
-// names can be made by root only: run as another user, the rows that need
-// them say so and are printed without figures.
+// listing of the same folder, and what it costs above that listing beside
+// the floor of the work the sweep adds to it: the listing and a look at the
+// status of each name, on the threads the sweep uses, less the plain
+// listing (bench/bench_table.h, WithFloorRow). Each run in a fresh process
+// of the writing user, the reference and the floor measured in turns with
+// the figure. Another user's names can be made by root only: run as another
+// user, the rows that need them say so and are printed without figures.
 // Run: shared_folder_bench [names]   (default: 50000)
 #include <fcntl.h>
 #include <grp.h>
@@ -29,6 +30,7 @@
 #include "platform/file_io.h"
 #include "platform/parallel.h"
 #include "platform/system_info.h"
+#include "platform/temporary_file.h"
 
 namespace {
 
@@ -57,20 +59,17 @@ double MsAs(std::optional<uid_t> user, const std::function<bool()>& step) {
   return ms;
 }
 
-// The figure and its reference, measured in turns: a run of one, then a run
-// of the other, so that what else the machine does meanwhile weighs on both
-// alike.
-struct InTurns {
-  bench::Samples reference, measured;
-};
-InTurns MeasureInTurns(int runs, std::optional<uid_t> user, const std::function<bool()>& reference,
-                       const std::function<bool()>& measured) {
-  InTurns turns;
+// Figures of several steps, measured in turns: a run of each, one after the
+// other, then the next runs, so that what else the machine does meanwhile
+// weighs on all alike. The samples of each step, in the order given.
+std::vector<bench::Samples> MeasureInTurns(int runs, std::optional<uid_t> user,
+                                           const std::vector<std::function<bool()>>& steps) {
+  std::vector<bench::Samples> turns(steps.size());
   for (int i = 0; i < runs; ++i) {
-    for (auto [step, samples] : {std::pair{&reference, &turns.reference}, std::pair{&measured, &turns.measured}}) {
-      const double ms = MsAs(user, *step);
+    for (size_t k = 0; k < steps.size(); ++k) {
+      const double ms = MsAs(user, steps[k]);
       if (ms < 0) std::exit(1);
-      samples->values.push_back(ms);
+      turns[k].values.push_back(ms);
     }
   }
   return turns;
@@ -105,23 +104,19 @@ std::function<bool()> FirstWrite(const std::string& folder) {
 }
 
 // The floor of a sweep that opens nothing it may not remove: the listing and
-// a look at the owner of every name, on the threads the program uses.
-bool ListingAndOwners(const std::string& folder) {
+// a look at the status of every name, on the threads the sweep uses.
+bool ListingAndStatuses(const std::string& folder) {
   std::vector<std::string> listed;
   if (!platform::ListFolderFiles(folder, listed)) return false;
   const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return false;
   std::vector<char> others(listed.size());
-  platform::ForEachIndex(listed.size(), platform::ThreadsFor(listed.size(), 1024), [&](size_t i) {
+  platform::ForEachIndex(listed.size(), platform::SweepThreads(), [&](size_t i) {
     struct stat st {};
     others[i] = fstatat(fd, listed[i].c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_uid != kWriter;
   });
   close(fd);
   return true;
-}
-
-// A row that needs another user's names, run without root: it says so.
-void NotMeasured(const std::string& what, const std::string& reference, const std::string& goal) {
-  bench::PrintRow(what + " (not measured: another user's names need root)", reference, {}, {}, "ms", goal);
 }
 
 // A shared folder with names of this computer's mark that the writer may
@@ -132,7 +127,6 @@ struct Scene {
   bool writerOwnsFolder;
   mode_t nameMode;
   bool anotherUsersNames;  // else, without root, the writer's own
-  bool withFloor;
 };
 
 }  // namespace
@@ -144,7 +138,8 @@ int main(int argc, char** argv) {
   // Root may open anything: its writes are measured as another user.
   const std::optional<uid_t> writer = root ? std::optional<uid_t>(kWriter) : std::nullopt;
   const std::string n = std::to_string(names / 1000) + "k";
-  const std::string listing = "plain listing of the folder", floor = "floor: listing, owner of each name (threads)";
+  const std::string listing = "plain listing of the folder";
+  const std::string floor = "floor: listing, status of each name (the sweep's threads), less the plain listing";
 
   {
     const std::string empty = platform::MakeTemporaryFolder("shared_folder_bench_");
@@ -159,17 +154,21 @@ int main(int argc, char** argv) {
       // Names it may remove but not open (mode 0) in a folder all may
       // write: another user's, or without root the writer's own (a user may
       // not open a file of its own of mode 0 either).
-      {"first write beside " + n + " names it may remove but not open (folder all may write)", 0777, false, 0, false,
-       false},
+      {"first write beside " + n + " names it may remove but not open (folder all may write)", 0777, false, 0, false},
       // The same in a sticky folder it owns: it may remove every name.
-      {"first write beside " + n + " names of another user in a sticky folder it owns", 01777, true, 0, true, false},
+      {"first write beside " + n + " names of another user in a sticky folder it owns", 01777, true, 0, true},
       // Names it may not remove: another user's in a sticky folder of a third.
-      {"first write into a sticky folder with " + n + " foreign marked names", 01777, false, 0644, true, true},
+      {"first write into a sticky folder with " + n + " foreign marked names", 01777, false, 0644, true},
   };
   for (const Scene& scene : scenes) {
+    // The sweep looks once at each name: at most twice the listing, and
+    // what it adds to the listing at most kAboveFloor times the floor of
+    // that look.
+    bench::Row row{scene.what, listing, {}, {}, "ms", "<= 2", {}};
     if (scene.anotherUsersNames && !root) {
-      NotMeasured(scene.what, listing, "<= 2");
-      if (scene.withFloor) NotMeasured("the same", floor, "<= 1.5");
+      std::vector<bench::Row> rows = bench::WithFloorRow(row, floor);
+      for (bench::Row& unmeasured : rows) unmeasured.what += " (not measured: another user's names need root)";
+      bench::PrintRows(rows);
       continue;
     }
     const std::string folder = platform::MakeTemporaryFolder("shared_folder_bench_");
@@ -177,14 +176,13 @@ int main(int argc, char** argv) {
         (scene.writerOwnsFolder && chown(folder.c_str(), kWriter, kWriter) != 0) ||
         !PlaceNames(folder, names, root ? std::optional<uid_t>(kPlacer) : std::nullopt, scene.nameMode))
       return 1;
-    const InTurns beside = MeasureInTurns(
-        runs, writer, [&] { return ListingHolds(folder, names); }, FirstWrite(folder));
-    bench::PrintRow(scene.what, listing, beside.reference, beside.measured, "ms", "<= 2");
-    if (scene.withFloor) {
-      const InTurns atFloor = MeasureInTurns(
-          runs, writer, [&] { return ListingAndOwners(folder); }, FirstWrite(folder));
-      bench::PrintRow("the same", floor, atFloor.reference, atFloor.measured, "ms", "<= 1.5");
-    }
+    const std::vector<bench::Samples> turns = MeasureInTurns(
+        runs, writer,
+        {[&] { return ListingHolds(folder, names); }, FirstWrite(folder), [&] { return ListingAndStatuses(folder); }});
+    row.referenceSamples = turns[0];
+    row.measured = turns[1];
+    row.floor = turns[2].Minus(turns[0]);
+    bench::PrintRows(bench::WithFloorRow(row, floor));
     platform::RemoveFolderTreeIfPresent(folder);
   }
   return 0;

@@ -74,11 +74,11 @@ bool InGroup(gid_t group) {
   return got > 0 && std::find(groups.begin(), groups.begin() + got, group) != groups.begin() + got;
 }
 
-// Whether this user may open the file as its mode tells: a file whose mode
-// refuses is not even tried (another user's thousands of such names cost a
-// look at their status, nothing more).
-bool MayOpen(const struct stat& st, bool forWriting) {
-  const uid_t user = geteuid();
+// Whether the user (this process's, asked once per folder) may open the
+// file as its mode tells: a file whose mode refuses is not even tried
+// (another user's thousands of such names cost a look at their status,
+// nothing more).
+bool MayOpen(const struct stat& st, bool forWriting, uid_t user) {
   if (user == 0) return true;
   const mode_t owner = forWriting ? S_IWUSR : S_IRUSR;
   const mode_t group = forWriting ? S_IWGRP : S_IRGRP;
@@ -90,10 +90,10 @@ bool MayOpen(const struct stat& st, bool forWriting) {
 
 // Whether a program of this computer holds the file at the name: false when
 // nobody does or it cannot be opened to tell (`told` says which).
-bool IsHeld(const std::string& path, const struct stat& st, bool& told) {
+bool IsHeld(const std::string& path, const struct stat& st, uid_t user, bool& told) {
   told = false;
   const bool placeholder = IsPlaceholder(st);
-  if (!S_ISREG(st.st_mode) || !MayOpen(st, placeholder)) return false;
+  if (!S_ISREG(st.st_mode) || !MayOpen(st, placeholder, user)) return false;
   const int fd = OpenFoundName(path.c_str(), placeholder);
   if (fd < 0) return false;
   struct stat open {};
@@ -236,16 +236,16 @@ Made MakeHeldFile(const std::string& path, mode_t mode, std::chrono::millisecond
   return lost ? Made::Lost : Made::Failed;
 }
 
-RemovableNames::RemovableNames(const fs::path& folder) {
+RemovableNames::RemovableNames(const fs::path& folder) : user_(geteuid()) {
   struct stat st {};
   if (::stat(folder.c_str(), &st) != 0) return;
   folderOwner_ = st.st_uid;
   // In a sticky folder only the owner of a file (or of the folder) removes it.
-  restricted_ = geteuid() != 0 && (st.st_mode & S_ISVTX) != 0 && st.st_uid != geteuid();
+  restricted_ = user_ != 0 && (st.st_mode & S_ISVTX) != 0 && st.st_uid != user_;
 }
 
 bool RemovableNames::Removable(const struct stat& st) const {
-  return !restricted_ || st.st_uid == geteuid();
+  return !restricted_ || st.st_uid == user_;
 }
 
 std::optional<NotRemovable> WhyNotRemovable(const fs::path& path) {
@@ -266,7 +266,7 @@ Writer WriterJudge::Judge(const std::string& path, const struct stat& st, bool t
   // No writer makes anything but files.
   if (!S_ISREG(st.st_mode)) return Writer::Gone;
   bool told = false;
-  if (IsHeld(path, st, told)) return Writer::Running;
+  if (IsHeld(path, st, removable_.User(), told)) return Writer::Running;
   if (told && thisComputers) {
     if (seen) *seen = true;
     return Writer::Gone;
@@ -293,7 +293,7 @@ bool WriterJudge::IsOldAt(const struct stat& st) const {
 bool WriterJudge::MayTellGone(const struct stat& st) const {
   if (S_ISDIR(st.st_mode)) return false;
   if (!S_ISREG(st.st_mode)) return true;
-  return MayOpen(st, IsPlaceholder(st)) || IsOldAt(st);
+  return MayOpen(st, IsPlaceholder(st), removable_.User()) || IsOldAt(st);
 }
 
 bool RemoveIfStill(const std::string& path, const struct stat& st, const fs::path& asideTarget) {
@@ -501,7 +501,7 @@ TokenFound RemoveTokenIfLeftOver(const std::string& token, WriterJudge& judge) {
   // Anything else at the name, a link or a pipe, is no token: only the name
   // goes, what it leads to is never opened.
   if (!S_ISREG(st.st_mode)) return Unlinked(token);
-  const int fd = MayOpen(st, false) ? OpenFoundName(token.c_str()) : -1;
+  const int fd = MayOpen(st, false, judge.Removable().User()) ? OpenFoundName(token.c_str()) : -1;
   if (fd < 0) {
     if (errno == ENOENT) return TokenFound::Gone;
     // Another user's token that is not open to others yet, or a file of

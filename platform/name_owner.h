@@ -103,8 +103,12 @@ class RemovableNames {
   bool Restricted() const { return restricted_; }
   // The folder's owner (who, besides a file's owner, may remove it).
   uid_t FolderOwner() const { return folderOwner_; }
+  // This process's user, asked once: a sweep judges thousands of names by
+  // it and asks nothing for each beyond its status.
+  uid_t User() const { return user_; }
 
  private:
+  uid_t user_ = 0;
   bool restricted_ = false;
   uid_t folderOwner_ = 0;
 };

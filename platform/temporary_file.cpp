@@ -96,9 +96,7 @@ bool RemoveLeftovers(const fs::path& folder) {
     }
   };
   std::vector<std::unique_ptr<NameBatch>> batches;
-  // Looks at the names of one folder gain little beyond a few threads:
-  // they meet in the folder (and the listing with them).
-  WorkAlongside looks(std::min(ThreadsFor(NameBatch::kNames, NameBatch::kNames), 4u));
+  WorkAlongside looks(SweepThreads());
   while (const dirent* entry = ::readdir(dir)) {
     if (!IsWriterName(entry->d_name)) continue;
     if (batches.empty())
@@ -177,6 +175,12 @@ int MakeTemporary(const fs::path& target, std::string& name) {
 thread_local int t_bulkWrites = 0;
 
 }  // namespace
+
+unsigned SweepThreads() {
+  // Looks at the names of one folder gain little beyond a few threads: they
+  // meet in the folder (and the listing with them).
+  return std::min(ThreadsFor(NameBatch::kNames, NameBatch::kNames), 4u);
+}
 
 bool FlushEachWrite() {
   return t_bulkWrites == 0;

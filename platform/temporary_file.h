@@ -1,7 +1,8 @@
 #pragma once
 // A write's temporary file beside its target (name_owner.h names it), and
 // the sweep of what crashes of this computer left at such names. Used by the
-// writers of file_io.h only.
+// writers of file_io.h only (and by the benchmark that sets the sweep against
+// its floor).
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,10 @@ namespace platform {
 // Whether every write flushes its file and folder at once (no BulkWrite
 // lives on this thread).
 bool FlushEachWrite();
+
+// The threads the sweep of a folder looks at its names on, the listing's
+// among them.
+unsigned SweepThreads();
 
 // Flushes the folder's entries, so a renamed file keeps its new name after a
 // power loss (deferred while a BulkWrite lives on this thread).
