@@ -88,20 +88,26 @@ bool MayOpen(const struct stat& st, bool forWriting, uid_t user) {
   return (st.st_mode & (InGroup(st.st_gid) ? group : other)) != 0;
 }
 
-// Whether a program of this computer holds the file at the name: false when
-// nobody does or it cannot be opened to tell (`told` says which).
-bool IsHeld(const std::string& path, const struct stat& st, uid_t user, bool& told) {
-  told = false;
+// What this computer sees of the hold on the file at the name: a program of
+// it holds it, nobody does, it cannot be opened to tell, or the name no
+// longer leads to the file judged (another file, or none, is there now).
+enum class Hold { Held, Released, Unseen, Moved };
+
+Hold HoldOf(const std::string& path, const struct stat& st, uid_t user) {
   const bool placeholder = IsPlaceholder(st);
-  if (!S_ISREG(st.st_mode) || !MayOpen(st, placeholder, user)) return false;
+  if (!S_ISREG(st.st_mode) || !MayOpen(st, placeholder, user)) return Hold::Unseen;
   const int fd = OpenFoundName(path.c_str(), placeholder);
-  if (fd < 0) return false;
+  if (fd < 0) return errno == ENOENT ? Hold::Moved : Hold::Unseen;
   struct stat open {};
-  // Another file at the name by now tells nothing of the one judged.
-  told = fstat(fd, &open) == 0 && IdentityOf(open) == IdentityOf(st);
-  const bool held = told && flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  Hold hold = Hold::Unseen;
+  if (fstat(fd, &open) != 0)
+    hold = Hold::Unseen;
+  else if (IdentityOf(open) != IdentityOf(st))
+    hold = Hold::Moved;
+  else
+    hold = flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK ? Hold::Held : Hold::Released;
   ::close(fd);
-  return held;
+  return hold;
 }
 
 bool WithoutRenameNoReplace(int error) {
@@ -215,6 +221,11 @@ bool IsWriterName(std::string_view name) {
   return WriterParts(name).has_value();
 }
 
+bool IsThisComputersWriterName(std::string_view name) {
+  const auto parts = WriterParts(name);
+  return parts && parts->computer == ThisComputer();
+}
+
 bool IsFileAt(int fd, const std::string& path) {
   struct stat open {
   }, named{};
@@ -265,18 +276,30 @@ Writer WriterJudge::Judge(const std::string& path, const struct stat& st, bool t
   if (S_ISDIR(st.st_mode)) return Writer::Unknown;
   // No writer makes anything but files.
   if (!S_ISREG(st.st_mode)) return Writer::Gone;
-  bool told = false;
-  if (IsHeld(path, st, removable_.User(), told)) return Writer::Running;
-  if (told && thisComputers) {
-    if (seen) *seen = true;
-    return Writer::Gone;
+  switch (HoldOf(path, st, removable_.User())) {
+    case Hold::Held:
+      return Writer::Running;
+    case Hold::Moved:
+      // Nothing is left to judge of the file seen: no age is asked for it.
+      return Writer::Unknown;
+    case Hold::Released:
+      if (!thisComputers) break;
+      if (seen) *seen = true;
+      return Writer::Gone;
+    case Hold::Unseen:
+      break;
   }
   return IsOld(st) ? Writer::Gone : Writer::Unknown;
 }
 
 bool WriterJudge::IsOld(const struct stat& st) {
+  return IsOldChange(StampOf(st).ctimeNs);
+}
+
+bool WriterJudge::IsOldChange(long long changedNs) {
   AskClock();
-  return IsOldAt(st);
+  const long long limitNs = std::chrono::duration_cast<std::chrono::nanoseconds>(kWriterGoneAfter).count();
+  return nowNs_ && changedNs < *nowNs_ - limitNs;
 }
 
 void WriterJudge::AskClock() {
@@ -285,15 +308,10 @@ void WriterJudge::AskClock() {
   nowNs_ = FileSystemNow(folder_);
 }
 
-bool WriterJudge::IsOldAt(const struct stat& st) const {
-  const long long limitNs = std::chrono::duration_cast<std::chrono::nanoseconds>(kWriterGoneAfter).count();
-  return nowNs_ && StampOf(st).ctimeNs < *nowNs_ - limitNs;
-}
-
-bool WriterJudge::MayTellGone(const struct stat& st) const {
-  if (S_ISDIR(st.st_mode)) return false;
-  if (!S_ISREG(st.st_mode)) return true;
-  return MayOpen(st, IsPlaceholder(st), removable_.User()) || IsOldAt(st);
+WriterJudge::Look WriterJudge::LookAt(const struct stat& st, bool thisComputers) const {
+  if (S_ISDIR(st.st_mode) || !removable_.Removable(st)) return Look::Pass;
+  if (!S_ISREG(st.st_mode)) return Look::Judge;
+  return thisComputers && MayOpen(st, IsPlaceholder(st), removable_.User()) ? Look::Judge : Look::NeedsAge;
 }
 
 bool RemoveIfStill(const std::string& path, const struct stat& st, const fs::path& asideTarget) {

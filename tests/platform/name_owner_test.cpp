@@ -5,7 +5,6 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
-#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,6 +20,7 @@
 #include "platform/private_folder.h"
 #include "platform/system_info.h"
 #include "tests/support/file_stamps.h"
+#include "tests/support/folder_events.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -115,19 +115,11 @@ TEST(FileIo, TheSweepOpensNoNameThisUserMayNotOpenOrRemove) {
     std::optional<testing_support::MadeSoFarLooksOlder> aged;
     if (c.aged) aged.emplace(dir.path(), std::chrono::minutes(2));
 
-    const int watch = inotify_init1(IN_NONBLOCK);
-    ASSERT_GE(watch, 0);
-    ASSERT_GE(inotify_add_watch(watch, dir.str().c_str(), IN_OPEN), 0);
+    testing_support::FolderEvents events(dir.str(), IN_OPEN);
+    ASSERT_TRUE(events.Watching());
     EXPECT_TRUE(AsUser(kWriter, [&] { return platform::WriteFileAtomically(dir / "y.dat", "new"); }));
     std::set<std::string> opened;
-    alignas(inotify_event) char buffer[64 * 1024];
-    for (ssize_t n; (n = read(watch, buffer, sizeof buffer)) > 0;)
-      for (char* at = buffer; at < buffer + n;) {
-        const auto* event = reinterpret_cast<const inotify_event*>(at);
-        if (event->len > 0) opened.insert(event->name);
-        at += sizeof(inotify_event) + event->len;
-      }
-    close(watch);
+    for (const std::string& name : events.Names()) opened.insert(name);
     for (const std::string& name : placed) EXPECT_FALSE(opened.contains(name)) << name << " was opened";
     for (const std::string& name : placed) EXPECT_NE(fs::exists(dir / name), c.removed) << name;
     EXPECT_EQ(ReadBytes(dir / "y.dat"), "new");
