@@ -314,6 +314,21 @@ WriterJudge::Look WriterJudge::LookAt(const struct stat& st, bool thisComputers)
   return thisComputers && MayOpen(st, IsPlaceholder(st), removable_.User()) ? Look::Judge : Look::NeedsAge;
 }
 
+bool WriterJudge::RemoveGone(const std::string& path, const struct stat& st, const fs::path& asideTarget) {
+  const bool placeholder = IsPlaceholder(st);
+  if (!S_ISREG(st.st_mode) || !MayOpen(st, placeholder, removable_.User())) return false;
+  const int fd = OpenFoundName(path.c_str(), placeholder);
+  if (fd < 0) return false;
+  struct stat open {};
+  bool removed = false;
+  // Held until it is gone: the judgement was made with nothing held, and a
+  // writer may have taken its hold since.
+  if (fstat(fd, &open) == 0 && SameFile(open, st) && flock(fd, LOCK_EX | LOCK_NB) == 0 && IsFileAt(fd, path))
+    if (const auto aside = MoveAside(path, st, asideTarget)) removed = ::unlink(aside->c_str()) == 0;
+  ::close(fd);
+  return removed;
+}
+
 bool RemoveIfStill(const std::string& path, const struct stat& st, const fs::path& asideTarget) {
   const auto aside = MoveAside(path, st, asideTarget);
   return aside && ::unlink(aside->c_str()) == 0;
@@ -439,9 +454,12 @@ bool RemoveStoppedCreation(const fs::path& path) {
   const auto found = FindPlaceholder(path);
   if (!found || found->creation != Writer::Gone || found->notRemovable) return false;
   const auto asides = StopCreation(*found, path);
+  if (!asides) return false;
   // The placeholder goes first: the names moved aside stay beside it, naming
-  // it, until it is gone.
-  if (!asides || !RemoveIfStill(path.string(), found->status, path)) return false;
+  // it, until it is gone. Seen released, it goes while held.
+  const bool removed = found->seen ? WriterJudge(FolderOf(path)).RemoveGone(path.string(), found->status, path)
+                                   : RemoveIfStill(path.string(), found->status, path);
+  if (!removed) return false;
   for (const std::string& aside : *asides) ::unlink(aside.c_str());
   return true;
 }

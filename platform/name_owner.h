@@ -166,6 +166,14 @@ class WriterJudge {
   enum class Look { Pass, Judge, NeedsAge };
   Look LookAt(const struct stat& st, bool thisComputers) const;
 
+  // Removes a name Judge found gone by its hold (`st`, its lstat) while
+  // holding it: the file is opened and held (an exclusive flock, not
+  // waited for), found still at the name, moved aside to a new temporary
+  // name of `asideTarget` and removed there. A writer that took its hold
+  // first keeps its file (false); one that tries meanwhile finds its name
+  // lost (MakeHeldFile) and takes another. False when it stays.
+  bool RemoveGone(const std::string& path, const struct stat& st, const fs::path& asideTarget);
+
   const RemovableNames& Removable() const { return removable_; }
 
  private:

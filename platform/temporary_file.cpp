@@ -42,6 +42,7 @@ bool WriteAll(int fd, std::string_view bytes) {
 enum class BesidePlaceholder { NoPlaceholder, HeldByItsCreation, CreationRemoved, Stays };
 
 // Removes a writer's leftover (its lstat `st`), judged by the writer's hold
+// (then removed while held, as a writer that took its hold since keeps it)
 // or its age. A leftover naming a placeholder goes with it, both only when
 // that creation is gone (RemoveStoppedCreation): where the placeholder
 // stays, the leftover stays beside it as the sign of a creation that
@@ -51,7 +52,8 @@ void RemoveLeftover(const fs::path& folder, std::string_view name, const struct 
                     std::map<std::string, BesidePlaceholder>& targets) {
   const auto writer = ParseWriterName(name);
   const std::string path = folder / name;
-  if (judge.Judge(path, st, IsThisComputers(*writer)) != Writer::Gone) return;
+  bool seen = false;
+  if (judge.Judge(path, st, IsThisComputers(*writer), &seen) != Writer::Gone) return;
   const fs::path target = folder / (writer->target.empty() ? std::string(name) : writer->target);
   if (!writer->target.empty()) {
     auto [at, first] = targets.try_emplace(writer->target, BesidePlaceholder::NoPlaceholder);
@@ -65,7 +67,10 @@ void RemoveLeftover(const fs::path& folder, std::string_view name, const struct 
     }
     if (at->second == BesidePlaceholder::CreationRemoved || at->second == BesidePlaceholder::Stays) return;
   }
-  RemoveIfStill(path, st, target);
+  if (seen)
+    judge.RemoveGone(path, st, target);
+  else
+    RemoveIfStill(path, st, target);
 }
 
 // Writers' names of a listing in a batch, each ended by a null byte, and

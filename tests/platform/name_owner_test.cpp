@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -216,6 +217,33 @@ TEST(PrivateFolder, AFolderSwappedForALinkAfterItWasOpenedLeadsNoWriteElsewhere)
 }  // namespace
 
 namespace {
+
+// A name judged gone by its hold goes only while the sweep holds it: a
+// writer that made its file a moment before the judgement and takes its
+// hold after it (as MakeHeldFile does) keeps its file; once nobody holds
+// it, it goes.
+TEST(NameOwner, AWriterThatTookItsHoldAfterTheJudgementKeepsItsFile) {
+  TempDir dir;
+  const std::string target = dir / "x.dat", name = platform::TemporaryName(target);
+  const int writer = open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  ASSERT_GE(writer, 0);
+  struct stat st {};
+  ASSERT_EQ(lstat(name.c_str(), &st), 0);
+  platform::WriterJudge judge(dir.path());
+  bool seen = false;
+  ASSERT_EQ(judge.Judge(name, st, true, &seen), platform::Writer::Gone);
+  EXPECT_TRUE(seen) << "judged by its hold";
+
+  ASSERT_EQ(flock(writer, LOCK_EX | LOCK_NB), 0);
+  ASSERT_TRUE(platform::IsFileAt(writer, name)) << "the writer holds its file";
+  EXPECT_FALSE(judge.RemoveGone(name, st, target));
+  EXPECT_TRUE(platform::IsFileAt(writer, name)) << "the writer's file stays at its name";
+
+  close(writer);
+  EXPECT_TRUE(judge.RemoveGone(name, st, target));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(name)));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 0) << "nothing left aside";
+}
 
 // A writer's mode follows the user's mask, and asking it never lifts the
 // mask: a file another thread makes meanwhile is never open to everybody.
