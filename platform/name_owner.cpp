@@ -434,17 +434,28 @@ std::optional<FoundPlaceholder> FindPlaceholder(const fs::path& path) {
 }
 
 std::optional<std::vector<std::string>> StopCreation(const FoundPlaceholder& found, const fs::path& path) {
-  std::vector<std::string> asides;
+  // Each name moved aside and where it stood.
+  std::vector<std::pair<std::string, std::string>> moved;
   for (const NameFound& named : found.namedBy) {
     if (const auto aside = MoveAside(named.path, named.status, path)) {
-      asides.push_back(*aside);
+      moved.emplace_back(*aside, named.path);
       continue;
     }
-    // Gone by itself meanwhile: it gives the file no name any more.
+    // Gone meanwhile: by itself, or onto the placeholder (asked below).
     struct stat st {};
     if (lstat(named.path.c_str(), &st) != 0 && errno == ENOENT) continue;
     return std::nullopt;
   }
+  // Its names aside, the creation can no longer give its file the name; the
+  // placeholder still at the name tells that it did not do so before. Else
+  // it landed and is not stopped: its names go back.
+  struct stat now {};
+  if (lstat(path.c_str(), &now) != 0 || !SameFile(now, found.status)) {
+    for (const auto& [aside, name] : moved) PutBack(aside, name);
+    return std::nullopt;
+  }
+  std::vector<std::string> asides;
+  for (const auto& [aside, name] : moved) asides.push_back(aside);
   return asides;
 }
 

@@ -248,7 +248,9 @@ std::optional<FoundPlaceholder> FindPlaceholder(const fs::path& path);
 // placeholder are moved aside to names of this program's own that still name
 // it, so that it can never give its file the name. The names they now have,
 // to be removed once the placeholder is gone; none when one could not be
-// moved (those moved stay aside, still naming it).
+// moved (those moved stay aside, still naming it), or when the placeholder
+// is no longer at the name once they were moved (the creation may have given
+// its file the name: those moved are put back).
 std::optional<std::vector<std::string>> StopCreation(const FoundPlaceholder& found, const fs::path& path);
 
 // Removes a creation's placeholder and the names beside it when the

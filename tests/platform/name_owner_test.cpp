@@ -245,6 +245,32 @@ TEST(NameOwner, AWriterThatTookItsHoldAfterTheJudgementKeepsItsFile) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 0) << "nothing left aside";
 }
 
+// A creation found gone (its placeholder and the names beside it seen
+// released) that gives its file the name before the take-over moved its
+// names aside is not stopped: the take-over finds the name changed, the
+// file stays, and every name beside it is put back where it was.
+TEST(NameOwner, ACreationThatGaveItsFileTheNameMeanwhileIsNotStopped) {
+  TempDir dir;
+  const std::string path = dir / "x.dat";
+  const int placeholder = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IWUSR);
+  ASSERT_GE(placeholder, 0);
+  close(placeholder);
+  const std::string creation = platform::TemporaryName(path), mark = platform::TemporaryName(path);
+  WriteBytes(creation, "whole");
+  WriteBytes(mark, "");
+  const auto found = platform::FindPlaceholder(path);
+  ASSERT_TRUE(found);
+  ASSERT_EQ(found->creation, platform::Writer::Gone);
+  ASSERT_EQ(found->namedBy.size(), 2u);
+
+  ASSERT_EQ(rename(creation.c_str(), path.c_str()), 0) << "the creation gives its file the name";
+  EXPECT_FALSE(platform::StopCreation(*found, path));
+  EXPECT_EQ(ReadBytes(path), "whole");
+  std::set<std::string> left;
+  for (const auto& entry : fs::directory_iterator(dir.path())) left.insert(entry.path().string());
+  EXPECT_EQ(left, (std::set<std::string>{path, mark})) << "the name beside it is back, nothing left aside";
+}
+
 // A writer's mode follows the user's mask, and asking it never lifts the
 // mask: a file another thread makes meanwhile is never open to everybody.
 TEST(NameOwner, TheDefaultModeFollowsTheMaskAndAskingItNeverLiftsIt) {
