@@ -65,27 +65,18 @@ bool SameFile(const struct stat& a, const struct stat& b) {
   return IdentityOf(a) == IdentityOf(b) && a.st_uid == b.st_uid && a.st_mode == b.st_mode && a.st_size == b.st_size;
 }
 
-bool InGroup(gid_t group) {
-  if (group == getegid()) return true;
-  const int count = getgroups(0, nullptr);
-  if (count <= 0) return false;
-  std::vector<gid_t> groups(static_cast<size_t>(count));
-  const int got = getgroups(count, groups.data());
-  return got > 0 && std::find(groups.begin(), groups.begin() + got, group) != groups.begin() + got;
-}
-
-// Whether the user (this process's, asked once per folder) may open the
-// file as its mode tells: a file whose mode refuses is not even tried
-// (another user's thousands of such names cost a look at their status,
-// nothing more).
-bool MayOpen(const struct stat& st, bool forWriting, uid_t user) {
-  if (user == 0) return true;
+// Whether the user (this process's, with its groups, asked once per folder)
+// may open the file as its mode tells: a file whose mode refuses is not even
+// tried (another user's thousands of such names cost a look at their
+// status, nothing more).
+bool MayOpen(const struct stat& st, bool forWriting, const RemovableNames& who) {
+  if (who.User() == 0) return true;
   const mode_t owner = forWriting ? S_IWUSR : S_IRUSR;
   const mode_t group = forWriting ? S_IWGRP : S_IRGRP;
   const mode_t other = forWriting ? S_IWOTH : S_IROTH;
-  if (st.st_uid == user) return (st.st_mode & owner) != 0;
+  if (st.st_uid == who.User()) return (st.st_mode & owner) != 0;
   if ((st.st_mode & (group | other)) == 0) return false;
-  return (st.st_mode & (InGroup(st.st_gid) ? group : other)) != 0;
+  return (st.st_mode & (who.InGroup(st.st_gid) ? group : other)) != 0;
 }
 
 // What this computer sees of the hold on the file at the name: a program of
@@ -93,9 +84,9 @@ bool MayOpen(const struct stat& st, bool forWriting, uid_t user) {
 // longer leads to the file judged (another file, or none, is there now).
 enum class Hold { Held, Released, Unseen, Moved };
 
-Hold HoldOf(const std::string& path, const struct stat& st, uid_t user) {
+Hold HoldOf(const std::string& path, const struct stat& st, const RemovableNames& who) {
   const bool placeholder = IsPlaceholder(st);
-  if (!S_ISREG(st.st_mode) || !MayOpen(st, placeholder, user)) return Hold::Unseen;
+  if (!S_ISREG(st.st_mode) || !MayOpen(st, placeholder, who)) return Hold::Unseen;
   const int fd = OpenFoundName(path.c_str(), placeholder);
   if (fd < 0) return errno == ENOENT ? Hold::Moved : Hold::Unseen;
   struct stat open {};
@@ -247,7 +238,13 @@ Made MakeHeldFile(const std::string& path, mode_t mode, std::chrono::millisecond
   return lost ? Made::Lost : Made::Failed;
 }
 
-RemovableNames::RemovableNames(const fs::path& folder) : user_(geteuid()) {
+RemovableNames::RemovableNames(const fs::path& folder) : user_(geteuid()), group_(getegid()) {
+  if (user_ != 0) {
+    const int count = getgroups(0, nullptr);
+    groups_.resize(static_cast<size_t>(std::max(count, 0)));
+    const int got = count > 0 ? getgroups(count, groups_.data()) : 0;
+    groups_.resize(static_cast<size_t>(std::max(got, 0)));
+  }
   struct stat st {};
   if (::stat(folder.c_str(), &st) != 0) return;
   folderOwner_ = st.st_uid;
@@ -257,6 +254,10 @@ RemovableNames::RemovableNames(const fs::path& folder) : user_(geteuid()) {
 
 bool RemovableNames::Removable(const struct stat& st) const {
   return !restricted_ || st.st_uid == user_;
+}
+
+bool RemovableNames::InGroup(gid_t group) const {
+  return group == group_ || std::find(groups_.begin(), groups_.end(), group) != groups_.end();
 }
 
 std::optional<NotRemovable> WhyNotRemovable(const fs::path& path) {
@@ -276,7 +277,7 @@ Writer WriterJudge::Judge(const std::string& path, const struct stat& st, bool t
   if (S_ISDIR(st.st_mode)) return Writer::Unknown;
   // No writer makes anything but files.
   if (!S_ISREG(st.st_mode)) return Writer::Gone;
-  switch (HoldOf(path, st, removable_.User())) {
+  switch (HoldOf(path, st, removable_)) {
     case Hold::Held:
       return Writer::Running;
     case Hold::Moved:
@@ -311,12 +312,12 @@ void WriterJudge::AskClock() {
 WriterJudge::Look WriterJudge::LookAt(const struct stat& st, bool thisComputers) const {
   if (S_ISDIR(st.st_mode) || !removable_.Removable(st)) return Look::Pass;
   if (!S_ISREG(st.st_mode)) return Look::Judge;
-  return thisComputers && MayOpen(st, IsPlaceholder(st), removable_.User()) ? Look::Judge : Look::NeedsAge;
+  return thisComputers && MayOpen(st, IsPlaceholder(st), removable_) ? Look::Judge : Look::NeedsAge;
 }
 
 bool WriterJudge::RemoveGone(const std::string& path, const struct stat& st, const fs::path& asideTarget) {
   const bool placeholder = IsPlaceholder(st);
-  if (!S_ISREG(st.st_mode) || !MayOpen(st, placeholder, removable_.User())) return false;
+  if (!S_ISREG(st.st_mode) || !MayOpen(st, placeholder, removable_)) return false;
   const int fd = OpenFoundName(path.c_str(), placeholder);
   if (fd < 0) return false;
   struct stat open {};
@@ -548,7 +549,7 @@ TokenFound RemoveTokenIfLeftOver(const std::string& token, WriterJudge& judge) {
   // Anything else at the name, a link or a pipe, is no token: only the name
   // goes, what it leads to is never opened.
   if (!S_ISREG(st.st_mode)) return Unlinked(token);
-  const int fd = MayOpen(st, false, judge.Removable().User()) ? OpenFoundName(token.c_str()) : -1;
+  const int fd = MayOpen(st, false, judge.Removable()) ? OpenFoundName(token.c_str()) : -1;
   if (fd < 0) {
     if (errno == ENOENT) return TokenFound::Gone;
     // Another user's token that is not open to others yet, or a file of

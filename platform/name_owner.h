@@ -108,9 +108,14 @@ class RemovableNames {
   // This process's user, asked once: a sweep judges thousands of names by
   // it and asks nothing for each beyond its status.
   uid_t User() const { return user_; }
+  // Whether the group is the user's (its own or one of its others), asked
+  // once as well.
+  bool InGroup(gid_t group) const;
 
  private:
   uid_t user_ = 0;
+  gid_t group_ = 0;
+  std::vector<gid_t> groups_;
   bool restricted_ = false;
   uid_t folderOwner_ = 0;
 };

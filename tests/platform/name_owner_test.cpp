@@ -67,12 +67,13 @@ TEST(NameOwner, AWritersNameIsReadFromItsEndWithTheComputerWhole) {
   EXPECT_EQ(own->target, "x.dat");
 }
 
-// Runs the work in a child process as the user; true when it returned true.
-bool AsUser(uid_t user, const std::function<bool()>& work) {
+// Runs the work in a child process as the user, in the other groups given;
+// true when it returned true.
+bool AsUser(uid_t user, const std::function<bool()>& work, const std::vector<gid_t>& groups = {}) {
   const pid_t child = fork();
   if (child == 0) {
     alarm(60);
-    if (setgroups(0, nullptr) != 0 || setgid(user) != 0 || setuid(user) != 0) _exit(3);
+    if (setgroups(groups.size(), groups.data()) != 0 || setgid(user) != 0 || setuid(user) != 0) _exit(3);
     _exit(work() ? 0 : 1);
   }
   int status = 0;
@@ -125,6 +126,44 @@ TEST(FileIo, TheSweepOpensNoNameThisUserMayNotOpenOrRemove) {
     for (const std::string& name : placed) EXPECT_NE(fs::exists(dir / name), c.removed) << name;
     EXPECT_EQ(ReadBytes(dir / "y.dat"), "new");
   }
+}
+
+// Leftovers of this computer that another user made, open to their group:
+// the sweep of a user in that group (not its own) opens them and judges
+// them by their hold, one nobody holds goes at once, one held stays; one of
+// a group the user is not in is not opened, and young, it stays.
+TEST(FileIo, TheSweepJudgesByTheirHoldTheLeftoversThisUserMayOpenThroughAGroup) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs two user ids: only root may run a test as two other users";
+  constexpr uid_t kPlacer = 65533, kWriter = 65534;
+  constexpr gid_t kShared = 65532, kOtherGroup = 65531;
+  struct Case {
+    const char* what;
+    gid_t group;
+    bool held, stays;
+  };
+  const Case cases[] = {{"of a group of the user's, nobody holds it", kShared, false, false},
+                        {"of a group of the user's, held", kShared, true, true},
+                        {"of a group the user is not in", kOtherGroup, false, true}};
+  TempDir dir;
+  chmod(dir.str().c_str(), 0777);
+  const std::string mark = ".gravimo-tmp." + platform::ComputerName() + ".";
+  std::vector<int> holds;
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const std::string name = dir / (".x" + std::to_string(i) + ".dat" + mark + "q8x0d2k4m1za");
+    WriteBytes(name, "half");
+    ASSERT_EQ(chown(name.c_str(), kPlacer, cases[i].group), 0);
+    ASSERT_EQ(chmod(name.c_str(), 0640), 0);
+    if (!cases[i].held) continue;
+    holds.push_back(open(name.c_str(), O_RDONLY | O_CLOEXEC));
+    ASSERT_EQ(flock(holds.back(), LOCK_EX), 0);
+  }
+  EXPECT_TRUE(AsUser(kWriter, [&] { return platform::WriteFileAtomically(dir / "y.dat", "new"); }, {kShared}));
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].what);
+    EXPECT_EQ(fs::exists(dir / (".x" + std::to_string(i) + ".dat" + mark + "q8x0d2k4m1za")), cases[i].stays);
+  }
+  for (int fd : holds) close(fd);
+  EXPECT_EQ(ReadBytes(dir / "y.dat"), "new");
 }
 
 // The cache folder is used only when it is a real folder of the user's own
