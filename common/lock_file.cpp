@@ -230,6 +230,10 @@ std::string StartedUnder(const std::string& computer) {
                           : "Ein Programmstart unter dem Rechnernamen \""_cp + ShownText(computer) + "\"";
 }
 
+// The texts below say "einer Minute" / "eine Minute" for the age after which
+// a start's placeholder counts as left: they must change with it.
+static_assert(platform::kWriterGoneAfter == std::chrono::minutes(1));
+
 // Each question claims only what this computer can know.
 std::string TakeOverQuestionText(LockState state, const std::string& lockPath, const LockEntries& holder,
                                  const std::string& what) {

@@ -50,7 +50,7 @@ namespace {
 MsgAnswer Shown(const Message& message) {
   if (Handler()) return Handler()(message);
   std::fprintf(stderr, "%s: %s\n", message.caption.c_str(), message.text.c_str());
-  return message.defaultButton.value_or(DefaultAnswer(message.buttons));
+  return DefaultAnswer(message.buttons);
 }
 
 }  // namespace
@@ -90,7 +90,7 @@ bool UseMessageLogFromEnvironment() {
     }
   }
   SetMessageHandler([logPath, answers](const Message& message) {
-    MsgAnswer answer = message.defaultButton.value_or(DefaultAnswer(message.buttons));
+    MsgAnswer answer = DefaultAnswer(message.buttons);
     if (message.buttons != MsgButtons::Ok && !answers->empty()) {
       answer = answers->front();
       answers->pop_front();
@@ -104,7 +104,7 @@ bool UseMessageLogFromEnvironment() {
 MessageCapture::MessageCapture() {
   previous_ = SetMessageHandler([this](const Message& message) {
     messages_.push_back(message);
-    if (answers_.empty()) return message.defaultButton.value_or(DefaultAnswer(message.buttons));
+    if (answers_.empty()) return DefaultAnswer(message.buttons);
     MsgAnswer answer = answers_.front();
     answers_.pop_front();
     return answer;

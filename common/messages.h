@@ -4,10 +4,11 @@
 // tests install a capture that records the texts and gives the answers.
 //
 // Without a handler (headless tools) a message goes to standard error and gets
-// its default answer (its default button where it names one). When GRAVIMO_MESSAGE_LOG names a file, every message is
-// appended there instead of being shown and gets its default answer, or for a
-// question the next of the answers GRAVIMO_MESSAGE_ANSWERS lists ("Ja,Nein");
-// process tests use this to see what a program said and to answer it.
+// its default answer (DefaultAnswer, by its buttons: never "Ja"). When
+// GRAVIMO_MESSAGE_LOG names a file, every message is appended there instead
+// of being shown and gets its default answer, or for a question the next of
+// the answers GRAVIMO_MESSAGE_ANSWERS lists ("Ja,Nein"); process tests use
+// this to see what a program said and to answer it.
 #include <deque>
 #include <functional>
 #include <optional>
@@ -24,7 +25,8 @@ struct Message {
   std::string caption;  // Windows-1252; "Gravimo" unless the caller names one
   MsgIcon icon = MsgIcon::Warning;
   MsgButtons buttons = MsgButtons::Ok;
-  // The button Enter presses; none: the first of "OK" and "Ja".
+  // The button Enter presses in the box; none: the first of "OK" and "Ja".
+  // The box's alone: where nobody is asked, the answer is DefaultAnswer's.
   std::optional<MsgAnswer> defaultButton;
 };
 
@@ -51,7 +53,8 @@ MessageHandler SetMessageHandler(MessageHandler handler);
 // set; true when such a log is in use.
 bool UseMessageLogFromEnvironment();
 
-// Records every message while it lives; answers from a queue, else the default.
+// Records every message while it lives; answers from a queue, else the
+// default answer (DefaultAnswer).
 class MessageCapture {
  public:
   MessageCapture();

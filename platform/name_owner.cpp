@@ -65,43 +65,40 @@ bool SameFile(const struct stat& a, const struct stat& b) {
   return IdentityOf(a) == IdentityOf(b) && a.st_uid == b.st_uid && a.st_mode == b.st_mode && a.st_size == b.st_size;
 }
 
-bool InGroup(gid_t group) {
-  if (group == getegid()) return true;
-  const int count = getgroups(0, nullptr);
-  if (count <= 0) return false;
-  std::vector<gid_t> groups(static_cast<size_t>(count));
-  const int got = getgroups(count, groups.data());
-  return got > 0 && std::find(groups.begin(), groups.begin() + got, group) != groups.begin() + got;
-}
-
-// Whether the user (this process's, asked once per folder) may open the
-// file as its mode tells: a file whose mode refuses is not even tried
-// (another user's thousands of such names cost a look at their status,
-// nothing more).
-bool MayOpen(const struct stat& st, bool forWriting, uid_t user) {
-  if (user == 0) return true;
+// Whether the user (this process's, with its groups, asked once per folder)
+// may open the file as its mode tells: a file whose mode refuses is not even
+// tried (another user's thousands of such names cost a look at their
+// status, nothing more).
+bool MayOpen(const struct stat& st, bool forWriting, const RemovableNames& who) {
+  if (who.User() == 0) return true;
   const mode_t owner = forWriting ? S_IWUSR : S_IRUSR;
   const mode_t group = forWriting ? S_IWGRP : S_IRGRP;
   const mode_t other = forWriting ? S_IWOTH : S_IROTH;
-  if (st.st_uid == user) return (st.st_mode & owner) != 0;
+  if (st.st_uid == who.User()) return (st.st_mode & owner) != 0;
   if ((st.st_mode & (group | other)) == 0) return false;
-  return (st.st_mode & (InGroup(st.st_gid) ? group : other)) != 0;
+  return (st.st_mode & (who.InGroup(st.st_gid) ? group : other)) != 0;
 }
 
-// Whether a program of this computer holds the file at the name: false when
-// nobody does or it cannot be opened to tell (`told` says which).
-bool IsHeld(const std::string& path, const struct stat& st, uid_t user, bool& told) {
-  told = false;
+// What this computer sees of the hold on the file at the name: a program of
+// it holds it, nobody does, it cannot be opened to tell, or the name no
+// longer leads to the file judged (another file, or none, is there now).
+enum class Hold { Held, Released, Unseen, Moved };
+
+Hold HoldOf(const std::string& path, const struct stat& st, const RemovableNames& who) {
   const bool placeholder = IsPlaceholder(st);
-  if (!S_ISREG(st.st_mode) || !MayOpen(st, placeholder, user)) return false;
+  if (!S_ISREG(st.st_mode) || !MayOpen(st, placeholder, who)) return Hold::Unseen;
   const int fd = OpenFoundName(path.c_str(), placeholder);
-  if (fd < 0) return false;
+  if (fd < 0) return errno == ENOENT ? Hold::Moved : Hold::Unseen;
   struct stat open {};
-  // Another file at the name by now tells nothing of the one judged.
-  told = fstat(fd, &open) == 0 && IdentityOf(open) == IdentityOf(st);
-  const bool held = told && flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  Hold hold = Hold::Unseen;
+  if (fstat(fd, &open) != 0)
+    hold = Hold::Unseen;
+  else if (IdentityOf(open) != IdentityOf(st))
+    hold = Hold::Moved;
+  else
+    hold = flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK ? Hold::Held : Hold::Released;
   ::close(fd);
-  return held;
+  return hold;
 }
 
 bool WithoutRenameNoReplace(int error) {
@@ -215,6 +212,11 @@ bool IsWriterName(std::string_view name) {
   return WriterParts(name).has_value();
 }
 
+bool IsThisComputersWriterName(std::string_view name) {
+  const auto parts = WriterParts(name);
+  return parts && parts->computer == ThisComputer();
+}
+
 bool IsFileAt(int fd, const std::string& path) {
   struct stat open {
   }, named{};
@@ -236,7 +238,13 @@ Made MakeHeldFile(const std::string& path, mode_t mode, std::chrono::millisecond
   return lost ? Made::Lost : Made::Failed;
 }
 
-RemovableNames::RemovableNames(const fs::path& folder) : user_(geteuid()) {
+RemovableNames::RemovableNames(const fs::path& folder) : user_(geteuid()), group_(getegid()) {
+  if (user_ != 0) {
+    const int count = getgroups(0, nullptr);
+    groups_.resize(static_cast<size_t>(std::max(count, 0)));
+    const int got = count > 0 ? getgroups(count, groups_.data()) : 0;
+    groups_.resize(static_cast<size_t>(std::max(got, 0)));
+  }
   struct stat st {};
   if (::stat(folder.c_str(), &st) != 0) return;
   folderOwner_ = st.st_uid;
@@ -246,6 +254,10 @@ RemovableNames::RemovableNames(const fs::path& folder) : user_(geteuid()) {
 
 bool RemovableNames::Removable(const struct stat& st) const {
   return !restricted_ || st.st_uid == user_;
+}
+
+bool RemovableNames::InGroup(gid_t group) const {
+  return group == group_ || std::find(groups_.begin(), groups_.end(), group) != groups_.end();
 }
 
 std::optional<NotRemovable> WhyNotRemovable(const fs::path& path) {
@@ -265,18 +277,30 @@ Writer WriterJudge::Judge(const std::string& path, const struct stat& st, bool t
   if (S_ISDIR(st.st_mode)) return Writer::Unknown;
   // No writer makes anything but files.
   if (!S_ISREG(st.st_mode)) return Writer::Gone;
-  bool told = false;
-  if (IsHeld(path, st, removable_.User(), told)) return Writer::Running;
-  if (told && thisComputers) {
-    if (seen) *seen = true;
-    return Writer::Gone;
+  switch (HoldOf(path, st, removable_)) {
+    case Hold::Held:
+      return Writer::Running;
+    case Hold::Moved:
+      // Nothing is left to judge of the file seen: no age is asked for it.
+      return Writer::Unknown;
+    case Hold::Released:
+      if (!thisComputers) break;
+      if (seen) *seen = true;
+      return Writer::Gone;
+    case Hold::Unseen:
+      break;
   }
   return IsOld(st) ? Writer::Gone : Writer::Unknown;
 }
 
 bool WriterJudge::IsOld(const struct stat& st) {
+  return IsOldChange(StampOf(st).ctimeNs);
+}
+
+bool WriterJudge::IsOldChange(long long changedNs) {
   AskClock();
-  return IsOldAt(st);
+  const long long limitNs = std::chrono::duration_cast<std::chrono::nanoseconds>(kWriterGoneAfter).count();
+  return nowNs_ && changedNs < *nowNs_ - limitNs;
 }
 
 void WriterJudge::AskClock() {
@@ -285,15 +309,25 @@ void WriterJudge::AskClock() {
   nowNs_ = FileSystemNow(folder_);
 }
 
-bool WriterJudge::IsOldAt(const struct stat& st) const {
-  const long long limitNs = std::chrono::duration_cast<std::chrono::nanoseconds>(kWriterGoneAfter).count();
-  return nowNs_ && StampOf(st).ctimeNs < *nowNs_ - limitNs;
+WriterJudge::Look WriterJudge::LookAt(const struct stat& st, bool thisComputers) const {
+  if (S_ISDIR(st.st_mode) || !removable_.Removable(st)) return Look::Pass;
+  if (!S_ISREG(st.st_mode)) return Look::Judge;
+  return thisComputers && MayOpen(st, IsPlaceholder(st), removable_) ? Look::Judge : Look::NeedsAge;
 }
 
-bool WriterJudge::MayTellGone(const struct stat& st) const {
-  if (S_ISDIR(st.st_mode)) return false;
-  if (!S_ISREG(st.st_mode)) return true;
-  return MayOpen(st, IsPlaceholder(st), removable_.User()) || IsOldAt(st);
+bool WriterJudge::RemoveGone(const std::string& path, const struct stat& st, const fs::path& asideTarget) {
+  const bool placeholder = IsPlaceholder(st);
+  if (!S_ISREG(st.st_mode) || !MayOpen(st, placeholder, removable_)) return false;
+  const int fd = OpenFoundName(path.c_str(), placeholder);
+  if (fd < 0) return false;
+  struct stat open {};
+  bool removed = false;
+  // Held until it is gone: the judgement was made with nothing held, and a
+  // writer may have taken its hold since.
+  if (fstat(fd, &open) == 0 && SameFile(open, st) && flock(fd, LOCK_EX | LOCK_NB) == 0 && IsFileAt(fd, path))
+    if (const auto aside = MoveAside(path, st, asideTarget)) removed = ::unlink(aside->c_str()) == 0;
+  ::close(fd);
+  return removed;
 }
 
 bool RemoveIfStill(const std::string& path, const struct stat& st, const fs::path& asideTarget) {
@@ -401,17 +435,28 @@ std::optional<FoundPlaceholder> FindPlaceholder(const fs::path& path) {
 }
 
 std::optional<std::vector<std::string>> StopCreation(const FoundPlaceholder& found, const fs::path& path) {
-  std::vector<std::string> asides;
+  // Each name moved aside and where it stood.
+  std::vector<std::pair<std::string, std::string>> moved;
   for (const NameFound& named : found.namedBy) {
     if (const auto aside = MoveAside(named.path, named.status, path)) {
-      asides.push_back(*aside);
+      moved.emplace_back(*aside, named.path);
       continue;
     }
-    // Gone by itself meanwhile: it gives the file no name any more.
+    // Gone meanwhile: by itself, or onto the placeholder (asked below).
     struct stat st {};
     if (lstat(named.path.c_str(), &st) != 0 && errno == ENOENT) continue;
     return std::nullopt;
   }
+  // Its names aside, the creation can no longer give its file the name; the
+  // placeholder still at the name tells that it did not do so before. Else
+  // it landed and is not stopped: its names go back.
+  struct stat now {};
+  if (lstat(path.c_str(), &now) != 0 || !SameFile(now, found.status)) {
+    for (const auto& [aside, name] : moved) PutBack(aside, name);
+    return std::nullopt;
+  }
+  std::vector<std::string> asides;
+  for (const auto& [aside, name] : moved) asides.push_back(aside);
   return asides;
 }
 
@@ -421,9 +466,12 @@ bool RemoveStoppedCreation(const fs::path& path) {
   const auto found = FindPlaceholder(path);
   if (!found || found->creation != Writer::Gone || found->notRemovable) return false;
   const auto asides = StopCreation(*found, path);
+  if (!asides) return false;
   // The placeholder goes first: the names moved aside stay beside it, naming
-  // it, until it is gone.
-  if (!asides || !RemoveIfStill(path.string(), found->status, path)) return false;
+  // it, until it is gone. Seen released, it goes while held.
+  const bool removed = found->seen ? WriterJudge(FolderOf(path)).RemoveGone(path.string(), found->status, path)
+                                   : RemoveIfStill(path.string(), found->status, path);
+  if (!removed) return false;
   for (const std::string& aside : *asides) ::unlink(aside.c_str());
   return true;
 }
@@ -501,7 +549,7 @@ TokenFound RemoveTokenIfLeftOver(const std::string& token, WriterJudge& judge) {
   // Anything else at the name, a link or a pipe, is no token: only the name
   // goes, what it leads to is never opened.
   if (!S_ISREG(st.st_mode)) return Unlinked(token);
-  const int fd = MayOpen(st, false, judge.Removable().User()) ? OpenFoundName(token.c_str()) : -1;
+  const int fd = MayOpen(st, false, judge.Removable()) ? OpenFoundName(token.c_str()) : -1;
   if (fd < 0) {
     if (errno == ENOENT) return TokenFound::Gone;
     // Another user's token that is not open to others yet, or a file of

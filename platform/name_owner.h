@@ -79,6 +79,8 @@ bool IsThisComputers(const WriterName& name);
 // Whether the name is a writer's (any computer's), without allocating, for
 // the many names of a listing.
 bool IsWriterName(std::string_view name);
+// Whether it is a writer's name that this computer made, the same way.
+bool IsThisComputersWriterName(std::string_view name);
 
 // Whether the open file is the one the name leads to now (a link at the name
 // is not the file it leads to).
@@ -106,9 +108,14 @@ class RemovableNames {
   // This process's user, asked once: a sweep judges thousands of names by
   // it and asks nothing for each beyond its status.
   uid_t User() const { return user_; }
+  // Whether the group is the user's (its own or one of its others), asked
+  // once as well.
+  bool InGroup(gid_t group) const;
 
  private:
   uid_t user_ = 0;
+  gid_t group_ = 0;
+  std::vector<gid_t> groups_;
   bool restricted_ = false;
   uid_t folderOwner_ = 0;
 };
@@ -137,7 +144,8 @@ inline constexpr std::chrono::seconds kWriterGoneAfter{60};
 enum class Writer { Running, Gone, Unknown };
 
 // Judges the writers of the names of one folder. The file system's clock is
-// asked once, when an age is first needed.
+// asked once, when an age is first needed, and only then: asking it makes a
+// file in the folder.
 class WriterJudge {
  public:
   explicit WriterJudge(const fs::path& folder);
@@ -145,22 +153,36 @@ class WriterJudge {
   // computer made it (only then is a hold that is not seen a writer gone).
   // `seen`, where given, tells whether it was found gone by its hold (the
   // file opened) rather than by its age. A name that is no file (a link, a
-  // pipe) has no writer: Gone; a folder is never a writer's: Unknown.
+  // pipe) has no writer: Gone; a folder is never a writer's, nor is a name
+  // that no longer leads to the file judged: Unknown.
   Writer Judge(const std::string& path, const struct stat& st, bool thisComputers, bool* seen = nullptr);
   // Whether the name has stood still longer than kWriterGoneAfter.
   bool IsOld(const struct stat& st);
-  // Asks the file system's clock now (else at the first age needed), so
-  // that MayTellGone can be asked from several threads at once.
-  void AskClock();
-  // Whether Judge may find the writer gone, as the status alone tells
-  // (after AskClock): a name that is no file or folder, a file this user
-  // may open (to see its hold), or one that has stood still too long. A
-  // young file this user may not open needs no look beyond its status.
-  bool MayTellGone(const struct stat& st) const;
+  // The same for a change time taken from a status earlier (StampOf).
+  bool IsOldChange(long long changedNs);
+
+  // What a sweep's look at a listed name's status alone tells, without the
+  // file system's clock (several threads look at once): Pass, its writer
+  // cannot be found gone or it is not this user's to remove (a folder,
+  // another user's file in a sticky folder); Judge, Judge may find it gone
+  // without an age (no file, or this computer's file this user may open, to
+  // see its hold); NeedsAge, only its age can tell (another computer's
+  // name, or a file this user may not open, never opened).
+  enum class Look { Pass, Judge, NeedsAge };
+  Look LookAt(const struct stat& st, bool thisComputers) const;
+
+  // Removes a name Judge found gone by its hold (`st`, its lstat) while
+  // holding it: the file is opened and held (an exclusive flock, not
+  // waited for), found still at the name, moved aside to a new temporary
+  // name of `asideTarget` and removed there. A writer that took its hold
+  // first keeps its file (false); one that tries meanwhile finds its name
+  // lost (MakeHeldFile) and takes another. False when it stays.
+  bool RemoveGone(const std::string& path, const struct stat& st, const fs::path& asideTarget);
+
   const RemovableNames& Removable() const { return removable_; }
 
  private:
-  bool IsOldAt(const struct stat& st) const;
+  void AskClock();
 
   fs::path folder_;
   RemovableNames removable_;
@@ -231,7 +253,9 @@ std::optional<FoundPlaceholder> FindPlaceholder(const fs::path& path);
 // placeholder are moved aside to names of this program's own that still name
 // it, so that it can never give its file the name. The names they now have,
 // to be removed once the placeholder is gone; none when one could not be
-// moved (those moved stay aside, still naming it).
+// moved (those moved stay aside, still naming it), or when the placeholder
+// is no longer at the name once they were moved (the creation may have given
+// its file the name: those moved are put back).
 std::optional<std::vector<std::string>> StopCreation(const FoundPlaceholder& found, const fs::path& path);
 
 // Removes a creation's placeholder and the names beside it when the

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/file_stamp.h"
 #include "platform/file_system.h"
 #include "platform/name_owner.h"
 #include "platform/parallel.h"
@@ -41,6 +42,7 @@ bool WriteAll(int fd, std::string_view bytes) {
 enum class BesidePlaceholder { NoPlaceholder, HeldByItsCreation, CreationRemoved, Stays };
 
 // Removes a writer's leftover (its lstat `st`), judged by the writer's hold
+// (then removed while held, as a writer that took its hold since keeps it)
 // or its age. A leftover naming a placeholder goes with it, both only when
 // that creation is gone (RemoveStoppedCreation): where the placeholder
 // stays, the leftover stays beside it as the sign of a creation that
@@ -50,7 +52,8 @@ void RemoveLeftover(const fs::path& folder, std::string_view name, const struct 
                     std::map<std::string, BesidePlaceholder>& targets) {
   const auto writer = ParseWriterName(name);
   const std::string path = folder / name;
-  if (judge.Judge(path, st, IsThisComputers(*writer)) != Writer::Gone) return;
+  bool seen = false;
+  if (judge.Judge(path, st, IsThisComputers(*writer), &seen) != Writer::Gone) return;
   const fs::path target = folder / (writer->target.empty() ? std::string(name) : writer->target);
   if (!writer->target.empty()) {
     auto [at, first] = targets.try_emplace(writer->target, BesidePlaceholder::NoPlaceholder);
@@ -64,16 +67,21 @@ void RemoveLeftover(const fs::path& folder, std::string_view name, const struct 
     }
     if (at->second == BesidePlaceholder::CreationRemoved || at->second == BesidePlaceholder::Stays) return;
   }
-  RemoveIfStill(path, st, target);
+  if (seen)
+    judge.RemoveGone(path, st, target);
+  else
+    RemoveIfStill(path, st, target);
 }
 
 // Writers' names of a listing in a batch, each ended by a null byte, and
-// whether a look at its status left the name to be judged.
+// what a look at its status told (with its change time where only its age
+// can tell).
 struct NameBatch {
   static constexpr size_t kNames = 1024;
   std::string names;
   std::vector<size_t> starts;
-  std::vector<char> candidate;
+  std::vector<WriterJudge::Look> looks;
+  std::vector<long long> changed;
 };
 
 // Lists the folder and removes the leftovers of writers that are gone;
@@ -81,27 +89,31 @@ struct NameBatch {
 // at its status, taken by other threads while the listing goes on: a name
 // this user may not remove is passed over by it, and a young one this user
 // may not open (another user's thousands of such names) as well, never
-// opened; the few left are looked at again and judged one by one.
+// opened; the few left are looked at again and judged one by one. The file
+// system's clock is asked after the listing, once, and only where an age
+// must tell: asking it makes a file in the folder, which a kill meanwhile
+// would leave beside the leftovers this sweep came to remove.
 bool RemoveLeftovers(const fs::path& folder) {
   DIR* dir = ::opendir(folder.c_str());
   if (!dir) return false;
   const int fd = ::dirfd(dir);
   WriterJudge judge(folder);
   auto look = [&judge, fd](NameBatch& batch) {
-    batch.candidate.assign(batch.starts.size(), 0);
+    batch.looks.assign(batch.starts.size(), WriterJudge::Look::Pass);
+    batch.changed.assign(batch.starts.size(), 0);
     for (size_t i = 0; i < batch.starts.size(); ++i) {
+      const char* name = batch.names.data() + batch.starts[i];
       struct stat st {};
-      batch.candidate[i] = fstatat(fd, batch.names.data() + batch.starts[i], &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-                           judge.Removable().Removable(st) && judge.MayTellGone(st);
+      if (fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+      batch.looks[i] = judge.LookAt(st, IsThisComputersWriterName(name));
+      batch.changed[i] = StampOf(st).ctimeNs;
     }
   };
   std::vector<std::unique_ptr<NameBatch>> batches;
   WorkAlongside looks(SweepThreads());
   while (const dirent* entry = ::readdir(dir)) {
     if (!IsWriterName(entry->d_name)) continue;
-    if (batches.empty())
-      judge.AskClock();  // before any look
-    else if (batches.back()->starts.size() == NameBatch::kNames)
+    if (!batches.empty() && batches.back()->starts.size() == NameBatch::kNames)
       looks.Hand([&look, full = batches.back().get()] { look(*full); });
     if (batches.empty() || batches.back()->starts.size() == NameBatch::kNames)
       batches.push_back(std::make_unique<NameBatch>());
@@ -115,10 +127,13 @@ bool RemoveLeftovers(const fs::path& folder) {
   std::map<std::string, BesidePlaceholder> targets;
   for (const auto& batch : batches)
     for (size_t i = 0; i < batch->starts.size(); ++i) {
+      const WriterJudge::Look seen = batch->looks[i];
+      if (seen == WriterJudge::Look::Pass ||
+          (seen == WriterJudge::Look::NeedsAge && !judge.IsOldChange(batch->changed[i])))
+        continue;
       const char* name = batch->names.data() + batch->starts[i];
       struct stat st {};
-      if (batch->candidate[i] && lstat((folder / name).c_str(), &st) == 0)
-        RemoveLeftover(folder, name, st, judge, targets);
+      if (lstat((folder / name).c_str(), &st) == 0) RemoveLeftover(folder, name, st, judge, targets);
     }
   return true;
 }

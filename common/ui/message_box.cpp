@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <optional>
+#include <utility>
 
 #include "common/messages.h"
 #include "common/ui/dialog_icons.h"
@@ -58,8 +59,12 @@ MsgAnswer ShowBox(const Message& message) {
       cancel = box.addButton("Abbrechen", QMessageBox::RejectRole);
       break;
   }
-  // Without a default of its own the box takes the first of "OK" and "Ja".
-  if (message.defaultButton == MsgAnswer::No && no) box.setDefaultButton(no);
+  const std::pair<MsgAnswer, QPushButton*> answers[] = {
+      {MsgAnswer::Ok, ok}, {MsgAnswer::Cancel, cancel}, {MsgAnswer::Yes, yes}, {MsgAnswer::No, no}};
+  // Any button the message names; without, the box takes the first of "OK"
+  // and "Ja".
+  for (const auto& [answer, button] : answers)
+    if (button && message.defaultButton == answer) box.setDefaultButton(button);
   if (cancel)
     box.setEscapeButton(cancel);
   else if (no)
@@ -68,9 +73,8 @@ MsgAnswer ShowBox(const Message& message) {
     box.setEscapeButton(ok);
   box.exec();
   QAbstractButton* clicked = box.clickedButton();
-  if (clicked == yes) return MsgAnswer::Yes;
-  if (clicked == no) return MsgAnswer::No;
-  if (clicked == ok) return MsgAnswer::Ok;
+  for (const auto& [answer, button] : answers)
+    if (button && clicked == button) return answer;
   return cancel ? MsgAnswer::Cancel : DefaultAnswer(message.buttons);
 }
 

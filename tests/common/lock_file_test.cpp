@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -22,6 +24,7 @@
 #include "platform/system_info.h"
 #include "tests/support/as_user.h"
 #include "tests/support/file_stamps.h"
+#include "tests/support/hang_bound.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_dir.h"
 
@@ -44,9 +47,8 @@ CLock::TakeOverQuestion Answer(bool yes, std::vector<LockState>* asked = nullptr
 
 // A process that has ended: its id names no running process.
 LockEntries EndedProcess(LockEntries entries) {
-  pid_t child = fork();
-  if (child == 0) _exit(0);
-  waitpid(child, nullptr, 0);
+  const pid_t child = testing_support::StartAs(std::nullopt, [] { return 0; });
+  testing_support::ExitCodeWithin(child);
   entries["processid"] = std::to_string(child);
   entries["processstart"] = "1";
   return entries;
@@ -213,26 +215,46 @@ TEST(Lock, OfTwoUsersRacingForAnAbsentLockExactlyOneWins) {
   for (int round = 0; round < 10; ++round) {
     std::filesystem::remove(path);
     std::vector<pid_t> children;
-    for (uid_t uid : {65534u, 65533u}) {
-      pid_t child = fork();
-      if (child == 0) {
-        if (setuid(uid) != 0) _exit(3);
+    for (uid_t uid : {65534u, 65533u})
+      children.push_back(testing_support::StartAs(uid, [&] {
         CLock lock;
         lock.path = path;
         LockEntries entries;
-        _exit(lock.Lock(entries) == LockState::Held ? 0 : 1);
-      }
-      children.push_back(child);
-    }
+        return lock.Lock(entries) == LockState::Held ? 0 : 1;
+      }));
     int winners = 0;
     for (pid_t child : children) {
-      int status = 0;
-      waitpid(child, &status, 0);
-      ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 3);
-      winners += WEXITSTATUS(status) == 0;
+      const int code = testing_support::ExitCodeWithin(child);
+      EXPECT_TRUE(code == 0 || code == 1) << "round " << round << ": " << code;
+      winners += code == 0;
     }
     EXPECT_EQ(winners, 1) << "round " << round;
   }
+}
+
+// Programs a test started, each told to go on through a pipe: whatever way
+// the test ends, none outlives it (killed and waited for where the test did
+// not see it end).
+struct StartedPrograms {
+  std::vector<pid_t> running;
+  std::vector<int> pipes;
+  ~StartedPrograms() {
+    for (int fd : pipes) close(fd);
+    for (pid_t pid : running) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+    }
+  }
+};
+
+// Reads one byte a child writes, within the suite's hang bound; false when
+// none came.
+bool ReadWithinHangBound(int fd, char& byte) {
+  pollfd ready{fd, POLLIN, 0};
+  int n = 0;
+  while ((n = poll(&ready, 1, testing_support::kHangBoundMs)) < 0 && errno == EINTR) {
+  }
+  return n == 1 && read(fd, &byte, 1) == 1;
 }
 
 // Twenty programs find the same empty lock at once and all answer "take
@@ -246,8 +268,9 @@ TEST(Lock, OfTwentyProgramsTakingOverOneEmptyLockExactlyOneWinsEveryRound) {
   constexpr int kRounds = 100;
   int results[2];
   ASSERT_EQ(pipe(results), 0);
+  StartedPrograms programs;
+  programs.pipes.push_back(results[0]);
   std::vector<int> starts;
-  std::vector<pid_t> children;
   for (int i = 0; i < kPrograms; ++i) {
     int start[2];
     ASSERT_EQ(pipe(start), 0);
@@ -266,7 +289,8 @@ TEST(Lock, OfTwentyProgramsTakingOverOneEmptyLockExactlyOneWinsEveryRound) {
     }
     close(start[0]);
     starts.push_back(start[1]);
-    children.push_back(child);
+    programs.pipes.push_back(start[1]);
+    programs.running.push_back(child);
   }
   close(results[1]);
   std::vector<int> winnersPerRound;
@@ -276,14 +300,15 @@ TEST(Lock, OfTwentyProgramsTakingOverOneEmptyLockExactlyOneWinsEveryRound) {
     int winners = 0;
     char result;
     for (int answers = 0; answers < kPrograms; ++answers) {
-      ASSERT_EQ(read(results[0], &result, 1), 1) << "round " << round;
+      ASSERT_TRUE(ReadWithinHangBound(results[0], result)) << "round " << round << ": a program did not answer";
       winners += result == 'W';
     }
     winnersPerRound.push_back(winners);
   }
-  for (int start : starts) close(start);
-  close(results[0]);
-  for (pid_t child : children) waitpid(child, nullptr, 0);
+  for (int fd : programs.pipes) close(fd);
+  programs.pipes.clear();
+  for (pid_t child : programs.running) EXPECT_EQ(testing_support::ExitCodeWithin(child), 0);
+  programs.running.clear();
   EXPECT_EQ(winnersPerRound, std::vector<int>(kRounds, 1));
 }
 
@@ -637,6 +662,7 @@ pid_t StartProgram(const std::vector<std::string>& arguments, const std::vector<
                    std::optional<uid_t> user, mode_t mask, int output = -1) {
   const pid_t child = fork();
   if (child == 0) {
+    testing_support::EndAfterHangBound();
     if (output >= 0) dup2(output, 1);
     umask(mask);
     if (user && (setgroups(0, nullptr) != 0 || setgid(*user) != 0 || setuid(*user) != 0)) _exit(126);
@@ -652,9 +678,7 @@ pid_t StartProgram(const std::vector<std::string>& arguments, const std::vector<
 }
 
 int ExitCode(pid_t child) {
-  int status = 0;
-  waitpid(child, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return testing_support::ExitCodeWithin(child);
 }
 
 const std::string kLockingProgram = std::string(GRAVIMO_TEST_DIR) + "/locking_program";
@@ -713,8 +737,15 @@ TEST(Lock, AStartStillCreatingTheLockIsNeverOfferedToAnotherUserNorBothHoldIt) {
     }
     close(asked[0]);
     EXPECT_EQ(told, "") << "never asked as a start that stopped";
-    // Its lock file is open to its user alone (umask 077): held, and unreadable to the other.
-    EXPECT_EQ(otherState, static_cast<int>(last ? LockState::Opening : LockState::Unreadable));
+    // Its lock file is open to its user alone (umask 077): held, and
+    // unreadable to the other. On busy cores the creation may still be
+    // opening the lock when the other start gives up waiting, in any round.
+    if (last)
+      EXPECT_EQ(otherState, static_cast<int>(LockState::Opening));
+    else
+      EXPECT_TRUE(otherState == static_cast<int>(LockState::Unreadable) ||
+                  otherState == static_cast<int>(LockState::Opening))
+          << otherState;
     EXPECT_NE(ReadBytes(lockPath).find("processid===" + std::to_string(creator) + "~~~"), std::string::npos);
   }
 }

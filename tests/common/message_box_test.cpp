@@ -6,28 +6,25 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include "common/messages.h"
 #include "common/text_literal.h"
 #include "common/ui/launch.h"
+#include "tests/support/when_open.h"
 
 namespace {
 
-// Clicks the button with the caption in the message box that is open next.
+// Clicks the button with the caption in the message box that is open next
+// (looked for within the suite's bound).
 void ClickWhenShown(const QString& caption, QString* seenText, QString* seenTitle) {
-  QTimer::singleShot(0, [=] {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      auto* box = qobject_cast<QMessageBox*>(w);
-      if (!box || !box->isVisible()) continue;
-      *seenText = box->text();
-      *seenTitle = box->windowTitle();
-      for (QAbstractButton* b : box->buttons())
-        if (b->text() == caption) b->click();
-      return;
-    }
-    ClickWhenShown(caption, seenText, seenTitle);
-  });
+  testing_support::WhenShown<QMessageBox>(
+      [=](QMessageBox* box) {
+        *seenText = box->text();
+        *seenTitle = box->windowTitle();
+        for (QAbstractButton* b : box->buttons())
+          if (b->text() == caption) b->click();
+      },
+      nullptr);
 }
 
 TEST(MessageBox, ShowsGermanTextsAndButtonsAndGivesTheAnswer) {
@@ -43,37 +40,55 @@ TEST(MessageBox, ShowsGermanTextsAndButtonsAndGivesTheAnswer) {
   SetMessageHandler({});
 }
 
-// Presses Enter in the message box that is open next; its default
-// button's caption goes to `defaultCaption`.
-void PressEnterWhenShown(QString* defaultCaption) {
-  QTimer::singleShot(0, [=] {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      auto* box = qobject_cast<QMessageBox*>(w);
-      if (!box || !box->isVisible()) continue;
-      defaultCaption->clear();
-      for (QAbstractButton* button : box->buttons())
-        if (auto* push = qobject_cast<QPushButton*>(button); push && push->isDefault()) *defaultCaption = push->text();
-      QTest::keyClick(box, Qt::Key_Return);
-      return;
-    }
-    PressEnterWhenShown(defaultCaption);
-  });
+// Presses Enter in the message box that is open next (looked for within
+// the suite's bound); its default button's caption goes to `defaultCaption`.
+void PressEnterWhenShown(QString* defaultCaption, bool* seen) {
+  *seen = false;
+  testing_support::WhenShown<QMessageBox>(
+      [=](QMessageBox* box) {
+        defaultCaption->clear();
+        for (QAbstractButton* button : box->buttons())
+          if (auto* push = qobject_cast<QPushButton*>(button); push && push->isDefault())
+            *defaultCaption = push->text();
+        QTest::keyClick(box, Qt::Key_Return);
+      },
+      seen);
 }
 
 // A question whose "Ja" may do harm the user cannot see (a take-over of a
 // lock) has "Nein" as its default button: Enter answers "Nein". Another
-// question keeps "Ja".
+// question keeps "Ja". The box takes any button a message names as its
+// default.
 TEST(MessageBox, EnterAnswersAQuestionWithItsDefaultButton) {
   qunsetenv("GRAVIMO_MESSAGE_LOG");
   InstallMessageBoxNotifier();
   QString caption;
-  PressEnterWhenShown(&caption);
+  bool seen = false;
+  PressEnterWhenShown(&caption, &seen);
   EXPECT_FALSE(AskYesNoDefaultNo("Soll die Sperre übernommen werden?"_cp));
+  EXPECT_TRUE(seen);
   EXPECT_EQ(caption, "Nein");
-  PressEnterWhenShown(&caption);
+  PressEnterWhenShown(&caption, &seen);
   EXPECT_TRUE(AskYesNo("Soll die Labornummer gelöscht werden?"_cp));
+  EXPECT_TRUE(seen);
   EXPECT_EQ(caption, "Ja");
-  SetMessageHandler({});
+
+  // The box itself, with messages naming other buttons.
+  const MessageHandler box = SetMessageHandler({});
+  struct Case {
+    MsgButtons buttons;
+    MsgAnswer named;
+    const char* caption;
+  };
+  for (const Case& c : {Case{MsgButtons::YesNoCancel, MsgAnswer::Cancel, "Abbrechen"},
+                        Case{MsgButtons::YesNoCancel, MsgAnswer::No, "Nein"},
+                        Case{MsgButtons::OkCancel, MsgAnswer::Cancel, "Abbrechen"}}) {
+    SCOPED_TRACE(c.caption);
+    PressEnterWhenShown(&caption, &seen);
+    EXPECT_EQ(box({"Speichern?", "Gravimo", MsgIcon::Question, c.buttons, c.named}), c.named);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(caption, c.caption);
+  }
 }
 
 TEST(MessageBox, AProgramThatCannotBeStartedIsReported) {

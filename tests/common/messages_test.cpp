@@ -54,4 +54,38 @@ TEST(Messages, AProcessTestsLogRecordsEveryMessageAndAnswersTheQuestionsItIsGive
             "[Gravimo] Hinweis -> OK\n[Gravimo] Erste Frage? -> Ja\n[Gravimo] Zweite Frage? -> Nein\n");
 }
 
+// Where nobody is asked (a capture without answers, a process test's log)
+// a message gets the answer its buttons give (OK, else "Nein", else
+// "Abbrechen"), whichever button the box takes as its default: never "Ja"
+// for the user.
+TEST(Messages, WhereNobodyIsAskedTheButtonsGiveTheAnswerNotTheDefaultButton) {
+  testing_support::TempDir dir;
+  const std::string log = dir / "messages.log";
+  setenv("GRAVIMO_MESSAGE_LOG", log.c_str(), 1);
+  unsetenv("GRAVIMO_MESSAGE_ANSWERS");
+  ASSERT_TRUE(UseMessageLogFromEnvironment());
+  unsetenv("GRAVIMO_MESSAGE_LOG");
+  const MessageHandler logged = SetMessageHandler({});
+  MessageCapture capture;
+  const MessageHandler captured = SetMessageHandler({});
+  struct Case {
+    MsgButtons buttons;
+    MsgAnswer named, answer;
+    const char* told;
+  };
+  std::string expectedLog;
+  for (const Case& c : {Case{MsgButtons::YesNo, MsgAnswer::Yes, MsgAnswer::No, "Nein"},
+                        Case{MsgButtons::YesNoCancel, MsgAnswer::Yes, MsgAnswer::Cancel, "Abbrechen"},
+                        Case{MsgButtons::YesNoCancel, MsgAnswer::No, MsgAnswer::Cancel, "Abbrechen"},
+                        Case{MsgButtons::OkCancel, MsgAnswer::Cancel, MsgAnswer::Ok, "OK"}}) {
+    SCOPED_TRACE(c.told);
+    const Message message{"Frage", "Gravimo", MsgIcon::Question, c.buttons, c.named};
+    EXPECT_EQ(logged(message), c.answer);
+    EXPECT_EQ(captured(message), c.answer);
+    expectedLog += std::string("[Gravimo] Frage -> ") + c.told + "\n";
+  }
+  EXPECT_EQ(testing_support::ReadBytes(log), expectedLog);
+  EXPECT_EQ(capture.Messages().size(), 4u);
+}
+
 }  // namespace

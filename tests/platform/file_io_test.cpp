@@ -12,11 +12,13 @@
 #include <chrono>
 #include <filesystem>
 
+#include "platform/name_owner.h"
 #include "platform/own_file.h"
 #include "platform/system_info.h"
 #include "tests/platform/kill_loop.h"
 #include "tests/platform/write_slots.h"
 #include "tests/support/file_stamps.h"
+#include "tests/support/folder_events.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -220,6 +222,49 @@ TEST(FileIo, WritesKilledAtAnyMomentLeaveNoTemporaryFilesAfterTheNextWrite) {
   ASSERT_TRUE(platform::WriteFileAtomically(path, "final"));
   EXPECT_EQ(TemporaryFiles(dir.str()), std::vector<std::string>{});
   EXPECT_EQ(ReadBytes(path), "final");
+}
+
+// What the sweep of a write finds that is judged by its hold (this
+// computer's crash's leftover, a running write's file) or has no writer (a
+// link at a writer's name) needs no age: the write asks the file system's
+// clock for none of them and makes no file but its own, so that a kill at
+// any moment of it leaves one name at most.
+TEST(FileIo, ASweepThatNeedsNoAgeMakesNoFileButTheWritesOwn) {
+  enum class Found { Leftover, RunningWrite, Link };
+  struct Case {
+    const char* what;
+    Found found;
+    bool stays;
+  };
+  for (const Case& c :
+       {Case{"a crash's leftover", Found::Leftover, false}, Case{"a running write's file", Found::RunningWrite, true},
+        Case{"a link at a writer's name", Found::Link, false}}) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    const std::string found = dir / (".x.dat.gravimo-tmp." + platform::ComputerName() + ".q8x0d2k4m1za");
+    int held = -1;
+    if (c.found == Found::Link) {
+      WriteBytes(dir / "elsewhere", "elsewhere");
+      ASSERT_EQ(symlink((dir / "elsewhere").c_str(), found.c_str()), 0);
+    } else {
+      WriteBytes(found, "half");
+    }
+    if (c.found == Found::RunningWrite) {
+      held = open(found.c_str(), O_RDONLY);
+      ASSERT_EQ(flock(held, LOCK_EX), 0);
+    }
+    testing_support::FolderEvents events(dir.str(), IN_CREATE);
+    ASSERT_TRUE(events.Watching());
+    ASSERT_TRUE(platform::WriteFileAtomically(dir / "x.dat", "new"));
+    const std::vector<std::string> made = events.Names();
+    ASSERT_EQ(made.size(), 1u) << made.front() << " was made besides the write's temporary file";
+    const auto writer = platform::ParseWriterName(made[0]);
+    ASSERT_TRUE(writer) << made[0];
+    EXPECT_EQ(writer->target, "x.dat");
+    EXPECT_EQ(std::filesystem::exists(std::filesystem::symlink_status(found)), c.stays);
+    EXPECT_EQ(ReadBytes(dir / "x.dat"), "new");
+    if (held >= 0) close(held);
+  }
 }
 
 nlink_t LinkCount(const std::string& path) {

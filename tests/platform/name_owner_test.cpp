@@ -5,7 +5,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
-#include <sys/inotify.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,6 +21,7 @@
 #include "platform/private_folder.h"
 #include "platform/system_info.h"
 #include "tests/support/file_stamps.h"
+#include "tests/support/folder_events.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -66,12 +67,13 @@ TEST(NameOwner, AWritersNameIsReadFromItsEndWithTheComputerWhole) {
   EXPECT_EQ(own->target, "x.dat");
 }
 
-// Runs the work in a child process as the user; true when it returned true.
-bool AsUser(uid_t user, const std::function<bool()>& work) {
+// Runs the work in a child process as the user, in the other groups given;
+// true when it returned true.
+bool AsUser(uid_t user, const std::function<bool()>& work, const std::vector<gid_t>& groups = {}) {
   const pid_t child = fork();
   if (child == 0) {
     alarm(60);
-    if (setgroups(0, nullptr) != 0 || setgid(user) != 0 || setuid(user) != 0) _exit(3);
+    if (setgroups(groups.size(), groups.data()) != 0 || setgid(user) != 0 || setuid(user) != 0) _exit(3);
     _exit(work() ? 0 : 1);
   }
   int status = 0;
@@ -115,23 +117,53 @@ TEST(FileIo, TheSweepOpensNoNameThisUserMayNotOpenOrRemove) {
     std::optional<testing_support::MadeSoFarLooksOlder> aged;
     if (c.aged) aged.emplace(dir.path(), std::chrono::minutes(2));
 
-    const int watch = inotify_init1(IN_NONBLOCK);
-    ASSERT_GE(watch, 0);
-    ASSERT_GE(inotify_add_watch(watch, dir.str().c_str(), IN_OPEN), 0);
+    testing_support::FolderEvents events(dir.str(), IN_OPEN);
+    ASSERT_TRUE(events.Watching());
     EXPECT_TRUE(AsUser(kWriter, [&] { return platform::WriteFileAtomically(dir / "y.dat", "new"); }));
     std::set<std::string> opened;
-    alignas(inotify_event) char buffer[64 * 1024];
-    for (ssize_t n; (n = read(watch, buffer, sizeof buffer)) > 0;)
-      for (char* at = buffer; at < buffer + n;) {
-        const auto* event = reinterpret_cast<const inotify_event*>(at);
-        if (event->len > 0) opened.insert(event->name);
-        at += sizeof(inotify_event) + event->len;
-      }
-    close(watch);
+    for (const std::string& name : events.Names()) opened.insert(name);
     for (const std::string& name : placed) EXPECT_FALSE(opened.contains(name)) << name << " was opened";
     for (const std::string& name : placed) EXPECT_NE(fs::exists(dir / name), c.removed) << name;
     EXPECT_EQ(ReadBytes(dir / "y.dat"), "new");
   }
+}
+
+// Leftovers of this computer that another user made, open to their group:
+// the sweep of a user in that group (not its own) opens them and judges
+// them by their hold, one nobody holds goes at once, one held stays; one of
+// a group the user is not in is not opened, and young, it stays.
+TEST(FileIo, TheSweepJudgesByTheirHoldTheLeftoversThisUserMayOpenThroughAGroup) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs two user ids: only root may run a test as two other users";
+  constexpr uid_t kPlacer = 65533, kWriter = 65534;
+  constexpr gid_t kShared = 65532, kOtherGroup = 65531;
+  struct Case {
+    const char* what;
+    gid_t group;
+    bool held, stays;
+  };
+  const Case cases[] = {{"of a group of the user's, nobody holds it", kShared, false, false},
+                        {"of a group of the user's, held", kShared, true, true},
+                        {"of a group the user is not in", kOtherGroup, false, true}};
+  TempDir dir;
+  chmod(dir.str().c_str(), 0777);
+  const std::string mark = ".gravimo-tmp." + platform::ComputerName() + ".";
+  std::vector<int> holds;
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const std::string name = dir / (".x" + std::to_string(i) + ".dat" + mark + "q8x0d2k4m1za");
+    WriteBytes(name, "half");
+    ASSERT_EQ(chown(name.c_str(), kPlacer, cases[i].group), 0);
+    ASSERT_EQ(chmod(name.c_str(), 0640), 0);
+    if (!cases[i].held) continue;
+    holds.push_back(open(name.c_str(), O_RDONLY | O_CLOEXEC));
+    ASSERT_EQ(flock(holds.back(), LOCK_EX), 0);
+  }
+  EXPECT_TRUE(AsUser(kWriter, [&] { return platform::WriteFileAtomically(dir / "y.dat", "new"); }, {kShared}));
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].what);
+    EXPECT_EQ(fs::exists(dir / (".x" + std::to_string(i) + ".dat" + mark + "q8x0d2k4m1za")), cases[i].stays);
+  }
+  for (int fd : holds) close(fd);
+  EXPECT_EQ(ReadBytes(dir / "y.dat"), "new");
 }
 
 // The cache folder is used only when it is a real folder of the user's own
@@ -224,6 +256,59 @@ TEST(PrivateFolder, AFolderSwappedForALinkAfterItWasOpenedLeadsNoWriteElsewhere)
 }  // namespace
 
 namespace {
+
+// A name judged gone by its hold goes only while the sweep holds it: a
+// writer that made its file a moment before the judgement and takes its
+// hold after it (as MakeHeldFile does) keeps its file; once nobody holds
+// it, it goes.
+TEST(NameOwner, AWriterThatTookItsHoldAfterTheJudgementKeepsItsFile) {
+  TempDir dir;
+  const std::string target = dir / "x.dat", name = platform::TemporaryName(target);
+  const int writer = open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  ASSERT_GE(writer, 0);
+  struct stat st {};
+  ASSERT_EQ(lstat(name.c_str(), &st), 0);
+  platform::WriterJudge judge(dir.path());
+  bool seen = false;
+  ASSERT_EQ(judge.Judge(name, st, true, &seen), platform::Writer::Gone);
+  EXPECT_TRUE(seen) << "judged by its hold";
+
+  ASSERT_EQ(flock(writer, LOCK_EX | LOCK_NB), 0);
+  ASSERT_TRUE(platform::IsFileAt(writer, name)) << "the writer holds its file";
+  EXPECT_FALSE(judge.RemoveGone(name, st, target));
+  EXPECT_TRUE(platform::IsFileAt(writer, name)) << "the writer's file stays at its name";
+
+  close(writer);
+  EXPECT_TRUE(judge.RemoveGone(name, st, target));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(name)));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 0) << "nothing left aside";
+}
+
+// A creation found gone (its placeholder and the names beside it seen
+// released) that gives its file the name before the take-over moved its
+// names aside is not stopped: the take-over finds the name changed, the
+// file stays, and every name beside it is put back where it was.
+TEST(NameOwner, ACreationThatGaveItsFileTheNameMeanwhileIsNotStopped) {
+  TempDir dir;
+  const std::string path = dir / "x.dat";
+  const int placeholder = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IWUSR);
+  ASSERT_GE(placeholder, 0);
+  close(placeholder);
+  const std::string creation = platform::TemporaryName(path), mark = platform::TemporaryName(path);
+  WriteBytes(creation, "whole");
+  WriteBytes(mark, "");
+  const auto found = platform::FindPlaceholder(path);
+  ASSERT_TRUE(found);
+  ASSERT_EQ(found->creation, platform::Writer::Gone);
+  ASSERT_EQ(found->namedBy.size(), 2u);
+
+  ASSERT_EQ(rename(creation.c_str(), path.c_str()), 0) << "the creation gives its file the name";
+  EXPECT_FALSE(platform::StopCreation(*found, path));
+  EXPECT_EQ(ReadBytes(path), "whole");
+  std::set<std::string> left;
+  for (const auto& entry : fs::directory_iterator(dir.path())) left.insert(entry.path().string());
+  EXPECT_EQ(left, (std::set<std::string>{path, mark})) << "the name beside it is back, nothing left aside";
+}
 
 // A writer's mode follows the user's mask, and asking it never lifts the
 // mask: a file another thread makes meanwhile is never open to everybody.
