@@ -136,7 +136,7 @@ ZeugnisLaborNummern Gehe(Stand& s) {
   // never that a file of the index was damaged or without a number (the
   // report tells those as unreadable, and only a reading tells them
   // mended), nor anything of a file whose plant field cannot be read (what
-  // the cache knew of it tells whose it is).
+  // the cache knew of it may tell that it is the plant's).
   auto nimm = [&](std::string_view name, const Blick& blick, bool imIndex) {
     if (blick.bekannt) return;
     const std::string path = folder + "/" + std::string(name);
@@ -145,12 +145,14 @@ ZeugnisLaborNummern Gehe(Stand& s) {
     LaborNrArt art = zuordnung.Ordne(name, kopf);
     if (art == LaborNrArt::Unlesbar) art = UnlesbarOderFehlt(path);
     if (art == LaborNrArt::Fehlt) return;
-    // Of a file no index names whose plant field cannot be read: the plant
-    // the cache knew the same file of.
+    // Of a file no index names: whose it is, as `veri` takes it.
     const bool werkUnlesbar = !imIndex && IsWerkUnlesbar(kopf);
-    std::optional<LaborNrKopf> zuletzt;
-    if (werkUnlesbar || (!imIndex && kopf->veriId == plantId && !kopf->ganz && kopf->nummer.empty()))
-      zuletzt = WerkLautCache(cache, name, gelesen ? std::optional(gelesen->stamp) : offen.StampOf(name));
+    UngelisteteDatei ungelistet;
+    if (!imIndex) {
+      ungelistet =
+          OrdneUngelistete(plantId, cache, offen, folder, name, kopf, gelesen ? gelesen->stamp : platform::FileStamp{});
+      if (ungelistet.wessen == Wessen::Fehlt) return;
+    }
     if (gelesen && !werkUnlesbar &&
         (!imIndex || art == LaborNrArt::Nummer || art == LaborNrArt::Doppelt || art == LaborNrArt::Fremd))
       cache.Merke(name, gelesen->stamp, gelesen->kopf);
@@ -169,8 +171,8 @@ ZeugnisLaborNummern Gehe(Stand& s) {
     if (art != LaborNrArt::Unlesbar && art != LaborNrArt::Unvollstaendig && art != LaborNrArt::Beschaedigt) return;
     // As `veri` tells it: a file of the plant (its index names it, its plant
     // field or the cache says so), or one whose plant nobody can tell.
-    const bool desWerks = imIndex || (kopf && kopf->veriId == plantId) || (zuletzt && zuletzt->veriId == plantId);
-    if (!desWerks && !(werkUnlesbar && !zuletzt)) return;
+    const bool desWerks = imIndex || ungelistet.wessen == Wessen::DesWerks;
+    if (!desWerks && ungelistet.wessen != Wessen::Unbekannt) return;
     NichtGelesen datei{std::string(name), kopf ? kopf->nummer : std::string(),
                        art == LaborNrArt::Unlesbar         ? UnlesbarGrund(path)
                        : art == LaborNrArt::Unvollstaendig ? UnvollstaendigGrund()
@@ -178,8 +180,12 @@ ZeugnisLaborNummern Gehe(Stand& s) {
     // Where the file cannot tell its number: the number it held when it
     // was read whole, as the cache remembers it.
     if (datei.nummer.empty() && desWerks && KannNummerHalten(art, kopf ? *kopf : LaborNrKopf{})) {
-      if (imIndex) zuletzt = cache.Zuletzt(name);
-      if (zuletzt && zuletzt->veriId == plantId) datei.nummer = zuletzt->nummer;
+      if (!imIndex) {
+        if (ungelistet.nummer) datei.nummer = *ungelistet.nummer;
+      } else if (const std::optional<LaborNrKopf> zuletzt = cache.Zuletzt(name);
+                 zuletzt && zuletzt->veriId == plantId) {
+        datei.nummer = zuletzt->nummer;
+      }
     }
     unlesbar.push_back(std::move(datei));
   };
