@@ -14,6 +14,7 @@
 #include "common/text_literal.h"
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
+#include "platform/file_stamp.h"
 #include "platform/system_info.h"
 #include "tests/support/file_cutter.h"
 #include "tests/support/file_stamps.h"
@@ -986,6 +987,45 @@ TEST_F(VeriAppTest, AFileTheCacheKnewAsAnotherPlantsIsToldOnceItsPlantFieldIsCut
     EXPECT_EQ(check(c.refused).substr(0, c.why.size()), c.why);
     if (!c.given.empty()) EXPECT_EQ(check(c.given), "");
     app.ExitInstance();
+  }
+  EXPECT_TRUE(messages_.Empty());
+}
+
+// veri takes the file system's present from its plant lock, which it writes
+// before it reads the plant. Another user's program writes into the
+// lab-number folder in between, so the folder's change time lies after the
+// lock's: the present is asked again, and the files settled before are
+// remembered all the same.
+TEST_F(VeriAppTest, AWriteOfAnotherUserAfterTheLockLeavesTheSettledFilesRemembered) {
+  ASSERT_TRUE(folder_.AddPlant(PlantFolder::kOtherPlantId, "Kieswerk Ost", 3, false));
+  std::vector<std::string> names, foreign;
+  ASSERT_TRUE(ReadLaborNrIndex(folder_.LaborNrIndex(), names));
+  for (const std::string& name : FileNames(folder_.LaborNrFolder(), ".labnr"))
+    if (std::find(names.begin(), names.end(), name) == names.end()) foreign.push_back(name);
+  ASSERT_EQ(foreign.size(), 3u);
+  testing_support::TempDir cache;
+  testing_support::SettleFolder(folder_.LaborNrFolder());
+
+  CVeriApp app;
+  app.InitPathsFrom(folder_.install);
+  app.cacheFolder = cache.str();
+  ASSERT_TRUE(app.LockPlant(folder_.PlantPath()));
+  testing_support::WaitPastChangeTime(folder_.LockPath());
+  ASSERT_TRUE(platform::WriteFileAtomically(folder_.LaborNrFolder() + "/#991231235959.labnr",
+                                            ReadBytes(folder_.LaborNrFolder() + "/" + foreign[0])));
+  ASSERT_GT(*platform::FolderChangeTime(folder_.LaborNrFolder()), testing_support::StampOf(folder_.LockPath())->ctimeNs)
+      << "the folder changed after the lock was written";
+  ASSERT_TRUE(app.LoadPlant(folder_.PlantPath()));
+  EXPECT_EQ(app.laborNummern.size(), 6u);
+  app.ExitInstance();
+
+  CLaborNrCache known(cache.str(), folder_.LaborNrIndex());
+  known.Load();
+  for (const std::string& name : foreign) {
+    const std::string file = folder_.LaborNrFolder() + "/" + name;
+    EXPECT_EQ(known.Find(name, *testing_support::StampOf(file)),
+              (LaborNrKopf{PlantFolder::kOtherPlantId, NumberIn(ReadBytes(file))}))
+        << name;
   }
   EXPECT_TRUE(messages_.Empty());
 }
