@@ -228,35 +228,42 @@ ZeugnisLaborNummern Gehe(Stand& s) {
 
   // A number not found is named with the files that hold it and why;
   // where no file tells that it holds it, the files whose number is not
-  // known may: they are named once, below the numbers.
+  // known may: they are named once, below the numbers. Both are sorted out
+  // once per report, not once per number.
   std::vector<const NichtGelesen*> unbekannte;
-  for (const NichtGelesen& datei : unlesbar)
-    if (datei.nummer.empty()) unbekannte.push_back(&datei);
+  std::map<std::string_view, std::vector<const NichtGelesen*>> seine;  // of the numbers not found
+  for (const NichtGelesen& datei : unlesbar) {
+    if (datei.nummer.empty())
+      unbekannte.push_back(&datei);
+    else if (open.contains(datei.nummer))
+      seine[datei.nummer].push_back(&datei);
+  }
+  const std::string vielleicht =
+      unbekannte.size() == 1 ? "Die Labornummer konnte nicht gelesen werden: ihre Datei ist vielleicht die unten "
+                               "genannte Datei, die nicht gelesen werden kann."_cp
+                             : "Die Labornummer konnte nicht gelesen werden: ihre Datei ist vielleicht eine der unten "
+                               "genannten Dateien, die nicht gelesen werden können."_cp;
+  bool unbekannteGenannt = false;
   for (const auto& [nummer, places] : open) {
-    std::vector<const NichtGelesen*> seine;
-    for (const NichtGelesen& datei : unlesbar)
-      if (datei.nummer == nummer) seine.push_back(&datei);
     std::string text;
-    if (!seine.empty()) {
-      text = (seine.size() == 1 ? "Die Labornummer konnte nicht gelesen werden: ihre Datei "_cp
-                                : "Die Labornummer konnte nicht gelesen werden: ihre Dateien "_cp) +
-             Dateien(seine, 3) + ".";
+    if (const auto it = seine.find(nummer); it != seine.end()) {
+      text = (it->second.size() == 1 ? "Die Labornummer konnte nicht gelesen werden: ihre Datei "_cp
+                                     : "Die Labornummer konnte nicht gelesen werden: ihre Dateien "_cp) +
+             Dateien(it->second, 3) + ".";
     } else if (!unbekannte.empty()) {
-      text = (unbekannte.size() == 1
-                  ? "Die Labornummer konnte nicht gelesen werden: ihre Datei ist vielleicht die unten genannte "
-                    "Datei, die nicht gelesen werden kann."_cp
-                  : "Die Labornummer konnte nicht gelesen werden: ihre Datei ist vielleicht eine der unten "
-                    "genannten Dateien, die nicht gelesen werden können."_cp);
-      found.nichtGelesen =
-          (unbekannte.size() == 1
-               ? "Nicht gelesen werden kann diese Datei der Labornummern, deren Labornummer unbekannt ist: "_cp
-               : "Nicht gelesen werden können diese Dateien der Labornummern, deren Labornummern unbekannt sind: "_cp) +
-          Dateien(unbekannte, 10) + ".";
+      text = vielleicht;
+      unbekannteGenannt = true;
     } else {
       text = "Die Labornummer ist im Werk nicht (mehr) vorhanden."_cp;
     }
     for (size_t place : places) found.fehlt[place] = text;
   }
+  if (unbekannteGenannt)
+    found.nichtGelesen =
+        (unbekannte.size() == 1
+             ? "Nicht gelesen werden kann diese Datei der Labornummern, deren Labornummer unbekannt ist: "_cp
+             : "Nicht gelesen werden können diese Dateien der Labornummern, deren Labornummern unbekannt sind: "_cp) +
+        Dateien(unbekannte, 10) + ".";
   return found;
 }
 
