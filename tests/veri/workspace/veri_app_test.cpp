@@ -985,7 +985,9 @@ TEST_F(VeriAppTest, AFileTheCacheKnewAsAnotherPlantsIsToldOnceItsPlantFieldIsCut
       return neu.CheckOk(app.laborNrPfade);
     };
     EXPECT_EQ(check(c.refused).substr(0, c.why.size()), c.why);
-    if (!c.given.empty()) EXPECT_EQ(check(c.given), "");
+    if (!c.given.empty()) {
+      EXPECT_EQ(check(c.given), "");
+    }
     app.ExitInstance();
   }
   EXPECT_TRUE(messages_.Empty());
