@@ -136,7 +136,7 @@ ZeugnisLaborNummern Gehe(Stand& s) {
   // never that a file of the index was damaged or without a number (the
   // report tells those as unreadable, and only a reading tells them
   // mended), nor anything of a file whose plant field cannot be read (what
-  // the cache knew of it tells whose it is).
+  // the cache knew of it may tell that it is the plant's).
   auto nimm = [&](std::string_view name, const Blick& blick, bool imIndex) {
     if (blick.bekannt) return;
     const std::string path = folder + "/" + std::string(name);
@@ -145,12 +145,14 @@ ZeugnisLaborNummern Gehe(Stand& s) {
     LaborNrArt art = zuordnung.Ordne(name, kopf);
     if (art == LaborNrArt::Unlesbar) art = UnlesbarOderFehlt(path);
     if (art == LaborNrArt::Fehlt) return;
-    // Of a file no index names whose plant field cannot be read: the plant
-    // the cache knew the same file of.
+    // Of a file no index names: whose it is, as `veri` takes it.
     const bool werkUnlesbar = !imIndex && IsWerkUnlesbar(kopf);
-    std::optional<LaborNrKopf> zuletzt;
-    if (werkUnlesbar || (!imIndex && kopf->veriId == plantId && !kopf->ganz && kopf->nummer.empty()))
-      zuletzt = WerkLautCache(cache, name, gelesen ? std::optional(gelesen->stamp) : offen.StampOf(name));
+    UngelisteteDatei ungelistet;
+    if (!imIndex) {
+      ungelistet =
+          OrdneUngelistete(plantId, cache, offen, folder, name, kopf, gelesen ? gelesen->stamp : platform::FileStamp{});
+      if (ungelistet.wessen == Wessen::Fehlt) return;
+    }
     if (gelesen && !werkUnlesbar &&
         (!imIndex || art == LaborNrArt::Nummer || art == LaborNrArt::Doppelt || art == LaborNrArt::Fremd))
       cache.Merke(name, gelesen->stamp, gelesen->kopf);
@@ -169,8 +171,8 @@ ZeugnisLaborNummern Gehe(Stand& s) {
     if (art != LaborNrArt::Unlesbar && art != LaborNrArt::Unvollstaendig && art != LaborNrArt::Beschaedigt) return;
     // As `veri` tells it: a file of the plant (its index names it, its plant
     // field or the cache says so), or one whose plant nobody can tell.
-    const bool desWerks = imIndex || (kopf && kopf->veriId == plantId) || (zuletzt && zuletzt->veriId == plantId);
-    if (!desWerks && !(werkUnlesbar && !zuletzt)) return;
+    const bool desWerks = imIndex || ungelistet.wessen == Wessen::DesWerks;
+    if (!desWerks && ungelistet.wessen != Wessen::Unbekannt) return;
     NichtGelesen datei{std::string(name), kopf ? kopf->nummer : std::string(),
                        art == LaborNrArt::Unlesbar         ? UnlesbarGrund(path)
                        : art == LaborNrArt::Unvollstaendig ? UnvollstaendigGrund()
@@ -178,8 +180,12 @@ ZeugnisLaborNummern Gehe(Stand& s) {
     // Where the file cannot tell its number: the number it held when it
     // was read whole, as the cache remembers it.
     if (datei.nummer.empty() && desWerks && KannNummerHalten(art, kopf ? *kopf : LaborNrKopf{})) {
-      if (imIndex) zuletzt = cache.Zuletzt(name);
-      if (zuletzt && zuletzt->veriId == plantId) datei.nummer = zuletzt->nummer;
+      if (!imIndex) {
+        if (ungelistet.nummer) datei.nummer = *ungelistet.nummer;
+      } else if (const std::optional<LaborNrKopf> zuletzt = cache.Zuletzt(name);
+                 zuletzt && zuletzt->veriId == plantId) {
+        datei.nummer = zuletzt->nummer;
+      }
     }
     unlesbar.push_back(std::move(datei));
   };
@@ -222,35 +228,42 @@ ZeugnisLaborNummern Gehe(Stand& s) {
 
   // A number not found is named with the files that hold it and why;
   // where no file tells that it holds it, the files whose number is not
-  // known may: they are named once, below the numbers.
+  // known may: they are named once, below the numbers. Both are sorted out
+  // once per report, not once per number.
   std::vector<const NichtGelesen*> unbekannte;
-  for (const NichtGelesen& datei : unlesbar)
-    if (datei.nummer.empty()) unbekannte.push_back(&datei);
+  std::map<std::string_view, std::vector<const NichtGelesen*>> seine;  // of the numbers not found
+  for (const NichtGelesen& datei : unlesbar) {
+    if (datei.nummer.empty())
+      unbekannte.push_back(&datei);
+    else if (open.contains(datei.nummer))
+      seine[datei.nummer].push_back(&datei);
+  }
+  const std::string vielleicht =
+      unbekannte.size() == 1 ? "Die Labornummer konnte nicht gelesen werden: ihre Datei ist vielleicht die unten "
+                               "genannte Datei, die nicht gelesen werden kann."_cp
+                             : "Die Labornummer konnte nicht gelesen werden: ihre Datei ist vielleicht eine der unten "
+                               "genannten Dateien, die nicht gelesen werden können."_cp;
+  bool unbekannteGenannt = false;
   for (const auto& [nummer, places] : open) {
-    std::vector<const NichtGelesen*> seine;
-    for (const NichtGelesen& datei : unlesbar)
-      if (datei.nummer == nummer) seine.push_back(&datei);
     std::string text;
-    if (!seine.empty()) {
-      text = (seine.size() == 1 ? "Die Labornummer konnte nicht gelesen werden: ihre Datei "_cp
-                                : "Die Labornummer konnte nicht gelesen werden: ihre Dateien "_cp) +
-             Dateien(seine, 3) + ".";
+    if (const auto it = seine.find(nummer); it != seine.end()) {
+      text = (it->second.size() == 1 ? "Die Labornummer konnte nicht gelesen werden: ihre Datei "_cp
+                                     : "Die Labornummer konnte nicht gelesen werden: ihre Dateien "_cp) +
+             Dateien(it->second, 3) + ".";
     } else if (!unbekannte.empty()) {
-      text = (unbekannte.size() == 1
-                  ? "Die Labornummer konnte nicht gelesen werden: ihre Datei ist vielleicht die unten genannte "
-                    "Datei, die nicht gelesen werden kann."_cp
-                  : "Die Labornummer konnte nicht gelesen werden: ihre Datei ist vielleicht eine der unten "
-                    "genannten Dateien, die nicht gelesen werden können."_cp);
-      found.nichtGelesen =
-          (unbekannte.size() == 1
-               ? "Nicht gelesen werden kann diese Datei der Labornummern, deren Labornummer unbekannt ist: "_cp
-               : "Nicht gelesen werden können diese Dateien der Labornummern, deren Labornummern unbekannt sind: "_cp) +
-          Dateien(unbekannte, 10) + ".";
+      text = vielleicht;
+      unbekannteGenannt = true;
     } else {
       text = "Die Labornummer ist im Werk nicht (mehr) vorhanden."_cp;
     }
     for (size_t place : places) found.fehlt[place] = text;
   }
+  if (unbekannteGenannt)
+    found.nichtGelesen =
+        (unbekannte.size() == 1
+             ? "Nicht gelesen werden kann diese Datei der Labornummern, deren Labornummer unbekannt ist: "_cp
+             : "Nicht gelesen werden können diese Dateien der Labornummern, deren Labornummern unbekannt sind: "_cp) +
+        Dateien(unbekannte, 10) + ".";
   return found;
 }
 

@@ -85,8 +85,10 @@ void SetChangeTimeView(std::function<long long(long long)> view) {
   ChangeTimeView() = std::move(view);
 }
 
+// Opened as a path: its files are only looked up by name, which needs the
+// right to enter the folder, not to list it.
 OpenFolder::OpenFolder(const std::filesystem::path& folder)
-    : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+    : fd_(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)) {}
 
 OpenFolder::~OpenFolder() {
   if (fd_ >= 0) ::close(fd_);

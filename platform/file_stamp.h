@@ -64,7 +64,8 @@ void SetChangeTimeView(std::function<long long(long long ctimeNs)> view);
 
 // A folder opened to ask after many of its files by name, from several
 // threads at once (the lab-number folder all plants share): no path is
-// walked for each of them.
+// walked for each of them. It needs only the right to enter the folder, as
+// whole paths do; listing it needs the right to read it.
 class OpenFolder {
  public:
   explicit OpenFolder(const std::filesystem::path& folder);

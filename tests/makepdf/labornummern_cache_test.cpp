@@ -5,9 +5,11 @@
 #include <sched.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -308,6 +310,55 @@ TEST(ZeugnisLaborNummern, ANumberWhoseFileCannotBeTakenIsNamedWithWhy) {
                                               : "");
     }
   }
+}
+
+// The processor time the process has used so far, its threads' together.
+std::chrono::nanoseconds ProcessorTime() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+// Thousands of files no index names whose plant and number nobody can tell
+// (empty), and a report of a hundred thousand numbers the plant does not
+// have: each number says its file may be one of them, and the files are
+// named once, below the numbers. That list is made once per report: the
+// report of all those numbers takes little more processor time than one of
+// a single number (measured against each other, so a slow or busy machine
+// stretches both).
+TEST(ZeugnisLaborNummern, TheFilesOfUnknownNumbersAreNamedOncePerReport) {
+  Werk werk;
+  ASSERT_TRUE(werk.ok);
+  constexpr int kDateien = 16000, kNummern = 100000;
+  for (int k = 0; k < kDateien; ++k) {
+    const std::string digits = std::to_string(k);
+    testing_support::WriteBytes(
+        werk.ordner.LaborNrFolder() + "/#25" + std::string(10 - digits.size(), '0') + digits + ".labnr", "");
+  }
+  std::vector<std::string> nummern;
+  for (int k = 0; k < kNummern; ++k) nummern.push_back("F-" + std::to_string(k));
+  const std::string vielleicht =
+      "Die Labornummer konnte nicht gelesen werden: ihre Datei ist vielleicht eine der unten genannten Dateien, die "
+      "nicht gelesen werden können."_cp;
+  const std::string liste =
+      "Nicht gelesen werden können diese Dateien der Labornummern, deren Labornummern "
+      "unbekannt sind: \"#250000000000.labnr\" "_cp +
+      UnvollstaendigGrund();
+  auto bericht = [&](const std::vector<std::string>& gefragt) {
+    const std::chrono::nanoseconds vorher = ProcessorTime();
+    const ZeugnisLaborNummern found = LoadZeugnisLaborNummern(werk.ordner.data, PlantFolder::kPlantId, gefragt, {});
+    const std::chrono::nanoseconds dauer = ProcessorTime() - vorher;
+    EXPECT_EQ(found.fehlt, std::vector<std::string>(gefragt.size(), vielleicht));
+    EXPECT_EQ(found.nichtGelesen.rfind(liste, 0), 0u) << found.nichtGelesen;
+    EXPECT_TRUE(found.nichtGelesen.ends_with("; und " + std::to_string(kDateien - 10) + " weitere."))
+        << found.nichtGelesen;
+    return dauer;
+  };
+  const std::chrono::nanoseconds eine = bericht({nummern[0]});
+  const std::chrono::nanoseconds alle = bericht(nummern);
+  EXPECT_LT(alle, 3 * eine + std::chrono::milliseconds(300))
+      << "processor time: one number " << eine.count() / 1000000 << " ms, " << kNummern << " numbers "
+      << alle.count() / 1000000 << " ms";
 }
 
 // The stamp of a file last changed long ago (its inode and size given).

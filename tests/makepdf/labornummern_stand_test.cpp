@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "common/messages.h"
+#include "common/unlesbare_datei.h"
+#include "makepdf/zeugnis_labornummern.h"
 #include "makepdf/zeugnis_quellen.h"
 #include "platform/file_io.h"
 #include "platform/file_stamp.h"
@@ -274,6 +276,84 @@ TEST_P(LaborNummernStand, VeriTheNewNumberAndTheReportSeeWhatTheFolderHoldsWhate
 
 INSTANTIATE_TEST_SUITE_P(Faelle, LaborNummernStand, ::testing::ValuesIn(Faelle()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A file no index names whose plant field was cut (in place: the same
+// inode) is taken alike by veri and the report: the plant's where the cache
+// of an earlier report knew it as the plant's, its number taken; else,
+// also where the cache knew it as another plant's, nobody can tell whose it
+// is. veri then refuses the number it may hold and the report names it for
+// that number, or, where even its number was cut, veri refuses every number
+// and the report names it below the numbers.
+TEST(LaborNummernUngelistet, VeriAndTheReportTakeAFileWhosePlantFieldWasCutAlike) {
+  struct Case {
+    const char* what;
+    bool fremde;         // the other plant's file, else the plant's
+    bool vorherBericht;  // an earlier report taught the cache the file
+    bool nachDerNummer;  // cut after its number, else before it
+    const char* nummer;  // the number it holds whole, which the report asks
+    bool desWerks;       // the plant's, else nobody can tell
+    bool nummerBekannt;  // the number is taken, else every number refused
+  } cases[] = {
+      {"the plant's, known to the cache", false, true, false, "23-201", true, true},
+      {"the plant's, unknown to the cache", false, false, false, "23-201", false, false},
+      {"another plant's, known to the cache, its number left", true, true, true, "OST-7", false, true},
+      {"another plant's, known to the cache, cut before its number", true, true, false, "OST-7", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Ordner o;
+    ASSERT_TRUE(o.ok);
+    const std::string name = c.fremde ? o.fremde[0] : kUngelistet;
+    std::string whole = c.fremde ? ReadBytes(o.Datei(name)) : o.Bytes(c.nummer);
+    const size_t at = whole.find("LABORNUMMER=") + 12;
+    whole.replace(at, whole.find('\r', at) - at, c.nummer);
+    ASSERT_LT(at, whole.find("VERI_ID="));
+    o.InPlace(name, whole);
+    testing_support::SettleFolder(o.f.LaborNrFolder());
+    if (c.vorherBericht)
+      ASSERT_EQ(o.Bericht({c.nummer}, o.cache), std::vector<std::string>{c.fremde ? "-" : name}) << "read whole";
+    ASSERT_EQ(c.vorherBericht, fs::exists(o.cache));
+    testing_support::WaitPastChangeTime(o.Datei(name));
+    fs::resize_file(o.Datei(name), c.nachDerNummer ? whole.find("\r\n", at) + 2 : at - 12);
+
+    const std::string gesichert = o.caches / "gesichert";
+    if (c.vorherBericht) fs::copy(o.cache, gesichert, fs::copy_options::recursive);
+    const ZeugnisLaborNummern bericht =
+        LoadZeugnisLaborNummern(o.f.data, PlantFolder::kPlantId, {c.nummer}, {}, o.cache);
+    ASSERT_EQ(bericht.fehlt.size(), 1u);
+    const std::string grund = "\"" + name + "\" " + UnvollstaendigGrund();
+    if (c.nummerBekannt) {
+      EXPECT_EQ(bericht.fehlt[0], "Die Labornummer konnte nicht gelesen werden: ihre Datei " + grund + ".");
+      EXPECT_EQ(bericht.nichtGelesen, "");
+    } else {
+      EXPECT_EQ(bericht.fehlt[0],
+                "Die Labornummer konnte nicht gelesen werden: ihre Datei ist vielleicht die unten genannte Datei, die "
+                "nicht gelesen werden kann.");
+      EXPECT_EQ(
+          bericht.nichtGelesen,
+          "Nicht gelesen werden kann diese Datei der Labornummern, deren Labornummer unbekannt ist: " + grund + ".");
+    }
+
+    fs::remove_all(o.cache);
+    if (c.vorherBericht) fs::copy(gesichert, o.cache, fs::copy_options::recursive);
+    const MessageCapture messages;
+    CVeriApp app;
+    app.InitPathsFrom(o.f.install);
+    app.cacheFolder = o.cache;
+    ASSERT_TRUE(app.OpenPlant(o.f.PlantPath()));
+    EXPECT_EQ(app.laborNummern.size(), 6u);
+    const std::string path = o.Datei(name);
+    EXPECT_EQ(app.laborNrPfade.contains(c.nummer) && app.laborNrPfade.at(c.nummer) == path, c.nummerBekannt);
+    EXPECT_EQ(app.laborNrNummerUnbekannt,
+              c.nummerBekannt ? std::vector<std::string>{} : std::vector<std::string>{name});
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    const std::string zeile = "   \"" + name + "\"" + (c.nummerBekannt ? " (" + std::string(c.nummer) + ")" : "");
+    const std::string teil = c.desWerks ? "abgeschnitten):\n" + zeile + "\n"
+                                        : "also vielleicht eine Labornummer dieses Werks:\n" + zeile + " ist unvollst";
+    EXPECT_NE(messages.Texts()[0].find(teil), std::string::npos) << messages.Texts()[0];
+    app.ExitInstance();
+  }
+}
 
 // The files lie on a file server whose clock gives whole seconds and lags
 // five seconds behind this computer's. A file rewritten in place at the same

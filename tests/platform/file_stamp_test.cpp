@@ -7,15 +7,18 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
 #include "platform/file_io.h"
+#include "tests/support/as_user.h"
 #include "tests/support/file_stamps.h"
 #include "tests/support/temp_dir.h"
 
@@ -105,6 +108,40 @@ TEST(FileStamp, AReadingInTheOpenFolderTakesOnlyAFile) {
   std::string bytes;
   platform::FileStamp stamp;
   EXPECT_FALSE(platform::OpenFolder(dir / "fehlt").ReadInto("datei", bytes, stamp));
+}
+
+// A folder its users may enter but not list (x without r, as a lab may give
+// the shared lab-number folder): each file is stamped and read by name in
+// the open folder as by its whole path; only a listing needs the right to
+// read the folder. Another user tries it where the test runs as root, else
+// this user on a folder it may not list itself.
+TEST(FileStamp, AFolderThatMayNotBeListedIsReadByName) {
+  const bool root = geteuid() == 0;
+  testing_support::TempDir dir;
+  const fs::path folder = dir / "labornummern";
+  const std::string file = folder / "#1.labnr";
+  WriteBytes(file, "VERI_ID=1\r\n");
+  ASSERT_EQ(chmod(dir.str().c_str(), 0711), 0);
+  ASSERT_EQ(chmod(file.c_str(), 0644), 0);
+  ASSERT_EQ(chmod(folder.c_str(), root ? 0711 : 0311), 0);
+  const int exitCode = testing_support::ExitCodeAs(root ? std::optional<uid_t>(65534) : std::nullopt, [&] {
+    std::string bytes;
+    platform::FileStamp stamp;
+    if (!platform::ReadFileInto(file, bytes, stamp)) return 1;  // by its whole path
+    const platform::OpenFolder offen(folder);
+    if (!offen.IsOpen()) return 2;
+    if (offen.StampOf("#1.labnr") != stamp) return 3;
+    std::string inFolder;
+    platform::FileStamp read;
+    if (!offen.ReadInto("#1.labnr", inFolder, read) || inFolder != bytes || read != stamp) return 4;
+    if (offen.StampOf("fehlt.labnr")) return 5;
+    std::vector<std::string> names;
+    if (platform::ListFolderFiles(folder, names)) return 6;  // a listing needs r
+    return 0;
+  });
+  ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
+  EXPECT_EQ(exitCode, 0) << "1: not read by its path, 2: the folder not opened, 3: no stamp, 4: not read in the "
+                            "open folder, 5: a stamp of a missing file, 6: listed";
 }
 
 // A change is settled once the file system's own clock has passed it, told

@@ -165,7 +165,10 @@ long long SettledBefore(const std::string& indexPath, const std::string& geschri
   const std::filesystem::path folder = std::filesystem::path(indexPath).parent_path();
   const std::optional<long long> changed = platform::FolderChangeTime(folder);
   if (!changed) return std::numeric_limits<long long>::min();
-  const std::optional<long long> now = platform::FileSystemNow(folder, geschrieben);
+  std::optional<long long> now = platform::FileSystemNow(folder, geschrieben);
+  // Another program may have written into the folder since `geschrieben`
+  // was written: the present is asked again, with a file of its own.
+  if (now && *changed > *now && !geschrieben.empty()) now = platform::FileSystemNow(folder);
   return now && *changed <= *now ? *changed : std::numeric_limits<long long>::min();
 }
 

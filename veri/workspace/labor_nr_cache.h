@@ -74,8 +74,9 @@ class CLaborNrCache {
   // file changed before the index's folder last changed, where that change
   // does not lie ahead of the file system's present: the change time of
   // `geschrieben`, a file the program wrote at this start (veri's plant
-  // lock), where it lies on the same file system, else of a file made for
-  // it in the index's folder (platform::FileSystemNow).
+  // lock), where it lies on the same file system and the folder did not
+  // change after it (another user's write meanwhile), else of a file made
+  // for it in the index's folder (platform::FileSystemNow).
   CLaborNrCache(std::string folder, std::string indexPath, const std::string& geschrieben = {});
   // The same, remembering a file changed before `settledBeforeNs` (a time
   // the file system gave before the files were read; FolderChangeTime).

@@ -68,14 +68,37 @@ bool IsWerkUnlesbar(const LaborNrKopf* kopf) {
   return !kopf || kopf->veriId.empty();
 }
 
-std::optional<LaborNrKopf> WerkLautCache(const CLaborNrCache& cache, std::string_view name,
-                                         const std::optional<platform::FileStamp>& stamp) {
+std::optional<std::string> NummerLautCache(const CLaborNrCache& cache, const std::string& plantId,
+                                           std::string_view name, const std::optional<platform::FileStamp>& stamp) {
   CLaborNrCache::Eintrag eintrag;
   CLaborNrCache::Folge folge;
   if (!stamp || stamp->inode == 0 || !cache.EinEintrag(name, eintrag, folge) || eintrag.stamp.inode != stamp->inode ||
-      eintrag.veriId.empty())
+      eintrag.veriId != plantId)
     return std::nullopt;
-  return LaborNrKopf{std::string(eintrag.veriId), std::string(eintrag.nummer)};
+  return std::string(eintrag.nummer);
+}
+
+UngelisteteDatei OrdneUngelistete(const std::string& plantId, const CLaborNrCache& cache,
+                                  const platform::OpenFolder& offen, const std::string& folder, std::string_view name,
+                                  const LaborNrKopf* kopf, const platform::FileStamp& stamp) {
+  UngelisteteDatei datei;
+  if (kopf && kopf->veriId == plantId) {
+    datei.wessen = Wessen::DesWerks;
+    // Cut before its number: what the cache knew of the same file.
+    if (!kopf->ganz && kopf->nummer.empty()) datei.nummer = NummerLautCache(cache, plantId, name, stamp);
+    return datei;
+  }
+  if (!IsWerkUnlesbar(kopf)) return datei;
+  if (!kopf && UnlesbarOderFehlt(folder + "/" + std::string(name)) == LaborNrArt::Fehlt) {
+    datei.wessen = Wessen::Fehlt;
+    return datei;
+  }
+  // Only a claim of the plant's own counts: a file of another plant's that
+  // was changed in place may now be anyone's.
+  datei.nummer = NummerLautCache(cache, plantId, name, kopf ? std::optional(stamp) : offen.StampOf(name));
+  datei.lautCache = datei.nummer.has_value();
+  datei.wessen = datei.lautCache ? Wessen::DesWerks : Wessen::Unbekannt;
+  return datei;
 }
 
 ImIndexNachName::ImIndexNachName(const std::vector<std::string_view>& order) : kleinsteAb_(order) {

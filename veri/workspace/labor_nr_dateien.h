@@ -25,11 +25,13 @@
 //   - a file no index names whose plant field cannot be read (cut or damaged
 //     before it, empty, not readable, a link): the plant's when the cache
 //     last knew it as the plant's file of the same name and inode (told,
-//     its number taken, as a file of the index); another plant's when it
-//     knew it so; otherwise nobody can tell: every plant tells it, and the
-//     number it may hold is not given anew (none, where even that cannot be
-//     read), as the report names it for a number it cannot find
-//     (IsWerkUnlesbar, WerkLautCache);
+//     its number taken, as a file of the index); otherwise nobody can tell,
+//     also where the cache knew it as another plant's (our writers never
+//     write in place: the same inode with other bytes was changed by
+//     someone, and the cache only ever adds a claim): every plant tells it,
+//     and the number it may hold is not given anew (none, where even that
+//     cannot be read), as the report names it for a number it cannot find
+//     (OrdneUngelistete, for veri and the report alike);
 //   - gone (nothing at its name, moved away for a moment): of the index:
 //     its name leaves the index; when the file comes back it is found as a
 //     file no index names and takes its place in the plant's order again
@@ -92,12 +94,37 @@ bool IsNotThePlants(LaborNrArt art);
 // (`kopf` null), or its whole lines name no plant (cut or damaged before its
 // plant field, empty).
 bool IsWerkUnlesbar(const LaborNrKopf* kopf);
-// What the cache last knew of such a file no index names, while the file is
-// the one it knew then (the same name and inode; `stamp` the file's stamp
-// now, none when it has none): whose it was and the number it held. None
-// when the cache cannot tell.
-std::optional<LaborNrKopf> WerkLautCache(const CLaborNrCache& cache, std::string_view name,
-                                         const std::optional<platform::FileStamp>& stamp);
+// Whether the cache last knew the file as the plant's, while the file is the
+// one it knew then (the same name and inode; `stamp` the file's stamp now,
+// none when it has none): the number it held then. None when the cache knew
+// it as another plant's or nobody's, or does not know it.
+std::optional<std::string> NummerLautCache(const CLaborNrCache& cache, const std::string& plantId,
+                                           std::string_view name, const std::optional<platform::FileStamp>& stamp);
+
+// Whose a file no index names is.
+enum class Wessen {
+  DesWerks,   // the plant's, by its plant field or by the cache
+  Unbekannt,  // nobody can tell: it may be the plant's
+  Anderer,    // its plant field names another plant (or is damaged)
+  Fehlt,      // nothing at its name (gone meanwhile)
+};
+struct UngelisteteDatei {
+  Wessen wessen = Wessen::Anderer;
+  bool lautCache = false;  // the plant's by the cache alone
+  // Of the plant's file that cannot tell its number (cut before it, or its
+  // plant field cannot be read): the number the cache knew it to hold.
+  std::optional<std::string> nummer;
+};
+// The one decision of veri's load and of the report on a file no index
+// names: whose it is and which number the cache gives it. `kopf` is what its
+// reading found (null: it could not be read), `stamp` that reading's stamp;
+// the stamp of a file that could not be read is asked in `offen` (the
+// folder `folder`). Where its plant field cannot be read, it is the plant's
+// only where the cache knew the same file as the plant's; the cache never
+// makes it another plant's.
+UngelisteteDatei OrdneUngelistete(const std::string& plantId, const CLaborNrCache& cache,
+                                  const platform::OpenFolder& offen, const std::string& folder, std::string_view name,
+                                  const LaborNrKopf* kopf, const platform::FileStamp& stamp);
 
 // Where files that join the plant's order (files no index names, names kept
 // while their files are not shown) take their places in it: after the last

@@ -323,7 +323,7 @@ struct GeleseneDatei {
   // remembers.
   LaborNrKopf zuletzt;
   // No index names it and its plant field cannot be read, but the cache
-  // knows it as the plant's (WerkLautCache).
+  // knows it as the plant's (OrdneUngelistete).
   bool desWerksLautCache = false;
   std::unique_ptr<CLaborNr> record;  // the plant's, holding a number
 };
@@ -432,29 +432,23 @@ bool CVeriApp::LoadLaborNummern() {
         const std::string_view name = ordner.Name(ordner.ungelistet[from + k]);
         const LaborNrKopf* kopf = datei.lesbar ? &datei.kopf : nullptr;
         // Another plant's or nobody's whatever comes before it; the plant's
-        // own take their places in its order below.
-        if (kopf && kopf->veriId == veriDatei.id) {
-          // Cut before its number: what the cache knew of the same file.
-          if (!kopf->ganz && kopf->nummer.empty())
-            if (const auto zuletzt = WerkLautCache(cache, name, datei.stamp);
-                zuletzt && zuletzt->veriId == veriDatei.id)
-              datei.zuletzt = *zuletzt;
-          eigeneUngelistete.emplace_back(name, std::move(datei));
-        } else if (IsWerkUnlesbar(kopf)) {
-          // Its plant field cannot be read: the plant the cache knew the
-          // same file of, else nobody can tell. Nothing is learnt of it: what
-          // the cache knew stays.
-          if (!kopf && !platform::NameTaken(folder + "/" + std::string(name))) continue;  // gone meanwhile
-          const auto zuletzt = WerkLautCache(cache, name, kopf ? std::optional(datei.stamp) : offen.StampOf(name));
-          if (!zuletzt) {
-            ohneWerk.emplace_back(name, std::move(datei));
-          } else if (zuletzt->veriId == veriDatei.id) {
-            datei.zuletzt = *zuletzt;
-            datei.desWerksLautCache = true;
+        // own take their places in its order below. Nothing is learnt of a
+        // file whose plant field cannot be read: what the cache knew stays.
+        const UngelisteteDatei wessen = OrdneUngelistete(veriDatei.id, cache, offen, folder, name, kopf, datei.stamp);
+        switch (wessen.wessen) {
+          case Wessen::DesWerks:
+            if (wessen.nummer) datei.zuletzt = {veriDatei.id, *wessen.nummer};
+            datei.desWerksLautCache = wessen.lautCache;
             eigeneUngelistete.emplace_back(name, std::move(datei));
-          }
-        } else if (IsNotThePlants(zuordnung.Ordne(name, kopf))) {
-          cache.Merke(name, datei.stamp, datei.kopf);
+            break;
+          case Wessen::Unbekannt:
+            ohneWerk.emplace_back(name, std::move(datei));
+            break;
+          case Wessen::Anderer:
+            if (IsNotThePlants(zuordnung.Ordne(name, kopf))) cache.Merke(name, datei.stamp, datei.kopf);
+            break;
+          case Wessen::Fehlt:
+            break;
         }
       }
     }

@@ -14,6 +14,7 @@
 #include "common/text_literal.h"
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
+#include "platform/file_stamp.h"
 #include "platform/system_info.h"
 #include "tests/support/file_cutter.h"
 #include "tests/support/file_stamps.h"
@@ -907,6 +908,127 @@ TEST_F(VeriAppTest, AForeignFileNoIndexNamesIsRememberedWhileItHoldsTheSameBytes
   // Written anew under its name, a file is another one: read again.
   ASSERT_TRUE(platform::WriteFileAtomically(folder_.LaborNrFolder() + "/" + foreign[1], ours(1)));
   EXPECT_EQ(start(), 8u);
+  EXPECT_TRUE(messages_.Empty());
+}
+
+// A file no index names that the cache knew as another plant's (the same
+// name and inode) was changed in place and cut before its plant field: whose
+// it is now nobody can tell, as if the cache had never seen it. The plant
+// tells it, and "Neue Labornummer" refuses the number it may hold, or every
+// number where even that was cut.
+TEST_F(VeriAppTest, AFileTheCacheKnewAsAnotherPlantsIsToldOnceItsPlantFieldIsCut) {
+  ASSERT_TRUE(folder_.AddPlant(PlantFolder::kOtherPlantId, "Kieswerk Ost", 1, false));
+  std::vector<std::string> names;
+  ASSERT_TRUE(ReadLaborNrIndex(folder_.LaborNrIndex(), names));
+  std::string name;
+  for (const std::string& file : FileNames(folder_.LaborNrFolder(), ".labnr"))
+    if (std::find(names.begin(), names.end(), file) == names.end()) name = file;
+  ASSERT_FALSE(name.empty());
+  const std::string file = folder_.LaborNrFolder() + "/" + name;
+  // A number the plant does not have.
+  std::string whole = ReadBytes(file);
+  const size_t nummer = whole.find("LABORNUMMER=") + 12;
+  whole.replace(nummer, whole.find('\r', nummer) - nummer, "OST-7");
+  ASSERT_LT(whole.find("LABORNUMMER="), whole.find("VERI_ID="));
+  const std::string keine = "Es kann zurzeit keine neue Labornummer vergeben werden: die Datei \"" + name + "\"";
+
+  struct Case {
+    const char* what;
+    size_t length;      // the file cut to that many bytes
+    std::string shown;  // how the start message names it
+    std::string refused, why;
+    std::string given;  // a number still given, where one is
+  } cases[] = {
+      {"cut after its number", whole.find("\r\n", nummer) + 2, "\"" + name + "\" (OST-7) ist unvollst\xE4ndig", "OST-7",
+       "Die Labornummer ist bereits vergeben!", "24-100"},
+      {"cut before its number", nummer - 12, "\"" + name + "\" ist unvollst\xE4ndig", "24-100", keine, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing_support::TempDir cache;
+    WriteBytes(file, whole);
+    testing_support::SettleFolder(folder_.LaborNrFolder());
+    auto open = [&](CVeriApp& app) {
+      app.cacheFolder = cache.str();
+      return Open(app, folder_.PlantPath());
+    };
+    {
+      MessageCapture nothing;
+      CVeriApp app;
+      ASSERT_TRUE(open(app));
+      app.ExitInstance();
+      ASSERT_TRUE(nothing.Empty());
+      CLaborNrCache known(cache.str(), folder_.LaborNrIndex());
+      known.Load();
+      ASSERT_EQ(known.Find(name, *testing_support::StampOf(file)), (LaborNrKopf{PlantFolder::kOtherPlantId, "OST-7"}))
+          << "the cache knows it as the other plant's";
+    }
+
+    fs::resize_file(file, c.length);
+    MessageCapture messages;
+    CVeriApp app;
+    ASSERT_TRUE(open(app));
+    EXPECT_EQ(app.laborNummern.size(), 6u);
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].icon, MsgIcon::Warning);
+    EXPECT_NE(messages.Texts()[0].find("Ohne lesbare Werkskennung (VERI_ID), also vielleicht eine Labornummer dieses "
+                                       "Werks:\n   " +
+                                       c.shown + "\n"),
+              std::string::npos)
+        << messages.Texts()[0];
+    auto check = [&](const std::string& neueNummer) {
+      CLaborNrNeuModel neu;
+      neu.nummer = neueNummer;
+      neu.materialText = "0/32 Frostschutzgemisch";
+      neu.material = std::make_unique<CMaterial>();
+      neu.unbekannteDateien = app.laborNrNummerUnbekannt;
+      return neu.CheckOk(app.laborNrPfade);
+    };
+    EXPECT_EQ(check(c.refused).substr(0, c.why.size()), c.why);
+    if (!c.given.empty()) {
+      EXPECT_EQ(check(c.given), "");
+    }
+    app.ExitInstance();
+  }
+  EXPECT_TRUE(messages_.Empty());
+}
+
+// veri takes the file system's present from its plant lock, which it writes
+// before it reads the plant. Another user's program writes into the
+// lab-number folder in between, so the folder's change time lies after the
+// lock's: the present is asked again, and the files settled before are
+// remembered all the same.
+TEST_F(VeriAppTest, AWriteOfAnotherUserAfterTheLockLeavesTheSettledFilesRemembered) {
+  ASSERT_TRUE(folder_.AddPlant(PlantFolder::kOtherPlantId, "Kieswerk Ost", 3, false));
+  std::vector<std::string> names, foreign;
+  ASSERT_TRUE(ReadLaborNrIndex(folder_.LaborNrIndex(), names));
+  for (const std::string& name : FileNames(folder_.LaborNrFolder(), ".labnr"))
+    if (std::find(names.begin(), names.end(), name) == names.end()) foreign.push_back(name);
+  ASSERT_EQ(foreign.size(), 3u);
+  testing_support::TempDir cache;
+  testing_support::SettleFolder(folder_.LaborNrFolder());
+
+  CVeriApp app;
+  app.InitPathsFrom(folder_.install);
+  app.cacheFolder = cache.str();
+  ASSERT_TRUE(app.LockPlant(folder_.PlantPath()));
+  testing_support::WaitPastChangeTime(folder_.LockPath());
+  ASSERT_TRUE(platform::WriteFileAtomically(folder_.LaborNrFolder() + "/#991231235959.labnr",
+                                            ReadBytes(folder_.LaborNrFolder() + "/" + foreign[0])));
+  ASSERT_GT(*platform::FolderChangeTime(folder_.LaborNrFolder()), testing_support::StampOf(folder_.LockPath())->ctimeNs)
+      << "the folder changed after the lock was written";
+  ASSERT_TRUE(app.LoadPlant(folder_.PlantPath()));
+  EXPECT_EQ(app.laborNummern.size(), 6u);
+  app.ExitInstance();
+
+  CLaborNrCache known(cache.str(), folder_.LaborNrIndex());
+  known.Load();
+  for (const std::string& name : foreign) {
+    const std::string file = folder_.LaborNrFolder() + "/" + name;
+    EXPECT_EQ(known.Find(name, *testing_support::StampOf(file)),
+              (LaborNrKopf{PlantFolder::kOtherPlantId, NumberIn(ReadBytes(file))}))
+        << name;
+  }
   EXPECT_TRUE(messages_.Empty());
 }
 
