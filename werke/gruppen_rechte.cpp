@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/messages.h"
 #include "common/shown_text.h"
 #include "common/text_literal.h"
 #include "platform/cp1252.h"
@@ -58,7 +59,7 @@ GruppenRechte CheckGruppenRechte(const std::string& dataPath) {
 std::string GruppenRechteText(const GruppenRechte& rechte, const std::string& dataPath) {
   if (rechte.maengel.empty()) return {};
   constexpr size_t kGezeigt = 8;
-  const std::string ordner = "\"" + platform::Utf8ToCp1252(dataPath) + "\"";
+  const std::string ordner = QuotedPath(dataPath);
   const std::string gruppe = ShownText(platform::Utf8ToCp1252(rechte.gruppe));
   std::string text =
       "Der Datenordner "_cp + ordner + " ist für die Gruppe \""_cp + gruppe +
