@@ -34,6 +34,19 @@ DatenordnerErgebnis Fehler(std::string text) {
   return {false, std::move(text)};
 }
 
+// What a group shares, every member must be able to change: what is made
+// from now on gives the group what it gives the owner.
+void TeilenWoGeteilt(const std::string& ordner) {
+  if (const auto access = platform::AccessOf(ordner); access && (access->mode & 020)) platform::LetGroupShareNewNames();
+}
+
+// Done, with what the group check of `werke` says.
+DatenordnerErgebnis MitGruppenWarnung(const std::string& ordner, std::string text) {
+  const std::string warnung = GruppenRechteText(CheckGruppenRechte(ordner), ordner);
+  if (!warnung.empty()) text += "\n\nWARNUNG: " + warnung;
+  return {true, text};
+}
+
 // Points the installation at the folder and ends with what the group check
 // of `werke` says.
 DatenordnerErgebnis Eintragen(const std::string& ordner, const std::string& installPath, std::string text) {
@@ -43,11 +56,8 @@ DatenordnerErgebnis Eintragen(const std::string& ordner, const std::string& inst
                   " konnte nicht geschrieben werden: die Installation arbeitet weiter mit ihrem bisherigen "
                   "Datenordner. Tragen Sie "_cp +
                   QuotedPath(ordner) + " von Hand in ihre erste Zeile ein.");
-  text += "Die Installation "_cp + QuotedPath(installPath) + " arbeitet jetzt mit diesem Datenordner (" +
-          QuotedPath(datenpfad) + ").";
-  const std::string warnung = GruppenRechteText(CheckGruppenRechte(ordner), ordner);
-  if (!warnung.empty()) text += "\n\nWARNUNG: " + warnung;
-  return {true, text};
+  return MitGruppenWarnung(ordner, text + "Die Installation "_cp + QuotedPath(installPath) +
+                                       " arbeitet jetzt mit diesem Datenordner (" + QuotedPath(datenpfad) + ").");
 }
 
 }  // namespace
@@ -90,8 +100,7 @@ DatenordnerErgebnis AnlegenDatenordner(const std::string& eingabe, const std::st
                     " steht schon etwas, das kein Ordner ist. Der Datenordner wurde nicht angelegt."_cp);
   }
 
-  // What a group shares, every member must be able to change.
-  if (const auto access = platform::AccessOf(ordner); access && (access->mode & 020)) platform::LetGroupShareNewNames();
+  TeilenWoGeteilt(ordner);
   for (const std::string& folder : CWerkeApp::DataFolders())
     if (!platform::EnsureFolder(ordner + "/" + folder))
       return Fehler("Der Ordner "_cp + QuotedPath(ordner + "/" + folder) + " konnte nicht angelegt werden."_cp);
@@ -129,9 +138,10 @@ DatenordnerErgebnis AdresslisteAnlegen(const std::string& eingabe) {
     return Fehler("Der Ordner "_cp + QuotedPath(ordner + "/#daten") +
                   " existiert nicht oder ist nicht erreichbar: die Adressliste wurde nicht angelegt."_cp);
   const std::string register_ = AuftraggeberadressenPfad(ordner);
+  TeilenWoGeteilt(ordner);
   switch (CreateLeeresRegister(ordner)) {
     case LeeresRegister::Angelegt:
-      return {true, "Die leere Adressliste "_cp + QuotedPath(register_) + " ist angelegt."_cp};
+      return MitGruppenWarnung(ordner, "Die leere Adressliste "_cp + QuotedPath(register_) + " ist angelegt."_cp);
     case LeeresRegister::Vorhanden:
       return Fehler("Die Adressliste "_cp + QuotedPath(register_) + " oder ihre Sicherungskopie "_cp +
                     QuotedPath(register_ + "~") +

@@ -17,8 +17,9 @@
 //
 // Where the data folder's group may write into it (a folder a group
 // shares, README), or where a new one is made in a folder that its group
-// may write into and that passes its group on, what Anlegen makes gives the
-// group what it gives the owner, and each road ends with the warning of `werke` when the group
+// may write into and that passes its group on, what Anlegen and Adressliste
+// make gives the group what it gives the owner, whatever the user's file
+// mode mask, and each road ends with the warning of `werke` when the group
 // cannot use all of it (werke/gruppen_rechte.h). Texts are Windows-1252.
 #include <string>
 

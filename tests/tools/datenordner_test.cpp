@@ -14,6 +14,7 @@
 #include "addressbook/addressbook_doc.h"
 #include "common/text_literal.h"
 #include "tests/support/temp_dir.h"
+#include "werke/gruppen_rechte.h"
 #include "werke/werke_app.h"
 
 namespace {
@@ -156,7 +157,8 @@ TEST_F(DatenordnerTest, AnEmptyRegisterIsMadeOnlyWhereNoneIsThere) {
 // A folder a group shares (group-writable, set-group-id), and a new folder
 // in one: what is made gives the group what it gives the owner, whatever
 // the user's umask; a folder above that is only group-writable (as /tmp)
-// shares nothing.
+// shares nothing. The register made again by `adressliste` is made the
+// same way, and the group check's warning ends what it says.
 TEST_F(DatenordnerTest, WhatIsMadeInASharedFolderIsTheGroups) {
   struct Fall {
     const char* what;
@@ -183,6 +185,25 @@ TEST_F(DatenordnerTest, WhatIsMadeInASharedFolderIsTheGroups) {
     EXPECT_EQ(st.st_mode & 07777, fall.lockMode);
     ASSERT_EQ(::stat((ordner + "/#daten/#auftraggeberadressen").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, fall.fileMode);
+
+    const std::string register_ = AuftraggeberadressenPfad(ordner);
+    fs::remove(register_);
+    fs::remove(register_ + "~");
+    const std::string lock = ordner + "/#lock/#230103080000.veri.lck";
+    WriteBytes(lock, "x");
+    ASSERT_EQ(::chmod(lock.c_str(), 0600), 0);
+    ::umask(022);
+    const DatenordnerErgebnis adressliste = AdresslisteAnlegen(ordner);
+    ::umask(mask);
+    ASSERT_TRUE(adressliste.ok) << adressliste.text;
+    for (const std::string& datei : {register_, register_ + "~"}) {
+      ASSERT_EQ(::stat(datei.c_str(), &st), 0);
+      EXPECT_EQ(st.st_mode & 0777, fall.fileMode) << datei;
+    }
+    const std::string warnung = GruppenRechteText(CheckGruppenRechte(ordner), ordner);
+    EXPECT_EQ(warnung.empty(), fall.lockMode == 0755);
+    EXPECT_EQ(adressliste.text, "Die leere Adressliste \"" + register_ + "\" ist angelegt." +
+                                    (warnung.empty() ? "" : "\n\nWARNUNG: ") + warnung);
   }
 }
 
