@@ -152,3 +152,15 @@ DatenordnerErgebnis AdresslisteAnlegen(const std::string& eingabe) {
   }
   return Fehler("Die Adressliste "_cp + QuotedPath(register_) + " konnte nicht angelegt werden."_cp);
 }
+
+std::optional<DatenordnerErgebnis> RunDatenordner(std::string_view auftrag, const std::string& ordner,
+                                                  const std::optional<std::string>& programmOrdner) {
+  if (auftrag == "adressliste") return AdresslisteAnlegen(ordner);
+  if (auftrag != "anlegen" && auftrag != "verwenden") return std::nullopt;
+  if (!programmOrdner || programmOrdner->empty() || platform::KindOf(*programmOrdner) != platform::PathKind::Folder)
+    return Fehler("Der Ordner"_cp + (programmOrdner ? " " + QuotedPath(*programmOrdner) : std::string()) +
+                  ", in dem dieses Programm liegt, ist nicht zu finden. In ihm steht die Datei \"datenpfad.txt\" der "
+                  "Installation, die den Datenordner nennt; nichts wurde verändert."_cp);
+  return auftrag == "anlegen" ? AnlegenDatenordner(ordner, *programmOrdner)
+                              : VerwendenDatenordner(ordner, *programmOrdner);
+}

@@ -9,10 +9,12 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "addressbook/addressbook_doc.h"
 #include "common/text_literal.h"
+#include "platform/system_info.h"
 #include "tests/support/temp_dir.h"
 #include "werke/gruppen_rechte.h"
 #include "werke/werke_app.h"
@@ -152,6 +154,50 @@ TEST_F(DatenordnerTest, AnEmptyRegisterIsMadeOnlyWhereNoneIsThere) {
   ASSERT_TRUE(AdresslisteAnlegen(Data()).ok);
   EXPECT_EQ(ReadBytes(path), kLeeresRegister);
   EXPECT_EQ(ReadBytes(path + "~"), kLeeresRegister);
+}
+
+// Where the tool cannot tell the folder it lies in (its installation's,
+// with "datenpfad.txt"), or that folder is gone, it refuses to make or name
+// a data folder and writes nothing, least of all into the current folder;
+// a register needs nothing of the installation.
+TEST_F(DatenordnerTest, WithoutItsOwnFolderItPointsNoInstallationAnywhere) {
+  const std::string hier = dir_ / "hier";
+  fs::create_directories(hier + "/Vorhanden/#daten");
+  fs::create_directories(hier + "/Vorhanden/#lock");
+  WriteBytes(dir_ / "eine Datei", "x");
+  struct Zurueck {
+    std::string ordner = platform::CurrentDirectory();
+    ~Zurueck() { platform::ChangeCurrentDirectory(ordner); }
+  } zurueck;
+  ASSERT_TRUE(platform::ChangeCurrentDirectory(hier));
+  struct Fall {
+    const char* auftrag;
+    const char* ordner;
+    std::optional<std::string> programmOrdner;
+    std::string text;
+  };
+  const std::string weg = dir_ / "weg", datei = dir_ / "eine Datei";
+  const std::string ende =
+      ", in dem dieses Programm liegt, ist nicht zu finden. In ihm steht die Datei \"datenpfad.txt\" der Installation, "
+      "die den Datenordner nennt; nichts wurde verändert."_cp;
+  for (const Fall& fall : {Fall{"anlegen", "Neu", std::nullopt, "Der Ordner" + ende},
+                           Fall{"verwenden", "Vorhanden", std::nullopt, "Der Ordner" + ende},
+                           Fall{"anlegen", "Neu", weg, "Der Ordner \"" + weg + "\"" + ende},
+                           Fall{"verwenden", "Vorhanden", datei, "Der Ordner \"" + datei + "\"" + ende}}) {
+    SCOPED_TRACE(std::string(fall.auftrag) + " " + fall.programmOrdner.value_or("(none)"));
+    const auto before = Tree(hier);
+    const std::optional<DatenordnerErgebnis> ergebnis = RunDatenordner(fall.auftrag, fall.ordner, fall.programmOrdner);
+    ASSERT_TRUE(ergebnis);
+    EXPECT_FALSE(ergebnis->ok);
+    EXPECT_EQ(ergebnis->text, fall.text);
+    EXPECT_EQ(Tree(hier), before);
+    EXPECT_FALSE(fs::exists(weg));
+    EXPECT_EQ(ReadBytes(datei), "x");
+  }
+  const std::optional<DatenordnerErgebnis> adressliste = RunDatenordner("adressliste", "Vorhanden", std::nullopt);
+  EXPECT_TRUE(adressliste && adressliste->ok) << (adressliste ? adressliste->text : "none");
+  EXPECT_EQ(ReadBytes(hier + "/Vorhanden/#daten/#auftraggeberadressen"), kLeeresRegister);
+  EXPECT_FALSE(RunDatenordner("loeschen", "Vorhanden", Install()));
 }
 
 // A folder a group shares (group-writable, set-group-id), and a new folder
