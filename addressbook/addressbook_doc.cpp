@@ -9,6 +9,7 @@
 #include "common/record_string.h"
 #include "common/system_helpers.h"
 #include "common/text_literal.h"
+#include "common/unlesbare_datei.h"
 #include "common/verknuepfung.h"
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
@@ -185,16 +186,73 @@ std::string KopieVersperrt(const std::string& copy) {
          "; bitte lassen Sie diesen Eintrag entfernen.";
 }
 
+// What stands at one of the register's two names.
+enum class Stelle {
+  Frei,     // nothing
+  Leer,     // an empty file
+  Lesbar,   // a file that can be read
+  Anderes,  // a folder, a pipe, a placeholder, a file that cannot be read
+};
+
+Stelle StelleOf(const std::string& path) {
+  switch (platform::WhatNameHolds(path)) {
+    case platform::NameHolds::Nothing:
+      return Stelle::Frei;
+    case platform::NameHolds::File:
+      if (platform::FileSize(path) == 0u) return Stelle::Leer;
+      return platform::IsReadableFile(path) ? Stelle::Lesbar : Stelle::Anderes;
+    default:
+      return Stelle::Anderes;
+  }
+}
+
+// The rest of a sentence that begins with the name: what stands there and,
+// where something stands in the way, whose it is.
+std::string StelleText(const std::string& path, Stelle stelle) {
+  switch (stelle) {
+    case Stelle::Frei:
+      return "fehlt";
+    case Stelle::Leer:
+      return "ist leer";
+    case Stelle::Lesbar:
+      return "ist vorhanden";
+    case Stelle::Anderes:
+      break;
+  }
+  const std::optional<std::string> owner = platform::OwnerOf(path);
+  return UnlesbarGrund(path) +
+         (owner ? "; Eigentümer ist der Benutzer \""_cp + platform::Utf8ToCp1252(*owner) + "\"" : std::string());
+}
+
 }  // namespace
 
 std::string AdresslisteHinweis(const std::string& installPath, const std::string& dataPath) {
   const std::string path = AuftraggeberadressenPfad(dataPath);
   if (IsVerknuepfung(path) || IsVerknuepfung(path + "~")) return {};
-  const std::string programm = DatenordnerProgramm(installPath);
+  const Stelle liste = StelleOf(path), kopie = StelleOf(path + "~");
   const std::string sicherung = "aus einer Datensicherung wieder her."_cp;
-  std::string hinweis = "\n\nDie Adressliste "_cp + QuotedPath(path) + " und ihre Sicherungskopie "_cp +
-                        QuotedPath(path + "~") + " fehlen oder sind leer."_cp;
-  if (!platform::FileExists(programm)) return hinweis + " Bitte stellen Sie die Adressliste "_cp + sicherung;
+  const auto fehltOderLeer = [](Stelle stelle) { return stelle == Stelle::Frei || stelle == Stelle::Leer; };
+  if (!fehltOderLeer(liste) || !fehltOderLeer(kopie)) {
+    const std::string hinweis = "\n\nDie Adressliste "_cp + QuotedPath(path) + " " + StelleText(path, liste) +
+                                ".\nIhre Sicherungskopie "_cp + QuotedPath(path + "~") + " " +
+                                StelleText(path + "~", kopie) + ".";
+    if (liste != Stelle::Anderes && kopie != Stelle::Anderes)
+      return hinweis +
+             "\n\nAus der Sicherungskopie konnte die Adressliste nicht geschrieben werden; bitte prüfen Sie, "
+             "ob der Ordner "_cp +
+             QuotedPath(fs::path(path).parent_path().string()) + " beschreibbar ist."_cp;
+    return hinweis +
+           "\n\nWas dort steht, liest und ersetzt die Adressverwaltung nicht. Bitte lassen Sie es vom Eigentümer "
+           "oder vom Systembetreuer entfernen oder lesbar machen; eine verlorene Adressliste stellen Sie "_cp +
+           sicherung;
+  }
+  const std::string hinweis = "\n\nDie Adressliste "_cp + QuotedPath(path) + " und ihre Sicherungskopie "_cp +
+                              QuotedPath(path + "~") + " fehlen oder sind leer."_cp;
+  // The tool makes a register only where neither name is taken, not even
+  // by an empty file.
+  const std::string programm = DatenordnerProgramm(installPath);
+  if (liste != Stelle::Frei || kopie != Stelle::Frei || !platform::FileExists(programm))
+    return hinweis + " Bitte stellen Sie die Adressliste "_cp + sicherung;
   return hinweis +
          "\n\nEin Datenordner, der noch keine Adressen hatte, bekommt eine leere Adressliste mit dem "
          "Befehl\n"_cp +
