@@ -6,7 +6,6 @@
 #include "common/messages.h"
 #include "common/record_string.h"
 #include "common/text_literal.h"
-#include "platform/cp1252.h"
 #include "platform/file_io.h"
 
 CAddressbookApp::~CAddressbookApp() {
@@ -20,9 +19,7 @@ std::string CAddressbookApp::LockPath() const {
 bool CAddressbookApp::OpenRegister() {
   // Without its data folder the lock's folder would be named as missing.
   if (!platform::DirectoryExists(dataPath)) {
-    ShowMessage("Der Datenordner \""_cp + platform::Utf8ToCp1252(dataPath) +
-                    "\" existiert nicht oder ist nicht erreichbar!"_cp + DatenordnerHinweis(installPath),
-                MsgIcon::Error);
+    ShowMessage(DatenordnerFehlt(dataPath, installPath), MsgIcon::Error);
     return false;
   }
   lock.SetPath(LockPath());

@@ -9,6 +9,7 @@
 #include "common/record_string.h"
 #include "common/system_helpers.h"
 #include "common/text_literal.h"
+#include "common/unlesbare_datei.h"
 #include "common/verknuepfung.h"
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
@@ -164,10 +165,6 @@ std::string AdressenFehlenText(const std::string& path) {
 
 namespace {
 
-std::string Quoted(const std::string& path) {
-  return "\"" + platform::Utf8ToCp1252(path) + "\"";
-}
-
 // Why a copy could not be written where something else stands at its name
 // (a folder, a pipe another user put there, which the writer leaves
 // alone): what it is and whose; empty for any other failure.
@@ -189,29 +186,87 @@ std::string KopieVersperrt(const std::string& copy) {
          "; bitte lassen Sie diesen Eintrag entfernen.";
 }
 
+// What stands at one of the register's two names.
+enum class Stelle {
+  Frei,     // nothing
+  Leer,     // an empty file
+  Lesbar,   // a file that can be read
+  Anderes,  // a folder, a pipe, a placeholder, a file that cannot be read
+};
+
+Stelle StelleOf(const std::string& path) {
+  switch (platform::WhatNameHolds(path)) {
+    case platform::NameHolds::Nothing:
+      return Stelle::Frei;
+    case platform::NameHolds::File:
+      if (platform::FileSize(path) == 0u) return Stelle::Leer;
+      return platform::IsReadableFile(path) ? Stelle::Lesbar : Stelle::Anderes;
+    default:
+      return Stelle::Anderes;
+  }
+}
+
+// The rest of a sentence that begins with the name: what stands there and,
+// where something stands in the way, whose it is.
+std::string StelleText(const std::string& path, Stelle stelle) {
+  switch (stelle) {
+    case Stelle::Frei:
+      return "fehlt";
+    case Stelle::Leer:
+      return "ist leer";
+    case Stelle::Lesbar:
+      return "ist vorhanden";
+    case Stelle::Anderes:
+      break;
+  }
+  const std::optional<std::string> owner = platform::OwnerOf(path);
+  return UnlesbarGrund(path) +
+         (owner ? "; Eigentümer ist der Benutzer \""_cp + platform::Utf8ToCp1252(*owner) + "\"" : std::string());
+}
+
 }  // namespace
 
 std::string AdresslisteHinweis(const std::string& installPath, const std::string& dataPath) {
   const std::string path = AuftraggeberadressenPfad(dataPath);
   if (IsVerknuepfung(path) || IsVerknuepfung(path + "~")) return {};
-  const std::string programm = DatenordnerProgramm(installPath);
+  const Stelle liste = StelleOf(path), kopie = StelleOf(path + "~");
   const std::string sicherung = "aus einer Datensicherung wieder her."_cp;
-  std::string hinweis = "\n\nDie Adressliste "_cp + Quoted(path) + " und ihre Sicherungskopie "_cp +
-                        Quoted(path + "~") + " fehlen oder sind leer."_cp;
-  if (!platform::FileExists(programm)) return hinweis + " Bitte stellen Sie die Adressliste "_cp + sicherung;
+  const auto fehltOderLeer = [](Stelle stelle) { return stelle == Stelle::Frei || stelle == Stelle::Leer; };
+  if (!fehltOderLeer(liste) || !fehltOderLeer(kopie)) {
+    const std::string hinweis = "\n\nDie Adressliste "_cp + QuotedPath(path) + " " + StelleText(path, liste) +
+                                ".\nIhre Sicherungskopie "_cp + QuotedPath(path + "~") + " " +
+                                StelleText(path + "~", kopie) + ".";
+    if (liste != Stelle::Anderes && kopie != Stelle::Anderes)
+      return hinweis +
+             "\n\nAus der Sicherungskopie konnte die Adressliste nicht geschrieben werden; bitte prüfen Sie, "
+             "ob der Ordner "_cp +
+             QuotedPath(fs::path(path).parent_path().string()) + " beschreibbar ist."_cp;
+    return hinweis +
+           "\n\nWas dort steht, liest und ersetzt die Adressverwaltung nicht. Bitte lassen Sie es vom Eigentümer "
+           "oder vom Systembetreuer entfernen oder lesbar machen; eine verlorene Adressliste stellen Sie "_cp +
+           sicherung;
+  }
+  const std::string hinweis = "\n\nDie Adressliste "_cp + QuotedPath(path) + " und ihre Sicherungskopie "_cp +
+                              QuotedPath(path + "~") + " fehlen oder sind leer."_cp;
+  // The tool makes a register only where neither name is taken, not even
+  // by an empty file.
+  const std::string programm = DatenordnerProgramm(installPath);
+  if (liste != Stelle::Frei || kopie != Stelle::Frei || !platform::FileExists(programm))
+    return hinweis + " Bitte stellen Sie die Adressliste "_cp + sicherung;
   return hinweis +
          "\n\nEin Datenordner, der noch keine Adressen hatte, bekommt eine leere Adressliste mit dem "
          "Befehl\n"_cp +
-         Quoted(programm) + " adressliste " + Quoted(dataPath) + "\nSonst stellen Sie die Adressliste "_cp + sicherung;
+         QuotedPath(programm) + " adressliste " + QuotedPath(dataPath) + "\nSonst stellen Sie die Adressliste "_cp +
+         sicherung;
 }
 
 std::string RegisterFehlerText(RegisterStatus status, const std::string& path) {
   switch (status) {
     case RegisterStatus::NichtLesbar:
-      return "FEHLER:\nDie Datei "_cp + Quoted(path) + " konnte nicht gelesen werden!\nSie wird nicht verändert."_cp +
-             VerknuepfungHinweis(path);
+      return "FEHLER:\nDie Datei "_cp + QuotedPath(path) +
+             " konnte nicht gelesen werden!\nSie wird nicht verändert."_cp + VerknuepfungHinweis(path);
     case RegisterStatus::KeinRegister:
-      return "FEHLER:\nDie Datei "_cp + Quoted(path) +
+      return "FEHLER:\nDie Datei "_cp + QuotedPath(path) +
              " enthält keine Adressliste (die Zeile \"START\" fehlt)!\nSie wird nicht verändert."_cp;
     case RegisterStatus::Gelesen:
       break;
@@ -228,19 +283,19 @@ std::string RegisterSchadenText(const CAddressbookDoc& doc) {
     case RegisterSchaden::Keiner:
       return {};
     case RegisterSchaden::OhneStopp:
-      text = "Die Adressliste "_cp + Quoted(path) +
+      text = "Die Adressliste "_cp + QuotedPath(path) +
              " ist unvollständig: ihre letzte Zeile \"STOPP\" fehlt (die Datei wurde vielleicht nicht ganz "
              "kopiert oder von Hand bearbeitet).\nGelesen wurden "_cp +
              gelesen + " Adressen.";
       break;
     case RegisterSchaden::WenigerAlsKopie:
-      text = "Die Adressliste "_cp + Quoted(path) + " enthält nur "_cp + gelesen +
+      text = "Die Adressliste "_cp + QuotedPath(path) + " enthält nur "_cp + gelesen +
              " Adressen, ihre Sicherungskopie aber "_cp + kopie +
              ".\nDie fehlenden Adressen wurden nicht in der Adressverwaltung gelöscht."_cp;
       break;
   }
   if (!doc.KopieBleibt()) return text;
-  return text + "\n\nSollen die "_cp + kopie + " Adressen der Sicherungskopie "_cp + Quoted(path + "~") +
+  return text + "\n\nSollen die "_cp + kopie + " Adressen der Sicherungskopie "_cp + QuotedPath(path + "~") +
          " geladen werden?\n\nJa: Die Adressen der Sicherungskopie werden geladen und in die Adressliste "
          "geschrieben.\nNein: Die "_cp +
          gelesen +
@@ -250,36 +305,36 @@ std::string RegisterSchadenText(const CAddressbookDoc& doc) {
 
 std::string AufbewahrtText(bool kopieGeladen, int anzahl, const std::string& aufbewahrt) {
   return (kopieGeladen ? "Die bisherige Adressliste mit "_cp : "Die bisherige Sicherungskopie mit "_cp) +
-         std::to_string(anzahl) + " Adressen ist aufbewahrt in der Datei\n"_cp + Quoted(aufbewahrt) + "."_cp;
+         std::to_string(anzahl) + " Adressen ist aufbewahrt in der Datei\n"_cp + QuotedPath(aufbewahrt) + "."_cp;
 }
 
 std::string NichtAufbewahrtText(const CAddressbookDoc& doc) {
   return "FEHLER:\nDie Adressen, die nicht geladen werden sollten, konnten nicht in einer eigenen Datei neben "_cp +
-         Quoted(doc.GetPath()) + " aufbewahrt werden.\n\nDeshalb werden die "_cp +
+         QuotedPath(doc.GetPath()) + " aufbewahrt werden.\n\nDeshalb werden die "_cp +
          std::to_string(doc.GeleseneAnzahl()) + " Adressen der Adressliste geladen; die Sicherungskopie "_cp +
-         Quoted(doc.GetPath() + "~") + " mit "_cp + std::to_string(doc.KopieAnzahl()) +
+         QuotedPath(doc.GetPath() + "~") + " mit "_cp + std::to_string(doc.KopieAnzahl()) +
          " Adressen bleibt, wie sie ist, und die Frage kommt beim nächsten Start wieder."_cp;
 }
 
 std::string SpeicherFehlerText(SpeicherStatus status, const std::string& path) {
   switch (status) {
     case SpeicherStatus::KopieNichtGeschrieben:
-      return "FEHLER:\nDie Datei "_cp + Quoted(path + "~") + " konnte nicht geschrieben werden!"_cp +
+      return "FEHLER:\nDie Datei "_cp + QuotedPath(path + "~") + " konnte nicht geschrieben werden!"_cp +
              KopieVersperrt(path + "~") + "\nDie Adressen wurden nicht gespeichert."_cp;
     case SpeicherStatus::NichtErsetzt:
-      return "FEHLER:\nDie Datei "_cp + Quoted(path) +
+      return "FEHLER:\nDie Datei "_cp + QuotedPath(path) +
              " konnte nicht geschrieben werden!\nDie Adressen wurden nicht gespeichert; die Kopie "_cp +
-             Quoted(path + "~") + " enthält den neuen Stand."_cp;
+             QuotedPath(path + "~") + " enthält den neuen Stand."_cp;
     case SpeicherStatus::NichtErsetztOhneKopie:
-      return "FEHLER:\nDie Datei "_cp + Quoted(path) +
+      return "FEHLER:\nDie Datei "_cp + QuotedPath(path) +
              " konnte nicht geschrieben werden!\nDie Adressen wurden nicht gespeichert."_cp + "\n\n" +
              VerknuepfungText(path + "~");
     case SpeicherStatus::NichtErsetztKopieAlt:
-      return "FEHLER:\nDie Datei "_cp + Quoted(path) +
+      return "FEHLER:\nDie Datei "_cp + QuotedPath(path) +
              " konnte nicht geschrieben werden!\nDie Adressen wurden nicht gespeichert; die Kopie "_cp +
-             Quoted(path + "~") + " blieb, wie sie war."_cp;
+             QuotedPath(path + "~") + " blieb, wie sie war."_cp;
     case SpeicherStatus::NurLesen:
-      return "Die Datei "_cp + Quoted(path) + " wurde nicht gelesen und wird deshalb nicht geschrieben."_cp;
+      return "Die Datei "_cp + QuotedPath(path) + " wurde nicht gelesen und wird deshalb nicht geschrieben."_cp;
     case SpeicherStatus::KopieVerknuepft:
       return KopieVerknuepftText(path);
     case SpeicherStatus::Gespeichert:

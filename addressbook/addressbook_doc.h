@@ -146,9 +146,14 @@ std::string AdressenFehlenText();
 // stood in the way: the register's or its copy's.
 std::string AdressenFehlenText(const std::string& path);
 // What the message of a missing register adds where no link stood in the
-// way: how a data folder that never had addresses gets an empty register
-// (the installation's tool, when it has it), else that it is restored from
-// a backup. Starts with a blank line.
+// way (AdressenFehlenText tells a link). Where the register and its copy
+// are missing or empty: that they are, how a data folder that never had
+// addresses gets an empty register (the installation's tool, offered only
+// where neither name is taken, as only there it makes one), else that it
+// is restored from a backup. Where anything else stands at either name (a
+// folder, a pipe, a placeholder, a file that cannot be read): what stands
+// at each name, whose it is, and that it must go or be made readable.
+// Starts with a blank line.
 std::string AdresslisteHinweis(const std::string& installPath, const std::string& dataPath);
 // The register was found but not read (NichtLesbar, KeinRegister); it is left
 // as it is.

@@ -2,7 +2,6 @@
 
 #include "common/messages.h"
 #include "common/text_literal.h"
-#include "platform/cp1252.h"
 #include "platform/file_io.h"
 #include "platform/system_info.h"
 
@@ -68,25 +67,21 @@ bool CGravimoApp::InitPaths(const std::string& serviceCode) {
   return InitPathsFrom(folder, serviceCode);
 }
 
-namespace {
-
-// Paths reach messages as Windows-1252 text.
-std::string Shown(const std::string& path) {
-  return platform::Utf8ToCp1252(path);
-}
-
-}  // namespace
-
 std::string DatenordnerHinweis(const std::string& installPath) {
-  std::string hinweis = "\n\nWelcher Datenordner gilt, steht in der ersten Zeile der Datei \""_cp +
-                        Shown(installPath + "/datenpfad.txt") +
-                        "\". Liegt er auf einem Netzlaufwerk, muss es verbunden sein."_cp;
+  std::string hinweis = "\n\nWelcher Datenordner gilt, steht in der ersten Zeile der Datei "_cp +
+                        QuotedPath(installPath + "/datenpfad.txt") +
+                        ". Liegt er auf einem Netzlaufwerk, muss es verbunden sein."_cp;
   const std::string programm = DatenordnerProgramm(installPath);
   if (!platform::FileExists(programm)) return hinweis;
-  const std::string befehl = "\n\"" + Shown(programm) + "\" ";
+  const std::string befehl = "\n" + QuotedPath(programm) + " ";
   return hinweis + "\n\nEinen neuen, leeren Datenordner legt der Befehl"_cp + befehl +
          "anlegen <Ordner>\nan, einen vorhandenen trägt"_cp + befehl +
          "verwenden <Ordner>\nin diese Installation ein."_cp;
+}
+
+std::string DatenordnerFehlt(const std::string& dataPath, const std::string& installPath) {
+  return "Der Datenordner "_cp + QuotedPath(dataPath) + " existiert nicht oder ist nicht erreichbar!"_cp +
+         DatenordnerHinweis(installPath);
 }
 
 bool CGravimoApp::InitPathsFrom(const std::string& programFolder, const std::string& serviceCode) {
@@ -109,13 +104,13 @@ bool CGravimoApp::InitPathsFrom(const std::string& programFolder, const std::str
     dataPath = installPath + "/gravimo_daten";
     if (!read && platform::FileExists(datenpfad)) {
       // Rewriting a file that cannot be read would lose its lines.
-      ShowMessage("Die Datei \""_cp + Shown(datenpfad) + "\" konnte nicht gelesen werden.\nAls Datenordner wird \""_cp +
-                      Shown(dataPath) + "\" verwendet."_cp,
+      ShowMessage("Die Datei "_cp + QuotedPath(datenpfad) + " konnte nicht gelesen werden.\nAls Datenordner wird "_cp +
+                      QuotedPath(dataPath) + " verwendet."_cp,
                   MsgIcon::Warning);
     } else if (installPath.empty() || !WriteDatenpfad(installPath, dataPath)) {
-      ShowMessage("Die Datei \""_cp + Shown(datenpfad) +
-                      "\" konnte nicht geschrieben werden.\nAls Datenordner wird \""_cp + Shown(dataPath) +
-                      "\" verwendet."_cp,
+      ShowMessage("Die Datei "_cp + QuotedPath(datenpfad) +
+                      " konnte nicht geschrieben werden.\nAls Datenordner wird "_cp + QuotedPath(dataPath) +
+                      " verwendet."_cp,
                   MsgIcon::Warning);
     }
   }

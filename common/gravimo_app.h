@@ -62,3 +62,7 @@ std::string DatenordnerProgramm(const std::string& installPath);
 // where the installation has the tool, the commands that make a new one or
 // point the installation at another. Starts with a blank line.
 std::string DatenordnerHinweis(const std::string& installPath);
+
+// The message of every program that finds no folder at the data folder's
+// path, with DatenordnerHinweis; the program adds how it goes on.
+std::string DatenordnerFehlt(const std::string& dataPath, const std::string& installPath);

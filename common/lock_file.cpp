@@ -207,14 +207,10 @@ std::string HolderLines(const LockEntries& holder) {
          "\nBenutzername:   " + ShownText(Value(holder, "username")) + "\n";
 }
 
-std::string Quoted(const std::string& path) {
-  return "\"" + platform::Utf8ToCp1252(path) + "\"";
-}
-
 // "Die Sperrdatei für das Werk "Kieswerk Nord" ("…/#lock/….lck")".
 std::string LockFileText(const std::string& lockPath, const std::string& what) {
-  if (what.empty()) return "Die Sperrdatei "_cp + Quoted(lockPath);
-  return "Die Sperrdatei für "_cp + what + " (" + Quoted(lockPath) + ")";
+  if (what.empty()) return "Die Sperrdatei "_cp + QuotedPath(lockPath);
+  return "Die Sperrdatei für "_cp + what + " (" + QuotedPath(lockPath) + ")";
 }
 
 // The same thing at the start of a sentence.
@@ -302,9 +298,10 @@ bool TakeLock(CLock& lock, const LockTexts& texts) {
     case LockState::NotRemovable: {
       const std::string owner = ShownText(Value(holder, "fileowner"));
       ShowMessage(LockFileText(lock.path, texts.what) + " kann nicht übernommen werden: Die Datei "_cp +
-                      Quoted(Value(holder, "file")) + " gehört dem Benutzer \""_cp + owner + "\", und im Ordner \"" +
-                      folder + "\" darf nur der Besitzer einer Datei sie entfernen.\nEntfernen können sie nur \""_cp +
-                      owner + "\", der Besitzer des Ordners (\"" + ShownText(Value(holder, "folderowner")) +
+                      QuotedPath(Value(holder, "file")) + " gehört dem Benutzer \""_cp + owner +
+                      "\", und im Ordner \"" + folder +
+                      "\" darf nur der Besitzer einer Datei sie entfernen.\nEntfernen können sie nur \""_cp + owner +
+                      "\", der Besitzer des Ordners (\"" + ShownText(Value(holder, "folderowner")) +
                       "\") oder ein Administrator."_cp,
                   MsgIcon::Error);
       break;

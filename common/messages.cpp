@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/cp1252.h"
 #include "platform/file_system.h"
 #include "platform/system_info.h"
 
@@ -57,6 +58,10 @@ MsgAnswer Shown(const Message& message) {
 
 MsgAnswer ShowMessage(std::string_view text, MsgIcon icon, MsgButtons buttons, std::string_view caption) {
   return Shown({std::string(text), std::string(caption), icon, buttons});
+}
+
+std::string QuotedPath(const std::string& path) {
+  return "\"" + platform::Utf8ToCp1252(path) + "\"";
 }
 
 bool AskYesNo(std::string_view text, std::string_view caption) {

@@ -43,6 +43,9 @@ bool AskYesNo(std::string_view text, std::string_view caption = kDefaultCaption)
 // the default button, so Enter answers it.
 bool AskYesNoDefaultNo(std::string_view text, std::string_view caption = kDefaultCaption);
 
+// A path as messages name it: in quotes, as Windows-1252 text.
+std::string QuotedPath(const std::string& path);
+
 // The answer a message gets when nobody can be asked: OK, else No, else Cancel.
 MsgAnswer DefaultAnswer(MsgButtons buttons);
 

@@ -81,9 +81,7 @@ bool DateiNichtLesbar(const std::string& path) {
 
 bool CGradixApp::Start(const std::vector<std::string>& argumente) {
   // Without its data folder nothing the list shows could be kept.
-  if (!platform::DirectoryExists(dataPath))
-    return EndeWeil("Der Datenordner \"" + platform::Utf8ToCp1252(dataPath) +
-                    "\" existiert nicht oder ist nicht erreichbar!" + DatenordnerHinweis(installPath));
+  if (!platform::DirectoryExists(dataPath)) return EndeWeil(DatenordnerFehlt(dataPath, installPath));
   const std::string breiten = SpaltenbreitenPfad(dataPath);
   if (!LoadSpaltenbreiten(breiten, spaltenbreiten)) return DateiNichtLesbar(breiten);
   std::string datei;

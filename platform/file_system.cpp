@@ -55,6 +55,10 @@ NameHolds WhatNameHolds(const fs::path& path) {
   struct stat st {};
   if (::lstat(path.c_str(), &st) != 0)
     return errno == ENOENT || errno == ENOTDIR ? NameHolds::Nothing : NameHolds::Unknown;
+  return NameHoldsOf(st);
+}
+
+NameHolds NameHoldsOf(const struct stat& st) {
   if (S_ISLNK(st.st_mode)) return NameHolds::Link;
   if (S_ISDIR(st.st_mode)) return NameHolds::Folder;
   if (!S_ISREG(st.st_mode)) return NameHolds::Special;

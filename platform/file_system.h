@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+struct stat;
+
 namespace platform {
 
 namespace fs = std::filesystem;
@@ -41,6 +43,8 @@ enum class NameHolds {
   Unknown,  // its status cannot be read (no permission on the folder)
 };
 NameHolds WhatNameHolds(const fs::path& path);
+// The same from the status of the name that one look (lstat) gave.
+NameHolds NameHoldsOf(const struct stat& st);
 
 // The user who owns what stands at the name (a link is not followed), by
 // login name (platform::UserNameOf); none when nothing is there or its

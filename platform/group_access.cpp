@@ -7,10 +7,24 @@
 
 namespace platform {
 
+namespace {
+
+Access AccessIn(const struct stat& st) {
+  return {static_cast<unsigned>(st.st_mode & 07777), static_cast<unsigned>(st.st_gid)};
+}
+
+}  // namespace
+
 std::optional<Access> AccessOf(const std::filesystem::path& path) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return std::nullopt;
-  return Access{static_cast<unsigned>(st.st_mode & 07777), static_cast<unsigned>(st.st_gid)};
+  return AccessIn(st);
+}
+
+std::optional<NameAccess> AccessOfName(const std::filesystem::path& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return std::nullopt;
+  return NameAccess{NameHoldsOf(st), AccessIn(st)};
 }
 
 std::string GroupName(unsigned group) {

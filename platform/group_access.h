@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/file_system.h"
+
 namespace platform {
 
 struct Access {
@@ -16,6 +18,15 @@ struct Access {
 // The access of what the path names (a link followed); none when its status
 // cannot be read.
 std::optional<Access> AccessOf(const std::filesystem::path& path);
+
+// What stands at the name itself (a link not followed) and its access, from
+// one look at the name: for the many names of a folder. None when its
+// status cannot be read.
+struct NameAccess {
+  NameHolds holds = NameHolds::Nothing;
+  Access access;
+};
+std::optional<NameAccess> AccessOfName(const std::filesystem::path& path);
 
 // The name of the group; its number when it has none.
 std::string GroupName(unsigned group);

@@ -6,8 +6,8 @@
 #include "addressbook/addressbook_doc.h"
 #include "addressbook/adress_register.h"
 #include "common/gravimo_app.h"
+#include "common/messages.h"
 #include "common/text_literal.h"
-#include "platform/cp1252.h"
 #include "platform/file_io.h"
 #include "platform/file_system.h"
 #include "platform/group_access.h"
@@ -26,16 +26,25 @@ std::string Absolut(const std::string& ordner) {
   return path.string();
 }
 
-std::string Quoted(const std::string& path) {
-  return "\"" + platform::Utf8ToCp1252(path) + "\"";
-}
-
 std::string Befehl(const std::string& installPath, const char* auftrag, const std::string& ordner) {
-  return Quoted(DatenordnerProgramm(installPath)) + " " + auftrag + " " + Quoted(ordner);
+  return QuotedPath(DatenordnerProgramm(installPath)) + " " + auftrag + " " + QuotedPath(ordner);
 }
 
 DatenordnerErgebnis Fehler(std::string text) {
   return {false, std::move(text)};
+}
+
+// What a group shares, every member must be able to change: what is made
+// from now on gives the group what it gives the owner.
+void TeilenWoGeteilt(const std::string& ordner) {
+  if (const auto access = platform::AccessOf(ordner); access && (access->mode & 020)) platform::LetGroupShareNewNames();
+}
+
+// Done, with what the group check of `werke` says.
+DatenordnerErgebnis MitGruppenWarnung(const std::string& ordner, std::string text) {
+  const std::string warnung = GruppenRechteText(CheckGruppenRechte(ordner), ordner);
+  if (!warnung.empty()) text += "\n\nWARNUNG: " + warnung;
+  return {true, text};
 }
 
 // Points the installation at the folder and ends with what the group check
@@ -43,15 +52,12 @@ DatenordnerErgebnis Fehler(std::string text) {
 DatenordnerErgebnis Eintragen(const std::string& ordner, const std::string& installPath, std::string text) {
   const std::string datenpfad = installPath + "/datenpfad.txt";
   if (!WriteDatenpfad(installPath, ordner))
-    return Fehler(text + "Die Datei "_cp + Quoted(datenpfad) +
+    return Fehler(text + "Die Datei "_cp + QuotedPath(datenpfad) +
                   " konnte nicht geschrieben werden: die Installation arbeitet weiter mit ihrem bisherigen "
                   "Datenordner. Tragen Sie "_cp +
-                  Quoted(ordner) + " von Hand in ihre erste Zeile ein.");
-  text += "Die Installation "_cp + Quoted(installPath) + " arbeitet jetzt mit diesem Datenordner (" +
-          Quoted(datenpfad) + ").";
-  const std::string warnung = GruppenRechteText(CheckGruppenRechte(ordner), ordner);
-  if (!warnung.empty()) text += "\n\nWARNUNG: " + warnung;
-  return {true, text};
+                  QuotedPath(ordner) + " von Hand in ihre erste Zeile ein.");
+  return MitGruppenWarnung(ordner, text + "Die Installation "_cp + QuotedPath(installPath) +
+                                       " arbeitet jetzt mit diesem Datenordner (" + QuotedPath(datenpfad) + ").");
 }
 
 }  // namespace
@@ -62,7 +68,7 @@ DatenordnerErgebnis AnlegenDatenordner(const std::string& eingabe, const std::st
     case platform::PathKind::Missing: {
       const std::string oben = fs::path(ordner).parent_path().string();
       if (platform::KindOf(oben) != platform::PathKind::Folder)
-        return Fehler("Der Ordner "_cp + Quoted(oben) +
+        return Fehler("Der Ordner "_cp + QuotedPath(oben) +
                       " existiert nicht oder ist nicht erreichbar (ein Netzlaufwerk muss verbunden sein). Der "
                       "Datenordner wurde nicht angelegt."_cp);
       // A new folder in one that passes its group on (set-group-id) and lets
@@ -70,19 +76,19 @@ DatenordnerErgebnis AnlegenDatenordner(const std::string& eingabe, const std::st
       if (const auto access = platform::AccessOf(oben); access && (access->mode & 02020) == 02020)
         platform::LetGroupShareNewNames();
       if (!platform::EnsureFolder(ordner))
-        return Fehler("Der Ordner "_cp + Quoted(ordner) + " konnte nicht angelegt werden."_cp);
+        return Fehler("Der Ordner "_cp + QuotedPath(ordner) + " konnte nicht angelegt werden."_cp);
       break;
     }
     case platform::PathKind::Folder: {
       std::vector<std::string> dateien;
       if (!platform::ListFolderFiles(ordner, dateien))
-        return Fehler("Der Ordner "_cp + Quoted(ordner) + " kann nicht gelesen werden."_cp);
+        return Fehler("Der Ordner "_cp + QuotedPath(ordner) + " kann nicht gelesen werden."_cp);
       const std::vector<platform::FolderEntry> inhalt = platform::ListFolder(ordner);
       if (!inhalt.empty()) {
         std::string namen;
-        for (size_t i = 0; i < inhalt.size() && i < 3; ++i) namen += (i ? ", " : "") + Quoted(inhalt[i].name);
+        for (size_t i = 0; i < inhalt.size() && i < 3; ++i) namen += (i ? ", " : "") + QuotedPath(inhalt[i].name);
         if (inhalt.size() > 3) namen += " ...";
-        return Fehler("Der Ordner "_cp + Quoted(ordner) + " enthält schon Daten ("_cp + namen +
+        return Fehler("Der Ordner "_cp + QuotedPath(ordner) + " enthält schon Daten ("_cp + namen +
                       "). Ein neuer Datenordner wird nur in einem neuen oder leeren Ordner angelegt; nichts wurde "
                       "verändert.\n\nSoll diese Installation mit einem vorhandenen Datenordner arbeiten:\n"_cp +
                       Befehl(installPath, "verwenden", ordner));
@@ -90,20 +96,19 @@ DatenordnerErgebnis AnlegenDatenordner(const std::string& eingabe, const std::st
       break;
     }
     default:
-      return Fehler("Unter "_cp + Quoted(ordner) +
+      return Fehler("Unter "_cp + QuotedPath(ordner) +
                     " steht schon etwas, das kein Ordner ist. Der Datenordner wurde nicht angelegt."_cp);
   }
 
-  // What a group shares, every member must be able to change.
-  if (const auto access = platform::AccessOf(ordner); access && (access->mode & 020)) platform::LetGroupShareNewNames();
+  TeilenWoGeteilt(ordner);
   for (const std::string& folder : CWerkeApp::DataFolders())
     if (!platform::EnsureFolder(ordner + "/" + folder))
-      return Fehler("Der Ordner "_cp + Quoted(ordner + "/" + folder) + " konnte nicht angelegt werden."_cp);
+      return Fehler("Der Ordner "_cp + QuotedPath(ordner + "/" + folder) + " konnte nicht angelegt werden."_cp);
   if (CreateLeeresRegister(ordner) != LeeresRegister::Angelegt)
-    return Fehler("Die Adressliste "_cp + Quoted(AuftraggeberadressenPfad(ordner)) +
+    return Fehler("Die Adressliste "_cp + QuotedPath(AuftraggeberadressenPfad(ordner)) +
                   " konnte nicht angelegt werden."_cp);
   return Eintragen(ordner, installPath,
-                   "Der Datenordner "_cp + Quoted(ordner) +
+                   "Der Datenordner "_cp + QuotedPath(ordner) +
                        " ist angelegt: \"#daten\" mit \"#werke\", \"#materialien\", \"#labornummern\" und "
                        "\"#zeugnisse\", \"#lock\" und eine leere Adressliste.\n"_cp);
 }
@@ -111,17 +116,17 @@ DatenordnerErgebnis AnlegenDatenordner(const std::string& eingabe, const std::st
 DatenordnerErgebnis VerwendenDatenordner(const std::string& eingabe, const std::string& installPath) {
   const std::string ordner = Absolut(eingabe);
   if (platform::KindOf(ordner) != platform::PathKind::Folder)
-    return Fehler("Der Datenordner "_cp + Quoted(ordner) +
+    return Fehler("Der Datenordner "_cp + QuotedPath(ordner) +
                   " existiert nicht oder ist nicht erreichbar (ein Netzlaufwerk muss verbunden sein)."_cp);
   if (!platform::DirectoryExists(ordner + "/#daten") || !platform::DirectoryExists(ordner + "/#lock"))
-    return Fehler("Der Ordner "_cp + Quoted(ordner) +
+    return Fehler("Der Ordner "_cp + QuotedPath(ordner) +
                   " ist kein Gravimo-Datenordner (\"#daten\" oder \"#lock\" fehlt). Die Installation bleibt bei "
                   "ihrem bisherigen Datenordner.\n\nEinen neuen Datenordner legt an:\n"_cp +
                   Befehl(installPath, "anlegen", ordner));
   std::string text;
   const std::string register_ = AuftraggeberadressenPfad(ordner);
   if (!platform::NameTaken(register_) && !platform::NameTaken(register_ + "~"))
-    text = "Der Datenordner "_cp + Quoted(ordner) +
+    text = "Der Datenordner "_cp + QuotedPath(ordner) +
            " hat keine Adressliste. Hatte er noch nie Adressen, legt eine leere an:\n"_cp +
            Befehl(installPath, "adressliste", ordner) + "\n\n";
   return Eintragen(ordner, installPath, text);
@@ -130,19 +135,32 @@ DatenordnerErgebnis VerwendenDatenordner(const std::string& eingabe, const std::
 DatenordnerErgebnis AdresslisteAnlegen(const std::string& eingabe) {
   const std::string ordner = Absolut(eingabe);
   if (!platform::DirectoryExists(ordner + "/#daten"))
-    return Fehler("Der Ordner "_cp + Quoted(ordner + "/#daten") +
+    return Fehler("Der Ordner "_cp + QuotedPath(ordner + "/#daten") +
                   " existiert nicht oder ist nicht erreichbar: die Adressliste wurde nicht angelegt."_cp);
   const std::string register_ = AuftraggeberadressenPfad(ordner);
+  TeilenWoGeteilt(ordner);
   switch (CreateLeeresRegister(ordner)) {
     case LeeresRegister::Angelegt:
-      return {true, "Die leere Adressliste "_cp + Quoted(register_) + " ist angelegt."_cp};
+      return MitGruppenWarnung(ordner, "Die leere Adressliste "_cp + QuotedPath(register_) + " ist angelegt."_cp);
     case LeeresRegister::Vorhanden:
-      return Fehler("Die Adressliste "_cp + Quoted(register_) + " oder ihre Sicherungskopie "_cp +
-                    Quoted(register_ + "~") +
+      return Fehler("Die Adressliste "_cp + QuotedPath(register_) + " oder ihre Sicherungskopie "_cp +
+                    QuotedPath(register_ + "~") +
                     " ist schon da (vielleicht leer oder nicht lesbar); sie wird nicht überschrieben. Eine "
                     "verlorene Adressliste stellen Sie aus einer Datensicherung wieder her."_cp);
     case LeeresRegister::NichtGeschrieben:
       break;
   }
-  return Fehler("Die Adressliste "_cp + Quoted(register_) + " konnte nicht angelegt werden."_cp);
+  return Fehler("Die Adressliste "_cp + QuotedPath(register_) + " konnte nicht angelegt werden."_cp);
+}
+
+std::optional<DatenordnerErgebnis> RunDatenordner(std::string_view auftrag, const std::string& ordner,
+                                                  const std::optional<std::string>& programmOrdner) {
+  if (auftrag == "adressliste") return AdresslisteAnlegen(ordner);
+  if (auftrag != "anlegen" && auftrag != "verwenden") return std::nullopt;
+  if (!programmOrdner || programmOrdner->empty() || platform::KindOf(*programmOrdner) != platform::PathKind::Folder)
+    return Fehler("Der Ordner"_cp + (programmOrdner ? " " + QuotedPath(*programmOrdner) : std::string()) +
+                  ", in dem dieses Programm liegt, ist nicht zu finden. In ihm steht die Datei \"datenpfad.txt\" der "
+                  "Installation, die den Datenordner nennt; nichts wurde verändert."_cp);
+  return auftrag == "anlegen" ? AnlegenDatenordner(ordner, *programmOrdner)
+                              : VerwendenDatenordner(ordner, *programmOrdner);
 }

@@ -17,10 +17,13 @@
 //
 // Where the data folder's group may write into it (a folder a group
 // shares, README), or where a new one is made in a folder that its group
-// may write into and that passes its group on, what Anlegen makes gives the
-// group what it gives the owner, and each road ends with the warning of `werke` when the group
+// may write into and that passes its group on, what Anlegen and Adressliste
+// make gives the group what it gives the owner, whatever the user's file
+// mode mask, and each road ends with the warning of `werke` when the group
 // cannot use all of it (werke/gruppen_rechte.h). Texts are Windows-1252.
+#include <optional>
 #include <string>
+#include <string_view>
 
 struct DatenordnerErgebnis {
   bool ok = false;
@@ -30,3 +33,11 @@ struct DatenordnerErgebnis {
 DatenordnerErgebnis AnlegenDatenordner(const std::string& ordner, const std::string& installPath);
 DatenordnerErgebnis VerwendenDatenordner(const std::string& ordner, const std::string& installPath);
 DatenordnerErgebnis AdresslisteAnlegen(const std::string& ordner);
+
+// The tool's run for its two words (tools/datenordner_main.cpp) with the
+// folder it lies in (platform::ProgramFolder), whose "datenpfad.txt" it
+// writes: Anlegen and Verwenden refuse where that folder is not told or not
+// there, never taking the current folder for it. None for a word it does
+// not know.
+std::optional<DatenordnerErgebnis> RunDatenordner(std::string_view auftrag, const std::string& ordner,
+                                                  const std::optional<std::string>& programmOrdner);

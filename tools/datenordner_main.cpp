@@ -29,18 +29,9 @@ int Usage() {
 
 int main(int argc, char** argv) {
   if (argc != 3 || std::string_view(argv[2]).empty()) return Usage();
-  const std::string_view auftrag = argv[1];
-  const std::string ordner = argv[2];
-  const std::string installPath = platform::ProgramFolder().value_or(".");
-  DatenordnerErgebnis ergebnis;
-  if (auftrag == "anlegen")
-    ergebnis = AnlegenDatenordner(ordner, installPath);
-  else if (auftrag == "verwenden")
-    ergebnis = VerwendenDatenordner(ordner, installPath);
-  else if (auftrag == "adressliste")
-    ergebnis = AdresslisteAnlegen(ordner);
-  else
-    return Usage();
+  const std::optional<DatenordnerErgebnis> lauf = RunDatenordner(argv[1], argv[2], platform::ProgramFolder());
+  if (!lauf) return Usage();
+  const DatenordnerErgebnis& ergebnis = *lauf;
   std::fprintf(ergebnis.ok ? stdout : stderr, "%s\n", platform::Cp1252ToUtf8(ergebnis.text).c_str());
   return ergebnis.ok ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/messages.h"
 #include "common/shown_text.h"
 #include "common/text_literal.h"
 #include "platform/cp1252.h"
@@ -19,10 +20,10 @@ bool GruppeKann(const platform::Access& access, bool ordner, unsigned gruppe) {
   return access.group == gruppe && (access.mode & noetig) == noetig;
 }
 
-void Check(const std::string& dataPath, const std::string& name, bool ordner, unsigned gruppe, GruppenRechte& rechte) {
-  const auto access = platform::AccessOf(dataPath + "/" + name);
-  if (!access || GruppeKann(*access, ordner, gruppe)) return;
-  rechte.maengel.push_back({name, access->mode, platform::GroupName(access->group)});
+void Check(const std::string& name, const platform::Access& access, bool ordner, unsigned gruppe,
+           GruppenRechte& rechte) {
+  if (GruppeKann(access, ordner, gruppe)) return;
+  rechte.maengel.push_back({name, access.mode, platform::GroupName(access.group)});
 }
 
 // "rwxrwsr-x" as a listing shows the bits.
@@ -43,14 +44,20 @@ GruppenRechte CheckGruppenRechte(const std::string& dataPath) {
   rechte.geteilt = true;
   rechte.gruppe = platform::GroupName(ordner->group);
   const std::vector<std::string>& baum = CWerkeApp::DataFolders();
-  for (const std::string& folder : baum) Check(dataPath, folder, true, ordner->group, rechte);
+  // The tree's folders are followed where they are links, as the programs follow them.
+  for (const std::string& folder : baum)
+    if (const auto access = platform::AccessOf(dataPath + "/" + folder))
+      Check(folder, *access, true, ordner->group, rechte);
   for (const char* folder : {"#daten", "#daten/#werke", "#lock"})
     for (const platform::FolderEntry& entry : platform::ListFolder(dataPath + "/" + folder)) {
       const std::string name = std::string(folder) + "/" + entry.name;
-      if (entry.name.starts_with(".") || platform::IsLink(dataPath + "/" + name) ||
-          std::find(baum.begin(), baum.end(), name) != baum.end())
+      if (entry.name.starts_with(".") || std::find(baum.begin(), baum.end(), name) != baum.end()) continue;
+      // A creation's placeholder must stay closed to everybody, or it could
+      // no longer be told from a file and would hold its name for good.
+      const auto found = platform::AccessOfName(dataPath + "/" + name);
+      if (!found || found->holds == platform::NameHolds::Link || found->holds == platform::NameHolds::Placeholder)
         continue;
-      Check(dataPath, name, entry.kind == platform::PathKind::Folder, ordner->group, rechte);
+      Check(name, found->access, found->holds == platform::NameHolds::Folder, ordner->group, rechte);
     }
   return rechte;
 }
@@ -58,7 +65,7 @@ GruppenRechte CheckGruppenRechte(const std::string& dataPath) {
 std::string GruppenRechteText(const GruppenRechte& rechte, const std::string& dataPath) {
   if (rechte.maengel.empty()) return {};
   constexpr size_t kGezeigt = 8;
-  const std::string ordner = "\"" + platform::Utf8ToCp1252(dataPath) + "\"";
+  const std::string ordner = QuotedPath(dataPath);
   const std::string gruppe = ShownText(platform::Utf8ToCp1252(rechte.gruppe));
   std::string text =
       "Der Datenordner "_cp + ordner + " ist für die Gruppe \""_cp + gruppe +
@@ -75,7 +82,7 @@ std::string GruppenRechteText(const GruppenRechte& rechte, const std::string& da
   return text +
          "\n\nAndere Benutzer der Gruppe können solche Einträge nicht lesen oder nicht ändern. Der Eigentümer der "
          "Dateien oder der Systembetreuer gibt sie der Gruppe mit\n\nchgrp -R "_cp +
-         gruppe + " " + ordner + "\nchmod -R g+rwX " + ordner + "\nfind " + ordner +
-         " -type d -exec chmod g+s {} +\n\nJeder Benutzer des Datenordners braucht die Dateimaske 002 (umask "
+         gruppe + " " + ordner + "\nfind " + ordner + " -type d -exec chmod g+rwxs {} +\nfind " + ordner +
+         " -type f ! -empty -exec chmod g+rw {} +\n\nJeder Benutzer des Datenordners braucht die Dateimaske 002 (umask "
          "002), sonst entstehen solche Einträge wieder."_cp;
 }

@@ -9,7 +9,9 @@
 // not looked at: thousands of them at every start of `werke`, on a network
 // share, would hold up the plant list. A program's working names (".<file>."
 // temporary files, tokens) are made for their maker alone and are passed
-// over, and so are links (told where a program meets them).
+// over, and so are links (told where a program meets them) and a creation's
+// placeholders (platform/name_owner.h), which must stay closed to all; each
+// such name is looked at once, itself.
 #include <string>
 #include <vector>
 
@@ -29,5 +31,6 @@ struct GruppenRechte {
 GruppenRechte CheckGruppenRechte(const std::string& dataPath);
 
 // The warning for the names the group cannot use, with the commands that
-// mend them; empty when there are none.
+// mend them (empty files, which may be placeholders, they leave alone);
+// empty when there are none.
 std::string GruppenRechteText(const GruppenRechte& rechte, const std::string& dataPath);

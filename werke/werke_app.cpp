@@ -2,7 +2,6 @@
 
 #include "common/messages.h"
 #include "common/text_literal.h"
-#include "platform/cp1252.h"
 #include "platform/file_io.h"
 #include "platform/file_system.h"
 #include "werke/gruppen_rechte.h"
@@ -15,7 +14,7 @@ const std::vector<std::string>& CWerkeApp::DataFolders() {
 
 bool CWerkeApp::CheckDataFolder() const {
   if (platform::DirectoryExists(dataPath)) return true;
-  const std::string pfad = "Der Pfad \"" + platform::Utf8ToCp1252(dataPath) + "\"";
+  const std::string pfad = "Der Pfad " + QuotedPath(dataPath);
   // A file at the data folder's path is there: saying it does not exist
   // would send the user looking for the wrong thing.
   if (platform::KindOf(dataPath) == platform::PathKind::File)

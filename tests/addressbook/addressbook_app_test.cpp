@@ -1,14 +1,19 @@
 #include "addressbook/addressbook_app.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "common/messages.h"
 #include "common/text_literal.h"
+#include "platform/system_info.h"
+#include "tests/support/as_user.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -67,6 +72,119 @@ TEST_F(AddressbookAppTest, AMissingDataFolderIsToldAsSuch) {
                                                         "\" existiert nicht oder ist nicht erreichbar!" +
                                                         DatenordnerHinweis(app_.installPath)});
   EXPECT_FALSE(fs::exists(app_.dataPath));
+}
+
+// What stands at the register's or its copy's name is told as what it is,
+// with its owner where it stands in the way; the installation's command
+// that makes an empty register is offered only where both names are free,
+// as only there it makes one.
+TEST_F(AddressbookAppTest, AFolderAtTheRegistersNameIsToldAsSuch) {
+  const std::string install = dir_ / "install";
+  WriteBytes(install + "/datenordner", "");
+  const std::string fehlt = "FEHLER:\nDie Datei #auftraggeberadressen konnte nicht geöffnet werden!\n\n"_cp;
+  const std::string ende =
+      "\n\nWas dort steht, liest und ersetzt die Adressverwaltung nicht. Bitte lassen Sie es vom Eigentümer oder vom "
+      "Systembetreuer entfernen oder lesbar machen; eine verlorene Adressliste stellen Sie aus einer Datensicherung "
+      "wieder her."_cp;
+  const std::string eigentuemer = "; Eigentümer ist der Benutzer \""_cp + platform::UserNameOf(::geteuid()) + "\"";
+  const std::string ordner = "ist ein Ordner, keine Datei"_cp + eigentuemer;
+  struct Case {
+    const char* what;
+    const char* register_;  // "-" nothing, "/" a folder, "|" a pipe, "0" a placeholder, else the bytes
+    const char* copy;
+    std::string message;  // after "FEHLER: ...", with <r> for the register's path
+  };
+  const Case cases[] = {
+      {"a folder at the register's name", "/", "-",
+       "Die Adressliste \"<r>\" " + ordner + ".\nIhre Sicherungskopie \"<r>~\" fehlt." + ende},
+      {"a folder at the copy's name", "-", "/",
+       "Die Adressliste \"<r>\" fehlt.\nIhre Sicherungskopie \"<r>~\" " + ordner + "." + ende},
+      {"a pipe at the copy's name", "", "|",
+       "Die Adressliste \"<r>\" ist leer.\nIhre Sicherungskopie \"<r>~\" ist keine gewöhnliche Datei (eine Pipe, "
+       "ein Socket oder ein Gerät)"_cp +
+           eigentuemer + "." + ende},
+      {"a creation's placeholder at the register's name", "0", "-",
+       "Die Adressliste \"<r>\" ist ein leerer Platzhalter ohne Zugriffsrechte, den ein abgebrochenes Anlegen "
+       "hinterlassen hat"_cp +
+           eigentuemer + ".\nIhre Sicherungskopie \"<r>~\" fehlt." + ende},
+      {"an empty register: the command would refuse it", "", "-",
+       "Die Adressliste \"<r>\" und ihre Sicherungskopie \"<r>~\" fehlen oder sind leer. Bitte stellen Sie die "
+       "Adressliste aus einer Datensicherung wieder her."},
+      {"both names free", "-", "-",
+       "Die Adressliste \"<r>\" und ihre Sicherungskopie \"<r>~\" fehlen oder sind leer.\n\nEin Datenordner, der "
+       "noch keine Adressen hatte, bekommt eine leere Adressliste mit dem Befehl\n\"" +
+           install + "/datenordner\" adressliste \"" + dir_.str() +
+           "\"\nSonst stellen Sie die Adressliste aus einer Datensicherung wieder her."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const std::string& at : {Register(), Register() + "~"}) fs::remove_all(at);
+    fs::create_directories(dir_ / "#daten");
+    for (const auto& [at, what] : {std::pair{Register(), c.register_}, std::pair{Register() + "~", c.copy}}) {
+      const std::string was = what;
+      if (was == "/") {
+        fs::create_directories(at);
+      } else if (was == "|") {
+        ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0);
+      } else if (was == "0") {
+        WriteBytes(at, "");
+        fs::permissions(at, fs::perms::owner_write);
+      } else if (was != "-") {
+        WriteBytes(at, was);
+      }
+    }
+    CAddressbookApp app;
+    app.dataPath = dir_.str();
+    app.installPath = install;
+    MessageCapture messages;
+    EXPECT_FALSE(app.OpenRegister());
+    std::string expected = fehlt + c.message;
+    for (size_t at; (at = expected.find("<r>")) != std::string::npos;) expected.replace(at, 3, Register());
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{expected});
+    EXPECT_FALSE(fs::exists(Lock()));
+  }
+}
+
+// A copy another user's file mode keeps from this user is told with its
+// owner; one this user may read but cannot restore the register from (a
+// folder it may not write into) is told as there, with what to look at.
+TEST_F(AddressbookAppTest, ACopyThatCannotBeReadIsToldWithItsOwner) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs two user ids: only root may run a test as two other users";
+  constexpr uid_t kPlacer = 65533, kStarter = 65534;
+  const std::string install = dir_ / "install";
+  WriteBytes(install + "/datenordner", "");
+  ASSERT_EQ(::chmod(dir_.str().c_str(), 0755), 0);
+  WriteBytes(Register() + "~", kRegister);
+  ASSERT_EQ(::chmod((dir_ / "#daten").c_str(), 0755), 0);
+  ASSERT_EQ(::chown((Register() + "~").c_str(), kPlacer, kPlacer), 0);
+  const std::string vorne =
+      "\n\nDie Adressliste \"" + Register() + "\" fehlt.\nIhre Sicherungskopie \"" + Register() + "~\" ";
+  struct Case {
+    mode_t mode;
+    std::string told;
+  };
+  for (const Case& c :
+       {Case{0600, vorne +
+                       "kann nicht gelesen werden (keine Leseberechtigung oder ein Lesefehler); Eigentümer ist der "
+                       "Benutzer \""_cp +
+                       platform::UserNameOf(kPlacer) +
+                       "\".\n\nWas dort steht, liest und ersetzt die Adressverwaltung nicht. Bitte lassen Sie es vom "
+                       "Eigentümer oder vom Systembetreuer entfernen oder lesbar machen; eine verlorene Adressliste "
+                       "stellen Sie aus einer Datensicherung wieder her."_cp},
+        Case{0644, vorne +
+                       "ist vorhanden.\n\nAus der Sicherungskopie konnte die Adressliste nicht geschrieben werden; "
+                       "bitte prüfen Sie, ob der Ordner \""_cp +
+                       dir_.str() + "/#daten\" beschreibbar ist."}}) {
+    ASSERT_EQ(::chmod((Register() + "~").c_str(), c.mode), 0);
+    EXPECT_EQ(testing_support::ExitCodeAs(kStarter,
+                                          [&] {
+                                            if (EnsureDatenFile(dir_.str(), "#auftraggeberadressen")) return 1;
+                                            return AdresslisteHinweis(install, dir_.str()) == c.told ? 0 : 2;
+                                          }),
+              0)
+        << c.told;
+  }
+  EXPECT_FALSE(fs::exists(Register()));
 }
 
 // What stops the start: the message, and the lock file afterwards.

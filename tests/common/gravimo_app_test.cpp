@@ -144,4 +144,14 @@ TEST_F(GravimoAppTest, TheDataFolderHintNamesDatenpfadAndTheToolWhereItIs) {
                                              install + "/datenordner\" verwenden <Ordner>\nin diese Installation ein.");
 }
 
+// The message every program gives without its data folder: the path as
+// Windows-1252 text, then the hint.
+TEST_F(GravimoAppTest, AMissingDataFolderIsToldTheSameByEveryProgram) {
+  const std::string install = dir_ / "Labor PC";
+  const std::string data = dir_ / "Prüfstelle Süd";
+  EXPECT_EQ(DatenordnerFehlt(data, install), "Der Datenordner \"" + dir_.str() +
+                                                 "/Prüfstelle Süd\" existiert nicht oder ist nicht erreichbar!"_cp +
+                                                 DatenordnerHinweis(install));
+}
+
 }  // namespace

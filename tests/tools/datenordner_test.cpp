@@ -9,11 +9,14 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "addressbook/addressbook_doc.h"
 #include "common/text_literal.h"
+#include "platform/system_info.h"
 #include "tests/support/temp_dir.h"
+#include "werke/gruppen_rechte.h"
 #include "werke/werke_app.h"
 
 namespace {
@@ -153,10 +156,55 @@ TEST_F(DatenordnerTest, AnEmptyRegisterIsMadeOnlyWhereNoneIsThere) {
   EXPECT_EQ(ReadBytes(path + "~"), kLeeresRegister);
 }
 
+// Where the tool cannot tell the folder it lies in (its installation's,
+// with "datenpfad.txt"), or that folder is gone, it refuses to make or name
+// a data folder and writes nothing, least of all into the current folder;
+// a register needs nothing of the installation.
+TEST_F(DatenordnerTest, WithoutItsOwnFolderItPointsNoInstallationAnywhere) {
+  const std::string hier = dir_ / "hier";
+  fs::create_directories(hier + "/Vorhanden/#daten");
+  fs::create_directories(hier + "/Vorhanden/#lock");
+  WriteBytes(dir_ / "eine Datei", "x");
+  struct Zurueck {
+    std::string ordner = platform::CurrentDirectory();
+    ~Zurueck() { platform::ChangeCurrentDirectory(ordner); }
+  } zurueck;
+  ASSERT_TRUE(platform::ChangeCurrentDirectory(hier));
+  struct Fall {
+    const char* auftrag;
+    const char* ordner;
+    std::optional<std::string> programmOrdner;
+    std::string text;
+  };
+  const std::string weg = dir_ / "weg", datei = dir_ / "eine Datei";
+  const std::string ende =
+      ", in dem dieses Programm liegt, ist nicht zu finden. In ihm steht die Datei \"datenpfad.txt\" der Installation, "
+      "die den Datenordner nennt; nichts wurde verändert."_cp;
+  for (const Fall& fall : {Fall{"anlegen", "Neu", std::nullopt, "Der Ordner" + ende},
+                           Fall{"verwenden", "Vorhanden", std::nullopt, "Der Ordner" + ende},
+                           Fall{"anlegen", "Neu", weg, "Der Ordner \"" + weg + "\"" + ende},
+                           Fall{"verwenden", "Vorhanden", datei, "Der Ordner \"" + datei + "\"" + ende}}) {
+    SCOPED_TRACE(std::string(fall.auftrag) + " " + fall.programmOrdner.value_or("(none)"));
+    const auto before = Tree(hier);
+    const std::optional<DatenordnerErgebnis> ergebnis = RunDatenordner(fall.auftrag, fall.ordner, fall.programmOrdner);
+    ASSERT_TRUE(ergebnis);
+    EXPECT_FALSE(ergebnis->ok);
+    EXPECT_EQ(ergebnis->text, fall.text);
+    EXPECT_EQ(Tree(hier), before);
+    EXPECT_FALSE(fs::exists(weg));
+    EXPECT_EQ(ReadBytes(datei), "x");
+  }
+  const std::optional<DatenordnerErgebnis> adressliste = RunDatenordner("adressliste", "Vorhanden", std::nullopt);
+  EXPECT_TRUE(adressliste && adressliste->ok) << (adressliste ? adressliste->text : "none");
+  EXPECT_EQ(ReadBytes(hier + "/Vorhanden/#daten/#auftraggeberadressen"), kLeeresRegister);
+  EXPECT_FALSE(RunDatenordner("loeschen", "Vorhanden", Install()));
+}
+
 // A folder a group shares (group-writable, set-group-id), and a new folder
 // in one: what is made gives the group what it gives the owner, whatever
 // the user's umask; a folder above that is only group-writable (as /tmp)
-// shares nothing.
+// shares nothing. The register made again by `adressliste` is made the
+// same way, and the group check's warning ends what it says.
 TEST_F(DatenordnerTest, WhatIsMadeInASharedFolderIsTheGroups) {
   struct Fall {
     const char* what;
@@ -183,6 +231,25 @@ TEST_F(DatenordnerTest, WhatIsMadeInASharedFolderIsTheGroups) {
     EXPECT_EQ(st.st_mode & 07777, fall.lockMode);
     ASSERT_EQ(::stat((ordner + "/#daten/#auftraggeberadressen").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, fall.fileMode);
+
+    const std::string register_ = AuftraggeberadressenPfad(ordner);
+    fs::remove(register_);
+    fs::remove(register_ + "~");
+    const std::string lock = ordner + "/#lock/#230103080000.veri.lck";
+    WriteBytes(lock, "x");
+    ASSERT_EQ(::chmod(lock.c_str(), 0600), 0);
+    ::umask(022);
+    const DatenordnerErgebnis adressliste = AdresslisteAnlegen(ordner);
+    ::umask(mask);
+    ASSERT_TRUE(adressliste.ok) << adressliste.text;
+    for (const std::string& datei : {register_, register_ + "~"}) {
+      ASSERT_EQ(::stat(datei.c_str(), &st), 0);
+      EXPECT_EQ(st.st_mode & 0777, fall.fileMode) << datei;
+    }
+    const std::string warnung = GruppenRechteText(CheckGruppenRechte(ordner), ordner);
+    EXPECT_EQ(warnung.empty(), fall.lockMode == 0755);
+    EXPECT_EQ(adressliste.text, "Die leere Adressliste \"" + register_ + "\" ist angelegt." +
+                                    (warnung.empty() ? "" : "\n\nWARNUNG: ") + warnung);
   }
 }
 

@@ -6,7 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <sstream>
+#include <utility>
 
 #include "common/text_literal.h"
 #include "platform/group_access.h"
@@ -54,7 +57,9 @@ TEST_F(GruppenRechteTest, AFolderTheGroupCanUseWholeGivesNoWarning) {
 
 // What a user with umask 022 or 077 leaves, and a folder without the
 // group's right to enter: each is named; a lab-number file is not looked at,
-// nor a program's working name.
+// nor a program's working name, a link or a creation's placeholder (which
+// the commands must leave closed: with group rights it would no longer be
+// told from a file).
 TEST_F(GruppenRechteTest, NamesTheGroupCannotReadAndWriteAreNamed) {
   SetMode(Data() + "/#daten/#auftraggeberadressen", 0644);
   SetMode(Data() + "/#lock/#230103080000.veri.lck", 0600);
@@ -62,15 +67,51 @@ TEST_F(GruppenRechteTest, NamesTheGroupCannotReadAndWriteAreNamed) {
   SetMode(Data() + "/#daten/#labornummern/#230103080000_000001.lab", 0600);
   WriteBytes(Data() + "/#daten/#werke/.#x.veri.gravimo-tmp.pc.abcdefghijkl", "");
   SetMode(Data() + "/#daten/#werke/.#x.veri.gravimo-tmp.pc.abcdefghijkl", 0600);
+  for (const auto& [platzhalter, mode] :
+       {std::pair{"#daten/#werke/#230104090000.veri", 0200}, std::pair{"#lock/#230104090000.veri.lck", 0}}) {
+    WriteBytes(Data() + "/" + platzhalter, "");
+    SetMode(Data() + "/" + platzhalter, mode);
+  }
+  WriteBytes(dir_ / "privat", "x");
+  SetMode(dir_ / "privat", 0600);
+  fs::create_symlink(dir_ / "privat", Data() + "/#daten/#verknuepft");
 
   EXPECT_EQ(Namen(), (std::vector<std::string>{"#daten/#zeugnisse", "#daten/#auftraggeberadressen",
                                                "#lock/#230103080000.veri.lck"}));
-  const std::string text = GruppenRechteText(CheckGruppenRechte(Data()), Data());
+  const GruppenRechte rechte = CheckGruppenRechte(Data());
+  const std::string text = GruppenRechteText(rechte, Data());
   EXPECT_NE(text.find("#lock/#230103080000.veri.lck   rw-------"), std::string::npos) << text;
   EXPECT_NE(text.find("#daten/#zeugnisse   rwxrwSr-x"), std::string::npos) << text;
-  EXPECT_NE(text.find("chmod -R g+rwX \"" + Data() + "\""), std::string::npos) << text;
+  const std::string ordner = "\"" + Data() + "\"";
+  EXPECT_NE(text.find("\nchgrp -R " + rechte.gruppe + " " + ordner + "\nfind " + ordner +
+                      " -type d -exec chmod g+rwxs {} +\nfind " + ordner + " -type f ! -empty -exec chmod g+rw {} +\n"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("chmod -R"), std::string::npos) << text;
   EXPECT_NE(text.find("umask 002"), std::string::npos) << text;
   EXPECT_NE(text.find(" aber 3 Einträge darin"_cp), std::string::npos) << text;
+}
+
+// The commands the warning gives, run as given, leave nothing to warn of,
+// and a creation's placeholder closed to everybody.
+TEST_F(GruppenRechteTest, TheCommandsItGivesMendAllButThePlaceholders) {
+  SetMode(Data() + "/#daten/#auftraggeberadressen", 0600);
+  SetMode(Data() + "/#daten/#zeugnisse", 0700);
+  const std::string platzhalter = Data() + "/#daten/#werke/#230104090000.veri";
+  WriteBytes(platzhalter, "");
+  SetMode(platzhalter, 0200);
+  const std::string text = GruppenRechteText(CheckGruppenRechte(Data()), Data());
+  const size_t von = text.find("\nchgrp -R "), bis = text.find("\n\n", von);
+  ASSERT_NE(bis, std::string::npos) << text;
+  std::istringstream befehle(text.substr(von + 1, bis - von - 1));
+  for (std::string befehl; std::getline(befehle, befehl);) ASSERT_EQ(std::system(befehl.c_str()), 0) << befehl;
+
+  EXPECT_EQ(Namen(), std::vector<std::string>{});
+  struct stat st {};
+  ASSERT_EQ(::stat((Data() + "/#daten/#zeugnisse").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 02770u);
+  ASSERT_EQ(::stat(platzhalter.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0200u) << "still a placeholder";
 }
 
 // A file of another group (a user whose folder lacked set-group-id) is named

@@ -6,7 +6,6 @@
 #include "common/shown_text.h"
 #include "common/system_helpers.h"
 #include "common/text_literal.h"
-#include "platform/cp1252.h"
 #include "platform/file_io.h"
 #include "veri/specs/anforderung_text.h"
 #include "veri/specs/system_daten.h"
@@ -32,11 +31,6 @@ const char* SpaltenSchluessel(int column) {
     default:
       return nullptr;
   }
-}
-
-// Paths reach messages as Windows-1252 text.
-std::string Datei(const std::string& path) {
-  return "\"" + platform::Utf8ToCp1252(path) + "\"";
 }
 
 }  // namespace
@@ -103,16 +97,16 @@ bool SaveNewZeugnis(ZEUGN_ITEM& zeugnis, const std::string& folder) {
 
 std::string ZeugnisNichtGespeichertText(const ZEUGN_ITEM& zeugnis) {
   return "Der Prüfbericht "_cp + ShownText(zeugnis.GetValue("NR")) + " konnte nicht gespeichert werden:\n"_cp +
-         Datei(zeugnis.path) + "\n\nDie Änderungen sind nur bis zum Programmende erhalten."_cp;
+         QuotedPath(zeugnis.path) + "\n\nDie Änderungen sind nur bis zum Programmende erhalten."_cp;
 }
 
 std::string ZeugnisNichtGeloeschtText(const ZEUGN_ITEM& zeugnis) {
   return "Der Prüfbericht "_cp + ShownText(zeugnis.GetValue("NR")) + " konnte nicht gelöscht werden:\n"_cp +
-         Datei(zeugnis.path) + "\n\nDie Datei ließ sich nicht umbenennen; der Prüfbericht bleibt erhalten."_cp;
+         QuotedPath(zeugnis.path) + "\n\nDie Datei ließ sich nicht umbenennen; der Prüfbericht bleibt erhalten."_cp;
 }
 
 std::string ZeugnisIndexNichtGeschriebenText(const std::string& indexPath) {
-  return "Das Verzeichnis der Prüfberichte konnte nicht geschrieben werden:\n"_cp + Datei(indexPath);
+  return "Das Verzeichnis der Prüfberichte konnte nicht geschrieben werden:\n"_cp + QuotedPath(indexPath);
 }
 
 std::string FormatTmpVorschriften(const ZEUGN_ITEM& zeugnis, const VorschriftListe& katalog) {

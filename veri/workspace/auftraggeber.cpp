@@ -4,11 +4,11 @@
 
 #include "common/case_folding.h"
 #include "common/cr_marker.h"
+#include "common/messages.h"
 #include "common/record_string.h"
 #include "common/shown_text.h"
 #include "common/text_literal.h"
 #include "common/verknuepfung.h"
-#include "platform/cp1252.h"
 #include "platform/file_io.h"
 
 std::vector<std::string> ParseAuftraggeberadressen(std::string_view text) {
@@ -29,7 +29,7 @@ AdressenStatus LoadAuftraggeberadressen(const std::string& path, std::vector<std
 }
 
 std::string AuftraggeberadressenFehlerText(AdressenStatus status, const std::string& path) {
-  const std::string datei = "\"" + platform::Utf8ToCp1252(path) + "\"";
+  const std::string datei = QuotedPath(path);
   if (status == AdressenStatus::NichtLesbar)
     return "Die Auftraggeberadressen "_cp + datei +
            " konnten nicht gelesen werden.\n\nBitte legen Sie die Auftraggeber im Adressbuch an."_cp +

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "common/index_file.h"
+#include "common/messages.h"
 #include "common/plain_file_name.h"
 #include "common/shown_text.h"
 #include "common/text_literal.h"
@@ -293,10 +294,6 @@ namespace {
 // At most this many files of a kind are named; the rest are counted.
 constexpr size_t kGenannt = 10;
 
-std::string Name(const std::string& name) {
-  return "\"" + platform::Utf8ToCp1252(name) + "\"";
-}
-
 void AddSection(std::string& text, const std::string& title, const std::vector<DateiBefunde::Datei>& files,
                 const std::function<std::string(const DateiBefunde::Datei&)>& line) {
   if (files.empty()) return;
@@ -312,11 +309,13 @@ std::string DateiBefunde::Text(const std::string& folder, BefundOrdner ordner) c
   const bool labornummern = ordner == BefundOrdner::LaborNummern;
   std::string text = "Diese Dateien im Ordner "_cp + (labornummern ? "der Labornummern"_cp : "der Prüfberichte"_cp) +
                      " werden nicht angezeigt:\n"_cp;
-  AddSection(text, "Zweite Datei einer Labornummer, die schon eine andere Datei enthält:"_cp, doppelt,
-             [](const Datei& d) { return Name(d.name) + ": " + d.nummer + ", angezeigt aus " + Name(d.erste); });
-  AddSection(text, "Datei des Werks ohne Labornummer:"_cp, ohneNummer, [](const Datei& d) { return Name(d.name); });
+  AddSection(
+      text, "Zweite Datei einer Labornummer, die schon eine andere Datei enthält:"_cp, doppelt,
+      [](const Datei& d) { return QuotedPath(d.name) + ": " + d.nummer + ", angezeigt aus " + QuotedPath(d.erste); });
+  AddSection(text, "Datei des Werks ohne Labornummer:"_cp, ohneNummer,
+             [](const Datei& d) { return QuotedPath(d.name); });
   auto mitNummer = [](const Datei& d) {
-    return Name(d.name) + (d.nummer.empty() ? std::string() : " (" + ShownText(d.nummer) + ")");
+    return QuotedPath(d.name) + (d.nummer.empty() ? std::string() : " (" + ShownText(d.nummer) + ")");
   };
   auto grund = [&](const Datei& d) {
     if (d.art == LaborNrArt::Unvollstaendig) return "ist unvollständig"_cp;
@@ -332,7 +331,7 @@ std::string DateiBefunde::Text(const std::string& folder, BefundOrdner ordner) c
              (labornummern ? "Ohne lesbare Werkskennung (VERI_ID), also vielleicht eine Labornummer dieses Werks:"_cp
                            : "Ohne lesbare Werkskennung (VERI_ID), also vielleicht ein Prüfbericht dieses Werks:"_cp),
              ohneWerk, [&](const Datei& d) { return mitNummer(d) + " " + grund(d); });
-  text += "\nOrdner: "_cp + Name(folder) + "\n\n";
+  text += "\nOrdner: "_cp + QuotedPath(folder) + "\n\n";
   if (!FehltEtwas()) return text + "Die Dateien bleiben unverändert; bitte prüfen Sie sie."_cp;
 
   text += labornummern ? "Die Labornummern dieser Dateien fehlen in der Liste der Labornummern des Werks und werden "

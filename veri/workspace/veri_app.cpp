@@ -70,9 +70,7 @@ bool CVeriApp::OpenPlant(const std::string& plantPath) {
 
 bool CVeriApp::LockPlant(const std::string& plantPath) {
   if (!platform::DirectoryExists(dataPath)) {
-    ShowMessage("Der Datenordner \""_cp + ForMessage(dataPath) + "\" existiert nicht oder ist nicht erreichbar!"_cp +
-                    DatenordnerHinweis(installPath) + "\n\nVeri kann nicht gestartet werden."_cp,
-                MsgIcon::Error);
+    ShowMessage(DatenordnerFehlt(dataPath, installPath) + "\n\nVeri kann nicht gestartet werden."_cp, MsgIcon::Error);
     return false;
   }
   lock.SetPath(LockPathFor(plantPath));
