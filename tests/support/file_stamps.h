@@ -81,6 +81,11 @@ class FileServerClock {
  public:
   using View = std::function<long long(long long ns)>;
   explicit FileServerClock(const std::function<View(long long now, long long second)>& view) {
+    // The moment lies after every change made before it, never in the same
+    // tick of the clock as the last of them.
+    const std::filesystem::path mark = dir_.path() / "mark";
+    WriteBytes(mark, "");
+    WaitPastChangeTime(mark);
     const std::optional<long long> now = platform::FolderChangeTime(dir_.path());
     second_ = now ? *now / 1000000000LL * 1000000000LL : 0;
     platform::SetChangeTimeView(view(now.value_or(0), second_));
@@ -92,7 +97,7 @@ class FileServerClock {
   long long Second() const { return second_; }
 
  private:
-  TempDir dir_;  // made now: its change time is the file system's now
+  TempDir dir_;  // where the file system's now is read
   long long second_ = 0;
 };
 
