@@ -81,8 +81,8 @@ std::string GruppenRechteText(const GruppenRechte& rechte, const std::string& da
     text += "\nund "_cp + std::to_string(rechte.maengel.size() - kGezeigt) + " weitere"_cp;
   return text +
          "\n\nAndere Benutzer der Gruppe können solche Einträge nicht lesen oder nicht ändern. Der Eigentümer der "
-         "Dateien oder der Systembetreuer gibt sie der Gruppe mit\n\nchgrp -R "_cp +
-         gruppe + " " + ordner + "\nfind " + ordner + " -type d -exec chmod g+rwxs {} +\nfind " + ordner +
+         "Dateien oder der Systembetreuer gibt sie der Gruppe mit\n\nchgrp -R -H "_cp +
+         gruppe + " " + ordner + "\nfind -H " + ordner + " -type d -exec chmod g+rwxs {} +\nfind -H " + ordner +
          " -type f ! -empty -exec chmod g+rw {} +\n\nJeder Benutzer des Datenordners braucht die Dateimaske 002 (umask "
          "002), sonst entstehen solche Einträge wieder."_cp;
 }

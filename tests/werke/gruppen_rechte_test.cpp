@@ -83,9 +83,10 @@ TEST_F(GruppenRechteTest, NamesTheGroupCannotReadAndWriteAreNamed) {
   EXPECT_NE(text.find("#lock/#230103080000.veri.lck   rw-------"), std::string::npos) << text;
   EXPECT_NE(text.find("#daten/#zeugnisse   rwxrwSr-x"), std::string::npos) << text;
   const std::string ordner = "\"" + Data() + "\"";
-  EXPECT_NE(text.find("\nchgrp -R " + rechte.gruppe + " " + ordner + "\nfind " + ordner +
-                      " -type d -exec chmod g+rwxs {} +\nfind " + ordner + " -type f ! -empty -exec chmod g+rw {} +\n"),
-            std::string::npos)
+  EXPECT_NE(
+      text.find("\nchgrp -R -H " + rechte.gruppe + " " + ordner + "\nfind -H " + ordner +
+                " -type d -exec chmod g+rwxs {} +\nfind -H " + ordner + " -type f ! -empty -exec chmod g+rw {} +\n"),
+      std::string::npos)
       << text;
   EXPECT_EQ(text.find("chmod -R"), std::string::npos) << text;
   EXPECT_NE(text.find("umask 002"), std::string::npos) << text;
