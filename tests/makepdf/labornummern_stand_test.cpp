@@ -310,8 +310,9 @@ TEST(LaborNummernUngelistet, VeriAndTheReportTakeAFileWhosePlantFieldWasCutAlike
     ASSERT_LT(at, whole.find("VERI_ID="));
     o.InPlace(name, whole);
     testing_support::SettleFolder(o.f.LaborNrFolder());
-    if (c.vorherBericht)
+    if (c.vorherBericht) {
       ASSERT_EQ(o.Bericht({c.nummer}, o.cache), std::vector<std::string>{c.fremde ? "-" : name}) << "read whole";
+    }
     ASSERT_EQ(c.vorherBericht, fs::exists(o.cache));
     testing_support::WaitPastChangeTime(o.Datei(name));
     fs::resize_file(o.Datei(name), c.nachDerNummer ? whole.find("\r\n", at) + 2 : at - 12);
