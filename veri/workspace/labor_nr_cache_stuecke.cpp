@@ -7,6 +7,8 @@
 namespace {
 
 constexpr uint64_t kMal = 0x9E3779B97F4A7C15ull;
+// Blocks kept for pieces to come: about what a stretch of a walk reads.
+constexpr size_t kFrei = 16;
 
 uint64_t Mische(uint64_t hash, uint64_t word) {
   hash = (hash ^ word) * kMal;
@@ -67,7 +69,7 @@ bool CacheStuecke::GeheDurch(const std::function<size_t(uint64_t anfang, std::st
   verloren_ = false;
   for (uint64_t anfang = 0; anfang < laenge_;) {
     const size_t laenge = static_cast<size_t>(std::min<uint64_t>(kStueck + kUeberhang, laenge_ - anfang));
-    platform::FreshMemory bytes(laenge);
+    platform::FreshMemory bytes = Block();
     size_t genommen = 0;
     if (bytes.data() && quelle_(anfang, laenge, bytes.data())) {
       anfaenge_.push_back(anfang);
@@ -82,7 +84,7 @@ bool CacheStuecke::GeheDurch(const std::function<size_t(uint64_t anfang, std::st
         stueck.laenge = genommen;
         stueck.summe = Pruefsumme({stueck.bytes.data(), genommen});
         stueck.geladen = nullptr;
-        stueck.bytes = {};
+        GibZurueck(std::move(stueck.bytes));
         anfang += genommen;
         continue;
       }
@@ -99,9 +101,10 @@ const char* CacheStuecke::Lade(size_t k) const {
   Stueck& stueck = stuecke_[k];
   if (const char* bytes = stueck.geladen.load(std::memory_order_relaxed)) return bytes;
   if (verloren_) return nullptr;
-  platform::FreshMemory bytes(stueck.laenge);
+  platform::FreshMemory bytes = Block();
   if (!bytes.data() || !quelle_(anfaenge_[k], stueck.laenge, bytes.data()) ||
       Pruefsumme({bytes.data(), stueck.laenge}) != stueck.summe) {
+    GibZurueck(std::move(bytes));
     verloren_ = true;
     return nullptr;
   }
@@ -129,8 +132,26 @@ bool CacheStuecke::IstAnfang(uint64_t at) const {
 void CacheStuecke::LassLos() const {
   for (Stueck& stueck : stuecke_) {
     stueck.geladen = nullptr;
-    stueck.bytes = {};
+    GibZurueck(std::move(stueck.bytes));
   }
+}
+
+platform::FreshMemory CacheStuecke::Block() const {
+  {
+    std::lock_guard lock(freiMutex_);
+    if (!frei_.empty()) {
+      platform::FreshMemory block = std::move(frei_.back());
+      frei_.pop_back();
+      return block;
+    }
+  }
+  return platform::FreshMemory(kStueck + kUeberhang);
+}
+
+void CacheStuecke::GibZurueck(platform::FreshMemory block) const {
+  if (!block.data()) return;
+  std::lock_guard lock(freiMutex_);
+  if (frei_.size() < kFrei) frei_.push_back(std::move(block));
 }
 
 bool CacheStuecke::Kopiere(const std::function<void(std::string_view)>& strecke) const {

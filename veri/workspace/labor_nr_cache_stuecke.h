@@ -83,11 +83,19 @@ class CacheStuecke {
   };
   // The piece read again; null when it no longer holds what it held.
   const char* Lade(size_t stueck) const;
+  // A block for a piece (kStueck + kUeberhang bytes): one let go before
+  // where there is one. New pages cost a fault each, and a block given back
+  // to the system makes it flush every thread's view of memory: a walk
+  // reads its pieces into the same few blocks again and again.
+  platform::FreshMemory Block() const;
+  void GibZurueck(platform::FreshMemory block) const;
 
   Quelle quelle_;
   uint64_t laenge_ = 0;
   std::vector<uint64_t> anfaenge_;  // of the pieces, growing while gone through
   mutable std::deque<Stueck> stuecke_;
   mutable std::mutex laden_;
+  mutable std::vector<platform::FreshMemory> frei_;  // blocks let go, at most kFrei
+  mutable std::mutex freiMutex_;
   mutable std::atomic<bool> verloren_{false};
 };
