@@ -5,8 +5,8 @@
 // around its place: each piece (some 64 KiB, ending where an entry ends) is
 // read from the file when it is asked and let go again behind the walk, so
 // the part never lies whole in memory (nor stays with the threads that read
-// it: its memory comes from the system and goes back to it,
-// platform::FreshMemory). The first reading goes through it
+// it: its memory comes from the system, a few blocks reused, and goes back
+// to it with the part, platform::FreshMemory). The first reading goes through it
 // once and learns where each piece starts and what it held; a piece read
 // again that no longer holds the same bytes (another program cut the file
 // or wrote into it meanwhile) is as none, and so is every piece from then
