@@ -148,7 +148,7 @@ bool EnsureDatenFile(const std::string& dataPath, const std::string& name) {
 
 LeeresRegister CreateLeeresRegister(const std::string& dataPath) {
   const std::string path = AuftraggeberadressenPfad(dataPath);
-  if (platform::NameTaken(path) || platform::NameTaken(path + "~")) return LeeresRegister::Vorhanden;
+  if (platform::NameInUse(path) || platform::NameInUse(path + "~")) return LeeresRegister::Vorhanden;
   const std::string bytes = platform::ToCrLf(FormatAdressRegister({}));
   if (!platform::CreateFileExclusively(path + "~", bytes) || !platform::CreateFileExclusively(path, bytes))
     return LeeresRegister::NichtGeschrieben;
