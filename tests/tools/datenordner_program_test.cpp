@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -145,6 +147,42 @@ TEST_F(DatenordnerProgramTest, TheCommandARefusalGivesDoesWhatItSays) {
       EXPECT_EQ(ReadBytes(Data() + "/lost+found/#12345"), "gerettet");
     }
   }
+}
+
+// A data folder its group shares, where a user left an empty file of mode
+// 0644 and a lock of 0600: the tool's warning names them and gives the
+// commands; run as it says (a root shell), they mend them, and the tool
+// is quiet after them.
+TEST_F(DatenordnerProgramTest, TheGroupWarningsCommandsMendWhatItNames) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may give the names another group";
+  ASSERT_EQ(Run({Install() + "/datenordner", "anlegen", Data()}), 0);
+  // The group "nogroup", whose member "nobody" is another user.
+  for (const auto& entry : fs::recursive_directory_iterator(Data())) {
+    ASSERT_EQ(::chown(entry.path().c_str(), static_cast<uid_t>(-1), 65534), 0);
+    ASSERT_EQ(::chmod(entry.path().c_str(), entry.is_directory() ? 02775 : 0664), 0);
+  }
+  ASSERT_EQ(::chown(Data().c_str(), static_cast<uid_t>(-1), 65534), 0);
+  ASSERT_EQ(::chmod(Data().c_str(), 02775), 0);
+  testing_support::WriteBytes(Data() + "/#daten/#notiz", "");
+  ASSERT_EQ(::chmod((Data() + "/#daten/#notiz").c_str(), 0644), 0);
+  testing_support::WriteBytes(Data() + "/#lock/#230103080000.veri.lck", "x");
+  ASSERT_EQ(::chmod((Data() + "/#lock/#230103080000.veri.lck").c_str(), 0600), 0);
+
+  auto verwenden = [&] {
+    EXPECT_EQ(Run({"/bin/sh", "-c", "\"$0\" verwenden \"$1\" 2>&1", Install() + "/datenordner", Data()}), 0);
+    return ReadBytes(dir_ / "ausgabe");
+  };
+  const std::string gesagt = verwenden();
+  ASSERT_NE(gesagt.find("WARNUNG"), std::string::npos) << gesagt;
+  EXPECT_NE(gesagt.find("#daten/#notiz   rw-r--r--"), std::string::npos) << gesagt;
+  // The commands, as typed into one root shell.
+  std::string befehle = "set -e";
+  std::istringstream zeilen(gesagt);
+  for (std::string zeile; std::getline(zeilen, zeile);)
+    if (zeile.starts_with("  ") && zeile.size() > 2 && zeile[2] != ' ') befehle += "\n" + zeile;
+  ASSERT_EQ(Run({"/bin/sh", "-c", befehle}), 0) << befehle << "\n" << ReadBytes(dir_ / "ausgabe");
+  const std::string danach = verwenden();
+  EXPECT_EQ(danach.find("WARNUNG"), std::string::npos) << danach;
 }
 
 // What the programs say where the data folder or its register is missing
