@@ -256,8 +256,8 @@ std::string AdresslisteHinweis(const std::string& installPath, const std::string
   return hinweis +
          "\n\nEin Datenordner, der noch keine Adressen hatte, bekommt eine leere Adressliste mit dem "
          "Befehl\n"_cp +
-         QuotedPath(programm) + " adressliste " + QuotedPath(dataPath) + "\nSonst stellen Sie die Adressliste "_cp +
-         sicherung;
+         WholeLine(ShellPath(programm) + " adressliste " + ShellPath(dataPath)) +
+         "\nSonst stellen Sie die Adressliste "_cp + sicherung;
 }
 
 std::string RegisterFehlerText(RegisterStatus status, const std::string& path) {
