@@ -55,10 +55,10 @@ fi
 loops=()
 running=""
 # The busy loops end by their process ids, with the run however it ends (a
-# program still running is ended first).
+# program still running is ended first, with the programs it started).
 stopLoops() {
   if [ -n "$running" ]; then
-    kill "$running" 2>/dev/null || true
+    kill -- "-$running" 2>/dev/null || true
     wait "$running" 2>/dev/null || true
     running=""
   fi
@@ -124,9 +124,10 @@ rows="$work/rows"
 : >"$rows"
 for program in "${programs[@]}"; do
   echo "Running $program ..." >&2
-  # In the background, so that a signal to this script ends the run (and
-  # the loops) at once.
-  "$build/bench/$program" >"$work/out" 2>>"$log" &
+  # In the background and a process group of its own, so that a signal to
+  # this script ends the run (the program with what it started, the loops)
+  # at once.
+  setsid "$build/bench/$program" >"$work/out" 2>>"$log" &
   running=$!
   if ! wait "$running"; then
     running=""
