@@ -148,7 +148,7 @@ bool EnsureDatenFile(const std::string& dataPath, const std::string& name) {
 
 LeeresRegister CreateLeeresRegister(const std::string& dataPath) {
   const std::string path = AuftraggeberadressenPfad(dataPath);
-  if (platform::NameTaken(path) || platform::NameTaken(path + "~")) return LeeresRegister::Vorhanden;
+  if (platform::NameInUse(path) || platform::NameInUse(path + "~")) return LeeresRegister::Vorhanden;
   const std::string bytes = platform::ToCrLf(FormatAdressRegister({}));
   if (!platform::CreateFileExclusively(path + "~", bytes) || !platform::CreateFileExclusively(path, bytes))
     return LeeresRegister::NichtGeschrieben;
@@ -256,8 +256,8 @@ std::string AdresslisteHinweis(const std::string& installPath, const std::string
   return hinweis +
          "\n\nEin Datenordner, der noch keine Adressen hatte, bekommt eine leere Adressliste mit dem "
          "Befehl\n"_cp +
-         QuotedPath(programm) + " adressliste " + QuotedPath(dataPath) + "\nSonst stellen Sie die Adressliste "_cp +
-         sicherung;
+         WholeLine(ShellPath(programm) + " adressliste " + ShellPath(dataPath)) +
+         "\nSonst stellen Sie die Adressliste "_cp + sicherung;
 }
 
 std::string RegisterFehlerText(RegisterStatus status, const std::string& path) {

@@ -112,13 +112,16 @@ std::string Verdict(const Row& row) {
   // The ratio as printed: the verdict says what a reader of the row sees.
   const std::optional<double> ratio = ParseNumber(RatioText(row));
   if (!ziel || !ratio) return "?";
+  // Work never costs less than its floor: a floor above it was not measured
+  // the way the work goes, and would let any regression pass.
+  if (row.judgesFloor && *ratio < 1) return "NO (floor above the work)";
   if (Met(*ziel, *ratio)) return "yes";
   // A goal of at most so many times the reference leaves room for work above
   // it; where the floor of the work the measured adds may cost more than
   // that, the floor itself misses the goal.
   const bool atMost = ziel->op == "<=" || ziel->op == "<";
   const double room = (ziel->limit - 1) * row.referenceSamples.Median();
-  if (atMost && !row.floor.values.empty() && kAboveFloor * row.floor.Median() > room) return "NO (floor)";
+  if (atMost && !row.floor.values.empty() && row.aboveFloor * row.floor.Median() > room) return "NO (floor)";
   return "NO";
 }
 
@@ -147,22 +150,25 @@ void PrintRow(std::string_view what, std::string_view reference, const Samples& 
       std::string(what), std::string(reference), referenceSamples, measured, std::string(unit), std::string(goal), {}});
 }
 
-Row AboveFloorRow(std::string what, std::string floorWhat, const Samples& floor, const Samples& above,
-                  std::string unit) {
-  char limit[32];
-  const auto [end, error] = std::to_chars(limit, limit + sizeof limit, kAboveFloor);
-  return Row{std::move(what),
-             std::move(floorWhat),
-             floor,
-             above,
-             std::move(unit),
-             "<= " + std::string(limit, error == std::errc() ? end : limit),
-             {}};
+Row AboveFloorRow(std::string what, std::string floorWhat, const Samples& floor, const Samples& above, std::string unit,
+                  double limit) {
+  char text[32];
+  const auto [end, error] = std::to_chars(text, text + sizeof text, limit);
+  Row row{std::move(what),
+          std::move(floorWhat),
+          floor,
+          above,
+          std::move(unit),
+          "<= " + std::string(text, error == std::errc() ? end : text),
+          {}};
+  row.aboveFloor = limit;
+  row.judgesFloor = true;
+  return row;
 }
 
 std::vector<Row> WithFloorRow(const Row& row, const std::string& floorWhat) {
   return {row, AboveFloorRow(row.what + ", above " + row.reference, floorWhat, row.floor,
-                             row.measured.Minus(row.referenceSamples), row.unit)};
+                             row.measured.Minus(row.referenceSamples), row.unit, row.aboveFloor)};
 }
 
 void PrintRows(const std::vector<Row>& rows) {

@@ -10,10 +10,14 @@
 //   ROW  what  reference  ref-min  ref-median  min  median  unit  ratio  goal  verdict
 // The verdict: empty where the row only informs (no goal), "yes" where the
 // goal is met, "NO" where not, "NO (floor)" where not and the floor of the
-// work the measured adds (kAboveFloor times it, what that work may cost)
-// needs more room than the goal leaves above the reference: the row after it
-// judges that work against its floor. "?" where there is no ratio (a
-// reference of nothing). A goal never depends on what was measured.
+// work the measured adds (times what that work may cost above it,
+// Row::aboveFloor) needs more room than the goal leaves above the reference:
+// the row after it judges that work against its floor. A row judging work
+// against its floor says "NO (floor above the work)" where the floor is more
+// than the work: a floor measured another way than the work, which could
+// never tell a regression, is a fault of the benchmark. "?" where there is
+// no ratio (a reference of nothing). A goal never depends on what was
+// measured.
 // Everything else a benchmark prints is left out of the table.
 #include <chrono>
 #include <cstddef>
@@ -46,7 +50,8 @@ Samples TimeMs(int runs, const std::function<void()>& step, const std::function<
 
 // What work that must look at every file of a folder (a sound check: the
 // listing, the stamp of each file) may cost above the same work without
-// those files: this many times the floor of that look (sound_check_floor.h).
+// those files: this many times the floor of that look (sound_check_floor.h),
+// where a row sets no other.
 inline constexpr double kAboveFloor = 1.5;
 
 // A row of the table.
@@ -63,6 +68,10 @@ struct Row {
   // the floor of that check (what the measured adds, in the row's unit, run
   // by run); empty where there is none.
   Samples floor;
+  // What the work the measured adds may cost: so many times its floor.
+  double aboveFloor = kAboveFloor;
+  // The row judges work against its floor, its reference (AboveFloorRow).
+  bool judgesFloor = false;
 };
 
 // The ratio as the row prints it ("-" without a reference).
@@ -77,12 +86,12 @@ void PrintRow(std::string_view what, std::string_view reference, const Samples& 
               const Samples& measured, std::string_view unit, std::string_view goal = {});
 
 // The row that judges what a figure costs above its reference against the
-// floor of that work: at most kAboveFloor times it.
-Row AboveFloorRow(std::string what, std::string floorWhat, const Samples& floor, const Samples& above,
-                  std::string unit);
+// floor of that work: at most `limit` times it.
+Row AboveFloorRow(std::string what, std::string floorWhat, const Samples& floor, const Samples& above, std::string unit,
+                  double limit = kAboveFloor);
 // A row with a floor and, after it, the row judging the same work (its
 // measured less its reference) against that floor, whose reference is
-// `floorWhat`.
+// `floorWhat`, at most the row's `aboveFloor` times it.
 std::vector<Row> WithFloorRow(const Row& row, const std::string& floorWhat);
 void PrintRows(const std::vector<Row>& rows);
 

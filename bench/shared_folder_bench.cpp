@@ -5,23 +5,33 @@
 // remove (another user's in a sticky folder) are passed over by their
 // status; either costs one look at each name. Each figure beside a plain
 // listing of the same folder, and what it costs above that listing beside
-// the floor of the work the sweep adds to it: the listing and a look at the
-// status of each name, on the threads the sweep uses, less the plain
-// listing (bench/bench_table.h, WithFloorRow). Each run in a fresh process
-// of the writing user, the reference and the floor measured in turns with
-// the figure. Another user's names can be made by root only: run as another
-// user, the rows that need them say so and are printed without figures.
+// the floor of the work it adds (bench/bench_table.h, WithFloorRow): the
+// same listing with a look at the status of each name, taken on the sweep's
+// threads while the listing goes on, as the sweep takes them, and the first
+// write into an empty folder, less the plain listing. The sweep is reached
+// through the write alone, never through its own parts.
+// The first write sweeps a folder once per process: each run is a fresh
+// process of the writing user, in which the listing, the floor and the
+// write are measured, in turns (another order each run), after a look at
+// the folder untimed (what a running program has: its memory, the names the
+// system knows). Another user's names can be made by root only: run as
+// another user, the rows that need them say so and are printed without
+// figures.
 // Run: shared_folder_bench [names]   (default: 50000)
+#include <dirent.h>
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,41 +46,51 @@ namespace {
 
 constexpr uid_t kPlacer = 65533, kWriter = 65534;
 
-// Runs the step in a new process, as the user where one is given; its
-// milliseconds (-1 when it failed).
-double MsAs(std::optional<uid_t> user, const std::function<bool()>& step) {
+// Runs the steps in one new process, as the user where one is given, each
+// after the one before; the milliseconds of each (none when one failed).
+std::optional<std::vector<double>> InOneProcess(std::optional<uid_t> user,
+                                                const std::vector<std::function<bool()>>& steps) {
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) std::exit(1);
   const pid_t child = fork();
   if (child == 0) {
     close(pipeEnds[0]);
     if (user && (setgroups(0, nullptr) != 0 || setgid(*user) != 0 || setuid(*user) != 0)) _exit(3);
-    const auto start = std::chrono::steady_clock::now();
-    const bool ok = step();
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    const double told = ok ? ms : -1;
-    _exit(write(pipeEnds[1], &told, sizeof told) == sizeof told ? 0 : 1);
+    std::vector<double> ms;
+    for (const auto& step : steps) {
+      const auto start = std::chrono::steady_clock::now();
+      if (!step()) _exit(1);
+      ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    const auto bytes = static_cast<ssize_t>(ms.size() * sizeof(double));
+    _exit(write(pipeEnds[1], ms.data(), static_cast<size_t>(bytes)) == bytes ? 0 : 1);
   }
   close(pipeEnds[1]);
-  double ms = -1;
-  if (read(pipeEnds[0], &ms, sizeof ms) != sizeof ms) ms = -1;
+  std::vector<double> ms(steps.size());
+  const auto bytes = static_cast<ssize_t>(ms.size() * sizeof(double));
+  const bool told = read(pipeEnds[0], ms.data(), static_cast<size_t>(bytes)) == bytes;
   close(pipeEnds[0]);
-  waitpid(child, nullptr, 0);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!told || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
   return ms;
 }
 
-// Figures of several steps, measured in turns: a run of each, one after the
-// other, then the next runs, so that what else the machine does meanwhile
-// weighs on all alike. The samples of each step, in the order given.
-std::vector<bench::Samples> MeasureInTurns(int runs, std::optional<uid_t> user,
+// Figures of several steps, each run in a fresh process that does the
+// untimed step first, then every step once, in turns: run by run the steps
+// start one later, so that neither the order nor what else the machine does
+// meanwhile weighs on one more than on the others. The samples of each
+// step, in the order given.
+std::vector<bench::Samples> MeasureInTurns(int runs, std::optional<uid_t> user, const std::function<bool()>& untimed,
                                            const std::vector<std::function<bool()>>& steps) {
   std::vector<bench::Samples> turns(steps.size());
   for (int i = 0; i < runs; ++i) {
-    for (size_t k = 0; k < steps.size(); ++k) {
-      const double ms = MsAs(user, steps[k]);
-      if (ms < 0) std::exit(1);
-      turns[k].values.push_back(ms);
-    }
+    std::vector<std::function<bool()>> inOrder = {untimed};
+    for (size_t k = 0; k < steps.size(); ++k) inOrder.push_back(steps[(k + static_cast<size_t>(i)) % steps.size()]);
+    const std::optional<std::vector<double>> ms = InOneProcess(user, inOrder);
+    if (!ms) std::exit(1);
+    for (size_t k = 0; k < steps.size(); ++k)
+      turns[(k + static_cast<size_t>(i)) % steps.size()].values.push_back((*ms)[k + 1]);
   }
   return turns;
 }
@@ -79,44 +99,70 @@ std::vector<bench::Samples> MeasureInTurns(int runs, std::optional<uid_t> user,
 // (this user where none is given), of the mode given.
 bool PlaceNames(const std::string& folder, int names, std::optional<uid_t> placer, mode_t mode) {
   const std::string mark = ".gravimo-tmp." + platform::ComputerName() + ".";
-  return MsAs(placer, [&] {
-           for (int n = 0; n < names; ++n) {
-             char random[16];
-             std::snprintf(random, sizeof random, "q%011d", n);
-             const std::string name = folder + "/.x" + std::to_string(n) + ".labnr" + mark + random;
-             const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
-             if (fd < 0 || fchmod(fd, mode) != 0) return false;
-             close(fd);
-           }
-           return true;
-         }) >= 0;
+  return InOneProcess(placer, {[&] {
+                        for (int n = 0; n < names; ++n) {
+                          char random[16];
+                          std::snprintf(random, sizeof random, "q%011d", n);
+                          const std::string name = folder + "/.x" + std::to_string(n) + ".labnr" + mark + random;
+                          const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+                          if (fd < 0 || fchmod(fd, mode) != 0) return false;
+                          close(fd);
+                        }
+                        return true;
+                      }})
+      .has_value();
 }
 
-bool ListingHolds(const std::string& folder, int names) {
-  std::vector<std::string> listed;
-  return platform::ListFolderFiles(folder, listed) && listed.size() >= static_cast<size_t>(names);
+// Names of a listing in a batch, each ended by a null byte.
+struct Batch {
+  static constexpr size_t kNames = 1024;
+  std::string names;
+  std::vector<size_t> starts;
+  std::vector<char> others;  // whose status tells another user's
+};
+
+// Lists the folder, its names into batches; with `look` each batch's
+// statuses are looked at by the sweep's threads while the listing goes on
+// (the last by this thread, after the listing). False when the folder
+// cannot be listed or holds fewer names than `names`.
+bool ListAndLook(const std::string& folder, int names, bool look) {
+  DIR* dir = opendir(folder.c_str());
+  if (!dir) return false;
+  const int fd = dirfd(dir);
+  auto lookAt = [fd](Batch& batch) {
+    batch.others.assign(batch.starts.size(), 0);
+    for (size_t i = 0; i < batch.starts.size(); ++i) {
+      struct stat st {};
+      batch.others[i] =
+          fstatat(fd, batch.names.data() + batch.starts[i], &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_uid != kWriter;
+    }
+  };
+  std::vector<std::unique_ptr<Batch>> batches;
+  size_t listed = 0;
+  {
+    platform::WorkAlongside looks(look ? platform::SweepThreads() : 1);
+    while (const dirent* entry = readdir(dir)) {
+      if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) continue;
+      if (batches.empty() || batches.back()->starts.size() == Batch::kNames) {
+        if (look && !batches.empty()) looks.Hand([&lookAt, full = batches.back().get()] { lookAt(*full); });
+        batches.push_back(std::make_unique<Batch>());
+      }
+      Batch& batch = *batches.back();
+      batch.starts.push_back(batch.names.size());
+      batch.names.append(entry->d_name).push_back('\0');
+      ++listed;
+    }
+    if (look && !batches.empty()) lookAt(*batches.back());
+    looks.Finish();
+  }
+  closedir(dir);
+  return listed >= static_cast<size_t>(names);
 }
 
-// The first write of a fresh process into the folder: it sweeps the folder
+// The first write of the process into the folder: it sweeps the folder
 // before it writes.
 std::function<bool()> FirstWrite(const std::string& folder) {
   return [folder] { return platform::WriteFileAtomically(folder + "/neu.labnr", "neu"); };
-}
-
-// The floor of a sweep that opens nothing it may not remove: the listing and
-// a look at the status of every name, on the threads the sweep uses.
-bool ListingAndStatuses(const std::string& folder) {
-  std::vector<std::string> listed;
-  if (!platform::ListFolderFiles(folder, listed)) return false;
-  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd < 0) return false;
-  std::vector<char> others(listed.size());
-  platform::ForEachIndex(listed.size(), platform::SweepThreads(), [&](size_t i) {
-    struct stat st {};
-    others[i] = fstatat(fd, listed[i].c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_uid != kWriter;
-  });
-  close(fd);
-  return true;
 }
 
 // A shared folder with names of this computer's mark that the writer may
@@ -139,16 +185,14 @@ int main(int argc, char** argv) {
   const std::optional<uid_t> writer = root ? std::optional<uid_t>(kWriter) : std::nullopt;
   const std::string n = std::to_string(names / 1000) + "k";
   const std::string listing = "plain listing of the folder";
-  const std::string floor = "floor: listing, status of each name (the sweep's threads), less the plain listing";
+  const std::string floor =
+      "floor: listing, status of each name beside it (the sweep's threads), first write into an empty folder, less "
+      "the plain listing; in the same process";
 
-  {
-    const std::string empty = platform::MakeTemporaryFolder("shared_folder_bench_");
-    if (empty.empty() || chmod(empty.c_str(), 01777) != 0) return 1;
-    bench::Samples emptyWrite;
-    for (int i = 0; i < runs; ++i) emptyWrite.values.push_back(MsAs(writer, FirstWrite(empty)));
-    bench::PrintRow("first write into an empty sticky folder", "-", bench::Fixed(0), emptyWrite, "ms");
-    platform::RemoveFolderTreeIfPresent(empty);
-  }
+  // The write itself, beside no names: part of the floor of every scene.
+  const std::string empty = platform::MakeTemporaryFolder("shared_folder_bench_");
+  if (empty.empty() || chmod(empty.c_str(), 01777) != 0) return 1;
+  bench::Samples emptyWrites;
 
   const Scene scenes[] = {
       // Names it may remove but not open (mode 0) in a folder all may
@@ -160,15 +204,16 @@ int main(int argc, char** argv) {
       // Names it may not remove: another user's in a sticky folder of a third.
       {"first write into a sticky folder with " + n + " foreign marked names", 01777, false, 0644, true},
   };
+  std::vector<bench::Row> rows;
   for (const Scene& scene : scenes) {
     // The sweep looks once at each name: at most twice the listing, and
     // what it adds to the listing at most kAboveFloor times the floor of
     // that look.
     bench::Row row{scene.what, listing, {}, {}, "ms", "<= 2", {}};
     if (scene.anotherUsersNames && !root) {
-      std::vector<bench::Row> rows = bench::WithFloorRow(row, floor);
-      for (bench::Row& unmeasured : rows) unmeasured.what += " (not measured: another user's names need root)";
-      bench::PrintRows(rows);
+      std::vector<bench::Row> unmeasured = bench::WithFloorRow(row, floor);
+      for (bench::Row& r : unmeasured) r.what += " (not measured: another user's names need root)";
+      rows.insert(rows.end(), unmeasured.begin(), unmeasured.end());
       continue;
     }
     const std::string folder = platform::MakeTemporaryFolder("shared_folder_bench_");
@@ -176,14 +221,20 @@ int main(int argc, char** argv) {
         (scene.writerOwnsFolder && chown(folder.c_str(), kWriter, kWriter) != 0) ||
         !PlaceNames(folder, names, root ? std::optional<uid_t>(kPlacer) : std::nullopt, scene.nameMode))
       return 1;
-    const std::vector<bench::Samples> turns = MeasureInTurns(
-        runs, writer,
-        {[&] { return ListingHolds(folder, names); }, FirstWrite(folder), [&] { return ListingAndStatuses(folder); }});
+    const std::vector<bench::Samples> turns =
+        MeasureInTurns(runs, writer, [&] { return ListAndLook(folder, names, true); },
+                       {[&] { return ListAndLook(folder, names, false); },
+                        [&] { return ListAndLook(folder, names, true); }, FirstWrite(empty), FirstWrite(folder)});
     row.referenceSamples = turns[0];
-    row.measured = turns[1];
-    row.floor = turns[2].Minus(turns[0]);
-    bench::PrintRows(bench::WithFloorRow(row, floor));
+    row.measured = turns[3];
+    row.floor = turns[1].Minus(turns[0]).Plus(turns[2]);
+    emptyWrites.values.insert(emptyWrites.values.end(), turns[2].values.begin(), turns[2].values.end());
+    const std::vector<bench::Row> measured = bench::WithFloorRow(row, floor);
+    rows.insert(rows.end(), measured.begin(), measured.end());
     platform::RemoveFolderTreeIfPresent(folder);
   }
+  platform::RemoveFolderTreeIfPresent(empty);
+  bench::PrintRow("first write into an empty sticky folder", "-", bench::Fixed(0), emptyWrites, "ms");
+  bench::PrintRows(rows);
   return 0;
 }

@@ -22,11 +22,16 @@
 // and in processor time (the whole run), is set against the floor of such a
 // sound check of the files the neighbours add (bench/sound_check_floor.h:
 // that of the shared folder less that of the plant's folder alone),
-// measured in the same turns. The first start's reading of the files no
-// index names is shown split into the listing, the stamps, the reading and
-// the parsing of their heads. Also the
+// measured in the same turns: at most 1.2 times it on a quiet machine. The
+// first start's reading of the files no index names is shown split into the
+// listing, the stamps, the reading and the parsing of their heads. Also the
 // peak memory beside 250,000 foreign files and the size of the cache file
 // that remembers them.
+// With the machine busy (GRAVIMO_BENCH_BUSY, set by tools/bench.sh, which
+// starts the busy loops: "others" on every core but the benchmark's, "all"
+// on its own cores too) only the plant of six numbers beside 50,000 foreign
+// files and alone is measured, against the floor with the goal of such a
+// machine.
 // Run: veri_start_bench [numbers ...]   (default: 1000 10000)
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -44,6 +49,7 @@
 #include "platform/file_system.h"
 #include "platform/parallel.h"
 #include "platform/private_folder.h"
+#include "platform/system_info.h"
 #include "veri/workspace/labor_nr.h"
 #include "veri/workspace/workspace_files.h"
 
@@ -153,10 +159,31 @@ std::string Prepared(const std::string& folder) {
   return folder;
 }
 
+// How busy tools/bench.sh made the machine: what the rows then say, and
+// what a start beside other plants' files may cost above the plant alone,
+// so many times the floor of the look at the files they add.
+struct Maschine {
+  std::string what;  // appended to the rows: "" for a quiet machine
+  double aboveFloor = 1.2;
+};
+
+Maschine MaschineNow() {
+  const std::string busy = platform::Environment("GRAVIMO_BENCH_BUSY").value_or("");
+  if (busy == "others") return {" (the machine's other cores busy)", 1.5};
+  if (busy == "all") return {" (every core busy, its own 3 times over)", 2};
+  if (!busy.empty()) {
+    std::fprintf(stderr, "GRAVIMO_BENCH_BUSY: \"others\" or \"all\", not \"%s\"\n", busy.c_str());
+    std::exit(1);
+  }
+  return {};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
+  const Maschine maschine = MaschineNow();
+  const bool busy = !maschine.what.empty();
   std::vector<int> sizes;
   for (int i = 1; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
   if (sizes.empty()) sizes = {1000, 10000};
@@ -173,8 +200,10 @@ int main(int argc, char** argv) {
     bench::Samples read;
   };
   std::vector<Plant> plants;
-  for (int numbers : sizes) plants.push_back({numbers, nullptr, {}, {}, {}, {}});
-  plants.push_back({kKlein, nullptr, {}, {}, {}, {}});
+  if (!busy) {
+    for (int numbers : sizes) plants.push_back({numbers, nullptr, {}, {}, {}, {}});
+    plants.push_back({kKlein, nullptr, {}, {}, {}, {}});
+  }
   // The plants beside others, and the same alone.
   struct Nachbarschaft {
     int numbers;
@@ -184,7 +213,7 @@ int main(int argc, char** argv) {
     Plant alone, beside;
   };
   std::vector<Nachbarschaft> nachbarschaften = {
-      {50000, {5, 50000, true}, false, "beside 5 other plants of 50,000 numbers", "<= 1.2", {}, {}},
+      {50000, {5, 50000, true}, false, "beside 5 other plants of 50,000 numbers", "<= 1.1", {}, {}},
       {6, {1, 50000, false}, false, "beside a plant of 50,000 numbers without its index", "<= 1.5", {}, {}},
       {50000, {5, 50000, false}, false, "beside 5 other plants of 50,000 numbers without their indexes", "", {}, {}},
       {50000,
@@ -194,6 +223,8 @@ int main(int argc, char** argv) {
        "<= 4",
        {},
        {}}};
+  // A busy machine: the plant of six numbers beside 50,000 foreign files.
+  if (busy) nachbarschaften = {nachbarschaften[1]};
   // The floor of a sound check of each shared folder whose files no index
   // names and of the folder of the same plant alone, on one thread and on
   // the program's threads, in the same turns.
@@ -236,8 +267,10 @@ int main(int argc, char** argv) {
   // warm.
   Starts empty, emptyText;
   for (int i = 0; i < runs; ++i) {
-    empty.Add(StartOnce(GRAVIMO_BENCH_DIR "/empty_window", {}, plants.front().folder));
-    emptyText.Add(StartOnce(GRAVIMO_BENCH_DIR "/empty_window", {"--text"}, plants.front().folder));
+    if (!busy) {
+      empty.Add(StartOnce(GRAVIMO_BENCH_DIR "/empty_window", {}, plants.front().folder));
+      emptyText.Add(StartOnce(GRAVIMO_BENCH_DIR "/empty_window", {"--text"}, plants.front().folder));
+    }
     for (Plant& plant : plants) {
       plant.read.values.push_back(bench::TimeMs(1, [&] {
                                     std::string content;
@@ -267,14 +300,16 @@ int main(int argc, char** argv) {
 
   // The empty window is painted before Qt has set up its fonts; a window
   // with text (every real one) pays for that first.
-  bench::PrintRow("start of an empty Qt window to its painting", "-", bench::Fixed(0), empty.ms, "ms");
-  bench::PrintRow("start of an empty Qt window with one line of text to its painting", "the empty window", empty.ms,
-                  emptyText.ms, "ms");
-  const Plant& klein = plants.back();
-  bench::PrintRow("veri with " + std::to_string(kKlein) + " lab numbers: start to painted main window",
-                  "empty Qt window with text", emptyText.ms, klein.start.ms, "ms");
-  for (const Plant& plant : plants) {
-    if (&plant == &klein) break;
+  if (!busy) {
+    bench::PrintRow("start of an empty Qt window to its painting", "-", bench::Fixed(0), empty.ms, "ms");
+    bench::PrintRow("start of an empty Qt window with one line of text to its painting", "the empty window", empty.ms,
+                    emptyText.ms, "ms");
+    bench::PrintRow("veri with " + std::to_string(kKlein) + " lab numbers: start to painted main window",
+                    "empty Qt window with text", emptyText.ms, plants.back().start.ms, "ms");
+  }
+  for (size_t p = 0; p + 1 < plants.size(); ++p) {
+    const Plant& plant = plants[p];
+    const Plant& klein = plants.back();
     const std::string n = std::to_string(plant.numbers);
     // No goal: the fixed part of a start is veri's own main window (the row
     // against veri on ten numbers shows the load adds about 2 x the read).
@@ -297,7 +332,8 @@ int main(int argc, char** argv) {
   for (size_t k = 0; k < nachbarschaften.size(); ++k) {
     const Nachbarschaft& n = nachbarschaften[k];
     const std::string plant = "veri with " + std::to_string(n.numbers) + " lab numbers";
-    bench::Row start{plant + " " + n.what + ": start to painted main window",
+    const std::string what = n.what + maschine.what;
+    bench::Row start{plant + " " + what + ": start to painted main window",
                      "the same plant alone",
                      n.alone.start.ms,
                      n.beside.start.ms,
@@ -310,7 +346,7 @@ int main(int argc, char** argv) {
     }
     if (n.kalt) {
       bench::PrintRow(start);
-      bench::PrintRow(plant + " " + n.what + ": processor time of the run", "the same plant alone", n.alone.start.cpuMs,
+      bench::PrintRow(plant + " " + what + ": processor time of the run", "the same plant alone", n.alone.start.cpuMs,
                       n.beside.start.cpuMs, "ms");
     } else {
       // Every start beside plants without their indexes looks at each of
@@ -322,13 +358,14 @@ int main(int argc, char** argv) {
       const std::string floor =
           "floor: list the folder, stamp of each file (threads), less the same of the plant alone";
       start.floor = added.ms;
+      start.aboveFloor = maschine.aboveFloor;
       bench::PrintRows(bench::WithFloorRow(start, floor));
       bench::PrintRow(bench::AboveFloorRow(
-          plant + " " + n.what + ": processor time of the run, above the same plant alone", floor + ", processor time",
-          added.cpuMs, n.beside.start.cpuMs.Minus(n.alone.start.cpuMs), "ms"));
+          plant + " " + what + ": processor time of the run, above the same plant alone", floor + ", processor time",
+          added.cpuMs, n.beside.start.cpuMs.Minus(n.alone.start.cpuMs), "ms", maschine.aboveFloor));
       bench::PrintRow("floor of a sound check of the files the neighbours add to the shared lab-number folder (" +
                           std::to_string(boden[k].beside.files) + " files, " + std::to_string(boden[k].alone.files) +
-                          " of the plant alone): list it, stamp of each file, one thread",
+                          " of the plant alone): list it, stamp of each file, one thread" + maschine.what,
                       "-", bench::Fixed(0), added1.ms, "ms");
       bench::PrintRow("the same, processor time", "-", bench::Fixed(0), added1.cpuMs, "ms");
       bench::PrintRow("the same on the program's threads", "-", bench::Fixed(0), added.ms, "ms");
@@ -336,7 +373,7 @@ int main(int argc, char** argv) {
     }
     if (n.numbers >= 50000) {
       // The first start learns every foreign file: it has no limit.
-      bench::PrintRow(plant + " " + n.what + ": peak memory at the painted window", n.kalt ? "-" : "limit",
+      bench::PrintRow(plant + " " + what + ": peak memory at the painted window", n.kalt ? "-" : "limit",
                       bench::Fixed(n.kalt ? 0 : 200), n.beside.start.peakMb, "MiB", n.kalt ? "" : "<= 1");
     }
     if (n.kalt) {
@@ -356,7 +393,7 @@ int main(int argc, char** argv) {
       if (platform::ListFolderFiles(cacheFolder, caches))
         for (const std::string& cache : caches)
           bytes += static_cast<double>(platform::FileSize(cacheFolder + "/" + cache).value_or(0));
-      bench::PrintRow(plant + " " + n.what + ": the cache file", "limit", bench::Fixed(12.6), bench::Fixed(bytes / 1e6),
+      bench::PrintRow(plant + " " + what + ": the cache file", "limit", bench::Fixed(12.6), bench::Fixed(bytes / 1e6),
                       "MB", "<= 1");
     }
   }

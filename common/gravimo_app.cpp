@@ -73,10 +73,10 @@ std::string DatenordnerHinweis(const std::string& installPath) {
                         ". Liegt er auf einem Netzlaufwerk, muss es verbunden sein."_cp;
   const std::string programm = DatenordnerProgramm(installPath);
   if (!platform::FileExists(programm)) return hinweis;
-  const std::string befehl = "\n" + QuotedPath(programm) + " ";
-  return hinweis + "\n\nEinen neuen, leeren Datenordner legt der Befehl"_cp + befehl +
-         "anlegen <Ordner>\nan, einen vorhandenen trägt"_cp + befehl +
-         "verwenden <Ordner>\nin diese Installation ein."_cp;
+  const std::string befehl = ShellPath(programm) + " ";
+  return hinweis + "\n\nEinen neuen, leeren Datenordner legt der Befehl\n"_cp + WholeLine(befehl + "anlegen <Ordner>") +
+         "\nan, einen vorhandenen trägt\n"_cp + WholeLine(befehl + "verwenden <Ordner>") +
+         "\nin diese Installation ein."_cp;
 }
 
 std::string DatenordnerFehlt(const std::string& dataPath, const std::string& installPath) {

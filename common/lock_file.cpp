@@ -195,8 +195,7 @@ bool CLock::Unlock() {
   if (!held) return true;
   held = false;
   // A lock that another program took over meanwhile is that program's now.
-  std::string bytes;
-  if (platform::ReadFileBytes(path, bytes) && bytes == written_) platform::RemoveFile(path);
+  platform::RemoveFileIfHolds(path, written_);
   return true;
 }
 

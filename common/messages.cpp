@@ -64,6 +64,28 @@ std::string QuotedPath(const std::string& path) {
   return "\"" + platform::FileNameToCp1252(path) + "\"";
 }
 
+namespace {
+
+constexpr std::string_view kWholeLineIndent = "  ";
+
+}  // namespace
+
+std::string WholeLine(std::string_view text) {
+  return std::string(kWholeLineIndent) + std::string(text);
+}
+
+std::string ShellPath(const std::string& path) {
+  if (path.find_first_of("\"$`\\!") == std::string::npos) return QuotedPath(path);
+  std::string quoted = "'";
+  for (char c : platform::Utf8ToCp1252(path)) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+bool IsWholeLine(std::string_view line) {
+  return line.starts_with(kWholeLineIndent) && line.size() > kWholeLineIndent.size() &&
+         line[kWholeLineIndent.size()] != ' ';
+}
+
 bool AskYesNo(std::string_view text, std::string_view caption) {
   return ShowMessage(text, MsgIcon::Question, MsgButtons::YesNo, caption) == MsgAnswer::Yes;
 }

@@ -47,6 +47,18 @@ bool AskYesNoDefaultNo(std::string_view text, std::string_view caption = kDefaul
 // that text cannot show escaped (platform::FileNameToCp1252).
 std::string QuotedPath(const std::string& path);
 
+// A command, or a path that stands alone, given on a line of its own: the
+// message box shows such a line whole, never broken inside (at a blank, a
+// "-" or a "/"), so it reads and is copied as it stands; a path inside a
+// sentence may be broken at any "/". The line is marked by its indent of
+// two blanks, which a terminal shows as it is. No line end before or after.
+std::string WholeLine(std::string_view text);
+// A path as a command in a message names it: as QuotedPath where the shell
+// takes that as it stands, else in single quotes (a path holding one of
+// " $ ` \ !), so the command does what it says when it is typed or copied.
+std::string ShellPath(const std::string& path);
+bool IsWholeLine(std::string_view line);
+
 // The answer a message gets when nobody can be asked: OK, else No, else Cancel.
 MsgAnswer DefaultAnswer(MsgButtons buttons);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 std::optional<WindowPlacementRecord> ParseWindowPlacement(std::string_view text) {
   WindowPlacementRecord r;
@@ -160,4 +161,26 @@ ScreenArea FitWindowIntoArea(ScreenArea window, const FrameMargins& deviceFrame,
   FitAxis(window.top, window.height, deviceFrame.top, deviceFrame.bottom, area.top, area.height, minimumHeight,
           {factor, scale.originY});
   return window;
+}
+
+ScreenArea PlacePopup(ScreenArea popup, const ScreenArea* anchor, const ScreenArea& area, const DeviceScale& scale) {
+  if (anchor) {
+    const ScreenArea free = DeviceArea(area, scale);
+    // The device rows the popup takes at that top.
+    auto rows = [&](int top) {
+      const ScreenArea device = DeviceRect({popup.left, top, popup.width, popup.height}, scale);
+      return std::pair{device.top, device.top + device.height};
+    };
+    const int below = anchor->top + anchor->height, above = anchor->top - popup.height;
+    const auto [belowTop, belowEnd] = rows(below);
+    const auto [aboveTop, aboveEnd] = rows(above);
+    const int freeEnd = free.top + free.height;
+    if (belowEnd <= freeEnd)
+      popup.top = below;
+    else if (aboveTop >= free.top)
+      popup.top = above;
+    else
+      popup.top = freeEnd - belowTop >= aboveEnd - free.top ? below : above;
+  }
+  return FitWindowIntoArea(popup, {}, area, popup.width, popup.height, scale);
 }

@@ -80,3 +80,12 @@ FrameMargins LogicalFrame(const FrameMargins& deviceFrame, double factor);
 // so its title bar can be reached.
 ScreenArea FitWindowIntoArea(ScreenArea window, const FrameMargins& deviceFrame, const ScreenArea& area,
                              int minimumWidth, int minimumHeight, const DeviceScale& scale = {});
+
+// A popup (a calendar, a drop-down list; logical pixels, no frame) placed
+// whole on the area, judged in device pixels: one that opens below its
+// anchor (the field it belongs to) stays below it where it lies whole on the
+// area there, else goes above it where it does there, else to the side with
+// more room; then it moves in from the edges it crosses, never shrunk (one
+// larger than the area keeps its top left corner on it).
+ScreenArea PlacePopup(ScreenArea popup, const ScreenArea* anchor, const ScreenArea& area,
+                      const DeviceScale& scale = {});

@@ -195,6 +195,13 @@ ReplaceResult ReplaceFileIfUnchanged(const fs::path& path, const FileIdentity& r
 // "." + the file's name + ".gravimo-takeover" beside it.
 std::string TakeOverTokenName(const fs::path& path);
 
+// Whether the name is taken by more than what a writer that is gone left
+// there: the placeholder of a creation or a move that stopped (gone as this
+// computer sees its hold, or by its age on the file system's clock) is
+// removed first, however long ago this program swept the folder. Every
+// program asks it before it refuses a name that is taken.
+bool NameInUse(const fs::path& path);
+
 // Renames a file; false when the target exists already (a plain rename here
 // would silently replace it) or the rename fails. Where the file system has
 // neither rename-without-replace nor hard links, a placeholder takes the
@@ -237,6 +244,10 @@ bool ForEachNameInFolder(const fs::path& folder,
 bool FileExists(const fs::path& path);
 bool DirectoryExists(const fs::path& path);
 bool RemoveFile(const fs::path& path);
+// Removes the file when it holds exactly these bytes (a lock file its holder
+// wrote), and only that file: one another program put at the name since
+// stays. False when nothing went.
+bool RemoveFileIfHolds(const fs::path& path, std::string_view bytes);
 // Removes the file when it is there; false only when it is there and cannot
 // be removed.
 bool RemoveFileIfPresent(const fs::path& path);

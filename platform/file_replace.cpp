@@ -1,35 +1,40 @@
 // A replace of a file only while it is still the one that was read, under
 // the file's take-over token.
-#include <unistd.h>
-
 #include "platform/file_io.h"
 #include "platform/name_owner.h"
+#include "platform/temporary_file.h"
 
 namespace platform {
 namespace {
+
+enum class Found { Unchanged, Changed, GivenUp };
 
 // Whether the name still leads to the file that was read, with the same
 // bytes. A placeholder (which nobody may read) counts as read when it is the
 // same placeholder, nothing was read of it and its creation is gone: that
 // creation is then stopped for good, its names beside the placeholder moved
 // aside (`asides`, removed once the placeholder is replaced), so that it
-// can never give its file the name over the file that replaces it.
-bool IsStillTheFileRead(const fs::path& path, const FileIdentity& read, std::string_view readBytes,
-                        std::vector<std::string>& asides) {
+// can never give its file the name over the file that replaces it. GivenUp
+// when the token no longer holds by then.
+Found IsStillTheFileRead(const fs::path& path, const FileIdentity& read, std::string_view readBytes,
+                         const WriterFence& token, std::vector<Aside>& asides) {
   // Asked first: one who may read anything (root) reads a placeholder too.
   const auto placeholder = FindPlaceholder(path);
   if (!placeholder) {
     std::string now;
     FileIdentity nowIdentity;
-    return ReadFileBytes(path, now, nowIdentity) && nowIdentity == read && now == readBytes;
+    return ReadFileBytes(path, now, nowIdentity) && nowIdentity == read && now == readBytes ? Found::Unchanged
+                                                                                            : Found::Changed;
   }
   if (placeholder->identity != read || !readBytes.empty() || placeholder->creation != Writer::Gone ||
       placeholder->notRemovable)
-    return false;
+    return Found::Changed;
+  // The folder was listed since the token was taken.
+  if (!token.Holds()) return Found::GivenUp;
   auto stopped = StopCreation(*placeholder, path);
-  if (!stopped) return false;
+  if (!stopped) return Found::Changed;
   asides = std::move(*stopped);
-  return true;
+  return Found::Unchanged;
 }
 
 }  // namespace
@@ -46,13 +51,22 @@ ReplaceResult ReplaceFileIfUnchanged(const fs::path& path, const FileIdentity& r
       return ReplaceResult::Failed;
   }
   // Whoever replaces the file holds the token: while it is held, the file is
-  // either still the one that was read or another one for good.
-  std::vector<std::string> asides;
-  if (!IsStillTheFileRead(path, read, readBytes, asides)) return ReplaceResult::Changed;
+  // either still the one that was read or another one for good. The save
+  // asks the token before its rename: a replace that stalled after its check
+  // long enough for another to find its token left over commits nothing.
+  std::vector<Aside> asides;
+  switch (IsStillTheFileRead(path, read, readBytes, token.Fence(), asides)) {
+    case Found::Unchanged:
+      break;
+    case Found::Changed:
+      return ReplaceResult::Changed;
+    case Found::GivenUp:
+      return ReplaceResult::Failed;
+  }
   // Where the write fails, the names moved aside stay beside the
   // placeholder, naming it, for the next sweep.
-  if (!WriteFileAtomically(path, bytes)) return ReplaceResult::Failed;
-  for (const std::string& aside : asides) ::unlink(aside.c_str());
+  if (!WriteFileWithin(path, bytes, &token.Fence())) return ReplaceResult::Failed;
+  RemoveAsides(asides, path);
   return ReplaceResult::Replaced;
 }
 

@@ -13,16 +13,22 @@
 
 namespace platform {
 
-bool WriteFileAtomically(const fs::path& path, std::string_view bytes) {
+bool WriteFileWithin(const fs::path& path, std::string_view bytes, const WriterFence* within) {
   if (path.filename().empty()) return false;
   struct stat st {};
   // Renaming over a folder would replace nothing and lose the write. A link
   // at the name is replaced, never followed: what it leads to stays as it is.
   if (lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return false;
-  TemporaryBeside temporary(path, bytes);
+  TemporaryBeside temporary(path, bytes, within);
   if (!temporary.ok()) return false;
-  if (::rename(temporary.name().c_str(), path.c_str()) != 0) return false;
+  // Written and flushed: a writer that took long since it made its file may
+  // have been judged gone, and commits nothing.
+  if (!temporary.Fence().Holds() || ::rename(temporary.name().c_str(), path.c_str()) != 0) return false;
   return temporary.Placed();
+}
+
+bool WriteFileAtomically(const fs::path& path, std::string_view bytes) {
+  return WriteFileWithin(path, bytes, nullptr);
 }
 
 bool WriteTextFileAtomically(const fs::path& path, std::string_view text) {
@@ -36,32 +42,51 @@ bool CopyFileAtomically(const fs::path& from, const fs::path& to) {
 
 namespace {
 
+// How a rename without replace ended: the file has the new name; the name
+// was taken, or the rename failed or was given up (the file keeps its old
+// name); or the file system can do neither rename-without-replace nor hard
+// links.
+enum class Renamed { Done, Failed, Unsupported };
+
+bool WithoutLinks(int error) {
+  return error == EPERM || error == EINVAL || error == ENOSYS || error == ENOTSUP;
+}
+
 // Gives the file `from` the name `to` unless that name is taken, in one step
-// where the file system can (no moment in which the file has both names).
-// 0, or the error: EEXIST when the name is taken; EPERM, EINVAL, ENOSYS or
-// ENOTSUP when the file system can do neither.
-int RenameExclusively(const fs::path& from, const fs::path& to) {
-  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
-  if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return errno;
+// where the file system can (no moment in which the file has both names),
+// while the writer's fence holds.
+Renamed RenameExclusively(const fs::path& from, const fs::path& to, const WriterFence& fence) {
+  if (!fence.Holds()) return Renamed::Failed;
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return Renamed::Done;
+  if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return Renamed::Failed;
   // File systems without it: a hard link fails when the name is taken; a
   // crash before the old name goes leaves both, and the next program writing
-  // into the folder takes the temporary name away.
-  if (::link(from.c_str(), to.c_str()) != 0) return errno;
-  if (::unlink(from.c_str()) == 0) return 0;
-  const int error = errno;
-  ::unlink(to.c_str());
-  return error;
+  // into the folder takes the temporary name away. The fence is asked again
+  // after the calls on the share since its last question.
+  struct stat linked {};
+  if (lstat(from.c_str(), &linked) != 0 || !fence.Holds()) return Renamed::Failed;
+  if (::link(from.c_str(), to.c_str()) != 0) return WithoutLinks(errno) ? Renamed::Unsupported : Renamed::Failed;
+  if (::unlink(from.c_str()) == 0) return Renamed::Done;
+  // The old name stays, or another program took it away meanwhile (it
+  // judged this writer gone, or moved the file itself): the new name goes
+  // again, but only while it still leads to this file. What another program
+  // put there since is its own.
+  RemoveIfStillThere(to, linked, to);
+  return Renamed::Failed;
 }
 
 // Where the file system has neither: the name is first taken by a
 // placeholder, held until the file replaces it, so no other creation or
 // rename gets it too. The caller holds a temporary file naming the target
-// meanwhile: a crash in between leaves the placeholder beside it, and both
-// go with the leftovers once their writer is gone.
-bool RenameOntoPlaceholder(const fs::path& from, const fs::path& to) {
+// meanwhile (in the fence): a crash in between leaves the placeholder beside
+// it, and both go with the leftovers once their writer is gone.
+bool RenameOntoPlaceholder(const fs::path& from, const fs::path& to, WriterFence& fence) {
   const int placeholder = TakeNameWithPlaceholder(to);
   if (placeholder < 0) return false;
-  if (::rename(from.c_str(), to.c_str()) != 0) {
+  fence.Hold(placeholder, to);
+  // The last question before a plain rename, which replaces whatever stands
+  // at the name by then: nothing else lies between them.
+  if (!fence.Holds() || ::rename(from.c_str(), to.c_str()) != 0) {
     GiveBack(placeholder, to);
     return false;
   }
@@ -78,22 +103,36 @@ bool CreateFileExclusively(const fs::path& path, std::string_view bytes) {
   if (path.filename().empty()) return false;
   TemporaryBeside temporary(path, bytes);
   if (!temporary.ok()) return false;
-  const int error = RenameExclusively(temporary.name(), path);
-  if (error == 0) return temporary.Placed();
-  if (error == EEXIST) return false;
-  return RenameOntoPlaceholder(temporary.name(), path) && temporary.Placed();
+  switch (RenameExclusively(temporary.name(), path, temporary.Fence())) {
+    case Renamed::Done:
+      return temporary.Placed();
+    case Renamed::Failed:
+      return false;
+    case Renamed::Unsupported:
+      break;
+  }
+  return RenameOntoPlaceholder(temporary.name(), path, temporary.Fence()) && temporary.Placed();
 }
 
 bool RenameNoReplace(const fs::path& from, const fs::path& to) {
   if (to.filename().empty()) return false;
-  const int error = RenameExclusively(from, to);
-  if (error == 0) return true;
-  if (error == EEXIST) return false;
+  // A move holds nothing of its own until it takes the name by a placeholder.
+  switch (RenameExclusively(from, to, WriterFence())) {
+    case Renamed::Done:
+      return true;
+    case Renamed::Failed:
+      return false;
+    case Renamed::Unsupported:
+      break;
+  }
   // The move's mark: an empty temporary file naming the target, held while
   // the placeholder stands and removed after, so that a sweep knows the
-  // placeholder for a writer's when the move stops halfway.
-  const TemporaryBeside mark(to, {});
-  return mark.ok() && RenameOntoPlaceholder(from, to);
+  // placeholder for a writer's when the move stops halfway. Its fence holds
+  // the mark and the placeholder up to the plain rename; between that last
+  // question and the rename no step of the move lies, but the rename still
+  // replaces what another program may have put at the name in that moment.
+  TemporaryBeside mark(to, {});
+  return mark.ok() && RenameOntoPlaceholder(from, to, mark.Fence());
 }
 
 bool RenameReplacing(const fs::path& from, const fs::path& to) {

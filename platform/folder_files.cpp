@@ -94,6 +94,26 @@ bool RemoveFile(const fs::path& path) {
   return ::unlink(path.c_str()) == 0;
 }
 
+bool RemoveFileIfHolds(const fs::path& path, std::string_view bytes) {
+  const int fd = OpenFoundName(path.c_str());
+  if (fd < 0) return false;
+  // Kept open while it goes: no other file can take its inode meanwhile.
+  struct stat st {};
+  std::string held(bytes.size() + 1, '\0');
+  size_t got = 0;
+  bool read = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  while (read && got < held.size()) {
+    const ssize_t n = ::pread(fd, held.data() + got, held.size() - got, static_cast<off_t>(got));
+    if (n < 0 && errno == EINTR) continue;
+    read = n >= 0;
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+  }
+  const bool removed = read && std::string_view(held.data(), got) == bytes && RemoveIfStillThere(path, st, path);
+  ::close(fd);
+  return removed;
+}
+
 bool RemoveFileIfPresent(const fs::path& path) {
   std::error_code ec;
   fs::remove(path, ec);

@@ -1,8 +1,12 @@
 #include "platform/group_access.h"
 
 #include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <mutex>
 #include <vector>
 
 namespace platform {
@@ -10,7 +14,8 @@ namespace platform {
 namespace {
 
 Access AccessIn(const struct stat& st) {
-  return {static_cast<unsigned>(st.st_mode & 07777), static_cast<unsigned>(st.st_gid)};
+  return {static_cast<unsigned>(st.st_mode & 07777), static_cast<unsigned>(st.st_gid),
+          static_cast<unsigned>(st.st_uid)};
 }
 
 }  // namespace
@@ -35,6 +40,67 @@ std::string GroupName(unsigned group) {
       found->gr_name)
     return found->gr_name;
   return std::to_string(group);
+}
+
+bool GroupHasOtherMember(unsigned group, unsigned owner) {
+  std::vector<char> buffer(65536);
+  struct group entry {};
+  struct group* found = nullptr;
+  if (getgrgid_r(static_cast<gid_t>(group), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
+      found->gr_mem)
+    for (char** name = found->gr_mem; *name; ++name) {
+      struct passwd user {};
+      struct passwd* known = nullptr;
+      std::vector<char> userBuffer(16384);
+      // A member the user database does not know may be another computer's.
+      if (getpwnam_r(*name, &user, userBuffer.data(), userBuffer.size(), &known) != 0 || !known ||
+          known->pw_uid != owner)
+        return true;
+    }
+  // The users whose own group it is: the user database has no other index of
+  // them. Its walk is the process's one.
+  static std::mutex walk;
+  std::lock_guard<std::mutex> hold(walk);
+  bool other = false;
+  setpwent();
+  while (const struct passwd* user = getpwent())
+    if (user->pw_gid == group && user->pw_uid != owner) {
+      other = true;
+      break;
+    }
+  endpwent();
+  return other;
+}
+
+unsigned CurrentUser() {
+  return static_cast<unsigned>(geteuid());
+}
+
+bool ActsInGroup(unsigned group) {
+  if (getegid() == group) return true;
+  const int count = getgroups(0, nullptr);
+  std::vector<gid_t> groups(static_cast<size_t>(std::max(count, 0)));
+  const int got = count > 0 ? getgroups(count, groups.data()) : 0;
+  groups.resize(static_cast<size_t>(std::max(got, 0)));
+  return std::find(groups.begin(), groups.end(), static_cast<gid_t>(group)) != groups.end();
+}
+
+std::vector<unsigned> GroupsOfUser() {
+  std::vector<char> buffer(16384);
+  struct passwd user {};
+  struct passwd* known = nullptr;
+  if (getpwuid_r(geteuid(), &user, buffer.data(), buffer.size(), &known) != 0 || !known) return {};
+  int count = 64;
+  std::vector<gid_t> groups(static_cast<size_t>(count));
+  if (getgrouplist(known->pw_name, known->pw_gid, groups.data(), &count) < 0) {
+    groups.resize(static_cast<size_t>(count));
+    if (getgrouplist(known->pw_name, known->pw_gid, groups.data(), &count) < 0) return {};
+  }
+  return {groups.begin(), groups.begin() + count};
+}
+
+bool MayWriteInto(const std::filesystem::path& folder) {
+  return ::access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
 void LetGroupShareNewNames() {

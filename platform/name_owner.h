@@ -17,6 +17,14 @@
 // is removed is moved aside to a name of this program's own first and
 // removed only when it is still the file that was judged.
 //
+// A writer that stalled (a suspended computer, a hung network call) may
+// have been judged gone meanwhile, and its names taken by others: it
+// commits nothing on what it found before. Right before every step on a
+// shared name it asks its fence (WriterFence) whether each of its holds is
+// still its own file at its name and younger than kCommitWithin on a clock
+// that counts a suspended computer; else it gives up, removes only what is
+// provably its own and tells the step failed.
+//
 // Names:
 //   "." + target + ".gravimo-tmp." + computer + "." + 12 random letters
 //       a save's or a creation's temporary file, and the mark of a move
@@ -69,6 +77,8 @@ std::string TemporaryName(const fs::path& target);
 struct WriterName {
   std::string target;
   std::string computer;
+  // Numbered, as earlier versions named their files.
+  bool earlier = false;
 };
 // Parsed from its end: the random part has its fixed length (or an earlier
 // version's number), the computer is matched whole ("pc1" is not "pc1.lab"
@@ -196,6 +206,52 @@ class WriterJudge {
 // end before it is removed), checked there and removed; what turns out to
 // be another file is put back. False when it stays.
 bool RemoveIfStill(const std::string& path, const struct stat& st, const fs::path& asideTarget);
+// The same, only where the name is seen to lead to that file first: what
+// another program placed at the name since is not even moved.
+bool RemoveIfStillThere(const std::string& path, const struct stat& st, const fs::path& asideTarget);
+// Removes a name of this writer's own (the file open at `fd`, which it
+// made) only while it still leads to that file: another writer that took
+// the name since keeps it. False when it stays.
+bool RemoveOwn(int fd, const std::string& path, const fs::path& asideTarget);
+
+// --- What still holds at a commit ---------------------------------------------
+
+// How long after taking a hold a writer still acts on it: half the age after
+// which others may judge its names left over. Counted from the moment the
+// hold was taken, which lies before every change of its file that others
+// see on the file system's clock.
+inline constexpr std::chrono::seconds kCommitWithin = kWriterGoneAfter / 2;
+
+// The holds of one writer (its temporary file, its placeholder, its
+// take-over token: each a file it made and holds, open at its name), and
+// when it took each, on this computer's clock that counts the time it was
+// suspended (CLOCK_BOOTTIME). Every writer asks Holds() right before each
+// step on a shared name: the rename onto it, the removal of the name or of
+// what stands at it, a write into a held token. Nothing that may take long
+// (writing, flushing, listing a folder, a network call) lies between the
+// question and the step. A fence within another (a replace's save within
+// its take-over token) holds the other's holds as well.
+class WriterFence {
+ public:
+  explicit WriterFence(const WriterFence* within = nullptr) : within_(within) {}
+  // Adds the file open at `fd`, just made and held at the name.
+  void Hold(int fd, const std::string& path);
+  // Whether every hold (those of the fence it lies within too) is still the
+  // writer's file at its name and younger than kCommitWithin. True for a
+  // fence of no holds.
+  bool Holds() const;
+
+ private:
+  struct Held {
+    std::string path;
+    FileIdentity identity;
+    long long sinceNs = 0;
+  };
+  bool HoldsAt(long long nowNs) const;
+
+  const WriterFence* within_;
+  std::vector<Held> holds_;
+};
 
 // --- Placeholders ------------------------------------------------------------
 
@@ -249,14 +305,22 @@ struct FoundPlaceholder {
 // it is among them.
 std::optional<FoundPlaceholder> FindPlaceholder(const fs::path& path);
 
+// A name of a stopped creation moved aside: the name it has now, and the
+// status of the file, which it goes with.
+struct Aside {
+  std::string path;
+  struct stat status {};
+};
 // Ends a creation that is gone (FindPlaceholder): its names beside the
 // placeholder are moved aside to names of this program's own that still name
 // it, so that it can never give its file the name. The names they now have,
-// to be removed once the placeholder is gone; none when one could not be
-// moved (those moved stay aside, still naming it), or when the placeholder
-// is no longer at the name once they were moved (the creation may have given
-// its file the name: those moved are put back).
-std::optional<std::vector<std::string>> StopCreation(const FoundPlaceholder& found, const fs::path& path);
+// to be removed once the placeholder is gone (RemoveAsides); none when one
+// could not be moved (those moved stay aside, still naming it), or when the
+// placeholder is no longer at the name once they were moved (the creation
+// may have given its file the name: those moved are put back).
+std::optional<std::vector<Aside>> StopCreation(const FoundPlaceholder& found, const fs::path& path);
+// Removes the names moved aside, each while it still leads to its file.
+void RemoveAsides(const std::vector<Aside>& asides, const fs::path& path);
 
 // Removes a creation's placeholder and the names beside it when the
 // creation is gone (FindPlaceholder), under the name's take-over token (no
@@ -267,12 +331,13 @@ bool RemoveStoppedCreation(const fs::path& path);
 // --- Take-over tokens ---------------------------------------------------------
 
 // Holds the take-over token of a file (TakeOverTokenName), created
-// exclusively, held (flock) while it lives and removed after. It is made open
-// to its owner alone and held at once, without waiting: only then may others
-// open it, to see that it is held. What a crash left at its name goes as
-// RemoveTokenIfLeftOver says. Nothing waits for good: a token held by
-// another program (or something at its name that can never go) is waited for
-// up to a limit, never on a blocking lock.
+// exclusively, held (flock) while it lives and removed after, while it is
+// still this one. It is made open to its owner alone and held at once,
+// without waiting: only then may others open it, to see that it is held.
+// What a crash left at its name goes as RemoveTokenIfLeftOver says. Nothing
+// waits for good: a token held by another program (or something at its
+// name that can never go) is waited for up to a limit, never on a blocking
+// lock.
 class TakeOverToken {
  public:
   explicit TakeOverToken(const fs::path& file);
@@ -285,9 +350,15 @@ class TakeOverToken {
   // when the name can never be had); Failed when no token can be made there.
   Result Take(std::chrono::milliseconds limit);
 
+  // The token held, for the steps taken under it.
+  const WriterFence& Fence() const { return fence_; }
+
  private:
+  void Release();
+
   std::string name_;
   int fd_ = -1;
+  WriterFence fence_;
 };
 
 // What sat at a take-over token's name: it is gone now, it is held by a

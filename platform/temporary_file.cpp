@@ -211,10 +211,12 @@ bool SyncFolder(const fs::path& folder) {
   return ok;
 }
 
-TemporaryBeside::TemporaryBeside(const fs::path& target, std::string_view bytes) : target_(target) {
+TemporaryBeside::TemporaryBeside(const fs::path& target, std::string_view bytes, const WriterFence* within)
+    : target_(target), fence_(within) {
   RemoveLeftoversOnce(FolderOf(target));
   fd_ = MakeTemporary(target, name_);
   if (fd_ < 0) return;
+  fence_.Hold(fd_, name_);
   if (WriteAll(fd_, bytes) && (!FlushEachWrite() || fsync(fd_) == 0)) return;
   Discard();
 }
@@ -232,7 +234,7 @@ bool TemporaryBeside::Placed() {
 
 void TemporaryBeside::Discard() {
   if (fd_ < 0) return;
-  ::unlink(name_.c_str());
+  RemoveOwn(fd_, name_, target_);
   ::close(fd_);
   fd_ = -1;
 }

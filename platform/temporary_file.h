@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/file_io.h"
+#include "platform/name_owner.h"
 
 namespace platform {
 
@@ -23,17 +24,20 @@ unsigned SweepThreads();
 bool SyncFolder(const fs::path& folder);
 
 // A new temporary file beside the target holding the bytes, written and
-// flushed, held while it lives and removed unless it was placed. The first
-// one of a process in a folder sweeps the folder first.
+// flushed, held while it lives and removed unless it was placed (only while
+// it is still this one at its name). The first one of a process in a folder
+// sweeps the folder first. Its fence holds it (within the fence given, a
+// replace's token), and a placeholder the writer adds.
 class TemporaryBeside {
  public:
-  TemporaryBeside(const fs::path& target, std::string_view bytes);
+  TemporaryBeside(const fs::path& target, std::string_view bytes, const WriterFence* within = nullptr);
   ~TemporaryBeside();
   TemporaryBeside(const TemporaryBeside&) = delete;
   TemporaryBeside& operator=(const TemporaryBeside&) = delete;
 
   bool ok() const { return fd_ >= 0; }
   const std::string& name() const { return name_; }
+  WriterFence& Fence() { return fence_; }
 
   // After the file went to its place (its temporary name is gone): the
   // folder is flushed and the file given up.
@@ -45,6 +49,11 @@ class TemporaryBeside {
   fs::path target_;
   std::string name_;
   int fd_ = -1;
+  WriterFence fence_;
 };
+
+// WriteFileAtomically within the fence of an enclosing writer (a replace
+// under its take-over token): the rename asks that fence as well.
+bool WriteFileWithin(const fs::path& path, std::string_view bytes, const WriterFence* within);
 
 }  // namespace platform

@@ -14,6 +14,15 @@
 #   GRAVIMO_BENCH_DATEN the folder of the demo plants: those found there are
 #                      taken as they are, the others made there and kept
 #                      (default: a folder of this run, made anew)
+#   BENCH_BUSY         1 (or "others"): the machine's other cores busy for the
+#                      run, two busy loops on each core outside the
+#                      benchmark's own (the cores it may run on, e.g. under
+#                      taskset); "all": three on each of its own as well.
+#                      Then only the rows with a goal for a busy machine are
+#                      measured (BENCH_ONLY defaults to veri_start_bench).
+#                      The loops end with the run, also when it fails.
+#   BENCH_BUSY_CORES   the cores outside the benchmark's for those loops
+#                      (default: every online core outside its own)
 #
 # A program's own output (besides its rows) lands in the log named at the end.
 set -euo pipefail
@@ -23,12 +32,58 @@ build="${BENCH_BUILD:-build-rel}"
 jobs="${BENCH_JOBS:-4}"
 all=(demo_bench grading_bench workspace_bench veri_start_bench labnr_list_bench makepdf_bench gradix_bench
   addressbook_bench proctor_bench makepdf_umbruch_bench shared_folder_bench)
+case "${BENCH_BUSY:-}" in
+  "") busy="" ;;
+  1 | others) busy=others ;;
+  all) busy=all ;;
+  *)
+    echo "BENCH_BUSY: 1, others or all, not \"$BENCH_BUSY\"" >&2
+    exit 1
+    ;;
+esac
+if [ -n "$busy" ]; then all=(veri_start_bench); fi
 read -r -a programs <<<"${BENCH_ONLY:-${all[*]}}"
+
+# The cores of a list such as "0-2,5", one a line.
+cores() { tr ',' '\n' <<<"$1" | while IFS=- read -r from to; do seq "$from" "${to:-$from}"; done; }
+own="$(awk '/^Cpus_allowed_list:/ { print $2 }' /proc/$$/status)"
+if [ -n "${BENCH_BUSY_CORES:-}" ]; then
+  others="$BENCH_BUSY_CORES"
+else
+  others="$(comm -23 <(cores "$(cat /sys/devices/system/cpu/online)" | sort) <(cores "$own" | sort) | sort -n | paste -sd,)"
+fi
+loops=()
+running=""
+# The busy loops end by their process ids, with the run however it ends (a
+# program still running is ended first, with the programs it started).
+stopLoops() {
+  if [ -n "$running" ]; then
+    kill -- "-$running" 2>/dev/null || true
+    wait "$running" 2>/dev/null || true
+    running=""
+  fi
+  if [ "${#loops[@]}" -gt 0 ]; then
+    kill "${loops[@]}" 2>/dev/null || true
+    wait "${loops[@]}" 2>/dev/null || true
+    loops=()
+  fi
+}
+# Loops on each of the cores, so many a core.
+startLoops() {
+  local core k
+  for core in $(cores "$1"); do
+    for ((k = 0; k < $2; k++)); do
+      taskset -c "$core" bash -c 'while :; do :; done' &
+      loops+=("$!")
+    done
+  done
+}
 
 launcher=()
 if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
 work="$(mktemp -d "${TMPDIR:-/tmp}/gravimo-bench.XXXXXX")"
-trap 'rm -rf "$work"' EXIT
+trap 'stopLoops; rm -rf "$work"' EXIT
+trap 'exit 130' INT TERM HUP
 echo "Building ${programs[*]} (Release, $jobs jobs) ..." >&2
 if ! { cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DGRAVIMO_BUILD_TESTS=OFF "${launcher[@]}" &&
   cmake --build "$build" -j"$jobs" --target "${programs[@]}"; } >"$work/build.log" 2>&1; then
@@ -36,6 +91,30 @@ if ! { cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DGRAVIMO_BUILD_TESTS=O
   exit 1
 fi
 
+busyText=""
+if [ -n "$busy" ]; then
+  if [ -z "$others" ]; then
+    echo "BENCH_BUSY: no cores outside the benchmark's own ($own)" >&2
+    exit 1
+  fi
+  if ! command -v taskset >/dev/null; then
+    echo "BENCH_BUSY needs taskset (util-linux)" >&2
+    exit 1
+  fi
+  startLoops "$others" 2
+  busyText=", busy loops: 2 on each of the cores $others"
+  if [ "$busy" = all ]; then
+    startLoops "$own" 3
+    busyText="$busyText and 3 on each of its own"
+  fi
+  export GRAVIMO_BENCH_BUSY="$busy"
+  # The load average follows in about a minute: the run starts once it
+  # counts the loops (or after two minutes).
+  for ((waited = 0; waited < 120; waited += 5)); do
+    awk -v loops="${#loops[@]}" '{ exit !($1 < loops) }' /proc/loadavg || break
+    sleep 5
+  done
+fi
 loadBefore="$(cut -d' ' -f1-3 /proc/loadavg)"
 # The demo plants are made once and shared by every program of the run.
 export GRAVIMO_BENCH_DATEN="${GRAVIMO_BENCH_DATEN:-$work/werke}"
@@ -45,10 +124,17 @@ rows="$work/rows"
 : >"$rows"
 for program in "${programs[@]}"; do
   echo "Running $program ..." >&2
-  if ! "$build/bench/$program" >"$work/out" 2>>"$log"; then
+  # In the background and a process group of its own, so that a signal to
+  # this script ends the run (the program with what it started, the loops)
+  # at once.
+  setsid "$build/bench/$program" >"$work/out" 2>>"$log" &
+  running=$!
+  if ! wait "$running"; then
+    running=""
     echo "$program failed (see $log)" >&2
     exit 1
   fi
+  running=""
   grep '^ROW' "$work/out" >>"$rows" || true
   { echo "== $program"; grep -v '^ROW' "$work/out" || true; } >>"$log"
 done
@@ -56,8 +142,10 @@ done
 echo
 # Other programs running at the same time change the figures: the load
 # average says how busy the machine was.
-echo "Gravimo benchmarks, Release build, $(nproc) cores, load average $loadBefore at the start," \
-  "$(cut -d' ' -f1-3 /proc/loadavg) at the end, $(date -u '+%Y-%m-%d %H:%M UTC')"
+loadAfter="$(cut -d' ' -f1-3 /proc/loadavg)"
+stopLoops
+echo "Gravimo benchmarks, Release build, $(nproc) cores ($own) of $(nproc --all)$busyText, load average" \
+  "$loadBefore at the start, $loadAfter at the end, $(date -u '+%Y-%m-%d %H:%M UTC')"
 echo
 # ROW what reference ref-min ref-median min median unit ratio goal verdict
 awk -F'\t' '
@@ -70,7 +158,8 @@ awk -F'\t' '
   }' "$rows"
 echo
 echo "met: the verdict of the goal, printed by the program with the row; \"NO (floor)\": missed, and the"
-echo "floor of the work the row adds (1.5 x it, what that work may cost) needs more room than the goal leaves;"
-echo "the row after it judges that work against its floor."
+echo "floor of the work the row adds (times what that work may cost, the goal of the row after it) needs more"
+echo "room than the goal leaves; the row after it judges that work against its floor. \"NO (floor above the"
+echo "work)\": that floor was more than the work, a fault of the benchmark."
 echo
 echo "Other output of the programs: $log"

@@ -18,10 +18,13 @@ applications="$share/applications"
 icons="$share/icons/hicolor/scalable/apps"
 mkdir -p "$applications" "$icons"
 
-# The program as one argument of Exec: quoted, with the characters the
-# desktop-entry format reserves escaped inside the quotes, then every
-# backslash doubled as in every string value, and "%" (a field code) doubled.
-exec_argument() {
+# The program as Exec starts it: one argument, quoted, with the characters
+# the desktop-entry format reserves escaped inside the quotes, then every
+# backslash doubled as in every string value, and "%" (a field code)
+# doubled. GLib looks for the program Exec names before it reads "%%" as
+# "%", and would not load the entry of a program whose path holds a "%":
+# such a program is started through env, which GLib finds.
+exec_line() {
   local value="$1"
   value="${value//\\/\\\\}"
   value="${value//\"/\\\"}"
@@ -29,7 +32,10 @@ exec_argument() {
   value="${value//\$/\\\$}"
   value="${value//\\/\\\\}"
   value="${value//%/%%}"
-  printf '"%s"' "$value"
+  case "$1" in
+    *%*) printf 'env "%s"' "$value" ;;
+    *) printf '"%s"' "$value" ;;
+  esac
 }
 
 # entry <program> <name> <generic name> <comment>
@@ -43,7 +49,7 @@ entry() {
     printf 'Name=%s\n' "$2"
     printf 'GenericName=%s\n' "$3"
     printf 'Comment=%s\n' "$4"
-    printf 'Exec=%s\n' "$(exec_argument "$root/build/bin/$1")"
+    printf 'Exec=%s\n' "$(exec_line "$root/build/bin/$1")"
     printf 'Icon=gravimo-%s\n' "$1"
     printf 'Terminal=false\n'
     printf 'Categories=Office;\n'

@@ -9,8 +9,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
   poppler-utils xdg-utils
-  # Checks the desktop entries that tools/install_desktop.sh writes.
-  desktop-file-utils
+  # Checks the desktop entries that tools/install_desktop.sh writes: as
+  # written, and loaded and started as a desktop's menu does (gio).
+  desktop-file-utils libglib2.0-bin
   # The fonts of a Debian desktop, whose "Symbol" lacks Unicode Greek: the
   # screen test draws every letter with them.
   fonts-urw-base35

@@ -8,6 +8,7 @@
 #include "platform/cp1252.h"
 #include "platform/file_system.h"
 #include "platform/group_access.h"
+#include "platform/system_info.h"
 #include "werke/werke_app.h"
 
 namespace {
@@ -23,7 +24,7 @@ bool GruppeKann(const platform::Access& access, bool ordner, unsigned gruppe) {
 void Check(const std::string& name, const platform::Access& access, bool ordner, unsigned gruppe,
            GruppenRechte& rechte) {
   if (GruppeKann(access, ordner, gruppe)) return;
-  rechte.maengel.push_back({name, access.mode, platform::GroupName(access.group)});
+  rechte.maengel.push_back({name, access.mode, platform::GroupName(access.group), access.owner});
 }
 
 // "rwxrwsr-x" as a listing shows the bits.
@@ -40,9 +41,10 @@ std::string RechteText(unsigned mode) {
 GruppenRechte CheckGruppenRechte(const std::string& dataPath) {
   GruppenRechte rechte;
   const auto ordner = platform::AccessOf(dataPath);
-  if (!ordner || !(ordner->mode & 020)) return rechte;
+  if (!ordner || !(ordner->mode & 020) || !platform::GroupHasOtherMember(ordner->group, ordner->owner)) return rechte;
   rechte.geteilt = true;
   rechte.gruppe = platform::GroupName(ordner->group);
+  rechte.gruppeId = ordner->group;
   const std::vector<std::string>& baum = CWerkeApp::DataFolders();
   // The tree's folders are followed where they are links, as the programs follow them.
   for (const std::string& folder : baum)
@@ -55,12 +57,42 @@ GruppenRechte CheckGruppenRechte(const std::string& dataPath) {
       // A creation's placeholder must stay closed to everybody, or it could
       // no longer be told from a file and would hold its name for good.
       const auto found = platform::AccessOfName(dataPath + "/" + name);
-      if (!found || found->holds == platform::NameHolds::Link || found->holds == platform::NameHolds::Placeholder)
+      if (!found || (found->holds != platform::NameHolds::File && found->holds != platform::NameHolds::Folder))
         continue;
       Check(name, found->access, found->holds == platform::NameHolds::Folder, ordner->group, rechte);
     }
   return rechte;
 }
+
+namespace {
+
+// The commands that give the group what the check names, one a line, in
+// the data folder (so that they stay short whatever its path): every name
+// below "#daten" and "#lock" (followed where they are links, as the check
+// follows them) the group's, every folder the group's to use and pass on,
+// every file but a placeholder and a program's working name (".<file>...")
+// readable and writable by the group. `nurVon`: only the names of that user.
+std::string Befehle(const std::string& dataPath, const std::string& gruppe, const std::string& nurVon) {
+  const std::string orte = std::string("find -H \"#daten\" \"#lock\"") + (nurVon.empty() ? "" : " -user " + nurVon);
+  const std::string chgrp = nurVon.empty() ? "chgrp -R -H " + gruppe + " \"#daten\" \"#lock\""
+                                           : orte + " ! -group " + gruppe + " -exec chgrp -h " + gruppe + " {} +";
+  return WholeLine("cd " + ShellPath(dataPath)) + "\n" + WholeLine(chgrp) + "\n" +
+         WholeLine(orte + " -type d -exec chmod g+rwxs {} +") + "\n" +
+         WholeLine(
+             orte +
+             " -type f ! -name '.*' ! \\( -empty -links 1 \\( -perm 0 -o -perm 200 \\) \\) -exec chmod g+rw {} +");
+}
+
+// True when every name named is this user's own and the user acts in the
+// group: the user can mend them alone.
+bool EigeneMaengel(const GruppenRechte& rechte) {
+  const unsigned ich = platform::CurrentUser();
+  if (ich == 0 || !platform::ActsInGroup(rechte.gruppeId)) return false;
+  return std::all_of(rechte.maengel.begin(), rechte.maengel.end(),
+                     [ich](const GruppenMangel& mangel) { return mangel.eigentuemer == ich; });
+}
+
+}  // namespace
 
 std::string GruppenRechteText(const GruppenRechte& rechte, const std::string& dataPath) {
   if (rechte.maengel.empty()) return {};
@@ -79,10 +111,19 @@ std::string GruppenRechteText(const GruppenRechte& rechte, const std::string& da
   }
   if (rechte.maengel.size() > kGezeigt)
     text += "\nund "_cp + std::to_string(rechte.maengel.size() - kGezeigt) + " weitere"_cp;
+  text += "\n\nAndere Benutzer der Gruppe können solche Einträge nicht lesen oder nicht ändern. "_cp;
+  if (EigeneMaengel(rechte)) {
+    const std::string ich = platform::UserNameOf(platform::CurrentUser());
+    text += "Sie gehören Ihnen ("_cp + ShownText(platform::Utf8ToCp1252(ich)) +
+            "); Sie geben sie der Gruppe selbst mit diesen Befehlen, die nur Ihre eigenen Einträge ändern:\n\n"_cp +
+            Befehle(dataPath, platform::Utf8ToCp1252(rechte.gruppe), platform::Utf8ToCp1252(ich));
+  } else {
+    text +=
+        "Der Systembetreuer gibt sie der Gruppe mit diesen Befehlen, in einer Shell als root (zum Beispiel "
+        "nach \"sudo -s\"); sie ändern die Einträge aller Benutzer:\n\n"_cp +
+        Befehle(dataPath, platform::Utf8ToCp1252(rechte.gruppe), {});
+  }
   return text +
-         "\n\nAndere Benutzer der Gruppe können solche Einträge nicht lesen oder nicht ändern. Der Eigentümer der "
-         "Dateien oder der Systembetreuer gibt sie der Gruppe mit\n\nchgrp -R -H "_cp +
-         gruppe + " " + ordner + "\nfind -H " + ordner + " -type d -exec chmod g+rwxs {} +\nfind -H " + ordner +
-         " -type f ! -empty -exec chmod g+rw {} +\n\nJeder Benutzer des Datenordners braucht die Dateimaske 002 (umask "
-         "002), sonst entstehen solche Einträge wieder."_cp;
+         "\n\nJeder Benutzer des Datenordners braucht die Dateimaske 002 (umask 002), sonst entstehen solche Einträge "
+         "wieder."_cp;
 }

@@ -264,12 +264,14 @@ bool CWerkeListe::RenameOne(const WerkeZeile& row, Aktion aktion) {
     ShowMessage(werk + " kann nicht " + verb + " werden:\nDie Datei \"" + platform::Utf8ToCp1252(to) +
                 "\" existiert bereits.");
   };
-  if (to == from || platform::NameTaken(to)) {
+  // A name that a move or creation which stopped still blocks is freed here,
+  // by this running program, as soon as that one is gone.
+  if (to == from || platform::NameInUse(to)) {
     tellTaken();
     return false;
   }
   if (!platform::RenameNoReplace(from, to)) {
-    if (platform::NameTaken(to))
+    if (platform::NameInUse(to))
       tellTaken();
     else
       ShowMessage(werk + " konnte nicht " + verb + " werden:\nDie Datei \"" + platform::Utf8ToCp1252(from) +

@@ -10,6 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "common/log.h"
+#include "common/messages.h"
+
 namespace {
 
 using Windows = std::vector<QPointer<QWidget>>;
@@ -30,15 +33,46 @@ bool IsLaterDialogOpen(const Windows& before) {
   return false;
 }
 
-// Waits for the dialogs opened since: looks again whenever a window closes
-// or becomes active. A closed dialog hands the focus back to its window only
-// once the window manager has answered: until then no window is active, and
-// a message would belong to none.
+// True where the message may come now: the user is in a window of the
+// program (another program's window has the focus otherwise, and a message
+// box would take it, with the keys typed there), or the program shows none.
+bool IsProgramActive() {
+  if (QApplication::activeWindow()) return true;
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  return std::none_of(windows.begin(), windows.end(), [](const QWidget* w) { return w->isVisible(); });
+}
+
+// On the way out a message box would come over another program, or hold up
+// the desktop's logout: a message still waiting then is written to standard
+// error, which is the terminal and the program's log (LogNote), and gets the
+// answer nobody gave.
+void TellOnTheWayOut(const std::function<void()>& tell) {
+  MessageHandler shown = SetMessageHandler([](const Message& message) {
+    LogNote(message.caption + ": " + message.text);
+    return DefaultAnswer(message.buttons);
+  });
+  tell();
+  SetMessageHandler(std::move(shown));
+}
+
+// Waits for the dialogs opened since and for the user back in a window of
+// the program: looks again whenever a window closes or becomes active. A
+// closed dialog hands the focus back to its window only once the window
+// manager has answered: until then no window is active, and a message would
+// belong to none. Where the program ends first, tells it on the way out.
 class LaterDialogsWatch : public QObject {
  public:
   LaterDialogsWatch(Windows before, std::function<void()> tell)
       : QObject(QCoreApplication::instance()), before_(std::move(before)), tell_(std::move(tell)) {
     QCoreApplication::instance()->installEventFilter(this);
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
+      if (!tell_) return;
+      std::function<void()> tell = std::move(tell_);
+      tell_ = nullptr;
+      QCoreApplication::instance()->removeEventFilter(this);
+      deleteLater();
+      TellOnTheWayOut(tell);
+    });
   }
 
   bool eventFilter(QObject* object, QEvent* event) override {
@@ -70,7 +104,8 @@ class LaterDialogsWatch : public QObject {
 std::function<void()> TellAfterLaterDialogs(std::function<void()> tell) {
   auto before = std::make_shared<const Windows>(OpenModalDialogs());
   return [before, tell = std::move(tell)] {
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance()) || !IsLaterDialogOpen(*before)) {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()) ||
+        (!IsLaterDialogOpen(*before) && IsProgramActive())) {
       tell();
       return;
     }

@@ -2,13 +2,17 @@
 // A message that comes from the event loop long after the user's action (a
 // desktop opener that fails seconds later) belongs to the windows of that
 // action: it never comes over a dialog the user has opened since, nor takes
-// the focus from a field the user types in there.
+// the focus from a field the user types in there, nor from another program
+// the user has gone on to.
 #include <functional>
 
 // `tell` bound to the modal dialogs open now. Called, it runs at once where
-// no modal dialog opened since is open; else it waits and runs as soon as
-// the last of them has closed and the user is back in a window of the
-// program (the dialog of the action, where that is still open): over that
-// window. A window the user opens without a modal run (none of the programs'
-// dialogs) is not waited for.
+// no modal dialog opened since is open and a window of the program is active
+// (or the program shows none); else it waits and runs as soon as the last of
+// them has closed and the user is back in a window of the program (the
+// dialog of the action, where that is still open): over that window. A
+// window the user opens without a modal run (none of the programs' dialogs)
+// is not waited for. Where the program ends first, it runs on the way out,
+// its messages written to standard error (the terminal and the program's
+// log) with the answer nobody gave, never shown as a box.
 std::function<void()> TellAfterLaterDialogs(std::function<void()> tell);

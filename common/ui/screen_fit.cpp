@@ -290,6 +290,28 @@ void RefitForNewFrame(QWidget* window) {
     ForgetOpeningPlace(window);
 }
 
+// A popup (a date field's calendar, a combo box's list, a menu) as it is
+// shown: whole on the free area of its screen, in device pixels, below or
+// above the field it opens from. The toolkit places it on the whole screen
+// on some desktops, and knows nothing of a panel it is not told of.
+void KeepPopupOnScreen(QWidget* popup) {
+  QScreen* screen = ScreenOf(popup);
+  const QRect area = FreeArea(screen);
+  if (area.isEmpty()) return;
+  const QRect place = popup->geometry();
+  ScreenArea anchor;
+  bool anchored = false;
+  if (const QWidget* field = popup->parentWidget(); field && !field->isWindow() && field->isVisible()) {
+    const QRect rect(field->mapToGlobal(QPoint(0, 0)), field->size());
+    // Opened beside the field, not over it (a list over its current entry).
+    anchored = place.top() >= rect.bottom() || place.bottom() <= rect.top();
+    anchor = ToArea(rect);
+  }
+  const ScreenArea fitted = PlacePopup(ToArea(place), anchored ? &anchor : nullptr, ToArea(area), ScaleOf(screen));
+  const QRect wanted(fitted.left, fitted.top, fitted.width, fitted.height);
+  if (wanted != place) popup->move(wanted.topLeft());
+}
+
 // Corrects a top-level window when it is shown and when its layout has made
 // it larger, and centres a dialog the program did not place over the window
 // it belongs to.
@@ -318,6 +340,10 @@ class ScreenFitFilter : public QObject {
         type != QEvent::Resize)
       return false;
     auto* widget = qobject_cast<QWidget*>(object);
+    if (widget && type == QEvent::Show && widget->isWindow() && widget->windowType() == Qt::Popup) {
+      KeepPopupOnScreen(widget);
+      return false;
+    }
     if (!widget || !IsFittedWindow(widget)) return false;
     if (type == QEvent::Resize) {
       NoteSize(widget, event->spontaneous());

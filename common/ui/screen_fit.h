@@ -92,7 +92,9 @@ bool IsSettledOnScreen(const QWidget* window);
 void PlaceOnScreen(QWidget* window, const QRect& place);
 
 // Installs that correction for every top-level window of the application
-// (not for menus and tool tips), and the centring of the dialogs over their
+// (not for tool tips; a popup, such as a date field's calendar or a combo
+// box's list, is moved whole onto the free area when it is shown, below or
+// above the field it opens from), and the centring of the dialogs over their
 // windows: the toolkit's own centring comes after a program has handled a
 // window's show event, and a dialog the screen fit has moved counts as
 // placed. Once is enough; a second call does nothing.

@@ -112,7 +112,7 @@ TEST_F(AddressbookAppTest, AFolderAtTheRegistersNameIsToldAsSuch) {
        "Adressliste aus einer Datensicherung wieder her."},
       {"both names free", "-", "-",
        "Die Adressliste \"<r>\" und ihre Sicherungskopie \"<r>~\" fehlen oder sind leer.\n\nEin Datenordner, der "
-       "noch keine Adressen hatte, bekommt eine leere Adressliste mit dem Befehl\n\"" +
+       "noch keine Adressen hatte, bekommt eine leere Adressliste mit dem Befehl\n  \"" +
            install + "/datenordner\" adressliste \"" + dir_.str() +
            "\"\nSonst stellen Sie die Adressliste aus einer Datensicherung wieder her."},
   };

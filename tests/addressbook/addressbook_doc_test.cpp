@@ -1,11 +1,13 @@
 #include "addressbook/addressbook_doc.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 
+#include "addressbook/adress_register.h"
 #include "common/system_helpers.h"
 #include "common/text_literal.h"
 #include "common/verknuepfung.h"
@@ -216,6 +218,36 @@ TEST(EnsureDatenFile, RestoresAnEmptyOrMissingRegisterFromANonEmptyCopy) {
     EXPECT_EQ(AdressenFehlenText(path) == AdressenFehlenText(), !linked) << c.what << ": the link is told";
   }
   EXPECT_EQ(AdressenFehlenText(), "FEHLER:\nDie Datei #auftraggeberadressen konnte nicht geöffnet werden!"_cp);
+}
+
+// An empty register is made where only a creation that stopped (its
+// placeholder, beside its temporary file) holds the register's name or its
+// copy's, once that creation is gone: the name is judged again before it
+// counts as taken. One that may still run keeps the name.
+TEST(CreateLeeresRegister, ANameOnlyAStoppedCreationHoldsIsFreedFirst) {
+  struct Case {
+    const char* what;
+    std::string computer;  // of the temporary file beside the placeholder
+    LeeresRegister made;
+  };
+  for (const std::string copy : {"", "~"}) {
+    for (const Case& c : {Case{"this computer's creation, gone", platform::ComputerName(), LeeresRegister::Angelegt},
+                          Case{"another computer's creation, a moment ago", "otherpc", LeeresRegister::Vorhanden}}) {
+      SCOPED_TRACE(std::string(c.what) + (copy.empty() ? ", the register" : ", its copy"));
+      TempDir dir;
+      const std::string path = AuftraggeberadressenPfad(dir.str()), blocked = path + copy;
+      fs::create_directories(dir / "#daten");
+      const int placeholder = open(blocked.c_str(), O_WRONLY | O_CREAT | O_EXCL, S_IWUSR);
+      ASSERT_GE(placeholder, 0);
+      close(placeholder);
+      WriteBytes(dir / ("#daten/.#auftraggeberadressen" + copy + ".gravimo-tmp." + c.computer + ".q8x0d2k4m1za"), "");
+      EXPECT_EQ(CreateLeeresRegister(dir.str()), c.made);
+      if (c.made == LeeresRegister::Angelegt) {
+        EXPECT_EQ(ReadBytes(path), ReadBytes(path + "~"));
+        EXPECT_NE(ReadBytes(path), "");
+      }
+    }
+  }
 }
 
 // What another user put at the copy's name, which this user may not

@@ -100,6 +100,58 @@ TEST(FloorRow, JudgesTheSameWorkAgainstTheFloor) {
   EXPECT_EQ(fields[kVerdict], "NO");
 }
 
+struct BodenFall {
+  const char* name;
+  bench::Samples floor, above;
+  double limit;
+  const char* ratio;
+  const char* verdict;
+};
+
+void PrintTo(const BodenFall& fall, std::ostream* out) {
+  *out << fall.name;
+}
+
+class FloorVerdicts : public testing::TestWithParam<BodenFall> {};
+
+// Work never costs less than its floor: a floor above the work was measured
+// another way (another process, the looks one after the other where the
+// work overlaps them) and would let any regression pass, so the row says
+// so and fails, whatever its goal.
+TEST_P(FloorVerdicts, AFloorAboveTheWorkIsAFaultOfTheBenchmark) {
+  const BodenFall& fall = GetParam();
+  const bench::Row row = bench::AboveFloorRow("work above alone", "floor", fall.floor, fall.above, "ms", fall.limit);
+  const std::vector<std::string> fields = Fields(bench::FormatRow(row));
+  ASSERT_EQ(fields.size(), kFelder);
+  EXPECT_EQ(fields[kRatio], fall.ratio);
+  EXPECT_EQ(fields[kVerdict], fall.verdict);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FloorVerdicts,
+                         testing::Values(BodenFall{"Met", S({20, 22, 18}), S({25, 30, 27}), 1.5, "1.35", "yes"},
+                                         BodenFall{"AtTheFloor", S({20}), S({20}), 1.5, "1.00", "yes"},
+                                         BodenFall{"Missed", S({20}), S({40}), 1.5, "2.00", "NO"},
+                                         BodenFall{"CloserGoalMissed", S({20}), S({25}), 1.2, "1.25", "NO"},
+                                         BodenFall{"FloorAboveTheWork", S({73, 109, 90}), S({54, 60, 50}), 1.5, "0.600",
+                                                   "NO (floor above the work)"},
+                                         BodenFall{"FloorJustAboveTheWork", S({100}), S({99.4}), 1.2, "0.994",
+                                                   "NO (floor above the work)"}),
+                         [](const testing::TestParamInfo<BodenFall>& info) { return info.param.name; });
+
+// A row with another goal for the work above its floor passes it to the
+// row judging that work, and says the floor leaves it no room only where
+// that floor times it needs more room than the ratio's goal leaves.
+TEST(FloorRow, TakesTheRowsGoalForTheWorkAboveItsFloor) {
+  bench::Row row{"start beside", "alone", S({100}), S({135}), "ms", "<= 1.3", S({22})};
+  EXPECT_EQ(bench::Verdict(row), "NO (floor)") << "1.5 x 22 ms needs more than the 30 ms of room";
+  row.aboveFloor = 1.2;
+  EXPECT_EQ(bench::Verdict(row), "NO") << "1.2 x 22 ms leaves it room";
+  const std::vector<bench::Row> rows = bench::WithFloorRow(row, "floor");
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[1].goal, "<= 1.2");
+  EXPECT_EQ(bench::Verdict(rows[1]), "NO") << "35 ms above alone, 1.59 x its floor";
+}
+
 // A text with the table's separators cannot shift its columns.
 TEST(Row, FieldsKeepTheirPlaces) {
   const bench::Row row{"two\tparts\nand a line", "-", bench::Fixed(0), S({-1.25}), "ms", "", {}};

@@ -139,8 +139,9 @@ TEST_F(GravimoAppTest, TheDataFolderHintNamesDatenpfadAndTheToolWhereItIs) {
                             "/datenpfad.txt\". Liegt er auf einem Netzlaufwerk, muss es verbunden sein.";
   EXPECT_EQ(DatenordnerHinweis(install), datei);
   WriteBytes(install + "/datenordner", "");
-  EXPECT_EQ(DatenordnerHinweis(install), datei + "\n\nEinen neuen, leeren Datenordner legt der Befehl\n\"" + install +
-                                             "/datenordner\" anlegen <Ordner>\nan, einen vorhandenen trägt\n\""_cp +
+  // Each command a whole line of its own.
+  EXPECT_EQ(DatenordnerHinweis(install), datei + "\n\nEinen neuen, leeren Datenordner legt der Befehl\n  \"" + install +
+                                             "/datenordner\" anlegen <Ordner>\nan, einen vorhandenen trägt\n  \""_cp +
                                              install + "/datenordner\" verwenden <Ordner>\nin diese Installation ein.");
 }
 

@@ -16,6 +16,17 @@
 //                                            unless that is taken (as werke
 //                                            archives a plant); exit 0 when
 //                                            it was told moved
+//   creating_program save <folder> <name> <letter>
+//                                            "<name>" written anew with 64 KB
+//                                            of the letter; exit 0 when it
+//                                            was told saved
+//   creating_program replace <folder> <name> <letter>
+//                                            "<name>" read, then replaced with
+//                                            64 KB of the letter while it is
+//                                            unchanged; exit 0 when it was
+//                                            told replaced, 1 changed, 3 busy,
+//                                            4 failed, 5 when it could not be
+//                                            read
 #include <fcntl.h>
 #include <stdio.h>
 #include <unistd.h>
@@ -44,6 +55,23 @@ int main(int argc, char** argv) {
                : 1;
   if (mode == "move")
     return argc > 4 && platform::RenameNoReplace(folder + "/" + argv[3], folder + "/" + argv[4]) ? 0 : 1;
+  const std::string path = folder + "/" + argv[3], letters(64 * 1024, argc > 4 ? argv[4][0] : 'n');
+  if (mode == "save") return platform::WriteFileAtomically(path, letters) ? 0 : 1;
+  if (mode == "replace") {
+    std::string read;
+    platform::FileIdentity identity;
+    if (!platform::ReadFileBytes(path, read, identity)) return 5;
+    switch (platform::ReplaceFileIfUnchanged(path, identity, read, letters)) {
+      case platform::ReplaceResult::Replaced:
+        return 0;
+      case platform::ReplaceResult::Changed:
+        return 1;
+      case platform::ReplaceResult::Busy:
+        return 3;
+      case platform::ReplaceResult::Failed:
+        return 4;
+    }
+  }
   if (mode != "create") return 2;
   const std::string bytes(64 * 1024, 'n');
   // Unflushed, as the demo generator writes: the moments between the steps

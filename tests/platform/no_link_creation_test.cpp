@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/file_io.h"
+#include "platform/name_owner.h"
 #include "platform/system_info.h"
 #include "tests/platform/kill_loop.h"
 #include "tests/platform/write_slots.h"
@@ -268,6 +269,29 @@ TEST(FileIo, ASweepTakesAPlaceholderOnlyOnceItsCreationIsSeenGoneOrOld) {
     EXPECT_EQ(fs::exists(placeholder), !c.goes);
     EXPECT_EQ(fs::exists(temporary), !c.goes) << "the temporary file goes with its placeholder, or stays beside it";
     EXPECT_EQ(TemporaryFiles(dir.str()).size(), c.goes ? 0u : 1u) << "nothing else is left";
+  }
+}
+
+// This computer's stopped creation (its placeholder and its temporary file,
+// seen released here) goes with the next write into the folder at once,
+// whatever other computers' names lie beside it, young as they are: an
+// earlier version's numbered name, of a new file or of the same file, is
+// never the temporary file of a placeholder this version made.
+TEST(FileIo, ThisComputersStoppedCreationGoesAtOnceWhateverOtherComputersNamesLieBesideIt) {
+  for (const std::string beside : {".gravimo-tmp.otherpc.3", ".x.dat.gravimo-tmp.otherpc.7"}) {
+    SCOPED_TRACE(beside);
+    TempDir dir;
+    const std::string placeholder = dir / "x.dat", own = platform::TemporaryName(placeholder);
+    const int fd = open(placeholder.c_str(), O_WRONLY | O_CREAT | O_EXCL, S_IWUSR);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    WriteBytes(own, "whole");
+    WriteBytes(dir / beside, "half");
+
+    ASSERT_TRUE(platform::WriteFileAtomically(dir / "y.dat", "new"));
+    EXPECT_FALSE(fs::exists(placeholder)) << "the stopped creation's placeholder goes";
+    EXPECT_FALSE(fs::exists(own)) << "its temporary file goes with it";
+    EXPECT_TRUE(fs::exists(dir / beside)) << "the other computer's young name stays";
   }
 }
 

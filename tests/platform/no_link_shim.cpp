@@ -2,6 +2,9 @@
 // without rename-without-replace and without hard links (a FAT stick, some
 // network shares): the writer then takes its path for such file systems.
 // More, each set by a variable of the program's environment:
+//   GRAVIMO_LINKS=hard  hard links work (a network share that has them but
+//       no rename-without-replace); GRAVIMO_LINKS=all  both work, as the
+//       file system has them (for the variables below alone);
 //   GRAVIMO_RENAME_WAITS_FOR=<file>  a rename onto a name that is no
 //       temporary file's waits until that file is there (a slow file
 //       server, for up to two minutes): a creation then stays between its
@@ -10,6 +13,14 @@
 //       program kills itself before its n-th call of open (making a file),
 //       flock (taking a file for its own), fsync, rename or unlink on a
 //       name in the folder: a kill at that step of a creation or a move;
+//   GRAVIMO_STOP_BEFORE=<call>:<n>[:<seconds>]  the program stops itself
+//       (SIGSTOP) before its n-th such call instead, and once it is
+//       continued its clock that counts a suspended computer
+//       (CLOCK_BOOTTIME) reads that much later (65 s unless given), as
+//       after a suspended laptop or a hung network call; the calls as
+//       above (on names in GRAVIMO_KILL_IN), and "boottime", a reading of
+//       that clock (a writer reads it where it takes a hold and right
+//       before each step it checks its holds for);
 //   GRAVIMO_CTIME_LATER=<inode>:<milliseconds>  the file of that inode
 //       tells a change time that much later than it has (a placeholder made
 //       a while after its temporary file, as a slow server makes it);
@@ -21,6 +32,7 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -50,18 +62,45 @@ std::string PathOf(int fd) {
   return n > 0 ? std::string(path, static_cast<size_t>(n)) : std::string();
 }
 
-// Kills the program before the n-th call of the kind named by
-// GRAVIMO_KILL_BEFORE on a name in GRAVIMO_KILL_IN.
-void CountTowardsKill(const char* call, const std::string& path) {
-  static std::atomic<int> calls{0};
-  const char* before = std::getenv("GRAVIMO_KILL_BEFORE");
+// Whether this call is the n-th of its kind that the variable
+// ("<call>:<n>...") names, counted on `calls`; a call on a name counts only
+// in GRAVIMO_KILL_IN. The rest of the variable after the count, where the
+// call is the one named.
+const char* IsNthCall(const char* variable, std::atomic<int>& calls, const char* call, const std::string* path) {
+  const char* before = std::getenv(variable);
   const char* folder = std::getenv("GRAVIMO_KILL_IN");
-  if (!before || !folder || path.rfind(folder, 0) != 0) return;
+  if (!before || (path && (!folder || path->rfind(folder, 0) != 0))) return nullptr;
   const char* colon = std::strchr(before, ':');
   if (!colon || std::strncmp(before, call, static_cast<size_t>(colon - before)) != 0 ||
       std::strlen(call) != static_cast<size_t>(colon - before))
-    return;
-  if (++calls == std::atoi(colon + 1)) raise(SIGKILL);
+    return nullptr;
+  if (++calls != std::atoi(colon + 1)) return nullptr;
+  const char* rest = std::strchr(colon + 1, ':');
+  return rest ? rest + 1 : "";
+}
+
+// Seconds the clock that counts a suspended computer reads later, once the
+// program was stopped and continued.
+std::atomic<long> stoppedSeconds{0};
+
+// Kills the program before the n-th call of the kind named by
+// GRAVIMO_KILL_BEFORE, or stops it before the one GRAVIMO_STOP_BEFORE names.
+void CountTowards(const char* call, const std::string* path) {
+  static std::atomic<int> kills{0}, stops{0};
+  if (IsNthCall("GRAVIMO_KILL_BEFORE", kills, call, path)) raise(SIGKILL);
+  if (const char* seconds = IsNthCall("GRAVIMO_STOP_BEFORE", stops, call, path)) {
+    raise(SIGSTOP);
+    stoppedSeconds += *seconds ? std::atol(seconds) : 65;
+  }
+}
+
+void CountCallOn(const char* call, const std::string& path) {
+  CountTowards(call, &path);
+}
+
+bool Has(const char* what) {
+  const char* links = std::getenv("GRAVIMO_LINKS");
+  return links && (std::strcmp(links, "all") == 0 || std::strcmp(links, what) == 0);
 }
 
 void SlowRemoval(const char* path) {
@@ -84,19 +123,33 @@ void ShiftChangeTime(struct stat* st) {
 
 extern "C" {
 
-int renameat2(int, const char*, int, const char*, unsigned int) {
+int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags) {
+  static const auto real = Real<int (*)(int, const char*, int, const char*, unsigned int)>("renameat2");
+  if (Has("all")) return real(fromFolder, from, toFolder, to, flags);
   errno = EINVAL;
   return -1;
 }
 
-int link(const char*, const char*) {
+int link(const char* from, const char* to) {
+  static const auto real = Real<int (*)(const char*, const char*)>("link");
+  if (Has("hard")) return real(from, to);
   errno = EPERM;
   return -1;
 }
 
-int linkat(int, const char*, int, const char*, int) {
+int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) {
+  static const auto real = Real<int (*)(int, const char*, int, const char*, int)>("linkat");
+  if (Has("hard")) return real(fromFolder, from, toFolder, to, flags);
   errno = EPERM;
   return -1;
+}
+
+int clock_gettime(clockid_t clock, struct timespec* now) {
+  static const auto real = Real<int (*)(clockid_t, struct timespec*)>("clock_gettime");
+  if (clock == CLOCK_BOOTTIME) CountTowards("boottime", nullptr);
+  const int result = real(clock, now);
+  if (result == 0 && clock == CLOCK_BOOTTIME) now->tv_sec += stoppedSeconds;
+  return result;
 }
 
 int rename(const char* from, const char* to) {
@@ -105,14 +158,14 @@ int rename(const char* from, const char* to) {
   struct stat st {};
   for (int wait = 0; waitFor && !IsTemporaryName(to) && stat(waitFor, &st) != 0 && wait < 12000; ++wait) usleep(10000);
   if (IsTemporaryName(to)) SlowRemoval(from);
-  CountTowardsKill("rename", from);
+  CountCallOn("rename", from);
   return real(from, to);
 }
 
 int unlink(const char* path) {
   static const auto real = Real<int (*)(const char*)>("unlink");
   SlowRemoval(path);
-  CountTowardsKill("unlink", path);
+  CountCallOn("unlink", path);
   return real(path);
 }
 
@@ -124,20 +177,20 @@ int open(const char* path, int flags, ...) {
     va_start(arguments, flags);
     mode = static_cast<mode_t>(va_arg(arguments, int));
     va_end(arguments);
-    CountTowardsKill("open", path);
+    CountCallOn("open", path);
   }
   return real(path, flags, mode);
 }
 
 int flock(int fd, int operation) {
   static const auto real = Real<int (*)(int, int)>("flock");
-  if (operation & LOCK_EX) CountTowardsKill("flock", PathOf(fd));
+  if (operation & LOCK_EX) CountCallOn("flock", PathOf(fd));
   return real(fd, operation);
 }
 
 int fsync(int fd) {
   static const auto real = Real<int (*)(int)>("fsync");
-  CountTowardsKill("fsync", PathOf(fd));
+  CountCallOn("fsync", PathOf(fd));
   return real(fd);
 }
 

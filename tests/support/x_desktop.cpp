@@ -244,6 +244,14 @@ bool XWorkArea(XRect& area) {
   return true;
 }
 
+unsigned long XInputFocus() {
+  xcb_connection_t* connection = Connection();
+  if (!connection) return 0;
+  std::unique_ptr<xcb_get_input_focus_reply_t, void (*)(void*)> focus(
+      xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr), free);
+  return focus ? focus->focus : 0;
+}
+
 bool StartXDesktop(const XDesktopScreen& screen, std::string& why) {
   const std::string server = FindProgram("Xvfb");
   const std::string manager = FindProgram("openbox");

@@ -39,4 +39,8 @@ bool XWindowOnServer(unsigned long window, XRect& inner, XRect& frame);
 // The work area the window manager publishes. False without one.
 bool XWorkArea(XRect& area);
 
+// The window that has the keyboard's focus on the X server (an X window id),
+// 0 without an X desktop.
+unsigned long XInputFocus();
+
 }  // namespace testing_support

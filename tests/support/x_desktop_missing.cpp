@@ -16,4 +16,8 @@ bool XWorkArea(XRect&) {
   return false;
 }
 
+unsigned long XInputFocus() {
+  return 0;
+}
+
 }  // namespace testing_support

@@ -4,8 +4,12 @@
 // without a message.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -78,6 +82,107 @@ TEST_F(DatenordnerProgramTest, AFolderWithDataIsRefusedByTheProgram) {
   EXPECT_EQ(Run({Install() + "/datenordner"}), 2);
   EXPECT_EQ(ReadBytes(Install() + "/datenpfad.txt"), "/bisher\r\n");
   EXPECT_EQ(ReadBytes(Data() + "/#daten/#werke/#230103080000.veri"), "\r\nID=230103080000\r\n");
+}
+
+// A fresh file system's root ("lost+found", which fsck keeps for itself),
+// a folder a file manager has shown (its hidden ".directory") and a folder
+// of other data, given to either command: where one refuses, the command it
+// gives, run as it stands, makes or takes a data folder. No two commands
+// send the user to each other.
+TEST_F(DatenordnerProgramTest, TheCommandARefusalGivesDoesWhatItSays) {
+  struct Fall {
+    const char* what;
+    std::function<void(const std::string&)> make;
+    const char* first;  // the command the user tries first
+    bool refused;       // whether it refuses
+  };
+  const auto frisch = [](const std::string& ordner) {
+    fs::create_directories(ordner + "/lost+found");
+    testing_support::WriteBytes(ordner + "/lost+found/#12345", "gerettet");
+    ::chmod((ordner + "/lost+found").c_str(), 0700);
+  };
+  const auto gezeigt = [](const std::string& ordner) {
+    testing_support::WriteBytes(ordner + "/.directory", "[Dolphin]\nViewMode=1\n");
+  };
+  const auto andere = [](const std::string& ordner) { testing_support::WriteBytes(ordner + "/notizen.txt", "x"); };
+  const Fall faelle[] = {
+      {"a fresh file system, anlegen", frisch, "anlegen", false},
+      {"a fresh file system, verwenden", frisch, "verwenden", true},
+      {"a folder shown by a file manager, anlegen", gezeigt, "anlegen", false},
+      {"a folder shown by a file manager, verwenden", gezeigt, "verwenden", true},
+      {"a folder of other data, anlegen", andere, "anlegen", true},
+      {"a folder of other data, verwenden", andere, "verwenden", true},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.what);
+    fs::remove_all(Data());
+    fs::create_directories(Data());
+    fall.make(Data());
+    std::vector<std::string> da;
+    for (const auto& entry : fs::directory_iterator(Data())) da.push_back(entry.path().filename().string());
+
+    // What it says on the terminal, refusals too.
+    const int code =
+        Run({"/bin/sh", "-c", "\"$0\" \"$1\" \"$2\" 2>&1", Install() + "/datenordner", fall.first, Data()});
+    std::string gesagt = ReadBytes(dir_ / "ausgabe");
+    if (fall.refused) {
+      ASSERT_EQ(code, 1) << gesagt;
+      // The one command given, a line of its own, run as it stands.
+      const size_t start = gesagt.find("\n  \"" + Install() + "/datenordner\" ");
+      ASSERT_NE(start, std::string::npos) << gesagt;
+      const std::string befehl = gesagt.substr(start + 1, gesagt.find('\n', start + 1) - start - 1);
+      ASSERT_EQ(Run({"/bin/sh", "-c", befehl}), 0) << befehl << "\n" << ReadBytes(dir_ / "ausgabe");
+      gesagt = ReadBytes(dir_ / "ausgabe");
+    } else {
+      ASSERT_EQ(code, 0) << gesagt;
+    }
+    // Whatever it made, the installation now works with a data folder, and
+    // what was there is as it was.
+    std::string datenpfad = ReadBytes(Install() + "/datenpfad.txt");
+    datenpfad.erase(datenpfad.find('\r'));
+    EXPECT_TRUE(fs::is_directory(datenpfad + "/#daten/#werke")) << datenpfad;
+    EXPECT_TRUE(fs::exists(datenpfad + "/#daten/#auftraggeberadressen")) << datenpfad;
+    for (const std::string& name : da) EXPECT_TRUE(fs::exists(Data() + "/" + name)) << name;
+    if (fs::exists(Data() + "/lost+found")) {
+      EXPECT_EQ(ReadBytes(Data() + "/lost+found/#12345"), "gerettet");
+    }
+  }
+}
+
+// A data folder its group shares, where a user left an empty file of mode
+// 0644 and a lock of 0600: the tool's warning names them and gives the
+// commands; run as it says (a root shell), they mend them, and the tool
+// is quiet after them.
+TEST_F(DatenordnerProgramTest, TheGroupWarningsCommandsMendWhatItNames) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may give the names another group";
+  ASSERT_EQ(Run({Install() + "/datenordner", "anlegen", Data()}), 0);
+  // The group "nogroup", whose member "nobody" is another user.
+  for (const auto& entry : fs::recursive_directory_iterator(Data())) {
+    ASSERT_EQ(::chown(entry.path().c_str(), static_cast<uid_t>(-1), 65534), 0);
+    ASSERT_EQ(::chmod(entry.path().c_str(), entry.is_directory() ? 02775 : 0664), 0);
+  }
+  ASSERT_EQ(::chown(Data().c_str(), static_cast<uid_t>(-1), 65534), 0);
+  ASSERT_EQ(::chmod(Data().c_str(), 02775), 0);
+  testing_support::WriteBytes(Data() + "/#daten/#notiz", "");
+  ASSERT_EQ(::chmod((Data() + "/#daten/#notiz").c_str(), 0644), 0);
+  testing_support::WriteBytes(Data() + "/#lock/#230103080000.veri.lck", "x");
+  ASSERT_EQ(::chmod((Data() + "/#lock/#230103080000.veri.lck").c_str(), 0600), 0);
+
+  auto verwenden = [&] {
+    EXPECT_EQ(Run({"/bin/sh", "-c", "\"$0\" verwenden \"$1\" 2>&1", Install() + "/datenordner", Data()}), 0);
+    return ReadBytes(dir_ / "ausgabe");
+  };
+  const std::string gesagt = verwenden();
+  ASSERT_NE(gesagt.find("WARNUNG"), std::string::npos) << gesagt;
+  EXPECT_NE(gesagt.find("#daten/#notiz   rw-r--r--"), std::string::npos) << gesagt;
+  // The commands, as typed into one root shell.
+  std::string befehle = "set -e";
+  std::istringstream zeilen(gesagt);
+  for (std::string zeile; std::getline(zeilen, zeile);)
+    if (zeile.starts_with("  ") && zeile.size() > 2 && zeile[2] != ' ') befehle += "\n" + zeile;
+  ASSERT_EQ(Run({"/bin/sh", "-c", befehle}), 0) << befehle << "\n" << ReadBytes(dir_ / "ausgabe");
+  const std::string danach = verwenden();
+  EXPECT_EQ(danach.find("WARNUNG"), std::string::npos) << danach;
 }
 
 // What the programs say where the data folder or its register is missing

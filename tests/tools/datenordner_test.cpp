@@ -3,8 +3,10 @@
 // and nothing changed where it refuses.
 #include "tools/datenordner.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -15,6 +17,7 @@
 #include "addressbook/addressbook_doc.h"
 #include "common/text_literal.h"
 #include "platform/system_info.h"
+#include "tests/support/as_user.h"
 #include "tests/support/temp_dir.h"
 #include "werke/gruppen_rechte.h"
 #include "werke/werke_app.h"
@@ -200,6 +203,95 @@ TEST_F(DatenordnerTest, WithoutItsOwnFolderItPointsNoInstallationAnywhere) {
   EXPECT_FALSE(RunDatenordner("loeschen", "Vorhanden", Install()));
 }
 
+// A fresh file system's root ("lost+found", which fsck keeps for itself,
+// whatever it holds) and a folder a file manager has shown (its hidden
+// ".directory" or ".hidden") hold no data: the data folder is made beside
+// what is there, which stays as it was. A name only like them is data.
+TEST_F(DatenordnerTest, WhatAFileSystemAndADesktopPutThereIsNoData) {
+  struct Fall {
+    const char* what;
+    std::function<void(const std::string&)> make;
+    bool leer;
+  };
+  const Fall faelle[] = {
+      {"lost+found", [](const std::string& d) { WriteBytes(d + "/lost+found/#1234", "gerettet"); }, true},
+      {"a desktop's hidden files",
+       [](const std::string& d) {
+         WriteBytes(d + "/.directory", "[Dolphin]\n");
+         WriteBytes(d + "/.hidden", "x\n");
+       },
+       true},
+      {"a file named lost+found", [](const std::string& d) { WriteBytes(d + "/lost+found", "x"); }, false},
+      {"a folder named .directory", [](const std::string& d) { fs::create_directories(d + "/.directory"); }, false},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.what);
+    fs::remove_all(Data());
+    fs::create_directories(Data());
+    fall.make(Data());
+    const auto before = Tree(Data());
+    const DatenordnerErgebnis ergebnis = AnlegenDatenordner(Data(), Install());
+    EXPECT_EQ(ergebnis.ok, fall.leer) << ergebnis.text;
+    auto after = Tree(Data());
+    for (const auto& [name, inhalt] : before) {
+      EXPECT_EQ(after[name], inhalt) << name;
+      after.erase(name);
+    }
+    EXPECT_EQ(after.size(), fall.leer ? 8u : 0u);
+  }
+}
+
+// Where writing into the folder above is refused, the tool says so; where
+// the user was given the group that may write there since the login, it
+// says that the group counts only from the next login. Acting in the group,
+// the same user makes the data folder.
+TEST_F(DatenordnerTest, ARefusedWriteIsToldWithTheLoginItNeeds) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may act as another user";
+  // "nobody", whose own group "nogroup" is (Debian's base-passwd gives both).
+  constexpr uid_t kNobody = 65534;
+  constexpr gid_t kNogroup = 65534;
+  fs::permissions(dir_.path(), fs::perms::all);
+  fs::permissions(Install(), fs::perms::all);
+  fs::permissions(Datenpfad(), fs::perms::all);
+  const std::string oben = dir_ / "oben";
+  struct Fall {
+    const char* what;
+    gid_t gruppe;   // of the folder above, which its group may write into
+    bool inGruppe;  // the user acts in that group
+    bool angelegt;
+    std::vector<std::string> gesagt;
+  };
+  const std::string verweigert = "wurde verweigert";
+  const std::string anmeldung = "erst nach einer neuen Anmeldung";
+  for (const Fall& fall :
+       {Fall{"a group given since the login", kNogroup, false, false, {verweigert, anmeldung}},
+        Fall{"another group", 0, false, false, {verweigert}}, Fall{"acting in the group", kNogroup, true, true, {}}}) {
+    SCOPED_TRACE(fall.what);
+    fs::remove_all(oben);
+    fs::create_directories(oben);
+    ASSERT_EQ(::chown(oben.c_str(), 0, fall.gruppe), 0);
+    ASSERT_EQ(::chmod(oben.c_str(), 02775), 0);
+    const std::string datei = dir_ / "ergebnis";
+    const int code = testing_support::ExitCodeAs(std::nullopt, [&] {
+      const gid_t gruppen[] = {kNogroup};
+      // A process of a login older than the group: its own group is another.
+      if (::setgroups(fall.inGruppe ? 1 : 0, gruppen) != 0 || ::setgid(fall.inGruppe ? kNogroup : 4711) != 0 ||
+          ::setuid(kNobody) != 0)
+        return 99;
+      const DatenordnerErgebnis ergebnis = AnlegenDatenordner(oben + "/Daten", Install());
+      WriteBytes(datei, ergebnis.text);
+      return ergebnis.ok ? 0 : 1;
+    });
+    const std::string text = ReadBytes(datei);
+    EXPECT_EQ(code, fall.angelegt ? 0 : 1) << text;
+    EXPECT_EQ(fs::exists(oben + "/Daten/#daten"), fall.angelegt);
+    for (const std::string& teil : fall.gesagt) EXPECT_NE(text.find(teil), std::string::npos) << text;
+    if (fall.gesagt.size() == 1) {
+      EXPECT_EQ(text.find(anmeldung), std::string::npos) << text;
+    }
+  }
+}
+
 // A folder a group shares (group-writable, set-group-id), and a new folder
 // in one: what is made gives the group what it gives the owner, whatever
 // the user's umask; a folder above that is only group-writable (as /tmp)
@@ -220,6 +312,10 @@ TEST_F(DatenordnerTest, WhatIsMadeInASharedFolderIsTheGroups) {
     fs::remove_all(dir_ / "oben");
     const std::string oben = dir_ / "oben", ordner = fall.neu ? oben + "/Daten" : oben;
     fs::create_directories(oben);
+    // A group with a member besides the test: "nogroup", of "nobody".
+    if (::geteuid() == 0) {
+      ASSERT_EQ(::chown(oben.c_str(), static_cast<uid_t>(-1), 65534), 0);
+    }
     ASSERT_EQ(::chmod(oben.c_str(), fall.mode), 0);
     const mode_t mask = ::umask(022);
     const DatenordnerErgebnis ergebnis = AnlegenDatenordner(ordner, Install());

@@ -94,7 +94,10 @@ TEST_F(ScriptsTest, RunKeepsTheDataFolderTheLabChose) {
 
 // The desktop entries for werke and addressbook, with their icons, for this
 // user: what the desktop's menu reads, valid where desktop-file-validate is
-// there (tools/setup.sh installs it).
+// there (tools/setup.sh installs it), and loaded and started by GLib as a
+// desktop's menu does, where gio is there (tools/setup.sh installs it): a
+// program whose path holds a "%" is started through env, since GLib looks
+// for the program Exec names before it reads "%%" as "%".
 TEST_F(ScriptsTest, InstallDesktopWritesValidEntriesWithIcons) {
   const std::string share = dir_ / "share";
   ASSERT_EQ(Run({Root() + "/tools/install_desktop.sh"}, {{"XDG_DATA_HOME", share}, {"HOME", dir_ / "home"}}), 0)
@@ -104,7 +107,7 @@ TEST_F(ScriptsTest, InstallDesktopWritesValidEntriesWithIcons) {
     const std::string entry = share + "/applications/gravimo-" + program + ".desktop";
     const std::string text = ReadBytes(entry);
     // Quoted, "%" doubled: the program's path as one argument.
-    EXPECT_NE(text.find("\nExec=\"" + dir_.str() + "/Labor PC 100%%/gravimo/build/bin/" + program + "\"\n"),
+    EXPECT_NE(text.find("\nExec=env \"" + dir_.str() + "/Labor PC 100%%/gravimo/build/bin/" + program + "\"\n"),
               std::string::npos)
         << text;
     EXPECT_NE(text.find("\nIcon=gravimo-" + program + "\n"), std::string::npos) << text;
@@ -115,6 +118,14 @@ TEST_F(ScriptsTest, InstallDesktopWritesValidEntriesWithIcons) {
     EXPECT_EQ(
         runs_.WaitForExit(runs_.Start({"/usr/bin/desktop-file-validate", entry}, dir_.str(), {}, dir_ / "gueltig")), 0);
     EXPECT_EQ(ReadBytes(dir_ / "gueltig"), "");
+    if (!fs::exists("/usr/bin/gio")) continue;
+    const int geladen =
+        runs_.WaitForExit(runs_.Start({"/usr/bin/gio", "launch", entry}, dir_.str(), {}, dir_ / "geladen"));
+    EXPECT_EQ(geladen, 0) << ReadBytes(dir_ / "geladen");
+    if (geladen != 0) continue;
+    EXPECT_TRUE(testing_support::WaitUntil([&] {
+      return Aufrufe().find(program + " in " + dir_.str() + "\n") != std::string::npos;
+    })) << Aufrufe();
   }
 }
 

@@ -11,34 +11,50 @@
 // server has them.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "addressbook/ui/addressbook_frame.h"
+#include "common/gravimo_app.h"
 #include "common/messages.h"
+#include "common/text_literal.h"
+#include "common/ui/datum_edit.h"
 #include "common/ui/message_box.h"
 #include "common/ui/screen_fit.h"
 #include "gradix/ui/material_dlg.h"
 #include "gradix/ui/reg_value.h"
 #include "platform/qt/settings.h"
+#include "platform/qt/text_convert.h"
 #include "tests/support/hang_bound.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/test_screen.h"
+#include "tests/support/when_open.h"
 #include "tests/support/x_desktop.h"
 #include "tests/tools/every_window_table.h"
 #include "veri/ui/labornr_dlg.h"
 #include "veri/ui/main_frame.h"
 #include "veri/workspace/ui/werk_angaben_dlg.h"
+#include "werke/gruppen_rechte.h"
 #include "werke/ui/werke_dlg.h"
 
 namespace {
@@ -459,6 +475,147 @@ TEST_F(WindowPlacement, ADialogThatGrowsAfterItWasShownStaysWholeNearTheEdge) {
     }
   }
   EXPECT_TRUE(messages_.Empty());
+}
+
+// A popup in device pixels: as the X server has it (a popup has no frame),
+// else its rectangle scaled.
+QRect DevicePopup(const QWidget& popup) {
+  testing_support::XRect inner;
+  testing_support::XRect frame;
+  if (OnXDesktop() && testing_support::XWindowOnServer(popup.winId(), inner, frame)) return ToQRect(inner);
+  const double scale = popup.devicePixelRatioF();
+  const QRect r = popup.geometry();
+  return {static_cast<int>(std::lround(r.x() * scale)), static_cast<int>(std::lround(r.y() * scale)),
+          static_cast<int>(std::lround(r.width() * scale)), static_cast<int>(std::lround(r.height() * scale))};
+}
+
+// A window with a date field and a drop-down list at the bottom right
+// corner of the free area, the screen's panel below it: the field's calendar
+// and the list's entries open whole on the free area, above the field (the
+// room below it is the panel's), every device pixel of them.
+TEST_F(WindowPlacement, APopupOpensWholeOnTheFreeAreaNearTheBottomRight) {
+  const QRect area = AvailableScreenArea(nullptr);
+  QDialog window;
+  auto* layout = new QVBoxLayout(&window);
+  auto* datum = new CDatumEdit(&window);
+  auto* liste = new QComboBox(&window);
+  for (int i = 1; i <= 12; ++i) liste->addItem(QString("Prüfstelle %1").arg(i));
+  layout->addStretch();
+  layout->addWidget(datum);
+  layout->addWidget(liste);
+  window.resize(FontSize(&window, 40, 8));
+  window.move(area.bottomRight() - QPoint(window.width(), window.height()));
+  window.show();
+  Settle(window, "the window");
+  ASSERT_TRUE(DeviceArea(window).contains(DeviceFrame(window)));
+
+  struct Popup {
+    const char* what;
+    QWidget* field;
+    std::function<QWidget*()> open;
+    bool besideField;  // opens beside its field, not over it (a list over its current entry)
+  };
+  const Popup popups[] = {
+      {"the calendar", datum,
+       [&] {
+         datum->ShowKalender();
+         return datum->findChild<QWidget*>("kalenderBlatt");
+       },
+       true},
+      {"the drop-down list", liste,
+       [&] {
+         liste->showPopup();
+         return liste->view()->window();
+       },
+       false},
+  };
+  for (const Popup& popup : popups) {
+    QWidget* shown = popup.open();
+    ASSERT_TRUE(shown && QTest::qWaitForWindowExposed(shown, testing_support::kHangBoundMs)) << popup.what;
+    (void)QTest::qWaitFor([&] { return DeviceArea(window).contains(DevicePopup(*shown)); }, 500);
+    const QRect rect = DevicePopup(*shown), free = DeviceArea(window);
+    const std::string what = std::string(popup.what) + " " + Describe(rect) + ", the area " + Describe(free);
+    EXPECT_TRUE(free.contains(rect)) << what << ": not whole on the free area";
+    const QRect field(popup.field->mapToGlobal(QPoint(0, 0)), popup.field->size());
+    if (popup.besideField) {
+      EXPECT_LE(shown->geometry().bottom(), field.top()) << what << ": not above its field";
+    }
+    shown->hide();
+  }
+  EXPECT_TRUE(messages_.Empty());
+}
+
+// The messages that give commands and name paths: werke's group warning
+// and the missing-folder message, with a long path of blanks, "-" and "/".
+// The box shows every command and every quoted path whole on one of its
+// lines (the toolkit would break them after a "-" or a "/"), all within the
+// box and the box whole on the free area; Ctrl+C copies the message as given.
+TEST_F(WindowPlacement, AMessageShowsItsCommandsAndPathsWhole) {
+  const std::string ordner = "/srv/labor-daten/Gravimo Prüfstelle-Süd/kieswerk-nord/daten-2024"_cp;
+  GruppenRechte rechte;
+  rechte.geteilt = true;
+  rechte.gruppe = "labor";
+  rechte.maengel = {{"#daten/#auftraggeberadressen", 0644, "labor", 4711}, {"#lock", 02755, "labor", 4711}};
+  // An installation with its tool `datenordner`, whose commands the message gives.
+  testing_support::TempDir dir;
+  const std::string install = dir / "Gravimo Installation/build-2024/bin";
+  testing_support::WriteBytes(install + "/datenordner", "");
+  for (const std::string& text : {GruppenRechteText(rechte, ordner), DatenordnerFehlt(ordner, install)}) {
+    std::vector<QString> zeilen;
+    bool ganz = false;
+    QString kopiert;
+    const MessageHandler capture = SetMessageHandler({});
+    InstallMessageBoxNotifier();
+    testing_support::WhenShown<QMessageBox>(
+        [&](QMessageBox* box) {
+          Settle(*box, "the message");
+          const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+          QTextDocument shown;
+          shown.setDefaultFont(label->font());
+          shown.setDocumentMargin(0);
+          if (label->textFormat() == Qt::RichText)
+            shown.setHtml(label->text());
+          else
+            shown.setPlainText(label->text());
+          shown.setTextWidth(label->contentsRect().width());
+          shown.documentLayout()->documentSize();
+          // The lines as the label lays them out at its width.
+          for (QTextBlock block = shown.begin(); block.isValid(); block = block.next()) {
+            QTextLayout* layout = block.layout();
+            for (int i = 0; i < layout->lineCount(); ++i)
+              zeilen.push_back(block.text().mid(layout->lineAt(i).textStart(), layout->lineAt(i).textLength()));
+          }
+          ganz =
+              shown.idealWidth() <= label->contentsRect().width() + 1 && DeviceArea(*box).contains(DeviceFrame(*box));
+          QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+          kopiert = QGuiApplication::clipboard()->text();
+          box->buttons().front()->click();
+        },
+        nullptr);
+    ShowMessage(text, MsgIcon::Warning);
+    SetMessageHandler(capture);
+    std::string gezeigt;
+    for (const QString& zeile : zeilen) gezeigt += platform::ToCp1252(zeile) + "|\n";
+    // Every quoted part and every command line, each on one line.
+    std::vector<std::string> teile;
+    std::istringstream zeilenweise(text);
+    for (std::string zeile; std::getline(zeilenweise, zeile);) {
+      if (IsWholeLine(zeile)) teile.push_back(zeile.substr(zeile.find_first_not_of(' ')));
+      for (size_t von = zeile.find('"'), bis; von != std::string::npos; von = zeile.find('"', bis + 1)) {
+        if ((bis = zeile.find('"', von + 1)) == std::string::npos) break;
+        teile.push_back(zeile.substr(von, bis - von + 1));
+      }
+    }
+    ASSERT_GT(teile.size(), 3u) << text;
+    for (const std::string& teil : teile) {
+      const QString gesucht = platform::ToQString(teil);
+      EXPECT_TRUE(std::any_of(zeilen.begin(), zeilen.end(), [&](const QString& z) { return z.contains(gesucht); }))
+          << teil << " broken in\n"
+          << gezeigt;
+    }
+    EXPECT_TRUE(ganz) << gezeigt;
+    EXPECT_TRUE(kopiert.contains(platform::ToQString(text))) << kopiert.toStdString();
+  }
 }
 
 }  // namespace

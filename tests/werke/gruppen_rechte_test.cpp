@@ -2,17 +2,24 @@
 // at its start, on real files whose modes and groups the test sets.
 #include "werke/gruppen_rechte.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <sstream>
 #include <utility>
 
+#include "common/messages.h"
 #include "common/text_literal.h"
 #include "platform/group_access.h"
+#include "tests/support/as_user.h"
 #include "tests/support/temp_dir.h"
 #include "werke/werke_app.h"
 
@@ -21,21 +28,37 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::WriteBytes;
 
+// The group the tests share a data folder with: "nogroup", whose member
+// "nobody" (Debian's base-passwd gives both) is a user other than the test.
+constexpr gid_t kGruppe = 65534;
+constexpr uid_t kAndererBenutzer = 65534;
+
 // A data folder of the whole tree, every name of it given to the group
 // with reading and writing, as umask 002 and set-group-id folders make it.
 class GruppenRechteTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may give the names another group";
     for (const std::string& folder : CWerkeApp::DataFolders()) fs::create_directories(Data() + "/" + folder);
     for (const char* file : {"#daten/#auftraggeberadressen", "#daten/#werke/#230103080000.veri",
                              "#lock/#230103080000.veri.lck", "#daten/#labornummern/#230103080000_000001.lab"})
       WriteBytes(Data() + "/" + file, "x\r\n");
+    GiveGroup(Data(), kGruppe);
     for (const auto& entry : fs::recursive_directory_iterator(Data()))
       SetMode(entry.path().string(), entry.is_directory() ? 02775 : 0664);
     SetMode(Data(), 02775);
   }
 
   static void SetMode(const std::string& path, mode_t mode) { ASSERT_EQ(::chmod(path.c_str(), mode), 0) << path; }
+  static void SetOwner(const std::string& path, uid_t user, gid_t group) {
+    ASSERT_EQ(::lchown(path.c_str(), user, group), 0) << path;
+  }
+  // The folder and every name below it.
+  static void GiveGroup(const std::string& folder, gid_t group) {
+    SetOwner(folder, static_cast<uid_t>(-1), group);
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+      SetOwner(entry.path().string(), static_cast<uid_t>(-1), group);
+  }
 
   std::string Data() const { return dir_ / "daten"; }
 
@@ -82,37 +105,158 @@ TEST_F(GruppenRechteTest, NamesTheGroupCannotReadAndWriteAreNamed) {
   const std::string text = GruppenRechteText(rechte, Data());
   EXPECT_NE(text.find("#lock/#230103080000.veri.lck   rw-------"), std::string::npos) << text;
   EXPECT_NE(text.find("#daten/#zeugnisse   rwxrwSr-x"), std::string::npos) << text;
-  const std::string ordner = "\"" + Data() + "\"";
-  EXPECT_NE(
-      text.find("\nchgrp -R -H " + rechte.gruppe + " " + ordner + "\nfind -H " + ordner +
-                " -type d -exec chmod g+rwxs {} +\nfind -H " + ordner + " -type f ! -empty -exec chmod g+rw {} +\n"),
-      std::string::npos)
+  // Each command a line of its own, shown whole, in the data folder.
+  EXPECT_NE(text.find("\n" + WholeLine("cd \"" + Data() + "\"") + "\n" +
+                      WholeLine("chgrp -R -H " + rechte.gruppe + " \"#daten\" \"#lock\"") + "\n"),
+            std::string::npos)
       << text;
   EXPECT_EQ(text.find("chmod -R"), std::string::npos) << text;
   EXPECT_NE(text.find("umask 002"), std::string::npos) << text;
   EXPECT_NE(text.find(" aber 3 Einträge darin"_cp), std::string::npos) << text;
 }
 
-// The commands the warning gives, run as given, leave nothing to warn of,
-// and a creation's placeholder closed to everybody.
-TEST_F(GruppenRechteTest, TheCommandsItGivesMendAllButThePlaceholders) {
-  SetMode(Data() + "/#daten/#auftraggeberadressen", 0600);
-  SetMode(Data() + "/#daten/#zeugnisse", 0700);
-  const std::string platzhalter = Data() + "/#daten/#werke/#230104090000.veri";
-  WriteBytes(platzhalter, "");
-  SetMode(platzhalter, 0200);
-  const std::string text = GruppenRechteText(CheckGruppenRechte(Data()), Data());
-  const size_t von = text.find("\nchgrp -R "), bis = text.find("\n\n", von);
-  ASSERT_NE(bis, std::string::npos) << text;
-  std::istringstream befehle(text.substr(von + 1, bis - von - 1));
-  for (std::string befehl; std::getline(befehle, befehl);) ASSERT_EQ(std::system(befehl.c_str()), 0) << befehl;
+// The commands a text gives, each a line of its own.
+std::vector<std::string> Befehle(const std::string& text) {
+  std::vector<std::string> befehle;
+  std::istringstream zeilen(text);
+  for (std::string zeile; std::getline(zeilen, zeile);)
+    if (IsWholeLine(zeile)) befehle.push_back(zeile);
+  return befehle;
+}
 
-  EXPECT_EQ(Namen(), std::vector<std::string>{});
+// Runs the commands with the shell, one after the other as they are typed,
+// in a child process as the user where one is given (acting in the group as
+// well); its exit code.
+int RunBefehle(const std::vector<std::string>& befehle, std::optional<uid_t> user = std::nullopt) {
+  return testing_support::ExitCodeWithin(testing_support::StartAs(std::nullopt, [&] {
+    const gid_t gruppen[] = {kGruppe};
+    if (user && (::setgroups(1, gruppen) != 0 || ::setgid(*user) != 0 || ::setuid(*user) != 0)) return 99;
+    // One after the other in one shell, as they are typed.
+    std::string folge = "set -e";
+    for (const std::string& befehl : befehle) folge += "\n" + befehl;
+    const int code = std::system(folge.c_str());
+    return code == 0 ? 0 : (WEXITSTATUS(code) ? WEXITSTATUS(code) : 98);
+  }));
+}
+
+mode_t ModeOf(const std::string& path) {
   struct stat st {};
-  ASSERT_EQ(::stat((Data() + "/#daten/#zeugnisse").c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 07777, 02770u);
-  ASSERT_EQ(::stat(platzhalter.c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 07777, 0200u) << "still a placeholder";
+  return ::lstat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 077777;
+}
+
+// The commands the warning gives, run as it says (by the administrator),
+// mend each kind of name it names, and then it is quiet; a creation's
+// placeholder and a program's working name stay closed, and a link's target
+// is not changed.
+TEST_F(GruppenRechteTest, TheCommandsItGivesMendWhatItNames) {
+  struct Fall {
+    const char* what;
+    std::string name;
+    std::function<void(const std::string&)> make;
+  };
+  const Fall faelle[] = {
+      {"an empty file a user made with umask 022", "#daten/#notiz",
+       [](const std::string& p) {
+         WriteBytes(p, "");
+         SetMode(p, 0644);
+       }},
+      {"a restored register", "#daten/#auftraggeberadressen", [](const std::string& p) { SetMode(p, 0600); }},
+      {"a lock of umask 077", "#lock/#230103080000.veri.lck", [](const std::string& p) { SetMode(p, 0600); }},
+      {"a folder of umask 077", "#daten/#zeugnisse", [](const std::string& p) { SetMode(p, 0700); }},
+      {"a plant of another group", "#daten/#werke/#230103080000.veri",
+       [](const std::string& p) { SetOwner(p, static_cast<uid_t>(-1), 0); }},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.what);
+    SetUp();
+    const std::string platzhalter = Data() + "/#daten/#werke/#230104090000.veri";
+    const std::string arbeitsname = Data() + "/#daten/#werke/.#x.veri.gravimo-tmp.pc.abcdefghijkl";
+    for (const auto& [name, mode] : {std::pair{platzhalter, 0200}, std::pair{arbeitsname, 0600}}) {
+      WriteBytes(name, "");
+      SetMode(name, mode);
+    }
+    WriteBytes(dir_ / "privat", "x");
+    SetMode(dir_ / "privat", 0600);
+    fs::remove(Data() + "/#daten/#verknuepft");
+    fs::create_symlink(dir_ / "privat", Data() + "/#daten/#verknuepft");
+    fall.make(Data() + "/" + fall.name);
+    ASSERT_EQ(Namen(), std::vector<std::string>{fall.name});
+
+    const std::string text = GruppenRechteText(CheckGruppenRechte(Data()), Data());
+    EXPECT_NE(text.find("Der Systembetreuer gibt sie der Gruppe"), std::string::npos) << text;
+    ASSERT_EQ(Befehle(text).size(), 4u) << text;
+    EXPECT_EQ(RunBefehle(Befehle(text)), 0) << text;
+
+    EXPECT_EQ(Namen(), std::vector<std::string>{});
+    EXPECT_EQ(ModeOf(platzhalter), 0200u) << "still a placeholder";
+    EXPECT_EQ(ModeOf(arbeitsname), 0600u) << "a working name stays its maker's";
+    EXPECT_EQ(ModeOf(dir_ / "privat"), 0600u) << "a link is not followed";
+  }
+}
+
+// A group of one user (a user's private group with umask 002) shares the
+// folder with nobody: a name the group cannot use is no fault there.
+TEST_F(GruppenRechteTest, AFolderOfAOnePersonGroupIsNotWarnedOf) {
+  // A user and group of their own that the user database knows no one else of.
+  uid_t einer = 47000;
+  while (::getpwuid(einer) || ::getgrgid(einer)) ++einer;
+  for (const auto& entry : fs::recursive_directory_iterator(Data())) SetOwner(entry.path().string(), einer, einer);
+  SetOwner(Data(), einer, einer);
+  SetMode(Data() + "/#daten/#auftraggeberadressen", 0644);
+  const GruppenRechte rechte = CheckGruppenRechte(Data());
+  EXPECT_FALSE(rechte.geteilt);
+  EXPECT_EQ(GruppenRechteText(rechte, Data()), "");
+
+  // The same folder of a group with another member is warned of.
+  SetOwner(Data(), einer, kGruppe);
+  EXPECT_TRUE(CheckGruppenRechte(Data()).geteilt);
+}
+
+// Run by a user whose own names are all it names, the warning gives that
+// user commands that touch only the user's own names: run by that user they
+// mend them, fail at nothing and leave the others' names as they are. Where
+// a name named is another user's, the commands are the administrator's.
+TEST_F(GruppenRechteTest, AUserIsGivenCommandsForTheirOwnNamesOnly) {
+  // The user reaches the data folder, and writes what it is told beside it.
+  fs::permissions(dir_.path(), fs::perms::all);
+  const std::string eigen = Data() + "/#daten/#notiz", fremd = Data() + "/#daten/#werke/#230103080000.veri";
+  WriteBytes(eigen, "");
+  SetOwner(eigen, kAndererBenutzer, kGruppe);
+  SetMode(eigen, 0644);
+  SetOwner(Data() + "/#lock", kAndererBenutzer, kGruppe);
+  SetMode(Data() + "/#lock", 0755);
+  // Others' names the commands must not touch: a plant the group can use
+  // and a lab-number file it cannot (not looked at by the check).
+  const std::string labor = Data() + "/#daten/#labornummern/#230103080000_000001.lab";
+  SetMode(labor, 0600);
+
+  // What the user is told, asked in a child process as that user.
+  auto textAls = [&](uid_t user) {
+    const std::string datei = dir_ / "text";
+    testing_support::ExitCodeWithin(testing_support::StartAs(std::nullopt, [&] {
+      const gid_t gruppen[] = {kGruppe};
+      if (::setgroups(1, gruppen) != 0 || ::setgid(user) != 0 || ::setuid(user) != 0) return 99;
+      WriteBytes(datei, GruppenRechteText(CheckGruppenRechte(Data()), Data()));
+      return 0;
+    }));
+    return testing_support::ReadBytes(datei);
+  };
+  const std::string text = textAls(kAndererBenutzer);
+  EXPECT_NE(text.find("Sie gehören Ihnen"_cp), std::string::npos) << text;
+  const std::vector<std::string> befehle = Befehle(text);
+  ASSERT_EQ(befehle.size(), 4u) << text;
+  EXPECT_EQ(RunBefehle(befehle, kAndererBenutzer), 0) << text;
+  EXPECT_EQ(Namen(), std::vector<std::string>{});
+  EXPECT_EQ(ModeOf(labor), 0600u);
+  EXPECT_EQ(ModeOf(fremd), 0664u);
+
+  // Another user's name among them: the administrator's commands.
+  SetMode(labor, 0664);
+  SetMode(fremd, 0600);
+  SetMode(eigen, 0644);
+  const std::string beide = textAls(kAndererBenutzer);
+  EXPECT_NE(beide.find("Der Systembetreuer gibt sie der Gruppe"), std::string::npos) << beide;
+  EXPECT_EQ(beide.find("-user"), std::string::npos) << beide;
 }
 
 // A file of another group (a user whose folder lacked set-group-id) is named
@@ -120,12 +264,12 @@ TEST_F(GruppenRechteTest, TheCommandsItGivesMendAllButThePlaceholders) {
 TEST_F(GruppenRechteTest, ANameOfAnotherGroupIsNamed) {
   if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file another group";
   const std::string plant = Data() + "/#daten/#werke/#230103080000.veri";
-  ASSERT_EQ(::chown(plant.c_str(), static_cast<uid_t>(-1), 65534), 0);
+  ASSERT_EQ(::chown(plant.c_str(), static_cast<uid_t>(-1), 0), 0);
   SetMode(plant, 0666);
   EXPECT_EQ(Namen(), std::vector<std::string>{"#daten/#werke/#230103080000.veri"});
   const std::string text = GruppenRechteText(CheckGruppenRechte(Data()), Data());
   EXPECT_NE(text.find(" aber einen Eintrag darin"), std::string::npos) << text;
-  EXPECT_NE(text.find("#daten/#werke/#230103080000.veri   rw-rw-rw-   Gruppe \"" + platform::GroupName(65534) + "\""),
+  EXPECT_NE(text.find("#daten/#werke/#230103080000.veri   rw-rw-rw-   Gruppe \"" + platform::GroupName(0) + "\""),
             std::string::npos)
       << text;
 }

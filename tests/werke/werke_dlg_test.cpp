@@ -1,6 +1,9 @@
 #include "werke/ui/werke_dlg.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -16,6 +19,7 @@
 #include <QThread>
 #include <QTimer>
 #include <filesystem>
+#include <optional>
 
 #include "common/messages.h"
 #include "common/text_literal.h"
@@ -24,7 +28,9 @@
 #include "common/ui/x_dlg.h"
 #include "platform/cp1252.h"
 #include "platform/qt/settings.h"
+#include "platform/system_info.h"
 #include "tests/common/desktop_stand_in.h"
+#include "tests/support/file_stamps.h"
 #include "tests/support/hang_bound.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/when_open.h"
@@ -451,6 +457,63 @@ TEST_F(WerkeDlgTest, ArchiveAndDeleteAskFirst) {
     EXPECT_FALSE(fs::exists(Plant("#1.veri"))) << c.button;
     EXPECT_TRUE(fs::exists(Plant(c.renamed))) << c.button;
     EXPECT_EQ(List()->model()->rowCount(), 0);
+  }
+}
+
+// A plant's archive name that a move which stopped halfway still blocks
+// (its placeholder and its mark, on a file system without links) is freed by
+// the running werke itself before it would say "existiert bereits", however
+// long ago it moved a plant before: once that move is gone, as this
+// computer sees it or by its age on the file system's clock. A move that
+// may still run keeps the name.
+TEST_F(WerkeDlgTest, AnArchiveNameAStoppedMoveBlocksIsFreedByTheRunningWerke) {
+  struct Case {
+    const char* what;
+    std::string computer;  // of the move's mark
+    bool aged;             // left two minutes ago
+    bool archived;
+  };
+  const std::string question = "Wollen Sie die selektierten Werke\n\nwirklich archivieren ?";
+  for (const Case& c : {Case{"this computer's move, gone", platform::ComputerName(), false, true},
+                        Case{"another computer's move, left two minutes ago", "otherpc", true, true},
+                        Case{"another computer's move, a moment ago", "otherpc", false, false}}) {
+    SCOPED_TRACE(c.what);
+    const std::string folder = app_.dataPath + "/#daten/#werke", blocked = Plant("#2.veri.archiv");
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    AddPlant("#1.veri", "NAME=Eins\r\n");
+    AddPlant("#2.veri", "NAME=Zwei\r\n");
+    MessageCapture messages;
+    Open();
+    auto archive = [&](const std::string& name) {
+      for (int row = 0; row < dialog_->Liste().Count(); ++row)
+        if (dialog_->Liste().Row(row).record->GetValue("NAME") == name) List()->SelectRow(row);
+      messages.QueueAnswer(MsgAnswer::Yes);
+      Click("1005");
+    };
+    archive("Eins");
+    ASSERT_EQ(ReadBytes(Plant("#1.veri.archiv")), "NAME=Eins\r\n") << "the running werke archived a plant";
+
+    const int placeholder = open(blocked.c_str(), O_WRONLY | O_CREAT | O_EXCL, S_IWUSR);
+    ASSERT_GE(placeholder, 0);
+    close(placeholder);
+    WriteBytes(Plant(".#2.veri.archiv.gravimo-tmp." + c.computer + ".q8x0d2k4m1za"), "");
+    std::optional<testing_support::MadeSoFarLooksOlder> aged;
+    if (c.aged) aged.emplace(folder, std::chrono::minutes(2));
+    archive("Zwei");
+    if (c.archived) {
+      EXPECT_EQ(messages.Texts(), std::vector<std::string>(2, question));
+      EXPECT_EQ(ReadBytes(blocked), "NAME=Zwei\r\n");
+      EXPECT_FALSE(fs::exists(Plant("#2.veri")));
+      EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2) << "nothing else is left";
+    } else {
+      EXPECT_EQ(messages.Texts(),
+                (std::vector<std::string>{question, question,
+                                          "Das Werk \"Zwei\" kann nicht archiviert werden:\nDie Datei \"" + blocked +
+                                              "\" existiert bereits."}));
+      EXPECT_EQ(ReadBytes(Plant("#2.veri")), "NAME=Zwei\r\n");
+      EXPECT_TRUE(fs::exists(blocked));
+    }
   }
 }
 

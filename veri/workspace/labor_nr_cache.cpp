@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -17,7 +18,7 @@
 
 namespace {
 
-constexpr std::string_view kKopf = "gravimo-labornummern v4\r\n";
+constexpr std::string_view kKopf = "gravimo-labornummern v5\r\n";
 constexpr std::string_view kTextKopf = "gravimo-labornummern v3";
 constexpr std::string_view kEnde = "ende ";
 // The longest plant field, number and name an entry holds (one byte of
@@ -53,18 +54,45 @@ bool Schreibbar(std::string_view text) {
   return text.size() <= kLaengste && text.find_first_of("\t\r\n") == std::string_view::npos;
 }
 
-// The names the programs give: "#", twelve digits, ".labnr".
-bool IsZeitName(std::string_view name) {
-  return name.size() == 19 && name[0] == '#' && name.substr(13) == ".labnr" &&
-         std::all_of(name.begin() + 1, name.begin() + 13, [](char c) { return c >= '0' && c <= '9'; });
+// Eight digits in the bytes of a word (the first the lowest) as a number;
+// false where a byte is no digit.
+bool AchtZiffern(uint64_t bytes, uint64_t& zahl) {
+  // Each byte 0x30 to 0x39: its high half 3, and still 3 with 6 added.
+  if (((bytes & 0xF0F0F0F0F0F0F0F0ull) | (((bytes + 0x0606060606060606ull) & 0xF0F0F0F0F0F0F0F0ull) >> 4)) !=
+      0x3333333333333333ull)
+    return false;
+  const uint64_t ziffern = bytes - 0x3030303030303030ull;
+  // Pairs, then fours, then all eight, each the higher times its weight.
+  uint64_t x = (ziffern * 10 + (ziffern >> 8)) & 0x00FF00FF00FF00FFull;
+  x = (x * 100 + (x >> 16)) & 0x0000FFFF0000FFFFull;
+  zahl = (x * 10000 + (x >> 32)) & 0xFFFFFFFFull;
+  return true;
+}
+
+uint64_t WortAt(const char* bytes) {
+  uint64_t value = 0;
+  std::memcpy(&value, bytes, sizeof value);
+  if constexpr (std::endian::native == std::endian::big) value = __builtin_bswap64(value);
+  return value;
+}
+
+// The twelve digits of a name the programs give ("#", twelve digits,
+// ".labnr") as a number; false for any other name. Asked of every file of
+// the folder at every start: eight digits at a time.
+bool ZeitNameDigits(std::string_view name, uint64_t& digits) {
+  if (name.size() != 19 || name[0] != '#' || std::string_view(name.data() + 13, 6) != ".labnr") return false;
+  uint64_t hoch = 0, tief = 0;
+  // The last four digits as the top four of a word whose low four are '0'.
+  const uint64_t letzte = (WortAt(name.data() + 5) & 0xFFFFFFFF00000000ull) | 0x30303030ull;
+  if (!AchtZiffern(WortAt(name.data() + 1), hoch) || !AchtZiffern(letzte, tief)) return false;
+  digits = hoch * 10000 + tief;
+  return true;
 }
 
 // The name as an entry holds it, in `buffer` (at least 256 bytes); empty
 // when no entry can hold it.
 std::string_view CodeName(std::string_view name, char* buffer) {
-  if (IsZeitName(name)) {
-    uint64_t digits = 0;
-    for (char c : name.substr(1, 12)) digits = digits * 10 + static_cast<uint64_t>(c - '0');
+  if (uint64_t digits = 0; ZeitNameDigits(name, digits)) {
     buffer[0] = static_cast<char>(kZeitName);
     for (int k = 0; k < 5; ++k) buffer[1 + k] = static_cast<char>(digits >> (8 * k));
     return {buffer, 6};
@@ -94,19 +122,33 @@ std::string_view CodedNameAt(std::string_view bytes) {
   return first == 0 || length > bytes.size() ? std::string_view() : bytes.substr(0, length);
 }
 
-bool ReadText(std::string_view bytes, size_t& at, std::string_view& text) {
-  if (at >= bytes.size()) return false;
-  const size_t length = static_cast<unsigned char>(bytes[at]);
-  if (length > bytes.size() - at - 1) return false;
-  text = bytes.substr(at + 1, length);
-  at += 1 + length;
+// Whether the bytes start with the coded name (a coded name says where it
+// ends): its second byte first, which tells most names apart, and the coded
+// name the programs give (six bytes) without a call.
+bool StartsWithName(std::string_view bytes, std::string_view coded) {
+  if (bytes.size() < coded.size() || bytes[1] != coded[1] || bytes[0] != coded[0]) return false;
+  if (coded.size() != 6) return std::memcmp(bytes.data(), coded.data(), coded.size()) == 0;
+  uint32_t a = 0, b = 0;
+  std::memcpy(&a, bytes.data() + 2, 4);
+  std::memcpy(&b, coded.data() + 2, 4);
+  return a == b;
+}
+
+// The fields of an entry, read from `p` on, not beyond `end`; false (and
+// `p` anywhere) where the bytes hold none.
+bool ReadText(const char*& p, const char* end, std::string_view& text) {
+  if (p == end) return false;
+  const size_t length = static_cast<unsigned char>(*p++);
+  if (length > static_cast<size_t>(end - p)) return false;
+  text = {p, length};
+  p += length;
   return true;
 }
 
-bool ReadVarint(std::string_view bytes, size_t& at, unsigned long long& value) {
+bool ReadVarint(const char*& p, const char* end, unsigned long long& value) {
   value = 0;
-  for (int shift = 0; shift < 64 && at < bytes.size(); shift += 7) {
-    const unsigned char byte = static_cast<unsigned char>(bytes[at++]);
+  for (int shift = 0; shift < 64 && p != end; shift += 7) {
+    const unsigned char byte = static_cast<unsigned char>(*p++);
     value |= static_cast<unsigned long long>(byte & 0x7F) << shift;
     if (!(byte & 0x80)) return true;
   }
@@ -122,25 +164,58 @@ void AppendU64(std::string& bytes, uint64_t value) {
   for (int k = 0; k < 8; ++k) bytes += static_cast<char>(value >> (8 * k));
 }
 
+uint64_t U64At(const char* bytes) {
+  return WortAt(bytes);
+}
+
 uint64_t U64At(std::string_view bytes) {
-  uint64_t value = 0;
-  for (int k = 7; k >= 0; --k) value = (value << 8) | static_cast<unsigned char>(bytes[k]);
-  return value;
+  return U64At(bytes.data());
+}
+
+// The rest of the entry whose coded name ends at `p`: its fields, and
+// where it ends.
+bool ReadFields(const char*& p, const char* end, CLaborNrCache::Eintrag& eintrag) {
+  platform::FileStamp& stamp = eintrag.stamp;
+  if (!ReadText(p, end, eintrag.veriId) || !ReadText(p, end, eintrag.nummer) || !ReadVarint(p, end, stamp.inode) ||
+      !ReadVarint(p, end, stamp.size) || end - p < 8)
+    return false;
+  stamp.ctimeNs = static_cast<long long>(U64At(p));
+  p += 8;
+  return stamp.inode != 0;
 }
 
 // The entry starting at `at` of a part, and where the next starts; false
 // when the bytes there are no whole entry.
 bool ReadEntry(std::string_view bytes, size_t& at, std::string_view& coded, CLaborNrCache::Eintrag& eintrag) {
-  coded = CodedNameAt(bytes.substr(at));
+  coded = at < bytes.size() ? CodedNameAt(bytes.substr(at)) : std::string_view();
   if (coded.empty()) return false;
-  at += coded.size();
-  platform::FileStamp& stamp = eintrag.stamp;
-  if (!ReadText(bytes, at, eintrag.veriId) || !ReadText(bytes, at, eintrag.nummer) ||
-      !ReadVarint(bytes, at, stamp.inode) || !ReadVarint(bytes, at, stamp.size) || bytes.size() - at < 8)
-    return false;
-  stamp.ctimeNs = static_cast<long long>(U64At(bytes.substr(at)));
-  at += 8;
-  return stamp.inode != 0;
+  const char* p = bytes.data() + at + coded.size();
+  if (!ReadFields(p, bytes.data() + bytes.size(), eintrag)) return false;
+  at = static_cast<size_t>(p - bytes.data());
+  return true;
+}
+
+// Where the entry starting at `at` ends, without taking its fields; false
+// when the bytes there are no whole entry.
+bool SkipEntry(std::string_view bytes, size_t& at) {
+  const std::string_view coded = at < bytes.size() ? CodedNameAt(bytes.substr(at)) : std::string_view();
+  if (coded.empty()) return false;
+  const char* p = bytes.data() + at + coded.size();
+  const char* const end = bytes.data() + bytes.size();
+  for (int text = 0; text < 2; ++text) {
+    if (p == end || static_cast<unsigned char>(*p) >= static_cast<size_t>(end - p)) return false;
+    p += 1 + static_cast<unsigned char>(*p);
+  }
+  for (int varint = 0; varint < 2; ++varint) {
+    // As ReadVarint: at most ten bytes.
+    const char* const most = p + std::min<ptrdiff_t>(10, end - p);
+    while (p != most && (static_cast<unsigned char>(*p) & 0x80)) ++p;
+    if (p == most) return false;
+    ++p;
+  }
+  if (end - p < 8) return false;
+  at = static_cast<size_t>(p + 8 - bytes.data());
+  return true;
 }
 
 void AppendEntry(std::string& bytes, std::string_view coded, const platform::FileStamp& stamp, std::string_view veriId,
@@ -248,7 +323,7 @@ void CLaborNrCache::Load(bool nurEigene) {
 }
 
 void CLaborNrCache::LoadFremde() {
-  Nimm(kFremde);
+  fremdeZaehlen_ = true;
 }
 
 void CLaborNrCache::Parse(std::string_view bytes, bool nurEigene) {
@@ -288,98 +363,136 @@ void CLaborNrCache::Lies(const CacheStuecke::Quelle& quelle, uint64_t groesse, b
   namen_ = {};
   ueberholt_ = 0;
   eigene_ = {};
-  fremde_.Setze({}, 0);
+  fremde_.Setze({}, {}, 0);
+  fremdeZaehlen_ = !nurEigene;
+  fremdeNamen_ = {};
+  fremdeNachNamen_ = false;
+  fremdeUeberholt_ = 0;
+  walkStart_ = 0;
+  vergeblich_ = 0;
+  gefundenAb_ = 0;
   for (int teil : {kEigene, kFremde}) {
     koepfe_[teil] = {};
-    genommen_[teil] = false;
     neu_[teil].clear();
   }
   // The head names the index and holds the parts' lengths and check sums,
   // and its own check sum: a cache cut off, another index's or changed by
-  // anyone but its writer is none; a part changed is none on its own.
-  const size_t pfad = kKopf.size(), summen = pfad + indexPath_.size() + 2, ende = summen + 7 * 8;
+  // anyone but its writer is none; a part changed is none on its own (the
+  // others' from the piece that changed on: each is checked as it is read).
+  const size_t pfad = kKopf.size(), summen = pfad + indexPath_.size() + 2, ende = summen + 8 * 8;
   std::string kopf(ende, '\0');
   if (!quelle || groesse < ende || !quelle(0, ende, kopf.data())) return;
   const std::string_view bytes = kopf;
   if (!bytes.starts_with(kKopf) || bytes.substr(pfad, indexPath_.size()) != indexPath_ ||
       bytes.substr(summen - 2, 2) != "\r\n" || U64At(bytes.substr(ende - 8)) != Pruefsumme(bytes.substr(0, ende - 8)))
     return;
-  Kopf koepfe[2];
-  for (int teil : {kEigene, kFremde})
-    for (int k = 0; k < 3; ++k) {
-      uint64_t& field = k == 0 ? koepfe[teil].eintraege : k == 1 ? koepfe[teil].laenge : koepfe[teil].summe;
-      field = U64At(bytes.substr(summen + 8 * (3 * teil + k)));
-    }
-  const uint64_t rest = groesse - ende;
-  if (koepfe[kEigene].laenge > kStellen || koepfe[kFremde].laenge > kStellen ||
-      koepfe[kEigene].laenge + koepfe[kFremde].laenge != rest)
+  uint64_t feld[7];
+  for (int k = 0; k < 7; ++k) feld[k] = U64At(bytes.substr(summen + 8 * k));
+  const Kopf eigene{feld[0], feld[1], feld[2]};
+  const Kopf fremde{feld[3], feld[4], 0};
+  const uint64_t stuecke = feld[5], tafelSumme = feld[6];
+  constexpr uint64_t kTafelZeile = 12;
+  // Every piece holds a byte at least; the rest of the file holds the parts,
+  // the table and the end.
+  if (eigene.laenge > kStellen || fremde.laenge > kStellen || stuecke > fremde.laenge ||
+      groesse - ende != eigene.laenge + fremde.laenge + kTafelZeile * stuecke + 8)
     return;
   // Memory of the system, which goes back to it with the cache.
-  eigene_ = platform::FreshMemory(static_cast<size_t>(koepfe[kEigene].laenge));
-  if (eigene_.size() != koepfe[kEigene].laenge || !quelle(ende, eigene_.size(), eigene_.data())) {
+  eigene_ = platform::FreshMemory(static_cast<size_t>(eigene.laenge));
+  if (eigene_.size() != eigene.laenge || !quelle(ende, eigene_.size(), eigene_.data())) {
     eigene_ = {};
     return;
   }
-  for (int teil : {kEigene, kFremde}) koepfe_[teil] = koepfe[teil];
-  const uint64_t fremde = ende + koepfe[kEigene].laenge;
-  fremde_.Setze([quelle, fremde](uint64_t at, size_t laenge, char* ziel) { return quelle(fremde + at, laenge, ziel); },
-                koepfe[kFremde].laenge);
-  Nimm(kEigene);
-  if (!nurEigene) Nimm(kFremde);
+  koepfe_[kEigene] = eigene;
+  NimmEigene();
+  // The others' part: its table of pieces and the end its writer reached,
+  // after it. Its pieces are read where they are asked.
+  const uint64_t anfang = ende + eigene.laenge;
+  std::string tafel(static_cast<size_t>(kTafelZeile * stuecke + 8), '\0');
+  if (!quelle(anfang + fremde.laenge, tafel.size(), tafel.data())) return;
+  const std::string_view zeilen = std::string_view(tafel).substr(0, tafel.size() - 8);
+  if (Pruefsumme(zeilen) != tafelSumme ||
+      U64At(std::string_view(tafel).substr(zeilen.size())) != U64At(bytes.substr(ende - 8)))
+    return;
+  std::vector<CacheStuecke::Kopf> koepfe(static_cast<size_t>(stuecke));
+  for (size_t k = 0; k < koepfe.size(); ++k) {
+    const char* zeile = zeilen.data() + kTafelZeile * k;
+    uint32_t laenge = 0;
+    for (int b = 3; b >= 0; --b) laenge = (laenge << 8) | static_cast<unsigned char>(zeile[b]);
+    koepfe[k] = {laenge, U64At(zeile + 4)};
+  }
+  if (!fremde_.Setze(
+          [quelle, anfang](uint64_t at, size_t laenge, char* ziel) { return quelle(anfang + at, laenge, ziel); },
+          std::move(koepfe), fremde.laenge))
+    return;
+  koepfe_[kFremde] = fremde;
 }
 
-void CLaborNrCache::Nimm(Teil teil) {
-  if (genommen_[teil]) return;
-  genommen_[teil] = true;
-  const Kopf kopf = koepfe_[teil];
-  // An entry learnt or taken before keeps its name (the own part's over the
-  // others', which may have been written on without being read). The names
-  // are taken while the part is read; should it not be whole, the part is
-  // as none, and the names taken lead nowhere (Ab gives nothing there).
-  const size_t ueberholtVorher = ueberholt_;
-  Pruefung pruefung(kopf.laenge);
-  uint64_t eintraege = 0;
-  const auto nameAt = NameAt();
-  auto nimm = [&](uint64_t anfang, std::string_view bytes) -> size_t {
-    const size_t bis = teil == kFremde ? std::min(bytes.size(), CacheStuecke::kStueck) : bytes.size();
-    size_t at = 0;
-    while (at < bis) {
-      const uint32_t place = static_cast<uint32_t>(teil) << kStelle | static_cast<uint32_t>(anfang + at);
-      std::string_view coded;
-      Eintrag eintrag;
-      if (!ReadEntry(bytes, at, coded, eintrag) || IsEigene(eintrag.veriId) != (teil == kEigene) ||
-          ++eintraege > kopf.eintraege)
-        return 0;
-      if (namen_.Insert(coded, place, nameAt) != place) ++ueberholt_;
-    }
-    pruefung.Add(bytes.substr(0, at));
-    return at;
-  };
+void CLaborNrCache::NimmEigene() {
+  const Kopf kopf = koepfe_[kEigene];
+  const std::string_view bytes = Eigene();
   // No entry is shorter than this: a head that counts more is not believed
   // (nor room made for them).
   constexpr uint64_t kKuerzester = 14;
-  bool ganz = kopf.eintraege <= kopf.laenge / kKuerzester;
-  if (ganz) namen_.Reserve(namen_.size() + static_cast<size_t>(kopf.eintraege));
-  if (ganz && teil == kEigene)
-    ganz = eigene_.size() == 0 || nimm(0, Eigene()) == eigene_.size();
-  else if (ganz)
-    ganz = fremde_.GeheDurch(nimm);
-  if (!ganz || eintraege != kopf.eintraege || pruefung.Summe() != kopf.summe) {
-    ueberholt_ = ueberholtVorher;
-    if (teil == kEigene) eigene_ = {};
-    if (teil == kFremde) fremde_.Setze({}, 0);
-    koepfe_[teil] = {};
+  bool ganz = kopf.eintraege <= kopf.laenge / kKuerzester && Pruefsumme(bytes) == kopf.summe;
+  if (ganz) namen_.Reserve(static_cast<size_t>(kopf.eintraege));
+  const auto nameAt = NameAt();
+  uint64_t eintraege = 0;
+  for (size_t at = 0; ganz && at < bytes.size();) {
+    const uint32_t place = static_cast<uint32_t>(kEigene) << kStelle | static_cast<uint32_t>(at);
+    std::string_view coded;
+    Eintrag eintrag;
+    ganz = ReadEntry(bytes, at, coded, eintrag) && IsEigene(eintrag.veriId) && ++eintraege <= kopf.eintraege;
+    if (ganz && namen_.Insert(coded, place, nameAt) != place) ++ueberholt_;
+  }
+  if (!ganz || eintraege != kopf.eintraege) {
+    // The names taken lead nowhere.
+    namen_ = {};
+    ueberholt_ = 0;
+    eigene_ = {};
+    koepfe_[kEigene] = {};
   }
 }
 
+void CLaborNrCache::FindeFremdeNachNamen() const {
+  if (!fremdeZaehlen_ || fremdeNachNamen_.load(std::memory_order_acquire)) return;
+  std::lock_guard lock(fremdeNachNamenMutex_);
+  if (fremdeNachNamen_.load(std::memory_order_relaxed)) return;
+  const Kopf kopf = koepfe_[kFremde];
+  constexpr uint64_t kKuerzester = 14;
+  bool ganz = kopf.eintraege <= kopf.laenge / kKuerzester;
+  if (ganz) fremdeNamen_.Reserve(static_cast<size_t>(kopf.eintraege));
+  const auto nameAt = NameAt();
+  uint64_t eintraege = 0;
+  // An entry of the others' part whose name an entry of the own part or one
+  // learnt has is out of force, as is one of a name earlier in the part.
+  ganz = ganz && fremde_.JedesStueck([&](uint64_t anfang, std::string_view bytes) {
+    for (size_t at = 0; at < bytes.size();) {
+      const uint32_t place = static_cast<uint32_t>(kFremde) << kStelle | static_cast<uint32_t>(anfang + at);
+      std::string_view coded;
+      Eintrag eintrag;
+      if (!ReadEntry(bytes, at, coded, eintrag) || IsEigene(eintrag.veriId) || ++eintraege > kopf.eintraege)
+        return false;
+      if (fremdeNamen_.Insert(coded, place, nameAt) != place ||
+          (namen_.size() > 0 && namen_.Find(coded, nameAt) != NameTable::npos))
+        ++fremdeUeberholt_;
+    }
+    return true;
+  });
+  // A part not whole is as none from here on: its names lead nowhere.
+  if (!ganz || eintraege != kopf.eintraege) fremde_.Verliere();
+  fremdeNachNamen_.store(true, std::memory_order_release);
+}
+
 void CLaborNrCache::ReleaseFremde() const {
+  walkStart_ = fremde_.Vorne();
   fremde_.LassLos();
 }
 
 void CLaborNrCache::ParseText(std::string_view text) {
+  // Its entries are all taken into those learnt: there is no part left to
+  // read.
   Lies({}, 0, false);
-  // Its entries are all taken: there is no part left to read.
-  genommen_[kEigene] = genommen_[kFremde] = true;
   // The last line holds the check sum of all before it.
   if (text.size() < 2 || text.back() != '\n') return;
   const size_t ende = text.rfind('\n', text.size() - 2) + 1;  // 0 when there is one line
@@ -414,31 +527,110 @@ void CLaborNrCache::ParseText(std::string_view text) {
   }
 }
 
-bool CLaborNrCache::Letzter(std::string_view name, Eintrag& eintrag) const {
+bool CLaborNrCache::EintragAt(uint32_t place, std::string_view coded, Eintrag& eintrag, Folge& folge) const {
+  const bool fremd = static_cast<int>(place >> kStelle) == kFremde;
+  if (fremd && !fremdeZaehlen_) return false;
+  size_t stueck = folge.stueck;
+  const std::string_view bytes = fremd ? fremde_.Ab(place & kStellen, stueck) : Ab(place);
+  if (!StartsWithName(bytes, coded)) return false;
+  const char* ende = bytes.data() + coded.size();
+  if (!ReadFields(ende, bytes.data() + bytes.size(), eintrag)) return false;
+  // The entry ends within its part: the place after it keeps the part.
+  folge = {kennung_, place + static_cast<uint32_t>(ende - bytes.data()), static_cast<uint32_t>(stueck)};
+  return true;
+}
+
+bool CLaborNrCache::NachNamen(std::string_view coded, bool mitFremden, Eintrag& eintrag, Folge& folge) const {
+  const auto nameAt = NameAt();
+  size_t found = namen_.Find(coded, nameAt);
+  if (found == NameTable::npos && mitFremden && fremdeZaehlen_) {
+    FindeFremdeNachNamen();
+    found = fremdeNamen_.Find(coded, nameAt);
+  }
+  return found != NameTable::npos && EintragAt(static_cast<uint32_t>(found), coded, eintrag, folge);
+}
+
+bool CLaborNrCache::SucheFremdeAb(uint64_t at, uint64_t bis, std::string_view coded, Eintrag& eintrag, Folge& folge,
+                                  uint64_t& gelesen) const {
+  size_t stueck = folge.cache == kennung_ ? folge.stueck : 0;
+  while (at < bis) {
+    const std::string_view bytes = fremde_.Ab(at, stueck);
+    if (bytes.empty()) return false;
+    // Each piece ends where an entry ends.
+    size_t k = 0;
+    for (; k < bytes.size() && at + k < bis; ++gelesen) {
+      if (StartsWithName(bytes.substr(k), coded)) {
+        const char* ende = bytes.data() + k + coded.size();
+        if (!ReadFields(ende, bytes.data() + bytes.size(), eintrag)) return false;
+        folge = {kennung_,
+                 static_cast<uint32_t>(kFremde) << kStelle | static_cast<uint32_t>(at + (ende - bytes.data())),
+                 static_cast<uint32_t>(stueck)};
+        gefundenAb_.store(at + k, std::memory_order_relaxed);
+        return true;
+      }
+      if (!SkipEntry(bytes, k)) return false;
+    }
+    // As far as it looks.
+    if (k < bytes.size()) return false;
+    at += k;
+  }
+  return false;
+}
+
+bool CLaborNrCache::SucheFremde(std::string_view coded, Eintrag& eintrag, Folge& folge) const {
+  if (!fremdeZaehlen_) return false;
+  // The walk's threads take their names a stretch at a time, in turn, in
+  // the order of the listing, which is the order the part keeps them in: a
+  // thread's next name is a little further on from where another thread
+  // last found one, or else from its own last, or from where walks came.
+  const bool imTeil = folge.cache == kennung_ && static_cast<int>(folge.place >> kStelle) == kFremde;
+  const uint64_t eigene = imTeil ? folge.place & kStellen : walkStart_;
+  // Up to the end of the piece after the furthest the walk read: a name not
+  // found there is looked up by name.
+  const uint64_t bis = fremde_.EndeDesNaechsten(std::max(eigene, fremde_.Vorne()));
+  // A stretch of another thread's at most.
+  constexpr uint64_t kStrecke = 4096;
+  uint64_t gelesen = 0;
+  const uint64_t andere = gefundenAb_.load(std::memory_order_relaxed);
+  if ((andere > eigene && SucheFremdeAb(andere, std::min(bis, andere + kStrecke), coded, eintrag, folge, gelesen)) ||
+      SucheFremdeAb(eigene, bis, coded, eintrag, folge, gelesen))
+    return true;
+  // The entries gone through in vain count.
+  vergeblich_.fetch_add(gelesen, std::memory_order_relaxed);
+  return false;
+}
+
+bool CLaborNrCache::Letzter(std::string_view name, Eintrag& eintrag, bool mitFremden) const {
+  char buffer[256];
+  const std::string_view coded = CodeName(name, buffer);
   // A walk of its own, new: the name is looked up.
   Folge neu;
-  return EinEintrag(name, eintrag, neu);
+  if (coded.empty() || !NachNamen(coded, mitFremden, eintrag, neu)) return false;
+  eintrag.name = name;
+  return true;
 }
 
 bool CLaborNrCache::EinEintrag(std::string_view name, Eintrag& eintrag, Folge& folge) const {
   char buffer[256];
   const std::string_view coded = CodeName(name, buffer);
   if (coded.empty()) return false;
-  // Where the walk found its last entry the next is often the one asked.
-  const int teil = static_cast<int>(folge.place >> kStelle);
-  uint32_t place = folge.place;
-  size_t at = 0;
-  std::string_view gelesen;
-  if (folge.cache != kennung_ || (teil < 2 && !genommen_[teil]) || !ReadEntry(Ab(place), at, gelesen, eintrag) ||
-      gelesen != coded) {
-    const size_t found = namen_.Find(coded, NameAt());
-    if (found == NameTable::npos) return false;
-    place = static_cast<uint32_t>(found);
-    at = 0;
-    if (!ReadEntry(Ab(place), at, gelesen, eintrag)) return false;
+  // Where the walk found its last entry the next is often the one asked;
+  // else the own and learnt by name, then the others' part on from where
+  // the walk is. A name not there has no entry there, or the walk is not in
+  // the part's order: a walk is told none (its file is read) until such
+  // looks took about as long as going through the part once to find its
+  // entries by name; a look-up by name goes through it at once.
+  const bool walk = folge.cache == kennung_;
+  bool gefunden = (walk && EintragAt(folge.place, coded, eintrag, folge)) || NachNamen(coded, false, eintrag, folge);
+  if (!gefunden && fremdeZaehlen_) {
+    if (fremdeNachNamen_.load(std::memory_order_acquire))
+      gefunden = NachNamen(coded, true, eintrag, folge);
+    else
+      gefunden = SucheFremde(coded, eintrag, folge) ||
+                 ((!walk || vergeblich_.load(std::memory_order_relaxed) >= koepfe_[kFremde].eintraege) &&
+                  NachNamen(coded, true, eintrag, folge));
   }
-  // The entry ends within its part: the place after it keeps the part.
-  folge = {kennung_, place + static_cast<uint32_t>(at)};
+  if (!gefunden) return false;
   eintrag.name = name;
   return true;
 }
@@ -461,13 +653,13 @@ bool CLaborNrCache::NichtDesWerks(std::string_view name, const platform::FileSta
 
 std::optional<LaborNrKopf> CLaborNrCache::Zuletzt(std::string_view name) const {
   Eintrag eintrag;
-  if (!Letzter(name, eintrag)) return std::nullopt;
+  if (!Letzter(name, eintrag, false)) return std::nullopt;
   return LaborNrKopf{std::string(eintrag.veriId), std::string(eintrag.nummer)};
 }
 
 bool CLaborNrCache::KenntNummer(std::string_view name, const LaborNrKopf& kopf) const {
   Eintrag eintrag;
-  return Letzter(name, eintrag) && eintrag.veriId == kopf.veriId && eintrag.nummer == kopf.nummer;
+  return Letzter(name, eintrag, false) && eintrag.veriId == kopf.veriId && eintrag.nummer == kopf.nummer;
 }
 
 void CLaborNrCache::Merke(std::string_view name, const platform::FileStamp& stamp, const LaborNrKopf& kopf) {
@@ -483,6 +675,7 @@ void CLaborNrCache::Merke(std::string_view name, const platform::FileStamp& stam
   if (stamp.inode == 0 || !kopf.ganz || !Schreibbar(name) || !Schreibbar(kopf.veriId) || !Schreibbar(kopf.nummer))
     return;
   platform::FileStamp eintrag = stamp;
+  Eintrag bekannt;
   if (!platform::IsSettled(stamp, settledBeforeNs_)) {
     // Changed too recently to be told by its stamp: not remembered. But
     // what an older entry says the file held must not outlive it (Zuletzt
@@ -492,10 +685,12 @@ void CLaborNrCache::Merke(std::string_view name, const platform::FileStamp& stam
     const std::optional<LaborNrKopf> zuletzt = Zuletzt(name);
     if (zuletzt ? *zuletzt == kopf : !auchNeu) return;
     eintrag.ctimeNs = kNieGesehen;
-  } else if (std::optional<LaborNrKopf> bekannt = Find(name, stamp); bekannt && *bekannt == kopf) {
+  } else if (Letzter(name, bekannt, !IsEigene(kopf.veriId)) && bekannt.stamp == stamp &&
+             bekannt.veriId == kopf.veriId && bekannt.nummer == kopf.nummer) {
+    // Known as it is (no entry of the others' part is of the plant).
     return;
   }
-  // The others' entries are written back with it: taken first.
+  // The others' entries are written back with it: they count.
   if (!IsEigene(kopf.veriId)) LoadFremde();
   const size_t vorher = neu_[0].size() + neu_[1].size();
   Lerne(name, eintrag, kopf);
@@ -512,6 +707,9 @@ void CLaborNrCache::Lerne(std::string_view name, const platform::FileStamp& stam
   AppendEntry(neu, coded, stamp, kopf.veriId, kopf.nummer);
   const auto nameAt = NameAt();
   if (namen_.Assign(nameAt(place), place, nameAt) != NameTable::npos) ++ueberholt_;
+  // An entry of the others' part of the name is out of force now (one of a
+  // part not yet gone through is found so when it is).
+  if (fremdeNachNamen_ && fremdeNamen_.Find(nameAt(place), nameAt) != NameTable::npos) ++fremdeUeberholt_;
 }
 
 void CLaborNrCache::Reserve(size_t fremdeDateien) {
@@ -523,8 +721,13 @@ void CLaborNrCache::Reserve(size_t fremdeDateien) {
 
 void CLaborNrCache::ForEachInForce(std::initializer_list<int> teile,
                                    const std::function<void(const Eintrag&, int teil)>& eintrag) const {
+  const auto nameAt = NameAt();
   for (int teil : teile) {
-    if (teil < 2 && !genommen_[teil]) continue;
+    if (teil == kFremde) {
+      if (!fremdeZaehlen_) continue;
+      // What of the part is out of force is known once it was gone through.
+      FindeFremdeNachNamen();
+    }
     const uint64_t laenge = Laenge(teil);
     std::string_view coded;
     Eintrag gelesen;
@@ -537,7 +740,10 @@ void CLaborNrCache::ForEachInForce(std::initializer_list<int> teile,
       start += at;
       // Where no entry was put out of force, each is in force: a first
       // start's hundreds of thousands need no look-up each.
-      if (ueberholt_ != 0 && namen_.Find(coded, NameAt()) != place) continue;
+      if (teil == kFremde ? fremdeUeberholt_ != 0 && (namen_.Find(coded, nameAt) != NameTable::npos ||
+                                                      fremdeNamen_.Find(coded, nameAt) != place)
+                          : ueberholt_ != 0 && namen_.Find(coded, nameAt) != place)
+        continue;
       gelesen.name = coded;
       eintrag(gelesen, teil);
     }
@@ -559,55 +765,75 @@ std::string CLaborNrCache::Datei(const Besteht& besteht) const {
   // The parts are written once, in place, after the head; its lengths and
   // check sums follow when they are known (a cache of hundreds of thousands
   // of files is not copied again).
-  const bool wieGelesen = !genommen_[kFremde];  // not changed either: Merke takes it
   std::string bytes;
-  bytes.reserve(kKopf.size() + indexPath_.size() + 2 + 7 * 8 + eigene_.size() + neu_[0].size() + fremde_.Laenge() +
-                neu_[1].size());
+  bytes.reserve(kKopf.size() + indexPath_.size() + 2 + 8 * 8 + eigene_.size() + neu_[0].size() + fremde_.Laenge() +
+                neu_[1].size() + 12 * (fremde_.Tafel().size() + 16) + 8);
   bytes.append(kKopf).append(indexPath_).append("\r\n");
   const size_t summen = bytes.size();
-  bytes.append(7 * 8, '\0');
+  bytes.append(8 * 8, '\0');
   Kopf koepfe[2];
+  std::vector<CacheStuecke::Kopf> tafel;
   std::string name;
-  auto schreibe = [&](std::initializer_list<int> teile, Kopf& kopf) {
-    const size_t anfang = bytes.size();
+  // The entries in force that `besteht` keeps; `stueck` is told where each
+  // ends.
+  auto schreibe = [&](std::initializer_list<int> teile, Kopf& kopf, const std::function<void()>& stueck) {
     ForEachInForce(teile, [&](const Eintrag& gelesen, int) {
       DecodeName(gelesen.name, name);
       if (!besteht(name, gelesen.stamp)) return;
       AppendEntry(bytes, gelesen.name, gelesen.stamp, gelesen.veriId, gelesen.nummer);
       ++kopf.eintraege;
+      stueck();
     });
-    kopf.laenge = bytes.size() - anfang;
-    kopf.summe = Pruefsumme(std::string_view(bytes).substr(anfang));
   };
-  schreibe({kEigene, kNeueEigene}, koepfe[kEigene]);
-  if (wieGelesen) {
-    // As it was read, when it was not taken: a stretch at a time, the copy
-    // is all the memory it takes. Should it no longer be as its head says,
-    // the others' entries are not kept.
-    const size_t anfang = bytes.size();
-    Pruefung pruefung(koepfe_[kFremde].laenge);
-    const bool ganz = fremde_.Kopiere([&](std::string_view strecke) {
-      bytes.append(strecke);
-      pruefung.Add(strecke);
-    });
-    koepfe[kFremde] = koepfe_[kFremde];
-    if (!ganz || pruefung.Summe() != koepfe_[kFremde].summe) {
+  size_t anfang = bytes.size();
+  schreibe({kEigene, kNeueEigene}, koepfe[kEigene], [] {});
+  koepfe[kEigene].laenge = bytes.size() - anfang;
+  koepfe[kEigene].summe = Pruefsumme(std::string_view(bytes).substr(anfang));
+  anfang = bytes.size();
+  if (!fremdeZaehlen_) {
+    // A report's, which the others' did not count for: as it was read, a
+    // piece at a time, the copy is all the memory it takes. Should a piece
+    // no longer be as the table says, the others' entries are not kept.
+    if (fremde_.JedesStueck([&](uint64_t, std::string_view stueck) {
+          bytes.append(stueck);
+          return true;
+        })) {
+      koepfe[kFremde] = koepfe_[kFremde];
+      tafel = fremde_.Tafel();
+    } else {
       bytes.resize(anfang);
-      koepfe[kFremde] = {0, 0, Pruefsumme({})};
     }
   } else {
-    schreibe({kFremde, kNeueFremde}, koepfe[kFremde]);
+    // In pieces: each ends with the first entry that reaches kStueck bytes.
+    size_t stueck = anfang;
+    auto schliesse = [&] {
+      tafel.push_back(
+          {static_cast<uint32_t>(bytes.size() - stueck), Pruefsumme(std::string_view(bytes).substr(stueck))});
+      stueck = bytes.size();
+    };
+    schreibe({kFremde, kNeueFremde}, koepfe[kFremde], [&] {
+      if (bytes.size() - stueck >= CacheStuecke::kStueck) schliesse();
+    });
+    if (bytes.size() > stueck) schliesse();
   }
+  koepfe[kFremde].laenge = bytes.size() - anfang;
+  std::string zeilen;
+  for (const CacheStuecke::Kopf& stueck : tafel) {
+    for (int k = 0; k < 4; ++k) zeilen += static_cast<char>(stueck.laenge >> (8 * k));
+    AppendU64(zeilen, stueck.summe);
+  }
+  bytes.append(zeilen);
   std::string kopf;
-  for (const Kopf& teil : koepfe) {
-    AppendU64(kopf, teil.eintraege);
-    AppendU64(kopf, teil.laenge);
-    AppendU64(kopf, teil.summe);
-  }
+  for (const uint64_t feld :
+       {koepfe[kEigene].eintraege, koepfe[kEigene].laenge, koepfe[kEigene].summe, koepfe[kFremde].eintraege,
+        koepfe[kFremde].laenge, uint64_t{tafel.size()}, Pruefsumme(zeilen)})
+    AppendU64(kopf, feld);
   bytes.replace(summen, kopf.size(), kopf);
   kopf.clear();
-  AppendU64(kopf, Pruefsumme(std::string_view(bytes).substr(0, summen + 6 * 8)));
-  bytes.replace(summen + 6 * 8, 8, kopf);
+  AppendU64(kopf, Pruefsumme(std::string_view(bytes).substr(0, summen + 7 * 8)));
+  bytes.replace(summen + 7 * 8, 8, kopf);
+  // The end its writer reached.
+  bytes.append(kopf);
   return bytes;
 }
 

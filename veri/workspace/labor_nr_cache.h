@@ -33,16 +33,29 @@
 // the id of the index's plant) and all others (other plants', nobody's). A
 // report needs only the first; `veri` beside plants without their indexes
 // keeps hundreds of thousands of the others. Each part is checked on its
-// own, when it is taken; the own part is read whole, the others' in pieces
-// let go behind the walk through the folder (labor_nr_cache_stuecke.h).
+// own: the own part is read and checked whole when the file is read; the
+// others' part is read where a walk through the folder asks it, in pieces
+// each checked as it is read and let go behind the walk
+// (labor_nr_cache_stuecke.h). A start whose walk finds the files in the
+// order the cache keeps them reads each piece once and makes nothing of
+// its entries beforehand; only a name asked out of that order (a file new
+// since, a look-up by name) makes the cache go through the part once and
+// find its entries by name from then on.
 //
-// The cache file (written at most with each start or report):
-//   "gravimo-labornummern v4" CR LF, the path of the plant's index CR LF
+// The cache file (written at most with each start or report); numbers of 8
+// bytes, least significant first:
+//   "gravimo-labornummern v5" CR LF, the path of the plant's index CR LF
 //     (another index's cache is not used);
-//   for each part (own, others) its entries, its bytes and the check sum of
-//     its bytes, then the check sum of all before it: 8 bytes each, least
-//     significant first;
-//   the entries of the own part, then those of the others; nothing after.
+//   the own part's entries, bytes and check sum of its bytes; the others'
+//     part's entries, bytes and pieces, the check sum of its table of
+//     pieces; the check sum of all before it (the head's);
+//   the entries of the own part, then those of the others, in pieces of
+//     whole entries (a piece ends with the first entry that reaches 64 KiB);
+//   the table of pieces: per piece its length (4 bytes) and the check sum
+//     of its bytes;
+//   the head's check sum again: the end its writer reached (where it is not,
+//     the others' part is as none).
+// A file of an earlier form ("v4") is as none: its files are read once.
 // An entry: its file's name (one byte 255 and the twelve digits of a name
 // "#<12 digits>.labnr" as a 5-byte number, or one byte of length and the
 // name), the plant field and the lab number (one byte of length each), the
@@ -54,9 +67,11 @@
 //   per file its name, its stamp (inode, size, change time in
 //   nanoseconds), its plant field and its lab number, separated by tabs,
 //   "ende " and the check sum of the bytes before that line, 16 hex digits.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -83,9 +98,9 @@ class CLaborNrCache {
   CLaborNrCache(std::string folder, std::string indexPath, long long settledBeforeNs);
 
   // Reads the cache file; a missing, damaged or foreign one leaves the cache
-  // empty. With `nurEigene` only the entries of the plant's own files are
-  // taken (a report of the plant's numbers); LoadFremde takes the others
-  // when they are wanted.
+  // empty. With `nurEigene` only the entries of the plant's own files count
+  // (a report of the plant's numbers); LoadFremde takes the others when they
+  // are wanted. The others' part is read only where it is asked.
   void Load(bool nurEigene = false);
   void LoadFremde();
   // The same on the bytes of a cache file, or of its text (Format).
@@ -103,13 +118,19 @@ class CLaborNrCache {
   struct Folge {
     uint64_t cache = 0;
     uint32_t place = 0;
+    uint32_t stueck = 0;  // the piece of the others' part it was in
   };
   // An entry of the name, looked for first right after the last one the
-  // walk found: the one in force, or an older one of the name (only for
-  // telling a file by its stamp: any entry of its stamp tells what it
-  // holds); false when there is none (a file without one is read at once:
-  // its stamp comes with its bytes). May be asked from several threads at
-  // once while nothing is learnt.
+  // walk found, then a little further on in the others' part: the one in
+  // force, or an older one of the name (only for telling a file by its
+  // stamp: any entry of its stamp tells what it holds); false when there is
+  // none (a file without one is read at once: its stamp comes with its
+  // bytes). A walk that found an entry before may also be told none for a
+  // name asked out of the order the cache keeps its entries in, until such
+  // names took about as long as finding every entry by name (its file is
+  // read); a walk's first name is looked up by name where it is not found
+  // on from where walks came. May be asked from several threads at once
+  // while nothing is learnt.
   bool EinEintrag(std::string_view name, Eintrag& eintrag, Folge& folge) const;
   // The entry of the file when it still holds what it held then (the same
   // stamp); false otherwise. May be asked from several threads at once
@@ -120,8 +141,11 @@ class CLaborNrCache {
   // Whether the file is known to be nobody's or another plant's than the
   // plant of the id: such a file no index names is passed over.
   bool NichtDesWerks(std::string_view name, const platform::FileStamp& stamp, const std::string& plantId) const;
-  // What the file held when it was last remembered, whatever it holds now:
-  // the number of a file of the index that cannot be read.
+  // What the file held when it was last remembered, whatever it holds now,
+  // as far as that may tell a number of the plant: the number of a file of
+  // the index that cannot be read. The others' part is not asked (none of
+  // its entries is the plant's, nor in force where the own part or what was
+  // learnt has the name): a file known there alone gives nothing.
   std::optional<LaborNrKopf> Zuletzt(std::string_view name) const;
   // Whether Zuletzt gives the plant field and number: a file of the index
   // written again with the same number needs no new entry for Zuletzt (its
@@ -147,7 +171,8 @@ class CLaborNrCache {
   // Lets the pieces of the others' part read so far leave the process's
   // memory (a walk through the folder asks each of its entries about once,
   // in the order they are kept; what is asked again is read again from the
-  // file). Not while other threads ask for entries.
+  // file). A walk of new threads goes on from where the walk came so far.
+  // Not while other threads ask for entries.
   void ReleaseFremde() const;
 
   // Room for that many other plants' files to be learnt (a first start
@@ -180,12 +205,26 @@ class CLaborNrCache {
 
   std::string Name() const;
   // Takes a cache file of that size from the source (none: no file): its
-  // head and own part at once, the others' part when it is taken.
+  // head and own part at once, the others' part where it is asked.
   void Lies(const CacheStuecke::Quelle& quelle, uint64_t groesse, bool nurEigene);
   // Takes the text form into the parts learnt since, as it was read.
   void ParseText(std::string_view text);
-  // Takes the entries of a part of the file when its check sum holds.
-  void Nimm(Teil teil);
+  // Takes the entries of the own part when its check sum holds.
+  void NimmEigene();
+  // Goes through the others' part once (where it counts and was not gone
+  // through), to find its entries by name: a part not whole is as none.
+  // Several threads may ask at once.
+  void FindeFremdeNachNamen() const;
+  // The others' entry of the coded name on from `folge` (in the others'
+  // part, else where walks came so far), at most to the end of the piece
+  // after the furthest the walk read.
+  bool SucheFremde(std::string_view coded, Eintrag& eintrag, Folge& folge) const;
+  // The same from `at` (where an entry starts) to `bis`, counting the
+  // entries gone through.
+  bool SucheFremdeAb(uint64_t at, uint64_t bis, std::string_view coded, Eintrag& eintrag, Folge& folge,
+                     uint64_t& gelesen) const;
+  // The entry at the place when it is of the coded name.
+  bool EintragAt(uint32_t place, std::string_view coded, Eintrag& eintrag, Folge& folge) const;
   // Merke, keeping a file changed too recently for Zuletzt alone: where it
   // held something else before, or (`auchNeu`) in any case.
   void Merke(std::string_view name, const platform::FileStamp& stamp, const LaborNrKopf& kopf, bool auchNeu);
@@ -197,8 +236,12 @@ class CLaborNrCache {
   std::string_view Ab(uint32_t place) const;
   std::string_view Eigene() const { return {eigene_.data(), eigene_.size()}; }
   auto NameAt() const;
-  // The entry in force of the name, whatever its stamp.
-  bool Letzter(std::string_view name, Eintrag& eintrag) const;
+  // The entry in force of the name, whatever its stamp; without
+  // `mitFremden` only among the own and those learnt (what is asked of the
+  // plant's own: no entry of the others' part is the plant's).
+  bool Letzter(std::string_view name, Eintrag& eintrag, bool mitFremden = true) const;
+  // The entry in force of the coded name by name, and its place.
+  bool NachNamen(std::string_view coded, bool mitFremden, Eintrag& eintrag, Folge& folge) const;
   // Each entry of the parts in force, with its name coded.
   void ForEachInForce(std::initializer_list<int> teile,
                       const std::function<void(const Eintrag&, int teil)>& eintrag) const;
@@ -211,19 +254,35 @@ class CLaborNrCache {
   std::string plantId_;   // of the index's plant
   std::string computer_;  // this computer's name as the cache file's name holds it
   long long settledBeforeNs_;
-  // The cache file's parts as its head gives them (`genommen_`: taken,
-  // checked): the own part's bytes, the others' in pieces; what Parse was
-  // given; and the entries learnt since (two growing parts). An entry is in
-  // force when the table of names leads to it.
+  // The cache file's parts as its head gives them: the own part's bytes
+  // (taken and checked when the file is read), the others' in pieces;
+  // whether the others' count (not for a report's own numbers alone); what
+  // Parse was given; and the entries learnt since (two growing parts). An
+  // entry of the own part or learnt is in force when the table of names
+  // leads to it, an entry of the others' part when no entry of the own or
+  // learnt has its name and the others' table of names leads to it.
   platform::FreshMemory eigene_;
   CacheStuecke fremde_;
   std::string kopie_;
   Kopf koepfe_[2];
-  bool genommen_[2] = {false, false};
+  bool fremdeZaehlen_ = false;
   std::string neu_[2];
   NameTable namen_;       // coded name -> the place of its entry in force
   size_t ueberholt_ = 0;  // entries put out of force by a later one of their name
   bool changed_ = false;
+  // The others' part by name, once it was gone through; entries of it put
+  // out of force (by the own, the learnt, an earlier one of the part).
+  mutable NameTable fremdeNamen_;
+  mutable std::atomic<bool> fremdeNachNamen_{false};
+  mutable std::mutex fremdeNachNamenMutex_;
+  mutable size_t fremdeUeberholt_ = 0;
+  // Where walks of new threads start to look in the others' part: the
+  // furthest piece the walk had read (ReleaseFremde); the entries looks
+  // there went through in vain.
+  mutable uint64_t walkStart_ = 0;
+  mutable std::atomic<uint64_t> vergeblich_{0};
+  // Where a look on from the walk's place last found an entry.
+  mutable std::atomic<uint64_t> gefundenAb_{0};
 };
 
 // The folder the programs keep their caches in: "gravimo" in the user's

@@ -55,45 +55,35 @@ uint64_t Pruefsumme(std::string_view bytes) {
   return pruefung.Summe();
 }
 
-void CacheStuecke::Setze(Quelle quelle, uint64_t laenge) {
-  quelle_ = quelle ? std::move(quelle) : Quelle();
-  laenge_ = quelle_ ? laenge : 0;
+bool CacheStuecke::Setze(Quelle quelle, std::vector<Kopf> tafel, uint64_t laenge) {
+  quelle_ = {};
+  laenge_ = 0;
+  tafel_.clear();
   anfaenge_.clear();
-  stuecke_.clear();
+  stuecke_.reset();
   verloren_ = false;
+  weitestes_ = 0;
+  if (!quelle) return laenge == 0 && tafel.empty();
+  std::vector<uint64_t> anfaenge;
+  anfaenge.reserve(tafel.size());
+  uint64_t anfang = 0;
+  for (const Kopf& stueck : tafel) {
+    if (stueck.laenge == 0 || stueck.laenge > kStueck + kUeberhang) return false;
+    anfaenge.push_back(anfang);
+    anfang += stueck.laenge;
+  }
+  if (anfang != laenge) return false;
+  quelle_ = std::move(quelle);
+  laenge_ = laenge;
+  tafel_ = std::move(tafel);
+  anfaenge_ = std::move(anfaenge);
+  stuecke_ = std::make_unique<Stueck[]>(tafel_.size());
+  return true;
 }
 
-bool CacheStuecke::GeheDurch(const std::function<size_t(uint64_t anfang, std::string_view bytes)>& nimm) {
-  anfaenge_.clear();
-  stuecke_.clear();
-  verloren_ = false;
-  for (uint64_t anfang = 0; anfang < laenge_;) {
-    const size_t laenge = static_cast<size_t>(std::min<uint64_t>(kStueck + kUeberhang, laenge_ - anfang));
-    platform::FreshMemory bytes = Block();
-    size_t genommen = 0;
-    if (bytes.data() && quelle_(anfang, laenge, bytes.data())) {
-      anfaenge_.push_back(anfang);
-      Stueck& stueck = stuecke_.emplace_back();
-      stueck.bytes = std::move(bytes);
-      stueck.laenge = laenge;
-      stueck.geladen = stueck.bytes.data();
-      genommen = nimm(anfang, {stueck.bytes.data(), laenge});
-      if (genommen > 0 && genommen <= laenge && (genommen >= kStueck || genommen == laenge)) {
-        // What it holds up to its last whole entry: the rest starts the
-        // next piece. It goes behind the reading.
-        stueck.laenge = genommen;
-        stueck.summe = Pruefsumme({stueck.bytes.data(), genommen});
-        stueck.geladen = nullptr;
-        GibZurueck(std::move(stueck.bytes));
-        anfang += genommen;
-        continue;
-      }
-    }
-    anfaenge_.clear();
-    stuecke_.clear();
-    return false;
-  }
-  return true;
+bool CacheStuecke::Lies(size_t k, char* ziel) const {
+  const Kopf& kopf = tafel_[k];
+  return ziel && quelle_(anfaenge_[k], kopf.laenge, ziel) && Pruefsumme({ziel, kopf.laenge}) == kopf.summe;
 }
 
 const char* CacheStuecke::Lade(size_t k) const {
@@ -102,38 +92,73 @@ const char* CacheStuecke::Lade(size_t k) const {
   if (const char* bytes = stueck.geladen.load(std::memory_order_relaxed)) return bytes;
   if (verloren_) return nullptr;
   platform::FreshMemory bytes = Block();
-  if (!bytes.data() || !quelle_(anfaenge_[k], stueck.laenge, bytes.data()) ||
-      Pruefsumme({bytes.data(), stueck.laenge}) != stueck.summe) {
+  if (!Lies(k, bytes.data())) {
     GibZurueck(std::move(bytes));
     verloren_ = true;
     return nullptr;
   }
   stueck.bytes = std::move(bytes);
   stueck.geladen.store(stueck.bytes.data(), std::memory_order_release);
+  if (weitestes_.load(std::memory_order_relaxed) < k + 1) weitestes_.store(k + 1, std::memory_order_relaxed);
   return stueck.bytes.data();
 }
 
-std::string_view CacheStuecke::Ab(uint64_t at) const {
-  if (at >= laenge_ || anfaenge_.empty() || anfaenge_[0] > at || verloren_.load(std::memory_order_relaxed)) return {};
-  const size_t k =
-      static_cast<size_t>(std::upper_bound(anfaenge_.begin(), anfaenge_.end(), at) - anfaenge_.begin()) - 1;
-  const Stueck& stueck = stuecke_[k];
-  const char* bytes = stueck.geladen.load(std::memory_order_acquire);
+std::string_view CacheStuecke::Ab(uint64_t at, size_t& k) const {
+  if (at >= laenge_ || verloren_.load(std::memory_order_relaxed)) return {};
+  // The walk asks mostly within the piece it asked last, or the next.
+  if (k >= tafel_.size() || anfaenge_[k] > at || at - anfaenge_[k] >= tafel_[k].laenge) {
+    if (k + 1 < anfaenge_.size() && anfaenge_[k + 1] <= at && at - anfaenge_[k + 1] < tafel_[k + 1].laenge)
+      ++k;
+    else
+      k = static_cast<size_t>(std::upper_bound(anfaenge_.begin(), anfaenge_.end(), at) - anfaenge_.begin()) - 1;
+  }
+  const char* bytes = stuecke_[k].geladen.load(std::memory_order_acquire);
   if (!bytes && !(bytes = Lade(k))) return {};
   const uint64_t im = at - anfaenge_[k];
-  return im < stueck.laenge ? std::string_view(bytes + im, stueck.laenge - static_cast<size_t>(im))
-                            : std::string_view();
+  return std::string_view(bytes + im, tafel_[k].laenge - static_cast<size_t>(im));
+}
+
+std::string_view CacheStuecke::Ab(uint64_t at) const {
+  size_t k = anfaenge_.size();
+  return Ab(at, k);
 }
 
 bool CacheStuecke::IstAnfang(uint64_t at) const {
   return std::binary_search(anfaenge_.begin(), anfaenge_.end(), at);
 }
 
+uint64_t CacheStuecke::Vorne() const {
+  const size_t weitestes = weitestes_.load(std::memory_order_relaxed);
+  return weitestes == 0 ? 0 : anfaenge_[weitestes - 1];
+}
+
+uint64_t CacheStuecke::EndeDesNaechsten(uint64_t at) const {
+  const size_t k = static_cast<size_t>(std::upper_bound(anfaenge_.begin(), anfaenge_.end(), at) - anfaenge_.begin());
+  return k + 1 < anfaenge_.size() ? anfaenge_[k + 1] : laenge_;
+}
+
 void CacheStuecke::LassLos() const {
-  for (Stueck& stueck : stuecke_) {
-    stueck.geladen = nullptr;
-    GibZurueck(std::move(stueck.bytes));
+  for (size_t k = 0; k < tafel_.size(); ++k) {
+    stuecke_[k].geladen = nullptr;
+    GibZurueck(std::move(stuecke_[k].bytes));
   }
+}
+
+bool CacheStuecke::JedesStueck(const std::function<bool(uint64_t anfang, std::string_view bytes)>& stueck) const {
+  platform::FreshMemory block = Block();
+  for (size_t k = 0; k < tafel_.size(); ++k) {
+    if (verloren_ || !Lies(k, block.data())) {
+      verloren_ = true;
+      GibZurueck(std::move(block));
+      return false;
+    }
+    if (!stueck(anfaenge_[k], {block.data(), tafel_[k].laenge})) {
+      GibZurueck(std::move(block));
+      return false;
+    }
+  }
+  GibZurueck(std::move(block));
+  return !verloren_;
 }
 
 platform::FreshMemory CacheStuecke::Block() const {
@@ -152,16 +177,4 @@ void CacheStuecke::GibZurueck(platform::FreshMemory block) const {
   if (!block.data()) return;
   std::lock_guard lock(freiMutex_);
   if (frei_.size() < kFrei) frei_.push_back(std::move(block));
-}
-
-bool CacheStuecke::Kopiere(const std::function<void(std::string_view)>& strecke) const {
-  const platform::FreshMemory bytes(kStueck);
-  if (!bytes.data()) return false;
-  for (uint64_t at = 0; at < laenge_;) {
-    const size_t laenge = static_cast<size_t>(std::min<uint64_t>(kStueck, laenge_ - at));
-    if (!quelle_(at, laenge, bytes.data())) return false;
-    strecke({bytes.data(), laenge});
-    at += laenge;
-  }
-  return true;
 }

@@ -317,6 +317,9 @@ TEST_F(ZeugnisUiTest, AnOpenerThatFailsLateIsToldAfterThePdfIsWritten) {
   ClickCell(dialog, 0, kSpalteErstellen);
   ASSERT_TRUE(fs::exists(Pdf())) << (messages_.Empty() ? "" : messages_.Texts()[0]);
   EXPECT_TRUE(messages_.Empty());
+  // Back in the report dialog once the wait box is gone (the offscreen
+  // platform has no window manager to hand it the focus): told there.
+  if (!dialog.isActiveWindow()) dialog.activateWindow();
   ASSERT_TRUE(DesktopStandIn::WaitForMessages(messages_, 1));
   EXPECT_NE(messages_.Texts()[0].find("Die Datei \"" + kPdf +
                                       "\" konnte nicht ge\xF6"

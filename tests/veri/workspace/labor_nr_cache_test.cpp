@@ -1,0 +1,173 @@
+// The others' part of the lab-number cache (the files of other plants that no
+// index names, hundreds of thousands beside plants without their indexes) is
+// read where a walk through the folder asks it, each piece checked as it is
+// read: nothing goes through the part ahead of the walk. A cache file of the
+// earlier form is as none.
+#include "veri/workspace/labor_nr_cache.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/file_io.h"
+#include "platform/parallel.h"
+#include "tests/support/file_stamps.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+const std::string kIndex = "/daten/#daten/#labornummern/#1.veriLabnrs";
+
+// The stamp of a file last changed long ago (its inode given).
+platform::FileStamp Alt(unsigned long long inode) {
+  return {inode, 100, 1600000000LL * 1000000000LL + static_cast<long long>(inode)};
+}
+
+// Another plant's files, in the order a listing gave them.
+std::string Name(int i) {
+  const std::string digits = std::to_string(i);
+  return "#24" + std::string(10 - digits.size(), '0') + digits + ".labnr";
+}
+
+LaborNrKopf Kopf(int i) {
+  return {"2", "F-" + std::to_string(i)};
+}
+
+bool Alle(std::string_view, const platform::FileStamp&) {
+  return true;
+}
+
+struct Gang {
+  const char* name;
+  unsigned threads;
+  int ganzBis;  // the files found whatever the threads do
+};
+
+void PrintTo(const Gang& gang, std::ostream* out) {
+  *out << gang.name;
+}
+
+class StueckeWieDerGangSieFragt : public testing::TestWithParam<Gang> {};
+
+// A start walks the files no index names a stretch at a time, each on
+// threads of its own, in the order the cache keeps them. Where a piece near
+// the end no longer holds what the file's table says (written into by hand,
+// or by the user's other computer), the walk takes every entry of the pieces
+// before it, checked as they are read: the part was not gone through ahead
+// of the walk. From the changed piece on the part is as none, and what is
+// written back holds none of it.
+TEST_P(StueckeWieDerGangSieFragt, AWalkTakesThePiecesBeforeAChangedOneAndNoneFromThere) {
+  const Gang& gang = GetParam();
+  testing_support::TempDir dir;
+  const std::string folder = dir / "gravimo";
+  constexpr int kDateien = 12000, kStrecke = 2000;
+  {
+    CLaborNrCache cache(folder, kIndex, Alt(100000).ctimeNs);
+    for (int i = 0; i < kDateien; ++i) cache.Merke(Name(i), Alt(1000 + i), Kopf(i));
+    cache.SaveIfChanged(Alle);
+  }
+  const std::string path = CLaborNrCache(folder, kIndex).Path();
+  std::string bytes = testing_support::ReadBytes(path);
+  ASSERT_GT(bytes.size(), 4 * CacheStuecke::kStueck) << "the part spans several pieces";
+  const size_t last = bytes.rfind("F-" + std::to_string(kDateien - 1));
+  ASSERT_NE(last, std::string::npos);
+  bytes[last] = 'G';
+  ASSERT_TRUE(platform::WriteFileAtomically(path, bytes));
+  platform::MakeOwnerOnly(path);
+
+  CLaborNrCache read(folder, kIndex);
+  read.Load();
+  std::vector<char> found(kDateien);
+  for (int from = 0; from < kDateien; from += kStrecke) {
+    platform::ForEachIndex(kStrecke, gang.threads, [&](size_t k) {
+      thread_local CLaborNrCache::Folge folge;
+      const int i = from + static_cast<int>(k);
+      CLaborNrCache::Eintrag eintrag;
+      if (!read.EinEintrag(Name(i), eintrag, folge)) return;
+      found[static_cast<size_t>(i)] = 1;
+      EXPECT_EQ(eintrag.stamp, Alt(1000 + i)) << i;
+      EXPECT_EQ((LaborNrKopf{std::string(eintrag.veriId), std::string(eintrag.nummer)}), Kopf(i)) << i;
+    });
+    read.ReleaseFremde();
+  }
+  int vorher = 0;
+  while (vorher < kDateien && found[static_cast<size_t>(vorher)]) ++vorher;
+  EXPECT_GE(vorher, gang.ganzBis) << "every file of the pieces before the changed one";
+  EXPECT_LT(vorher, kDateien);
+  if (gang.threads == 1) {
+    for (int i = vorher; i < kDateien; ++i) EXPECT_FALSE(found[static_cast<size_t>(i)]) << "from the changed piece on";
+  }
+  EXPECT_FALSE(found[kDateien - 1]);
+
+  CLaborNrCache back(folder, kIndex);
+  back.Parse(read.Datei(Alle));
+  EXPECT_FALSE(back.Find(Name(0), Alt(1000)));
+}
+
+// One thread goes through the pieces in order: it takes each entry up to the
+// changed piece. On three, a thread may reach the changed piece while another
+// is still in the piece before: the stretches whose pieces end two pieces
+// before it are whole (a piece holds some 2,400 of these entries, the last
+// of five holds the changed one).
+INSTANTIATE_TEST_SUITE_P(Gaenge, StueckeWieDerGangSieFragt,
+                         testing::Values(Gang{"OneThread", 1, 9600}, Gang{"ThreeThreads", 3, 6000}),
+                         [](const testing::TestParamInfo<Gang>& info) { return info.param.name; });
+
+// The cache file of the earlier form ("v4": the others' part with one check
+// sum, no table of pieces) is as none: its files are read once, and what is
+// learnt is written in the current form.
+TEST(LaborNrCache, AFileOfTheEarlierFormIsAsNone) {
+  testing_support::TempDir dir;
+  const std::string folder = dir / "gravimo";
+  const std::string eigene = "#230101000001.labnr", fremde = "#230101000002.labnr";
+  auto u64 = [](std::string& to, uint64_t value) {
+    for (int k = 0; k < 8; ++k) to += static_cast<char>(value >> (8 * k));
+  };
+  // An entry: the name's twelve digits as five bytes, plant and number, the
+  // inode and size as 7-bit bytes, the change time.
+  auto entry = [&](uint64_t digits, const LaborNrKopf& kopf, const platform::FileStamp& stamp) {
+    std::string bytes(1, static_cast<char>(255));
+    for (int k = 0; k < 5; ++k) bytes += static_cast<char>(digits >> (8 * k));
+    for (const std::string& text : {kopf.veriId, kopf.nummer}) bytes += static_cast<char>(text.size()) + text;
+    for (unsigned long long value : {stamp.inode, stamp.size}) {
+      for (; value >= 0x80; value >>= 7) bytes += static_cast<char>((value & 0x7F) | 0x80);
+      bytes += static_cast<char>(value);
+    }
+    u64(bytes, static_cast<uint64_t>(stamp.ctimeNs));
+    return bytes;
+  };
+  const std::string own = entry(230101000001, {"1", "23-001"}, Alt(11));
+  const std::string others = entry(230101000002, {"2", "23-002"}, Alt(12));
+  std::string v4 = "gravimo-labornummern v4\r\n" + kIndex + "\r\n";
+  for (const std::string* part : {&own, &others}) {
+    u64(v4, 1);
+    u64(v4, part->size());
+    u64(v4, Pruefsumme(*part));
+  }
+  u64(v4, Pruefsumme(v4));
+  v4 += own + others;
+  const std::string path = CLaborNrCache(folder, kIndex).Path();
+  ASSERT_TRUE(platform::EnsureFolders(folder));
+  ASSERT_TRUE(platform::WriteFileAtomically(path, v4));
+  platform::MakeOwnerOnly(path);
+  {
+    CLaborNrCache read(folder, kIndex, Alt(100).ctimeNs);
+    read.Load();
+    EXPECT_FALSE(read.Find(eigene, Alt(11)));
+    EXPECT_FALSE(read.Find(fremde, Alt(12)));
+    read.Merke(eigene, Alt(11), {"1", "23-001"});
+    read.Merke(fremde, Alt(12), {"2", "23-002"});
+    read.SaveIfChanged(Alle);
+  }
+  EXPECT_NE(testing_support::ReadBytes(path), v4);
+  CLaborNrCache read(folder, kIndex);
+  read.Load();
+  EXPECT_EQ(read.Find(eigene, Alt(11)), (LaborNrKopf{"1", "23-001"}));
+  EXPECT_EQ(read.Find(fremde, Alt(12)), (LaborNrKopf{"2", "23-002"}));
+}
+
+}  // namespace
