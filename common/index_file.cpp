@@ -18,9 +18,12 @@ IndexState ReadIndexLines(const std::string& path, std::vector<std::string>& lin
 }
 
 IndexState ReadIndexBytes(const std::string& path, std::string& bytes) {
-  if (!platform::ReadFileBytes(path, bytes)) {
+  const platform::ReadOutcome read = platform::ReadFileBytes(path, bytes, platform::kSharedDataFile);
+  if (read != platform::ReadOutcome::Read) {
     bytes.clear();
-    return platform::KindOf(path) != platform::PathKind::Missing ? IndexState::Damaged : IndexState::Missing;
+    return read == platform::ReadOutcome::TooLarge || platform::KindOf(path) != platform::PathKind::Missing
+               ? IndexState::Damaged
+               : IndexState::Missing;
   }
   return bytes.empty() || bytes.back() != '\n' ? IndexState::Damaged : IndexState::Read;
 }
@@ -42,7 +45,9 @@ std::vector<std::string> FindUnlistedFiles(const std::string& folder, std::strin
   std::vector<std::string> texts;
   for (const std::string& file : indexes.folder == folder ? files : indexFiles) {
     if (!file.ends_with(indexes.extension) || file == indexes.own) continue;
-    if (!platform::ReadFileBytes(indexes.folder + "/" + file, texts.emplace_back())) texts.pop_back();
+    if (platform::ReadFileBytes(indexes.folder + "/" + file, texts.emplace_back(), platform::kSharedDataFile) !=
+        platform::ReadOutcome::Read)
+      texts.pop_back();
   }
   std::unordered_set<std::string_view> known;
   for (const std::string& text : texts) ForEachIndexName(text, [&](std::string_view name) { known.insert(name); });

@@ -20,7 +20,9 @@ enum class IndexState {
 };
 
 // The lines of an index file (without line ends). A whole index ends with a
-// line end, since every writer ends each line: one without is cut off.
+// line end, since every writer ends each line: one without is cut off. One
+// larger than any index (platform::kSharedDataFile) is damaged, never read
+// whole.
 IndexState ReadIndexLines(const std::string& path, std::vector<std::string>& lines);
 
 // The bytes of an index file; Read only for a whole index (bytes read and

@@ -61,7 +61,7 @@ MsgAnswer ShowMessage(std::string_view text, MsgIcon icon, MsgButtons buttons, s
 }
 
 std::string QuotedPath(const std::string& path) {
-  return "\"" + platform::Utf8ToCp1252(path) + "\"";
+  return "\"" + platform::FileNameToCp1252(path) + "\"";
 }
 
 namespace {

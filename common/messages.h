@@ -43,7 +43,8 @@ bool AskYesNo(std::string_view text, std::string_view caption = kDefaultCaption)
 // the default button, so Enter answers it.
 bool AskYesNoDefaultNo(std::string_view text, std::string_view caption = kDefaultCaption);
 
-// A path as messages name it: in quotes, as Windows-1252 text.
+// A path as messages name it: in quotes, as Windows-1252 text, each byte
+// that text cannot show escaped (platform::FileNameToCp1252).
 std::string QuotedPath(const std::string& path);
 
 // A command, or a path that stands alone, given on a line of its own: the

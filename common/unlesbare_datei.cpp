@@ -1,5 +1,9 @@
 #include "common/unlesbare_datei.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+
 #include "common/text_literal.h"
 #include "platform/file_system.h"
 
@@ -8,6 +12,9 @@ std::string UnlesbarGrund(const std::string& path) {
     case platform::NameHolds::Nothing:
       return "ist nicht (mehr) vorhanden"_cp;
     case platform::NameHolds::Link:
+      if (platform::KindOf(path) == platform::PathKind::Missing)
+        return "ist eine Verknüpfung (ein symbolischer Link), die ins Leere zeigt; sie wird weder gelesen noch "
+               "verändert"_cp;
       return "ist eine Verknüpfung (ein symbolischer Link) auf eine andere Datei; sie wird weder gelesen noch "
              "verändert"_cp;
     case platform::NameHolds::Folder:
@@ -22,6 +29,24 @@ std::string UnlesbarGrund(const std::string& path) {
       break;
   }
   return "kann nicht geprüft werden (keine Berechtigung für den Ordner)"_cp;
+}
+
+namespace {
+
+// A size as a user reads it: whole megabytes or gigabytes, rounded.
+std::string Groesse(std::uintmax_t bytes) {
+  constexpr std::uintmax_t kMB = std::uintmax_t{1} << 20, kGB = std::uintmax_t{1} << 30;
+  if (bytes >= kGB) return std::to_string((bytes + kGB / 2) / kGB) + " GB";
+  return std::to_string(std::max<std::uintmax_t>((bytes + kMB / 2) / kMB, 1)) + " MB";
+}
+
+}  // namespace
+
+std::string ZuGrossGrund(const std::string& path) {
+  const std::optional<std::uintmax_t> size = platform::FileSize(path);
+  return (size ? "ist mit "_cp + Groesse(*size) + " viel zu groß"_cp : "ist viel zu groß"_cp) +
+         " für eine Datei der Programme (eine Labornummer oder ein Prüfbericht hat einige KB) und wird nicht "
+         "gelesen"_cp;
 }
 
 std::string UnvollstaendigGrund() {

@@ -13,3 +13,8 @@ std::string UnlesbarGrund(const std::string& path);
 // The same for a file cut short: it does not end as its writer ends it
 // (inside a line, inside a block, or at a line end before its last one).
 std::string UnvollstaendigGrund();
+
+// The same for a data file far larger than any the programs write, which
+// they never read whole (a copy gone wrong, a sparse file of gigabytes):
+// with its size as the name stands now.
+std::string ZuGrossGrund(const std::string& path);

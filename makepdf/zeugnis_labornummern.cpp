@@ -6,6 +6,7 @@
 #include <optional>
 #include <system_error>
 
+#include "common/messages.h"
 #include "common/shown_text.h"
 #include "common/text_literal.h"
 #include "common/unlesbare_datei.h"
@@ -31,7 +32,7 @@ struct NichtGelesen {
 std::string Dateien(const std::vector<const NichtGelesen*>& files, size_t hoechstens) {
   std::string text;
   for (size_t i = 0; i < files.size() && i < hoechstens; ++i)
-    text += (i ? "; \"" : "\"") + platform::Utf8ToCp1252(files[i]->name) + "\" " + files[i]->grund;
+    text += (i ? "; " : "") + QuotedPath(files[i]->name) + " " + files[i]->grund;
   if (files.size() > hoechstens) text += "; und " + std::to_string(files.size() - hoechstens) + " weitere";
   return text;
 }
@@ -47,7 +48,8 @@ std::string WerkGrund(const std::string& veriId) {
 struct Gelesen {
   platform::FileStamp stamp;
   LaborNrKopf kopf;
-  std::string bytes;  // of a file of the plant holding a number looked for
+  std::string bytes;     // of a file of the plant holding a number looked for
+  bool zuGross = false;  // too large to be read whole: `kopf` of its beginning
 };
 
 // One look at a file, taken side by side with the looks at the files around
@@ -126,8 +128,15 @@ ZeugnisLaborNummern Gehe(Stand& s) {
       }
     thread_local std::string bytes;
     platform::FileStamp stamp;
-    if (!offen.ReadInto(name, bytes, stamp)) return;
+    const platform::ReadOutcome read = offen.ReadInto(name, bytes, stamp, platform::kSharedDataFile);
+    if (read == platform::ReadOutcome::Failed) return;
     blick.gelesen = std::make_unique<Gelesen>(Gelesen{stamp, ReadLaborNrKopf(bytes), {}});
+    if (read == platform::ReadOutcome::TooLarge) {
+      // Never read whole: what its first whole lines say, never whole.
+      blick.gelesen->zuGross = true;
+      blick.gelesen->kopf.ganz = false;
+      return;
+    }
     const LaborNrKopf& kopf = blick.gelesen->kopf;
     if (kopf.veriId == plantId && open.contains(kopf.nummer)) blick.gelesen->bytes = bytes;
   };
@@ -142,7 +151,7 @@ ZeugnisLaborNummern Gehe(Stand& s) {
     const std::string path = folder + "/" + std::string(name);
     const Gelesen* gelesen = blick.gelesen.get();
     const LaborNrKopf* kopf = gelesen ? &gelesen->kopf : nullptr;
-    LaborNrArt art = zuordnung.Ordne(name, kopf);
+    LaborNrArt art = zuordnung.Ordne(name, kopf, gelesen && gelesen->zuGross);
     if (art == LaborNrArt::Unlesbar) art = UnlesbarOderFehlt(path);
     if (art == LaborNrArt::Fehlt) return;
     // Of a file no index names: whose it is, as `veri` takes it.
@@ -168,13 +177,16 @@ ZeugnisLaborNummern Gehe(Stand& s) {
       open.erase(it);
       return;
     }
-    if (art != LaborNrArt::Unlesbar && art != LaborNrArt::Unvollstaendig && art != LaborNrArt::Beschaedigt) return;
+    if (art != LaborNrArt::Unlesbar && art != LaborNrArt::ZuGross && art != LaborNrArt::Unvollstaendig &&
+        art != LaborNrArt::Beschaedigt)
+      return;
     // As `veri` tells it: a file of the plant (its index names it, its plant
     // field or the cache says so), or one whose plant nobody can tell.
     const bool desWerks = imIndex || ungelistet.wessen == Wessen::DesWerks;
     if (!desWerks && ungelistet.wessen != Wessen::Unbekannt) return;
     NichtGelesen datei{std::string(name), kopf ? kopf->nummer : std::string(),
                        art == LaborNrArt::Unlesbar         ? UnlesbarGrund(path)
+                       : art == LaborNrArt::ZuGross        ? ZuGrossGrund(path)
                        : art == LaborNrArt::Unvollstaendig ? UnvollstaendigGrund()
                                                            : WerkGrund(kopf->veriId)};
     // Where the file cannot tell its number: the number it held when it
@@ -210,10 +222,14 @@ ZeugnisLaborNummern Gehe(Stand& s) {
   // looked at before the number is said to be missing.
   std::vector<std::string> indexNamen;
   std::optional<LaborNrOrdner> ordner;
+  // A folder that could not be listed is never taken as listed: a number
+  // not found may be in a file no index names.
+  bool ungelistet = false;
   if (!open.empty()) {
     indexNamen.assign(names.begin(), names.end());
     const LaborNrVorwissen vorwissen{BekannteLaborNrIndexe(s.dataPath, LaborNrIndexName(s.indexPath))};
     ordner = ReadLaborNrOrdner(folder, LaborNrIndexName(s.indexPath), indexNamen, &vorwissen);
+    ungelistet = !ordner->gelesen;
     FindUngelistete(*ordner);
     cache.LoadFremde();
     ordner->SortByName(ordner->ungelistet);
@@ -250,6 +266,20 @@ ZeugnisLaborNummern Gehe(Stand& s) {
       text = (it->second.size() == 1 ? "Die Labornummer konnte nicht gelesen werden: ihre Datei "_cp
                                      : "Die Labornummer konnte nicht gelesen werden: ihre Dateien "_cp) +
              Dateien(it->second, 3) + ".";
+    } else if (ungelistet) {
+      text =
+          "Die Labornummer wurde in den Dateien, die das Verzeichnis des Werks nennt, nicht gefunden, und im "
+          "Ordner der Labornummern "_cp +
+          QuotedPath(folder) +
+          " kann nicht nach ihr gesucht werden: er kann nicht aufgelistet werden (es fehlt das Recht, ihn zu "
+          "lesen)."_cp;
+      if (!unbekannte.empty()) {
+        text += unbekannte.size() == 1
+                    ? " Ihre Datei ist vielleicht auch die unten genannte Datei, die nicht gelesen werden kann."_cp
+                    : " Ihre Datei ist vielleicht auch eine der unten genannten Dateien, die nicht gelesen werden "
+                      "können."_cp;
+        unbekannteGenannt = true;
+      }
     } else if (!unbekannte.empty()) {
       text = vielleicht;
       unbekannteGenannt = true;
@@ -290,8 +320,9 @@ std::vector<std::unique_ptr<CLaborNr>> Erwarte(const Stand& s) {
     const std::optional<platform::FileStamp> stamp = offen.StampOf(name);
     CLaborNrCache::Eintrag eintrag;
     platform::FileStamp gelesen;
-    if (!stamp || !s.cache.Kennt(name, *stamp, eintrag) || !offen.ReadInto(name, bytes, gelesen) || gelesen != *stamp ||
-        ReadLaborNrKopf(bytes) != LaborNrKopf{s.plantId, nummer})
+    if (!stamp || !s.cache.Kennt(name, *stamp, eintrag) ||
+        offen.ReadInto(name, bytes, gelesen, platform::kSharedDataFile) != platform::ReadOutcome::Read ||
+        gelesen != *stamp || ReadLaborNrKopf(bytes) != LaborNrKopf{s.plantId, nummer})
       return {};
     auto record = std::make_unique<CLaborNr>();
     if (!record->ParseFileBytes(bytes, s.plantId, s.katalog)) return {};

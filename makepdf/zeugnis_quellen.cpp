@@ -1,6 +1,7 @@
 #include "makepdf/zeugnis_quellen.h"
 
 #include "common/key_value_file.h"
+#include "common/messages.h"
 #include "common/plain_file_name.h"
 #include "common/record_string.h"
 #include "common/text_literal.h"
@@ -18,12 +19,14 @@ std::vector<std::string> GetZeugnisLabornummern(const ZEUGN_ITEM& zeugnis, const
 bool LoadZeugnisQuellen(const std::string& dataPath, const std::string& systemPath, const std::string& zeugnisDatei,
                         const std::string& vorschriftId, ZeugnisQuellen& quellen, std::string& fehler,
                         const std::string& cacheFolder, bool vorab) {
-  std::string text;
-  if (!platform::ReadTextFile(zeugnisDatei, text)) {
-    fehler = "Der Prüfbericht \""_cp + platform::Utf8ToCp1252(zeugnisDatei) +
-             "\" konnte nicht gelesen werden: die Datei "_cp + UnlesbarGrund(zeugnisDatei) + ".";
+  std::string bytes;
+  const platform::ReadOutcome read = platform::ReadFileBytes(zeugnisDatei, bytes, platform::kSharedDataFile);
+  if (read != platform::ReadOutcome::Read) {
+    fehler = "Der Prüfbericht "_cp + QuotedPath(zeugnisDatei) + " konnte nicht gelesen werden: die Datei "_cp +
+             (read == platform::ReadOutcome::TooLarge ? ZuGrossGrund(zeugnisDatei) : UnlesbarGrund(zeugnisDatei)) + ".";
     return false;
   }
+  const std::string text = platform::FromCrLf(bytes);
   // A report cut short would print as a shorter report (without the numbers
   // it lost, "no test results"): none is printed from it. Whole is only a
   // file that ends as its writer ends it, with the empty line after its

@@ -53,4 +53,26 @@ std::string Utf8ToCp1252(std::string_view text) {
   return out;
 }
 
+std::string FileNameToCp1252(std::string_view name) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(name.size());
+  for (size_t i = 0; i < name.size();) {
+    const Utf8Step step = DecodeUtf8At(name, i);
+    const int byte = step.codePoint == kBrokenUtf8 ? -1 : CodePointToCp1252Byte(step.codePoint);
+    if (byte >= 0x20 && byte != 0x7F && !(byte >= 0x80 && byte < 0xA0 && byte == static_cast<int>(step.codePoint))) {
+      out += static_cast<char>(byte);
+    } else {
+      for (size_t k = i; k < i + step.length; ++k) {
+        const auto b = static_cast<unsigned char>(name[k]);
+        out += "\\x";
+        out += kHex[b >> 4];
+        out += kHex[b & 15];
+      }
+    }
+    i += step.length;
+  }
+  return out;
+}
+
 }  // namespace platform

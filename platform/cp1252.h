@@ -65,4 +65,11 @@ std::optional<unsigned char> CodePointToCp1252(char32_t codePoint);
 std::string Cp1252ToUtf8(std::string_view text);
 std::string Utf8ToCp1252(std::string_view text);
 
+// A name of the file system (UTF-8 as a rule, but any bytes) as a message
+// shows it in Windows-1252, so that the user can find the file: each
+// character Windows-1252 holds as it is; each byte of a name that is no
+// UTF-8, of a character Windows-1252 lacks, or of a control character as
+// "\x" and two hex digits (never "?", which would stand for any).
+std::string FileNameToCp1252(std::string_view name);
+
 }  // namespace platform

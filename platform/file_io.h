@@ -19,6 +19,7 @@
 // Text files hold Windows-1252 bytes with CR LF line ends on disk; in memory a
 // line ends with "\n" alone. Readers accept CR LF and LF.
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -35,6 +36,38 @@ namespace fs = std::filesystem;
 // a pipe: the read never waits for a pipe's other end), or when the name is a
 // link (platform::IsLink tells it): no reader follows one.
 bool ReadFileBytes(const fs::path& path, std::string& bytes);
+
+// A bound on what a reader takes of a file: a file larger than `largest`
+// bytes (by its size, or grown so while it is read) is never read whole, nor
+// held in memory; its first `head` bytes are read instead, which is all its
+// reader may tell of it. No size of a file another user left at a data
+// file's name can then stop a program nor fill its memory.
+struct ReadBound {
+  std::size_t largest;
+  std::size_t head;
+};
+// No bound: the file is read whole, whatever its size.
+inline constexpr ReadBound kWholeFile{std::size_t{1} << 60, 0};
+
+// What the programs read of a file in the shared folders all plants'
+// programs read (lab-number and report files, the indexes): a real one
+// holds a few KB (some MB with the largest fields a user can type, a few MB
+// an index of a hundred thousand names), so a larger file is none of theirs
+// (a copy gone wrong, a sparse file of gigabytes another user left). It is
+// never read whole, only its beginning, whose first lines may still tell
+// what it was; no such file can stop a start or fill a program's memory.
+inline constexpr ReadBound kSharedDataFile{std::size_t{32} << 20, std::size_t{64} << 10};
+
+// How a read within a bound ended.
+enum class ReadOutcome {
+  Read,      // the whole file
+  TooLarge,  // larger than the bound: its beginning alone was read
+  Failed,    // not read (ReadFileBytes's false)
+};
+
+// ReadFileBytes within the bound: `bytes` holds the whole file (Read) or
+// its beginning (TooLarge); on Failed anything.
+ReadOutcome ReadFileBytes(const fs::path& path, std::string& bytes, const ReadBound& bound);
 
 // Which file a name led to (not what it holds): a file replaced under the
 // same name is another file.
@@ -202,6 +235,11 @@ bool ListFolderFiles(const fs::path& folder, std::vector<FolderFile>& files);
 // given).
 bool ForEachFolderFile(const fs::path& folder,
                        const std::function<void(std::string_view name, unsigned long long id)>& file);
+// The same for every name in the folder, whatever stands there (a folder, a
+// link, a pipe too): a reader that expects a file at a name of its kind
+// tells what stands there instead, rather than never seeing it.
+bool ForEachNameInFolder(const fs::path& folder,
+                         const std::function<void(std::string_view name, unsigned long long id)>& name);
 
 bool FileExists(const fs::path& path);
 bool DirectoryExists(const fs::path& path);

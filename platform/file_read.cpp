@@ -16,33 +16,47 @@ namespace {
 // read: a pipe placed at a data file's name is opened without waiting for
 // its other end and refused, as a folder is; a link at the name is not
 // followed, so no file of another user's is read into the shared folder.
-bool ReadOpened(int fd, std::string& into, struct stat& st) {
-  if (fd < 0) return false;
+// A file larger than the bound's `largest` (by its size, or grown so while it
+// is read) is never read whole: `into` keeps its first `head` bytes.
+ReadOutcome ReadOpened(int fd, std::string& into, struct stat& st, const ReadBound& bound = kWholeFile) {
+  if (fd < 0) return ReadOutcome::Failed;
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    return false;
+    return ReadOutcome::Failed;
   }
-  // One byte more than the size: the end of the file shows without growing.
-  into.resize(static_cast<size_t>(std::max<off_t>(st.st_size, 0)) + 1);
+  const size_t size = static_cast<size_t>(std::max<off_t>(st.st_size, 0));
+  const bool tooLarge = size > bound.largest;
+  // One byte more than what is wanted: the end of the file shows without
+  // growing, and so does a file that grows past the bound.
+  const size_t wanted = tooLarge ? bound.head : bound.largest;
+  into.resize(std::min(size, wanted) + 1);
   size_t got = 0;
   for (;;) {
-    if (got == into.size()) into.resize(2 * into.size());
+    if (got == into.size()) {
+      if (got > wanted) break;
+      into.resize(std::min(2 * into.size(), wanted + 1));
+    }
     ssize_t n = ::read(fd, into.data() + got, into.size() - got);
     if (n < 0) {
       if (errno == EINTR) continue;
       ::close(fd);
-      return false;
+      return ReadOutcome::Failed;
     }
     if (n == 0) break;
     got += static_cast<size_t>(n);
   }
   ::close(fd);
+  if (tooLarge || got > bound.largest) {
+    into.resize(std::min(got, bound.head));
+    return ReadOutcome::TooLarge;
+  }
   into.resize(got);
-  return true;
+  return ReadOutcome::Read;
 }
 
 bool ReadWithStatus(const char* path, std::string& into, struct stat& st, bool followLink = false) {
-  return ReadOpened(followLink ? ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC) : OpenFoundName(path), into, st);
+  return ReadOpened(followLink ? ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC) : OpenFoundName(path), into, st) ==
+         ReadOutcome::Read;
 }
 
 }  // namespace
@@ -76,14 +90,25 @@ bool ReadFileInto(const std::string& path, std::string& buffer, FileStamp& stamp
   return true;
 }
 
+ReadOutcome ReadFileBytes(const fs::path& path, std::string& bytes, const ReadBound& bound) {
+  struct stat st {};
+  return ReadOpened(OpenFoundName(path.c_str()), bytes, st, bound);
+}
+
 bool OpenFolder::ReadInto(std::string_view name, std::string& buffer, FileStamp& stamp) const {
+  return ReadInto(name, buffer, stamp, kWholeFile) == ReadOutcome::Read;
+}
+
+ReadOutcome OpenFolder::ReadInto(std::string_view name, std::string& buffer, FileStamp& stamp,
+                                 const ReadBound& bound) const {
   char zBuffer[256];
   std::string longName;
   const char* zName = ZeroEnded(name, zBuffer, longName);
   struct stat st {};
-  if (fd_ < 0 || !zName || !ReadOpened(OpenFoundNameAt(fd_, zName), buffer, st)) return false;
-  stamp = platform::StampOf(st);
-  return true;
+  if (fd_ < 0 || !zName) return ReadOutcome::Failed;
+  const ReadOutcome outcome = ReadOpened(OpenFoundNameAt(fd_, zName), buffer, st, bound);
+  if (outcome != ReadOutcome::Failed) stamp = platform::StampOf(st);
+  return outcome;
 }
 
 bool ReadTextFile(const fs::path& path, std::string& text) {

@@ -19,6 +19,9 @@ struct stat;
 
 namespace platform {
 
+struct ReadBound;
+enum class ReadOutcome;
+
 struct FileStamp {
   unsigned long long inode = 0;
   unsigned long long size = 0;
@@ -83,6 +86,9 @@ class OpenFolder {
   // in the open folder alone, not along the whole path again for each of
   // thousands of files.
   bool ReadInto(std::string_view name, std::string& buffer, FileStamp& stamp) const;
+  // The same within a bound (file_io.h): a file larger than it gives its
+  // beginning alone, with its stamp.
+  ReadOutcome ReadInto(std::string_view name, std::string& buffer, FileStamp& stamp, const ReadBound& bound) const;
 
  private:
   // The name with a zero after it (short names need no memory); null for a

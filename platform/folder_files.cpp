@@ -64,6 +64,22 @@ bool ForEachFolderFile(const fs::path& folder, const std::function<void(std::str
       folder, [&](const dirent& entry) { file(entry.d_name, static_cast<unsigned long long>(entry.d_ino)); });
 }
 
+bool ForEachNameInFolder(const fs::path& folder,
+                         const std::function<void(std::string_view, unsigned long long)>& name) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return false;
+  for (;;) {
+    errno = 0;
+    const dirent* entry = ::readdir(dir);
+    if (!entry) break;
+    const std::string_view found = entry->d_name;
+    if (found != "." && found != "..") name(found, static_cast<unsigned long long>(entry->d_ino));
+  }
+  const bool ok = errno == 0;
+  ::closedir(dir);
+  return ok;
+}
+
 bool FileExists(const fs::path& path) {
   std::error_code ec;
   return fs::is_regular_file(path, ec);

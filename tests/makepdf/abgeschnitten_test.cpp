@@ -12,13 +12,15 @@
 #include <string>
 #include <vector>
 
+#include "common/key_value_file.h"
 #include "common/messages.h"
+#include "makepdf/zeugnis_inhalt.h"
 #include "makepdf/zeugnis_labornummern.h"
 #include "makepdf/zeugnis_quellen.h"
 #include "tests/support/file_stamps.h"
 #include "tests/support/temp_dir.h"
+#include "tests/veri/workspace/neue_nummer.h"
 #include "tests/veri/workspace/plant_folder.h"
-#include "veri/workspace/labor_nr_neu.h"
 #include "veri/workspace/veri_app.h"
 #include "veri/workspace/workspace_files.h"
 
@@ -46,6 +48,28 @@ std::string WieGenannt(const std::string& text, const std::string& name) {
   return "ohne Abschnitt";
 }
 
+// Whether the whole lines of a cut file still tell its number.
+bool NummerLesbar(const std::string& bytes, const std::string& nummer) {
+  return ("\n" + std::string(WholeLines(bytes))).find("\nLABORNUMMER=" + nummer + "\r\n") != std::string::npos;
+}
+
+// "Neue Labornummer"'s refusal while the one file's number is unknown.
+std::string Gesperrt(const std::string& name) {
+  return "Es kann zurzeit keine neue Labornummer vergeben werden: die Datei \"" + name +
+         "\" im Ordner der Labornummern ist nicht lesbar oder unvollst\xE4ndig, und welche Labornummer sie enth\xE4lt, "
+         "ist unbekannt.\n\nDamit keine Labornummer doppelt vergeben wird, legen Sie neue Labornummern bitte erst an, "
+         "wenn die Datei wieder vollst\xE4ndig und lesbar ist oder entfernt wurde.";
+}
+
+// Whether the report names the file as cut: under the number it holds, or
+// below the numbers, where it cannot tell which.
+testing::AssertionResult NenntUnvollstaendig(const ZeugnisLaborNummern& bericht, const std::string& name) {
+  const std::string grund = "\"" + name + "\" ist unvollst\xE4ndig";
+  if (bericht.fehlt[0].find(grund) != std::string::npos || bericht.nichtGelesen.find(grund) != std::string::npos)
+    return testing::AssertionSuccess();
+  return testing::AssertionFailure() << bericht.fehlt[0] << "\n" << bericht.nichtGelesen;
+}
+
 // The assertions of the running test that failed so far: a table stops
 // after a few failing rows.
 int Fehlschlaege() {
@@ -62,6 +86,15 @@ class Abgeschnitten : public ::testing::Test {
     ASSERT_TRUE(f_.AddPlant(PlantFolder::kPlantId, "Kieswerk Nord", 4, true, nullptr, true));
     ASSERT_TRUE(ReadLaborNrIndex(f_.LaborNrIndex(), names_));
     ASSERT_TRUE(LoadVorschriftenKatalog(katalog_, f_.install + "/#systemdaten"));
+    // 23-004's file as the program writes it (the values, the
+    // specifications, the material; "MATERIALDEF_STOPP" and two line ends).
+    name_ = names_[3];
+    path_ = f_.LaborNrFolder() + "/" + name_;
+    ASSERT_TRUE(record_.Load(path_, PlantFolder::kPlantId, katalog_));
+    ASSERT_EQ(record_.GetValue("LABORNUMMER"), "23-004");
+    ASSERT_TRUE(record_.Save());
+    geschrieben_ = ReadBytes(path_);
+    ASSERT_TRUE(geschrieben_.ends_with("\r\nMATERIALDEF_STOPP\r\n\r\n"));
   }
 
   // veri's load of the plant's lab numbers (without its lock: nothing is
@@ -77,26 +110,22 @@ class Abgeschnitten : public ::testing::Test {
   PlantFolder f_;
   std::vector<std::string> names_;
   VorschriftListe katalog_;
+  std::string name_, path_;  // of 23-004's file
+  CLaborNr record_;          // 23-004 as read
+  std::string geschrieben_;  // its file as the program writes it
 };
 
 // Which index names the lab-number file, and what else can tell whose it is.
 enum class Nennung { Index, NurDerCache, Niemand };
 
 TEST_F(Abgeschnitten, ALabNumberFileIsWholeOnlyAsItsWriterEndsIt) {
-  // 23-004's file as the program writes it (the values, the specifications,
-  // the material; "MATERIALDEF_STOPP" and two line ends).
-  const std::string name = names_[3];
-  const std::string path = f_.LaborNrFolder() + "/" + name;
-  CLaborNr record;
-  ASSERT_TRUE(record.Load(path, PlantFolder::kPlantId, katalog_));
-  ASSERT_EQ(record.GetValue("LABORNUMMER"), "23-004");
-  ASSERT_TRUE(record.Save());
-  const std::string whole = ReadBytes(path);
-  ASSERT_TRUE(whole.ends_with("\r\nMATERIALDEF_STOPP\r\n\r\n"));
+  const std::string& name = name_;
+  const std::string& path = path_;
+  const std::string& whole = geschrieben_;
   // From here on only line ends after the writer's end are lost (a CR
   // alone is half of one).
   const size_t ende = whole.size() - 2;
-  const auto values = record.GetValues();
+  const auto values = record_.GetValues();
 
   // The cache of an earlier start knows the file.
   const testing_support::TempDir caches;
@@ -127,11 +156,6 @@ TEST_F(Abgeschnitten, ALabNumberFileIsWholeOnlyAsItsWriterEndsIt) {
       Lade(app, cacheFolder);
       const auto row = std::find_if(app.laborNummern.begin(), app.laborNummern.end(),
                                     [](const auto& r) { return r->GetValue("LABORNUMMER") == "23-004"; });
-      CLaborNrNeuModel neu;
-      neu.nummer = "23-004";
-      neu.materialText = "0/32 Frostschutzgemisch";
-      neu.material = std::make_unique<CMaterial>();
-      neu.unbekannteDateien = app.laborNrNummerUnbekannt;
       const ZeugnisLaborNummern bericht =
           LoadZeugnisLaborNummern(f_.data, PlantFolder::kPlantId, {"23-004"}, katalog_, cacheFolder);
       const int vorher = Fehlschlaege();
@@ -149,17 +173,149 @@ TEST_F(Abgeschnitten, ALabNumberFileIsWholeOnlyAsItsWriterEndsIt) {
         ASSERT_EQ(messages.Messages().size(), 1u);
         EXPECT_EQ(messages.Messages()[0].icon, MsgIcon::Warning);
         EXPECT_EQ(WieGenannt(messages.Texts()[0], name), "unvollstaendig") << messages.Texts()[0];
-        EXPECT_NE(neu.CheckOk(app.laborNrPfade), "") << "\"Neue Labornummer\" gives 23-004";
+        // Its number stays taken where it can be read (its whole lines, or
+        // the cache of the same file); otherwise no new number is given
+        // while the file is there.
+        EXPECT_EQ(NeueNummerAntwort(app, "23-004"),
+                  nennung == Nennung::NurDerCache || NummerLesbar(whole.substr(0, k), "23-004")
+                      ? "Die Labornummer ist bereits vergeben!"
+                      : Gesperrt(name));
         EXPECT_FALSE(bericht.laborNr[0]) << "the report prints it";
-        const std::string grund = "\"" + name + "\" ist unvollst\xE4ndig";
-        EXPECT_TRUE(bericht.fehlt[0].find(grund) != std::string::npos ||
-                    bericht.nichtGelesen.find(grund) != std::string::npos)
-            << bericht.fehlt[0] << "\n"
-            << bericht.nichtGelesen;
+        EXPECT_TRUE(NenntUnvollstaendig(bericht, name));
       }
       fehler += Fehlschlaege() != vorher;
     }
     WriteBytes(path, whole);
+  }
+}
+
+// What the report prints of its one sample: each result row, the grading's
+// rows, its statement of conformity.
+std::vector<std::string> Gedruckt(const ZeugnisInhalt& inhalt) {
+  std::vector<std::string> zeilen;
+  for (const ProbenAbschnitt& probe : inhalt.proben) {
+    zeilen.push_back(probe.labornummer + (probe.vorhanden ? "" : " fehlt") + " | " + probe.material);
+    for (const ErgebnisZeile& z : probe.zeilen)
+      zeilen.push_back(z.kriterium + " | " + z.ergebnis + " | " + z.anforderung + " | " + z.erfuellt);
+    if (probe.kornverteilung)
+      for (const auto& zeile : probe.kornverteilung->zeilen) zeilen.push_back(zeile[0] + " | " + zeile[3]);
+    zeilen.push_back(probe.aussage);
+  }
+  return zeilen;
+}
+
+// The places a table cuts a file at: at the start of each line, just after
+// it, in its middle and before its line end, and the whole file.
+std::vector<size_t> Schnitte(const std::string& bytes) {
+  std::vector<size_t> schnitte;
+  for (size_t start = 0; start < bytes.size();) {
+    const size_t end = std::min(bytes.find('\n', start), bytes.size());
+    for (size_t k : {start, start + 1, (start + end) / 2, end > start ? end - 1 : start, end})
+      if (k <= bytes.size()) schnitte.push_back(k);
+    start = end + 1;
+  }
+  schnitte.push_back(bytes.size());
+  std::sort(schnitte.begin(), schnitte.end());
+  schnitte.erase(std::unique(schnitte.begin(), schnitte.end()), schnitte.end());
+  return schnitte;
+}
+
+// Every form a writer of the lab-number format may have written, as the
+// reader takes it, is whole: listed by veri with its values and its
+// specifications (from the catalogue where the file has none, or none
+// with the fines flag) and printed by the report with its results, as the
+// program's own form is. Each such file cut before its end is told as cut,
+// its number taken where it can be read (else no number is given), and
+// printed by no report.
+TEST_F(Abgeschnitten, EveryFormTheReaderTakesIsWholeAndEachCutOfItIsTold) {
+  const std::string& name = name_;
+  const std::string& path = path_;
+  const CLaborNr& record = record_;
+  const std::string& geschrieben = geschrieben_;
+  std::vector<std::string> vorschriften;
+  for (const VORSCHRIFT& v : record.GetVorschriften()) vorschriften.push_back(v.ID);
+  ASSERT_FALSE(vorschriften.empty());
+  // The demo report covers 23-004 under the frost-protection specification.
+  std::string zeugnis;
+  for (const auto& entry : std::filesystem::directory_iterator(f_.ZeugnisFolder()))
+    if (entry.path().extension() == ".zeugn") zeugnis = entry.path();
+  ASSERT_FALSE(zeugnis.empty());
+  auto drucke = [&] {
+    ZeugnisQuellen quellen;
+    std::string fehler;
+    EXPECT_TRUE(LoadZeugnisQuellen(f_.data, f_.install + "/#systemdaten", zeugnis, "0004", quellen, fehler)) << fehler;
+    return Gedruckt(BuildZeugnisInhalt(quellen, "20240315"));
+  };
+  const std::vector<std::string> gedruckt = drucke();
+  ASSERT_GT(gedruckt.size(), 5u);
+  ASSERT_EQ(gedruckt[0].rfind("23-004 | ", 0), 0u) << gedruckt[0];
+
+  const size_t block = geschrieben.find("\r\nVORSCHRIFTEN_START\r\n");
+  const size_t blockEnde = geschrieben.find("VORSCHRIFTEN_STOPP\r\n") + 20;
+  ASSERT_NE(block, std::string::npos);
+  // The lines of the flag: each specification block's.
+  auto ohneFeinanteile = [](std::string bytes) {
+    for (size_t at; (at = bytes.find("\nFEINANTEILE_KEIN_SOLLIST_VERGLEICH=")) != std::string::npos;)
+      bytes.erase(at + 1, bytes.find('\n', at + 1) - at);
+    return bytes;
+  };
+  struct Form {
+    const char* what;
+    std::string bytes;
+    std::string wert;  // a value it adds after the material block ("" none)
+  } formen[] = {
+      {"no specification block", geschrieben.substr(0, block + 2) + geschrieben.substr(blockEnde), ""},
+      {"a specification block without the fines flag", ohneFeinanteile(geschrieben), ""},
+      {"a value line after the material block", geschrieben + "NACHTRAG=von Hand\r\n", "von Hand"},
+      {"a comment after the material block", geschrieben + "; von Hand nachgetragen\r\n", ""},
+  };
+  ASSERT_EQ(formen[1].bytes.find("\nFEINANTEILE_KEIN_SOLLIST_VERGLEICH"), std::string::npos);
+  ASSERT_NE(formen[1].bytes.find("VORSCHRIFT_START"), std::string::npos);
+  for (const Form& form : formen) {
+    SCOPED_TRACE(form.what);
+    WriteBytes(path, form.bytes);
+    const size_t materialEnde = form.bytes.find("MATERIALDEF_STOPP\r\n") + 19;
+    size_t fehler = 0;
+    // From the end down, each cut in place, as a full disk leaves it.
+    const std::vector<size_t> schnitte = Schnitte(form.bytes);
+    for (auto it = schnitte.rbegin(); it != schnitte.rend() && fehler < 5; ++it) {
+      const size_t k = *it;
+      SCOPED_TRACE("cut to " + std::to_string(k) + " of " + std::to_string(form.bytes.size()) + " bytes");
+      const std::string bytes = form.bytes.substr(0, k);
+      std::filesystem::resize_file(path, k);
+      MessageCapture messages;
+      CVeriApp app;
+      Lade(app, "");
+      const auto row = std::find_if(app.laborNummern.begin(), app.laborNummern.end(),
+                                    [](const auto& r) { return r->GetValue("LABORNUMMER") == "23-004"; });
+      const ZeugnisLaborNummern bericht = LoadZeugnisLaborNummern(f_.data, PlantFolder::kPlantId, {"23-004"}, katalog_);
+      const int vorher = Fehlschlaege();
+      // Whole from the material block's line end on, at each line end.
+      if (k >= materialEnde && (bytes.ends_with("\n") || bytes.ends_with("\n\r"))) {
+        EXPECT_TRUE(messages.Empty()) << messages.Texts()[0];
+        auto values = record.GetValues();
+        if (k == form.bytes.size() && !form.wert.empty()) values["NACHTRAG"] = form.wert;
+        EXPECT_NE(row, app.laborNummern.end()) << "a whole file is shown";
+        if (row != app.laborNummern.end()) {
+          EXPECT_EQ((*row)->GetValues(), values);
+          std::vector<std::string> ids;
+          for (const VORSCHRIFT& v : (*row)->GetVorschriften()) ids.push_back(v.ID);
+          EXPECT_EQ(ids, vorschriften);
+        }
+        EXPECT_TRUE(bericht.laborNr[0]) << "the report finds it";
+        if (bericht.laborNr[0]) EXPECT_EQ(bericht.laborNr[0]->GetValues(), values);
+        if (k == form.bytes.size()) EXPECT_EQ(drucke(), gedruckt);
+      } else {
+        EXPECT_EQ(row, app.laborNummern.end()) << "a cut file is never shown";
+        ASSERT_EQ(messages.Messages().size(), 1u);
+        EXPECT_EQ(WieGenannt(messages.Texts()[0], name), "unvollstaendig") << messages.Texts()[0];
+        EXPECT_EQ(NeueNummerAntwort(app, "23-004"),
+                  NummerLesbar(bytes, "23-004") ? "Die Labornummer ist bereits vergeben!" : Gesperrt(name));
+        EXPECT_FALSE(bericht.laborNr[0]) << "the report prints it";
+        EXPECT_TRUE(NenntUnvollstaendig(bericht, name));
+      }
+      fehler += Fehlschlaege() != vorher;
+    }
   }
 }
 

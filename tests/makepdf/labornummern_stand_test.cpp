@@ -348,7 +348,8 @@ TEST(LaborNummernUngelistet, VeriAndTheReportTakeAFileWhosePlantFieldWasCutAlike
     EXPECT_EQ(app.laborNrNummerUnbekannt,
               c.nummerBekannt ? std::vector<std::string>{} : std::vector<std::string>{name});
     ASSERT_EQ(messages.Texts().size(), 1u);
-    const std::string zeile = "   \"" + name + "\"" + (c.nummerBekannt ? " (" + std::string(c.nummer) + ")" : "");
+    const std::string zeile =
+        "   \"" + name + "\"" + (c.nummerBekannt ? " (" + std::string(c.nummer) + ")" : " (sperrt neue Labornummern)");
     const std::string teil = c.desWerks ? "abgeschnitten):\n" + zeile + "\n"
                                         : "also vielleicht eine Labornummer dieses Werks:\n" + zeile + " ist unvollst";
     EXPECT_NE(messages.Texts()[0].find(teil), std::string::npos) << messages.Texts()[0];

@@ -1,16 +1,21 @@
 #include "makepdf/ui/pdf_ausgabe.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "common/messages.h"
 #include "common/unlesbare_datei.h"
 #include "tests/makepdf/eigene_dialoge.h"
 #include "tests/makepdf/zeugnis_ordner.h"
+#include "tests/support/program_run.h"
 #include "tests/veri/workspace/dialog_driver.h"
 #include "veri/grading/ui/kornsummenlinie_dlg.h"
 #include "veri/procedures/pcdlg_widerstandfrost_model.h"
@@ -542,6 +547,71 @@ TEST_F(PdfAusgabeTest, AReportFileCutShortIsNeverPrintedAndVeriTellsIt) {
         << text;
     EXPECT_NE(text.find("\"" + name + "\" (4711/12-#/24)"), std::string::npos) << text;
   }
+}
+
+// A file far larger than any the programs write (a sparse file of 64 GiB,
+// one of 200 MiB) at a lab-number name no index names: the program reads
+// only its beginning, writes the PDF and names each under the numbers it
+// cannot find; a report file that large is printed by no PDF and told.
+TEST_F(PdfAusgabeTest, TheProgramNamesAFileFarLargerThanAnyAndNeverReadsItWhole) {
+  const std::string zeugnis = ordner_.WriteZeugnis();
+  struct {
+    std::string name;
+    std::uintmax_t size;
+  } strays[] = {{"#991231235959.labnr", std::uintmax_t{64} << 30}, {"#991231235958.labnr", std::uintmax_t{200} << 20}};
+  for (const auto& stray : strays) {
+    WriteBytes(ordner_.LaborNrFolder() + "/" + stray.name, "");
+    fs::resize_file(ordner_.LaborNrFolder() + "/" + stray.name, stray.size);
+  }
+  int exitCode = -1;
+  QString errors;
+  RunProgram(GRAVIMO_INSTALL_DIR "/makepdf", {QString::fromStdString(zeugnis), "0001", "gross.pdf"}, ordner_.data,
+             &exitCode, &errors);
+  EXPECT_EQ(exitCode, 0) << errors.toStdString();
+  const std::string text = PdfText(ordner_.data + "/gross.pdf").simplified().toStdString();
+  EXPECT_NE(text.find("\"#991231235958.labnr\" ist mit 200 MB viel zu groß"), std::string::npos) << text;
+  EXPECT_NE(text.find("\"#991231235959.labnr\" ist mit 64 GB viel zu groß"), std::string::npos) << text;
+
+  const std::string riesig = ordner_.WriteZeugnis("4711/13-#/24");
+  fs::resize_file(riesig, std::uintmax_t{64} << 30);
+  RunProgram(GRAVIMO_INSTALL_DIR "/makepdf", {QString::fromStdString(riesig), "0001", "riesig.pdf"}, ordner_.data,
+             &exitCode, &errors);
+  EXPECT_EQ(exitCode, 1);
+  EXPECT_TRUE(errors.contains(QString::fromUtf8("ist mit 64 GB viel zu groß"))) << errors.toStdString();
+  EXPECT_FALSE(fs::exists(ordner_.data + "/riesig.pdf"));
+}
+
+// A lab-number folder the lab's users may enter and write into but not list
+// (owner root, the users' group with -wx): the program, run by such a user,
+// writes the PDF and says under the number it could not find in the files of
+// the index why it could not look further.
+TEST_F(PdfAusgabeTest, TheProgramSaysWhyItCannotLookInAFolderItCannotList) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs another user id: only root may start a program as another user";
+  constexpr uid_t kUser = 65534;
+  const std::string zeugnis = ordner_.WriteZeugnis();
+  std::vector<std::string> names;
+  ASSERT_TRUE(ReadLaborNrIndex(ordner_.LaborNrIndex(), names));
+  // 23-006's file, cut off from the index.
+  names.pop_back();
+  ASSERT_TRUE(WriteLaborNrIndex(ordner_.LaborNrIndex(), names));
+  ASSERT_EQ(::chmod(ordner_.dir.str().c_str(), 0755), 0);
+  ASSERT_EQ(::chmod(ordner_.data.c_str(), 0777), 0);
+  const std::string folder = ordner_.LaborNrFolder();
+  ASSERT_EQ(::chown(folder.c_str(), 0, kUser), 0);
+  ASSERT_EQ(::chmod(folder.c_str(), 0731), 0);
+  const ProgramSession session(ordner_.dir / "sitzung");
+  session.GiveTo(kUser);
+  ProgramRuns runs;
+  const pid_t makepdf = runs.Start({GRAVIMO_INSTALL_DIR "/makepdf", zeugnis, "0001", "ungelistet.pdf"}, ordner_.data,
+                                   session.Environment(), {}, kUser);
+  EXPECT_EQ(runs.WaitForExit(makepdf), 0);
+  ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+  const std::string text = PdfText(ordner_.data + "/ungelistet.pdf").simplified().toStdString();
+  EXPECT_NE(text.find("Labornummer 23-006 Die Labornummer wurde in den Dateien, die das Verzeichnis des Werks nennt, "
+                      "nicht gefunden, und im Ordner der Labornummern \"" +
+                      folder + "\" kann nicht nach ihr gesucht werden"),
+            std::string::npos)
+      << text;
 }
 
 TEST_F(PdfAusgabeTest, AProctorTestIsPrintedWithItsOptimumAndDiagram) {

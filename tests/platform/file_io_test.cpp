@@ -52,6 +52,41 @@ TEST(FileIo, ReadersAcceptCrLfAndLf) {
   EXPECT_EQ(platform::FromCrLf("\r\n\r\n"), "\n\n");
 }
 
+// A read within a bound takes a file up to the bound whole; of a larger
+// one (also a sparse file of gigabytes) only its beginning, never the whole,
+// and says so, in the open folder too, with the file's stamp.
+TEST(FileIo, AReadWithinABoundTakesOnlyTheBeginningOfALargerFile) {
+  TempDir dir;
+  const platform::ReadBound bound{1000, 10};
+  const struct {
+    const char* what;
+    std::uintmax_t size;
+    platform::ReadOutcome outcome;
+    size_t read;
+  } cases[] = {
+      {"empty", 0, platform::ReadOutcome::Read, 0},
+      {"as large as the bound", 1000, platform::ReadOutcome::Read, 1000},
+      {"one byte more", 1001, platform::ReadOutcome::TooLarge, 10},
+      {"64 GiB of nothing", std::uintmax_t{64} << 30, platform::ReadOutcome::TooLarge, 10},
+  };
+  const platform::OpenFolder folder(dir.path());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = dir / "datei";
+    WriteBytes(path, std::string(std::min<std::uintmax_t>(c.size, 2000), 'x'));
+    std::filesystem::resize_file(path, c.size);
+    std::string bytes = "vorher";
+    EXPECT_EQ(platform::ReadFileBytes(path, bytes, bound), c.outcome);
+    EXPECT_EQ(bytes, std::string(c.read, 'x'));
+    platform::FileStamp stamp;
+    EXPECT_EQ(folder.ReadInto("datei", bytes, stamp, bound), c.outcome);
+    EXPECT_EQ(bytes, std::string(c.read, 'x'));
+    EXPECT_EQ(stamp.size, c.size);
+  }
+  std::string bytes;
+  EXPECT_EQ(platform::ReadFileBytes(dir / "fehlt", bytes, bound), platform::ReadOutcome::Failed);
+}
+
 TEST(FileIo, ReplacingAFileLeavesNoTemporaryFileBehind) {
   TempDir dir;
   WriteBytes(dir / "x.dat", "old");

@@ -369,7 +369,7 @@ TEST_F(VeriProgramTest, AFileCutBeforeItsPlantFieldWhileTheIndexIsCutIsToldAndKe
     neu.nummer = "23-004";
     neu.materialText = "0/32 Frostschutzgemisch";
     neu.material = std::make_unique<CMaterial>();
-    neu.unbekannteDateien = app.laborNrNummerUnbekannt;
+    neu.sperre = [&app] { return NeueNummerGesperrt(app); };
     EXPECT_EQ(neu.CheckOk(app.laborNrPfade), "Die Labornummer ist bereits vergeben!");
     app.ExitInstance();
   }
@@ -476,6 +476,78 @@ TEST_F(VeriProgramTest, HugeFieldsInThePlantItsNumbersAndReportsArePaintedAndEnd
   EXPECT_TRUE(ReadBytes(folder_.PlantPath()) == plant);
   EXPECT_TRUE(ReadBytes(nummer) == labnr);
   EXPECT_TRUE(ReadBytes(folder_.ZeugnisFolder() + "/#230105090000.zeugn") == zeugnis);
+}
+
+// A lab-number folder the lab's users may enter and write into but not list
+// (owner root, the users' group with -wx: modes 0731 and 1733), beside a
+// number's file no index names, or with the index cut: veri, run by such a
+// user, says which folder and what it means, leaves the index as it was and
+// ends in order.
+TEST_F(VeriProgramTest, AFolderThatCannotBeListedIsToldAndItsIndexLeftAsItWas) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs another user id: only root may start a program as another user";
+  constexpr uid_t kUser = 65534;
+  ASSERT_EQ(chmod(folder_.dir.str().c_str(), 0755), 0);
+  ASSERT_EQ(chmod((folder_.data + "/#lock").c_str(), 0777), 0);
+  session_.GiveTo(kUser);
+  const std::string folder = folder_.LaborNrFolder();
+  const std::string ganz = ReadBytes(folder_.LaborNrIndex());
+  // The last name gone: a crash between creating the number and writing
+  // the index.
+  const std::string ohneLetzte = ganz.substr(0, ganz.rfind("\r\n", ganz.size() - 3) + 2);
+  ASSERT_LT(ohneLetzte.size(), ganz.size());
+  for (mode_t mode : {mode_t{0731}, mode_t{01733}}) {
+    ASSERT_EQ(chown(folder.c_str(), 0, kUser), 0);
+    ASSERT_EQ(chmod(folder.c_str(), mode), 0);
+    for (const std::string& index : {ohneLetzte, ganz.substr(0, 3)}) {
+      SCOPED_TRACE("mode " + std::to_string(mode) + ", index of " + std::to_string(index.size()) + " bytes");
+      WriteBytes(folder_.LaborNrIndex(), index);
+      // The message log, which the user writes.
+      WriteBytes(Log(), "");
+      ASSERT_EQ(chown(Log().c_str(), kUser, kUser), 0);
+      const pid_t veri =
+          runs_.Start({Program(), folder_.PlantPath()}, folder_.dir.str(), session_.Environment(), {}, kUser);
+      const std::string told = "Der Ordner der Labornummern \"" + folder + "\" kann nicht aufgelistet werden";
+      EXPECT_TRUE(WaitUntil([&] { return ReadBytes(Log()).find(told) != std::string::npos; })) << ReadBytes(Log());
+      kill(veri, SIGTERM);
+      EXPECT_EQ(WaitForExit(veri), 0);
+      EXPECT_FALSE(fs::exists(folder_.LockPath()));
+      EXPECT_EQ(ReadBytes(folder_.LaborNrIndex()), index) << "never written from a listing it did not get";
+    }
+  }
+  ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
+}
+
+// A file far larger than any the programs write (a sparse file of 64 GiB,
+// one of 200 MiB) at a lab-number or report file's name that no index names:
+// veri is painted within the processor time it takes beside small files,
+// names each as too large, and ends in order.
+TEST_F(VeriProgramTest, AFileFarLargerThanAnyIsToldAndStopsNoStart) {
+  struct {
+    std::string path;
+    std::uintmax_t size;
+    std::string told;
+  } strays[] = {
+      {folder_.LaborNrFolder() + "/#991231235959.labnr", std::uintmax_t{64} << 30,
+       "\"#991231235959.labnr\" (sperrt neue Labornummern) ist mit 64 GB viel zu gro\xDF"},
+      {folder_.LaborNrFolder() + "/#991231235958.labnr", std::uintmax_t{200} << 20,
+       "\"#991231235958.labnr\" (sperrt neue Labornummern) ist mit 200 MB viel zu gro\xDF"},
+      {folder_.ZeugnisFolder() + "/#991231235959.zeugn", std::uintmax_t{64} << 30,
+       "\"#991231235959.zeugn\" ist mit 64 GB viel zu gro\xDF"},
+  };
+  for (const auto& stray : strays) {
+    WriteBytes(stray.path, "");
+    fs::resize_file(stray.path, stray.size);
+  }
+  const pid_t veri =
+      runs_.StartUntilPainted({Program(), folder_.PlantPath()}, folder_.dir.str(), session_.Environment(),
+                              folder_.dir / "ausgabe", testing_support::kPaintedWithin);
+  ASSERT_NE(veri, -1) << "painted";
+  kill(veri, SIGTERM);
+  EXPECT_EQ(WaitForExit(veri, testing_support::kEndedWithin), 0);
+  EXPECT_FALSE(fs::exists(folder_.LockPath()));
+  EXPECT_FALSE(fs::exists(folder_.data + "/CrashdumpVeri.dmp"));
+  const std::string log = ReadBytes(Log());
+  for (const auto& stray : strays) EXPECT_NE(log.find(stray.told), std::string::npos) << log;
 }
 
 }  // namespace

@@ -33,31 +33,28 @@ constexpr int kZwischensiebCount = 18;
 // specifications; the values outside them are the record's.
 constexpr std::string_view kLaborNrBloecke[] = {"MATERIALDEF", "VORSCHRIFTEN"};
 
-// Whether the lines of a lab-number file end as its writer ends it: its
-// last line that is neither empty nor a comment closes the "MATERIALDEF"
-// block, which opened after the "VORSCHRIFTEN" block had closed. Fed every
-// line the block reader hands over (blocks in the order of kLaborNrBloecke).
+// Whether the lines of a lab-number file end as its writer ends it: the
+// writer always closes the file with the material block ("MATERIALDEF"), so
+// a file is whole once a material block was closed and no block opened
+// after it. What else a writer of the format may have written reads whole
+// too: no specification block at all (older files: their specifications
+// come from the catalogue), value lines after the material block (the
+// reader takes a value line anywhere). Any earlier end lacks the closed
+// material block. Fed every line the block reader hands over (blocks in the
+// order of kLaborNrBloecke).
 class WriterEnde {
  public:
   void operator()(BlockLine kind, size_t block) {
-    const bool material = block == 0;
-    ende_ = false;
-    if (kind == BlockLine::Start && material)
-      materialNachVorschriften_ = vorschriftenZu_;
-    else if (kind == BlockLine::Start)
-      vorschriftenZu_ = false;
-    else if (kind == BlockLine::Stop && material)
-      ende_ = materialNachVorschriften_;
-    else if (kind == BlockLine::Stop)
-      vorschriftenZu_ = true;
+    if (kind == BlockLine::Start)
+      ende_ = false;
+    else if (kind == BlockLine::Stop && block == 0)
+      ende_ = true;
   }
   // Whether the file is whole: it ended so, with every block closed and its
   // last line ended (a file ending inside a line was cut in it).
   bool Ganz(bool allClosed, std::string_view bytes) const { return ende_ && allClosed && EndsWithWholeLine(bytes); }
 
  private:
-  bool vorschriftenZu_ = false;
-  bool materialNachVorschriften_ = false;
   bool ende_ = false;
 };
 
@@ -188,7 +185,7 @@ std::shared_ptr<VorschriftListe> CLaborNrGemeinsam::Vorschriften(std::string_vie
 bool CLaborNr::Load(const std::string& filePath, const std::string& plantId, const VorschriftListe& katalog) {
   path = filePath;
   std::string bytes;
-  if (!platform::ReadFileBytes(filePath, bytes)) return false;
+  if (platform::ReadFileBytes(filePath, bytes, platform::kSharedDataFile) != platform::ReadOutcome::Read) return false;
   return ParseFileBytes(bytes, plantId, katalog);
 }
 

@@ -65,11 +65,13 @@ struct LaborNrKopf {
   std::string veriId;
   std::string nummer;
   // False for a file cut short: whole is only a file that ends as its
-  // writer ends it, its "MATERIALDEF_STOPP" line (the "MATERIALDEF" block
-  // opened after the "VORSCHRIFTEN" block closed) with its line end; empty
-  // lines and ";" comments after it change nothing. Anything else was cut:
-  // inside a line, inside a block, or at a line end before that end (the
-  // lines and blocks it lost leave no other trace), and so is an empty file.
+  // writer ends it, with its material block ("MATERIALDEF", which the writer
+  // always writes last) closed and its "MATERIALDEF_STOPP" line ended, no
+  // block open after it. Empty lines, ";" comments and value lines after it
+  // change nothing, nor does a file without a specification block. Anything
+  // else was cut: inside a line, inside a block, or at a line end before that
+  // end (the lines and blocks it lost leave no other trace), and so is an
+  // empty file.
   bool ganz = true;
   bool operator==(const LaborNrKopf&) const = default;
 };

@@ -663,6 +663,15 @@ bool CLaborNrCache::KenntNummer(std::string_view name, const LaborNrKopf& kopf) 
 }
 
 void CLaborNrCache::Merke(std::string_view name, const platform::FileStamp& stamp, const LaborNrKopf& kopf) {
+  Merke(name, stamp, kopf, false);
+}
+
+void CLaborNrCache::MerkeNummer(std::string_view name, const platform::FileStamp& stamp, const LaborNrKopf& kopf) {
+  Merke(name, stamp, kopf, true);
+}
+
+void CLaborNrCache::Merke(std::string_view name, const platform::FileStamp& stamp, const LaborNrKopf& kopf,
+                          bool auchNeu) {
   if (stamp.inode == 0 || !kopf.ganz || !Schreibbar(name) || !Schreibbar(kopf.veriId) || !Schreibbar(kopf.nummer))
     return;
   platform::FileStamp eintrag = stamp;
@@ -670,10 +679,11 @@ void CLaborNrCache::Merke(std::string_view name, const platform::FileStamp& stam
   if (!platform::IsSettled(stamp, settledBeforeNs_)) {
     // Changed too recently to be told by its stamp: not remembered. But
     // what an older entry says the file held must not outlive it (Zuletzt
-    // would hold a number the file no longer has): an entry no file's stamp
-    // ever matches says what it holds now.
+    // would hold a number the file no longer has), and a number wanted
+    // later is kept: an entry no file's stamp ever matches says what it
+    // holds now.
     const std::optional<LaborNrKopf> zuletzt = Zuletzt(name);
-    if (!zuletzt || *zuletzt == kopf) return;
+    if (zuletzt ? *zuletzt == kopf : !auchNeu) return;
     eintrag.ctimeNs = kNieGesehen;
   } else if (Letzter(name, bekannt, !IsEigene(kopf.veriId)) && bekannt.stamp == stamp &&
              bekannt.veriId == kopf.veriId && bekannt.nummer == kopf.nummer) {

@@ -162,6 +162,11 @@ class CLaborNrCache {
   // entry cannot hold (a tab or line end, more than 254 bytes). One changed
   // too recently that held something else before is kept for Zuletzt alone.
   void Merke(std::string_view name, const platform::FileStamp& stamp, const LaborNrKopf& kopf);
+  // Merke of a file of the plant's index read whole, whose number is wanted
+  // should the file not be readable at a later start (Zuletzt): one changed
+  // too recently to be told by its stamp is kept for Zuletzt alone, also
+  // where nothing was known of it before.
+  void MerkeNummer(std::string_view name, const platform::FileStamp& stamp, const LaborNrKopf& kopf);
 
   // Lets the pieces of the others' part read so far leave the process's
   // memory (a walk through the folder asks each of its entries about once,
@@ -220,6 +225,9 @@ class CLaborNrCache {
                      uint64_t& gelesen) const;
   // The entry at the place when it is of the coded name.
   bool EintragAt(uint32_t place, std::string_view coded, Eintrag& eintrag, Folge& folge) const;
+  // Merke, keeping a file changed too recently for Zuletzt alone: where it
+  // held something else before, or (`auchNeu`) in any case.
+  void Merke(std::string_view name, const platform::FileStamp& stamp, const LaborNrKopf& kopf, bool auchNeu);
   // Appends an entry to its part (own or others') and puts it in force.
   void Lerne(std::string_view name, const platform::FileStamp& stamp, const LaborNrKopf& kopf);
   // The length of a part; the bytes from where an entry starts (a place

@@ -4,12 +4,14 @@
 #include <cstdint>
 
 #include "common/index_file.h"
+#include "common/key_value_file.h"
 #include "common/messages.h"
 #include "common/plain_file_name.h"
 #include "common/shown_text.h"
 #include "common/text_literal.h"
 #include "common/unlesbare_datei.h"
 #include "platform/cp1252.h"
+#include "platform/file_io.h"
 #include "platform/file_system.h"
 #include "veri/workspace/labor_nr_cache.h"
 
@@ -26,7 +28,7 @@ std::function<bool(const std::string&)> WerkBekannt(const std::string& dataPath)
 CLaborNrZuordnung::CLaborNrZuordnung(std::string plantId, std::function<bool(const std::string&)> werkBekannt)
     : plantId_(std::move(plantId)), werkBekannt_(std::move(werkBekannt)) {}
 
-LaborNrArt CLaborNrZuordnung::Ordne(std::string_view name, const LaborNrKopf* kopf) {
+LaborNrArt CLaborNrZuordnung::Ordne(std::string_view name, const LaborNrKopf* kopf, bool zuGross) {
   if (!kopf) return LaborNrArt::Unlesbar;
   if (kopf->veriId != plantId_) {
     if (!kopf->veriId.empty()) {
@@ -34,10 +36,13 @@ LaborNrArt CLaborNrZuordnung::Ordne(std::string_view name, const LaborNrKopf* ko
       if (known == werke_.end()) known = werke_.emplace(kopf->veriId, werkBekannt_(kopf->veriId)).first;
       if (known->second) return LaborNrArt::Fremd;
     }
+    if (zuGross) return LaborNrArt::ZuGross;
     // Cut before its plant field (or after one that names no plant): told
     // as cut, wherever it was cut.
     return kopf->ganz ? LaborNrArt::Beschaedigt : LaborNrArt::Unvollstaendig;
   }
+  // Never whole, whatever its beginning holds: it is no number's file.
+  if (zuGross) return LaborNrArt::ZuGross;
   if (!kopf->ganz) return LaborNrArt::Unvollstaendig;
   if (kopf->nummer.empty()) return LaborNrArt::OhneNummer;
   return datei_.try_emplace(kopf->nummer, name).second ? LaborNrArt::Nummer : LaborNrArt::Doppelt;
@@ -57,7 +62,7 @@ bool StaysInIndex(LaborNrArt art, bool gelistet) {
 }
 
 bool KannNummerHalten(LaborNrArt art, const LaborNrKopf& kopf) {
-  return art == LaborNrArt::Unlesbar || art == LaborNrArt::Unvollstaendig ||
+  return art == LaborNrArt::Unlesbar || art == LaborNrArt::ZuGross || art == LaborNrArt::Unvollstaendig ||
          (art == LaborNrArt::Beschaedigt && kopf.veriId.empty());
 }
 
@@ -133,7 +138,10 @@ class IndexNamen {
     size_t lines = 0;
     for (const std::string& name : names) {
       std::string bytes;
-      if (!platform::ReadFileBytes(folder + "/" + name, bytes) || bytes.empty() || bytes.back() != '\n') continue;
+      if (platform::ReadFileBytes(folder + "/" + name, bytes, platform::kSharedDataFile) !=
+              platform::ReadOutcome::Read ||
+          bytes.empty() || bytes.back() != '\n')
+        continue;
       gelesen.push_back(name);
       lines += static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
       anfang_.push_back(anfang_.empty() ? 0 : anfang_.back() + indexe_.back().size());
@@ -173,7 +181,7 @@ LaborNrOrdner ReadLaborNrOrdner(const std::string& folder, std::string_view ownI
   // listing cannot place are kept, their names one after another in one text
   // (more than 4 GB of names are taken for a folder that cannot be listed).
   bool zuViel = false;
-  ordner.gelesen = platform::ForEachFolderFile(folder, [&](std::string_view name, unsigned long long id) {
+  ordner.gelesen = platform::ForEachNameInFolder(folder, [&](std::string_view name, unsigned long long id) {
     if (name.ends_with(".labnr")) {
       if (const size_t i = ordner.index_.Find(name, indexName); i != NameTable::npos) {
         ordner.ids[i] = id;
@@ -246,7 +254,9 @@ void FindUngelistete(LaborNrOrdner& ordner) {
   std::string bytes;
   for (const std::string& index : ordner.andereIndexe) {
     if (offen == 0) break;
-    if (!platform::ReadFileBytes(ordner.folder + "/" + index, bytes)) continue;
+    if (platform::ReadFileBytes(ordner.folder + "/" + index, bytes, platform::kSharedDataFile) !=
+        platform::ReadOutcome::Read)
+      continue;
     ForEachIndexName(bytes, [&](std::string_view name) {
       const size_t f = ordner.OhneIndexStelle(name);
       if (f != NameTable::npos && !benannt[f]) {
@@ -278,6 +288,7 @@ void DateiBefunde::Add(LaborNrArt art, bool desWerks, std::string name, std::str
       if (desWerks) beschaedigt.push_back({std::move(name), std::move(nummer), {}, art});
       break;
     case LaborNrArt::Unlesbar:
+    case LaborNrArt::ZuGross:
       if (desWerks) unlesbar.push_back({std::move(name), std::move(nummer), {}, art});
       break;
     default:
@@ -302,35 +313,94 @@ void AddSection(std::string& text, const std::string& title, const std::vector<D
   if (files.size() > kGenannt) text += "   ... und " + std::to_string(files.size() - kGenannt) + " weitere\n";
 }
 
+// What stands at a told file's name, for what the user is to do with it.
+enum class Fund {
+  Datensatz,  // a record of the folder's kind, or what may be its beginning
+  Leer,       // an empty file: cut before its first byte, or never a record
+  Fremd,      // no record: a text or bytes no writer of the kind writes, or
+              // no file (a folder, a pipe, a placeholder, a link to nothing)
+};
+
+// Whether a line may be one a writer of the folder's kind wrote: a pair
+// "KEY=value" or a block mark, whose key holds no blank nor control
+// character; the line a file was cut in may hold the beginning of one.
+bool IsDatensatzZeile(std::string_view line, bool geschnitten) {
+  const size_t equals = line.find('=');
+  const std::string_view key = line.substr(0, equals);
+  if (key.empty() || std::any_of(key.begin(), key.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; }))
+    return false;
+  return equals != std::string_view::npos || geschnitten || key.starts_with("MATERIALDEF_") ||
+         key.starts_with("VORSCHRIFT");
+}
+
+Fund WasStehtDa(const std::string& path) {
+  switch (platform::WhatNameHolds(path)) {
+    case platform::NameHolds::Folder:
+    case platform::NameHolds::Special:
+    case platform::NameHolds::Placeholder:
+      return Fund::Fremd;
+    case platform::NameHolds::Link:
+      return platform::KindOf(path) == platform::PathKind::Missing ? Fund::Fremd : Fund::Datensatz;
+    case platform::NameHolds::File:
+      break;
+    default:
+      return Fund::Datensatz;
+  }
+  std::string bytes;
+  if (platform::ReadFileBytes(path, bytes, {platform::kSharedDataFile.head, platform::kSharedDataFile.head}) ==
+      platform::ReadOutcome::Failed)
+    return Fund::Datensatz;
+  if (bytes.empty()) return Fund::Leer;
+  const std::string_view ganz = WholeLines(bytes);
+  bool datensatz = true;
+  platform::ForEachLine(ganz, true, [&](std::string_view line) {
+    datensatz = datensatz && (line.empty() || line[0] == ';' || IsDatensatzZeile(line, false));
+  });
+  const std::string_view rest = std::string_view(bytes).substr(ganz.size());
+  if (!rest.empty() && rest != "\r") datensatz = datensatz && IsDatensatzZeile(rest, true);
+  return datensatz ? Fund::Datensatz : Fund::Fremd;
+}
+
 }  // namespace
 
 std::string DateiBefunde::Text(const std::string& folder, BefundOrdner ordner) const {
   if (empty()) return {};
+  std::string text = ordnerUngelesen;
+  if (KeineDatei()) return text;
+  if (!text.empty()) text += "\n\n";
   const bool labornummern = ordner == BefundOrdner::LaborNummern;
-  std::string text = "Diese Dateien im Ordner "_cp + (labornummern ? "der Labornummern"_cp : "der Prüfberichte"_cp) +
-                     " werden nicht angezeigt:\n"_cp;
+  text += "Diese Dateien im Ordner "_cp + (labornummern ? "der Labornummern"_cp : "der Prüfberichte"_cp) +
+          " werden nicht angezeigt:\n"_cp;
   AddSection(
       text, "Zweite Datei einer Labornummer, die schon eine andere Datei enthält:"_cp, doppelt,
       [](const Datei& d) { return QuotedPath(d.name) + ": " + d.nummer + ", angezeigt aus " + QuotedPath(d.erste); });
   AddSection(text, "Datei des Werks ohne Labornummer:"_cp, ohneNummer,
              [](const Datei& d) { return QuotedPath(d.name); });
-  auto mitNummer = [](const Datei& d) {
-    return QuotedPath(d.name) + (d.nummer.empty() ? std::string() : " (" + ShownText(d.nummer) + ")");
+  // A file whose number nothing tells keeps new numbers back: said so.
+  auto mitNummer = [this](const Datei& d) {
+    if (!d.nummer.empty()) return QuotedPath(d.name) + " (" + ShownText(d.nummer) + ")";
+    const bool sperrt = std::find(sperren.begin(), sperren.end(), d.name) != sperren.end();
+    return QuotedPath(d.name) + (sperrt ? " (sperrt neue Labornummern)"_cp : std::string());
   };
-  auto grund = [&](const Datei& d) {
-    if (d.art == LaborNrArt::Unvollstaendig) return "ist unvollständig"_cp;
-    if (d.art == LaborNrArt::Beschaedigt) return "ist beschädigt"_cp;
-    return UnlesbarGrund(folder + "/" + d.name);
+  // A file no index names that holds no record of the kind says so.
+  auto grund = [&](const Datei& d, bool ungelistet) {
+    const std::string path = folder + "/" + d.name;
+    if (d.art == LaborNrArt::ZuGross) return ZuGrossGrund(path);
+    if (d.art == LaborNrArt::Unlesbar) return UnlesbarGrund(path);
+    if (ungelistet && WasStehtDa(path) == Fund::Fremd)
+      return labornummern ? "enthält keine Labornummer, sondern einen anderen Text"_cp
+                          : "enthält keinen Prüfbericht, sondern einen anderen Text"_cp;
+    return d.art == LaborNrArt::Unvollstaendig ? "ist unvollständig"_cp : "ist beschädigt"_cp;
   };
   AddSection(text,
              "Unvollständig (das Ende der Datei fehlt; sie wurde wohl beim Speichern oder Kopieren abgeschnitten):"_cp,
              unvollstaendig, mitNummer);
   AddSection(text, "Beschädigt oder ohne gültige Werkskennung (VERI_ID):"_cp, beschaedigt, mitNummer);
-  AddSection(text, "Nicht lesbar:"_cp, unlesbar, [&](const Datei& d) { return mitNummer(d) + " " + grund(d); });
+  AddSection(text, "Nicht lesbar:"_cp, unlesbar, [&](const Datei& d) { return mitNummer(d) + " " + grund(d, false); });
   AddSection(text,
              (labornummern ? "Ohne lesbare Werkskennung (VERI_ID), also vielleicht eine Labornummer dieses Werks:"_cp
                            : "Ohne lesbare Werkskennung (VERI_ID), also vielleicht ein Prüfbericht dieses Werks:"_cp),
-             ohneWerk, [&](const Datei& d) { return mitNummer(d) + " " + grund(d); });
+             ohneWerk, [&](const Datei& d) { return mitNummer(d) + " " + grund(d, true); });
   text += "\nOrdner: "_cp + QuotedPath(folder) + "\n\n";
   if (!FehltEtwas()) return text + "Die Dateien bleiben unverändert; bitte prüfen Sie sie."_cp;
 
@@ -339,35 +409,62 @@ std::string DateiBefunde::Text(const std::string& folder, BefundOrdner ordner) c
                          "Labornummer wieder angezeigt."_cp
                        : "Diese Prüfberichte fehlen in der Liste der Prüfberichte des Werks. Sobald eine Datei wieder "
                          "vollständig und lesbar ist, wird ihr Prüfbericht wieder angezeigt."_cp;
+  if (!sperren.empty())
+    text += sperren.size() == 1
+                ? "\n\nSolange die Datei, die neue Labornummern sperrt, nicht entfernt oder wiederhergestellt ist, "
+                  "kann keine neue Labornummer vergeben werden: ob und welche Labornummer sie enthielt, ist "
+                  "unbekannt, und keine Labornummer soll doppelt vergeben werden."_cp
+                : "\n\nSolange die Dateien, die neue Labornummern sperren, nicht entfernt oder wiederhergestellt "
+                  "sind, kann keine neue Labornummer vergeben werden: ob und welche Labornummern sie enthielten, ist "
+                  "unbekannt, und keine Labornummer soll doppelt vergeben werden."_cp;
   // What to do, for the kinds told.
   bool sicherung = !unvollstaendig.empty() || !beschaedigt.empty(), ersetzt = false, verknuepfung = false,
-       rechte = false;
-  for (const std::vector<Datei>* files : {&unlesbar, &ohneWerk})
+       rechte = false, entfernen = false, zuGross = false;
+  for (const std::vector<Datei>* files : {&unlesbar, &ohneWerk}) {
+    const bool ungelistet = files == &ohneWerk;
     for (const Datei& d : *files) {
-      if (d.art != LaborNrArt::Unlesbar) {
+      const std::string path = folder + "/" + d.name;
+      if (d.art == LaborNrArt::ZuGross) {
+        zuGross = true;
+      } else if (ungelistet && WasStehtDa(path) != Fund::Datensatz) {
+        // Nobody's record, a thing in a data file's place: it goes.
+        entfernen = true;
+      } else if (d.art != LaborNrArt::Unlesbar) {
         sicherung = true;
-        continue;
-      }
-      switch (platform::WhatNameHolds(folder + "/" + d.name)) {
-        case platform::NameHolds::Link:
-          verknuepfung = true;
-          break;
-        case platform::NameHolds::File:
-        case platform::NameHolds::Unknown:
-          rechte = true;
-          break;
-        default:
-          ersetzt = true;
-          break;
+      } else {
+        switch (platform::WhatNameHolds(path)) {
+          case platform::NameHolds::Link:
+            (platform::KindOf(path) == platform::PathKind::Missing ? ersetzt : verknuepfung) = true;
+            break;
+          case platform::NameHolds::File:
+          case platform::NameHolds::Unknown:
+            rechte = true;
+            break;
+          default:
+            ersetzt = true;
+            break;
+        }
       }
     }
+  }
   text += "\n";
   if (sicherung)
     text += "\nBitte stellen Sie eine unvollständige oder beschädigte Datei aus einer Sicherung wieder her."_cp;
+  if (entfernen)
+    text += labornummern ? "\nBitte entfernen Sie eine Datei, die keine Labornummer enthält (eine leere Datei, ein "
+                           "anderer Text, eine Pipe, ein Ordner, eine Verknüpfung ins Leere); war sie eine "
+                           "Labornummer, stellen Sie sie aus einer Sicherung wieder her."_cp
+                         : "\nBitte entfernen Sie eine Datei, die keinen Prüfbericht enthält (eine leere Datei, ein "
+                           "anderer Text, eine Pipe, ein Ordner, eine Verknüpfung ins Leere); war sie ein "
+                           "Prüfbericht, stellen Sie sie aus einer Sicherung wieder her."_cp;
+  if (zuGross)
+    text +=
+        "\nBitte entfernen Sie eine viel zu große Datei oder ersetzen Sie sie durch ihre Fassung aus einer "
+        "Sicherung."_cp;
   if (ersetzt)
     text +=
-        "\nBitte entfernen Sie, was anstelle einer Datei steht (ein Ordner, eine Pipe, ein leerer Platzhalter), und "
-        "stellen Sie die Datei aus einer Sicherung wieder her."_cp;
+        "\nBitte entfernen Sie, was anstelle einer Datei steht (ein Ordner, eine Pipe, ein leerer Platzhalter, eine "
+        "Verknüpfung ins Leere), und stellen Sie die Datei aus einer Sicherung wieder her."_cp;
   if (verknuepfung)
     text +=
         "\nBitte ersetzen Sie eine Verknüpfung durch die Datei selbst, auf die sie zeigt (die Programme lesen "
@@ -377,4 +474,20 @@ std::string DateiBefunde::Text(const std::string& folder, BefundOrdner ordner) c
         "\nBitte lassen Sie einer Datei, die nicht gelesen werden kann, die Leserechte für die Benutzer des "
         "Labors geben."_cp;
   return text;
+}
+
+std::string LaborNrOrdnerUngelesenText(const std::string& folder, IndexState index, const std::string& indexPath) {
+  std::string text = "Der Ordner der Labornummern "_cp + QuotedPath(folder) +
+                     " kann nicht aufgelistet werden (es fehlt das Recht, ihn zu lesen). Dateien von Labornummern, "
+                     "die kein Verzeichnis nennt (etwa nach einem Absturz beim Anlegen einer Labornummer), können "
+                     "dort nicht gefunden werden; welche Labornummern sie enthalten, ist unbekannt."_cp;
+  if (index != IndexState::Read)
+    text += "\n\nDas Verzeichnis der Labornummern des Werks "_cp + QuotedPath(indexPath) +
+            (index == IndexState::Missing ? " fehlt"_cp : " ist leer, unvollständig oder nicht lesbar"_cp) +
+            ", und ohne den Ordner aufzulisten, werden die Labornummern des Werks nicht gefunden: die Liste der "
+            "Labornummern ist leer. Das Verzeichnis wird nicht neu geschrieben."_cp;
+  return text +
+         "\n\nSolange der Ordner nicht aufgelistet werden kann, kann keine neue Labornummer vergeben werden, damit "
+         "keine Labornummer doppelt vergeben wird.\n\nBitte lassen Sie den Benutzern des Labors vom "
+         "Systembetreuer das Recht geben, den Ordner zu lesen, und starten Sie Veri danach neu."_cp;
 }

@@ -22,6 +22,9 @@
 //   - not readable (a link, a folder, a pipe, a creation's placeholder, no
 //     permission): of the index: not shown, told, its name kept and its
 //     number (as far as the cache remembers it) taken;
+//   - too large (far larger than any lab-number file, platform::kSharedDataFile):
+//     never read whole, as a file not readable whose first lines may still
+//     tell its plant and number;
 //   - a file no index names whose plant field cannot be read (cut or damaged
 //     before it, empty, not readable, a link): the plant's when the cache
 //     last knew it as the plant's file of the same name and inode (told,
@@ -45,6 +48,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "common/index_file.h"
 #include "common/name_table.h"
 #include "platform/file_io.h"
 #include "platform/file_stamp.h"
@@ -52,7 +56,7 @@
 
 class CLaborNrCache;
 
-enum class LaborNrArt { Nummer, Doppelt, OhneNummer, Unvollstaendig, Beschaedigt, Fremd, Unlesbar, Fehlt };
+enum class LaborNrArt { Nummer, Doppelt, OhneNummer, Unvollstaendig, Beschaedigt, Fremd, Unlesbar, ZuGross, Fehlt };
 
 // Whether a plant of the id exists in the data folder, also archived or
 // deleted: "#daten/#werke/#<id>.veri" (".archiv", ".DELETED").
@@ -63,8 +67,9 @@ class CLaborNrZuordnung {
  public:
   CLaborNrZuordnung(std::string plantId, std::function<bool(const std::string&)> werkBekannt);
 
-  // The next file; `kopf` null when it could not be read.
-  LaborNrArt Ordne(std::string_view name, const LaborNrKopf* kopf);
+  // The next file; `kopf` null when it could not be read. A file too large
+  // to be read whole (`zuGross`) gives what its beginning says as `kopf`.
+  LaborNrArt Ordne(std::string_view name, const LaborNrKopf* kopf, bool zuGross = false);
   // The file the number's row was read from; null when none is.
   const std::string* DateiDerNummer(const std::string& nummer) const;
 
@@ -83,7 +88,8 @@ LaborNrArt UnlesbarOderFehlt(const std::string& path);
 // file no index named joins only as a number's file.
 bool StaysInIndex(LaborNrArt art, bool gelistet);
 // Whether a file that is not shown may hold a number it does not tell: it
-// cannot be read, is cut short, or names no plant (empty, junk).
+// cannot be read (or is too large to be), is cut short, or names no plant
+// (empty, junk).
 bool KannNummerHalten(LaborNrArt art, const LaborNrKopf& kopf);
 // Whether a file no index names belongs to nobody or another plant: what it
 // holds is remembered, so that it is not read again while it holds the same
@@ -172,7 +178,11 @@ struct LaborNrVorwissen {
 class LaborNrOrdner {
  public:
   std::string folder;
-  bool gelesen = false;  // the folder could be listed
+  // Whether the folder could be listed. A folder its users may enter but
+  // not list (no read permission) is never taken as listed: the files no
+  // index names cannot be found there, so nothing tells which numbers they
+  // hold (LaborNrOrdnerUngelesenText).
+  bool gelesen = false;
   // For each name of the plant's index: the number of its file in the
   // listing (platform::FolderFile); 0 when the listing has no such file.
   std::vector<unsigned long long> ids;
@@ -216,8 +226,10 @@ class LaborNrOrdner {
   std::vector<Datei> ohneIndex_;
   mutable NameTable ohneIndexNamen_;
 };
-// Lists the folder once. `ownIndex` is the file name of the plant's index,
-// `names` its names, which must live as long as the listing.
+// Lists the folder once: every name of a data file, whatever stands there
+// (a folder, a pipe or a link at such a name is told as the file it
+// replaces). `ownIndex` is the file name of the plant's index, `names` its
+// names, which must live as long as the listing.
 LaborNrOrdner ReadLaborNrOrdner(const std::string& folder, std::string_view ownIndex,
                                 const std::vector<std::string>& names, const LaborNrVorwissen* vorwissen = nullptr);
 // Fills `ungelistet`. The other plants' indexes are read only when there
@@ -241,6 +253,12 @@ struct DateiBefunde {
     LaborNrArt art = LaborNrArt::Unlesbar;
   };
   std::vector<Datei> doppelt, ohneNummer, unvollstaendig, beschaedigt, unlesbar, ohneWerk;
+  // Files whose number nothing tells (their names): no new number is given
+  // until they are removed or restored (CVeriApp::laborNrNummerUnbekannt).
+  std::vector<std::string> sperren;
+  // Where the folder could not be listed: what that means, told first
+  // (LaborNrOrdnerUngelesenText); empty when it was listed.
+  std::string ordnerUngelesen;
 
   // Adds the file when its kind is told (`erste` for a second file).
   // `desWerks`: known to be the plant's (its index names it, or its plant
@@ -250,19 +268,30 @@ struct DateiBefunde {
   // Adds a file no index names whose plant nobody can tell (IsWerkUnlesbar):
   // cut, damaged or not readable (`art`); it may be the plant's.
   void AddOhneWerk(LaborNrArt art, std::string name, std::string nummer);
-  bool empty() const {
+  bool empty() const { return KeineDatei() && ordnerUngelesen.empty(); }
+  bool KeineDatei() const {
     return doppelt.empty() && ohneNummer.empty() && unvollstaendig.empty() && beschaedigt.empty() && unlesbar.empty() &&
            ohneWerk.empty();
   }
-  // Whether the list lacks what a told file may hold (a number, a report):
-  // told with the warning icon. A second file of a number, or a file
-  // without one, takes nothing from the list.
+  // Whether the list lacks what a told file may hold (a number, a report),
+  // or what a folder not listed may hold: told with the warning icon. A
+  // second file of a number, or a file without one, takes nothing from the
+  // list.
   bool FehltEtwas() const {
-    return !unvollstaendig.empty() || !beschaedigt.empty() || !unlesbar.empty() || !ohneWerk.empty();
+    return !unvollstaendig.empty() || !beschaedigt.empty() || !unlesbar.empty() || !ohneWerk.empty() ||
+           !ordnerUngelesen.empty();
   }
   // The German message (Windows-1252) on the folder, as the file system
   // names it (what stands at the name of a file that could not be read is
-  // looked at now): what is not shown, what that means for the plant's list,
-  // and what to do.
+  // looked at now): what is not shown, what that means for the plant's list
+  // and its new numbers, and what to do with each file: restore what was
+  // cut, remove what holds no record of its kind (empty, junk, a pipe, a
+  // folder, a link that leads nowhere).
   std::string Text(const std::string& folder, BefundOrdner ordner = BefundOrdner::LaborNummern) const;
 };
+
+// The note on a lab-number folder that could not be listed (`index`: how
+// the plant's index was read, `indexPath` its path): the files no index
+// names cannot be found, no new number is given while that lasts, and an
+// index that was not read whole is not written anew from it; what to do.
+std::string LaborNrOrdnerUngelesenText(const std::string& folder, IndexState index, const std::string& indexPath);

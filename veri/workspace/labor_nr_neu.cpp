@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/messages.h"
 #include "common/record_string.h"
 #include "common/shown_text.h"
 #include "common/system_helpers.h"
@@ -9,8 +10,10 @@
 #include "common/unlesbare_datei.h"
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
+#include "platform/file_system.h"
 #include "veri/workspace/labor_nr.h"
 #include "veri/workspace/labor_nr_aendern.h"
+#include "veri/workspace/labor_nr_dateien.h"
 #include "veri/workspace/veri_app.h"
 
 namespace {
@@ -66,26 +69,63 @@ std::string CLaborNrNeuModel::CheckOk(const std::map<std::string, std::string>& 
   if (NummerEditierbar() && !IsValidNummer(allowed, nummer))
     return "Die Labornummer enthält unzulässige Zeichen!\n\n"
            "Erlaubt sind Ziffern, die Buchstaben A bis Z und a bis z, \"-\" und \"_\"."_cp;
+  if (neueNummer && sperre)
+    if (std::string gesperrt = sperre(); !gesperrt.empty()) return gesperrt;
   if (neueNummer && laborNrPfade.count(nummer)) return "Die Labornummer ist bereits vergeben!";
-  if (neueNummer && !unbekannteDateien.empty()) {
-    const bool eine = unbekannteDateien.size() == 1;
-    std::string dateien;
-    for (size_t i = 0; i < unbekannteDateien.size() && i < 3; ++i)
-      dateien += (i ? ", \"" : "\"") + platform::Utf8ToCp1252(unbekannteDateien[i]) + "\"";
-    if (!eine && unbekannteDateien.size() > 3)
-      dateien += " und " + std::to_string(unbekannteDateien.size() - 3) + " weitere";
-    return "Es kann zurzeit keine neue Labornummer vergeben werden: "_cp +
-           (eine ? "die Datei "_cp + dateien +
-                       " im Ordner der Labornummern ist nicht lesbar oder unvollständig, und welche Labornummer sie "
-                       "enthält, ist unbekannt."_cp
-                 : "die Dateien "_cp + dateien +
-                       " im Ordner der Labornummern sind nicht lesbar oder unvollständig, und welche Labornummern "
-                       "sie enthalten, ist unbekannt."_cp) +
-           "\n\nDamit keine Labornummer doppelt vergeben wird, legen Sie neue Labornummern bitte erst an, wenn "_cp +
-           (eine ? "die Datei wieder vollständig und lesbar ist oder entfernt wurde."_cp
-                 : "die Dateien wieder vollständig und lesbar sind oder entfernt wurden."_cp);
-  }
   return {};
+}
+
+std::string NeueNummerGesperrt(CVeriApp& app) {
+  const std::string folder = LaborNrFolder(app);
+  if (app.laborNrOrdnerUngelesen) {
+    // Whether it can be listed now only changes what to do: the files no
+    // index names are looked at by a start alone.
+    const bool jetzt = platform::ForEachNameInFolder(folder, [](std::string_view, unsigned long long) {});
+    return "Es kann zurzeit keine neue Labornummer vergeben werden: der Ordner der Labornummern "_cp +
+           QuotedPath(folder) +
+           (jetzt ? " konnte beim Start von Veri nicht aufgelistet werden"_cp
+                  : " kann nicht aufgelistet werden (es fehlt das Recht, ihn zu lesen)"_cp) +
+           ", und welche Labornummern die Dateien dort enthalten, die kein Verzeichnis nennt, ist unbekannt.\n\n"_cp +
+           (jetzt ? "Bitte beenden Sie Veri und starten Sie es neu: dann werden alle Dateien des Ordners gelesen."_cp
+                  : "Bitte lassen Sie den Benutzern des Labors vom Systembetreuer das Recht geben, den Ordner zu "
+                    "lesen, und starten Sie Veri danach neu."_cp);
+  }
+  // The files whose numbers nothing told, as they stand now.
+  std::vector<std::string> bleiben;
+  const auto werkBekannt = WerkBekannt(app.dataPath);
+  for (const std::string& name : app.laborNrNummerUnbekannt) {
+    const std::string path = folder + "/" + name;
+    if (!platform::NameTaken(path)) continue;
+    std::string bytes;
+    if (platform::ReadFileBytes(path, bytes, platform::kSharedDataFile) != platform::ReadOutcome::Failed) {
+      const LaborNrKopf kopf = ReadLaborNrKopf(bytes);
+      const bool desWerks = kopf.veriId.empty() || kopf.veriId == app.veriDatei.id;
+      if (desWerks && !kopf.nummer.empty()) {
+        // It tells its number now: that number stays taken.
+        app.laborNrPfade.try_emplace(kopf.nummer, path);
+        continue;
+      }
+      if (!desWerks && werkBekannt(kopf.veriId)) continue;
+    }
+    bleiben.push_back(name);
+  }
+  app.laborNrNummerUnbekannt = std::move(bleiben);
+  const std::vector<std::string>& unbekannt = app.laborNrNummerUnbekannt;
+  if (unbekannt.empty()) return {};
+  const bool eine = unbekannt.size() == 1;
+  std::string dateien;
+  for (size_t i = 0; i < unbekannt.size() && i < 3; ++i) dateien += (i ? ", " : "") + QuotedPath(unbekannt[i]);
+  if (!eine && unbekannt.size() > 3) dateien += " und " + std::to_string(unbekannt.size() - 3) + " weitere";
+  return "Es kann zurzeit keine neue Labornummer vergeben werden: "_cp +
+         (eine ? "die Datei "_cp + dateien +
+                     " im Ordner der Labornummern ist nicht lesbar oder unvollständig, und welche Labornummer sie "
+                     "enthält, ist unbekannt."_cp
+               : "die Dateien "_cp + dateien +
+                     " im Ordner der Labornummern sind nicht lesbar oder unvollständig, und welche Labornummern "
+                     "sie enthalten, ist unbekannt."_cp) +
+         "\n\nDamit keine Labornummer doppelt vergeben wird, legen Sie neue Labornummern bitte erst an, wenn "_cp +
+         (eine ? "die Datei wieder vollständig und lesbar ist oder entfernt wurde."_cp
+               : "die Dateien wieder vollständig und lesbar sind oder entfernt wurden."_cp);
 }
 
 CLaborNr* CreateLaborNr(CVeriApp& app, CLaborNrNeuModel& dialog, std::string& meldung) {
@@ -120,15 +160,18 @@ std::unique_ptr<CLaborNr> LoadLaborNrCopy(const CVeriApp& app, const CLaborNr& s
   copy->SetPath(source.GetPath());
   std::string bytes;
   LaborNrKopf kopf;
-  const bool gelesen = platform::ReadFileBytes(source.GetPath(), bytes) &&
+  const platform::ReadOutcome read = platform::ReadFileBytes(source.GetPath(), bytes, platform::kSharedDataFile);
+  const bool gelesen = read == platform::ReadOutcome::Read &&
                        copy->ParseFileBytes(bytes, app.veriDatei.id, app.vorschriften, nullptr, &kopf) &&
                        copy->GetMaterial();
   // A file cut short since the start would give a copy that lacks its end.
   if (!gelesen || !kopf.ganz) {
     meldung = "Die Labornummer \""_cp + source.GetValue("LABORNUMMER") +
               "\" kann nicht dupliziert werden: ihre Datei "_cp +
-              (gelesen ? UnvollstaendigGrund() : "kann nicht gelesen werden"_cp) + ".\n\nDatei: "_cp +
-              platform::Utf8ToCp1252(source.GetPath());
+              (gelesen                                   ? UnvollstaendigGrund()
+               : read == platform::ReadOutcome::TooLarge ? ZuGrossGrund(source.GetPath())
+                                                         : "kann nicht gelesen werden"_cp) +
+              ".\n\nDatei: "_cp + platform::FileNameToCp1252(source.GetPath());
     return nullptr;
   }
   copy->SetValue("LABORNUMMER", source.GetValue("LABORNUMMER") + "-Kopie");
@@ -157,7 +200,7 @@ LaborNrLoeschung RemoveLaborNr(CVeriApp& app, const CLaborNr* record, std::strin
   const LaborNrLoeschung result = app.DeleteLaborNr(record);
   if (result == LaborNrLoeschung::DateiBleibt)
     meldung = "Die Labornummer \""_cp + record->GetValue("LABORNUMMER") + "\" konnte nicht gelöscht werden:\n\""_cp +
-              platform::Utf8ToCp1252(record->GetPath()) +
+              platform::FileNameToCp1252(record->GetPath()) +
               "\"\n\nDie Datei ließ sich nicht umbenennen; die Labornummer bleibt erhalten."_cp;
   else if (result == LaborNrLoeschung::IndexNichtGeschrieben)
     meldung = LaborNrIndexErrorText(app);

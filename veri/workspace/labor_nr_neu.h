@@ -9,6 +9,7 @@
 //   new number       number editable, material to be chosen (OK only then)
 //   change material  number fixed, material to be chosen (OK only then)
 //   copy             number editable, the copy keeps its material (OK at once)
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -37,10 +38,11 @@ class CLaborNrNeuModel {
   std::unique_ptr<CMaterial> material;
   // What a lab number may hold (the number edit's set).
   std::string allowed{kRestrictDefaultChars};
-  // Files that may be the plant's and whose number nothing tells
-  // (CVeriApp::laborNrNummerUnbekannt): any new number could be theirs, so
-  // none is given while they are there.
-  std::vector<std::string> unbekannteDateien;
+  // Asked at OK for a new number or a copy, before its number is checked
+  // against the plant's (which the asking may add to): the German refusal
+  // while no new number may be given, empty otherwise (NeueNummerGesperrt).
+  // Unset: nothing refuses.
+  std::function<std::string()> sperre;
 
   bool NummerEditierbar() const { return neueNummer || kopie; }
   bool AuswahlMoeglich() const { return !kopie; }
@@ -57,6 +59,15 @@ class CLaborNrNeuModel {
   // German message to show (the dialog stays open).
   std::string CheckOk(const std::map<std::string, std::string>& laborNrPfade);
 };
+
+// Whether a new number may be given now, asking the folder again: a file
+// whose number nothing told at the start (CVeriApp::laborNrNummerUnbekannt)
+// no longer counts once it is removed, or once it tells its number, which
+// then stays taken; a folder that could not be listed at the start keeps
+// every new number back until a start lists it (it is asked whether it can
+// be listed now, to say what to do). Empty when a number may be given, else
+// the German refusal naming the files or the folder.
+std::string NeueNummerGesperrt(CVeriApp& app);
 
 // "Neu" confirmed: a new record with the chosen material, the dialog's number
 // and material text and the plant's id, under a new unique file name. Its

@@ -37,7 +37,7 @@ std::vector<std::string> FilesWithExtension(const std::string& folder, std::stri
 
 // Paths reach messages as Windows-1252 text.
 std::string ForMessage(const std::string& path) {
-  return platform::Utf8ToCp1252(path);
+  return platform::FileNameToCp1252(path);
 }
 
 // The plant as the lock's questions name it: by its name where its file
@@ -149,18 +149,22 @@ std::string CVeriApp::ZeugnisIndexPath() const {
 std::unique_ptr<ZEUGN_ITEM> CVeriApp::LoadZeugnisFile(const std::string& path, ZeugnisLesung* lesung) const {
   ZeugnisLesung gelesen;
   ZeugnisLesung& l = lesung ? *lesung : gelesen;
-  std::string text;
-  if (!platform::ReadTextFile(path, text)) {
+  std::string bytes;
+  const platform::ReadOutcome read = platform::ReadFileBytes(path, bytes, platform::kSharedDataFile);
+  if (read == platform::ReadOutcome::Failed) {
     l.unlesbar = true;
     return nullptr;
   }
+  const std::string text = platform::FromCrLf(bytes);
   auto item = std::make_unique<ZEUGN_ITEM>();
   item->path = path;
   // A report cut short is never shown as if it were whole: whole is only a
   // file that ends as its writer ends it, with the empty line after its
   // last pair. Its cut line says nothing (a plant field cut short would
-  // read as another plant's).
-  l.unvollstaendig = !EndsWithEmptyLine(text);
+  // read as another plant's). Of a file too large to be a report only the
+  // beginning was read.
+  l.zuGross = read == platform::ReadOutcome::TooLarge;
+  l.unvollstaendig = l.zuGross || !EndsWithEmptyLine(text);
   const std::string_view ganz = WholeLines(text);
   l.eigenes = ParseZeugnisText(std::string(ganz), veriDatei.id, *item);
   l.nummer = item->GetValue("NR");
@@ -190,6 +194,7 @@ void CVeriApp::TakeZeugnisFile(const std::string& name, ZeugnisNennung nennung, 
     return;
   }
   const LaborNrArt art = lesung.unlesbar         ? LaborNrArt::Unlesbar
+                         : lesung.zuGross        ? LaborNrArt::ZuGross
                          : lesung.unvollstaendig ? LaborNrArt::Unvollstaendig
                                                  : LaborNrArt::Beschaedigt;
   const bool werkUnlesbar = lesung.unlesbar || lesung.ohneWerk;
@@ -312,7 +317,8 @@ namespace {
 
 // A lab-number file as the load read it.
 struct GeleseneDatei {
-  bool lesbar = false;
+  bool lesbar = false;   // `kopf` tells what it says of itself
+  bool zuGross = false;  // too large to be read whole: `kopf` of its beginning
   bool bekannt = false;  // the cache knows the file to hold what it holds
   platform::FileStamp stamp;
   LaborNrKopf kopf;
@@ -342,8 +348,16 @@ bool CVeriApp::LoadLaborNummern() {
   const platform::OpenFolder offen(folder);
   auto lies = [&](std::string_view name, GeleseneDatei& datei, bool kopfZuerst) {
     thread_local std::string bytes;
-    if (!offen.ReadInto(name, bytes, datei.stamp)) return;
+    const platform::ReadOutcome read = offen.ReadInto(name, bytes, datei.stamp, platform::kSharedDataFile);
+    if (read == platform::ReadOutcome::Failed) return;
     datei.lesbar = true;
+    if (read == platform::ReadOutcome::TooLarge) {
+      // Never read whole: what its first whole lines say, never whole.
+      datei.zuGross = true;
+      datei.kopf = ReadLaborNrKopf(bytes);
+      datei.kopf.ganz = false;
+      return;
+    }
     if (kopfZuerst) {
       datei.kopf = ReadLaborNrKopf(bytes);
       if (datei.kopf.veriId != veriDatei.id || datei.kopf.nummer.empty() || !datei.kopf.ganz) return;
@@ -363,6 +377,7 @@ bool CVeriApp::LoadLaborNummern() {
   std::vector<std::pair<std::string, GeleseneDatei>> ohneWerk;           // no index names them, nobody can tell whose
   std::shared_ptr<void> waitBox;
   CLaborNrZuordnung zuordnung(veriDatei.id, WerkBekannt(dataPath));
+  bool ordnerGelesen = false;
   {
     // The index's files are read on all threads. Meanwhile the folder is
     // listed for the files no index names; the other plants' indexes are
@@ -404,6 +419,7 @@ bool CVeriApp::LoadLaborNummern() {
     // its stamp to be nobody's or another plant's, as it is now, is not
     // read again; what is learnt of the others is remembered at once, and
     // only the plant's own are kept (they count in the order of their names).
+    ordnerGelesen = ordner.gelesen;
     cache.Reserve(ordner.ungelistet.size());
     constexpr size_t kStrecke = 16384;
     std::vector<std::unique_ptr<GeleseneDatei>> strecke;
@@ -465,7 +481,8 @@ bool CVeriApp::LoadLaborNummern() {
           if (const std::optional<LaborNrKopf> zuletzt = cache.Zuletzt(names[i])) datei.zuletzt = *zuletzt;
       });
       for (size_t i = 0; i < names.size(); ++i)
-        if (gelistet[i].record && !gelistet[i].bekannt) cache.Merke(names[i], gelistet[i].stamp, gelistet[i].kopf);
+        if (gelistet[i].record && !gelistet[i].bekannt)
+          cache.MerkeNummer(names[i], gelistet[i].stamp, gelistet[i].kopf);
     }
     cache.SaveIfChanged(
         [&](std::string_view name, const platform::FileStamp&) { return ordner.Hat(name) || ordner.ImIndex(name); });
@@ -479,7 +496,7 @@ bool CVeriApp::LoadLaborNummern() {
   reihenfolge.reserve(names.size());
   auto ordne = [&](std::string_view name, GeleseneDatei& datei, bool imIndex) {
     const std::string path = folder + "/" + std::string(name);
-    LaborNrArt art = zuordnung.Ordne(name, datei.lesbar ? &datei.kopf : nullptr);
+    LaborNrArt art = zuordnung.Ordne(name, datei.lesbar ? &datei.kopf : nullptr, datei.zuGross);
     if (art == LaborNrArt::Unlesbar) art = UnlesbarOderFehlt(path);
     const bool desWerks = imIndex || datei.desWerksLautCache || datei.kopf.veriId == veriDatei.id;
     // What a file of the plant held when it was read whole, where it cannot
@@ -519,7 +536,7 @@ bool CVeriApp::LoadLaborNummern() {
   // told, and the number it may hold is not given anew.
   for (auto& [name, datei] : ohneWerk) {
     const std::string path = folder + "/" + name;
-    LaborNrArt art = zuordnung.Ordne(name, datei.lesbar ? &datei.kopf : nullptr);
+    LaborNrArt art = zuordnung.Ordne(name, datei.lesbar ? &datei.kopf : nullptr, datei.zuGross);
     if (art == LaborNrArt::Unlesbar) art = UnlesbarOderFehlt(path);
     if (art == LaborNrArt::Fehlt) continue;
     if (!datei.kopf.nummer.empty())
@@ -532,20 +549,27 @@ bool CVeriApp::LoadLaborNummern() {
   // cut off from the index by a crash) takes its place in the plant's order.
   for (auto& record : JoinAtPlaces(std::move(geladen), std::move(dazu), plaetze))
     laborNummern.push_back(std::move(record));
-  laborNummernGeladen = true;
+  // A folder that could not be listed is never taken as listed: the
+  // numbers of the files no index names are unknown, so none is given
+  // anew, and an index that was not read whole is not written from what
+  // was found without a listing.
+  laborNrOrdnerUngelesen = !ordnerGelesen;
+  laborNummernGeladen = ordnerGelesen || index == IndexState::Read;
   waitBox.reset();
 
-  if (index == IndexState::Damaged)
+  if (index == IndexState::Damaged && ordnerGelesen)
     ShowMessage(
         "Das Verzeichnis der Labornummern \""_cp + ForMessage(indexPath) +
             "\" ist leer, unvollständig oder nicht lesbar.\n\nDie Labornummern des Werks wurden im Ordner \""_cp +
             ForMessage(folder) + "\" gesucht; das Verzeichnis wird neu geschrieben."_cp,
         MsgIcon::Information);
+  if (!ordnerGelesen) befunde.ordnerUngelesen = LaborNrOrdnerUngelesenText(folder, index, indexPath);
+  befunde.sperren = laborNrNummerUnbekannt;
   ShowBefunde(befunde, folder, BefundOrdner::LaborNummern);
   // What the folder added to the index or took from it is written at once:
   // a report made meanwhile reads the same numbers.
   const bool anders = index == IndexState::Damaged || LaborNrIndexNamen() != names;
-  if (lock.held && anders && !SaveLaborNrIndex())
+  if (lock.held && laborNummernGeladen && anders && !SaveLaborNrIndex())
     ShowMessage(LaborNrIndexNichtGeschriebenText(indexPath), MsgIcon::Error);
   return true;
 }

@@ -100,6 +100,7 @@ class CVeriApp : public CGravimoApp {
   struct ZeugnisLesung {
     bool unlesbar = false;        // the file could not be read
     bool unvollstaendig = false;  // cut short (without the empty line after its last pair)
+    bool zuGross = false;         // too large to be read whole (platform::kSharedDataFile)
     bool eigenes = false;         // its plant field names the plant
     bool ohneWerk = false;        // its whole lines hold no plant field (empty, cut or damaged before it)
     std::string nummer;           // its NR, as far as it was read
@@ -117,7 +118,9 @@ class CVeriApp : public CGravimoApp {
   // of the folder's without a whole index) while the wait box shows (the
   // files are being read while it is painted). Files it does not show are
   // told in one message; an index the folder differs from is rewritten at
-  // once when the plant is locked. Always true.
+  // once when the plant is locked. A folder that cannot be listed is told
+  // in that message and never taken as listed (laborNrOrdnerUngelesen).
+  // Always true.
   bool LoadLaborNummern();
   // The lab number of the file when it belongs to the plant (registered in
   // `laborNrPfade`), else none.
@@ -165,8 +168,13 @@ class CVeriApp : public CGravimoApp {
   AuftraggeberSortierung auftraggeberSortierung;
 
   // Whether the plant's lab numbers were loaded: only then does the exit
-  // rewrite their index.
+  // rewrite their index. Not so where neither the index could be read whole
+  // nor the folder listed: nothing tells the plant's numbers then.
   bool laborNummernGeladen = false;
+  // Whether the lab-number folder could not be listed at the start: the
+  // files no index names were not found, so no new number is given
+  // (NeueNummerGesperrt) until a start lists it.
+  bool laborNrOrdnerUngelesen = false;
 
   // Names in the index whose files are not shown at this start: not
   // readable (a link, a folder, no permission, a network hiccup), cut short,

@@ -64,7 +64,9 @@ bool WriteLaborNrIndexIfChanged(const std::string& path, const std::vector<std::
   std::string bytes;
   // What cannot be read (a link, a folder at its name) is written, and
   // what the writer finds there told as by every write.
-  if (platform::ReadFileBytes(path, bytes) && bytes == platform::ToCrLf(text)) return true;
+  if (platform::ReadFileBytes(path, bytes, platform::kSharedDataFile) == platform::ReadOutcome::Read &&
+      bytes == platform::ToCrLf(text))
+    return true;
   return WriteLaborNrIndexText(path, text);
 }
 

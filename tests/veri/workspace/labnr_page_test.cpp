@@ -240,6 +240,39 @@ TEST_F(LabNrPageTest, ATakenEmptyOrForbiddenNumberKeepsTheDialogOpen) {
   EXPECT_EQ(Index().size(), 3u);
 }
 
+// A stray that keeps new numbers back (an empty file no index names) is
+// asked after again at each OK of "Neue Labornummer": removed while veri is
+// open, it keeps nothing back, and the number is created.
+TEST_F(LabNrPageTest, ANewNumberIsGivenOnceTheStrayThatKeptItBackIsRemoved) {
+  const std::string stray = folder_.LaborNrFolder() + "/#991231235959.labnr";
+  WriteBytes(stray, "");
+  Open();
+  ASSERT_EQ(messages_.Messages().size(), 1u) << "told at the start";
+  bool seen = false;
+  WhenShown<CLaborNrNeuDlg>(
+      [&](CLaborNrNeuDlg* dialog) {
+        QTest::keyClicks(NumberEdit(dialog), "24-001");
+        ChooseMaterial(dialog, 0);
+        QTest::mouseClick(Ok(dialog), Qt::LeftButton);
+        EXPECT_TRUE(dialog->isVisible()) << "refused while the stray stands there";
+        fs::remove(stray);
+        QTest::mouseClick(Ok(dialog), Qt::LeftButton);
+        EXPECT_FALSE(dialog->isVisible()) << "given once it is removed";
+        if (dialog->isVisible()) dialog->reject();
+      },
+      &seen);
+  Click("1010");
+  ASSERT_TRUE(seen);
+  ASSERT_EQ(messages_.Messages().size(), 2u);
+  EXPECT_EQ(messages_.Messages()[1].text.rfind(
+                "Es kann zurzeit keine neue Labornummer vergeben werden: die Datei \"#991231235959.labnr\" ", 0),
+            0u)
+      << messages_.Messages()[1].text;
+  EXPECT_EQ(app_.laborNummern.size(), 4u);
+  EXPECT_EQ(app_.laborNummern.back()->GetValue("LABORNUMMER"), "24-001");
+  EXPECT_EQ(Index().size(), 4u);
+}
+
 TEST_F(LabNrPageTest, SortingByMaterialTwiceIsKeptAcrossARestart) {
   Open();
   std::vector<std::string> materials = Column(3);

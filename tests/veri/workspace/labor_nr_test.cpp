@@ -474,11 +474,13 @@ TEST(LaborNr, AFilesBytesReadAsItsTextWouldBe) {
   EXPECT_EQ(fromBytes.GetValue("A"), "1\rB");
 }
 
-// Whole is only a file that ends as its writer ends it: its
-// "MATERIALDEF_STOPP" line, after the specification block and
-// "MATERIALDEF_START", with its line end. Empty lines, comments and line
-// ends after that change nothing; anything else is a file cut short, also
-// one cut at a line end or in an order no writer writes.
+// Whole is only a file that ends as its writer ends it: its material
+// block, which the writer always writes last, closed by its
+// "MATERIALDEF_STOPP" line with its line end, no block opened after it.
+// Empty lines, comments, value lines and line ends after that change
+// nothing, nor does a file without a specification block (the reader takes
+// both); anything else is a file cut short, also one cut at a line end or
+// in an order no writer writes.
 TEST(LaborNr, AFileIsWholeOnlyWhenItEndsAsItsWriterEndsIt) {
   const std::string written = platform::ToCrLf(Record().FormatText());
   ASSERT_TRUE(written.ends_with("\r\nMATERIALDEF_STOPP\r\n\r\n"));
@@ -500,10 +502,12 @@ TEST(LaborNr, AFileIsWholeOnlyWhenItEndsAsItsWriterEndsIt) {
       {"without the empty line at its end", written.substr(0, written.size() - 2), true},
       {"its last line without its line end", written.substr(0, ende + 17), false},
       {"cut inside a comment after it", written + ";Komm", false},
-      {"a value after it", written + "A=1\r\n", false},
+      {"a value after it", written + "A=1\r\n", true},
+      {"cut inside a value after it", written + "A=1", false},
       {"cut at the line end before its material", written.substr(0, material), false},
       {"cut at the line end after its values", werte, false},
-      {"without its specification block", werte + materialBlock, false},
+      {"without its specification block", werte + materialBlock, true},
+      {"without its specification block, cut before its material's end", werte + materialBlock.substr(0, 40), false},
       {"the material before the specifications", werte + materialBlock + bloecke, false},
       {"empty", "", false},
   };

@@ -19,6 +19,7 @@
 #include "tests/support/file_cutter.h"
 #include "tests/support/file_stamps.h"
 #include "tests/support/temp_dir.h"
+#include "tests/veri/workspace/neue_nummer.h"
 #include "tests/veri/workspace/plant_folder.h"
 #include "veri/specs/system_daten.h"
 #include "veri/workspace/labor_nr_cache.h"
@@ -429,7 +430,8 @@ TEST_F(VeriAppTest, AGoneNameLeavesTheIndexAnUnreadableOneStaysAndTheNumberIsBac
       if (unreadable) {
         EXPECT_EQ(ReadBytes(folder_.LaborNrIndex()), index) << "kept at its place";
         ASSERT_EQ(messages.Texts().size(), 1u) << "what stands at its name is told";
-        EXPECT_NE(messages.Texts()[0].find("\"" + names[3] + "\" ist ein Ordner"), std::string::npos)
+        EXPECT_NE(messages.Texts()[0].find("\"" + names[3] + "\" (sperrt neue Labornummern) ist ein Ordner"),
+                  std::string::npos)
             << messages.Texts()[0];
       } else {
         EXPECT_TRUE(messages.Empty());
@@ -460,13 +462,13 @@ TEST_F(VeriAppTest, TheNumberOfAListedFileThatCannotBeReadIsNotGivenAnew) {
   const std::string away = folder_.dir / "woanders.labnr";
   const std::string nummer = NumberIn(ReadBytes(file));
   testing_support::TempDir cache;
-  auto neu = [](const CVeriApp& app, const std::string& number, bool kopie = false) {
+  auto neu = [](CVeriApp& app, const std::string& number, bool kopie = false) {
     CLaborNrNeuModel model;
     model.nummer = number;
     model.materialText = "0/32 Frostschutz";
     model.kopie = kopie;
     model.material = kopie ? nullptr : std::make_unique<CMaterial>();
-    model.unbekannteDateien = app.laborNrNummerUnbekannt;
+    model.sperre = [&app] { return NeueNummerGesperrt(app); };
     return model.CheckOk(app.laborNrPfade);
   };
   // A start reads every file: their numbers are remembered once the file
@@ -583,7 +585,8 @@ TEST_F(VeriAppTest, NamesFromFilesThatLeadOutOfTheDataFolderAreNeverFollowed) {
 // Stray and damaged files in the shared folder: one row per number; a file
 // not shown is told once, by name, in the one message of the start, at every
 // start; a damaged file of the index keeps its name there and its number
-// cannot be given anew.
+// cannot be given anew; a file whose number nothing tells keeps every new
+// number back.
 struct StrayFile {
   const char* name;
   // Prepares the plant's folder (its index's names given); the told file.
@@ -636,6 +639,16 @@ TEST_P(StrayFileTest, OneRowPerNumberEachFileToldOnceTheIndexKeepsItsDamagedName
     }
     for (const auto& [nummer, pfad] : app.laborNrPfade)
       EXPECT_EQ(nummer.size(), 6u) << "\"" << nummer << "\" is no number a file holds whole";
+    // A file whose number nothing tells keeps every new number back, and
+    // "Neue Labornummer" names it; one whose number is told keeps back that
+    // number alone.
+    const std::string antwort = NeueNummerAntwort(app, "24-001");
+    if (c.toldNumber.empty())
+      EXPECT_EQ(antwort.rfind("Es kann zurzeit keine neue Labornummer vergeben werden: die Datei " + quoted + " ", 0),
+                0u)
+          << antwort;
+    else
+      EXPECT_EQ(antwort, "");
     app.ExitInstance();
     EXPECT_EQ(IndexNames(folder_.LaborNrIndex()).count(told), c.keptInIndex ? 1u : 0u);
   }
@@ -941,7 +954,8 @@ TEST_F(VeriAppTest, AFileTheCacheKnewAsAnotherPlantsIsToldOnceItsPlantFieldIsCut
   } cases[] = {
       {"cut after its number", whole.find("\r\n", nummer) + 2, "\"" + name + "\" (OST-7) ist unvollst\xE4ndig", "OST-7",
        "Die Labornummer ist bereits vergeben!", "24-100"},
-      {"cut before its number", nummer - 12, "\"" + name + "\" ist unvollst\xE4ndig", "24-100", keine, ""},
+      {"cut before its number", nummer - 12, "\"" + name + "\" (sperrt neue Labornummern) ist unvollst\xE4ndig",
+       "24-100", keine, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -976,14 +990,7 @@ TEST_F(VeriAppTest, AFileTheCacheKnewAsAnotherPlantsIsToldOnceItsPlantFieldIsCut
                                        c.shown + "\n"),
               std::string::npos)
         << messages.Texts()[0];
-    auto check = [&](const std::string& neueNummer) {
-      CLaborNrNeuModel neu;
-      neu.nummer = neueNummer;
-      neu.materialText = "0/32 Frostschutzgemisch";
-      neu.material = std::make_unique<CMaterial>();
-      neu.unbekannteDateien = app.laborNrNummerUnbekannt;
-      return neu.CheckOk(app.laborNrPfade);
-    };
+    auto check = [&](const std::string& neueNummer) { return NeueNummerAntwort(app, neueNummer); };
     EXPECT_EQ(check(c.refused).substr(0, c.why.size()), c.why);
     if (!c.given.empty()) {
       EXPECT_EQ(check(c.given), "");
@@ -1234,8 +1241,9 @@ TEST_F(VeriAppTest, AnIndexThatCannotBeWrittenIsTold) {
 namespace {
 
 // The start's message on the lab-number files it does not show: each named
-// with why, what that means for the plant's list of lab numbers, and what
-// to do; with the warning icon, since numbers are missing from the list.
+// with why, what that means for the plant's list of lab numbers and its new
+// numbers, and what to do with each kind; with the warning icon, since
+// numbers are missing from the list.
 TEST_F(VeriAppTest, TheStartMessageNamesWhatTheListLacksAndWhatToDo) {
   std::vector<std::string> names;
   ASSERT_TRUE(ReadLaborNrIndex(folder_.LaborNrIndex(), names));
@@ -1265,11 +1273,11 @@ TEST_F(VeriAppTest, TheStartMessageNamesWhatTheListLacksAndWhatToDo) {
           "Nicht lesbar:\n"
           "   \"" +
           names[2] +
-          "\" ist eine Verknüpfung (ein symbolischer Link) auf eine andere Datei; sie wird "
-          "weder gelesen noch verändert\n"
+          "\" (sperrt neue Labornummern) ist eine Verknüpfung (ein symbolischer Link) auf eine andere Datei; sie "
+          "wird weder gelesen noch verändert\n"
           "\n"
           "Ohne lesbare Werkskennung (VERI_ID), also vielleicht eine Labornummer dieses Werks:\n"
-          "   \"#991231235959.labnr\" ist unvollständig\n"
+          "   \"#991231235959.labnr\" (sperrt neue Labornummern) ist unvollständig\n"
           "\n"
           "Ordner: \"" +
           folder_.LaborNrFolder() +
@@ -1278,9 +1286,143 @@ TEST_F(VeriAppTest, TheStartMessageNamesWhatTheListLacksAndWhatToDo) {
           "Die Labornummern dieser Dateien fehlen in der Liste der Labornummern des Werks und werden nicht neu "
           "vergeben. Sobald eine Datei wieder vollständig und lesbar ist, wird ihre Labornummer wieder angezeigt.\n"
           "\n"
+          "Solange die Dateien, die neue Labornummern sperren, nicht entfernt oder wiederhergestellt sind, kann "
+          "keine neue Labornummer vergeben werden: ob und welche Labornummern sie enthielten, ist unbekannt, und "
+          "keine Labornummer soll doppelt vergeben werden.\n"
+          "\n"
           "Bitte stellen Sie eine unvollständige oder beschädigte Datei aus einer Sicherung wieder her.\n"
+          "Bitte entfernen Sie eine Datei, die keine Labornummer enthält (eine leere Datei, ein anderer Text, eine "
+          "Pipe, ein Ordner, eine Verknüpfung ins Leere); war sie eine Labornummer, stellen Sie sie aus einer "
+          "Sicherung wieder her.\n"
           "Bitte ersetzen Sie eine Verknüpfung durch die Datei selbst, auf die sie zeigt (die Programme lesen keine "
           "Datei durch eine Verknüpfung).");
+}
+
+}  // namespace
+
+namespace {
+
+// Whatever stands at a lab-number file's name that no index names, and
+// whose plant nobody can tell, is told alike in the start's message: named
+// so that the user finds it (a name that is no UTF-8 with its bytes), with
+// what it is, that it keeps new numbers back until it is removed or
+// restored, and that what holds no lab number is to be removed.
+// "Neue Labornummer" asks the folder again: once removed in the open veri,
+// it keeps nothing back.
+struct Streuner {
+  const char* what;
+  std::string name;
+  std::function<void(const std::string& path)> place;
+  std::string shown;  // how the message names it
+  std::string grund;
+  std::string rat;  // what it advises
+};
+
+const std::string kEntfernen = "Bitte entfernen Sie eine Datei, die keine Labornummer enth\xE4lt";
+
+TEST_F(VeriAppTest, EveryKindOfStrayIsToldAlikeAndKeepsNewNumbersBackUntilItIsRemoved) {
+  const std::string nirgends = folder_.dir / "nirgends.labnr";
+  const Streuner streuner[] = {
+      {"an empty file", "#991231235959.labnr", [](const std::string& p) { WriteBytes(p, ""); }, "#991231235959.labnr",
+       "ist unvollst\xE4ndig", kEntfernen},
+      {"another text", "#991231235959.labnr", [](const std::string& p) { WriteBytes(p, "hallo welt\r\n"); },
+       "#991231235959.labnr", "enth\xE4lt keine Labornummer, sondern einen anderen Text", kEntfernen},
+      {"a pipe", "#991231235959.labnr", [](const std::string& p) { EXPECT_EQ(mkfifo(p.c_str(), 0600), 0); },
+       "#991231235959.labnr", "ist keine gew\xF6hnliche Datei (eine Pipe, ein Socket oder ein Ger\xE4t)", kEntfernen},
+      {"a link that leads nowhere", "#991231235959.labnr",
+       [&](const std::string& p) { fs::create_symlink(nirgends, p); }, "#991231235959.labnr",
+       "ist eine Verkn\xFCpfung (ein symbolischer Link), die ins Leere zeigt; sie wird weder gelesen noch "
+       "ver\xE4ndert",
+       kEntfernen},
+      {"a folder", "#991231235959.labnr", [](const std::string& p) { fs::create_directory(p); }, "#991231235959.labnr",
+       "ist ein Ordner, keine Datei", kEntfernen},
+      {"a name that is no UTF-8", "#99\xFF\xFE.labnr", [](const std::string& p) { WriteBytes(p, ""); },
+       "#99\\xFF\\xFE.labnr", "ist unvollst\xE4ndig", kEntfernen},
+      {"a file of 40 MB of nothing", "#991231235959.labnr",
+       [](const std::string& p) {
+         WriteBytes(p, "");
+         fs::resize_file(p, std::uintmax_t{40} << 20);
+       },
+       "#991231235959.labnr",
+       "ist mit 40 MB viel zu gro\xDF f\xFCr eine Datei der Programme (eine Labornummer oder ein Pr\xFC"
+       "fbericht hat einige KB) und wird nicht gelesen",
+       "Bitte entfernen Sie eine viel zu gro\xDF"
+       "e Datei"},
+  };
+  for (const Streuner& s : streuner) {
+    SCOPED_TRACE(s.what);
+    const std::string path = folder_.LaborNrFolder() + "/" + s.name;
+    s.place(path);
+    MessageCapture messages;
+    CVeriApp app;
+    ASSERT_TRUE(Open(app, folder_.PlantPath()));
+    EXPECT_EQ(app.laborNummern.size(), 6u);
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].icon, MsgIcon::Warning);
+    const std::string text = messages.Texts()[0];
+    EXPECT_NE(text.find("Ohne lesbare Werkskennung (VERI_ID), also vielleicht eine Labornummer dieses Werks:\n   \"" +
+                        s.shown + "\" (sperrt neue Labornummern) " + s.grund + "\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Solange die Datei, die neue Labornummern sperrt, nicht entfernt oder wiederhergestellt "
+                        "ist, kann keine neue Labornummer vergeben werden"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find(s.rat), std::string::npos) << text;
+    for (const char* falsch : {"Bitte stellen Sie eine unvollst\xE4ndige", "Bitte ersetzen Sie eine Verkn\xFCpfung"})
+      EXPECT_EQ(text.find(falsch), std::string::npos) << text;
+    // Refused while it stands there, given once it is removed.
+    EXPECT_EQ(NeueNummerAntwort(app, "24-001")
+                  .rfind("Es kann zurzeit keine neue Labornummer vergeben werden: die Datei \"" + s.shown + "\" ", 0),
+              0u);
+    fs::remove(path);
+    EXPECT_EQ(NeueNummerAntwort(app, "24-001"), "");
+    app.ExitInstance();
+  }
+}
+
+// A listed file that cannot be read is told with the number it held where
+// the cache can tell it, also when the start that read it found every file
+// too fresh to be told by its stamp (files written a moment before, a file
+// server's clock that stands still): only its number is wanted.
+TEST_F(VeriAppTest, AnUnreadableListedFileIsToldWithTheNumberItHeldWhenLastRead) {
+  std::vector<std::string> names;
+  ASSERT_TRUE(ReadLaborNrIndex(folder_.LaborNrIndex(), names));
+  const std::string file = folder_.LaborNrFolder() + "/" + names[2];
+  const std::string away = folder_.dir / "woanders.labnr";
+  const std::string nummer = NumberIn(ReadBytes(file));
+  testing_support::TempDir cache;
+  {
+    const testing_support::FileServerClock steht(
+        [](long long, long long second) { return [second](long long) { return second; }; });
+    CVeriApp app;
+    app.cacheFolder = cache.str();
+    ASSERT_TRUE(Open(app, folder_.PlantPath()));
+    app.ExitInstance();
+  }
+  fs::rename(file, away);
+  struct {
+    const char* what;
+    std::function<void()> place;
+    std::string grund;
+  } cases[] = {
+      {"a link", [&] { fs::create_symlink(away, file); }, "ist eine Verkn\xFCpfung"},
+      {"a folder", [&] { fs::create_directory(file); }, "ist ein Ordner, keine Datei"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.place();
+    MessageCapture messages;
+    CVeriApp app;
+    app.cacheFolder = cache.str();
+    ASSERT_TRUE(Open(app, folder_.PlantPath()));
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_NE(messages.Texts()[0].find("\"" + names[2] + "\" (" + nummer + ") " + c.grund), std::string::npos)
+        << messages.Texts()[0];
+    EXPECT_EQ(NeueNummerAntwort(app, nummer), "Die Labornummer ist bereits vergeben!");
+    app.ExitInstance();
+    fs::remove(file);
+  }
 }
 
 }  // namespace
