@@ -298,12 +298,12 @@ TEST_F(AddressbookDocTest, ALinkAtTheCopysNameIsLeftAloneAndTold) {
   ASSERT_EQ(Open(kRegister), RegisterStatus::Gelesen);
   fs::create_symlink(outside, Path() + "~");
   doc_.AddAdresse("[13|Neu]");
-  EXPECT_EQ(doc_.SaveAdressen(), SpeicherStatus::KopieVerknuepft);
-  EXPECT_TRUE(IsSaved(SpeicherStatus::KopieVerknuepft));
+  EXPECT_EQ(doc_.SaveAdressen(), SpeicherStatus::KopieBelassen);
+  EXPECT_TRUE(IsSaved(SpeicherStatus::KopieBelassen));
   EXPECT_NE(ReadBytes(Path()).find("[13|Neu]"), std::string::npos);
   EXPECT_TRUE(fs::is_symlink(Path() + "~"));
   EXPECT_EQ(ReadBytes(outside), "privat\r\n");
-  EXPECT_EQ(SpeicherFehlerText(SpeicherStatus::KopieVerknuepft, Path()), KopieVerknuepftText(Path()));
+  EXPECT_EQ(SpeicherFehlerText(SpeicherStatus::KopieBelassen, Path()), KopieBelassenText(Path()));
 }
 
 // A link at the copy's name and a register that cannot be replaced (another

@@ -80,7 +80,7 @@ TEST(ListFile, ALinkAtTheListOrItsCopyIsNeverRead) {
   struct Case {
     const char* linked;
     ListAddResult result;
-    bool copyLinked;
+    bool copyKept;
     std::string fileAfter;  // "": still the link
   };
   for (const Case& c : {Case{"l", ListAddResult::Linked, false, ""},
@@ -94,9 +94,9 @@ TEST(ListFile, ALinkAtTheListOrItsCopyIsNeverRead) {
 
     std::vector<std::string> entries;
     EXPECT_EQ(ReadListSection(dir / "l", "X", entries), std::string(c.linked) != "l");
-    bool copyLinked = false;
-    EXPECT_EQ(AddListSectionEntry(dir / "l", "X", "B", {"A"}, &copyLinked), c.result);
-    EXPECT_EQ(copyLinked, c.copyLinked);
+    bool copyKept = false;
+    EXPECT_EQ(AddListSectionEntry(dir / "l", "X", "B", {"A"}, &copyKept), c.result);
+    EXPECT_EQ(copyKept, c.copyKept);
     EXPECT_TRUE(std::filesystem::is_symlink(dir / c.linked)) << "left as it is";
     if (!c.fileAfter.empty()) {
       EXPECT_EQ(ReadBytes(dir / "l"), c.fileAfter);

@@ -11,6 +11,7 @@
 #include "common/plain_file_name.h"
 #include "common/shown_text.h"
 #include "common/text_literal.h"
+#include "common/unlesbare_datei.h"
 #include "common/verknuepfung.h"
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
@@ -92,7 +93,7 @@ bool CVeriApp::LoadPlant(const std::string& plantPath) {
     ShowMessage(plantPath.empty() ? "Veri wurde ohne Werksdatei gestartet.\n\nVeri kann nicht gestartet werden."_cp
                                   : "Die Werksdatei \""_cp + ForMessage(plantPath) +
                                         "\" konnte nicht gelesen werden.\n\nVeri kann nicht gestartet werden."_cp +
-                                        VerknuepfungHinweis(plantPath),
+                                        UnlesbarHinweis(plantPath),
                 MsgIcon::Error);
     return false;
   }
@@ -108,7 +109,8 @@ bool CVeriApp::LoadPlant(const std::string& plantPath) {
   // A missing catalogue is reported by the reader; the plant opens without it.
   LoadVorschriftenKatalog(vorschriften, systemPath);
   LoadLaborNummern();
-  comboboxTexte.Load(dataPath, veriDatei.id + ".veri");
+  if (!comboboxTexte.Load(dataPath, veriDatei.id + ".veri") && comboboxTexte.IsUnlesbar())
+    ShowMessage(GemerkteEingabenUnlesbarText(comboboxTexte.Path()), MsgIcon::Warning);
   return true;
 }
 
@@ -137,7 +139,13 @@ bool CVeriApp::LoadNennkornsiebe() {
 }
 
 void CVeriApp::LoadVorschriftKuerzel() {
-  vorschriftKuerzel = ::LoadVorschriftKuerzel(dataPath + "/#daten/#vorschriftenkuerzel");
+  const std::string path = dataPath + "/#daten/#vorschriftenkuerzel";
+  bool unlesbar = false;
+  vorschriftKuerzel = ::LoadVorschriftKuerzel(path, &unlesbar);
+  if (unlesbar)
+    ShowMessage("Die Kürzel der Vorschriften "_cp + QuotedPath(path) + " " + UnlesbarGrund(path) +
+                    ".\n\nBerichtsnummern zeigen statt eines Kürzels die Nummer der Vorschrift."_cp,
+                MsgIcon::Warning);
 }
 
 // Reports.
