@@ -187,13 +187,14 @@ bool CMaterialienListe::SaveGeaendert(int row, const CMaterial& geaendert) {
   }
   // A file gone is never written anew unasked: the other program deleted it.
   if (IsGone(path)) return SaveGeloescht(row, geaendert);
-  const auto offen = geoeffnet_.find(path);
-  // Nor is a file written over that could not be read when it was opened.
-  if (offen == geoeffnet_.end() && (!platform::IsReadableFile(path) || platform::IsTooLargeToRead(path))) {
+  // Nor is a file written over that cannot be read now (no permission, far
+  // too large): what it holds is not known, whatever it held when opened.
+  if (!platform::IsReadableFile(path) || platform::IsTooLargeToRead(path)) {
     Melde("Die Materialdatei "_cp + QuotedPath(path) + " " + UnlesbarGrund(path) +
           ".\n\nDas Material wurde nicht gespeichert; die Datei bleibt unverändert."_cp);
     return false;
   }
+  const auto offen = geoeffnet_.find(path);
   platform::ReplaceResult result = platform::ReplaceResult::Failed;
   if (offen == geoeffnet_.end())
     result = geaendert.Save() ? platform::ReplaceResult::Replaced : platform::ReplaceResult::Failed;

@@ -71,9 +71,9 @@ class CMaterialienListe {
   // program deleted it, the user chooses: restore it with the changes, take
   // the row out of the list (true; Count() is one less), or go on editing.
   // While another program saves the file (its take-over token cannot be
-  // had), or a link sits at the file's name, or the file could not be read
-  // when it was opened, nothing is written: told, false, the changes stay
-  // with the caller.
+  // had), or a link sits at the file's name, or the file cannot be read
+  // (no permission, far too large), nothing is written: told, false, the
+  // changes stay with the caller.
   bool Aendern(int row, const CMaterial& geaendert);
   // The question "Löschen" asks.
   std::string LoeschFrage(int row) const;
