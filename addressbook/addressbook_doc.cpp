@@ -117,10 +117,10 @@ SpeicherStatus CAddressbookDoc::SaveAdressen() {
   if (kopie == KopieStand::NichtGeschrieben) return SpeicherStatus::KopieNichtGeschrieben;
   if (!platform::WriteFileAtomically(path_, bytes)) {
     if (KopieBleibt()) return SpeicherStatus::NichtErsetztKopieAlt;
-    return kopie == KopieStand::Verknuepft ? SpeicherStatus::NichtErsetztOhneKopie : SpeicherStatus::NichtErsetzt;
+    return kopie == KopieStand::Belassen ? SpeicherStatus::NichtErsetztOhneKopie : SpeicherStatus::NichtErsetzt;
   }
   modified_ = false;
-  return kopie == KopieStand::Verknuepft ? SpeicherStatus::KopieVerknuepft : SpeicherStatus::Gespeichert;
+  return kopie == KopieStand::Belassen ? SpeicherStatus::KopieBelassen : SpeicherStatus::Gespeichert;
 }
 
 void CAddressbookDoc::DeleteContents() {
@@ -130,7 +130,7 @@ void CAddressbookDoc::DeleteContents() {
 
 bool SaveAdressenOrTell(CAddressbookDoc& doc) {
   const SpeicherStatus status = doc.SaveAdressen();
-  if (status == SpeicherStatus::KopieVerknuepft) ShowMessage(SpeicherFehlerText(status, doc.GetPath()));
+  if (status == SpeicherStatus::KopieBelassen) ShowMessage(SpeicherFehlerText(status, doc.GetPath()));
   if (IsSaved(status)) return true;
   ShowMessage(SpeicherFehlerText(status, doc.GetPath()), MsgIcon::Error);
   return false;
@@ -200,7 +200,7 @@ Stelle StelleOf(const std::string& path) {
       return Stelle::Frei;
     case platform::NameHolds::File:
       if (platform::FileSize(path) == 0u) return Stelle::Leer;
-      return platform::IsReadableFile(path) ? Stelle::Lesbar : Stelle::Anderes;
+      return platform::IsReadableFile(path) && !platform::IsTooLargeToRead(path) ? Stelle::Lesbar : Stelle::Anderes;
     default:
       return Stelle::Anderes;
   }
@@ -264,7 +264,7 @@ std::string RegisterFehlerText(RegisterStatus status, const std::string& path) {
   switch (status) {
     case RegisterStatus::NichtLesbar:
       return "FEHLER:\nDie Datei "_cp + QuotedPath(path) +
-             " konnte nicht gelesen werden!\nSie wird nicht verändert."_cp + VerknuepfungHinweis(path);
+             " konnte nicht gelesen werden!\nSie wird nicht verändert."_cp + UnlesbarHinweis(path);
     case RegisterStatus::KeinRegister:
       return "FEHLER:\nDie Datei "_cp + QuotedPath(path) +
              " enthält keine Adressliste (die Zeile \"START\" fehlt)!\nSie wird nicht verändert."_cp;
@@ -328,15 +328,17 @@ std::string SpeicherFehlerText(SpeicherStatus status, const std::string& path) {
     case SpeicherStatus::NichtErsetztOhneKopie:
       return "FEHLER:\nDie Datei "_cp + QuotedPath(path) +
              " konnte nicht geschrieben werden!\nDie Adressen wurden nicht gespeichert."_cp + "\n\n" +
-             VerknuepfungText(path + "~");
+             (IsVerknuepfung(path + "~") ? VerknuepfungText(path + "~")
+                                         : "Die Sicherungskopie "_cp + QuotedPath(path + "~") + " " +
+                                               UnlesbarGrund(path + "~") + "; sie wird nicht verändert."_cp);
     case SpeicherStatus::NichtErsetztKopieAlt:
       return "FEHLER:\nDie Datei "_cp + QuotedPath(path) +
              " konnte nicht geschrieben werden!\nDie Adressen wurden nicht gespeichert; die Kopie "_cp +
              QuotedPath(path + "~") + " blieb, wie sie war."_cp;
     case SpeicherStatus::NurLesen:
       return "Die Datei "_cp + QuotedPath(path) + " wurde nicht gelesen und wird deshalb nicht geschrieben."_cp;
-    case SpeicherStatus::KopieVerknuepft:
-      return KopieVerknuepftText(path);
+    case SpeicherStatus::KopieBelassen:
+      return KopieBelassenText(path);
     case SpeicherStatus::Gespeichert:
     case SpeicherStatus::Unveraendert:
       break;

@@ -40,16 +40,16 @@ enum class SpeicherStatus {
   NurLesen,               // the register was not read: it is never written
   KopieNichtGeschrieben,  // the "~" copy could not be written; the register is as it was
   NichtErsetzt,           // the copy is written, the register could not be replaced
-  NichtErsetztOhneKopie,  // a link at the copy's name was left alone, and the
+  NichtErsetztOhneKopie,  // what stood at the copy's name was left alone, and the
                           // register could not be replaced: nothing is written
   NichtErsetztKopieAlt,   // the copy is kept as it was (KopieBleibt), and the
                           // register could not be replaced: nothing is written
-  KopieVerknuepft,        // written; a link at the copy's name was left alone (told)
+  KopieBelassen,          // written; what stands at the copy's name was left alone (told)
 };
 
 inline bool IsSaved(SpeicherStatus status) {
   return status == SpeicherStatus::Gespeichert || status == SpeicherStatus::Unveraendert ||
-         status == SpeicherStatus::KopieVerknuepft;
+         status == SpeicherStatus::KopieBelassen;
 }
 
 class CAddressbookDoc {
@@ -134,7 +134,7 @@ enum class LeeresRegister { Angelegt, Vorhanden, NichtGeschrieben };
 LeeresRegister CreateLeeresRegister(const std::string& dataPath);
 
 // Writes the register when it changed (SaveAdressen); a failure is told to
-// the user in German, and so is a link left alone at the copy's name. True
+// the user in German, and so is what was left alone at the copy's name. True
 // when nothing is left unsaved.
 bool SaveAdressenOrTell(CAddressbookDoc& doc);
 
@@ -169,7 +169,8 @@ std::string AufbewahrtText(bool kopieGeladen, int anzahl, const std::string& auf
 std::string NichtAufbewahrtText(const CAddressbookDoc& doc);
 // A save that failed (KopieNichtGeschrieben, NichtErsetzt,
 // NichtErsetztOhneKopie, NichtErsetztKopieAlt, NurLesen), or
-// that left a link at the copy's name alone (KopieVerknuepft).
+// that left what stands at the copy's name alone (KopieBelassen): a link or
+// a file that cannot be read.
 std::string SpeicherFehlerText(SpeicherStatus status, const std::string& path);
 // The number of a new address is taken.
 std::string NummerVergebenText();

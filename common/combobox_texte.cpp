@@ -1,14 +1,22 @@
 #include "common/combobox_texte.h"
 
+#include "common/messages.h"
 #include "common/record_string.h"
+#include "common/text_literal.h"
+#include "common/unlesbare_datei.h"
 #include "platform/file_io.h"
+#include "platform/file_system.h"
 
 bool CComboboxTexte::Load(const std::string& dataPath, const std::string& name) {
   std::string folder = dataPath + "/#daten/#comboboxtexte";
   platform::EnsureFolder(folder);
   path = folder + "/" + name + ".comboboxtexte";
   std::vector<std::string> lines;
-  if (!platform::ReadTextLines(path, lines)) return false;
+  unlesbar = false;
+  if (!platform::ReadTextLines(path, lines)) {
+    unlesbar = platform::NameTaken(path);
+    return false;
+  }
   for (const auto& line : lines) {
     std::string key = GetEnclosed(line, '[', ']', 0);
     if (key.empty()) continue;
@@ -18,7 +26,7 @@ bool CComboboxTexte::Load(const std::string& dataPath, const std::string& name) 
 }
 
 bool CComboboxTexte::Save() {
-  if (!modified) return true;
+  if (!modified || unlesbar) return true;
   std::string text;
   for (const auto& [key, list] : entries)
     if (!list.empty()) text += "[" + key + "][" + list + "]\n";
@@ -48,4 +56,10 @@ void CComboboxTexte::AddEntry(const std::string& key, const std::string& text) {
 void CComboboxTexte::SetAt(const std::string& key, const std::string& list) {
   entries[key] = CleanList(list);
   modified = true;
+}
+
+std::string GemerkteEingabenUnlesbarText(const std::string& path) {
+  return "Die Datei der gemerkten Eingaben "_cp + QuotedPath(path) + " " + UnlesbarGrund(path) +
+         ".\n\nIhre Einträge werden nicht angeboten, und die Datei bleibt unverändert: was Sie jetzt neu "
+         "eingeben, wird nur bis zum Ende des Programms gemerkt."_cp;
 }

@@ -36,9 +36,15 @@ IndexState ParseIndexText(std::string_view bytes, std::vector<std::string>& line
 }
 
 std::vector<std::string> FindUnlistedFiles(const std::string& folder, std::string_view extension,
-                                           const IndexesOfKind& indexes, const std::vector<std::string>& listed) {
+                                           const IndexesOfKind& indexes, const std::vector<std::string>& listed,
+                                           UnlistedNames names) {
   std::vector<std::string> files;
-  if (!platform::ListFolderFiles(folder, files)) return {};
+  const bool listedWhole = names == UnlistedNames::Files
+                               ? platform::ListFolderFiles(folder, files)
+                               : platform::ForEachNameInFolder(folder, [&](std::string_view name, unsigned long long) {
+                                   files.emplace_back(name);
+                                 });
+  if (!listedWhole) return {};
   std::vector<std::string> indexFiles;
   if (indexes.folder != folder && !platform::ListFolderFiles(indexes.folder, indexFiles)) indexFiles.clear();
   // The other indexes are read first: the set points into their bytes.

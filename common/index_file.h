@@ -63,6 +63,9 @@ struct IndexesOfKind {
 // `extension` that neither `listed` (the caller's own index) nor any other
 // index of the kind names, sorted; none when the folder cannot be listed.
 // Index lines count without white space at their ends; a damaged index names
-// nothing.
+// nothing. `names` says whether a folder at such a name counts: a reader
+// that tells what stands at a name of its kind instead of a file wants it.
+enum class UnlistedNames { Files, EveryName };
 std::vector<std::string> FindUnlistedFiles(const std::string& folder, std::string_view extension,
-                                           const IndexesOfKind& indexes, const std::vector<std::string>& listed);
+                                           const IndexesOfKind& indexes, const std::vector<std::string>& listed,
+                                           UnlistedNames names = UnlistedNames::Files);

@@ -37,7 +37,7 @@ bool ReadListSection(const std::string& filePath, const std::string& section, st
 }
 
 ListAddResult AddListSectionEntry(const std::string& filePath, const std::string& section, const std::string& text,
-                                  const std::vector<std::string>& offered, bool* copyLinked) {
+                                  const std::vector<std::string>& offered, bool* copyKept) {
   std::string entry = TrimmedCopy(text);
   if (entry.empty() || Contains(offered, entry)) return ListAddResult::NotNew;
 
@@ -65,6 +65,6 @@ ListAddResult AddListSectionEntry(const std::string& filePath, const std::string
   const KopieStand kopie = WriteSicherungskopie(filePath, bytes);
   if (kopie == KopieStand::NichtGeschrieben || !platform::WriteFileAtomically(filePath, bytes))
     return ListAddResult::WriteFailed;
-  if (copyLinked) *copyLinked = kopie == KopieStand::Verknuepft;
+  if (copyKept) *copyKept = kopie == KopieStand::Belassen;
   return found ? ListAddResult::AddedToSection : ListAddResult::AddedNewSection;
 }

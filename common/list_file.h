@@ -4,8 +4,9 @@
 // A section is a line "<NAME>_START", the entries one per line, and a line
 // "<NAME>_STOPP"; a name may have several blocks. The file is rewritten
 // after a copy named like the file with "~" appended, written from the same
-// text; the copy stays. A link at the file's name is never read (nor
-// written), one at the copy's name is left alone (common/verknuepfung.h).
+// text; the copy stays. A file that cannot be read (a link at its name, no
+// permission, far too large) is never written over; a link or such a file
+// at the copy's name is left alone (common/verknuepfung.h).
 #include <string>
 #include <vector>
 
@@ -26,8 +27,9 @@ enum class ListAddResult {
 };
 
 // Stores a new text in the section. `offered` are the texts the user was
-// offered (compared without case). A missing list file is created. When a
-// link sits at the copy's name, it is left alone, the file is written
-// without its copy, and `copyLinked` (when given) is set.
+// offered (compared without case). A missing list file is created; one that
+// is there but cannot be read is not written (WriteFailed). When a link or a
+// file that cannot be read sits at the copy's name, it is left alone, the
+// file is written without its copy, and `copyKept` (when given) is set.
 ListAddResult AddListSectionEntry(const std::string& filePath, const std::string& section, const std::string& text,
-                                  const std::vector<std::string>& offered, bool* copyLinked = nullptr);
+                                  const std::vector<std::string>& offered, bool* copyKept = nullptr);

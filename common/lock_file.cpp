@@ -9,6 +9,7 @@
 #include "common/shown_text.h"
 #include "common/system_helpers.h"
 #include "common/text_literal.h"
+#include "common/unlesbare_datei.h"
 #include "common/verknuepfung.h"
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
@@ -282,7 +283,7 @@ bool TakeLock(CLock& lock, const LockTexts& texts) {
       break;
     case LockState::Unreadable:
       ShowMessage(texts.heldElsewhere + "\n\nDie Sperrdatei \"" + platform::Utf8ToCp1252(lock.path) +
-                      "\" kann nicht gelesen werden.\n",
+                      "\" kann nicht gelesen werden." + UnlesbarHinweis(lock.path) + "\n",
                   MsgIcon::None);
       break;
     case LockState::Opening:

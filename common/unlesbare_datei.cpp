@@ -4,7 +4,10 @@
 #include <cstdint>
 #include <optional>
 
+#include "common/messages.h"
 #include "common/text_literal.h"
+#include "common/verknuepfung.h"
+#include "platform/file_io.h"
 #include "platform/file_system.h"
 
 std::string UnlesbarGrund(const std::string& path) {
@@ -24,6 +27,7 @@ std::string UnlesbarGrund(const std::string& path) {
     case platform::NameHolds::Placeholder:
       return "ist ein leerer Platzhalter ohne Zugriffsrechte, den ein abgebrochenes Anlegen hinterlassen hat"_cp;
     case platform::NameHolds::File:
+      if (platform::IsTooLargeToRead(path)) return ZuGrossGrund(path);
       return "kann nicht gelesen werden (keine Leseberechtigung oder ein Lesefehler)"_cp;
     case platform::NameHolds::Unknown:
       break;
@@ -51,4 +55,9 @@ std::string ZuGrossGrund(const std::string& path) {
 
 std::string UnvollstaendigGrund() {
   return "ist unvollständig: ihr Ende fehlt; sie wurde wohl beim Speichern oder Kopieren abgeschnitten"_cp;
+}
+
+std::string UnlesbarHinweis(const std::string& path) {
+  if (platform::IsTooLargeToRead(path)) return "\n\nDie Datei "_cp + QuotedPath(path) + " " + ZuGrossGrund(path) + ".";
+  return VerknuepfungHinweis(path);
 }

@@ -7,8 +7,15 @@
 #include <string>
 
 // The rest of a sentence that begins with the file's name ("... ist ein
-// Ordner, keine Datei"), Windows-1252, as the name stands now.
+// Ordner, keine Datei"), Windows-1252, as the name stands now. A file too
+// large for the readers (platform::IsTooLargeToRead) is told as ZuGrossGrund
+// tells it.
 std::string UnlesbarGrund(const std::string& path);
+
+// For a message that tells a file could not be read: why, as a paragraph of
+// its own ("\n\n" and the text), where the name is a link (VerknuepfungText)
+// or the file is too large for the readers; empty otherwise.
+std::string UnlesbarHinweis(const std::string& path);
 
 // The same for a file cut short: it does not end as its writer ends it
 // (inside a line, inside a block, or at a line end before its last one).

@@ -9,6 +9,7 @@
 #include "common/shown_text.h"
 #include "common/system_helpers.h"
 #include "common/text_literal.h"
+#include "common/unlesbare_datei.h"
 #include "common/verknuepfung.h"
 #include "gradix/gradix_app.h"
 #include "platform/cp1252.h"
@@ -80,13 +81,15 @@ void CMaterialienListe::Load() {
   } else {
     names = ScanMaterialFiles(folder);
   }
-  std::string verknuepft;
+  // What cannot be read is told (a file no list names may be the plant's:
+  // nobody can tell whose it is) and stays on the plant's list.
+  std::vector<std::string> ungelesen;
   for (size_t i = 0; i < names.size(); ++i) {
     const std::string& name = names[i];
     CMaterial material;
     if (!material.Load(folder + "/" + name)) {
       if (i < gelistet) nichtGelesen_.push_back(name);
-      if (IsVerknuepfung(folder + "/" + name)) verknuepft += "\n" + VerknuepfungText(folder + "/" + name);
+      if (platform::NameTaken(folder + "/" + name)) ungelesen.push_back(name);
       continue;
     }
     // The list names the plant's materials; of the folder only those of the
@@ -94,7 +97,7 @@ void CMaterialienListe::Load() {
     if (i >= gelistet && material.GetValue("VERI_ID") != veriId_) continue;
     rows_.push_back(std::move(material));
   }
-  if (!verknuepft.empty()) Melde("Nicht alle Materialien wurden gelesen:\n"_cp + verknuepft);
+  if (!ungelesen.empty()) Melde(MaterialienUngelesenText(folder, ungelesen));
   // Each row was put on top of the ones before it.
   std::reverse(rows_.begin(), rows_.end());
   std::vector<std::string> order;
@@ -184,6 +187,13 @@ bool CMaterialienListe::SaveGeaendert(int row, const CMaterial& geaendert) {
   }
   // A file gone is never written anew unasked: the other program deleted it.
   if (IsGone(path)) return SaveGeloescht(row, geaendert);
+  // Nor is a file written over that cannot be read now (no permission, far
+  // too large): what it holds is not known, whatever it held when opened.
+  if (!platform::IsReadableFile(path) || platform::IsTooLargeToRead(path)) {
+    Melde("Die Materialdatei "_cp + QuotedPath(path) + " " + UnlesbarGrund(path) +
+          ".\n\nDas Material wurde nicht gespeichert; die Datei bleibt unverändert."_cp);
+    return false;
+  }
   const auto offen = geoeffnet_.find(path);
   platform::ReplaceResult result = platform::ReplaceResult::Failed;
   if (offen == geoeffnet_.end())
@@ -281,7 +291,7 @@ bool CMaterialienListe::Einfuegen() {
   }
   CMaterial material;
   if (!material.Load(path)) {
-    Melde("Fehler beim Einlesen der Materialdaten!");
+    Melde("Fehler beim Einlesen der Materialdaten!" + UnlesbarHinweis(path));
     return false;
   }
   if (material.GetValue("VERI_ID") == veriId_) {

@@ -45,8 +45,9 @@ class CMaterialienListe {
 
   // The materials of the list file (whatever plant they name), else of every
   // "*.material" of the folder that belongs to the plant, the last first,
-  // then ordered by the order file. Files that cannot be read are left out;
-  // links at their names (never read) are told.
+  // then ordered by the order file. Files that cannot be read (links, which
+  // are never read, and files far too large among them) are left out and
+  // told.
   void Load();
 
   int Count() const { return static_cast<int>(rows_.size()); }
@@ -70,8 +71,9 @@ class CMaterialienListe {
   // program deleted it, the user chooses: restore it with the changes, take
   // the row out of the list (true; Count() is one less), or go on editing.
   // While another program saves the file (its take-over token cannot be
-  // had), or a link sits at the file's name, nothing is written: told,
-  // false, the changes stay with the caller.
+  // had), or a link sits at the file's name, or the file cannot be read
+  // (no permission, far too large), nothing is written: told, false, the
+  // changes stay with the caller.
   bool Aendern(int row, const CMaterial& geaendert);
   // The question "Löschen" asks.
   std::string LoeschFrage(int row) const;

@@ -56,7 +56,8 @@ bool LoadZeugnisQuellen(const std::string& dataPath, const std::string& systemPa
 
   const std::string werkPfad = dataPath + "/#daten/#werke/#" + platform::Cp1252ToUtf8(plantId) + ".veri";
   if (!quellen.werk.Load(werkPfad)) {
-    fehler = "Die Werksdatei \""_cp + platform::Utf8ToCp1252(werkPfad) + "\" konnte nicht gelesen werden."_cp;
+    fehler = "Die Werksdatei \""_cp + platform::Utf8ToCp1252(werkPfad) + "\" konnte nicht gelesen werden."_cp +
+             UnlesbarHinweis(werkPfad);
     return false;
   }
 

@@ -32,11 +32,6 @@ namespace platform {
 
 namespace fs = std::filesystem;
 
-// Whole file as bytes; false when it cannot be read or is no file (a folder,
-// a pipe: the read never waits for a pipe's other end), or when the name is a
-// link (platform::IsLink tells it): no reader follows one.
-bool ReadFileBytes(const fs::path& path, std::string& bytes);
-
 // A bound on what a reader takes of a file: a file larger than `largest`
 // bytes (by its size, or grown so while it is read) is never read whole, nor
 // held in memory; its first `head` bytes are read instead, which is all its
@@ -49,13 +44,14 @@ struct ReadBound {
 // No bound: the file is read whole, whatever its size.
 inline constexpr ReadBound kWholeFile{std::size_t{1} << 60, 0};
 
-// What the programs read of a file in the shared folders all plants'
-// programs read (lab-number and report files, the indexes): a real one
+// What the programs read of a file in the shared data folder: a real one
 // holds a few KB (some MB with the largest fields a user can type, a few MB
-// an index of a hundred thousand names), so a larger file is none of theirs
-// (a copy gone wrong, a sparse file of gigabytes another user left). It is
-// never read whole, only its beginning, whose first lines may still tell
-// what it was; no such file can stop a start or fill a program's memory.
+// an index of a hundred thousand names or a register of thousands of
+// clients), so a larger file is none of theirs (a copy gone wrong, a sparse
+// file of gigabytes another user left). It is never read whole, only its
+// beginning where a reader asks for it (the lab-number and report files,
+// whose first lines may still tell what they were); no such file can stop a
+// start or fill a program's memory. The plain readers below read within it.
 inline constexpr ReadBound kSharedDataFile{std::size_t{32} << 20, std::size_t{64} << 10};
 
 // How a read within a bound ended.
@@ -64,6 +60,18 @@ enum class ReadOutcome {
   TooLarge,  // larger than the bound: its beginning alone was read
   Failed,    // not read (ReadFileBytes's false)
 };
+
+// Whole file as bytes; false when it cannot be read or is no file (a folder,
+// a pipe: the read never waits for a pipe's other end), when the name is a
+// link (platform::IsLink tells it): no reader follows one, or when it is
+// larger than kSharedDataFile (IsTooLargeToRead tells it): nothing of it is
+// read then. A caller that tells a file it could not read tells each of
+// these as what cannot be read.
+bool ReadFileBytes(const fs::path& path, std::string& bytes);
+
+// Whether a regular file stands at the name (a link is not followed) that
+// is larger than kSharedDataFile: the plain readers take nothing of it.
+bool IsTooLargeToRead(const fs::path& path);
 
 // ReadFileBytes within the bound: `bytes` holds the whole file (Read) or
 // its beginning (TooLarge); on Failed anything.
@@ -88,11 +96,13 @@ bool ReadFileInto(const std::string& path, std::string& buffer, FileStamp& stamp
 bool ReadFileBytes(const fs::path& path, std::string& bytes, FileIdentity& identity);
 
 // Whole text file with every CR LF turned into "\n"; other bytes unchanged.
+// Within kSharedDataFile, as ReadFileBytes.
 bool ReadTextFile(const fs::path& path, std::string& text);
 
 // ReadTextFile of a file of the installation ("datenpfad.txt", the reference
 // data of "#systemdaten"), which is the administrator's and no shared data
-// folder: a link at its name is the administrator's and is followed.
+// folder: a link at its name is the administrator's and is followed, and the
+// file is read whole, whatever its size.
 bool ReadInstalledTextFile(const fs::path& path, std::string& text);
 
 // The lines of a text (without their line ends). A final line end does not
@@ -156,7 +166,8 @@ class BulkWrite {
 bool WriteTextFileAtomically(const fs::path& path, std::string_view text);
 
 // Copies a file crash-safe over another (stands in for CopyFile); a link at
-// `from` is not followed.
+// `from` is not followed. For tools and benchmarks (a program file too): the
+// file is copied whole, whatever its size; no program copies a data file.
 bool CopyFileAtomically(const fs::path& from, const fs::path& to);
 
 // Creates a new file holding the bytes; false when the file exists already or

@@ -54,9 +54,18 @@ ReadOutcome ReadOpened(int fd, std::string& into, struct stat& st, const ReadBou
   return ReadOutcome::Read;
 }
 
-bool ReadWithStatus(const char* path, std::string& into, struct stat& st, bool followLink = false) {
-  return ReadOpened(followLink ? ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC) : OpenFoundName(path), into, st) ==
-         ReadOutcome::Read;
+// The plain readers' bound: a file larger than the shared folder's bound is
+// not read at all (its beginning is wanted only where a reader asks for it).
+constexpr ReadBound kPlainRead{kSharedDataFile.largest, 0};
+
+// A file of the data folder (within kPlainRead, no link followed), or one of
+// the installation (whole, a link followed: the administrator's).
+enum class Whose { DataFolder, Installation };
+
+bool ReadWithStatus(const char* path, std::string& into, struct stat& st, Whose whose = Whose::DataFolder) {
+  if (whose == Whose::Installation)
+    return ReadOpened(::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC), into, st, kWholeFile) == ReadOutcome::Read;
+  return ReadOpened(OpenFoundName(path), into, st, kPlainRead) == ReadOutcome::Read;
 }
 
 }  // namespace
@@ -95,8 +104,14 @@ ReadOutcome ReadFileBytes(const fs::path& path, std::string& bytes, const ReadBo
   return ReadOpened(OpenFoundName(path.c_str()), bytes, st, bound);
 }
 
+bool IsTooLargeToRead(const fs::path& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+         static_cast<unsigned long long>(st.st_size) > kPlainRead.largest;
+}
+
 bool OpenFolder::ReadInto(std::string_view name, std::string& buffer, FileStamp& stamp) const {
-  return ReadInto(name, buffer, stamp, kWholeFile) == ReadOutcome::Read;
+  return ReadInto(name, buffer, stamp, kPlainRead) == ReadOutcome::Read;
 }
 
 ReadOutcome OpenFolder::ReadInto(std::string_view name, std::string& buffer, FileStamp& stamp,
@@ -121,7 +136,7 @@ bool ReadTextFile(const fs::path& path, std::string& text) {
 bool ReadInstalledTextFile(const fs::path& path, std::string& text) {
   struct stat st {};
   std::string bytes;
-  if (!ReadWithStatus(path.c_str(), bytes, st, true)) return false;
+  if (!ReadWithStatus(path.c_str(), bytes, st, Whose::Installation)) return false;
   text = FromCrLf(bytes);
   return true;
 }

@@ -82,9 +82,9 @@ class OpenFolder {
   // one, not taken from what this computer kept of it; none when no regular
   // file is there or its status cannot be read.
   std::optional<FileStamp> StampOf(std::string_view name) const;
-  // ReadFileInto (file_io.h) of a file of the folder: its name is looked up
-  // in the open folder alone, not along the whole path again for each of
-  // thousands of files.
+  // ReadFileInto (file_io.h) of a file of the folder, within its bound: its
+  // name is looked up in the open folder alone, not along the whole path
+  // again for each of thousands of files.
   bool ReadInto(std::string_view name, std::string& buffer, FileStamp& stamp) const;
   // The same within a bound (file_io.h): a file larger than it gives its
   // beginning alone, with its stamp.

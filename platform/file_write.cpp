@@ -37,7 +37,7 @@ bool WriteTextFileAtomically(const fs::path& path, std::string_view text) {
 
 bool CopyFileAtomically(const fs::path& from, const fs::path& to) {
   std::string bytes;
-  return ReadFileBytes(from, bytes) && WriteFileAtomically(to, bytes);
+  return ReadFileBytes(from, bytes, kWholeFile) == ReadOutcome::Read && WriteFileAtomically(to, bytes);
 }
 
 namespace {

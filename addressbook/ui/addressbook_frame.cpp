@@ -50,7 +50,7 @@ void CAddressbookFrame::OnAbout() {
 void CAddressbookFrame::closeEvent(QCloseEvent* event) {
   // Only a change whose write failed is left: the user decides.
   const SpeicherStatus status = app_.doc.SaveAdressen();
-  if (status == SpeicherStatus::KopieVerknuepft) ShowMessage(SpeicherFehlerText(status, app_.doc.GetPath()));
+  if (status == SpeicherStatus::KopieBelassen) ShowMessage(SpeicherFehlerText(status, app_.doc.GetPath()));
   if (!IsSaved(status) &&
       !AskYesNo(
           SpeicherFehlerText(status, app_.doc.GetPath()) +

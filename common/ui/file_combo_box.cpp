@@ -6,7 +6,9 @@
 #include "common/record_string.h"
 #include "common/shown_text.h"
 #include "common/text_literal.h"
+#include "common/unlesbare_datei.h"
 #include "common/verknuepfung.h"
+#include "platform/file_system.h"
 #include "platform/qt/text_convert.h"
 
 CFileComboBox::CFileComboBox(QWidget* parent) : QComboBox(parent) {
@@ -24,7 +26,13 @@ std::vector<std::string> CFileComboBox::Items() const {
 bool CFileComboBox::LoadSection(const std::string& filePath, const std::string& section) {
   std::vector<std::string> entries;
   if (!ReadListSection(filePath, section, entries)) {
-    if (IsVerknuepfung(filePath)) ShowMessage(VerknuepfungText(filePath), MsgIcon::Warning);
+    // What cannot be read is told; a missing list offers nothing yet.
+    if (IsVerknuepfung(filePath))
+      ShowMessage(VerknuepfungText(filePath), MsgIcon::Warning);
+    else if (platform::NameTaken(filePath))
+      ShowMessage("Die Auswahlliste "_cp + QuotedPath(filePath) + " " + UnlesbarGrund(filePath) +
+                      ".\nIhre Einträge werden nicht angeboten, und sie wird nicht verändert."_cp,
+                  MsgIcon::Warning);
     return false;
   }
   const QString typed = currentText();
@@ -47,16 +55,16 @@ bool CFileComboBox::LoadSection(const std::string& filePath, const std::string& 
 }
 
 bool CFileComboBox::AddEntry(const std::string& filePath, const std::string& section) {
-  bool copyLinked = false;
-  const ListAddResult result = AddListSectionEntry(filePath, section, Text(), Items(), &copyLinked);
-  if (copyLinked) ShowMessage(KopieVerknuepftText(filePath), MsgIcon::Warning);
+  bool copyKept = false;
+  const ListAddResult result = AddListSectionEntry(filePath, section, Text(), Items(), &copyKept);
+  if (copyKept) ShowMessage(KopieBelassenText(filePath), MsgIcon::Warning);
   switch (result) {
     case ListAddResult::AddedToSection:
       return true;
     case ListAddResult::WriteFailed:
     case ListAddResult::Linked:
       ShowMessage("Der neue Eintrag \""_cp + TrimmedCopy(Text()) + "\" konnte nicht in der Auswahlliste \""_cp +
-                      filePath + "\" gespeichert werden."_cp + VerknuepfungHinweis(filePath),
+                      filePath + "\" gespeichert werden."_cp + UnlesbarHinweis(filePath),
                   MsgIcon::Error);
       return false;
     default:

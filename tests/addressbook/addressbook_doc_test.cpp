@@ -298,12 +298,33 @@ TEST_F(AddressbookDocTest, ALinkAtTheCopysNameIsLeftAloneAndTold) {
   ASSERT_EQ(Open(kRegister), RegisterStatus::Gelesen);
   fs::create_symlink(outside, Path() + "~");
   doc_.AddAdresse("[13|Neu]");
-  EXPECT_EQ(doc_.SaveAdressen(), SpeicherStatus::KopieVerknuepft);
-  EXPECT_TRUE(IsSaved(SpeicherStatus::KopieVerknuepft));
+  EXPECT_EQ(doc_.SaveAdressen(), SpeicherStatus::KopieBelassen);
+  EXPECT_TRUE(IsSaved(SpeicherStatus::KopieBelassen));
   EXPECT_NE(ReadBytes(Path()).find("[13|Neu]"), std::string::npos);
   EXPECT_TRUE(fs::is_symlink(Path() + "~"));
   EXPECT_EQ(ReadBytes(outside), "privat\r\n");
-  EXPECT_EQ(SpeicherFehlerText(SpeicherStatus::KopieVerknuepft, Path()), KopieVerknuepftText(Path()));
+  EXPECT_EQ(SpeicherFehlerText(SpeicherStatus::KopieBelassen, Path()), KopieBelassenText(Path()));
+}
+
+// A copy far larger than any register at the copy's name (a sparse file of
+// 40 MiB; what it holds is not known) is left alone as a link is: the
+// register is written without it, and the save names its size.
+TEST_F(AddressbookDocTest, ACopyFarTooLargeIsLeftAloneAndTold) {
+  constexpr std::uintmax_t kGross = std::uintmax_t{40} << 20;
+  ASSERT_EQ(Open(kRegister), RegisterStatus::Gelesen);
+  WriteBytes(Path() + "~", kRegister);
+  fs::resize_file(Path() + "~", kGross);
+  doc_.AddAdresse("[13|Neu]");
+  EXPECT_EQ(doc_.SaveAdressen(), SpeicherStatus::KopieBelassen);
+  EXPECT_NE(ReadBytes(Path()).find("[13|Neu]"), std::string::npos);
+  EXPECT_EQ(fs::file_size(Path() + "~"), kGross) << "left as it is";
+  EXPECT_EQ(SpeicherFehlerText(SpeicherStatus::KopieBelassen, Path()),
+            "Die Sicherungskopie \""_cp + Path() +
+                "~\" ist mit 40 MB viel zu gro\xDF f\xFCr eine Datei der Programme (eine Labornummer oder ein "
+                "Pr\xFC"
+                "fbericht hat einige KB) und wird nicht gelesen.\nSie wird nicht ver\xE4ndert; bitte lassen Sie sie "
+                "entfernen.\n\nDie Datei \"" +
+                Path() + "\" wurde ohne diese Sicherungskopie gespeichert.");
 }
 
 // A link at the copy's name and a register that cannot be replaced (another

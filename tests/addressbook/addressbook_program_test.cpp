@@ -173,4 +173,38 @@ TEST_F(AddressbookProgramTest, ACopyThatIsALinkIsNeverReadIntoTheRegister) {
   EXPECT_FALSE(fs::exists(Lock()));
 }
 
+// A file far larger than any register (a sparse file of 64 GiB, a copy gone
+// wrong) at the register's name, or at its copy's name beside an emptied
+// register: the start neither crashes nor stalls, says which file is too
+// large, and leaves it as it is; no lock stays.
+TEST_F(AddressbookProgramTest, AFileFarLargerThanAnyRegisterIsToldAndLeftAsItIs) {
+  const struct {
+    const char* what;
+    std::string riesig;     // the file made 64 GiB
+    std::string register_;  // the register's bytes ("-": the file made large)
+  } cases[] = {
+      {"the register", Register(), "-"},
+      {"the copy beside an empty register", Register() + "~", ""},
+  };
+  constexpr std::uintmax_t kGross = std::uintmax_t{64} << 30;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(Register() + "~");
+    if (c.register_ != "-") WriteBytes(Register(), c.register_);
+    WriteBytes(c.riesig, "START\r\n");
+    fs::resize_file(c.riesig, kGross);
+    WriteBytes(Log(), "");
+    const pid_t addressbook = Start();
+    EXPECT_EQ(runs_.WaitForExit(addressbook, testing_support::kPaintedWithin), 1);
+    EXPECT_NE(ReadBytes(Log()).find("\"" + c.riesig + "\" ist mit 64 GB viel zu gro\xDF"), std::string::npos)
+        << ReadBytes(Log());
+    EXPECT_EQ(fs::file_size(c.riesig), kGross) << "left as it is";
+    EXPECT_EQ(ReadBytes(Log()).find("Crash"), std::string::npos);
+    for (const auto& entry : fs::directory_iterator(Data()))
+      EXPECT_FALSE(entry.path().filename().string().starts_with("Crashdump")) << entry.path();
+    EXPECT_FALSE(fs::exists(Lock()));
+    fs::remove(c.riesig);
+  }
+}
+
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -15,6 +18,7 @@ TEST(ComboboxTexte, ANewPlantHasNoFileUntilTheFirstChangeIsSaved) {
   std::filesystem::create_directories(dir / "#daten");
   CComboboxTexte store;
   EXPECT_FALSE(store.Load(dir.str(), "#1.veri"));
+  EXPECT_FALSE(store.IsUnlesbar()) << "missing is not unreadable";
   EXPECT_TRUE(std::filesystem::is_directory(dir / "#daten/#comboboxtexte"));
   EXPECT_TRUE(store.Save());
   EXPECT_FALSE(std::filesystem::exists(store.Path()));
@@ -68,6 +72,53 @@ TEST(ComboboxTexte, AFailedSaveIsReported) {
   std::filesystem::create_directories(store.Path());  // a folder where the file should be
   store.AddEntry("K", "x");
   EXPECT_FALSE(store.Save());
+}
+
+// A file that is there but cannot be read (far too large: a sparse file of
+// 40 MiB; a link to a file of the user's) offers nothing, is told with what
+// stands there, and is never written over: what the user enters is kept
+// for this run alone.
+TEST(ComboboxTexte, AFileThatCannotBeReadIsToldAndNeverWrittenOver) {
+  constexpr std::uintmax_t kGross = std::uintmax_t{40} << 20;
+  const struct {
+    const char* what;
+    std::function<void(const std::string& path, const std::string& outside)> place;
+    std::string grund;
+  } cases[] = {
+      {"far too large",
+       [](const std::string& path, const std::string&) {
+         WriteBytes(path, "[K][alt]\r\n");
+         std::filesystem::resize_file(path, kGross);
+       },
+       "ist mit 40 MB viel zu gro\xDF"},
+      {"a link",
+       [](const std::string& path, const std::string& outside) { std::filesystem::create_symlink(outside, path); },
+       "ist eine Verkn\xFCpfung"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    const std::string outside = dir / "privat";
+    WriteBytes(outside, "[K][geheim]\r\n");
+    const std::string path = dir / "#daten/#comboboxtexte/p.comboboxtexte";
+    std::filesystem::create_directories(dir / "#daten/#comboboxtexte");
+    c.place(path, outside);
+    CComboboxTexte store;
+    EXPECT_FALSE(store.Load(dir.str(), "p"));
+    EXPECT_TRUE(store.IsUnlesbar());
+    EXPECT_EQ(store.Lookup("K"), "");
+    EXPECT_NE(GemerkteEingabenUnlesbarText(path).find("\"" + path + "\" " + c.grund), std::string::npos)
+        << GemerkteEingabenUnlesbarText(path);
+    store.AddEntry("K", "neu");
+    EXPECT_EQ(store.Lookup("K"), "neu");
+    EXPECT_TRUE(store.Save());
+    if (std::filesystem::is_symlink(path)) {
+      EXPECT_EQ(std::filesystem::read_symlink(path), outside) << "left as it is";
+    } else {
+      EXPECT_EQ(std::filesystem::file_size(path), kGross) << "left as it is";
+    }
+    EXPECT_EQ(ReadBytes(outside), "[K][geheim]\r\n");
+  }
 }
 
 }  // namespace

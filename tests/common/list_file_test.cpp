@@ -80,7 +80,7 @@ TEST(ListFile, ALinkAtTheListOrItsCopyIsNeverRead) {
   struct Case {
     const char* linked;
     ListAddResult result;
-    bool copyLinked;
+    bool copyKept;
     std::string fileAfter;  // "": still the link
   };
   for (const Case& c : {Case{"l", ListAddResult::Linked, false, ""},
@@ -94,15 +94,47 @@ TEST(ListFile, ALinkAtTheListOrItsCopyIsNeverRead) {
 
     std::vector<std::string> entries;
     EXPECT_EQ(ReadListSection(dir / "l", "X", entries), std::string(c.linked) != "l");
-    bool copyLinked = false;
-    EXPECT_EQ(AddListSectionEntry(dir / "l", "X", "B", {"A"}, &copyLinked), c.result);
-    EXPECT_EQ(copyLinked, c.copyLinked);
+    bool copyKept = false;
+    EXPECT_EQ(AddListSectionEntry(dir / "l", "X", "B", {"A"}, &copyKept), c.result);
+    EXPECT_EQ(copyKept, c.copyKept);
     EXPECT_TRUE(std::filesystem::is_symlink(dir / c.linked)) << "left as it is";
     if (!c.fileAfter.empty()) {
       EXPECT_EQ(ReadBytes(dir / "l"), c.fileAfter);
     }
     EXPECT_EQ(ReadBytes(outside), "X_START\r\ngeheim\r\nX_STOPP\r\n");
     EXPECT_EQ(std::filesystem::exists(dir / "l~"), std::string(c.linked) == "l~");
+  }
+}
+
+// A file far larger than any list (a sparse file of 40 MiB, a copy gone
+// wrong) at the list's name or at its copy's: the list is not read, no
+// entry is written over it, and a copy of that size is left as it is (what
+// it holds is not known): the list is written without it.
+TEST(ListFile, AListOrCopyFarTooLargeIsNeverWrittenOver) {
+  constexpr std::uintmax_t kGross = std::uintmax_t{40} << 20;
+  const std::string list = "X_START\r\nA\r\nX_STOPP\r\n";
+  struct Case {
+    const char* gross;
+    ListAddResult result;
+    bool copyKept;
+  };
+  for (const Case& c :
+       {Case{"l", ListAddResult::WriteFailed, false}, Case{"l~", ListAddResult::AddedToSection, true}}) {
+    SCOPED_TRACE(c.gross);
+    TempDir dir;
+    WriteBytes(dir / "l", list);
+    WriteBytes(dir / c.gross, list);
+    std::filesystem::resize_file(dir / c.gross, kGross);
+
+    std::vector<std::string> entries;
+    EXPECT_EQ(ReadListSection(dir / "l", "X", entries), std::string(c.gross) != "l");
+    bool copyKept = false;
+    EXPECT_EQ(AddListSectionEntry(dir / "l", "X", "B", {"A"}, &copyKept), c.result);
+    EXPECT_EQ(copyKept, c.copyKept);
+    EXPECT_EQ(std::filesystem::file_size(dir / c.gross), kGross) << "left as it is";
+    if (c.copyKept) {
+      EXPECT_EQ(ReadBytes(dir / "l"), "X_START\r\nB\r\nA\r\nX_STOPP\r\n");
+    }
   }
 }
 

@@ -189,6 +189,14 @@ TEST(Lock, AMissingOrUnwritableFolderAndAnUnreadableLockAreToldApart) {
   WriteBytes(dir / "rw/l.lck", "computername===PC7~~~username===user1~~~\r\n");
   chmod((dir / "rw/l.lck").c_str(), 0600);
   EXPECT_EQ(AsUnprivilegedUser(lockAs(dir / "rw/l.lck")), static_cast<int>(LockState::Unreadable));
+
+  // A lock far larger than any (a sparse file of 40 MiB) is one that cannot
+  // be read: never read whole, never taken over.
+  constexpr std::uintmax_t kGross = std::uintmax_t{40} << 20;
+  WriteBytes(dir / "gross.lck", "computername===PC7~~~username===user1~~~\r\n");
+  std::filesystem::resize_file(dir / "gross.lck", kGross);
+  EXPECT_EQ(lockAs(dir / "gross.lck")(), static_cast<int>(LockState::Unreadable));
+  EXPECT_EQ(std::filesystem::file_size(dir / "gross.lck"), kGross);
 }
 
 TEST(Lock, ItsOwnLockIsTakenAgainWithoutAQuestionAndOnlyItsOwnIsUnlocked) {

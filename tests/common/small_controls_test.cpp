@@ -176,7 +176,7 @@ TEST(FileComboBox, ALinkAtTheListOrItsCopyIsTold) {
     EXPECT_EQ(box.AddEntry(file, "X"), linked.ends_with("~"));
     std::vector<std::string> expected;
     if (linked.ends_with("~")) {
-      expected = {KopieVerknuepftText(file)};
+      expected = {KopieBelassenText(file)};
       EXPECT_EQ(ReadBytes(file), "X_START\r\nNord\r\nHalde\r\nX_STOPP\r\n");
     } else {
       expected = {VerknuepfungText(file), "Der neue Eintrag \"Nord\" konnte nicht in der Auswahlliste \""_cp + file +

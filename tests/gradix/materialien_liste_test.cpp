@@ -509,6 +509,36 @@ TEST_F(MaterialienListeTest, ALinkAtAMaterialsNameIsNeverReadNorWrittenOverAndTo
   }
 }
 
+// A material's file far larger than any (a sparse file of 40 MiB, a copy
+// gone wrong), in the list or grown so while the material is open: its row
+// is not shown and it is told by name as too large; a change is not
+// written over it; the file stays as it is.
+TEST_F(MaterialienListeTest, AMaterialFileFarTooLargeIsToldAndNeverWrittenOver) {
+  constexpr std::uintmax_t kGross = std::uintmax_t{40} << 20;
+  const std::string a = Material("1", "A"), b = Material("2", "B");
+  WriteBytes(Pfad("#17.veriGradixs"), "v0\r\n" + a + "\r\n" + b + "\r\n");
+  fs::resize_file(Pfad(b), kGross);
+
+  CMaterialienListe liste = Geladen();
+  EXPECT_EQ(Bezeichnungen(liste), std::vector<std::string>{"A"});
+  ASSERT_EQ(messages_.Texts().size(), 1u);
+  EXPECT_EQ(messages_.Texts()[0], "Nicht alle Materialien wurden gelesen:\n\nDie Materialdatei \""_cp + Pfad(b) +
+                                      "\" ist mit 40 MB viel zu gro\xDF f\xFCr eine Datei der Programme (eine "
+                                      "Labornummer oder ein Pr\xFC"
+                                      "fbericht hat einige KB) und wird nicht gelesen.");
+
+  EXPECT_FALSE(liste.Oeffnen(0));
+  fs::resize_file(Pfad(a), kGross);
+  CMaterial geaendert = liste.At(0);
+  geaendert.SetValue("BEZEICHNUNG", "A2");
+  EXPECT_FALSE(liste.Aendern(0, geaendert)) << "the dialog stays open with the changes";
+  EXPECT_NE(messages_.Texts().back().find("\"" + Pfad(a) + "\" ist mit 40 MB viel zu gro\xDF"), std::string::npos)
+      << messages_.Texts().back();
+  EXPECT_TRUE(liste.Schliessen());
+  EXPECT_EQ(fs::file_size(Pfad(a)), kGross);
+  EXPECT_EQ(fs::file_size(Pfad(b)), kGross);
+}
+
 // While another program holds the material's take-over token, the save waits
 // for it only up to its bound, tells the user and writes nothing: the
 // changes stay in the dialog, and the next save writes them.

@@ -87,6 +87,56 @@ TEST(FileIo, AReadWithinABoundTakesOnlyTheBeginningOfALargerFile) {
   EXPECT_EQ(platform::ReadFileBytes(dir / "fehlt", bytes, bound), platform::ReadOutcome::Failed);
 }
 
+// Every plain reader reads within the shared folder's bound: a file as
+// large as the bound is read whole, a larger one (also a sparse file of
+// gigabytes) is not read at all and is told as not read, and
+// IsTooLargeToRead says why. The installation's own files are read whole.
+TEST(FileIo, ThePlainReadersReadNoFileLargerThanTheSharedFoldersBound) {
+  TempDir dir;
+  const std::uintmax_t bound = platform::kSharedDataFile.largest;
+  const struct {
+    const char* what;
+    std::uintmax_t size;
+    bool read;
+  } cases[] = {
+      {"as large as the bound", bound, true},
+      {"one byte more", bound + 1, false},
+      {"64 GiB of nothing", std::uintmax_t{64} << 30, false},
+  };
+  const platform::OpenFolder folder(dir.path());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = dir / "datei";
+    WriteBytes(path, "A\r\n");
+    std::filesystem::resize_file(path, c.size);
+    EXPECT_EQ(platform::IsTooLargeToRead(path), !c.read);
+    std::string bytes;
+    EXPECT_EQ(platform::ReadFileBytes(path, bytes), c.read);
+    if (c.read) {
+      EXPECT_EQ(bytes.size(), c.size);
+    }
+    platform::FileIdentity identity;
+    EXPECT_EQ(platform::ReadFileBytes(path, bytes, identity), c.read);
+    EXPECT_EQ(platform::ReadFileInto(path, bytes), c.read);
+    platform::FileStamp stamp;
+    EXPECT_EQ(platform::ReadFileInto(path, bytes, stamp), c.read);
+    EXPECT_EQ(folder.ReadInto("datei", bytes, stamp), c.read);
+    std::string text;
+    EXPECT_EQ(platform::ReadTextFile(path, text), c.read);
+    std::vector<std::string> lines;
+    EXPECT_EQ(platform::ReadTextLines(path, lines), c.read);
+    if (c.size < (std::uintmax_t{1} << 30)) {
+      EXPECT_TRUE(platform::ReadInstalledTextFile(path, text));
+      EXPECT_EQ(text.size(), c.size - 1);
+    }
+  }
+  // Only the file at the name itself counts: a link to a large file is a
+  // link, which no reader follows.
+  std::filesystem::create_symlink(dir / "datei", dir / "verknuepft");
+  EXPECT_FALSE(platform::IsTooLargeToRead(dir / "verknuepft"));
+  EXPECT_FALSE(platform::IsTooLargeToRead(dir / "fehlt"));
+}
+
 TEST(FileIo, ReplacingAFileLeavesNoTemporaryFileBehind) {
   TempDir dir;
   WriteBytes(dir / "x.dat", "old");

@@ -66,6 +66,19 @@ class VeriProgramTest : public ::testing::Test {
     ASSERT_EQ(WaitForExit(veri), 0);
   }
 
+  // Runs the plant until it is painted, within the processor time it takes
+  // beside small files, then to its end in order: no lock, no crash dump.
+  void PaintedAndEndedInItsUsualTime() {
+    const pid_t veri =
+        runs_.StartUntilPainted({Program(), folder_.PlantPath()}, folder_.dir.str(), session_.Environment(),
+                                folder_.dir / "ausgabe", testing_support::kPaintedWithin);
+    ASSERT_NE(veri, -1) << "painted";
+    kill(veri, SIGTERM);
+    EXPECT_EQ(WaitForExit(veri, testing_support::kEndedWithin), 0);
+    EXPECT_FALSE(fs::exists(folder_.LockPath()));
+    EXPECT_FALSE(fs::exists(folder_.data + "/CrashdumpVeri.dmp"));
+  }
+
   int WaitForExit(pid_t pid) { return runs_.WaitForExit(pid); }
   int WaitForExit(pid_t pid, testing_support::Processor limit) { return runs_.WaitForExit(pid, limit); }
   bool IsRunning(pid_t pid) const { return runs_.IsRunning(pid); }
@@ -538,16 +551,37 @@ TEST_F(VeriProgramTest, AFileFarLargerThanAnyIsToldAndStopsNoStart) {
     WriteBytes(stray.path, "");
     fs::resize_file(stray.path, stray.size);
   }
-  const pid_t veri =
-      runs_.StartUntilPainted({Program(), folder_.PlantPath()}, folder_.dir.str(), session_.Environment(),
-                              folder_.dir / "ausgabe", testing_support::kPaintedWithin);
-  ASSERT_NE(veri, -1) << "painted";
-  kill(veri, SIGTERM);
-  EXPECT_EQ(WaitForExit(veri, testing_support::kEndedWithin), 0);
-  EXPECT_FALSE(fs::exists(folder_.LockPath()));
-  EXPECT_FALSE(fs::exists(folder_.data + "/CrashdumpVeri.dmp"));
+  PaintedAndEndedInItsUsualTime();
   const std::string log = ReadBytes(Log());
   for (const auto& stray : strays) EXPECT_NE(log.find(stray.told), std::string::npos) << log;
+}
+
+// A file far larger than any the programs write (a sparse file of 64 GiB) at
+// the name of the plant's remembered entries and at that of the
+// specification abbreviations: veri is painted within the processor time
+// it takes beside small files, names each as too large, ends in order and
+// leaves both as they are: neither is written anew.
+TEST_F(VeriProgramTest, AFarTooLargeDataFileIsToldAndNeverWrittenOver) {
+  constexpr std::uintmax_t kGross = std::uintmax_t{64} << 30;
+  const struct {
+    std::string path;
+    std::string told;
+  } dateien[] = {
+      {folder_.data + "/#daten/#comboboxtexte/" + PlantFolder::kPlantId + ".veri.comboboxtexte",
+       "Die Datei der gemerkten Eingaben \""},
+      {folder_.data + "/#daten/#vorschriftenkuerzel", "Die K\xFCrzel der Vorschriften \""},
+  };
+  for (const auto& datei : dateien) {
+    fs::create_directories(fs::path(datei.path).parent_path());
+    WriteBytes(datei.path, "[1][a]\r\n");
+    fs::resize_file(datei.path, kGross);
+  }
+  PaintedAndEndedInItsUsualTime();
+  const std::string log = ReadBytes(Log());
+  for (const auto& datei : dateien) {
+    EXPECT_NE(log.find(datei.told + datei.path + "\" ist mit 64 GB viel zu gro\xDF"), std::string::npos) << log;
+    EXPECT_EQ(fs::file_size(datei.path), kGross) << datei.path;
+  }
 }
 
 }  // namespace

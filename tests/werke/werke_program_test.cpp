@@ -3,6 +3,7 @@
 // session, settings and message log, on the offscreen platform.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -123,6 +124,60 @@ TEST_F(WerkeProgramTest, APlantWithHugeFieldsIsPaintedAndEndsOnATerminationReque
   EXPECT_EQ(WaitForExit(werke, testing_support::kEndedWithin), 0);
   EXPECT_EQ(ReadBytes(Log()), "");
   EXPECT_TRUE(ReadBytes(Data() + "/#daten/#werke/#230103080000.veri") == plant) << "cut for the screen only";
+}
+
+// A plant file far larger than any the programs write (a sparse file of
+// 64 GiB, one of 200 MiB; a copy gone wrong) stops werke no more than a
+// pipe at a plant file's name does: the list is painted within the
+// processor time it takes beside small files, the file is named in the
+// start's message with what it is, and werke ends in order, without a
+// crash dump; the file is left as it is.
+TEST_F(WerkeProgramTest, APlantFileFarLargerThanAnyIsToldAsAPipeIsAndStopsNoStart) {
+  fs::create_directories(Data() + "/#daten/#werke");
+  WriteBytes(Data() + "/#daten/#werke/#230104080000.veri", "\r\nID=230104080000\r\nNAME=Kieswerk Nord\r\n");
+  const struct {
+    const char* what;
+    std::function<void(const std::string&)> place;
+    std::string told;
+  } cases[] = {
+      {"a pipe", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
+       "ist keine gew\xF6hnliche Datei (eine Pipe, ein Socket oder ein Ger\xE4t)."},
+      {"200 MiB",
+       [](const std::string& p) {
+         WriteBytes(p, "\r\nID=991231235959\r\nNAME=Kopie\r\n");
+         fs::resize_file(p, std::uintmax_t{200} << 20);
+       },
+       "ist mit 200 MB viel zu gro\xDF f\xFCr eine Datei der Programme"},
+      {"64 GiB",
+       [](const std::string& p) {
+         WriteBytes(p, "");
+         fs::resize_file(p, std::uintmax_t{64} << 30);
+       },
+       "ist mit 64 GB viel zu gro\xDF f\xFCr eine Datei der Programme"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = Data() + "/#daten/#werke/#991231235959.veri";
+    c.place(path);
+    const std::uintmax_t size = fs::is_regular_file(path) ? fs::file_size(path) : 0;
+    WriteBytes(Log(), "");
+    pid_t werke = runs_.StartUntilPainted({Program()}, dir_.str(), session_.Environment(),
+                                          dir_ / (std::string("ausgabe ") + c.what), testing_support::kPaintedWithin);
+    ASSERT_NE(werke, -1) << "painted";
+    kill(werke, SIGTERM);
+    EXPECT_EQ(WaitForExit(werke, testing_support::kEndedWithin), 0);
+    EXPECT_NE(
+        ReadBytes(Log()).find("Nicht alle Werke konnten gelesen werden:\n\nDie Werksdatei \"" + path + "\" " + c.told),
+        std::string::npos)
+        << ReadBytes(Log());
+    for (const auto& entry : fs::directory_iterator(Data()))
+      EXPECT_FALSE(entry.path().filename().string().starts_with("Crashdump")) << entry.path();
+    EXPECT_TRUE(fs::exists(fs::symlink_status(path)));
+    if (size != 0) {
+      EXPECT_EQ(fs::file_size(path), size) << "left as it is";
+    }
+    fs::remove(path);
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "common/messages.h"
 #include "common/record_string.h"
 #include "common/text_literal.h"
+#include "common/unlesbare_datei.h"
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
 
@@ -106,6 +107,7 @@ bool SaveUnterschriftentexte(const CUnterschTexte& liste) {
 
 std::string UnterschriftentexteUnlesbarText(const std::string& path) {
   return "Die Unterschriftentexte konnten nicht gelesen werden:\n"_cp + platform::Utf8ToCp1252(path) +
+         UnlesbarHinweis(path) +
          "\n\nDie Datei bleibt unverändert; Änderungen an der Liste werden nicht gespeichert."_cp;
 }
 

@@ -5,8 +5,12 @@
 #include <unordered_map>
 
 #include "common/index_file.h"
+#include "common/messages.h"
 #include "common/plain_file_name.h"
 #include "common/record_string.h"
+#include "common/text_literal.h"
+#include "common/unlesbare_datei.h"
+#include "common/verknuepfung.h"
 #include "platform/file_io.h"
 #include "platform/file_system.h"
 
@@ -166,7 +170,8 @@ std::vector<std::string> UngelisteteMaterialien(const std::string& dataPath, con
                            {folder, ".veriGradixs", std::string_view(liste).substr(liste.rfind('/') + 1)}, gelistet);
 }
 
-std::vector<CMaterial> LoadVeriMaterialien(const std::string& dataPath, const std::string& veriId) {
+std::vector<CMaterial> LoadVeriMaterialien(const std::string& dataPath, const std::string& veriId,
+                                           std::vector<std::string>* ungelesen) {
   const std::string folder = GetMaterialOrdner(dataPath);
   std::vector<std::string> names;
   if (ReadMaterialListe(GetMaterialListePfad(dataPath, veriId), names)) {
@@ -179,7 +184,11 @@ std::vector<CMaterial> LoadVeriMaterialien(const std::string& dataPath, const st
   std::vector<CMaterial> materials;
   for (const std::string& name : names) {
     CMaterial material;
-    if (!material.Load(folder + "/" + name)) continue;
+    if (!material.Load(folder + "/" + name)) {
+      // Gone since the listing: nothing to tell.
+      if (ungelesen && platform::NameTaken(folder + "/" + name)) ungelesen->push_back(name);
+      continue;
+    }
     if (material.GetValue("VERI_ID") != veriId) continue;
     materials.push_back(std::move(material));
   }
@@ -190,4 +199,15 @@ std::vector<CMaterial> LoadVeriMaterialien(const std::string& dataPath, const st
   ReadReihenfolge(GetReihenfolgePfad(dataPath, veriId), order);
   ApplyReihenfolge(materials, order);
   return materials;
+}
+
+std::string MaterialienUngelesenText(const std::string& folder, const std::vector<std::string>& names) {
+  std::string text = "Nicht alle Materialien wurden gelesen:\n"_cp;
+  for (const std::string& name : names) {
+    const std::string path = folder + "/" + name;
+    text +=
+        "\n" + (IsVerknuepfung(path) ? VerknuepfungText(path)
+                                     : "Die Materialdatei "_cp + QuotedPath(path) + " " + UnlesbarGrund(path) + ".");
+  }
+  return text;
 }

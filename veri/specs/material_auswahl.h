@@ -66,5 +66,13 @@ std::vector<std::string> UngelisteteMaterialien(const std::string& dataPath, con
 // The plant's materials in the order the choice shows them: the materials of
 // the list and those of the folder that no list names (or, without a list,
 // all of the folder, by file name) last first, then the order file applied.
-// Unreadable files and materials of other plants are left out.
-std::vector<CMaterial> LoadVeriMaterialien(const std::string& dataPath, const std::string& veriId);
+// Materials of other plants are left out, and so are files that cannot be
+// read; their names go to `ungelesen` (where given), to be told: a file of
+// the list is the plant's, and whose a file no list names is nobody can
+// tell.
+std::vector<CMaterial> LoadVeriMaterialien(const std::string& dataPath, const std::string& veriId,
+                                           std::vector<std::string>* ungelesen = nullptr);
+
+// The message on material files of the folder that could not be read (their
+// names): each with what stands at its name.
+std::string MaterialienUngelesenText(const std::string& folder, const std::vector<std::string>& names);

@@ -9,7 +9,9 @@ std::array<std::string, CMaterialienModel::kSpalten> CMaterialienModel::RowTexts
 }
 
 void CMaterialienModel::Load(const std::string& dataPath, const std::string& veriId) {
-  materials = LoadVeriMaterialien(dataPath, veriId);
+  ungelesen.clear();
+  ordner = GetMaterialOrdner(dataPath);
+  materials = LoadVeriMaterialien(dataPath, veriId, &ungelesen);
 }
 
 bool CMaterialienModel::Choose(int row) {

@@ -25,5 +25,9 @@ class CMaterialienModel {
   void Cancel() { result.reset(); }
 
   std::vector<CMaterial> materials;
+  // The material files that could not be read (their names in `ordner`),
+  // told when the choice opens (MaterialienUngelesenText).
+  std::vector<std::string> ungelesen;
+  std::string ordner;
   std::unique_ptr<CMaterial> result;
 };

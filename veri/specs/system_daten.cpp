@@ -3,6 +3,7 @@
 #include "common/block_text.h"
 #include "common/record_string.h"
 #include "platform/file_io.h"
+#include "platform/file_system.h"
 
 void ParseNennkornsiebe(std::string_view text, std::map<std::string, std::string>& siebe) {
   ReadBlocks(
@@ -28,10 +29,11 @@ std::string ParseVorschriftKuerzel(std::string_view text) {
   return list;
 }
 
-std::string LoadVorschriftKuerzel(const std::string& path) {
+std::string LoadVorschriftKuerzel(const std::string& path, bool* unlesbar) {
   std::string text;
-  if (!platform::ReadTextFile(path, text)) return {};
-  return ParseVorschriftKuerzel(text);
+  const bool read = platform::ReadTextFile(path, text);
+  if (unlesbar) *unlesbar = !read && platform::NameTaken(path);
+  return read ? ParseVorschriftKuerzel(text) : std::string();
 }
 
 std::string LookupVorschriftKuerzel(std::string_view list, std::string_view vorschriftId) {

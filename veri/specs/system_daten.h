@@ -18,8 +18,9 @@ bool LoadNennkornsiebe(const std::string& path, std::map<std::string, std::strin
 // "[id=abbreviation]" items in file order (the form LookupVorschriftKuerzel
 // reads). Lines with an empty abbreviation are left out.
 std::string ParseVorschriftKuerzel(std::string_view text);
-// Empty when the file cannot be read.
-std::string LoadVorschriftKuerzel(const std::string& path);
+// Empty when the file cannot be read; `unlesbar` (where given) tells one that
+// is there but cannot be read (a link, far too large, ...).
+std::string LoadVorschriftKuerzel(const std::string& path, bool* unlesbar = nullptr);
 // The abbreviation of a specification id in a list of "[id=abbreviation]"
 // items (the last match wins); the id without leading zeros when none matches.
 std::string LookupVorschriftKuerzel(std::string_view list, std::string_view vorschriftId);

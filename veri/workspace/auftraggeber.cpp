@@ -8,7 +8,7 @@
 #include "common/record_string.h"
 #include "common/shown_text.h"
 #include "common/text_literal.h"
-#include "common/verknuepfung.h"
+#include "common/unlesbare_datei.h"
 #include "platform/file_io.h"
 
 std::vector<std::string> ParseAuftraggeberadressen(std::string_view text) {
@@ -33,7 +33,7 @@ std::string AuftraggeberadressenFehlerText(AdressenStatus status, const std::str
   if (status == AdressenStatus::NichtLesbar)
     return "Die Auftraggeberadressen "_cp + datei +
            " konnten nicht gelesen werden.\n\nBitte legen Sie die Auftraggeber im Adressbuch an."_cp +
-           VerknuepfungHinweis(path);
+           UnlesbarHinweis(path);
   return "Die Auftraggeberadressen "_cp + datei +
          " enthalten keine Adresse.\n\nBitte legen Sie die Auftraggeber im Adressbuch an."_cp;
 }

@@ -39,11 +39,11 @@ bool ReadGeraeteDatei(const std::string& path, std::vector<std::string>& records
 }
 
 bool WriteGeraeteDatei(const std::string& path, const std::vector<std::string>& records, int tries,
-                       std::chrono::milliseconds pause, bool* copyLinked) {
+                       std::chrono::milliseconds pause, bool* copyKept) {
   const std::string bytes = platform::ToCrLf(FormatGeraeteDatei(records));
   const KopieStand kopie = WriteSicherungskopie(path, bytes);
   if (kopie == KopieStand::NichtGeschrieben) return false;
-  if (copyLinked) *copyLinked = kopie == KopieStand::Verknuepft;
+  if (copyKept) *copyKept = kopie == KopieStand::Belassen;
   for (int attempt = 1; attempt <= tries; ++attempt) {
     if (platform::WriteFileAtomically(path, bytes)) return true;
     if (attempt < tries) std::this_thread::sleep_for(pause);
@@ -226,9 +226,9 @@ bool CGeraeteListe::MakeSoleDefault(int row) {
 }
 
 bool CGeraeteListe::Save() {
-  bool copyLinked = false;
-  if (WriteGeraeteDatei(path, records, 5, retryPause, &copyLinked)) {
-    if (copyLinked) ShowMessage(KopieVerknuepftText(path), MsgIcon::Warning);
+  bool copyKept = false;
+  if (WriteGeraeteDatei(path, records, 5, retryPause, &copyKept)) {
+    if (copyKept) ShowMessage(KopieBelassenText(path), MsgIcon::Warning);
     return true;
   }
   ShowMessage(GeraeteDateiSaveErrorText(path), MsgIcon::Error);

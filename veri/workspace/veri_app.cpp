@@ -11,6 +11,7 @@
 #include "common/plain_file_name.h"
 #include "common/shown_text.h"
 #include "common/text_literal.h"
+#include "common/unlesbare_datei.h"
 #include "common/verknuepfung.h"
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
@@ -25,14 +26,15 @@
 
 namespace {
 
-// The files of the folder whose name ends in the extension (".labnr"), in the
-// order the file system delivers them; folders are skipped.
-std::vector<std::string> FilesWithExtension(const std::string& folder, std::string_view extension) {
-  std::vector<std::string> files;
-  for (const platform::FolderEntry& entry : platform::ListFolder(folder))
-    if (entry.name.ends_with(extension) && entry.kind != platform::PathKind::Folder)
-      files.push_back((std::filesystem::path(folder) / entry.name).string());
-  return files;
+// The names of the folder that end in the extension (".zeugn"), in the order
+// the file system delivers them, whatever stands there (a folder too: it is
+// told as what stands in a file's place).
+std::vector<std::string> NamesWithExtension(const std::string& folder, std::string_view extension) {
+  std::vector<std::string> names;
+  platform::ForEachNameInFolder(folder, [&](std::string_view name, unsigned long long) {
+    if (name.ends_with(extension)) names.emplace_back(name);
+  });
+  return names;
 }
 
 // Paths reach messages as Windows-1252 text.
@@ -92,7 +94,7 @@ bool CVeriApp::LoadPlant(const std::string& plantPath) {
     ShowMessage(plantPath.empty() ? "Veri wurde ohne Werksdatei gestartet.\n\nVeri kann nicht gestartet werden."_cp
                                   : "Die Werksdatei \""_cp + ForMessage(plantPath) +
                                         "\" konnte nicht gelesen werden.\n\nVeri kann nicht gestartet werden."_cp +
-                                        VerknuepfungHinweis(plantPath),
+                                        UnlesbarHinweis(plantPath),
                 MsgIcon::Error);
     return false;
   }
@@ -108,7 +110,8 @@ bool CVeriApp::LoadPlant(const std::string& plantPath) {
   // A missing catalogue is reported by the reader; the plant opens without it.
   LoadVorschriftenKatalog(vorschriften, systemPath);
   LoadLaborNummern();
-  comboboxTexte.Load(dataPath, veriDatei.id + ".veri");
+  if (!comboboxTexte.Load(dataPath, veriDatei.id + ".veri") && comboboxTexte.IsUnlesbar())
+    ShowMessage(GemerkteEingabenUnlesbarText(comboboxTexte.Path()), MsgIcon::Warning);
   return true;
 }
 
@@ -137,7 +140,13 @@ bool CVeriApp::LoadNennkornsiebe() {
 }
 
 void CVeriApp::LoadVorschriftKuerzel() {
-  vorschriftKuerzel = ::LoadVorschriftKuerzel(dataPath + "/#daten/#vorschriftenkuerzel");
+  const std::string path = dataPath + "/#daten/#vorschriftenkuerzel";
+  bool unlesbar = false;
+  vorschriftKuerzel = ::LoadVorschriftKuerzel(path, &unlesbar);
+  if (unlesbar)
+    ShowMessage("Die Kürzel der Vorschriften "_cp + QuotedPath(path) + " " + UnlesbarGrund(path) +
+                    ".\n\nBerichtsnummern zeigen statt eines Kürzels die Nummer der Vorschrift."_cp,
+                MsgIcon::Warning);
 }
 
 // Reports.
@@ -231,9 +240,9 @@ bool CVeriApp::LoadZeugnisse() {
     // told when no other plant's index names it.
     const std::string folder = dataPath + "/#daten/#zeugnisse";
     const std::string index = ZeugnisIndexPath();
-    const std::vector<std::string> keiner = FindUnlistedFiles(folder, ".zeugn", ZeugnisIndexe(index), {});
-    for (const std::string& path : FilesWithExtension(folder, ".zeugn")) {
-      const std::string name = std::filesystem::path(path).filename().string();
+    const std::vector<std::string> keiner =
+        FindUnlistedFiles(folder, ".zeugn", ZeugnisIndexe(index), {}, UnlistedNames::EveryName);
+    for (const std::string& name : NamesWithExtension(folder, ".zeugn")) {
       TakeZeugnisFile(name,
                       std::binary_search(keiner.begin(), keiner.end(), name) ? ZeugnisNennung::KeinIndex
                                                                              : ZeugnisNennung::AndererIndex,
@@ -264,8 +273,8 @@ bool CVeriApp::LoadZeugnisIndex(DateiBefunde& befunde) {
   // The index is a cache: a report cut off from it (a crash between creating
   // the report and writing the index) joins the plant's reports again.
   const std::string index = ZeugnisIndexPath();
-  for (const std::string& name :
-       FindUnlistedFiles(dataPath + "/#daten/#zeugnisse", ".zeugn", ZeugnisIndexe(index), listed))
+  for (const std::string& name : FindUnlistedFiles(dataPath + "/#daten/#zeugnisse", ".zeugn", ZeugnisIndexe(index),
+                                                   listed, UnlistedNames::EveryName))
     TakeZeugnisFile(name, ZeugnisNennung::KeinIndex, befunde);
   return true;
 }

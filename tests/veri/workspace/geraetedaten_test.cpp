@@ -157,7 +157,7 @@ TEST_F(GeraeteListeTest, ALinkAtTheFileOrItsCopyIsNeverReadAndTold) {
   std::filesystem::create_symlink(outside, liste_.path + "~");
   EXPECT_EQ(liste_.Insert(-1, "999|B"), 1);
   EXPECT_EQ(FileRecords(), (std::vector<std::string>{"999|A", "999|B"}));
-  EXPECT_EQ(messages_.Texts(), std::vector<std::string>{KopieVerknuepftText(liste_.path)});
+  EXPECT_EQ(messages_.Texts(), std::vector<std::string>{KopieBelassenText(liste_.path)});
   EXPECT_TRUE(std::filesystem::is_symlink(liste_.path + "~"));
 
   std::filesystem::remove(liste_.path);

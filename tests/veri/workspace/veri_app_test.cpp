@@ -71,6 +71,21 @@ class VeriAppTest : public ::testing::Test {
     return app.OpenPlant(plantPath);
   }
 
+  // Opens the plant and gives the start's one message, a warning; "" when
+  // it did not open or told other than that.
+  std::string OpenedWithOneWarning(CVeriApp& app, const MessageCapture& messages) {
+    if (!Open(app, folder_.PlantPath())) {
+      ADD_FAILURE() << "not opened";
+      return {};
+    }
+    if (messages.Messages().size() != 1u) {
+      ADD_FAILURE() << messages.Messages().size() << " messages";
+      return {};
+    }
+    EXPECT_EQ(messages.Messages()[0].icon, MsgIcon::Warning);
+    return messages.Texts()[0];
+  }
+
   PlantFolder folder_;
   MessageCapture messages_;
 };
@@ -1318,48 +1333,50 @@ struct Streuner {
   std::string rat;  // what it advises
 };
 
-const std::string kEntfernen = "Bitte entfernen Sie eine Datei, die keine Labornummer enth\xE4lt";
-
-TEST_F(VeriAppTest, EveryKindOfStrayIsToldAlikeAndKeepsNewNumbersBackUntilItIsRemoved) {
-  const std::string nirgends = folder_.dir / "nirgends.labnr";
-  const Streuner streuner[] = {
-      {"an empty file", "#991231235959.labnr", [](const std::string& p) { WriteBytes(p, ""); }, "#991231235959.labnr",
-       "ist unvollst\xE4ndig", kEntfernen},
-      {"another text", "#991231235959.labnr", [](const std::string& p) { WriteBytes(p, "hallo welt\r\n"); },
-       "#991231235959.labnr", "enth\xE4lt keine Labornummer, sondern einen anderen Text", kEntfernen},
-      {"a pipe", "#991231235959.labnr", [](const std::string& p) { EXPECT_EQ(mkfifo(p.c_str(), 0600), 0); },
-       "#991231235959.labnr", "ist keine gew\xF6hnliche Datei (eine Pipe, ein Socket oder ein Ger\xE4t)", kEntfernen},
-      {"a link that leads nowhere", "#991231235959.labnr",
-       [&](const std::string& p) { fs::create_symlink(nirgends, p); }, "#991231235959.labnr",
+// Every kind of stray at a name "#...<extension>": `fremd` is how a text that
+// is no record of the kind is told, `entfernen` the advice for what holds no
+// record; `nirgends` the path a dangling link points at.
+std::vector<Streuner> JedeArt(const std::string& extension, const std::string& fremd, const std::string& entfernen,
+                              const std::string& nirgends) {
+  const std::string name = "#991231235959" + extension;
+  return {
+      {"an empty file", name, [](const std::string& p) { WriteBytes(p, ""); }, name, "ist unvollst\xE4ndig", entfernen},
+      {"another text", name, [](const std::string& p) { WriteBytes(p, "hallo welt\r\n"); }, name, fremd, entfernen},
+      {"a pipe", name, [](const std::string& p) { EXPECT_EQ(mkfifo(p.c_str(), 0600), 0); }, name,
+       "ist keine gew\xF6hnliche Datei (eine Pipe, ein Socket oder ein Ger\xE4t)", entfernen},
+      {"a link that leads nowhere", name, [nirgends](const std::string& p) { fs::create_symlink(nirgends, p); }, name,
        "ist eine Verkn\xFCpfung (ein symbolischer Link), die ins Leere zeigt; sie wird weder gelesen noch "
        "ver\xE4ndert",
-       kEntfernen},
-      {"a folder", "#991231235959.labnr", [](const std::string& p) { fs::create_directory(p); }, "#991231235959.labnr",
-       "ist ein Ordner, keine Datei", kEntfernen},
-      {"a name that is no UTF-8", "#99\xFF\xFE.labnr", [](const std::string& p) { WriteBytes(p, ""); },
-       "#99\\xFF\\xFE.labnr", "ist unvollst\xE4ndig", kEntfernen},
-      {"a file of 40 MB of nothing", "#991231235959.labnr",
+       entfernen},
+      {"a folder", name, [](const std::string& p) { fs::create_directory(p); }, name, "ist ein Ordner, keine Datei",
+       entfernen},
+      {"a name that is no UTF-8", "#99\xFF\xFE" + extension, [](const std::string& p) { WriteBytes(p, ""); },
+       "#99\\xFF\\xFE" + extension, "ist unvollst\xE4ndig", entfernen},
+      {"a file of 40 MB of nothing", name,
        [](const std::string& p) {
          WriteBytes(p, "");
          fs::resize_file(p, std::uintmax_t{40} << 20);
        },
-       "#991231235959.labnr",
+       name,
        "ist mit 40 MB viel zu gro\xDF f\xFCr eine Datei der Programme (eine Labornummer oder ein Pr\xFC"
        "fbericht hat einige KB) und wird nicht gelesen",
        "Bitte entfernen Sie eine viel zu gro\xDF"
        "e Datei"},
   };
+}
+
+TEST_F(VeriAppTest, EveryKindOfStrayIsToldAlikeAndKeepsNewNumbersBackUntilItIsRemoved) {
+  const std::vector<Streuner> streuner =
+      JedeArt(".labnr", "enth\xE4lt keine Labornummer, sondern einen anderen Text",
+              "Bitte entfernen Sie eine Datei, die keine Labornummer enth\xE4lt", folder_.dir / "nirgends.labnr");
   for (const Streuner& s : streuner) {
     SCOPED_TRACE(s.what);
     const std::string path = folder_.LaborNrFolder() + "/" + s.name;
     s.place(path);
     MessageCapture messages;
     CVeriApp app;
-    ASSERT_TRUE(Open(app, folder_.PlantPath()));
+    const std::string text = OpenedWithOneWarning(app, messages);
     EXPECT_EQ(app.laborNummern.size(), 6u);
-    ASSERT_EQ(messages.Messages().size(), 1u);
-    EXPECT_EQ(messages.Messages()[0].icon, MsgIcon::Warning);
-    const std::string text = messages.Texts()[0];
     EXPECT_NE(text.find("Ohne lesbare Werkskennung (VERI_ID), also vielleicht eine Labornummer dieses Werks:\n   \"" +
                         s.shown + "\" (sperrt neue Labornummern) " + s.grund + "\n"),
               std::string::npos)
@@ -1422,6 +1439,53 @@ TEST_F(VeriAppTest, AnUnreadableListedFileIsToldWithTheNumberItHeldWhenLastRead)
     EXPECT_EQ(NeueNummerAntwort(app, nummer), "Die Labornummer ist bereits vergeben!");
     app.ExitInstance();
     fs::remove(file);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Whatever stands at a report's name that no index names, and whose plant
+// nobody can tell, is told alike in the start's message, with the plant's
+// report index and without one (the folder is read whole then): named so
+// that the user finds it, with what it is, and that what holds no report is
+// to be removed; never with the advice for a cut report or a link.
+TEST_F(VeriAppTest, EveryKindOfStrayAtAReportsNameIsToldAlike) {
+  const std::vector<Streuner> streuner = JedeArt(".zeugn",
+                                                 "enth\xE4lt keinen Pr\xFC"
+                                                 "fbericht, sondern einen anderen Text",
+                                                 "Bitte entfernen Sie eine Datei, die keinen Pr\xFC"
+                                                 "fbericht enth\xE4lt",
+                                                 folder_.dir / "nirgends.zeugn");
+  const std::string report = "NR=12/1-#/23\r\nVERI_ID=" + std::string(PlantFolder::kPlantId) + "\r\n\r\n";
+  WriteBytes(folder_.ZeugnisFolder() + "/#230110080000.zeugn", report);
+  for (const bool index : {true, false}) {
+    for (const Streuner& s : streuner) {
+      SCOPED_TRACE(std::string(s.what) + (index ? ", with the report index" : ", without it"));
+      if (index)
+        WriteBytes(folder_.ZeugnisIndex(), "#zeugnisse\r\n#230110080000.zeugn\r\n");
+      else
+        fs::remove(folder_.ZeugnisIndex());
+      const std::string path = folder_.ZeugnisFolder() + "/" + s.name;
+      s.place(path);
+      MessageCapture messages;
+      CVeriApp app;
+      const std::string text = OpenedWithOneWarning(app, messages);
+      EXPECT_EQ(app.zeugnisse.size(), 1u);
+      EXPECT_NE(text.find("Ohne lesbare Werkskennung (VERI_ID), also vielleicht ein Pr\xFC"
+                          "fbericht dieses Werks:\n   \"" +
+                          s.shown + "\" " + s.grund + "\n"),
+                std::string::npos)
+          << text;
+      EXPECT_NE(text.find(s.rat), std::string::npos) << text;
+      for (const char* falsch : {"Bitte stellen Sie eine unvollst\xE4ndige", "Bitte ersetzen Sie eine Verkn\xFCpfung",
+                                 "sperrt", "Labornummern"})
+        EXPECT_EQ(text.find(falsch), std::string::npos) << text;
+      app.ExitInstance();
+      EXPECT_TRUE(fs::exists(fs::symlink_status(path))) << "left as it is";
+      fs::remove(path);
+    }
   }
 }
 

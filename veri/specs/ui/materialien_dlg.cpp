@@ -5,11 +5,13 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "common/messages.h"
 #include "common/ui/column_widths.h"
 #include "common/ui/dialog_helpers.h"
 #include "common/ui/moment_bitte_dlg.h"
 #include "common/ui/screen_fit.h"
 #include "platform/qt/text_convert.h"
+#include "veri/specs/material_auswahl.h"
 
 CMaterialienDlg::CMaterialienDlg(const std::string& dataPath, const std::string& veriId, QWidget* parent)
     : QDialog(parent) {
@@ -47,6 +49,8 @@ CMaterialienDlg::CMaterialienDlg(const std::string& dataPath, const std::string&
     wait.ShowNow();
     model_.Load(dataPath, veriId);
   }
+  if (!model_.ungelesen.empty())
+    ShowMessage(MaterialienUngelesenText(model_.ordner, model_.ungelesen), MsgIcon::Warning);
   for (int row = 0; row < static_cast<int>(model_.materials.size()); ++row) {
     list_->addTopLevelItem(new QTreeWidgetItem);
     UpdateRow(row);

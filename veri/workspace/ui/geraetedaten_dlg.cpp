@@ -19,7 +19,7 @@
 #include "common/ui/focus_out.h"
 #include "common/ui/list_selection.h"
 #include "common/ui/screen_fit.h"
-#include "common/verknuepfung.h"
+#include "common/unlesbare_datei.h"
 #include "platform/cp1252.h"
 #include "platform/qt/text_convert.h"
 
@@ -187,7 +187,7 @@ bool CGeraetedatenDlg::OnInitDialog() {
 
 void CGeraetedatenDlg::ReportUnreadable() const {
   const std::string path = platform::Utf8ToCp1252(liste_.path);
-  ShowMessage(" Die Datei \""_cp + path + "\" konnte nicht geöffnet werden!"_cp + VerknuepfungHinweis(liste_.path),
+  ShowMessage(" Die Datei \""_cp + path + "\" konnte nicht geöffnet werden!"_cp + UnlesbarHinweis(liste_.path),
               MsgIcon::Error, MsgButtons::Ok, path);
 }
 
@@ -361,7 +361,7 @@ bool CProctorGeraetauswahlDlg::OnInitDialog() {
   initialised_ = true;
   const bool read = liste_.Load();
   if (!read)
-    ShowMessage(" Die Datei \"gd_proctor.db\" konnte nicht geöffnet werden"_cp + VerknuepfungHinweis(liste_.path),
+    ShowMessage(" Die Datei \"gd_proctor.db\" konnte nicht geöffnet werden"_cp + UnlesbarHinweis(liste_.path),
                 MsgIcon::Error, MsgButtons::Ok, " Proctor - Zylinder");
   FillList();
   return read;
