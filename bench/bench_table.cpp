@@ -92,6 +92,24 @@ std::optional<Ziel> ParseGoal(std::string_view goal) {
   return Ziel{op, *limit};
 }
 
+// The value below which the share `p` of the runs lies (interpolated
+// between the two runs around it).
+double Quantile(const Samples& samples, double p) {
+  std::vector<double> sorted = samples.values;
+  std::sort(sorted.begin(), sorted.end());
+  const double place = p * static_cast<double>(sorted.size() - 1);
+  const size_t below = static_cast<size_t>(place);
+  if (below + 1 >= sorted.size()) return sorted.back();
+  return sorted[below] + (place - static_cast<double>(below)) * (sorted[below + 1] - sorted[below]);
+}
+
+// How far the median of the runs may lie from where it would settle by
+// chance: the width of their middle half over the root of their count.
+double MedianSpread(const Samples& samples) {
+  if (samples.values.empty()) return 0;
+  return (Quantile(samples, 0.75) - Quantile(samples, 0.25)) / std::sqrt(static_cast<double>(samples.values.size()));
+}
+
 bool Met(const Ziel& ziel, double ratio) {
   if (ziel.op == "<=") return ratio <= ziel.limit;
   if (ziel.op == "<") return ratio < ziel.limit;
@@ -100,6 +118,11 @@ bool Met(const Ziel& ziel, double ratio) {
 }
 
 }  // namespace
+
+bool FloorAboveTheWork(const Samples& floor, const Samples& work) {
+  const double apart = floor.Median() - work.Median();
+  return apart > kChanceSpreads * std::hypot(MedianSpread(floor), MedianSpread(work));
+}
 
 std::string RatioText(const Row& row) {
   const double reference = row.referenceSamples.Median();
@@ -112,9 +135,10 @@ std::string Verdict(const Row& row) {
   // The ratio as printed: the verdict says what a reader of the row sees.
   const std::optional<double> ratio = ParseNumber(RatioText(row));
   if (!ziel || !ratio) return "?";
-  // Work never costs less than its floor: a floor above it was not measured
-  // the way the work goes, and would let any regression pass.
-  if (row.judgesFloor && *ratio < 1) return "NO (floor above the work)";
+  // Work never costs less than its floor: a floor above it beyond chance was
+  // not measured the way the work goes, and would let any regression pass.
+  if (row.judgesFloor && *ratio < 1 && FloorAboveTheWork(row.referenceSamples, row.measured))
+    return "NO (floor above the work)";
   if (Met(*ziel, *ratio)) return "yes";
   // A goal of at most so many times the reference leaves room for work above
   // it; where the floor of the work the measured adds may cost more than

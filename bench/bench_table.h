@@ -14,10 +14,13 @@
 // Row::aboveFloor) needs more room than the goal leaves above the reference:
 // the row after it judges that work against its floor. A row judging work
 // against its floor says "NO (floor above the work)" where the floor is more
-// than the work: a floor measured another way than the work, which could
-// never tell a regression, is a fault of the benchmark. "?" where there is
-// no ratio (a reference of nothing). A goal never depends on what was
-// measured.
+// than the work beyond what chance can make of their runs
+// (FloorAboveTheWork): a floor measured another way than the work, which
+// could never tell a regression, is a fault of the benchmark. Where the work
+// costs about its floor, the ratio falls below 1 by chance in every other
+// run; that is no fault, and such a row is judged by its goal. "?" where
+// there is no ratio (a reference of nothing). A goal never depends on what
+// was measured.
 // Everything else a benchmark prints is left out of the table.
 #include <chrono>
 #include <cstddef>
@@ -53,6 +56,20 @@ Samples TimeMs(int runs, const std::function<void()>& step, const std::function<
 // those files: this many times the floor of that look (sound_check_floor.h),
 // where a row sets no other.
 inline constexpr double kAboveFloor = 1.5;
+
+// How far apart two medians may lie by chance, in units of the spread of
+// their difference.
+inline constexpr double kChanceSpreads = 3;
+
+// Whether the floor's runs lie above the work's beyond chance: the floor's
+// median exceeds the work's by more than kChanceSpreads times the spread of
+// that difference, the spread of each median taken as the width of the
+// middle half of its runs (between the quartiles) over the root of their
+// count. Where the work costs just its floor, chance does this to about one
+// row in a hundred (seven runs each), where comparing the medians alone did
+// it to every other; a floor clearly above the work is told though the runs
+// spread. A single run has no spread: any floor above the work is told.
+bool FloorAboveTheWork(const Samples& floor, const Samples& work);
 
 // A row of the table.
 struct Row {

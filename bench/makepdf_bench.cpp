@@ -14,10 +14,15 @@
 // line of text (bench/empty_window). A report looks at every file of the
 // plant's index up to its last number (its stamp): what the report of the
 // newest costs above the oldest and above the same report in the small
-// plant, in wall and in processor time, is set against the floor of such a
-// look at the files it adds (bench/sound_check_floor.h: reading the index,
-// the stamps of its files up to the last number, less the same of the
-// other), measured in the same turns.
+// plant is set against the floor of such a look at the files it adds
+// (bench/sound_check_floor.h: reading the index, the stamps of its files up
+// to the last number, less the same of the other), measured in the same
+// turns. The program looks while it lays the PDF out, which hides the look
+// in part or whole: the floor of the wall time it adds as the program goes
+// is the same look beside the report's layout (it tells where a ratio's
+// goal leaves that no room), and the look itself is judged against its
+// floor with the report's numbers proven before the layout, where nothing
+// hides it; processor time, which nothing hides, as the program goes.
 //
 // Usage: makepdf_bench [lab numbers of the plant ...]   (default: 10000 50000)
 #include <QGuiApplication>
@@ -28,6 +33,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -146,21 +152,44 @@ KleinesWerk MakeKleinesWerk(const bench::Werk& werk, const Neueste& neueste, con
   return klein;
 }
 
+// The PDF laid out from the report's sources.
+bool Setze(const ZeugnisQuellen& quellen, std::string& pdf) {
+  return RenderZeugnisPdf(BuildZeugnisInhalt(quellen, "20240601"), pdf);
+}
+
 // The PDF of the report in the process; ends the benchmark when it fails or
-// the report has not its ten numbers.
-void Pdf(const std::string& data, const std::string& system, const std::string& zeugnis, const std::string& cache) {
+// the report has not its ten numbers. As the program (`vorab`): laid out
+// from the numbers expected while they are proven, again when they are
+// elsewhere; otherwise laid out once they are proven.
+void Pdf(const std::string& data, const std::string& system, const std::string& zeugnis, const std::string& cache,
+         bool vorab = true) {
   ZeugnisQuellen quellen;
   std::string fehler, pdf;
-  // As the program: laid out from the numbers expected while they are
-  // proven, again when they are elsewhere.
-  if (!LoadZeugnisQuellen(data, system, zeugnis, kVorschrift, quellen, fehler, cache, true) ||
-      !RenderZeugnisPdf(BuildZeugnisInhalt(quellen, "20240601"), pdf))
+  if (!LoadZeugnisQuellen(data, system, zeugnis, kVorschrift, quellen, fehler, cache, vorab) || !Setze(quellen, pdf))
     Fail("Fehler: " + fehler);
-  if (!BestaetigeZeugnisQuellen(quellen) && !RenderZeugnisPdf(BuildZeugnisInhalt(quellen, "20240601"), pdf))
-    Fail("Fehler beim zweiten Setzen");
+  if (!BestaetigeZeugnisQuellen(quellen) && !Setze(quellen, pdf)) Fail("Fehler beim zweiten Setzen");
   size_t laborNummern = 0;
   for (const auto& record : quellen.laborNr) laborNummern += record != nullptr;
   if (laborNummern != 10) Fail("Der Bericht hat " + std::to_string(laborNummern) + " Labornummern statt zehn");
+}
+
+// The report's sources, read once (its numbers proven), to be laid out
+// again.
+std::unique_ptr<ZeugnisQuellen> Quellen(const std::string& data, const std::string& system, const std::string& zeugnis,
+                                        const std::string& cache) {
+  auto quellen = std::make_unique<ZeugnisQuellen>();
+  std::string fehler;
+  if (!LoadZeugnisQuellen(data, system, zeugnis, kVorschrift, *quellen, fehler, cache)) Fail("Fehler: " + fehler);
+  return quellen;
+}
+
+// The layout of the report from its sources, as the program lays it out
+// while it looks through the plant's files.
+std::function<void()> Layout(const ZeugnisQuellen& quellen) {
+  return [&quellen] {
+    std::string pdf;
+    if (!Setze(quellen, pdf)) Fail("Fehler beim Setzen");
+  };
 }
 
 // Runs the program in the folder; ends the benchmark when it fails.
@@ -194,14 +223,21 @@ void Measure(int numbers, int runs) {
   Pdf(werk.data, werk.system, aelteste, cache);
 
   bench::Samples old, neu, small, cold, oldCpu, neuCpu, smallCpu;
+  // The same reports with their numbers proven before the layout.
+  bench::Samples oldErst, neuErst, smallErst;
   // The floor of each report's look at the files of its plant: its index
   // read and the stamp of each file up to its last number (the newest on one
-  // thread too).
+  // thread too); and the same beside the report's layout, as the program
+  // lays it out while it looks.
   const std::string folder = "/#daten/#labornummern";
   const std::string index = LaborNrIndexPath(werk.data, werk.plantId);
+  const std::string kleinIndex = LaborNrIndexPath(klein.data, werk.plantId);
   const size_t reichweiteAlt = Reichweite(werk, LoadZeugnis(aelteste, werk.plantId).values[kLabNummern]);
   const size_t reichweiteNeu = Reichweite(werk, neueste.auswahl);
-  bench::Zeiten bodenNeu1, bodenNeu, bodenAlt, bodenKlein;
+  bench::Zeiten bodenNeu1, bodenNeu, bodenAlt, bodenKlein, nebenNeu, nebenAlt, nebenKlein;
+  const std::unique_ptr<ZeugnisQuellen> quellenAlt = Quellen(werk.data, werk.system, aelteste, cache);
+  const std::unique_ptr<ZeugnisQuellen> quellenNeu = Quellen(werk.data, werk.system, neuesteZeugnis, cache);
+  const std::unique_ptr<ZeugnisQuellen> quellenKlein = Quellen(klein.data, werk.system, klein.zeugnis, cache);
   auto cpu = [](bench::Samples& samples, const std::function<void()>& step) {
     const double before = bench::ProcessorMs();
     step();
@@ -216,8 +252,14 @@ void Measure(int numbers, int runs) {
     bodenNeu1.Append(bench::IndexCheckFloor(werk.data + folder, index, reichweiteNeu, 1, false));
     bodenNeu.Append(bench::IndexCheckFloor(werk.data + folder, index, reichweiteNeu, 1, true));
     bodenAlt.Append(bench::IndexCheckFloor(werk.data + folder, index, reichweiteAlt, 1, true));
-    bodenKlein.Append(
-        bench::IndexCheckFloor(klein.data + folder, LaborNrIndexPath(klein.data, werk.plantId), SIZE_MAX, 1, true));
+    bodenKlein.Append(bench::IndexCheckFloor(klein.data + folder, kleinIndex, SIZE_MAX, 1, true));
+    oldErst.values.push_back(Once([&] { Pdf(werk.data, werk.system, aelteste, cache, false); }));
+    neuErst.values.push_back(Once([&] { Pdf(werk.data, werk.system, neuesteZeugnis, cache, false); }));
+    smallErst.values.push_back(Once([&] { Pdf(klein.data, werk.system, klein.zeugnis, cache, false); }));
+    nebenNeu.Append(bench::IndexCheckFloorBeside(werk.data + folder, index, reichweiteNeu, 1, Layout(*quellenNeu)));
+    nebenAlt.Append(bench::IndexCheckFloorBeside(werk.data + folder, index, reichweiteAlt, 1, Layout(*quellenAlt)));
+    nebenKlein.Append(
+        bench::IndexCheckFloorBeside(klein.data + folder, kleinIndex, SIZE_MAX, 1, Layout(*quellenKlein)));
   }
   // The program keeps its cache in the user's cache folder.
   const std::string program = root + "/programm-cache";
@@ -243,20 +285,36 @@ void Measure(int numbers, int runs) {
   // The newest look at every file of the plant, the oldest at the first
   // ones (up to their last number), the plant of the ten at its ten: what
   // the report of the newest costs above each is set against the floor of
-  // the look at the files it adds.
+  // the look at the files it adds. As the program goes the look hides behind
+  // the layout, in part or whole: the wall time it adds there has for its
+  // floor the same look beside the same layout (what tells whether the
+  // ratio's goal leaves it room; near nothing where the layout hides it
+  // whole, which no ratio can judge); the look itself is judged where nothing
+  // hides it, with the numbers proven before the layout.
+  const std::string beside =
+      "floor of the 10 newest's sound check beside the report's layout, as the program goes (plant of " + n +
+      "): read the index, stamp of each file up to the last number (threads), less the same ";
+  const bench::Zeiten nebenUeberAlt = nebenNeu.Minus(nebenAlt);
+  const bench::Zeiten nebenUeberKlein = nebenNeu.Minus(nebenKlein);
   const std::string floor = "floor: read the index, stamp of each file up to the last number (threads), less ";
   const bench::Zeiten ueberAlt = bodenNeu.Minus(bodenAlt);
   const bench::Zeiten ueberKlein = bodenNeu.Minus(bodenKlein);
   const std::string neuWhat = "report PDF of the 10 newest" + of;
-  bench::PrintRows(
-      bench::WithFloorRow({neuWhat, "the 10 oldest", old, neu, "ms", "<= 1.2", ueberAlt.ms},
-                          floor + "the same of the 10 oldest (" + std::to_string(reichweiteAlt) + " files)"));
+  const std::string erst = "report PDF of the 10 newest (plant of " + n + "), its numbers proven before the layout";
+  bench::PrintRow(beside + "of the 10 oldest beside theirs", "-", bench::Fixed(0), nebenUeberAlt.ms, "ms");
+  bench::PrintRow(beside + "in the plant of these 10", "-", bench::Fixed(0), nebenUeberKlein.ms, "ms");
+  bench::PrintRow({neuWhat, "the 10 oldest", old, neu, "ms", "<= 1.2", nebenUeberAlt.ms});
+  bench::PrintRow(bench::AboveFloorRow(
+      erst + ", above the 10 oldest", floor + "the same of the 10 oldest (" + std::to_string(reichweiteAlt) + " files)",
+      ueberAlt.ms, neuErst.Minus(oldErst), "ms"));
   bench::PrintRow(bench::AboveFloorRow(neuWhat + ", processor time, above the 10 oldest",
                                        floor + "the same of the 10 oldest, processor time", ueberAlt.cpuMs,
                                        neuCpu.Minus(oldCpu), "ms"));
-  bench::PrintRows(bench::WithFloorRow(
-      {neuWhat, "the same report in a plant of these 10 numbers", small, neu, "ms", "<= 2", ueberKlein.ms},
-      floor + "the same in the plant of these 10"));
+  bench::PrintRow(
+      {neuWhat, "the same report in a plant of these 10 numbers", small, neu, "ms", "<= 2", nebenUeberKlein.ms});
+  bench::PrintRow(bench::AboveFloorRow(erst + ", above the same report in a plant of these 10 numbers",
+                                       floor + "the same in the plant of these 10", ueberKlein.ms,
+                                       neuErst.Minus(smallErst), "ms"));
   bench::PrintRow(bench::AboveFloorRow(neuWhat + ", processor time, above the same report in the plant of these 10",
                                        floor + "the same in the plant of these 10, processor time", ueberKlein.cpuMs,
                                        neuCpu.Minus(smallCpu), "ms"));

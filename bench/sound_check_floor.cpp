@@ -9,10 +9,17 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <string_view>
+#include <thread>
 #include <vector>
 
+#include "platform/file_io.h"
+#include "platform/file_stamp.h"
 #include "platform/parallel.h"
+#include "veri/specs/vorschrift.h"
+#include "veri/workspace/labor_nr.h"
+#include "veri/workspace/veri_app.h"
 
 namespace bench {
 
@@ -46,6 +53,33 @@ Zeiten Timed(int runs, Look look) {
     zeiten.cpuMs.values.push_back(ProcessorMs() - cpu);
   }
   return zeiten;
+}
+
+// Reads the index, all its names (as a report reads it, whatever it looks
+// for), and asks the stamp of each of the first `count` files it names; the
+// files looked at.
+size_t LookThroughIndex(const std::string& folder, const std::string& index, size_t count, bool threads) {
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int indexFd = open(index.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0 || indexFd < 0) std::exit(1);
+  std::string bytes;
+  char buffer[1 << 16];
+  for (ssize_t got; (got = read(indexFd, buffer, sizeof buffer)) > 0;) bytes.append(buffer, static_cast<size_t>(got));
+  close(indexFd);
+  // The names follow the index's first line (its version).
+  std::vector<std::string> names;
+  for (size_t at = bytes.find('\n') + 1; at > 0 && at < bytes.size();) {
+    size_t end = bytes.find('\n', at);
+    if (end == std::string::npos) end = bytes.size();
+    std::string_view line(bytes.data() + at, end - at);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (!line.empty()) names.emplace_back(line);
+    at = end + 1;
+  }
+  names.resize(std::min(count, names.size()));
+  StampEach(fd, names, threads);
+  close(fd);
+  return names.size();
 }
 
 }  // namespace
@@ -86,27 +120,54 @@ Zeiten SoundCheckFloor(const std::string& folder, int runs, bool threads) {
 }
 
 Zeiten IndexCheckFloor(const std::string& folder, const std::string& index, size_t count, int runs, bool threads) {
+  return Timed(runs, [&] { return LookThroughIndex(folder, index, count, threads); });
+}
+
+Zeiten StartCheckFloor(const Werk& werk, int runs) {
+  const std::string folder = werk.data + "/#daten/#labornummern";
+  VorschriftListe katalog;
+  if (!LoadVorschriftenFile(katalog, werk.system + "/" + kVorschriftenDatei)) std::exit(1);
+  std::vector<std::string> own;
+  for (const std::string& file : werk.files) own.push_back(std::filesystem::path(file).filename().string());
+  std::vector<std::string> sorted = own;
+  std::sort(sorted.begin(), sorted.end());
   return Timed(runs, [&] {
-    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const int indexFd = open(index.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0 || indexFd < 0) std::exit(1);
-    std::string bytes;
-    char buffer[1 << 16];
-    for (ssize_t got; (got = read(indexFd, buffer, sizeof buffer)) > 0;) bytes.append(buffer, static_cast<size_t>(got));
-    close(indexFd);
-    // The names follow the index's first line (its version).
-    std::vector<std::string> names;
-    for (size_t at = bytes.find('\n') + 1; at > 0 && at < bytes.size() && names.size() < count;) {
-      size_t end = bytes.find('\n', at);
-      if (end == std::string::npos) end = bytes.size();
-      std::string_view line(bytes.data() + at, end - at);
-      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-      if (!line.empty()) names.emplace_back(line);
-      at = end + 1;
-    }
-    StampEach(fd, names, threads);
-    close(fd);
-    return names.size();
+    const platform::OpenFolder offen(folder);
+    std::vector<std::string> others;
+    platform::ForEachIndex(
+        own.size(), LoadThreadsFor(own.size()),
+        [&](size_t i) {
+          thread_local std::string bytes;
+          platform::FileStamp stamp;
+          CLaborNr record;
+          if (offen.ReadInto(own[i], bytes, stamp, platform::kSharedDataFile) == platform::ReadOutcome::Read)
+            (void)record.ParseFileBytes(bytes, werk.plantId, katalog);
+        },
+        [&] {
+          // The listing, on one thread while the others read.
+          DIR* dir = opendir(folder.c_str());
+          if (!dir) std::exit(1);
+          while (const dirent* entry = readdir(dir)) {
+            const std::string_view name = entry->d_name;
+            if (name.ends_with(".labnr") && !std::binary_search(sorted.begin(), sorted.end(), name))
+              others.emplace_back(name);
+          }
+          closedir(dir);
+        });
+    platform::ForEachIndex(others.size(), LoadThreadsFor(others.size()),
+                           [&](size_t i) { (void)offen.StampOf(others[i]); });
+    return own.size() + others.size();
+  });
+}
+
+Zeiten IndexCheckFloorBeside(const std::string& folder, const std::string& index, size_t count, int runs,
+                             const std::function<void()>& beside) {
+  return Timed(runs, [&] {
+    size_t files = 0;
+    std::thread look([&] { files = LookThroughIndex(folder, index, count, true); });
+    beside();
+    look.join();
+    return files;
   });
 }
 

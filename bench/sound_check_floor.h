@@ -10,9 +10,11 @@
 // the same work without those files against the floor of the files that
 // work adds (the floor of the larger folder less that of the smaller, run by
 // run), at most kAboveFloor times it (bench/bench_table.h).
+#include <functional>
 #include <string>
 
 #include "bench/bench_table.h"
+#include "bench/bench_werk.h"
 
 namespace bench {
 
@@ -34,6 +36,22 @@ Zeiten SoundCheckFloor(const std::string& folder, int runs, bool threads);
 // Reads the index (a line of its version, then names, one a line) and asks the stamp of each
 // of the first `count` files it names in the folder.
 Zeiten IndexCheckFloor(const std::string& folder, const std::string& index, size_t count, int runs, bool threads);
+// The look of a start of `veri` at the plant's lab-number folder, beside the
+// load of the plant's own files as the start takes it: the files of its
+// index read and parsed on the program's threads (LoadThreadsFor) while one
+// of them lists the folder, then the stamp of each file the listing found
+// that the index does not name, on the threads. The start hides the listing
+// behind its load: what other plants' files add to this is the floor of the
+// wall time they add to a start (less the same of the plant alone).
+Zeiten StartCheckFloor(const Werk& werk, int runs);
+
+// The same look (on the threads) on a thread of its own while this thread
+// does `beside`, timed together: where a program hides the look behind
+// other work (a report lays its PDF out meanwhile), the wall time the look
+// adds to that work is what this adds to `beside` alone, so the floor is
+// measured with the same work beside it.
+Zeiten IndexCheckFloorBeside(const std::string& folder, const std::string& index, size_t count, int runs,
+                             const std::function<void()>& beside);
 
 // Processor time this process used so far (all its threads), and the
 // processes it has waited for, in milliseconds.

@@ -22,7 +22,10 @@
 // and in processor time (the whole run), is set against the floor of such a
 // sound check of the files the neighbours add (bench/sound_check_floor.h:
 // that of the shared folder less that of the plant's folder alone),
-// measured in the same turns: at most 1.2 times it on a quiet machine. The
+// measured in the same turns: at most 1.2 times it on a quiet machine. A
+// start lists the folder while it loads the plant's own files, which hides
+// the listing: its wall time is set against that look measured beside the
+// same load (StartCheckFloor), its processor time against the plain look. The
 // first start's reading of the files no index names is shown split into the
 // listing, the stamps, the reading and the parsing of their heads. Also the
 // peak memory beside 250,000 foreign files and the size of the cache file
@@ -227,9 +230,10 @@ int main(int argc, char** argv) {
   if (busy) nachbarschaften = {nachbarschaften[1]};
   // The floor of a sound check of each shared folder whose files no index
   // names and of the folder of the same plant alone, on one thread and on
-  // the program's threads, in the same turns.
+  // the program's threads, in the same turns; and beside the load of the
+  // plant's own files, behind which a start hides its listing.
   struct Boden {
-    bench::Zeiten beside1, beside, alone1, alone;
+    bench::Zeiten beside1, beside, alone1, alone, besideStart, aloneStart;
   };
   std::vector<Boden> boden(nachbarschaften.size());
   Teile teile;
@@ -295,6 +299,8 @@ int main(int argc, char** argv) {
       boden[k].alone1.Append(bench::SoundCheckFloor(n.alone.werk->data + folder, 1, false));
       boden[k].beside.Append(bench::SoundCheckFloor(n.beside.werk->data + folder, 1, true));
       boden[k].alone.Append(bench::SoundCheckFloor(n.alone.werk->data + folder, 1, true));
+      boden[k].besideStart.Append(bench::StartCheckFloor(*n.beside.werk, 1));
+      boden[k].aloneStart.Append(bench::StartCheckFloor(*n.alone.werk, 1));
     }
   }
 
@@ -352,14 +358,17 @@ int main(int argc, char** argv) {
       // Every start beside plants without their indexes looks at each of
       // their files: what it costs above the plant alone is set against the
       // floor of that look at the files the neighbours add (the plant alone
-      // lists its own files too).
+      // lists its own files too). Its wall time against that look beside the
+      // load of the plant's own files, which hides the listing in the start.
       const bench::Zeiten added1 = boden[k].beside1.Minus(boden[k].alone1);
       const bench::Zeiten added = boden[k].beside.Minus(boden[k].alone);
       const std::string floor =
           "floor: list the folder, stamp of each file (threads), less the same of the plant alone";
-      start.floor = added.ms;
+      start.floor = boden[k].besideStart.Minus(boden[k].aloneStart).ms;
       start.aboveFloor = maschine.aboveFloor;
-      bench::PrintRows(bench::WithFloorRow(start, floor));
+      bench::PrintRows(bench::WithFloorRow(start,
+                                           "floor: list the folder while the plant's files are read, then stamp each "
+                                           "file no index names (threads), less the same of the plant alone"));
       bench::PrintRow(bench::AboveFloorRow(
           plant + " " + what + ": processor time of the run, above the same plant alone", floor + ", processor time",
           added.cpuMs, n.beside.start.cpuMs.Minus(n.alone.start.cpuMs), "ms", maschine.aboveFloor));

@@ -117,7 +117,9 @@ class FloorVerdicts : public testing::TestWithParam<BodenFall> {};
 // Work never costs less than its floor: a floor above the work was measured
 // another way (another process, the looks one after the other where the
 // work overlaps them) and would let any regression pass, so the row says
-// so and fails, whatever its goal.
+// so and fails, whatever its goal. Where the work costs about its floor,
+// its median falls below the floor's by chance in every other run: only a
+// floor above the work by more than the runs' spread allows is a fault.
 TEST_P(FloorVerdicts, AFloorAboveTheWorkIsAFaultOfTheBenchmark) {
   const BodenFall& fall = GetParam();
   const bench::Row row = bench::AboveFloorRow("work above alone", "floor", fall.floor, fall.above, "ms", fall.limit);
@@ -127,16 +129,28 @@ TEST_P(FloorVerdicts, AFloorAboveTheWorkIsAFaultOfTheBenchmark) {
   EXPECT_EQ(fields[kVerdict], fall.verdict);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, FloorVerdicts,
-                         testing::Values(BodenFall{"Met", S({20, 22, 18}), S({25, 30, 27}), 1.5, "1.35", "yes"},
-                                         BodenFall{"AtTheFloor", S({20}), S({20}), 1.5, "1.00", "yes"},
-                                         BodenFall{"Missed", S({20}), S({40}), 1.5, "2.00", "NO"},
-                                         BodenFall{"CloserGoalMissed", S({20}), S({25}), 1.2, "1.25", "NO"},
-                                         BodenFall{"FloorAboveTheWork", S({73, 109, 90}), S({54, 60, 50}), 1.5, "0.600",
-                                                   "NO (floor above the work)"},
-                                         BodenFall{"FloorJustAboveTheWork", S({100}), S({99.4}), 1.2, "0.994",
-                                                   "NO (floor above the work)"}),
-                         [](const testing::TestParamInfo<BodenFall>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Table, FloorVerdicts,
+    testing::Values(BodenFall{"Met", S({20, 22, 18}), S({25, 30, 27}), 1.5, "1.35", "yes"},
+                    BodenFall{"AtTheFloor", S({20}), S({20}), 1.5, "1.00", "yes"},
+                    BodenFall{"Missed", S({20}), S({40}), 1.5, "2.00", "NO"},
+                    BodenFall{"CloserGoalMissed", S({20}), S({25}), 1.2, "1.25", "NO"},
+                    BodenFall{"FloorAboveTheWork", S({73, 109, 90}), S({54, 60, 50}), 1.5, "0.600",
+                              "NO (floor above the work)"},
+                    BodenFall{"FloorJustAboveTheWork", S({100}), S({99.4}), 1.2, "0.994", "NO (floor above the work)"},
+                    // A report whose added work costs its floor: the work's runs
+                    // spread over the whole PDF's noise, its median below every
+                    // run of the tight floor.
+                    BodenFall{"SoundWorkSpreadBelowItsFloor", S({20, 21, 22, 20, 23, 21, 22}),
+                              S({8, 35, 14, 30, 18, 26, 12}), 1.5, "0.857", "yes"},
+                    // A sweep that costs its floor, both spread by a busy machine.
+                    BodenFall{"SoundWorkAndFloorSpread", S({73, 92, 88, 95, 110, 85, 99}),
+                              S({53, 79, 95, 70, 120, 81, 66}), 1.2, "0.859", "yes"},
+                    // A floor clearly above the work, one run of the work stalled
+                    // above it.
+                    BodenFall{"FloorClearlyAboveSpreadWork", S({20.6, 22.5, 21, 23, 22, 22.8, 21.5}),
+                              S({-13.9, 11.5, 5, 9, 12, 3, 31}), 1.5, "0.409", "NO (floor above the work)"}),
+    [](const testing::TestParamInfo<BodenFall>& info) { return info.param.name; });
 
 // A row with another goal for the work above its floor passes it to the
 // row judging that work, and says the floor leaves it no room only where
