@@ -24,9 +24,17 @@ class NameTable {
   template <typename NameOf>
   size_t Find(std::string_view name, NameOf&& nameOf) const {
     if (slots_.empty()) return npos;
-    const Slot& slot = slots_[Locate(name, Hash(name), nameOf)];
+    return Find(name, Hash(name), nameOf);
+  }
+  // The same with the name's hash (HashOf) given: a name looked up in
+  // several tables is hashed once.
+  template <typename NameOf>
+  size_t Find(std::string_view name, uint32_t hash, NameOf&& nameOf) const {
+    if (slots_.empty()) return npos;
+    const Slot& slot = slots_[Locate(name, hash, nameOf)];
     return slot.position == 0 ? npos : slot.position - 1;
   }
+  static uint32_t HashOf(std::string_view name) { return Hash(name); }
 
   // Adds the position under its name; a name already there keeps its first
   // position, which is returned (else `position`).

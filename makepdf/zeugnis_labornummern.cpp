@@ -16,6 +16,7 @@
 #include "platform/parallel.h"
 #include "veri/workspace/labor_nr_cache.h"
 #include "veri/workspace/labor_nr_dateien.h"
+#include "veri/workspace/labor_nr_gang.h"
 #include "veri/workspace/workspace_files.h"
 
 namespace {
@@ -55,7 +56,9 @@ struct Gelesen {
 // One look at a file, taken side by side with the looks at the files around
 // it; small, since most files are only asked after.
 struct Blick {
-  bool bekannt = false;  // the cache knows it not to hold a number looked for
+  // The cache knows it not to hold a number looked for: a file not given to
+  // be read.
+  bool bekannt = true;
   std::unique_ptr<Gelesen> gelesen;
 };
 
@@ -112,20 +115,11 @@ ZeugnisLaborNummern Gehe(Stand& s) {
   // index names whose plant nobody can tell.
   std::vector<NichtGelesen> unlesbar;
 
-  // A look at a file: one the cache knows, by the stamp it has now, not to
-  // hold a number looked for is not read. Only reads what it is given, so
+  // A look at a file the cache does not know, by the stamp it has now, not
+  // to hold a number looked for (SchaueAn). Only reads what it is given, so
   // that the looks run side by side.
-  auto schaue = [&](std::string_view name, Blick& blick) {
-    // A file the cache has no entry of is read at once: its stamp comes
-    // with its bytes.
-    thread_local CLaborNrCache::Folge folge;
-    if (CLaborNrCache::Eintrag eintrag; cache.EinEintrag(name, eintrag, folge))
-      if (const std::optional<platform::FileStamp> stamp = offen.StampOf(name);
-          stamp && *stamp == eintrag.stamp && !eintrag.veriId.empty() &&
-          !(eintrag.veriId == plantId && open.contains(eintrag.nummer))) {
-        blick.bekannt = true;
-        return;
-      }
+  auto lies = [&](std::string_view name, Blick& blick) {
+    blick.bekannt = false;
     thread_local std::string bytes;
     platform::FileStamp stamp;
     const platform::ReadOutcome read = offen.ReadInto(name, bytes, stamp, platform::kSharedDataFile);
@@ -206,12 +200,18 @@ ZeugnisLaborNummern Gehe(Stand& s) {
   // first files only, one of the newest at all of them, side by side.
   auto gehe = [&](size_t count, const std::function<std::string_view(size_t)>& nameAt, bool imIndex) {
     std::vector<Blick> blicke;
+    CLaborNrCache::Folge folge;
     for (size_t from = 0, length = 256; from < count && !open.empty(); from += length, length *= 4) {
       const size_t to = std::min(count, from + length);
       blicke.clear();
       blicke.resize(to - from);
-      platform::ForEachIndex(to - from, platform::ThreadsFor(to - from, 1024),
-                             [&](size_t k) { schaue(nameAt(from + k), blicke[k]); });
+      SchaueAn(
+          cache, offen, to - from, platform::ThreadsFor(to - from, 1024), folge,
+          [&](size_t k) { return nameAt(from + k); },
+          [&](const CLaborNrCache::Eintrag& e) {
+            return !e.veriId.empty() && !(e.veriId == plantId && open.contains(e.nummer));
+          },
+          [&](size_t k) { lies(nameAt(from + k), blicke[k]); });
       for (size_t i = from; i < to && !open.empty(); ++i) nimm(nameAt(i), blicke[i - from], imIndex);
     }
   };

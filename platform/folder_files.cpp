@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "platform/file_io.h"
+#include "platform/folder_names.h"
 #include "platform/name_owner.h"
 
 namespace platform {
@@ -66,18 +67,7 @@ bool ForEachFolderFile(const fs::path& folder, const std::function<void(std::str
 
 bool ForEachNameInFolder(const fs::path& folder,
                          const std::function<void(std::string_view, unsigned long long)>& name) {
-  DIR* dir = ::opendir(folder.c_str());
-  if (!dir) return false;
-  for (;;) {
-    errno = 0;
-    const dirent* entry = ::readdir(dir);
-    if (!entry) break;
-    const std::string_view found = entry->d_name;
-    if (found != "." && found != "..") name(found, static_cast<unsigned long long>(entry->d_ino));
-  }
-  const bool ok = errno == 0;
-  ::closedir(dir);
-  return ok;
+  return ForEachNameBatch(folder, [&](const NameBatch& batch) { batch.ForEach(name); });
 }
 
 bool FileExists(const fs::path& path) {

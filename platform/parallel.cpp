@@ -12,12 +12,20 @@ namespace platform {
 
 void ForEachIndex(size_t count, size_t threads, const std::function<void(size_t)>& work,
                   const std::function<void()>& first) {
-  constexpr size_t kChunk = 32;
-  threads = std::max<size_t>(1, std::min(threads, (count + kChunk - 1) / kChunk));
+  ForEachRun(
+      count, threads,
+      [&](size_t from, size_t to) {
+        for (size_t i = from; i < to; ++i) work(i);
+      },
+      first);
+}
+
+void ForEachRun(size_t count, size_t threads, const std::function<void(size_t from, size_t to)>& work,
+                const std::function<void()>& first) {
+  threads = std::max<size_t>(1, std::min(threads, (count + kRun - 1) / kRun));
   std::atomic<size_t> next{0};
   auto run = [&] {
-    for (size_t start; (start = next.fetch_add(kChunk)) < count;)
-      for (size_t i = start; i < std::min(start + kChunk, count); ++i) work(i);
+    for (size_t start; (start = next.fetch_add(kRun)) < count;) work(start, std::min(start + kRun, count));
   };
   std::vector<std::thread> helpers;
   try {

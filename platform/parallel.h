@@ -17,6 +17,12 @@ namespace platform {
 // while the others are already at work.
 void ForEachIndex(size_t count, size_t threads, const std::function<void(size_t)>& work,
                   const std::function<void()>& first = {});
+// The same a run of indexes at a time: work(from, to) for the runs
+// [0, kRun), [kRun, 2 kRun), ..., handed out in their order, so that a step
+// that costs little per index pays the call once a run.
+inline constexpr size_t kRun = 32;
+void ForEachRun(size_t count, size_t threads, const std::function<void(size_t from, size_t to)>& work,
+                const std::function<void()>& first = {});
 
 // Work on what a listing yields while the listing goes on: each job handed
 // over is done by helper threads (started with the first job), so that the

@@ -815,4 +815,24 @@ TEST(LaborNrOrdner, PlacesTheSameFilesWhateverItKnowsBeforehand) {
   }
 }
 
+// Another plant's index the listing finds but nobody can read (a folder at
+// its name) names nothing: the files no index names are all the listing's,
+// in its order.
+TEST(LaborNrOrdner, AnIndexNobodyCanReadNamesNothing) {
+  testing_support::TempDir dir;
+  const std::string folder = dir / "labornummern";
+  const std::vector<std::string> names = {"#230101000001.labnr"};
+  for (const char* name : {"#230101000001.labnr", "#230101000002.labnr", "#240101000001.labnr"})
+    testing_support::WriteBytes(folder + "/" + name, "VERI_ID=1\r\n");
+  ASSERT_TRUE(fs::create_directory(folder + "/#240101000000.veriLabnrs"));
+  LaborNrOrdner ordner = ReadLaborNrOrdner(folder, "#1.veriLabnrs", names);
+  ASSERT_TRUE(ordner.gelesen);
+  ASSERT_EQ(ordner.andereIndexe, std::vector<std::string>{"#240101000000.veriLabnrs"});
+  FindUngelistete(ordner);
+  ordner.SortByName(ordner.ungelistet);
+  std::vector<std::string> found;
+  for (size_t u : ordner.ungelistet) found.push_back(std::string(ordner.Name(u)));
+  EXPECT_EQ(found, (std::vector<std::string>{"#230101000002.labnr", "#240101000001.labnr"}));
+}
+
 }  // namespace

@@ -94,7 +94,10 @@ bool ZeitNameDigits(std::string_view name, uint64_t& digits) {
 std::string_view CodeName(std::string_view name, char* buffer) {
   if (uint64_t digits = 0; ZeitNameDigits(name, digits)) {
     buffer[0] = static_cast<char>(kZeitName);
-    for (int k = 0; k < 5; ++k) buffer[1 + k] = static_cast<char>(digits >> (8 * k));
+    // The five bytes of the number, least significant first, in one store
+    // (the buffer has room for eight).
+    if constexpr (std::endian::native == std::endian::big) digits = __builtin_bswap64(digits);
+    std::memcpy(buffer + 1, &digits, sizeof digits);
     return {buffer, 6};
   }
   if (name.empty() || name.size() > kLaengste) return {};
@@ -584,7 +587,8 @@ bool CLaborNrCache::SucheFremde(std::string_view coded, Eintrag& eintrag, Folge&
   // thread's next name is a little further on from where another thread
   // last found one, or else from its own last, or from where walks came.
   const bool imTeil = folge.cache == kennung_ && static_cast<int>(folge.place >> kStelle) == kFremde;
-  const uint64_t eigene = imTeil ? folge.place & kStellen : walkStart_;
+  // Never behind where the walk came before its pieces were let go.
+  const uint64_t eigene = imTeil ? std::max<uint64_t>(folge.place & kStellen, walkStart_) : walkStart_;
   // Up to the end of the piece after the furthest the walk read: a name not
   // found there is looked up by name.
   const uint64_t bis = fremde_.EndeDesNaechsten(std::max(eigene, fremde_.Vorne()));

@@ -13,6 +13,7 @@
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
 #include "platform/file_system.h"
+#include "platform/folder_names.h"
 #include "veri/workspace/labor_nr_cache.h"
 
 std::function<bool(const std::string&)> WerkBekannt(const std::string& dataPath) {
@@ -155,7 +156,9 @@ class IndexNamen {
       });
   }
 
-  bool Nennt(std::string_view name) const { return names_.Find(name, NameAt()) != NameTable::npos; }
+  bool Nennt(std::string_view name, uint32_t hash) const {
+    return names_.size() > 0 && names_.Find(name, hash, NameAt()) != NameTable::npos;
+  }
 
  private:
   std::vector<std::string> indexe_;
@@ -177,29 +180,28 @@ LaborNrOrdner ReadLaborNrOrdner(const std::string& folder, std::string_view ownI
   IndexNamen andere;
   std::vector<std::string> vorab;
   if (vorwissen) andere.Read(folder, vorwissen->andereIndexe, vorab);
-  // Each file is looked at once, as the listing gives it: only those the
-  // listing cannot place are kept, their names one after another in one text
-  // (more than 4 GB of names are taken for a folder that cannot be listed).
+  // Each file is looked at once, as the listing gives it, a batch at a
+  // time: only those the listing cannot place are kept (more than 4 GiB of
+  // names are taken for a folder that cannot be listed). A name is hashed
+  // once for both tables.
   bool zuViel = false;
-  ordner.gelesen = platform::ForEachNameInFolder(folder, [&](std::string_view name, unsigned long long id) {
+  auto nimm = [&](std::string_view name, unsigned long long id) {
     if (name.ends_with(".labnr")) {
-      if (const size_t i = ordner.index_.Find(name, indexName); i != NameTable::npos) {
+      const uint32_t hash = NameTable::HashOf(name);
+      if (const size_t i = ordner.index_.Find(name, hash, indexName); i != NameTable::npos) {
         ordner.ids[i] = id;
-      } else if (!andere.Nennt(name)) {
-        zuViel = zuViel || ordner.namen_.size() + name.size() > UINT32_MAX;
-        if (zuViel) return;
-        ordner.ohneIndex_.push_back({static_cast<uint32_t>(ordner.namen_.size()), static_cast<uint32_t>(name.size())});
-        ordner.namen_.append(name);
+      } else if (!andere.Nennt(name, hash) && !zuViel) {
+        zuViel = ordner.namen_.Add(name) == NameBlocks::npos;
       }
     } else if (name.ends_with(".veriLabnrs") && name != ownIndex &&
                std::find(vorab.begin(), vorab.end(), name) == vorab.end()) {
       ordner.andereIndexe.emplace_back(name);
     }
-  });
+  };
+  ordner.gelesen = platform::ForEachNameBatch(folder, [&](const platform::NameBatch& batch) { batch.ForEach(nimm); });
   if (!ordner.gelesen || zuViel) {
     ordner.gelesen = false;
     ordner.ids.assign(names.size(), 0);
-    ordner.ohneIndex_.clear();
     ordner.namen_.clear();
     ordner.andereIndexe.clear();
   }
@@ -222,13 +224,20 @@ std::vector<std::string> BekannteLaborNrIndexe(const std::string& dataPath, std:
   return indexes;
 }
 
+void LaborNrOrdner::FindeNachNamen() const {
+  if (reihe_.size() == namen_.size()) return;
+  reihe_.clear();
+  reihe_.reserve(namen_.size());
+  namen_.ForEachPlace([&](uint32_t place) { reihe_.push_back(place); });
+  auto nameOf = [this](size_t f) { return namen_.Name(reihe_[f]); };
+  ohneIndexNamen_ = {};
+  ohneIndexNamen_.Reserve(reihe_.size());
+  for (size_t f = 0; f < reihe_.size(); ++f) ohneIndexNamen_.Insert(nameOf(f), f, nameOf);
+}
+
 size_t LaborNrOrdner::OhneIndexStelle(std::string_view name) const {
-  auto nameOf = [this](size_t f) { return Name(f); };
-  if (ohneIndexNamen_.size() != ohneIndex_.size()) {
-    ohneIndexNamen_.Reserve(ohneIndex_.size());
-    for (size_t f = 0; f < ohneIndex_.size(); ++f) ohneIndexNamen_.Insert(Name(f), f, nameOf);
-  }
-  return ohneIndexNamen_.Find(name, nameOf);
+  FindeNachNamen();
+  return ohneIndexNamen_.Find(name, [this](size_t f) { return namen_.Name(reihe_[f]); });
 }
 
 bool LaborNrOrdner::Hat(std::string_view name) const {
@@ -248,7 +257,14 @@ void FindUngelistete(LaborNrOrdner& ordner) {
   ordner.ungelistet.clear();
   const size_t count = ordner.OhneIndex();
   if (count == 0) return;
-  // What the plant's index does not name may be named by another's.
+  ordner.ungelistet.reserve(count);
+  if (ordner.andereIndexe.empty()) {
+    ordner.namen_.ForEachPlace([&](uint32_t place) { ordner.ungelistet.push_back(place); });
+    return;
+  }
+  // What the plant's index does not name may be named by another's (none
+  // may be readable: the places in the listing's order are made first).
+  ordner.FindeNachNamen();
   std::vector<bool> benannt(count, false);
   size_t offen = count;
   std::string bytes;
@@ -266,7 +282,7 @@ void FindUngelistete(LaborNrOrdner& ordner) {
     });
   }
   for (size_t f = 0; f < count; ++f)
-    if (!benannt[f]) ordner.ungelistet.push_back(f);
+    if (!benannt[f]) ordner.ungelistet.push_back(ordner.reihe_[f]);
 }
 
 void LaborNrOrdner::SortByName(std::vector<size_t>& places) const {

@@ -49,6 +49,7 @@
 #include <vector>
 
 #include "common/index_file.h"
+#include "common/name_blocks.h"
 #include "common/name_table.h"
 #include "platform/file_io.h"
 #include "platform/file_stamp.h"
@@ -174,7 +175,8 @@ struct LaborNrVorwissen {
 
 // The lab-number folder as one listing sees it. A folder all plants share
 // may hold hundreds of thousands of files; the listing keeps only what the
-// plant needs of them, without a string per file.
+// plant needs of them, without a string per file: their names one after
+// another in blocks that never move.
 class LaborNrOrdner {
  public:
   std::string folder;
@@ -189,13 +191,14 @@ class LaborNrOrdner {
   // The other plants' indexes the listing found and has not read yet.
   std::vector<std::string> andereIndexe;
   // The files the plant's index does not name and no other plant's index
-  // names either, as places for Name and Id, as listed (FindUngelistete).
+  // names either, as places for Name, as listed (FindUngelistete).
   std::vector<size_t> ungelistet;
 
   // The files the plant's index does not name (and the listing did not
-  // place already): their names.
-  size_t OhneIndex() const { return ohneIndex_.size(); }
-  std::string_view Name(size_t f) const { return {namen_.data() + ohneIndex_[f].anfang, ohneIndex_[f].laenge}; }
+  // place already): how many, and the name at a place of them. A name is
+  // followed by a zero (platform::OpenFolder takes it as it is).
+  size_t OhneIndex() const { return namen_.size(); }
+  std::string_view Name(size_t place) const { return namen_.Name(static_cast<uint32_t>(place)); }
 
   // Whether the listing has a file under the name, among the index's files
   // and those of OhneIndex.
@@ -210,20 +213,16 @@ class LaborNrOrdner {
   friend LaborNrOrdner ReadLaborNrOrdner(const std::string&, std::string_view, const std::vector<std::string>&,
                                          const LaborNrVorwissen*);
   friend void FindUngelistete(LaborNrOrdner&);
-  // Where a name lies in `namen_` (small: a shared folder may hold
-  // hundreds of thousands).
-  struct Datei {
-    uint32_t anfang;
-    uint32_t laenge;
-  };
-  // The position of a file of `ohneIndex_` by its name (built when first
-  // asked: a plant alone in its folder never needs it).
+  // The places of OhneIndex in the order of the listing, and the position
+  // of a file among them by its name (both made when first asked: a plant
+  // alone in its folder never needs them).
+  void FindeNachNamen() const;
   size_t OhneIndexStelle(std::string_view name) const;
 
   const std::vector<std::string>* indexNamen_ = nullptr;
   NameTable index_;  // the names of the plant's index, places in `ids`
-  std::string namen_;
-  std::vector<Datei> ohneIndex_;
+  NameBlocks namen_;
+  mutable std::vector<uint32_t> reihe_;
   mutable NameTable ohneIndexNamen_;
 };
 // Lists the folder once: every name of a data file, whatever stands there

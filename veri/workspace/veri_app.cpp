@@ -22,6 +22,7 @@
 #include "veri/specs/system_daten.h"
 #include "veri/workspace/labor_nr_cache.h"
 #include "veri/workspace/labor_nr_dateien.h"
+#include "veri/workspace/labor_nr_gang.h"
 #include "veri/workspace/workspace_files.h"
 
 namespace {
@@ -432,22 +433,19 @@ bool CVeriApp::LoadLaborNummern() {
     cache.Reserve(ordner.ungelistet.size());
     constexpr size_t kStrecke = 16384;
     std::vector<std::unique_ptr<GeleseneDatei>> strecke;
+    CLaborNrCache::Folge folge;
     for (size_t from = 0; from < ordner.ungelistet.size(); from += kStrecke) {
       const size_t count = std::min(kStrecke, ordner.ungelistet.size() - from);
       strecke.clear();
       strecke.resize(count);
-      platform::ForEachIndex(count, loadThreads ? loadThreads : LoadThreadsFor(count), [&](size_t k) {
-        const std::string_view name = ordner.Name(ordner.ungelistet[from + k]);
-        // A file the cache has no entry of is read at once: its stamp comes
-        // with its bytes.
-        thread_local CLaborNrCache::Folge folge;
-        if (CLaborNrCache::Eintrag eintrag; cache.EinEintrag(name, eintrag, folge))
-          if (const std::optional<platform::FileStamp> stamp = offen.StampOf(name);
-              stamp && *stamp == eintrag.stamp && eintrag.veriId != veriDatei.id && !eintrag.veriId.empty())
-            return;
-        strecke[k] = std::make_unique<GeleseneDatei>();
-        lies(name, *strecke[k], true);
-      });
+      auto name = [&](size_t k) { return ordner.Name(ordner.ungelistet[from + k]); };
+      SchaueAn(
+          cache, offen, count, loadThreads ? loadThreads : LoadThreadsFor(count), folge, name,
+          [&](const CLaborNrCache::Eintrag& e) { return e.veriId != veriDatei.id && !e.veriId.empty(); },
+          [&](size_t k) {
+            strecke[k] = std::make_unique<GeleseneDatei>();
+            lies(name(k), *strecke[k], true);
+          });
       cache.ReleaseFremde();
       for (size_t k = 0; k < count; ++k) {
         if (!strecke[k]) continue;

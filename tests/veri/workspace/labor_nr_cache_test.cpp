@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -17,6 +18,7 @@
 #include "platform/parallel.h"
 #include "tests/support/file_stamps.h"
 #include "tests/support/temp_dir.h"
+#include "veri/workspace/labor_nr_gang.h"
 
 namespace {
 
@@ -116,6 +118,52 @@ TEST_P(StueckeWieDerGangSieFragt, AWalkTakesThePiecesBeforeAChangedOneAndNoneFro
 INSTANTIATE_TEST_SUITE_P(Gaenge, StueckeWieDerGangSieFragt,
                          testing::Values(Gang{"OneThread", 1, 9600}, Gang{"ThreeThreads", 3, 6000}),
                          [](const testing::TestParamInfo<Gang>& info) { return info.param.name; });
+
+// The walk through a folder a stretch at a time (SchaueAn): a file whose
+// entry is enough and whose stamp is still the entry's is passed over, every
+// other is read: one written anew since, one the cache has no entry of, one
+// whose entry is not enough; on one thread and on three, the runs of each
+// thread going on where the run before them ended.
+TEST(LaborNrCache, AWalkReadsEveryFileTheCacheDoesNotKnowAsItIsNow) {
+  testing_support::TempDir dir;
+  const std::string folder = dir / "labornummern", cacheFolder = dir / "gravimo";
+  constexpr int kDateien = 6000, kStrecke = 2000;
+  for (int i = 0; i < kDateien; ++i) testing_support::WriteBytes(folder + "/" + Name(i), std::to_string(i));
+  testing_support::SettleFolder(folder);
+  const long long settled = *platform::FolderChangeTime(folder);
+  const platform::OpenFolder offen(folder);
+  {
+    CLaborNrCache cache(cacheFolder, kIndex, settled);
+    // Every file but a few the cache never learnt; those of the plant's
+    // (their entry is not enough: they are read for their records).
+    for (int i = 0; i < kDateien; ++i)
+      if (i % 997 != 5) cache.Merke(Name(i), *offen.StampOf(Name(i)), i % 1009 == 7 ? LaborNrKopf{"1", "E"} : Kopf(i));
+    cache.SaveIfChanged(Alle);
+  }
+  // Written anew since: another stamp.
+  for (int i = 11; i < kDateien; i += 613)
+    ASSERT_TRUE(platform::WriteFileAtomically(folder + "/" + Name(i), "neu " + std::to_string(i)));
+  std::vector<char> zuLesen(kDateien);
+  for (int i = 0; i < kDateien; ++i)
+    zuLesen[static_cast<size_t>(i)] = i % 997 == 5 || i % 1009 == 7 || (i >= 11 && (i - 11) % 613 == 0);
+  ASSERT_GT(std::count(zuLesen.begin(), zuLesen.end(), 1), 20);
+
+  for (unsigned threads : {1u, 3u}) {
+    SCOPED_TRACE(threads);
+    CLaborNrCache cache(cacheFolder, kIndex, settled);
+    cache.Load();
+    std::vector<char> gelesen(kDateien);
+    CLaborNrCache::Folge folge;
+    for (int from = 0; from < kDateien; from += kStrecke) {
+      SchaueAn(
+          cache, offen, kStrecke, threads, folge, [&](size_t k) { return Name(from + static_cast<int>(k)); },
+          [](const CLaborNrCache::Eintrag& e) { return e.veriId != "1"; },
+          [&](size_t k) { gelesen[static_cast<size_t>(from) + k] = 1; });
+      cache.ReleaseFremde();
+    }
+    EXPECT_EQ(gelesen, zuLesen);
+  }
+}
 
 // The cache file of the earlier form ("v4": the others' part with one check
 // sum, no table of pieces) is as none: its files are read once, and what is
