@@ -9,7 +9,7 @@
 #include "platform/qt/desktop.h"
 
 std::string LaunchFailureText(const std::vector<std::string>& argv) {
-  return "FEHLER: Das Porgramm \"" + platform::Utf8ToCp1252(platform::DescribeCommandLine(argv)) +
+  return "FEHLER: Das Programm \"" + platform::Utf8ToCp1252(platform::DescribeCommandLine(argv)) +
          "\" konnte nicht gestartet werden.";
 }
 

@@ -8,7 +8,7 @@
 #include "platform/qt/process.h"
 
 // Starts the program detached. On failure shows
-// "FEHLER: Das Porgramm "<command line>" konnte nicht gestartet werden." and returns false.
+// "FEHLER: Das Programm "<command line>" konnte nicht gestartet werden." and returns false.
 bool LaunchProgram(const std::vector<std::string>& argv);
 
 // Runs the program and waits for its end while the windows keep painting;
