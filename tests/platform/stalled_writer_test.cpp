@@ -246,9 +246,15 @@ TEST(FileIo, AWriterStalledLongerThanOthersWaitCommitsNothing) {
       {"save written in pieces, at the touch of a renewal",
        slowSave,
        {"futimens:1", "futimens .x.dat.gravimo-tmp after boottime", "file, temporary"}},
+      {"save written in pieces, at the touch of a renewal, not swept",
+       slowSave,
+       {"futimens:1", "futimens .x.dat.gravimo-tmp after boottime", "file, temporary", false}},
       {"save written in pieces, right after a renewal",
        slowSave,
        {"write:2", "write .x.dat.gravimo-tmp after futimens .x.dat.gravimo-tmp", "file, temporary"}},
+      {"save written in pieces, right after a renewal, not swept",
+       slowSave,
+       {"write:2", "write .x.dat.gravimo-tmp after futimens .x.dat.gravimo-tmp", "file, temporary", false}},
   };
   for (const Stall& stall : stalls) {
     SCOPED_TRACE(stall.what);
