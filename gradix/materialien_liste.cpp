@@ -5,6 +5,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "common/aufgegeben.h"
 #include "common/messages.h"
 #include "common/shown_text.h"
 #include "common/system_helpers.h"
@@ -51,6 +52,12 @@ std::vector<std::string> OhneGeloeschte(const std::string& folder, std::vector<s
 // "<text>:\n<path>" with the path as the user reads it.
 bool Fehler(const std::string& text, const std::string& path) {
   Melde(text + ":\n" + platform::Utf8ToCp1252(path));
+  return false;
+}
+
+// The same right after a write failed, with why where it was given up.
+bool SpeicherFehler(const std::string& text, const std::string& path) {
+  Melde(text + ":\n" + platform::Utf8ToCp1252(path) + AufgegebenHinweis());
   return false;
 }
 
@@ -109,7 +116,7 @@ bool CMaterialienListe::SaveNew(CMaterial& material) const {
   const std::string folder = GetMaterialOrdner(dataPath_);
   std::string path;
   if (!CreateUniqueDataFile(material.FormatText(), path, folder, "material"))
-    return Fehler("Das Material konnte nicht gespeichert werden", path.empty() ? folder : path);
+    return SpeicherFehler("Das Material konnte nicht gespeichert werden", path.empty() ? folder : path);
   material.SetPath(path);
   return true;
 }
@@ -227,7 +234,8 @@ bool CMaterialienListe::SaveGeaendert(int row, const CMaterial& geaendert) {
     Melde(MaterialBelegtText(path));
     return false;
   }
-  if (result == platform::ReplaceResult::Failed) return Fehler("Das Material konnte nicht gespeichert werden", path);
+  if (result == platform::ReplaceResult::Failed)
+    return SpeicherFehler("Das Material konnte nicht gespeichert werden", path);
   zeile = geaendert;
   geoeffnet_.erase(path);
   return true;
@@ -244,7 +252,7 @@ bool CMaterialienListe::SaveGeloescht(int row, const CMaterial& geaendert) {
   const std::string& path = geaendert.GetPath();
   switch (ShowMessage(MaterialGeloeschtFrage(path), MsgIcon::Warning, MsgButtons::YesNoCancel, kGradixTitel)) {
     case MsgAnswer::Yes:
-      if (!geaendert.Save()) return Fehler("Das Material konnte nicht gespeichert werden", path);
+      if (!geaendert.Save()) return SpeicherFehler("Das Material konnte nicht gespeichert werden", path);
       rows_[static_cast<size_t>(row)] = geaendert;
       break;
     case MsgAnswer::No:
@@ -279,7 +287,8 @@ bool CMaterialienListe::Kopieren(int row) const {
   if (row < 0 || row >= Count()) return false;
   CMaterial kopie = At(row);
   kopie.SetPath(MaterialZwischenablagePfad(dataPath_));
-  if (!kopie.Save()) return Fehler("Die Materialzwischenablage konnte nicht geschrieben werden", kopie.GetPath());
+  if (!kopie.Save())
+    return SpeicherFehler("Die Materialzwischenablage konnte nicht geschrieben werden", kopie.GetPath());
   return true;
 }
 
@@ -333,13 +342,13 @@ std::vector<std::string> CMaterialienListe::ListenNamen() const {
 
 bool CMaterialienListe::SaveVeriMaterialien() {
   if (!platform::WriteTextFileAtomically(ListePfad(), FormatMaterialListe(ListenNamen())))
-    return Fehler("Die Materialliste konnte nicht geschrieben werden", ListePfad());
+    return SpeicherFehler("Die Materialliste konnte nicht geschrieben werden", ListePfad());
   return true;
 }
 
 bool CMaterialienListe::SaveReihenfolge() {
   if (!platform::WriteTextFileAtomically(ReihenfolgePfad(), FormatReihenfolge(RowNamen())))
-    return Fehler("Die Reihenfolge der Materialien konnte nicht gespeichert werden", ReihenfolgePfad());
+    return SpeicherFehler("Die Reihenfolge der Materialien konnte nicht gespeichert werden", ReihenfolgePfad());
   return true;
 }
 

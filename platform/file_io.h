@@ -206,6 +206,14 @@ ReplaceResult ReplaceFileIfUnchanged(const fs::path& path, const FileIdentity& r
 // "." + the file's name + ".gravimo-takeover" beside it.
 std::string TakeOverTokenName(const fs::path& path);
 
+// Whether the last save, creation, move or replace of this thread (the
+// writers above) that failed was given up because this program stood still
+// too long to keep its place (a suspended computer, a hung network call):
+// others may have taken its unfinished names for left over, and perhaps
+// its name, meanwhile; nothing of it was written. Asked right after the
+// failed call, before the next write of the thread begins.
+bool WriteGaveUp();
+
 // Whether the name is taken by more than what a writer that is gone left
 // there: the placeholder of a creation or a move that stopped (gone as this
 // computer sees its hold, or by its age on the file system's clock) is
@@ -256,9 +264,10 @@ bool FileExists(const fs::path& path);
 bool DirectoryExists(const fs::path& path);
 bool RemoveFile(const fs::path& path);
 // Removes the file when it holds exactly these bytes (a lock file its holder
-// wrote), and only that file: one another program put at the name since
-// stays. False when nothing went.
-bool RemoveFileIfHolds(const fs::path& path, std::string_view bytes);
+// wrote) and, where given, is the file of that identity, and only that
+// file: one another program put at the name since stays, also with the same
+// bytes. False when nothing went.
+bool RemoveFileIfHolds(const fs::path& path, std::string_view bytes, const FileIdentity* identity = nullptr);
 // Removes the file when it is there; false only when it is there and cannot
 // be removed.
 bool RemoveFileIfPresent(const fs::path& path);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "common/aufgegeben.h"
 #include "common/case_folding.h"
 #include "common/cr_marker.h"
 #include "common/messages.h"
@@ -179,7 +180,7 @@ bool CWerkeListe::NeuesVeri(const std::string& typedName) {
     if (platform::CreateFileExclusively(path, platform::ToCrLf(NewVeriDateiText(id, name)))) break;
     if (platform::FileExists(path)) continue;  // another program took the name just now
     ShowMessage("Die Datei \"" + platform::Utf8ToCp1252(path) +
-                    "\" konnte nicht angelegt werden.\nDas neue Werk wurde nicht gespeichert.",
+                    "\" konnte nicht angelegt werden.\nDas neue Werk wurde nicht gespeichert." + AufgegebenHinweis(),
                 MsgIcon::Error);
     return false;
   }
@@ -275,7 +276,7 @@ bool CWerkeListe::RenameOne(const WerkeZeile& row, Aktion aktion) {
       tellTaken();
     else
       ShowMessage(werk + " konnte nicht " + verb + " werden:\nDie Datei \"" + platform::Utf8ToCp1252(from) +
-                      "\" ließ sich nicht umbenennen."_cp,
+                      "\" ließ sich nicht umbenennen."_cp + AufgegebenHinweis(),
                   MsgIcon::Error);
     return false;
   }

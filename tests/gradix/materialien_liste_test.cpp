@@ -12,6 +12,7 @@
 #include "common/verknuepfung.h"
 #include "platform/clock.h"
 #include "platform/file_io.h"
+#include "platform/name_owner.h"
 #include "tests/support/temp_dir.h"
 #include "veri/specs/material_auswahl.h"
 
@@ -565,4 +566,34 @@ TEST_F(MaterialienListeTest, ASaveWhoseTakeOverTokenAnotherProgramHoldsIsToldAnd
   EXPECT_EQ(MaterialBelegtText("/d/#1.material").rfind("Das Material konnte nicht gespeichert werden", 0), 0u);
 }
 
+// A save that its writer gave up (this program stood still too long to keep
+// its place; here its holds look older than it may act on at once) is told
+// as such after the usual words, loses nothing of the user's changes and
+// writes nothing; saved again, it is saved.
+TEST_F(MaterialienListeTest, ASaveGivenUpIsToldForWhatItIsAndWritesNothing) {
+  const std::string a = Material("1", "A");
+  CMaterialienListe liste = Geladen();
+  EXPECT_FALSE(liste.Oeffnen(0));
+  CMaterial geaendert = liste.At(0);
+  geaendert.SetValue("BEZEICHNUNG", "A2");
+  const std::string vorher = ReadBytes(Pfad(a));
+  platform::SetWriterGoneAfter(std::chrono::milliseconds(1));
+  const bool gespeichert = liste.Aendern(0, geaendert);
+  platform::SetWriterGoneAfter(std::chrono::milliseconds(0));
+  EXPECT_FALSE(gespeichert);
+  EXPECT_EQ(messages_.Texts(),
+            std::vector<std::string>{
+                "Das Material konnte nicht gespeichert werden:\n" + Pfad(a) +
+                "\n\nDieses Programm war zu lange angehalten (etwa ein Rechner im Ruhezustand oder eine h\xE4ngende "
+                "Netzwerkverbindung), um seinen Platz im gemeinsamen Ordner zu behalten: Ein anderes Programm kann "
+                "ihn inzwischen \xFC"
+                "bernommen haben. Es wurde nichts geschrieben."});
+  EXPECT_EQ(ReadBytes(Pfad(a)), vorher);
+  EXPECT_EQ(liste.At(0).GetValue("BEZEICHNUNG"), "A");
+
+  EXPECT_TRUE(liste.Aendern(0, geaendert));
+  CMaterial aufDisk;
+  ASSERT_TRUE(aufDisk.Load(Pfad(a)));
+  EXPECT_EQ(aufDisk.GetValue("BEZEICHNUNG"), "A2");
+}
 }  // namespace

@@ -585,3 +585,28 @@ TEST_F(VeriProgramTest, AFarTooLargeDataFileIsToldAndNeverWrittenOver) {
 }
 
 }  // namespace
+
+namespace {
+
+// A damaged lock (empty, or with no holder in it) is asked about once, and
+// taken over on "Ja": the plant opens with its lock file written anew.
+TEST_F(VeriProgramTest, ADamagedLockIsAskedAboutOnceAndTakenOverOnJa) {
+  for (const std::string& damaged : {std::string(), std::string("garbage\r\n")}) {
+    SCOPED_TRACE(damaged.empty() ? "empty" : "garbage");
+    WriteBytes(folder_.LockPath(), damaged);
+    fs::remove(Log());
+    const pid_t veri = Start({folder_.PlantPath()}, "1", "Ja");
+    ASSERT_TRUE(WaitUntil([&] {
+      return ReadBytes(folder_.LockPath()).find("processid===" + std::to_string(veri)) != std::string::npos;
+    }));
+    kill(veri, SIGTERM);
+    EXPECT_EQ(WaitForExit(veri), 0);
+    const std::string log = ReadBytes(Log());
+    const std::string question = "[Gravimo] Die Sperrdatei für das Werk \"Kieswerk Nord\" (\""_cp + folder_.LockPath() +
+                                 "\") ist leer oder beschädigt."_cp;
+    EXPECT_EQ(log.rfind(question, 0), 0u) << log;
+    EXPECT_EQ(log.find(question, 1), std::string::npos) << "asked once: " << log;
+  }
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "common/aufgegeben.h"
 #include "common/block_text.h"
 #include "common/key_value_file.h"
 #include "common/record_string.h"
@@ -318,7 +319,8 @@ std::string CLaborNr::SaveErrorText() const {
   if (!material)
     return "Die Labornummer \""_cp + nummer +
            "\" kann nicht gespeichert werden: ihr ist kein Material zugeordnet.\n\nBitte wählen Sie zuerst ein Material."_cp;
-  return "Die Labornummer \""_cp + nummer + "\" konnte nicht gespeichert werden.\n\nDatei: "_cp + path;
+  return "Die Labornummer \""_cp + nummer + "\" konnte nicht gespeichert werden.\n\nDatei: "_cp + path +
+         AufgegebenHinweis();
 }
 
 // --- Values and results --------------------------------------------------------
