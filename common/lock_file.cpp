@@ -11,7 +11,6 @@
 #include "common/system_helpers.h"
 #include "common/text_literal.h"
 #include "common/unlesbare_datei.h"
-#include "common/verknuepfung.h"
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
 #include "platform/file_system.h"

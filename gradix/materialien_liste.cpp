@@ -11,7 +11,6 @@
 #include "common/system_helpers.h"
 #include "common/text_literal.h"
 #include "common/unlesbare_datei.h"
-#include "common/verknuepfung.h"
 #include "gradix/gradix_app.h"
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
@@ -105,14 +104,35 @@ void CMaterialienListe::Load() {
     rows_.push_back(std::move(material));
   }
   if (!ungelesen.empty()) Melde(MaterialienUngelesenText(folder, ungelesen));
+  // A list file there that was not read is told before it is written anew.
+  if (!ausListe && platform::NameTaken(ListePfad()))
+    Melde("Die Materialliste des Werks wurde nicht gelesen: die Datei "_cp + QuotedPath(ListePfad()) + " " +
+          NichtGanzGrund(ListePfad()) + ".\n\nDie Materialien des Werks wurden im Ordner "_cp + QuotedPath(folder) +
+          " gesucht; die Liste wird neu geschrieben."_cp);
   // Each row was put on top of the ones before it.
   std::reverse(rows_.begin(), rows_.end());
   std::vector<std::string> order;
-  ReadReihenfolge(ReihenfolgePfad(), order);
+  if (!ReadReihenfolge(ReihenfolgePfad(), order) && platform::NameTaken(ReihenfolgePfad()))
+    Melde("Die Reihenfolge der Materialien wurde nicht gelesen: die Datei "_cp + QuotedPath(ReihenfolgePfad()) + " " +
+          UnlesbarGrund(ReihenfolgePfad()) +
+          ".\n\nDie Materialien stehen in der Reihenfolge ihrer Dateien; die Reihenfolge wird beim Schließen neu "
+          "geschrieben."_cp);
   ApplyReihenfolge(rows_, order);
 }
 
+namespace {
+
+// A material its readers would not take is never written: told, false.
+bool CheckSavable(const CMaterial& material) {
+  if (!material.IsTooLargeToSave()) return true;
+  Melde(MaterialZuGrossText(material));
+  return false;
+}
+
+}  // namespace
+
 bool CMaterialienListe::SaveNew(CMaterial& material) const {
+  if (!CheckSavable(material)) return false;
   const std::string folder = GetMaterialOrdner(dataPath_);
   std::string path;
   if (!CreateUniqueDataFile(material.FormatText(), path, folder, "material"))
@@ -187,6 +207,7 @@ std::string MaterialBelegtText(const std::string& path) {
 
 bool CMaterialienListe::SaveGeaendert(int row, const CMaterial& geaendert) {
   const std::string& path = geaendert.GetPath();
+  if (!CheckSavable(geaendert)) return false;
   // A link placed at the file's name is neither read nor written over.
   if (IsVerknuepfung(path)) {
     Melde(VerknuepfungText(path) + "\n\nDas Material wurde nicht gespeichert."_cp);
@@ -196,8 +217,8 @@ bool CMaterialienListe::SaveGeaendert(int row, const CMaterial& geaendert) {
   if (IsGone(path)) return SaveGeloescht(row, geaendert);
   // Nor is a file written over that cannot be read now (no permission, far
   // too large): what it holds is not known, whatever it held when opened.
-  if (!platform::IsReadableFile(path) || platform::IsTooLargeToRead(path)) {
-    Melde("Die Materialdatei "_cp + QuotedPath(path) + " " + UnlesbarGrund(path) +
+  if (!platform::IsReadableFile(path) || IsZuGross(path, DateiArt::Material)) {
+    Melde("Die Materialdatei "_cp + QuotedPath(path) + " " + UnlesbarGrund(path, DateiArt::Material) +
           ".\n\nDas Material wurde nicht gespeichert; die Datei bleibt unverändert."_cp);
     return false;
   }
@@ -287,6 +308,7 @@ bool CMaterialienListe::Kopieren(int row) const {
   if (row < 0 || row >= Count()) return false;
   CMaterial kopie = At(row);
   kopie.SetPath(MaterialZwischenablagePfad(dataPath_));
+  if (!CheckSavable(kopie)) return false;
   if (!kopie.Save())
     return SpeicherFehler("Die Materialzwischenablage konnte nicht geschrieben werden", kopie.GetPath());
   return true;
@@ -300,7 +322,7 @@ bool CMaterialienListe::Einfuegen() {
   }
   CMaterial material;
   if (!material.Load(path)) {
-    Melde("Fehler beim Einlesen der Materialdaten!" + UnlesbarHinweis(path));
+    Melde("Fehler beim Einlesen der Materialdaten!" + UnlesbarHinweis(path, DateiArt::Material));
     return false;
   }
   if (material.GetValue("VERI_ID") == veriId_) {

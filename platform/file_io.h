@@ -54,6 +54,15 @@ inline constexpr ReadBound kWholeFile{std::size_t{1} << 60, 0};
 // start or fill a program's memory. The plain readers below read within it.
 inline constexpr ReadBound kSharedDataFile{std::size_t{32} << 20, std::size_t{64} << 10};
 
+// What the programs read of a material definition (".material", gradix's
+// clipboard): a real one holds some KB, with the longest texts a user types
+// some MB. Every lab number made with it holds it whole beside its own
+// values and results, and is read within kSharedDataFile: a material is
+// bounded at less than half of that, so a lab-number file made from the
+// largest material a reader takes stays readable. Its writers refuse a
+// larger one (the bound is a round figure, so the user can be told it).
+inline constexpr ReadBound kMaterialFile{16'000'000, 0};
+
 // How a read within a bound ended.
 enum class ReadOutcome {
   Read,      // the whole file
@@ -70,8 +79,10 @@ enum class ReadOutcome {
 bool ReadFileBytes(const fs::path& path, std::string& bytes);
 
 // Whether a regular file stands at the name (a link is not followed) that
-// is larger than kSharedDataFile: the plain readers take nothing of it.
+// is larger than kSharedDataFile: the plain readers take nothing of it. With
+// a bound: larger than its `largest`.
 bool IsTooLargeToRead(const fs::path& path);
+bool IsTooLargeToRead(const fs::path& path, const ReadBound& bound);
 
 // ReadFileBytes within the bound: `bytes` holds the whole file (Read) or
 // its beginning (TooLarge); on Failed anything.
@@ -131,6 +142,9 @@ void ForEachLine(std::string_view text, bool fileBytes, Line&& line) {
 
 // "\n" -> CR LF, leaving CR LF that is already there alone.
 std::string ToCrLf(std::string_view text);
+// The size of ToCrLf(text), without making it: what a text file writer puts
+// on disk, for a writer that refuses what its readers would not take.
+std::size_t CrLfSize(std::string_view text);
 // CR LF -> "\n".
 std::string FromCrLf(std::string_view text);
 

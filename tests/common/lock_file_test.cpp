@@ -20,7 +20,7 @@
 #include "common/messages.h"
 #include "common/system_helpers.h"
 #include "common/text_literal.h"
-#include "common/verknuepfung.h"
+#include "common/unlesbare_datei.h"
 #include "platform/file_io.h"
 #include "platform/name_owner.h"
 #include "platform/system_info.h"

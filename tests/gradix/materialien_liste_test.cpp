@@ -6,10 +6,12 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "common/messages.h"
+#include "common/shown_text.h"
 #include "common/text_literal.h"
-#include "common/verknuepfung.h"
+#include "common/unlesbare_datei.h"
 #include "platform/clock.h"
 #include "platform/file_io.h"
 #include "platform/name_owner.h"
@@ -510,6 +512,99 @@ TEST_F(MaterialienListeTest, ALinkAtAMaterialsNameIsNeverReadNorWrittenOverAndTo
   }
 }
 
+// A material the readers would not take (a lab number made with it would be
+// hidden at the next start) is never written: a change, and a duplicate that
+// its longer name takes past the bound, are each refused with why, and what
+// is on disk stays.
+TEST_F(MaterialienListeTest, AMaterialLargerThanItsReadersTakeIsNeverWritten) {
+  const std::string a = Material("1", "A");
+  WriteBytes(Pfad("#17.veriGradixs"), "v0\r\n" + a + "\r\n");
+  CMaterialienListe liste = Geladen();
+  ASSERT_EQ(liste.Count(), 1);
+  // Exactly as large as the bound: written, and read again.
+  CMaterial gross = liste.At(0);
+  gross.SetValue("BEZEICHNUNG", "x");
+  const std::size_t ohne = platform::CrLfSize(gross.FormatText());
+  gross.SetValue("BEZEICHNUNG", std::string(platform::kMaterialFile.largest - ohne + 1, 'x'));
+  ASSERT_TRUE(liste.Aendern(0, gross));
+  EXPECT_EQ(fs::file_size(Pfad(a)), platform::kMaterialFile.largest);
+  const std::string bytes = ReadBytes(Pfad(a));
+  EXPECT_EQ(Geladen().Count(), 1);
+  ASSERT_TRUE(messages_.Empty()) << messages_.Texts()[0];
+
+  const std::string zuGross =
+      "\" kann nicht gespeichert werden: seine Datei w\xE4re mit mehr als 16 MB gr\xF6\xDF"
+      "er als die 16 MB, die die Programme von einer Materialdefinition lesen, damit jede Labornummer mit dem "
+      "Material lesbar bleibt.\n\nBitte k\xFCrzen Sie lange Texte des Materials.";
+  CMaterial groesser = gross;
+  groesser.SetValue("BEZEICHNUNG", gross.GetValue("BEZEICHNUNG") + "x");
+  const struct {
+    const char* what;
+    std::function<bool()> write;
+    std::string bezeichnung;
+  } cases[] = {
+      {"a change", [&] { return liste.Aendern(0, groesser); }, groesser.GetValue("BEZEICHNUNG")},
+      {"a duplicate", [&] { return liste.Duplizieren(0); }, "Kopie von " + gross.GetValue("BEZEICHNUNG")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const size_t vorher = messages_.Texts().size();
+    EXPECT_FALSE(c.write());
+    ASSERT_EQ(messages_.Texts().size(), vorher + 1);
+    EXPECT_EQ(messages_.Texts().back(), "Das Material \"" + ShownText(c.bezeichnung) + zuGross);
+  }
+  EXPECT_TRUE(ReadBytes(Pfad(a)) == bytes) << "the file keeps what it held";
+  EXPECT_EQ(liste.Count(), 1);
+  EXPECT_FALSE(fs::exists(MaterialZwischenablagePfad(dir_.str())));
+  EXPECT_EQ(std::distance(fs::directory_iterator(Ordner()), fs::directory_iterator()), 2)
+      << "the material and the list";
+}
+
+// A list or order file that is there but was not read (far too large, cut)
+// is told by name and why before it is written anew; the plant's
+// materials are found in the folder.
+TEST_F(MaterialienListeTest, AListOrOrderFileThatWasNotReadIsToldBeforeItIsWrittenAnew) {
+  const std::string a = Material("1", "A");
+  const struct {
+    const char* what;
+    std::string datei;
+    std::string inhalt;
+    bool gross;
+    std::string gesagt;
+  } cases[] = {
+      {"a list far too large", "#17.veriGradixs", "v0\r\n" + a + "\r\n", true,
+       "Die Materialliste des Werks wurde nicht gelesen: die Datei \"" + Pfad("#17.veriGradixs") +
+           "\" ist mit mehr als 41,9 MB zu gro\xDF f\xFCr eine Datei der Programme (eine Labornummer oder ein "
+           "Pr\xFC"
+           "fbericht hat einige KB) und wird nicht gelesen.\n\nDie Materialien des Werks wurden im Ordner \"" +
+           Ordner() + "\" gesucht; die Liste wird neu geschrieben."},
+      {"a list cut short", "#17.veriGradixs", "v0\r\n#1.mat", false,
+       "Die Materialliste des Werks wurde nicht gelesen: die Datei \"" + Pfad("#17.veriGradixs") + "\" " +
+           UnvollstaendigGrund() + ".\n\nDie Materialien des Werks wurden im Ordner \"" + Ordner() +
+           "\" gesucht; die Liste wird neu geschrieben."},
+      {"an order far too large", "#reihenfolge_werkid_17", a + "\r\n", true,
+       "Die Reihenfolge der Materialien wurde nicht gelesen: die Datei \"" + Pfad("#reihenfolge_werkid_17") +
+           "\" ist mit mehr als 41,9 MB zu gro\xDF f\xFCr eine Datei der Programme (eine Labornummer oder ein "
+           "Pr\xFC"
+           "fbericht hat einige KB) und wird nicht gelesen.\n\nDie Materialien stehen in der Reihenfolge ihrer "
+           "Dateien; die Reihenfolge wird beim Schlie\xDF"
+           "en neu geschrieben."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const size_t vorher = messages_.Texts().size();
+    WriteBytes(Pfad(c.datei), c.inhalt);
+    if (c.gross) fs::resize_file(Pfad(c.datei), std::uintmax_t{40} << 20);
+    CMaterialienListe liste = Geladen();
+    EXPECT_EQ(Bezeichnungen(liste), std::vector<std::string>{"A"});
+    ASSERT_EQ(messages_.Texts().size(), vorher + 1);
+    EXPECT_EQ(messages_.Texts().back(), c.gesagt);
+    ASSERT_TRUE(liste.Schliessen());
+    EXPECT_EQ(Bezeichnungen(Geladen()), std::vector<std::string>{"A"});
+    EXPECT_EQ(messages_.Texts().size(), vorher + 1) << "written anew whole";
+  }
+}
+
 // A material's file far larger than any (a sparse file of 40 MiB, a copy
 // gone wrong), in the list or grown so while the material is open: its row
 // is not shown and it is told by name as too large; a change is not
@@ -524,16 +619,17 @@ TEST_F(MaterialienListeTest, AMaterialFileFarTooLargeIsToldAndNeverWrittenOver) 
   EXPECT_EQ(Bezeichnungen(liste), std::vector<std::string>{"A"});
   ASSERT_EQ(messages_.Texts().size(), 1u);
   EXPECT_EQ(messages_.Texts()[0], "Nicht alle Materialien wurden gelesen:\n\nDie Materialdatei \""_cp + Pfad(b) +
-                                      "\" ist mit 40 MB viel zu gro\xDF f\xFCr eine Datei der Programme (eine "
-                                      "Labornummer oder ein Pr\xFC"
-                                      "fbericht hat einige KB) und wird nicht gelesen.");
+                                      "\" ist mit mehr als 41,9 MB viel zu gro\xDF f\xFCr eine "
+                                      "Materialdefinition: die Programme lesen Materialdateien bis 16 MB, damit "
+                                      "jede Labornummer mit dem Material lesbar bleibt; sie wird nicht gelesen.");
 
   EXPECT_FALSE(liste.Oeffnen(0));
   fs::resize_file(Pfad(a), kGross);
   CMaterial geaendert = liste.At(0);
   geaendert.SetValue("BEZEICHNUNG", "A2");
   EXPECT_FALSE(liste.Aendern(0, geaendert)) << "the dialog stays open with the changes";
-  EXPECT_NE(messages_.Texts().back().find("\"" + Pfad(a) + "\" ist mit 40 MB viel zu gro\xDF"), std::string::npos)
+  EXPECT_NE(messages_.Texts().back().find("\"" + Pfad(a) + "\" ist mit mehr als 41,9 MB viel zu gro\xDF"),
+            std::string::npos)
       << messages_.Texts().back();
   EXPECT_TRUE(liste.Schliessen());
   EXPECT_EQ(fs::file_size(Pfad(a)), kGross);

@@ -14,6 +14,7 @@
 
 #include "common/key_value_file.h"
 #include "common/messages.h"
+#include "common/unlesbare_datei.h"
 #include "makepdf/zeugnis_inhalt.h"
 #include "makepdf/zeugnis_labornummern.h"
 #include "makepdf/zeugnis_quellen.h"
@@ -178,7 +179,7 @@ TEST_F(Abgeschnitten, ALabNumberFileIsWholeOnlyAsItsWriterEndsIt) {
         // while the file is there.
         EXPECT_EQ(NeueNummerAntwort(app, "23-004"),
                   nennung == Nennung::NurDerCache || NummerLesbar(whole.substr(0, k), "23-004")
-                      ? "Die Labornummer ist bereits vergeben!"
+                      ? InDateiVergeben("23-004", name, UnvollstaendigGrund())
                       : Gesperrt(name));
         EXPECT_FALSE(bericht.laborNr[0]) << "the report prints it";
         EXPECT_TRUE(NenntUnvollstaendig(bericht, name));
@@ -309,8 +310,9 @@ TEST_F(Abgeschnitten, EveryFormTheReaderTakesIsWholeAndEachCutOfItIsTold) {
         EXPECT_EQ(row, app.laborNummern.end()) << "a cut file is never shown";
         ASSERT_EQ(messages.Messages().size(), 1u);
         EXPECT_EQ(WieGenannt(messages.Texts()[0], name), "unvollstaendig") << messages.Texts()[0];
-        EXPECT_EQ(NeueNummerAntwort(app, "23-004"),
-                  NummerLesbar(bytes, "23-004") ? "Die Labornummer ist bereits vergeben!" : Gesperrt(name));
+        EXPECT_EQ(NeueNummerAntwort(app, "23-004"), NummerLesbar(bytes, "23-004")
+                                                        ? InDateiVergeben("23-004", name, UnvollstaendigGrund())
+                                                        : Gesperrt(name));
         EXPECT_FALSE(bericht.laborNr[0]) << "the report prints it";
         EXPECT_TRUE(NenntUnvollstaendig(bericht, name));
       }

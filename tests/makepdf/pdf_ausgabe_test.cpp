@@ -569,15 +569,15 @@ TEST_F(PdfAusgabeTest, TheProgramNamesAFileFarLargerThanAnyAndNeverReadsItWhole)
              &exitCode, &errors);
   EXPECT_EQ(exitCode, 0) << errors.toStdString();
   const std::string text = PdfText(ordner_.data + "/gross.pdf").simplified().toStdString();
-  EXPECT_NE(text.find("\"#991231235958.labnr\" ist mit 200 MB viel zu groß"), std::string::npos) << text;
-  EXPECT_NE(text.find("\"#991231235959.labnr\" ist mit 64 GB viel zu groß"), std::string::npos) << text;
+  EXPECT_NE(text.find("\"#991231235958.labnr\" ist mit mehr als 209,7 MB viel zu groß"), std::string::npos) << text;
+  EXPECT_NE(text.find("\"#991231235959.labnr\" ist mit mehr als 68,7 GB viel zu groß"), std::string::npos) << text;
 
   const std::string riesig = ordner_.WriteZeugnis("4711/13-#/24");
   fs::resize_file(riesig, std::uintmax_t{64} << 30);
   RunProgram(GRAVIMO_INSTALL_DIR "/makepdf", {QString::fromStdString(riesig), "0001", "riesig.pdf"}, ordner_.data,
              &exitCode, &errors);
   EXPECT_EQ(exitCode, 1);
-  EXPECT_TRUE(errors.contains(QString::fromUtf8("ist mit 64 GB viel zu groß"))) << errors.toStdString();
+  EXPECT_TRUE(errors.contains(QString::fromUtf8("ist mit mehr als 68,7 GB viel zu groß"))) << errors.toStdString();
   EXPECT_FALSE(fs::exists(ordner_.data + "/riesig.pdf"));
 }
 

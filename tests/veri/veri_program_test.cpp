@@ -21,10 +21,12 @@
 #include "common/messages.h"
 #include "common/text_literal.h"
 #include "common/ui/screen_fit.h"
+#include "common/unlesbare_datei.h"
 #include "tests/support/file_cutter.h"
 #include "tests/support/file_stamps.h"
 #include "tests/support/hang_bound.h"
 #include "tests/support/program_run.h"
+#include "tests/veri/workspace/neue_nummer.h"
 #include "tests/veri/workspace/plant_folder.h"
 #include "veri/workspace/labor_nr_neu.h"
 #include "veri/workspace/veri_app.h"
@@ -382,8 +384,9 @@ TEST_F(VeriProgramTest, AFileCutBeforeItsPlantFieldWhileTheIndexIsCutIsToldAndKe
     neu.nummer = "23-004";
     neu.materialText = "0/32 Frostschutzgemisch";
     neu.material = std::make_unique<CMaterial>();
-    neu.sperre = [&app] { return NeueNummerGesperrt(app); };
-    EXPECT_EQ(neu.CheckOk(app.laborNrPfade), "Die Labornummer ist bereits vergeben!");
+    neu.sperre = [&app](const std::string& nummer) { return NeueNummerGesperrt(app, nummer); };
+    EXPECT_EQ(neu.CheckOk(app.laborNrPfade), InDateiVergeben("23-004", name, UnvollstaendigGrund()))
+        << "refused naming the file that holds it";
     app.ExitInstance();
   }
 
@@ -399,8 +402,9 @@ TEST_F(VeriProgramTest, AnIndexCutToThreeBytesIsToldAndAllNumbersAreFoundByTheSc
   WriteBytes(folder_.LaborNrIndex(), index.substr(0, 3));
   OpenAndClose();
   EXPECT_EQ(ReadBytes(folder_.LaborNrIndex()).size(), index.size()) << "all six numbers again";
-  EXPECT_EQ(ReadBytes(Log()).rfind("[Gravimo] Das Verzeichnis der Labornummern \"" + folder_.LaborNrIndex() +
-                                       "\" ist leer, unvollst\xE4ndig oder nicht lesbar.",
+  EXPECT_EQ(ReadBytes(Log()).rfind("[Gravimo] Das Verzeichnis der Labornummern des Werks wurde nicht gelesen: die "
+                                   "Datei \"" +
+                                       folder_.LaborNrIndex() + "\" " + UnvollstaendigGrund() + ".",
                                    0),
             0u)
       << ReadBytes(Log());
@@ -541,11 +545,11 @@ TEST_F(VeriProgramTest, AFileFarLargerThanAnyIsToldAndStopsNoStart) {
     std::string told;
   } strays[] = {
       {folder_.LaborNrFolder() + "/#991231235959.labnr", std::uintmax_t{64} << 30,
-       "\"#991231235959.labnr\" (sperrt neue Labornummern) ist mit 64 GB viel zu gro\xDF"},
+       "\"#991231235959.labnr\" (sperrt neue Labornummern) ist mit mehr als 68,7 GB viel zu gro\xDF"},
       {folder_.LaborNrFolder() + "/#991231235958.labnr", std::uintmax_t{200} << 20,
-       "\"#991231235958.labnr\" (sperrt neue Labornummern) ist mit 200 MB viel zu gro\xDF"},
+       "\"#991231235958.labnr\" (sperrt neue Labornummern) ist mit mehr als 209,7 MB viel zu gro\xDF"},
       {folder_.ZeugnisFolder() + "/#991231235959.zeugn", std::uintmax_t{64} << 30,
-       "\"#991231235959.zeugn\" ist mit 64 GB viel zu gro\xDF"},
+       "\"#991231235959.zeugn\" ist mit mehr als 68,7 GB viel zu gro\xDF"},
   };
   for (const auto& stray : strays) {
     WriteBytes(stray.path, "");
@@ -579,7 +583,8 @@ TEST_F(VeriProgramTest, AFarTooLargeDataFileIsToldAndNeverWrittenOver) {
   PaintedAndEndedInItsUsualTime();
   const std::string log = ReadBytes(Log());
   for (const auto& datei : dateien) {
-    EXPECT_NE(log.find(datei.told + datei.path + "\" ist mit 64 GB viel zu gro\xDF"), std::string::npos) << log;
+    EXPECT_NE(log.find(datei.told + datei.path + "\" ist mit mehr als 68,7 GB viel zu gro\xDF"), std::string::npos)
+        << log;
     EXPECT_EQ(fs::file_size(datei.path), kGross) << datei.path;
   }
 }

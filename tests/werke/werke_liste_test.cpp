@@ -11,7 +11,7 @@
 #include "common/messages.h"
 #include "common/shown_text.h"
 #include "common/text_literal.h"
-#include "common/verknuepfung.h"
+#include "common/unlesbare_datei.h"
 #include "tests/support/temp_dir.h"
 #include "werke/werke_app.h"
 

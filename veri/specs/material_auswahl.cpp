@@ -10,7 +10,6 @@
 #include "common/record_string.h"
 #include "common/text_literal.h"
 #include "common/unlesbare_datei.h"
-#include "common/verknuepfung.h"
 #include "platform/file_io.h"
 #include "platform/file_system.h"
 
@@ -205,9 +204,9 @@ std::string MaterialienUngelesenText(const std::string& folder, const std::vecto
   std::string text = "Nicht alle Materialien wurden gelesen:\n"_cp;
   for (const std::string& name : names) {
     const std::string path = folder + "/" + name;
-    text +=
-        "\n" + (IsVerknuepfung(path) ? VerknuepfungText(path)
-                                     : "Die Materialdatei "_cp + QuotedPath(path) + " " + UnlesbarGrund(path) + ".");
+    text += "\n" + (IsVerknuepfung(path) ? VerknuepfungText(path)
+                                         : "Die Materialdatei "_cp + QuotedPath(path) + " " +
+                                               UnlesbarGrund(path, DateiArt::Material) + ".");
   }
   return text;
 }

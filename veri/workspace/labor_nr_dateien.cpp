@@ -498,8 +498,10 @@ std::string LaborNrOrdnerUngelesenText(const std::string& folder, IndexState ind
                      "die kein Verzeichnis nennt (etwa nach einem Absturz beim Anlegen einer Labornummer), können "
                      "dort nicht gefunden werden; welche Labornummern sie enthalten, ist unbekannt."_cp;
   if (index != IndexState::Read)
-    text += "\n\nDas Verzeichnis der Labornummern des Werks "_cp + QuotedPath(indexPath) +
-            (index == IndexState::Missing ? " fehlt"_cp : " ist leer, unvollständig oder nicht lesbar"_cp) +
+    text += (index == IndexState::Missing
+                 ? "\n\nDas Verzeichnis der Labornummern des Werks "_cp + QuotedPath(indexPath) + " fehlt"_cp
+                 : "\n\nDas Verzeichnis der Labornummern des Werks wurde nicht gelesen (die Datei "_cp +
+                       QuotedPath(indexPath) + " " + NichtGanzGrund(indexPath) + ")") +
             ", und ohne den Ordner aufzulisten, werden die Labornummern des Werks nicht gefunden: die Liste der "
             "Labornummern ist leer. Das Verzeichnis wird nicht neu geschrieben."_cp;
   return text +

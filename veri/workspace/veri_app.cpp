@@ -12,7 +12,6 @@
 #include "common/shown_text.h"
 #include "common/text_literal.h"
 #include "common/unlesbare_datei.h"
-#include "common/verknuepfung.h"
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
 #include "platform/file_stamp.h"
@@ -236,7 +235,8 @@ IndexesOfKind ZeugnisIndexe(const std::string& index) {
 
 bool CVeriApp::LoadZeugnisse() {
   DateiBefunde befunde;
-  if (!LoadZeugnisIndex(befunde)) {
+  IndexState indexStand = IndexState::Missing;
+  if (!LoadZeugnisIndex(befunde, indexStand)) {
     // Every report of the folder is read; one whose plant cannot be read is
     // told when no other plant's index names it.
     const std::string folder = dataPath + "/#daten/#zeugnisse";
@@ -249,6 +249,15 @@ bool CVeriApp::LoadZeugnisse() {
                                                                              : ZeugnisNennung::AndererIndex,
                       befunde);
     }
+    // An index that is there but was not read (too large, not readable, cut)
+    // is told: the next write of the index (a report added or removed,
+    // "Beenden") replaces it.
+    if (indexStand == IndexState::Damaged)
+      ShowMessage("Das Verzeichnis der Prüfberichte des Werks wurde nicht gelesen: die Datei "_cp +
+                      QuotedPath(ZeugnisIndexPath()) + " " + NichtGanzGrund(ZeugnisIndexPath()) +
+                      ".\n\nDie Prüfberichte des Werks wurden im Ordner "_cp + QuotedPath(folder) +
+                      " gesucht; das Verzeichnis wird neu geschrieben."_cp,
+                  MsgIcon::Information);
   }
   ShowBefunde(befunde, dataPath + "/#daten/#zeugnisse", BefundOrdner::Pruefberichte);
   return true;
@@ -256,14 +265,16 @@ bool CVeriApp::LoadZeugnisse() {
 
 bool CVeriApp::LoadZeugnisIndex() {
   DateiBefunde befunde;
-  const bool read = LoadZeugnisIndex(befunde);
+  IndexState stand = IndexState::Missing;
+  const bool read = LoadZeugnisIndex(befunde, stand);
   ShowBefunde(befunde, dataPath + "/#daten/#zeugnisse", BefundOrdner::Pruefberichte);
   return read;
 }
 
-bool CVeriApp::LoadZeugnisIndex(DateiBefunde& befunde) {
+bool CVeriApp::LoadZeugnisIndex(DateiBefunde& befunde, IndexState& stand) {
   std::vector<std::string> lines;
-  if (ReadIndexLines(ZeugnisIndexPath(), lines) != IndexState::Read) return false;
+  stand = ReadIndexLines(ZeugnisIndexPath(), lines);
+  if (stand != IndexState::Read) return false;
   if (lines.empty() || lines[0] != "#zeugnisse") return false;
   std::vector<std::string> listed;
   for (size_t i = 1; i < lines.size(); ++i) {
@@ -523,8 +534,11 @@ bool CVeriApp::LoadLaborNummern() {
       // names.
       const bool behalten = StaysInIndex(art, imIndex);
       if (behalten) laborNrIndexBehalten.emplace_back(name);
-      if (!datei.kopf.nummer.empty() && (behalten || (desWerks && KannNummerHalten(art, datei.kopf))))
-        laborNrPfade.try_emplace(datei.kopf.nummer, path);
+      // A second file of a shown number holds it too: should the shown one
+      // be deleted, it is the number's file at the next start.
+      if (!datei.kopf.nummer.empty() &&
+          (behalten || art == LaborNrArt::Doppelt || (desWerks && KannNummerHalten(art, datei.kopf))))
+        HoldLaborNr(datei.kopf.nummer, path, art);
       else if (nummerUnbekannt)
         laborNrNummerUnbekannt.emplace_back(name);
     }
@@ -547,7 +561,7 @@ bool CVeriApp::LoadLaborNummern() {
     if (art == LaborNrArt::Unlesbar) art = UnlesbarOderFehlt(path);
     if (art == LaborNrArt::Fehlt) continue;
     if (!datei.kopf.nummer.empty())
-      laborNrPfade.try_emplace(datei.kopf.nummer, path);
+      HoldLaborNr(datei.kopf.nummer, path, art);
     else if (KannNummerHalten(art, datei.kopf))
       laborNrNummerUnbekannt.push_back(name);
     befunde.AddOhneWerk(art, name, datei.kopf.nummer);
@@ -565,11 +579,11 @@ bool CVeriApp::LoadLaborNummern() {
   waitBox.reset();
 
   if (index == IndexState::Damaged && ordnerGelesen)
-    ShowMessage(
-        "Das Verzeichnis der Labornummern \""_cp + ForMessage(indexPath) +
-            "\" ist leer, unvollständig oder nicht lesbar.\n\nDie Labornummern des Werks wurden im Ordner \""_cp +
-            ForMessage(folder) + "\" gesucht; das Verzeichnis wird neu geschrieben."_cp,
-        MsgIcon::Information);
+    ShowMessage("Das Verzeichnis der Labornummern des Werks wurde nicht gelesen: die Datei "_cp +
+                    QuotedPath(indexPath) + " " + NichtGanzGrund(indexPath) +
+                    ".\n\nDie Labornummern des Werks wurden im Ordner "_cp + QuotedPath(folder) +
+                    " gesucht; das Verzeichnis wird neu geschrieben."_cp,
+                MsgIcon::Information);
   if (!ordnerGelesen) befunde.ordnerUngelesen = LaborNrOrdnerUngelesenText(folder, index, indexPath);
   befunde.sperren = laborNrNummerUnbekannt;
   ShowBefunde(befunde, folder, BefundOrdner::LaborNummern);
@@ -579,6 +593,11 @@ bool CVeriApp::LoadLaborNummern() {
   if (lock.held && laborNummernGeladen && anders && !SaveLaborNrIndex())
     ShowMessage(LaborNrIndexNichtGeschriebenText(indexPath), MsgIcon::Error);
   return true;
+}
+
+void CVeriApp::HoldLaborNr(const std::string& nummer, const std::string& path, LaborNrArt art) {
+  laborNrPfade.try_emplace(nummer, path);
+  laborNrGehalten.emplace(nummer, GehalteneNummer{path.substr(path.rfind('/') + 1), art});
 }
 
 std::vector<std::string> CVeriApp::LaborNrIndexNamen() const {

@@ -32,12 +32,14 @@
 
 #include "common/combobox_texte.h"
 #include "common/gravimo_app.h"
+#include "common/index_file.h"
 #include "common/lock_file.h"
 #include "veri/specs/vorschrift.h"
 #include "veri/workspace/achs_texte.h"
 #include "veri/workspace/auftraggeber.h"
 #include "veri/workspace/labnr_liste.h"
 #include "veri/workspace/labor_nr.h"
+#include "veri/workspace/labor_nr_dateien.h"
 #include "veri/workspace/veri_datei.h"
 #include "veri/workspace/zeugn_item.h"
 
@@ -50,8 +52,6 @@ enum class LaborNrLoeschung {
   DateiBleibt,            // the file could not be moved: nothing changed
   IndexNichtGeschrieben,  // deleted, but the index could not be rewritten
 };
-
-struct DateiBefunde;
 
 // The German message for a lab-number index that could not be written.
 std::string LaborNrIndexNichtGeschriebenText(const std::string& indexPath);
@@ -152,7 +152,20 @@ class CVeriApp : public CGravimoApp {
   std::vector<std::unique_ptr<ZEUGN_ITEM>> zeugnisse;
   CLock lock;
   // LABORNUMMER -> path of its file; refuses a number that exists already.
+  // A number only a file not shown holds (laborNrGehalten) is here too.
   std::map<std::string, std::string> laborNrPfade;
+  // Numbers that files not shown hold (a second file of a number, a file
+  // cut short, damaged, not readable or too large whose number is known),
+  // with the file's name and what the file is. Such a number is not given
+  // anew while its file is there (NeueNummerGesperrt names the file); once
+  // the file is removed, it is free in the open program.
+  struct GehalteneNummer {
+    std::string datei;
+    LaborNrArt art = LaborNrArt::Unlesbar;
+  };
+  std::multimap<std::string, GehalteneNummer> laborNrGehalten;
+  // Registers that a file not shown holds the number.
+  void HoldLaborNr(const std::string& nummer, const std::string& path, LaborNrArt art);
   CVeriDatei veriDatei;
   std::map<std::string, std::string> nennkornsiebe;
   // "[id=abbreviation]" items.
@@ -194,8 +207,9 @@ class CVeriApp : public CGravimoApp {
   std::vector<std::string> zeugnisIndexUngelesen;
 
  private:
-  // LoadZeugnisIndex, adding what it does not show to `befunde`.
-  bool LoadZeugnisIndex(DateiBefunde& befunde);
+  // LoadZeugnisIndex, adding what it does not show to `befunde`; `stand`
+  // tells how the index file was read.
+  bool LoadZeugnisIndex(DateiBefunde& befunde, IndexState& stand);
   // Which index names a report file the load reads.
   enum class ZeugnisNennung { EigenerIndex, KeinIndex, AndererIndex };
   // Takes the report file of the folder: the plant's whole report joins
