@@ -7,6 +7,7 @@
 
 #include "common/aufgegeben.h"
 #include "common/messages.h"
+#include "common/ordner_ungelistet.h"
 #include "common/shown_text.h"
 #include "common/system_helpers.h"
 #include "common/text_literal.h"
@@ -78,15 +79,19 @@ void CMaterialienListe::Load() {
   nichtGelesen_.clear();
   const std::string folder = GetMaterialOrdner(dataPath_);
   std::vector<std::string> names;
-  const bool ausListe = ReadMaterialListe(ListePfad(), names);
-  const size_t gelistet = ausListe ? names.size() : 0;
-  if (ausListe) {
+  fundstand_ = {};
+  fundstand_.ausListe = ReadMaterialListe(ListePfad(), names);
+  const size_t gelistet = fundstand_.ausListe ? names.size() : 0;
+  bool listed = false;
+  if (fundstand_.ausListe) {
     // Materials that another gradix of the plant made are on no list it left.
-    const auto ungelistet = UngelisteteMaterialien(dataPath_, veriId_, names);
+    const auto ungelistet = UngelisteteMaterialien(dataPath_, veriId_, names, &listed);
     names.insert(names.end(), ungelistet.begin(), ungelistet.end());
   } else {
-    names = ScanMaterialFiles(folder);
+    names = ScanMaterialFiles(folder, &listed);
   }
+  // A folder that could not be listed is never taken as empty.
+  fundstand_.ordnerUngelesen = IsUngelistet(listed, folder);
   // What cannot be read is told (a file no list names may be the plant's:
   // nobody can tell whose it is) and stays on the plant's list.
   std::vector<std::string> ungelesen;
@@ -103,9 +108,15 @@ void CMaterialienListe::Load() {
     if (i >= gelistet && material.GetValue("VERI_ID") != veriId_) continue;
     rows_.push_back(std::move(material));
   }
-  if (!ungelesen.empty()) Melde(MaterialienUngelesenText(folder, ungelesen));
-  // A list file there that was not read is told before it is written anew.
-  if (!ausListe && platform::NameTaken(ListePfad()))
+  std::string nichtGezeigt = fundstand_.ordnerUngelesen
+                                 ? MaterialOrdnerUngelesenText(folder, fundstand_, ListePfad(), "Gradix")
+                                 : std::string();
+  if (!ungelesen.empty())
+    nichtGezeigt += (nichtGezeigt.empty() ? "" : "\n\n") + MaterialienUngelesenText(folder, ungelesen);
+  if (!nichtGezeigt.empty()) Melde(nichtGezeigt);
+  // A list file there that was not read is told before it is written anew
+  // (where the folder could not be listed either, the message above says so).
+  if (!fundstand_.ausListe && !fundstand_.ordnerUngelesen && platform::NameTaken(ListePfad()))
     Melde("Die Materialliste des Werks wurde nicht gelesen: die Datei "_cp + QuotedPath(ListePfad()) + " " +
           NichtGanzGrund(ListePfad()) + ".\n\nDie Materialien des Werks wurden im Ordner "_cp + QuotedPath(folder) +
           " gesucht; die Liste wird neu geschrieben."_cp);
@@ -115,8 +126,8 @@ void CMaterialienListe::Load() {
   if (!ReadReihenfolge(ReihenfolgePfad(), order) && platform::NameTaken(ReihenfolgePfad()))
     Melde("Die Reihenfolge der Materialien wurde nicht gelesen: die Datei "_cp + QuotedPath(ReihenfolgePfad()) + " " +
           UnlesbarGrund(ReihenfolgePfad()) +
-          ".\n\nDie Materialien stehen in der Reihenfolge ihrer Dateien; die Reihenfolge wird beim Schließen neu "
-          "geschrieben."_cp);
+          ".\n\nDie Materialien stehen in der Reihenfolge ihrer Dateien; die Reihenfolge wird "_cp +
+          (fundstand_.Unbekannt() ? "nicht neu geschrieben."_cp : "beim Schließen neu geschrieben."_cp));
   ApplyReihenfolge(rows_, order);
 }
 
@@ -141,7 +152,18 @@ bool CMaterialienListe::SaveNew(CMaterial& material) const {
   return true;
 }
 
+bool CMaterialienListe::KannAnlegen() const {
+  if (!fundstand_.Unbekannt()) return true;
+  Melde("Es kann zurzeit kein Material angelegt werden: der Ordner der Materialien "_cp +
+        QuotedPath(GetMaterialOrdner(dataPath_)) +
+        " kann nicht aufgelistet werden, und die Materialliste des Werks konnte nicht gelesen werden. Ein neues "
+        "Material stünde in keiner Materialliste und würde beim nächsten Start nicht gefunden.\n\n"_cp +
+        OrdnerLeserechtBitte("Gradix"));
+  return false;
+}
+
 bool CMaterialienListe::Neu() {
+  if (!KannAnlegen()) return false;
   CMaterial material;
   material.InitNew({}, veriId_);
   if (!SaveNew(material)) return false;
@@ -150,7 +172,7 @@ bool CMaterialienListe::Neu() {
 }
 
 bool CMaterialienListe::Duplizieren(int row) {
-  if (row < 0 || row >= Count()) return false;
+  if (row < 0 || row >= Count() || !KannAnlegen()) return false;
   CMaterial kopie = At(row);
   kopie.SetValue("BEZEICHNUNG", "Kopie von " + kopie.GetValue("BEZEICHNUNG"));
   if (!SaveNew(kopie)) return false;
@@ -315,6 +337,7 @@ bool CMaterialienListe::Kopieren(int row) const {
 }
 
 bool CMaterialienListe::Einfuegen() {
+  if (!KannAnlegen()) return false;
   const std::string path = MaterialZwischenablagePfad(dataPath_);
   if (platform::KindOf(path) == platform::PathKind::Missing) {
     Melde("Es befindet sich kein Material in der Zwischenablage!");
@@ -363,12 +386,15 @@ std::vector<std::string> CMaterialienListe::ListenNamen() const {
 }
 
 bool CMaterialienListe::SaveVeriMaterialien() {
+  // Never written from a listing the load did not get (told then).
+  if (fundstand_.Unbekannt()) return true;
   if (!platform::WriteTextFileAtomically(ListePfad(), FormatMaterialListe(ListenNamen())))
     return SpeicherFehler("Die Materialliste konnte nicht geschrieben werden", ListePfad());
   return true;
 }
 
 bool CMaterialienListe::SaveReihenfolge() {
+  if (fundstand_.Unbekannt()) return true;
   if (!platform::WriteTextFileAtomically(ReihenfolgePfad(), FormatReihenfolge(RowNamen())))
     return SpeicherFehler("Die Reihenfolge der Materialien konnte nicht gespeichert werden", ReihenfolgePfad());
   return true;

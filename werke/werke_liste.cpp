@@ -9,6 +9,7 @@
 #include "common/case_folding.h"
 #include "common/cr_marker.h"
 #include "common/messages.h"
+#include "common/ordner_ungelistet.h"
 #include "common/record_string.h"
 #include "common/shown_text.h"
 #include "common/system_helpers.h"
@@ -113,6 +114,12 @@ std::string CWerkeListe::LockPath(const std::string& plantPath) const {
   return dataPath_ + "/#lock/" + FileNameOf(plantPath) + ".lck";
 }
 
+std::string WerkeOrdnerUngelesenText(const std::string& folder) {
+  return OrdnerUngelistetSatz("der Werke", folder) +
+         " Die Werksdateien darin werden nicht gefunden: die Liste der Werke bleibt leer.\n\n"_cp +
+         OrdnerLeserechtBitte("die Werkeverwaltung");
+}
+
 void CWerkeListe::Fill(WerkeAnsicht ansicht) {
   ansicht_ = ansicht;
   rows_.clear();
@@ -120,9 +127,10 @@ void CWerkeListe::Fill(WerkeAnsicht ansicht) {
 
   const std::string ending = "." + Extension(ansicht);
   std::vector<std::string> names;
-  for (platform::FolderEntry& entry : platform::ListFolder(WerkeFolder()))
-    if (entry.kind != platform::PathKind::Folder && EndsWithNoCase(entry.name, ending))
-      names.push_back(std::move(entry.name));
+  const bool listed = platform::ListFolderFiles(WerkeFolder(), names);
+  std::erase_if(names, [&](const std::string& name) { return !EndsWithNoCase(name, ending); });
+  // A folder that could not be listed is never taken as empty.
+  if (IsUngelistet(listed, WerkeFolder())) ShowMessage(WerkeOrdnerUngelesenText(WerkeFolder()), MsgIcon::Warning);
   // Each file found goes to the top: the newest time stamp comes first.
   std::sort(names.begin(), names.end(), std::greater<>());
   // A plant file that cannot be read (a link at its name, which is never

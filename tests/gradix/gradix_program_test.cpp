@@ -152,7 +152,9 @@ TEST_F(GradixProgramTest, AColumnWidthFileThatCannotBeReadStopsNoStartAndIsLeftA
     EXPECT_EQ(after.st_ino, st.st_ino) << "left as it is";
     EXPECT_EQ(after.st_size, st.st_size);
     EXPECT_EQ(after.st_mode, st.st_mode);
-    if (!c.user) EXPECT_TRUE(ReadBytes(breiten) == before);
+    if (!c.user) {
+      EXPECT_TRUE(ReadBytes(breiten) == before);
+    }
     EXPECT_TRUE(fs::exists(Materialien() + "/#17.veriGradixs")) << "the list ran and closed";
   }
 }

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "platform/clock.h"
 #include "platform/file_io.h"
 #include "platform/name_owner.h"
+#include "tests/support/as_user.h"
 #include "tests/support/temp_dir.h"
 #include "veri/specs/material_auswahl.h"
 
@@ -144,6 +146,77 @@ TEST_F(MaterialienListeTest, WithoutAListTheFolderGivesThePlantsMaterials) {
   Material("3", "C");
   WriteBytes(Pfad("#4.material~"), "BEZEICHNUNG=geloescht\r\nVERI_ID=17\r\n");
   EXPECT_EQ(Bezeichnungen(Geladen()), (std::vector<std::string>{"C", "A"}));
+}
+
+// A material folder the lab's users may enter and write into but not list
+// (owner root, the users' group with -wx: modes 0731 and 1733), as such a
+// user's gradix and veri find it: told, never taken as empty. With its list
+// gradix shows the listed materials and writes the list as it was read;
+// without one it shows none, adds none and writes neither the list nor the
+// order file. veri's material choice tells it alike.
+TEST_F(MaterialienListeTest, AFolderThatCannotBeListedIsToldAndNeverTakenAsEmpty) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs another user: only root may run a test as another user";
+  constexpr uid_t kNutzer = 65534;
+  for (const std::string& folder : {dir_.str(), dir_ / "#daten"}) ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+  const std::string a = Material("1", "A");
+  const std::string b = Material("2", "B");
+  Material("3", "C");  // cut off from the list by a crash
+  const std::string liste = Pfad("#17.veriGradixs");
+  const std::string reihenfolge = Pfad("#reihenfolge_werkid_17");
+  const std::string gelistet = "v0\r\n" + a + "\r\n" + b + "\r\n";
+  const std::string ordnung = b + "\xBF" + a + "\r\n";
+  const std::string gesagt = "Der Ordner der Materialien \"" + Ordner() + "\" kann nicht aufgelistet werden";
+  for (mode_t mode : {mode_t{0731}, mode_t{01733}}) {
+    ASSERT_EQ(::chown(Ordner().c_str(), 0, kNutzer), 0);
+    ASSERT_EQ(::chmod(Ordner().c_str(), mode), 0);
+    for (bool mitListe : {true, false}) {
+      SCOPED_TRACE(std::string(mitListe ? "with" : "without") + " its list, mode " + std::to_string(mode));
+      fs::remove(liste);
+      if (mitListe) WriteBytes(liste, gelistet);
+      WriteBytes(reihenfolge, ordnung);
+      // The user's own, as in a sticky folder only its owner may replace it.
+      for (const std::string& datei : {liste, reihenfolge})
+        ASSERT_TRUE(!fs::exists(datei) || ::chown(datei.c_str(), kNutzer, kNutzer) == 0) << datei;
+      const int code = testing_support::ExitCodeAs(kNutzer, [&] {
+        MessageCapture messages;
+        CMaterialienListe geladen(dir_.str(), kWerk);
+        geladen.Load();
+        if (Bezeichnungen(geladen) != (mitListe ? std::vector<std::string>{"B", "A"} : std::vector<std::string>{}))
+          return 10;
+        if (messages.Texts().size() != 1 || messages.Texts()[0].find(gesagt) == std::string::npos) return 11;
+        if (!mitListe &&
+            messages.Texts()[0].find("Die Materialliste des Werks \"" + liste + "\" fehlt") == std::string::npos)
+          return 12;
+        // Without its list nothing tells the plant's materials: none is added.
+        if (geladen.Neu() == !mitListe || geladen.Count() != (mitListe ? 3 : 0)) return 13;
+        if (!mitListe && (messages.Texts().size() != 2 ||
+                          messages.Texts()[1].rfind("Es kann zurzeit kein Material angelegt werden", 0) != 0))
+          return 14;
+        if (!geladen.Schliessen()) return 15;
+        MaterialFundstand stand;
+        std::vector<std::string> ungelesen;
+        const std::vector<CMaterial> auswahl = LoadVeriMaterialien(dir_.str(), kWerk, &ungelesen, &stand);
+        if (!stand.ordnerUngelesen || stand.ausListe != mitListe) return 16;
+        return 0;
+      });
+      EXPECT_EQ(code, 0);
+      if (mitListe) {
+        // Rewritten from what it named, with the new material.
+        const std::string jetzt = ReadBytes(liste);
+        EXPECT_TRUE(jetzt.find("\r\n" + a + "\r\n") != std::string::npos &&
+                    jetzt.find("\r\n" + b + "\r\n") != std::string::npos)
+            << jetzt;
+      } else {
+        EXPECT_FALSE(fs::exists(liste)) << "never written from a listing it did not get";
+        EXPECT_EQ(ReadBytes(reihenfolge), ordnung) << "never written from a listing it did not get";
+      }
+      for (const auto& entry : fs::directory_iterator(Ordner()))
+        if (entry.path().filename().string().starts_with("#") && entry.path().extension() == ".material" &&
+            entry.path().filename() != a && entry.path().filename() != b && entry.path().filename() != "#3.material")
+          fs::remove(entry.path());
+    }
+  }
+  ASSERT_EQ(::chmod(Ordner().c_str(), 0755), 0);
 }
 
 // A named file that cannot be read (here a folder in its place, as a file

@@ -534,6 +534,48 @@ TEST_F(VeriProgramTest, AFolderThatCannotBeListedIsToldAndItsIndexLeftAsItWas) {
   ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
 }
 
+// The same for the report folder: beside a report no index names, or with
+// the report index cut, veri, run by such a user, says which folder and what
+// it means, leaves the report index as it was and ends in order.
+TEST_F(VeriProgramTest, AReportFolderThatCannotBeListedIsToldAndItsIndexLeftAsItWas) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs another user id: only root may start a program as another user";
+  constexpr uid_t kUser = 65534;
+  ASSERT_EQ(chmod(folder_.dir.str().c_str(), 0755), 0);
+  ASSERT_EQ(chmod((folder_.data + "/#lock").c_str(), 0777), 0);
+  session_.GiveTo(kUser);
+  const std::string folder = folder_.ZeugnisFolder();
+  std::string index = "#zeugnisse\r\n";
+  for (int k = 0; k < 2; ++k) {
+    const std::string name = "#24031510101" + std::to_string(k) + ".zeugn";
+    WriteBytes(folder + "/" + name, std::string("NR=1001/") + std::to_string(k) +
+                                        "-#/24\r\nTYP=1\r\nVERI_ID=" + PlantFolder::kPlantId + "\r\n\r\n");
+    // The second cut off from the index by a crash.
+    if (k == 0) index += name + "\r\n";
+  }
+  for (mode_t mode : {mode_t{0731}, mode_t{01733}}) {
+    ASSERT_EQ(chown(folder.c_str(), 0, kUser), 0);
+    ASSERT_EQ(chmod(folder.c_str(), mode), 0);
+    for (const std::string& stand : {index, index.substr(0, 5)}) {
+      SCOPED_TRACE("mode " + std::to_string(mode) + ", index of " + std::to_string(stand.size()) + " bytes");
+      WriteBytes(folder_.ZeugnisIndex(), stand);
+      WriteBytes(Log(), "");
+      ASSERT_EQ(chown(Log().c_str(), kUser, kUser), 0);
+      const pid_t veri =
+          runs_.Start({Program(), folder_.PlantPath()}, folder_.dir.str(), session_.Environment(), {}, kUser);
+      const std::string told =
+          "Der Ordner der Pr\xFC"
+          "fberichte \"" +
+          folder + "\" kann nicht aufgelistet werden";
+      EXPECT_TRUE(WaitUntil([&] { return ReadBytes(Log()).find(told) != std::string::npos; })) << ReadBytes(Log());
+      kill(veri, SIGTERM);
+      EXPECT_EQ(WaitForExit(veri), 0);
+      EXPECT_FALSE(fs::exists(folder_.LockPath()));
+      EXPECT_EQ(ReadBytes(folder_.ZeugnisIndex()), stand) << "never written from a listing it did not get";
+    }
+  }
+  ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
+}
+
 // A file far larger than any the programs write (a sparse file of 64 GiB,
 // one of 200 MiB) at a lab-number or report file's name that no index names:
 // veri is painted within the processor time it takes beside small files,
