@@ -647,7 +647,9 @@ TEST_F(VeriProgramTest, EndsAtOnceInOrderOnATerminationRequestWhileAStartMessage
   EXPECT_EQ(WaitForExit(veri, testing_support::kEndedAtOnce), 0);
   EXPECT_FALSE(fs::exists(folder_.LockPath()));
   EXPECT_EQ(ReadBytes(folder_.LaborNrIndex()).size(), index.size()) << "all six numbers again";
-  EXPECT_EQ(testing_support::Occurrences(ReadBytes(errors), "Gravimo: Das Verzeichnis der Labornummern \""), 1u)
+  EXPECT_EQ(testing_support::Occurrences(ReadBytes(errors),
+                                         "Gravimo: Das Verzeichnis der Labornummern des Werks wurde nicht gelesen"),
+            1u)
       << ReadBytes(errors);
 }
 
