@@ -7,11 +7,12 @@
 #include <QWidget>
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "common/log.h"
-#include "common/messages.h"
+#include "common/ui/message_box.h"
 
 namespace {
 
@@ -42,36 +43,22 @@ bool IsProgramActive() {
   return std::none_of(windows.begin(), windows.end(), [](const QWidget* w) { return w->isVisible(); });
 }
 
-// On the way out a message box would come over another program, or hold up
-// the desktop's logout: a message still waiting then is written to standard
-// error, which is the terminal and the program's log (LogNote), and gets the
-// answer nobody gave.
-void TellOnTheWayOut(const std::function<void()>& tell) {
-  MessageHandler shown = SetMessageHandler([](const Message& message) {
-    LogNote(message.caption + ": " + message.text);
-    return DefaultAnswer(message.buttons);
-  });
-  tell();
-  SetMessageHandler(std::move(shown));
-}
-
 // Waits for the dialogs opened since and for the user back in a window of
 // the program: looks again whenever a window closes or becomes active. A
 // closed dialog hands the focus back to its window only once the window
 // manager has answered: until then no window is active, and a message would
-// belong to none. Where the program ends first, tells it on the way out.
+// belong to none. Where the program ends first, nothing is shown: a message
+// box on the way out would come over another program, or hold up the
+// desktop's logout, and the note is written already.
 class LaterDialogsWatch : public QObject {
  public:
   LaterDialogsWatch(Windows before, std::function<void()> tell)
       : QObject(QCoreApplication::instance()), before_(std::move(before)), tell_(std::move(tell)) {
     QCoreApplication::instance()->installEventFilter(this);
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
-      if (!tell_) return;
-      std::function<void()> tell = std::move(tell_);
       tell_ = nullptr;
       QCoreApplication::instance()->removeEventFilter(this);
       deleteLater();
-      TellOnTheWayOut(tell);
     });
   }
 
@@ -92,6 +79,7 @@ class LaterDialogsWatch : public QObject {
     tell_ = nullptr;
     QCoreApplication::instance()->removeEventFilter(this);
     deleteLater();
+    const AlreadyNoted noted;
     tell();
   }
 
@@ -101,14 +89,15 @@ class LaterDialogsWatch : public QObject {
 
 }  // namespace
 
-std::function<void()> TellAfterLaterDialogs(std::function<void()> tell) {
+std::function<void()> TellAfterLaterDialogs(std::string note, std::function<void()> tell) {
   auto before = std::make_shared<const Windows>(OpenModalDialogs());
-  return [before, tell = std::move(tell)] {
+  return [before, note = std::move(note), tell = std::move(tell)] {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()) ||
         (!IsLaterDialogOpen(*before) && IsProgramActive())) {
       tell();
       return;
     }
+    LogNote(note);
     new LaterDialogsWatch(*before, tell);
   };
 }

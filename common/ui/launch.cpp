@@ -9,7 +9,7 @@
 #include "platform/qt/desktop.h"
 
 std::string LaunchFailureText(const std::vector<std::string>& argv) {
-  return "FEHLER: Das Porgramm \"" + platform::Utf8ToCp1252(platform::DescribeCommandLine(argv)) +
+  return "FEHLER: Das Programm \"" + platform::Utf8ToCp1252(platform::DescribeCommandLine(argv)) +
          "\" konnte nicht gestartet werden.";
 }
 
@@ -36,7 +36,7 @@ bool IsPdf(std::string_view path) {
 
 }  // namespace
 
-std::string DesktopOpenFailureText(const std::string& path) {
+std::string DesktopOpenFailureNote(const std::string& path) {
   const std::string file = platform::Utf8ToCp1252(path);
   const size_t slash = file.find_last_of('/');
   const std::string name = slash == std::string::npos ? file : file.substr(slash + 1);
@@ -46,8 +46,11 @@ std::string DesktopOpenFailureText(const std::string& path) {
                                            : "Für Textdateien wie diese muss ein Texteditor installiert sein."_cp;
   return "Die Datei \""_cp + name +
          "\" konnte nicht geöffnet werden: Der Desktop hat kein Programm dafür gestartet.\n"_cp + programm +
-         "\n\nDie Datei liegt im Ordner:\n"_cp + platform::Utf8ToCp1252(FolderOfFile(path)) +
-         "\n\nSoll der Ordner geöffnet werden?"_cp;
+         "\n\nDie Datei liegt im Ordner:\n"_cp + platform::Utf8ToCp1252(FolderOfFile(path));
+}
+
+std::string DesktopOpenFailureText(const std::string& path) {
+  return DesktopOpenFailureNote(path) + "\n\nSoll der Ordner geöffnet werden?"_cp;
 }
 
 namespace {
@@ -59,10 +62,9 @@ namespace {
 void TellNotOpened(const std::string& path) {
   if (ShowMessage(DesktopOpenFailureText(path), MsgIcon::Warning, MsgButtons::YesNo) != MsgAnswer::Yes) return;
   const std::string folder = FolderOfFile(path);
-  const std::function<void()> tell = TellAfterLaterDialogs([folder] {
-    ShowMessage("Auch der Ordner\n"_cp + platform::Utf8ToCp1252(folder) + "\nkonnte nicht geöffnet werden."_cp,
-                MsgIcon::Error);
-  });
+  const std::string text =
+      "Auch der Ordner\n"_cp + platform::Utf8ToCp1252(folder) + "\nkonnte nicht geöffnet werden."_cp;
+  const std::function<void()> tell = TellAfterLaterDialogs(text, [text] { ShowMessage(text, MsgIcon::Error); });
   if (!platform::OpenWithDesktop(folder, tell)) tell();
 }
 
@@ -75,7 +77,8 @@ bool StartOpener(const std::string& path, const std::function<void()>& tellNotOp
 }  // namespace
 
 bool OpenFileOnDesktop(const std::string& path) {
-  const std::function<void()> tell = TellAfterLaterDialogs([path] { TellNotOpened(path); });
+  const std::function<void()> tell =
+      TellAfterLaterDialogs(DesktopOpenFailureNote(path), [path] { TellNotOpened(path); });
   if (!IsPdf(path)) return StartOpener(path, tell);
   // The opener needs seconds to find out that nothing can show a PDF: a
   // desktop without any program for PDF files is told at once.

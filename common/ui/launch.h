@@ -8,7 +8,7 @@
 #include "platform/qt/process.h"
 
 // Starts the program detached. On failure shows
-// "FEHLER: Das Porgramm "<command line>" konnte nicht gestartet werden." and returns false.
+// "FEHLER: Das Programm "<command line>" konnte nicht gestartet werden." and returns false.
 bool LaunchProgram(const std::vector<std::string>& argv);
 
 // Runs the program and waits for its end while the windows keep painting;
@@ -26,7 +26,8 @@ std::string LaunchFailureText(const std::vector<std::string>& argv);
 // late the opener reports its failure, and for a PDF at once when the desktop
 // has no program for PDF files at all. A failure that comes while the user
 // is in a dialog opened since is told once that dialog is closed
-// (TellAfterLaterDialogs). False when that was told before the return; true
+// (TellAfterLaterDialogs; what it tells is in the desktop session's journal
+// at once). False when that was told before the return; true
 // while the file is being opened.
 bool OpenFileOnDesktop(const std::string& path);
 
@@ -34,3 +35,6 @@ bool OpenFileOnDesktop(const std::string& path);
 // names the program the desktop lacks for the file: a PDF viewer for a PDF,
 // a text editor for a data file.
 std::string DesktopOpenFailureText(const std::string& path);
+// What it tells, without the question: written to standard error where the
+// question waits for a later moment (TellAfterLaterDialogs).
+std::string DesktopOpenFailureNote(const std::string& path);

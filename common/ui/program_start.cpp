@@ -1,11 +1,8 @@
 #include "common/ui/program_start.h"
 
 #include <QApplication>
-#include <QEvent>
-#include <QPointer>
-#include <QTimer>
+#include <QDialog>
 #include <QWidget>
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -15,6 +12,7 @@
 #include "common/ui/keyboard_rules.h"
 #include "common/ui/message_box.h"
 #include "common/ui/screen_fit.h"
+#include "common/ui/shown_report.h"
 #include "platform/cp1252.h"
 #include "platform/qt/quit_signal.h"
 #include "platform/qt/settings.h"
@@ -38,8 +36,28 @@ void SetUpProgramUi() {
   InstallKeyboardRules();
 }
 
+namespace {
+
+// Closes the modal dialogs as the user would, the latest first: each runs
+// its own way out ("Abbrechen"). One that stays open (it asks first, and
+// the question now gets its default answer) is left to the program's end.
+void CloseModalDialogs() {
+  while (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+    dialog->reject();
+    if (dialog->isVisible()) return;
+  }
+}
+
+}  // namespace
+
 void InstallOrderlyQuit(std::function<void()> quit) {
-  platform::OnQuitSignal(std::move(quit));
+  platform::OnQuitSignal([quit = std::move(quit)] {
+    // A message box or a dialog runs an event loop of its own, and the
+    // program's way out would wait until it is answered: they end first.
+    EndMessageBoxesForQuit();
+    CloseModalDialogs();
+    quit();
+  });
 }
 
 MainWindowQuit::MainWindowQuit() {
@@ -86,37 +104,6 @@ InstanceStart TakeInstanceGuard(const char* programId, const std::string& progra
   return InstanceStart::Unusable;
 }
 
-namespace {
-
-// Waits for the window's first paint; the report follows when that painting
-// is done (the window and its children paint in one go).
-class ShownReporter : public QObject {
- public:
-  ShownReporter(QWidget& window, bool close) : QObject(&window), window_(&window), close_(close) {}
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == window_ && event->type() == QEvent::Paint && !reported_) {
-      reported_ = true;
-      QTimer::singleShot(0, this, [this] {
-        std::fputs("shown\n", stdout);
-        std::fflush(stdout);
-        if (window_ && close_) window_->close();
-      });
-    }
-    return false;
-  }
-
- private:
-  QPointer<QWidget> window_;
-  bool close_;
-  bool reported_ = false;
-};
-
-}  // namespace
-
 void ReportWhenShownIfAsked(QWidget& window) {
-  const auto asked = platform::Environment("GRAVIMO_REPORT_SHOWN");
-  if (!asked) return;
-  window.installEventFilter(new ShownReporter(window, *asked != "open"));
+  ReportWhenPaintedIfAsked(window, "shown", true);
 }

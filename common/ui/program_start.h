@@ -25,8 +25,14 @@ std::optional<int> RunCrashReportIfAsked(int argc, char** argv);
 // their screen, the keyboard rules (keyboard_rules.h).
 void SetUpProgramUi();
 
-// SIGTERM and SIGINT end the program in order: `quit` runs on the user-interface
-// thread, as if the user had closed the program, so its exit steps run.
+// SIGTERM and SIGINT end the program in order, also while a message, a
+// question or a modal dialog is up: the message boxes are closed with the
+// answer nobody gave and none is shown any more (EndMessageBoxesForQuit,
+// message_box.h: what they said goes to standard error), the modal dialogs
+// are closed as the user closes them ("Abbrechen"), and then `quit` runs on
+// the user-interface thread, as if the user had closed the program, so its
+// exit steps run. A start that was showing a message goes on to its end
+// without further boxes, where `quit` must end it.
 void InstallOrderlyQuit(std::function<void()> quit);
 
 // For a program whose main window ends it: a termination request closes

@@ -417,6 +417,16 @@ QRect DeviceScreenArea(const QWidget* window) {
   return {area.left, area.top, area.width, area.height};
 }
 
+QSize LargestOnScreen(const QWidget* window) {
+  QScreen* screen = ScreenOf(window);
+  const QRect area = FreeArea(screen);
+  if (area.isEmpty()) return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+  // Larger than the area: shrunk to what its frame leaves of it.
+  const ScreenArea fitted = FitWindowIntoArea(ToArea(QRect(area.topLeft(), area.size() * 2)),
+                                              ToFrame(DeviceFrameOf(window)), ToArea(area), 0, 0, ScaleOf(screen));
+  return {fitted.width, fitted.height};
+}
+
 void SetScreenReserve(QMargins reserve) {
   ScreenReserve() = reserve;
 }
@@ -532,6 +542,14 @@ QSize FontSize(const QWidget* widget, double columns, double lines) {
 
 void ResizeForFont(QWidget* window, double columns, double lines) {
   ResizeOnScreen(window, FontSize(window, columns, lines));
+}
+
+void RelayOut(QWidget* part) {
+  for (QWidget* around = part->parentWidget(); around; around = around->parentWidget()) {
+    if (around->layout()) around->layout()->invalidate();
+    if (around->isWindow()) return;
+    around->updateGeometry();
+  }
 }
 
 void ResizeToContents(QWidget* window) {

@@ -54,6 +54,11 @@ QRect AvailableScreenArea(const QWidget* window);
 QRect DeviceFrameGeometry(const QWidget* window);
 QRect DeviceScreenArea(const QWidget* window);
 
+// The largest size the window may have for every device pixel of its frame
+// to lie on the free area of its screen (the frame the window manager drew,
+// else the one assumed): what a window sized itself (a message box) may take.
+QSize LargestOnScreen(const QWidget* window);
+
 // Room the desktop keeps free at the screen's edges beyond what the platform
 // reports, as a panel does: none unless set (the screen test stands in for a
 // panel on its offscreen platform, which knows none).
@@ -116,6 +121,10 @@ QSize FontSize(const QWidget* widget, double columns, double lines);
 void ResizeForFont(QWidget* window, double columns, double lines);
 // The same for a size the caller computed (a list's columns).
 void ResizeOnScreen(QWidget* window, QSize size);
+// A part shown or hidden on demand: the layouts around it take its new size
+// now (they learn of it otherwise only from the events it posts), so
+// ResizeToContents sizes the window with it.
+void RelayOut(QWidget* part);
 // The same for the size the window's layout asks for: a dialog whose content
 // lies in a CFitScrollArea opens showing all of it where the screen allows
 // (a window left to itself takes at most two thirds of the screen's height).

@@ -207,4 +207,22 @@ TEST_F(AddressbookProgramTest, AFileFarLargerThanAnyRegisterIsToldAndLeftAsItIs)
   }
 }
 
+// A start message is up (the register lacks its last line) when the desktop
+// asks the address management to end (a logout): it ends at once in order,
+// its lock released, and what the message said is in the desktop session's
+// journal (its standard error), once.
+TEST_F(AddressbookProgramTest, EndsAtOnceInOrderOnATerminationRequestWhileAStartMessageIsUp) {
+  WriteBytes(Register(), "START\r\n[1001|Tiefbau Huber GmbH|Industriestr. 12|84034|Landshut|202301050815N]\r\n");
+  const std::string errors = dir_ / "fehler";
+  pid_t addressbook = runs_.StartUntilMessage({Install() + "/addressbook"}, dir_.str(), session_.Environment(),
+                                              dir_ / "ausgabe", errors);
+  ASSERT_NE(addressbook, -1) << "no message shown";
+  EXPECT_TRUE(Locked());
+  kill(addressbook, SIGTERM);
+  EXPECT_EQ(runs_.WaitForExit(addressbook, testing_support::kEndedAtOnce), 0);
+  EXPECT_FALSE(fs::exists(Lock()));
+  EXPECT_EQ(testing_support::Occurrences(ReadBytes(errors), "Gravimo: Die Adressliste \"" + Register() + "\" ist"), 1u)
+      << ReadBytes(errors);
+}
+
 }  // namespace

@@ -1,9 +1,9 @@
 // The question of a desktop opener that fails late, on a real X desktop
 // with a window manager (tests/support/x_desktop.h) while the user has gone
 // on to another program: it does not come while that program has the focus,
-// comes over the program's window once the user is back there, and where
-// the program ends first, it is told on the way out (standard error, the
-// program's log), never dropped.
+// comes over the program's window once the user is back there; written to
+// the program's log (standard error) at once as it waits, it is never
+// dropped, however the program ends.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -113,6 +113,7 @@ TEST_F(LateQuestion, WaitsWhileAnotherProgramHasTheFocus) {
           if (button->text() == "Nein") button->click();
       },
       &asked);
+  LogCapture log;
   Fail();
   // Time for a question to come, with the other program still in front.
   DesktopStandIn::WaitFor([&] { return asked; }, 500);
@@ -129,11 +130,14 @@ TEST_F(LateQuestion, WaitsWhileAnotherProgramHasTheFocus) {
   EXPECT_FALSE(askedWhileOtherInFront);
   EXPECT_EQ(over, &window_);
   EXPECT_TRUE(text.contains("konnte nicht ge")) << text.toStdString();
+  EXPECT_EQ(log.Notes().size(), 1u) << "written once, as it waited";
 }
 
-// The failure waits while another program has the focus, and the program
-// ends: the failure is told on the way out, in its log, without a box.
-TEST_F(LateQuestion, APendingFailureIsToldWhenTheProgramEnds) {
+// The failure waits while another program has the focus: it is written to
+// the program's log at once, as one line without the question (the program
+// may end any way before it is asked: closed, its display gone), and the
+// program ends: no box, nothing written again.
+TEST_F(LateQuestion, APendingFailureIsToldAtOnceAndOnceWhenTheProgramEnds) {
   OpenWithLateFailure();
   OtherProgramTakesTheFocus();
   bool boxed = false;
@@ -143,16 +147,21 @@ TEST_F(LateQuestion, APendingFailureIsToldWhenTheProgramEnds) {
         box->reject();
       },
       nullptr);
+  LogCapture log;
   Fail();
+  ASSERT_EQ(log.Notes().size(), 1u) << "the failure was not told at once";
+  const std::string note = log.Notes()[0];
+  EXPECT_NE(note.find("Die Datei \"4711_Kieswerk.pdf\" konnte nicht ge"), std::string::npos) << note;
+  EXPECT_NE(note.find("Die Datei liegt im Ordner: " + desktop_.Dir().str()), std::string::npos) << note;
+  EXPECT_EQ(note.find("Soll"), std::string::npos) << "a question nobody is asked: " << note;
+  EXPECT_EQ(note.find("Gravimo"), std::string::npos) << "the log's own prefix stands before it: " << note;
   DesktopStandIn::WaitFor([&] { return boxed; }, 300);
   ASSERT_FALSE(boxed) << "asked while another program had the focus";
 
-  LogCapture log;
   QTimer::singleShot(0, [] { QCoreApplication::quit(); });
   QCoreApplication::exec();
   EXPECT_FALSE(boxed);
-  ASSERT_EQ(log.Notes().size(), 1u) << "the failure was not told";
-  EXPECT_NE(log.Notes()[0].find("4711_Kieswerk.pdf\" konnte nicht ge"), std::string::npos) << log.Notes()[0];
+  EXPECT_EQ(log.Notes().size(), 1u) << "told again";
   kill(other_, SIGTERM);
 }
 

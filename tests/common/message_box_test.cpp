@@ -96,7 +96,7 @@ TEST(MessageBox, AProgramThatCannotBeStartedIsReported) {
   EXPECT_FALSE(LaunchProgram({"/nicht/da/gradix", "220101120000|Kieswerk Nord"}));
   ASSERT_EQ(capture.Texts().size(), 1u);
   EXPECT_EQ(capture.Texts()[0],
-            "FEHLER: Das Porgramm \"/nicht/da/gradix \"220101120000|Kieswerk Nord\"\" konnte nicht gestartet werden.");
+            "FEHLER: Das Programm \"/nicht/da/gradix \"220101120000|Kieswerk Nord\"\" konnte nicht gestartet werden.");
   EXPECT_EQ(capture.Messages()[0].icon, MsgIcon::Error);
 }
 

@@ -182,4 +182,22 @@ TEST_F(GradixProgramTest, HugeFieldsArePaintedAndEndOnATerminationRequest) {
   EXPECT_TRUE(ReadBytes(Materialien() + "/#230105090000.material") == material) << "cut for the screen only";
 }
 
+// A start message is up (a material file that is a pipe) when the desktop
+// asks gradix to end (a logout): it ends at once in order, its lists
+// written as at every end, and what the message said is in the desktop
+// session's journal (its standard error), once.
+TEST_F(GradixProgramTest, EndsAtOnceInOrderOnATerminationRequestWhileAStartMessageIsUp) {
+  ASSERT_EQ(mkfifo((Materialien() + "/#230105090000.material").c_str(), 0600), 0);
+  const std::string errors = dir_ / "fehler";
+  pid_t gradix = runs_.StartUntilMessage({Program(), "17|Veri Nord"}, dir_.str(), session_.Environment(),
+                                         dir_ / "ausgabe", errors);
+  ASSERT_NE(gradix, -1) << "no message shown";
+  kill(gradix, SIGTERM);
+  EXPECT_EQ(WaitForExit(gradix, testing_support::kEndedAtOnce), 0);
+  EXPECT_EQ(testing_support::Occurrences(ReadBytes(errors),
+                                         "Gravimo: Materialdef.-Verwaltung: Nicht alle Materialien wurden gelesen: "),
+            1u)
+      << ReadBytes(errors);
+}
+
 }  // namespace

@@ -22,6 +22,13 @@ void InstallProgramCopy(const std::string& builtProgram, const std::string& path
   if (ec) std::filesystem::copy_file(builtProgram, path);
 }
 
+size_t Occurrences(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); !part.empty() && at != std::string::npos; at = text.find(part, at + part.size()))
+    ++count;
+  return count;
+}
+
 bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
   auto end = std::chrono::steady_clock::now() + limit;
   while (!condition()) {
@@ -75,15 +82,16 @@ ProgramRuns::~ProgramRuns() {
 
 pid_t ProgramRuns::Start(const std::vector<std::string>& argv, const std::string& folder,
                          const std::map<std::string, std::string>& environment, const std::string& output,
-                         std::optional<uid_t> user) {
+                         std::optional<uid_t> user, const std::string& errors) {
   std::vector<std::string> args = argv;
   pid_t pid = fork();
   if (pid == 0) {
     if (user && (setgroups(0, nullptr) != 0 || setgid(*user) != 0 || setuid(*user) != 0)) _exit(96);
     if (chdir(folder.c_str()) != 0) _exit(99);
-    if (!output.empty()) {
-      const int file = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      if (file < 0 || dup2(file, STDOUT_FILENO) < 0) _exit(97);
+    for (const auto& [name, to] : {std::pair{&output, STDOUT_FILENO}, std::pair{&errors, STDERR_FILENO}}) {
+      if (name->empty()) continue;
+      const int file = open(name->c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      if (file < 0 || dup2(file, to) < 0) _exit(97);
       close(file);
     }
     for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
@@ -111,6 +119,17 @@ pid_t ProgramRuns::StartUntilPainted(const std::vector<std::string>& argv, const
   std::printf("processor time until painted: %lld ms of %lld\n", static_cast<long long>(ProcessorTime(pid).count()),
               static_cast<long long>(limit.limit.count()));
   return painted ? pid : -1;
+}
+
+pid_t ProgramRuns::StartUntilMessage(const std::vector<std::string>& argv, const std::string& folder,
+                                     std::map<std::string, std::string> environment, const std::string& output,
+                                     const std::string& errors) {
+  environment["GRAVIMO_REPORT_SHOWN"] = "open";
+  environment.erase("GRAVIMO_MESSAGE_LOG");
+  const pid_t pid = Start(argv, folder, environment, output, {}, errors);
+  const bool shown =
+      WaitUntil([&] { return ReadBytes(output).find("message\n") != std::string::npos || !IsRunning(pid); });
+  return shown && IsRunning(pid) ? pid : -1;
 }
 
 int ProgramRuns::WaitForExit(pid_t pid, std::chrono::milliseconds limit) {

@@ -29,6 +29,13 @@ struct Processor {
 // field of 5 MB laid out whole takes about 15 s at each paint.
 inline constexpr Processor kPaintedWithin{std::chrono::seconds(6)};
 inline constexpr Processor kEndedWithin{std::chrono::seconds(5)};
+// What a program may use to end on a termination request while a message
+// box or a dialog is up (a desktop's logout waits a few seconds): it closes
+// them and ends as its window's closing ends it.
+inline constexpr Processor kEndedAtOnce{std::chrono::seconds(2)};
+
+// How often `part` stands in `text` (a note in a program's standard error).
+size_t Occurrences(const std::string& text, const std::string& part);
 
 // Links (else copies) build/bin/<name> to the path.
 void InstallProgramCopy(const std::string& builtProgram, const std::string& path);
@@ -75,11 +82,13 @@ class ProgramRuns {
   ProgramRuns& operator=(const ProgramRuns&) = delete;
 
   // Starts argv[0] with the arguments in the folder, the variables set; its
-  // standard output goes to the file output where one is named. With a user
-  // (only root may give one) it runs as that user.
+  // standard output goes to the file output where one is named, its
+  // standard error (the desktop session's journal for a program started
+  // from the menu) to the file errors. With a user (only root may give one)
+  // it runs as that user.
   pid_t Start(const std::vector<std::string>& argv, const std::string& folder,
               const std::map<std::string, std::string>& environment, const std::string& output = {},
-              std::optional<uid_t> user = {});
+              std::optional<uid_t> user = {}, const std::string& errors = {});
 
   // Starts it asked to tell its window's first paint and to keep the window
   // open (GRAVIMO_REPORT_SHOWN=open, told on standard output, which goes to
@@ -87,6 +96,14 @@ class ProgramRuns {
   // kHangBound), else -1.
   pid_t StartUntilPainted(const std::vector<std::string>& argv, const std::string& folder,
                           std::map<std::string, std::string> environment, const std::string& output, Processor limit);
+
+  // Starts it with its message boxes shown (no message log) and asked to
+  // tell each box's first paint (GRAVIMO_REPORT_SHOWN, "message" on standard
+  // output, which goes to the file output; standard error to errors): its
+  // pid once a box was painted (within kHangBound), else -1.
+  pid_t StartUntilMessage(const std::vector<std::string>& argv, const std::string& folder,
+                          std::map<std::string, std::string> environment, const std::string& output,
+                          const std::string& errors);
 
   // The exit code, or -1 when the program did not end in time (or ended by a signal).
   int WaitForExit(pid_t pid, std::chrono::milliseconds limit = kHangBound);

@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -34,12 +35,20 @@ constexpr std::chrono::seconds kStartLimit{60};
 // test program ends.
 struct Desktop {
   ~Desktop() {
-    for (auto pid = pids.rbegin(); pid != pids.rend(); ++pid) {
-      kill(*pid, SIGTERM);
-      waitpid(*pid, nullptr, 0);
+    std::reverse(pids.begin(), pids.end());
+    End(SIGTERM);
+  }
+  // Ends the processes in their order (the server first) and removes the
+  // folder.
+  void End(int signal) {
+    for (const pid_t pid : pids) {
+      kill(pid, signal);
+      waitpid(pid, nullptr, 0);
     }
+    pids.clear();
     std::error_code ignored;
     if (!folder.empty()) fs::remove_all(folder, ignored);
+    folder.clear();
   }
   std::vector<pid_t> pids;
   fs::path folder;
@@ -204,6 +213,10 @@ xcb_window_t Root(xcb_connection_t* connection) {
 }
 
 }  // namespace
+
+void KillXDesktop() {
+  TheDesktop().End(SIGKILL);
+}
 
 bool XWindowOnServer(unsigned long window, XRect& inner, XRect& frame) {
   xcb_connection_t* connection = Connection();

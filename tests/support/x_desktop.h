@@ -22,6 +22,11 @@ struct XDesktopScreen {
 // tools/setup.sh installs them) or they did not come up within a minute.
 bool StartXDesktop(const XDesktopScreen& screen, std::string& why);
 
+// Ends the desktop as a crash or a lost connection ends it: the server is
+// killed (its clients lose the display at once), the window manager with
+// it. A test that does not connect to it itself may start another one.
+void KillXDesktop();
+
 // A rectangle in the X server's (device) pixels, on the root window.
 struct XRect {
   int x = 0;

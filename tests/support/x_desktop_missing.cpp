@@ -8,6 +8,8 @@ bool StartXDesktop(const XDesktopScreen&, std::string& why) {
   return false;
 }
 
+void KillXDesktop() {}
+
 bool XWindowOnServer(unsigned long, XRect&, XRect&) {
   return false;
 }

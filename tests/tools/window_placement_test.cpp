@@ -21,6 +21,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -616,6 +618,155 @@ TEST_F(WindowPlacement, AMessageShowsItsCommandsAndPathsWhole) {
     EXPECT_TRUE(ganz) << gezeigt;
     EXPECT_TRUE(kopiert.contains(platform::ToQString(text))) << kopiert.toStdString();
   }
+}
+
+// A data folder's path of about 135 characters, folder names with blanks
+// and "-" among them.
+const std::string kLangerOrdner =
+    "/srv/gravimo/Prüfstelle Süd-Ost (Labor 2)/Kieswerk Nord-West Oberlauterbach/Datenordner 2024-2025 "
+    "Labor/Gravimo-Daten Werk Nord-Ost";
+
+// A text of the group warning's shape: the folder, up to eight names, the
+// administrator's commands on lines of their own.
+std::string GruppenWarnungsText(const std::string& ordner) {
+  std::string text = "Der Datenordner "_cp + QuotedPath(ordner) +
+                     " ist für die Gruppe \"labor\" freigegeben (sie darf in ihn schreiben), aber 12 Einträge "
+                     "darin kann sie nicht lesen und schreiben:\n"_cp;
+  for (int i = 0; i < 8; ++i)
+    text += "\n#daten/#labornummern/#23010508150" + std::to_string(i) + ".labnr   rw-r--r--   Gruppe \"meier\"";
+  return text +
+         "\nund 4 weitere\n\nAndere Benutzer der Gruppe können solche Einträge nicht lesen oder nicht ändern. Der "
+         "Systembetreuer gibt sie der Gruppe mit diesen Befehlen, in einer Shell als root (zum Beispiel nach \"sudo "
+         "-s\"); sie ändern die Einträge aller Benutzer:\n\n"_cp +
+         WholeLine("cd " + ShellPath(ordner)) + "\n" + WholeLine("chgrp -R -H labor \"#daten\" \"#lock\"") + "\n" +
+         WholeLine("find -H \"#daten\" \"#lock\" -type d -exec chmod g+rwxs {} +") + "\n" +
+         WholeLine(
+             "find -H \"#daten\" \"#lock\" -type f ! -name '.*' ! \\( -empty -links 1 \\( -perm 0 -o -perm 200 "
+             "\\) \\) -exec chmod g+rw {} +") +
+         "\n\nJeder Benutzer des Datenordners braucht die Dateimaske 002 (umask 002), sonst entstehen solche "
+         "Einträge wieder."_cp;
+}
+
+// True when the child lies whole within the window.
+bool WithinWindow(const QWidget& child, const QWidget& window) {
+  return child.isVisible() && window.rect().contains(QRect(child.mapTo(&window, QPoint(0, 0)), child.size()));
+}
+
+// Messages wider and taller than a small screen (1366x768 at 150 % and
+// 200 % with a panel): the missing folder's message with a long path, and a
+// text of the group warning's shape. Each box lies whole on the free area,
+// every device pixel of its frame, with its buttons; its text is cut
+// nowhere (it scrolls where it is taller than the area), a path is broken
+// only after a "/" (each folder's name whole on a line), and the text is
+// selectable and copied as the message reads, the path whole.
+TEST_F(WindowPlacement, AMessageOnASmallScreenFitsWithItsButtonsAndCopiesWhole) {
+  ASSERT_GE(kLangerOrdner.size(), 130u);
+  testing_support::TempDir dir;
+  const std::string install = dir / "Gravimo Installation/build-2024/bin";
+  testing_support::WriteBytes(install + "/datenordner", "");
+  const std::string texts[] = {DatenordnerFehlt(kLangerOrdner, install), GruppenWarnungsText(kLangerOrdner)};
+  for (const std::string& text : texts) {
+    const std::string what = text.substr(0, 40);
+    const MessageHandler capture = SetMessageHandler({});
+    InstallMessageBoxNotifier();
+    bool shown = false;
+    testing_support::WhenShown<QMessageBox>(
+        [&](QMessageBox* box) {
+          shown = true;
+          Settle(*box, what);
+          const QRect frame = DeviceFrame(*box);
+          const QRect area = DeviceArea(*box);
+          EXPECT_TRUE(area.contains(frame))
+              << what << ": its frame " << Describe(frame) << ", the area " << Describe(area);
+          for (QAbstractButton* button : box->buttons()) EXPECT_TRUE(WithinWindow(*button, *box)) << what;
+          auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+          auto* scroll = box->findChild<QScrollArea*>("gravimoMessageText");
+          ASSERT_TRUE(label && scroll) << what;
+          EXPECT_TRUE(WithinWindow(*scroll, *box)) << what;
+          // Cut nowhere: no line wider than the text's room, the rest
+          // reached by scrolling.
+          EXPECT_LE(label->sizeHint().width(), scroll->viewport()->width() + 1) << what;
+          EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << what;
+          if (label->height() > scroll->viewport()->height())
+            EXPECT_TRUE(scroll->verticalScrollBar()->isVisible()) << what;
+          // The lines shown.
+          QTextDocument document;
+          document.setHtml(label->text());
+          const QString shownText = document.toPlainText();
+          const QStringList lines = shownText.split('\n');
+          for (const char* name : {"Prüfstelle Süd-Ost (Labor 2)", "Kieswerk Nord-West Oberlauterbach",
+                                   "Datenordner 2024-2025 Labor", "Gravimo-Daten Werk Nord-Ost"}) {
+            const QString folder = QString::fromUtf8(name);
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.contains(folder); }))
+                << what << ": \"" << name << "\" broken in\n"
+                << shownText.toStdString();
+          }
+          // Selectable, and copied as the message reads: all of it, and the
+          // path alone.
+          EXPECT_TRUE(label->textInteractionFlags() & Qt::TextSelectableByMouse) << what;
+          label->setSelection(0, document.characterCount() - 1);
+          QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+          EXPECT_EQ(QGuiApplication::clipboard()->text(), platform::ToQString(text)) << what;
+          const int from = shownText.indexOf("\"/srv/");
+          const int to = shownText.indexOf("Werk Nord-Ost\"", from) + 14;
+          label->setSelection(from, to - from);
+          QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+          EXPECT_EQ(QGuiApplication::clipboard()->text(), platform::ToQString(QuotedPath(kLangerOrdner))) << what;
+          box->buttons().front()->click();
+        },
+        nullptr);
+    ShowMessage(text, MsgIcon::Warning);
+    SetMessageHandler(capture);
+    EXPECT_TRUE(shown) << what;
+  }
+}
+
+// "Angaben ändern" of a recycling plant, grown by its environmental
+// compatibility when "RC-Veri" turns to "Ja", and opened so: whole on the
+// free area of a small screen with its buttons; its fields scroll where the
+// area is too low for all of them.
+TEST_F(WindowPlacement, AngabenAendernGrownOnASmallScreenStaysWhole) {
+  for (const bool rcAtStart : {false, true}) {
+    const std::string what = rcAtStart ? "opened with RC-Veri \"Ja\"" : "grown by RC-Veri \"Ja\"";
+    DemoPlant plant;
+    CAenderDlg dialog(&plant.veri.comboboxTexte);
+    dialog.model.LoadFrom(plant.veri.veriDatei);
+    dialog.model.rcWerk = rcAtStart;
+    bool inspected = false;
+    RunModal(dialog, [&](QWidget&) {
+      inspected = true;
+      Settle(dialog, what);
+      auto* rc = dialog.findChild<QComboBox*>("1004");
+      auto* umwelt = dialog.findChild<QWidget*>("1147");
+      ASSERT_TRUE(rc && umwelt);
+      if (!rcAtStart) {
+        const int before = dialog.height();
+        const int room = LargestOnScreen(&dialog).height();
+        rc->setCurrentIndex(1);
+        // Grown where the area has room (at 200 % it has none).
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.height() > before || before >= room - 1; },
+                                    testing_support::kHangBoundMs))
+            << what << ": it did not grow";
+        Settle(dialog, what);
+      }
+      const QRect frame = DeviceFrame(dialog);
+      const QRect area = DeviceArea(dialog);
+      EXPECT_TRUE(area.contains(frame)) << what << ": its frame " << Describe(frame) << ", the area " << Describe(area);
+      for (const char* button : {"1", "2"}) EXPECT_TRUE(WithinWindow(*dialog.findChild<QWidget*>(button), dialog));
+      auto* fields = dialog.findChild<QScrollArea*>();
+      ASSERT_TRUE(fields);
+      // The page laid out with the field (the events it posted are through).
+      EXPECT_TRUE(
+          QTest::qWaitFor([&] { return fields->widget()->height() >= fields->widget()->minimumSizeHint().height(); },
+                          testing_support::kHangBoundMs))
+          << what;
+      fields->ensureWidgetVisible(umwelt);
+      EXPECT_TRUE(WithinWindow(*umwelt, dialog)) << what;
+      EXPECT_GE(umwelt->height(), umwelt->minimumHeight()) << what;
+    });
+    EXPECT_TRUE(inspected) << what;
+  }
+  EXPECT_TRUE(messages_.Empty()) << (messages_.Empty() ? "" : messages_.Texts().front());
 }
 
 }  // namespace

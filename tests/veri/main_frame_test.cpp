@@ -164,7 +164,7 @@ TEST_F(MainFrameTest, AMissingGradixIsTold) {
   EXPECT_FALSE(frame_->View()->StartMaterialEditor());
   ASSERT_EQ(messages_.Messages().size(), 1u);
   const std::string& text = messages_.Messages()[0].text;
-  EXPECT_EQ(text.rfind("FEHLER: Das Porgramm \"" + folder_.install + "/gradix", 0), 0u) << text;
+  EXPECT_EQ(text.rfind("FEHLER: Das Programm \"" + folder_.install + "/gradix", 0), 0u) << text;
   EXPECT_NE(text.find("230103080000|Kieswerk Nord"), std::string::npos) << text;
   EXPECT_NE(text.find("\" konnte nicht gestartet werden."), std::string::npos) << text;
 }

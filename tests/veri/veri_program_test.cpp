@@ -631,6 +631,28 @@ TEST_F(VeriProgramTest, AFarTooLargeDataFileIsToldAndNeverWrittenOver) {
   }
 }
 
+// A start message is up (the lab-number index cut) when the desktop asks
+// veri to end (a logout): it ends at once in order, the index written and
+// the plant's lock released as at every end, and what the message said is
+// in the desktop session's journal (its standard error), once.
+TEST_F(VeriProgramTest, EndsAtOnceInOrderOnATerminationRequestWhileAStartMessageIsUp) {
+  const std::string index = ReadBytes(folder_.LaborNrIndex());
+  WriteBytes(folder_.LaborNrIndex(), index.substr(0, 3));
+  const std::string errors = folder_.dir / "fehler";
+  pid_t veri = runs_.StartUntilMessage({Program(), folder_.PlantPath()}, folder_.dir.str(), session_.Environment(),
+                                       folder_.dir / "ausgabe", errors);
+  ASSERT_NE(veri, -1) << "no message shown";
+  EXPECT_TRUE(Locked());
+  kill(veri, SIGTERM);
+  EXPECT_EQ(WaitForExit(veri, testing_support::kEndedAtOnce), 0);
+  EXPECT_FALSE(fs::exists(folder_.LockPath()));
+  EXPECT_EQ(ReadBytes(folder_.LaborNrIndex()).size(), index.size()) << "all six numbers again";
+  EXPECT_EQ(testing_support::Occurrences(ReadBytes(errors),
+                                         "Gravimo: Das Verzeichnis der Labornummern des Werks wurde nicht gelesen"),
+            1u)
+      << ReadBytes(errors);
+}
+
 }  // namespace
 
 namespace {

@@ -412,7 +412,7 @@ TEST_F(WerkeDlgTest, AVeriThatCannotStartIsTold) {
   List()->SelectRow(0);
   Click("1002");
   ASSERT_EQ(messages_.Texts().size(), 1u);
-  EXPECT_TRUE(messages_.Texts()[0].starts_with("FEHLER: Das Porgramm \"")) << messages_.Texts()[0];
+  EXPECT_TRUE(messages_.Texts()[0].starts_with("FEHLER: Das Programm \"")) << messages_.Texts()[0];
 }
 
 TEST_F(WerkeDlgTest, TheOpenedPlantIsReadAgainWhenTheWindowIsActivated) {

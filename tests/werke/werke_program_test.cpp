@@ -180,4 +180,19 @@ TEST_F(WerkeProgramTest, APlantFileFarLargerThanAnyIsToldAsAPipeIsAndStopsNoStar
   }
 }
 
+// A start message is up (a plant file that is a pipe) when the desktop asks
+// werke to end (a logout): it ends at once, and what the message said is in
+// the desktop session's journal (its standard error), once.
+TEST_F(WerkeProgramTest, EndsAtOnceOnATerminationRequestWhileAStartMessageIsUp) {
+  fs::create_directories(Data() + "/#daten/#werke");
+  ASSERT_EQ(mkfifo((Data() + "/#daten/#werke/#991231235959.veri").c_str(), 0600), 0);
+  const std::string errors = dir_ / "fehler";
+  pid_t werke = runs_.StartUntilMessage({Program()}, dir_.str(), session_.Environment(), dir_ / "ausgabe", errors);
+  ASSERT_NE(werke, -1) << "no message shown";
+  kill(werke, SIGTERM);
+  EXPECT_EQ(WaitForExit(werke, testing_support::kEndedAtOnce), 0);
+  EXPECT_EQ(testing_support::Occurrences(ReadBytes(errors), "Gravimo: Nicht alle Werke konnten gelesen werden: "), 1u)
+      << ReadBytes(errors);
+}
+
 }  // namespace

@@ -493,7 +493,7 @@ TEST_F(ZeugnisUiTest, AGeneratorThatCannotBeStartedIsToldOnceAndNothingOpens) {
   EXPECT_TRUE(page.findChild<QPushButton*>("1013")->isVisibleTo(&page));
   page.OnAlleErzeugen();
   ASSERT_EQ(messages_.Texts().size(), 1u) << "one message for the whole run";
-  EXPECT_EQ(messages_.Texts()[0].rfind("FEHLER: Das Porgramm \"", 0), 0u) << messages_.Texts()[0];
+  EXPECT_EQ(messages_.Texts()[0].rfind("FEHLER: Das Programm \"", 0), 0u) << messages_.Texts()[0];
 
   CZeugnisDlg dialog(app_, *app_.zeugnisse[0]);
   dialog.show();

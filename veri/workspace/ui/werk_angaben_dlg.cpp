@@ -116,8 +116,14 @@ CAenderDlg::CAenderDlg(CComboboxTexte* store, QWidget* parent) : CWerkDlg(parent
   grid->addWidget(umweltLabel_, row, 0, Qt::AlignLeft | Qt::AlignTop);
   grid->addWidget(umwelt_, row, 1);
 
+  // With the environmental compatibility of a recycling plant higher than a
+  // laptop's screen leaves at 150 %: the fields scroll there.
+  auto* content = new QWidget(this);
+  content->setObjectName("content");
+  grid->setContentsMargins(0, 0, 0, 0);
+  content->setLayout(grid);
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(grid);
+  layout->addWidget(new CFitScrollArea(content, this), 1);
   layout->addLayout(MakeOkCancelRow(this));
 
   connect(rcWerk_, &QComboBox::currentIndexChanged, this, [this] { OnRcWerkChanged(); });
@@ -139,6 +145,9 @@ void CAenderDlg::OnRcWerkChanged() {
   const bool rc = rcWerk_->currentIndex() == 1;
   umweltLabel_->setVisible(rc);
   umwelt_->setVisible(rc);
+  // Grown or shrunk with the field: all of it where the screen allows.
+  RelayOut(umwelt_);
+  ResizeToContents(this);
 }
 
 void CAenderDlg::accept() {
