@@ -365,6 +365,7 @@ void CLaborNrCache::Lies(const CacheStuecke::Quelle& quelle, uint64_t groesse, b
   kennung_ = NeueKennung();
   namen_ = {};
   ueberholt_ = 0;
+  gesuchte_.clear();
   eigene_ = {};
   fremde_.Setze({}, {}, 0);
   fremdeZaehlen_ = !nurEigene;
@@ -447,11 +448,13 @@ void CLaborNrCache::NimmEigene() {
     Eintrag eintrag;
     ganz = ReadEntry(bytes, at, coded, eintrag) && IsEigene(eintrag.veriId) && ++eintraege <= kopf.eintraege;
     if (ganz && namen_.Insert(coded, place, nameAt) != place) ++ueberholt_;
+    if (ganz && gesucht_ && gesucht_->Hat(eintrag.nummer)) gesuchte_.push_back(place);
   }
   if (!ganz || eintraege != kopf.eintraege) {
     // The names taken lead nowhere.
     namen_ = {};
     ueberholt_ = 0;
+    gesuchte_.clear();
     eigene_ = {};
     koepfe_[kEigene] = {};
   }
@@ -763,6 +766,21 @@ void CLaborNrCache::ForEachEintrag(const std::function<void(const Eintrag&)>& ei
     mitName.name = name;
     eintrag(mitName);
   });
+}
+
+void CLaborNrCache::ForEachGesuchte(const std::function<void(const Eintrag&)>& eintrag) const {
+  const auto nameAt = NameAt();
+  std::string name;
+  for (const uint32_t place : gesuchte_) {
+    std::string_view coded;
+    Eintrag gelesen;
+    size_t at = 0;
+    // In force where no later entry of its name put it out of force.
+    if (!ReadEntry(Ab(place), at, coded, gelesen) || (ueberholt_ != 0 && namen_.Find(coded, nameAt) != place)) continue;
+    DecodeName(coded, name);
+    gelesen.name = name;
+    eintrag(gelesen);
+  }
 }
 
 std::string CLaborNrCache::Datei(const Besteht& besteht) const {
