@@ -1,6 +1,7 @@
 #include "veri/workspace/workspace_files.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "common/name_table.h"
 #include "common/plain_file_name.h"
@@ -17,7 +18,12 @@ bool ReadLaborNrIndex(const std::string& path, std::string& bytes, std::vector<s
   const IndexState read = ReadIndexBytes(path, bytes);
   if (state) *state = read;
   if (read != IndexState::Read) return false;
-  names.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')));
+  // Room for every line (found a line at a time, not a byte at a time).
+  size_t lines = 0;
+  for (const char *at = bytes.data(), *end = at + bytes.size();
+       (at = static_cast<const char*>(std::memchr(at, '\n', static_cast<size_t>(end - at)))) != nullptr; ++at)
+    ++lines;
+  names.reserve(lines);
   NameTable seen;
   seen.Reserve(names.capacity());
   auto nameAt = [&](size_t i) { return names[i]; };
