@@ -24,13 +24,24 @@ bool ReadLaborNrIndex(const std::string& path, std::string& bytes, std::vector<s
        (at = static_cast<const char*>(std::memchr(at, '\n', static_cast<size_t>(end - at)))) != nullptr; ++at)
     ++lines;
   names.reserve(lines);
-  NameTable seen;
-  seen.Reserve(names.capacity());
-  auto nameAt = [&](size_t i) { return names[i]; };
+  // The first of each name counts. Names in increasing order (the
+  // program's name the time they were made, and are indexed in that order)
+  // cannot repeat: only an index out of that order is gone through again
+  // for names it holds twice.
+  bool steigend = true;
   ForEachIndexName(bytes, [&](std::string_view name) {
-    if (!name.empty() && CheckPlainFileName(name, path) && seen.Insert(name, names.size(), nameAt) == names.size())
-      names.push_back(name);
+    if (name.empty() || !CheckPlainFileName(name, path)) return;
+    steigend = steigend && (names.empty() || names.back() < name);
+    names.push_back(name);
   });
+  if (steigend) return true;
+  NameTable seen;
+  seen.Reserve(names.size());
+  size_t kept = 0;
+  auto nameAt = [&](size_t i) { return names[i]; };
+  for (const std::string_view name : names)
+    if (seen.Insert(name, kept, nameAt) == kept) names[kept++] = name;
+  names.resize(kept);
   return true;
 }
 
