@@ -33,7 +33,7 @@ void ForEachRun(size_t count, size_t threads, const std::function<void(size_t fr
 // more than kRunsAhead runs after the last one taken: a slow `done` (or a
 // thread of it the machine lets wait) keeps the others from working far
 // beyond where no more may be wanted.
-inline constexpr size_t kRunsAhead = 16;
+inline constexpr size_t kRunsAhead = 8;
 void ForEachRunInOrder(size_t count, size_t threads, const std::function<void(size_t from, size_t to)>& work,
                        const std::function<bool(size_t from, size_t to)>& done);
 

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <memory>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -345,7 +347,7 @@ void CLaborNrCache::Parse(std::string_view bytes, bool nurEigene) {
 }
 
 uint64_t CLaborNrCache::Laenge(int teil) const {
-  return teil == kEigene ? eigene_.size() : teil == kFremde ? fremde_.Laenge() : neu_[teil - 2].size();
+  return teil == kEigene ? eigeneLaenge_ : teil == kFremde ? fremde_.Laenge() : neu_[teil - 2].size();
 }
 
 std::string_view CLaborNrCache::Ab(uint32_t place) const {
@@ -366,7 +368,7 @@ void CLaborNrCache::Lies(const CacheStuecke::Quelle& quelle, uint64_t groesse, b
   namen_ = {};
   ueberholt_ = 0;
   gesuchte_.clear();
-  eigene_ = {};
+  LassEigeneLos();
   fremde_.Setze({}, {}, 0);
   fremdeZaehlen_ = !nurEigene;
   fremdeNamen_ = {};
@@ -401,10 +403,13 @@ void CLaborNrCache::Lies(const CacheStuecke::Quelle& quelle, uint64_t groesse, b
   if (eigene.laenge > kStellen || fremde.laenge > kStellen || stuecke > fremde.laenge ||
       groesse - ende != eigene.laenge + fremde.laenge + kTafelZeile * stuecke + 8)
     return;
-  // Memory of the system, which goes back to it with the cache.
-  eigene_ = platform::FreshMemory(static_cast<size_t>(eigene.laenge));
-  if (eigene_.size() != eigene.laenge || !quelle(ende, eigene_.size(), eigene_.data())) {
-    eigene_ = {};
+  // Memory of the heap, not fresh from the system: where the part is read
+  // again in one process it takes the same pages again, whose first touch
+  // would cost more than reading the part into them.
+  eigene_.reset(new (std::nothrow) char[static_cast<size_t>(eigene.laenge)]);
+  eigeneLaenge_ = eigene_ ? static_cast<size_t>(eigene.laenge) : 0;
+  if (!eigene_ || !quelle(ende, eigeneLaenge_, eigene_.get())) {
+    LassEigeneLos();
     return;
   }
   koepfe_[kEigene] = eigene;
@@ -432,6 +437,11 @@ void CLaborNrCache::Lies(const CacheStuecke::Quelle& quelle, uint64_t groesse, b
   koepfe_[kFremde] = fremde;
 }
 
+void CLaborNrCache::LassEigeneLos() {
+  eigene_.reset();
+  eigeneLaenge_ = 0;
+}
+
 void CLaborNrCache::NimmEigene() {
   const Kopf kopf = koepfe_[kEigene];
   const std::string_view bytes = Eigene();
@@ -455,7 +465,7 @@ void CLaborNrCache::NimmEigene() {
     namen_ = {};
     ueberholt_ = 0;
     gesuchte_.clear();
-    eigene_ = {};
+    LassEigeneLos();
     koepfe_[kEigene] = {};
   }
 }
@@ -788,7 +798,7 @@ std::string CLaborNrCache::Datei(const Besteht& besteht) const {
   // check sums follow when they are known (a cache of hundreds of thousands
   // of files is not copied again).
   std::string bytes;
-  bytes.reserve(kKopf.size() + indexPath_.size() + 2 + 8 * 8 + eigene_.size() + neu_[0].size() + fremde_.Laenge() +
+  bytes.reserve(kKopf.size() + indexPath_.size() + 2 + 8 * 8 + eigeneLaenge_ + neu_[0].size() + fremde_.Laenge() +
                 neu_[1].size() + 12 * (fremde_.Tafel().size() + 16) + 8);
   bytes.append(kKopf).append(indexPath_).append("\r\n");
   const size_t summen = bytes.size();

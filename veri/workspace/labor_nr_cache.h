@@ -71,6 +71,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -78,7 +79,6 @@
 #include <vector>
 
 #include "common/name_table.h"
-#include "platform/bulk_memory.h"
 #include "platform/file_stamp.h"
 #include "veri/workspace/gesuchte_nummern.h"
 #include "veri/workspace/labor_nr.h"
@@ -244,7 +244,8 @@ class CLaborNrCache {
   // counts the part in its two top bits) to at least that entry's end.
   uint64_t Laenge(int teil) const;
   std::string_view Ab(uint32_t place) const;
-  std::string_view Eigene() const { return {eigene_.data(), eigene_.size()}; }
+  std::string_view Eigene() const { return {eigene_.get(), eigeneLaenge_}; }
+  void LassEigeneLos();
   auto NameAt() const;
   // The entry in force of the name, whatever its stamp; without
   // `mitFremden` only among the own and those learnt (what is asked of the
@@ -271,7 +272,8 @@ class CLaborNrCache {
   // entry of the own part or learnt is in force when the table of names
   // leads to it, an entry of the others' part when no entry of the own or
   // learnt has its name and the others' table of names leads to it.
-  platform::FreshMemory eigene_;
+  std::unique_ptr<char[]> eigene_;
+  size_t eigeneLaenge_ = 0;
   CacheStuecke fremde_;
   std::string kopie_;
   Kopf koepfe_[2];
