@@ -17,10 +17,9 @@
 // system knows); each row judges the median of the rounds' ratios. What the
 // sweep adds to the listing may cost at most kSweepAboveFloor times its
 // floor; a plain model of a sweep that looks at each name twice, measured in
-// the same rounds, shows that the floor rows would tell such a sweep. Another user's names can be made by root only: run as
-// another user, the rows that need them say so and are printed without
-// figures.
-// Run: shared_folder_bench [names]   (default: 50000)
+// the same rounds, shows that the floor rows would tell such a sweep. Another user's names can be made by root only:
+// run as another user, the rows that need them say so and are printed without figures. Run: shared_folder_bench [names]
+// (default: 50000)
 #include <dirent.h>
 #include <fcntl.h>
 #include <grp.h>
