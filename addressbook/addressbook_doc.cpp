@@ -4,13 +4,14 @@
 #include <filesystem>
 #include <optional>
 
+#include "common/aufgegeben.h"
 #include "common/gravimo_app.h"
 #include "common/messages.h"
 #include "common/record_string.h"
+#include "common/sicherungskopie.h"
 #include "common/system_helpers.h"
 #include "common/text_literal.h"
 #include "common/unlesbare_datei.h"
-#include "common/verknuepfung.h"
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
 #include "platform/file_system.h"
@@ -324,17 +325,18 @@ std::string SpeicherFehlerText(SpeicherStatus status, const std::string& path) {
     case SpeicherStatus::NichtErsetzt:
       return "FEHLER:\nDie Datei "_cp + QuotedPath(path) +
              " konnte nicht geschrieben werden!\nDie Adressen wurden nicht gespeichert; die Kopie "_cp +
-             QuotedPath(path + "~") + " enthält den neuen Stand."_cp;
+             QuotedPath(path + "~") + " enthält den neuen Stand."_cp + AufgegebenHinweis();
     case SpeicherStatus::NichtErsetztOhneKopie:
       return "FEHLER:\nDie Datei "_cp + QuotedPath(path) +
-             " konnte nicht geschrieben werden!\nDie Adressen wurden nicht gespeichert."_cp + "\n\n" +
+             " konnte nicht geschrieben werden!\nDie Adressen wurden nicht gespeichert."_cp + AufgegebenHinweis() +
+             "\n\n" +
              (IsVerknuepfung(path + "~") ? VerknuepfungText(path + "~")
                                          : "Die Sicherungskopie "_cp + QuotedPath(path + "~") + " " +
                                                UnlesbarGrund(path + "~") + "; sie wird nicht verändert."_cp);
     case SpeicherStatus::NichtErsetztKopieAlt:
       return "FEHLER:\nDie Datei "_cp + QuotedPath(path) +
              " konnte nicht geschrieben werden!\nDie Adressen wurden nicht gespeichert; die Kopie "_cp +
-             QuotedPath(path + "~") + " blieb, wie sie war."_cp;
+             QuotedPath(path + "~") + " blieb, wie sie war."_cp + AufgegebenHinweis();
     case SpeicherStatus::NurLesen:
       return "Die Datei "_cp + QuotedPath(path) + " wurde nicht gelesen und wird deshalb nicht geschrieben."_cp;
     case SpeicherStatus::KopieBelassen:

@@ -121,7 +121,7 @@ class CAddressbookDoc {
 // True when "<data>/#daten/<name>" exists and is not empty. Otherwise, when
 // "<name>~" there is a file that is not empty, its bytes are written over the
 // file (crash-safe) and the write's success is returned; otherwise false.
-// Neither name is read through a link (common/verknuepfung.h): a link at the
+// Neither name is read through a link (common/unlesbare_datei.h): a link at the
 // file's name, or at the copy's when it is needed, gives false.
 bool EnsureDatenFile(const std::string& dataPath, const std::string& name);
 

@@ -37,13 +37,14 @@ IndexState ParseIndexText(std::string_view bytes, std::vector<std::string>& line
 
 std::vector<std::string> FindUnlistedFiles(const std::string& folder, std::string_view extension,
                                            const IndexesOfKind& indexes, const std::vector<std::string>& listed,
-                                           UnlistedNames names) {
+                                           UnlistedNames names, bool* folderListed) {
   std::vector<std::string> files;
   const bool listedWhole = names == UnlistedNames::Files
                                ? platform::ListFolderFiles(folder, files)
                                : platform::ForEachNameInFolder(folder, [&](std::string_view name, unsigned long long) {
                                    files.emplace_back(name);
                                  });
+  if (folderListed) *folderListed = listedWhole;
   if (!listedWhole) return {};
   std::vector<std::string> indexFiles;
   if (indexes.folder != folder && !platform::ListFolderFiles(indexes.folder, indexFiles)) indexFiles.clear();

@@ -65,7 +65,9 @@ struct IndexesOfKind {
 // Index lines count without white space at their ends; a damaged index names
 // nothing. `names` says whether a folder at such a name counts: a reader
 // that tells what stands at a name of its kind instead of a file wants it.
+// `folderListed` (where given) tells whether the folder was listed: one
+// that was not is never taken as empty (the caller tells it).
 enum class UnlistedNames { Files, EveryName };
 std::vector<std::string> FindUnlistedFiles(const std::string& folder, std::string_view extension,
                                            const IndexesOfKind& indexes, const std::vector<std::string>& listed,
-                                           UnlistedNames names = UnlistedNames::Files);
+                                           UnlistedNames names = UnlistedNames::Files, bool* folderListed = nullptr);

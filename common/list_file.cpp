@@ -3,7 +3,8 @@
 #include "common/block_text.h"
 #include "common/case_folding.h"
 #include "common/record_string.h"
-#include "common/verknuepfung.h"
+#include "common/sicherungskopie.h"
+#include "common/unlesbare_datei.h"
 #include "platform/file_io.h"
 #include "platform/file_system.h"
 

@@ -6,7 +6,7 @@
 // after a copy named like the file with "~" appended, written from the same
 // text; the copy stays. A file that cannot be read (a link at its name, no
 // permission, far too large) is never written over; a link or such a file
-// at the copy's name is left alone (common/verknuepfung.h).
+// at the copy's name is left alone (common/sicherungskopie.h).
 #include <string>
 #include <vector>
 

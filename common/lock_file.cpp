@@ -4,13 +4,13 @@
 #include <filesystem>
 #include <thread>
 
+#include "common/aufgegeben.h"
 #include "common/messages.h"
 #include "common/record_string.h"
 #include "common/shown_text.h"
 #include "common/system_helpers.h"
 #include "common/text_literal.h"
 #include "common/unlesbare_datei.h"
-#include "common/verknuepfung.h"
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
 #include "platform/file_system.h"
@@ -95,6 +95,12 @@ void CLock::ReadEntries(std::string_view text, LockEntries& entries) {
 LockState CLock::Hold(const std::string& bytes) {
   held = true;
   written_ = bytes;
+  // Its identity, for Unlock: a file another lock put at the name since,
+  // with the same bytes, is not this one.
+  std::string found;
+  platform::FileIdentity identity;
+  writtenFile_.reset();
+  if (platform::ReadFileBytes(path, found, identity) && found == bytes) writtenFile_ = identity;
   return LockState::Held;
 }
 
@@ -147,6 +153,7 @@ LockState CLock::Lock(LockEntries& holder, const TakeOverQuestion& askTakeOver) 
     // creation sweeps the folder first (the first write of the program
     // there): what writers that are gone left goes.
     if (platform::CreateFileExclusively(path, bytes)) return Hold(bytes);
+    if (platform::WriteGaveUp()) return LockState::GivenUp;
 
     if (!platform::ReadFileBytes(path, found, identity)) {
       if (!platform::DirectoryExists(folder.empty() ? "." : folder)) return LockState::FolderMissing;
@@ -187,7 +194,7 @@ std::optional<LockState> CLock::TakeOver(const platform::FileIdentity& read, con
     case platform::ReplaceResult::Busy:
       return LockState::Busy;
     case platform::ReplaceResult::Failed:
-      return LockState::FolderNotWritable;
+      return platform::WriteGaveUp() ? LockState::GivenUp : LockState::FolderNotWritable;
   }
   return std::nullopt;
 }
@@ -196,7 +203,7 @@ bool CLock::Unlock() {
   if (!held) return true;
   held = false;
   // A lock that another program took over meanwhile is that program's now.
-  platform::RemoveFileIfHolds(path, written_);
+  platform::RemoveFileIfHolds(path, written_, writtenFile_ ? &*writtenFile_ : nullptr);
   return true;
 }
 
@@ -325,6 +332,11 @@ bool TakeLock(CLock& lock, const LockTexts& texts) {
       break;
     case LockState::FolderNotWritable:
       ShowMessage("In den Ordner für die Sperrdateien \""_cp + folder + "\" kann nicht geschrieben werden!"_cp,
+                  MsgIcon::Error);
+      break;
+    case LockState::GivenUp:
+      ShowMessage(LockFileText(lock.path, texts.what) + " wurde nicht angelegt oder übernommen.\n\n"_cp +
+                      AufgegebenText() + "\n\nBitte versuchen Sie es noch einmal."_cp,
                   MsgIcon::Error);
       break;
     case LockState::Abandoned:

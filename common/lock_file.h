@@ -57,6 +57,11 @@ enum class LockState {
                        // take-over token could not be had)
   FolderMissing,       // the lock's folder is not there
   FolderNotWritable,   // the lock cannot be written into its folder
+  GivenUp,             // the creation or take-over was given up: this
+                       // program stood still longer than others wait for
+                       // a writer (a suspended computer, a hung network
+                       // call), so another may have taken its place;
+                       // nothing was written (platform::WriteGaveUp)
 };
 
 class CLock {
@@ -78,8 +83,9 @@ class CLock {
   // abandoned, damaged, interrupted or unfinished lock refuses.
   LockState Lock(LockEntries& holder, const TakeOverQuestion& askTakeOver = {});
 
-  // Deletes the lock file when held and it still holds what this object
-  // wrote; always true.
+  // Deletes the lock file when held and it is still the very file this
+  // object wrote, holding what it wrote (another program, or another lock of
+  // this one, may have taken it over meanwhile); always true.
   bool Unlock();
 
   // The entries of this program: computer, user, process, boot and session.
@@ -104,6 +110,9 @@ class CLock {
   std::optional<LockState> TakeOver(const platform::FileIdentity& read, const std::string& readBytes,
                                     const std::string& bytes);
   std::string written_;
+  // The file written, as it was found right after: none where it could not
+  // be read back (then its bytes alone tell it).
+  std::optional<platform::FileIdentity> writtenFile_;
 };
 
 // A program's own lines of its lock messages: when another computer or user

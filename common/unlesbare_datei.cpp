@@ -1,16 +1,22 @@
 #include "common/unlesbare_datei.h"
 
-#include <algorithm>
-#include <cstdint>
 #include <optional>
 
 #include "common/messages.h"
 #include "common/text_literal.h"
-#include "common/verknuepfung.h"
+#include "platform/cp1252.h"
 #include "platform/file_io.h"
 #include "platform/file_system.h"
 
-std::string UnlesbarGrund(const std::string& path) {
+const platform::ReadBound& LeseGrenze(DateiArt art) {
+  return art == DateiArt::Material ? platform::kMaterialFile : platform::kSharedDataFile;
+}
+
+bool IsZuGross(const std::string& path, DateiArt art) {
+  return platform::IsTooLargeToRead(path, LeseGrenze(art));
+}
+
+std::string UnlesbarGrund(const std::string& path, DateiArt art) {
   switch (platform::WhatNameHolds(path)) {
     case platform::NameHolds::Nothing:
       return "ist nicht (mehr) vorhanden"_cp;
@@ -27,7 +33,7 @@ std::string UnlesbarGrund(const std::string& path) {
     case platform::NameHolds::Placeholder:
       return "ist ein leerer Platzhalter ohne Zugriffsrechte, den ein abgebrochenes Anlegen hinterlassen hat"_cp;
     case platform::NameHolds::File:
-      if (platform::IsTooLargeToRead(path)) return ZuGrossGrund(path);
+      if (IsZuGross(path, art)) return ZuGrossGrund(path, art);
       return "kann nicht gelesen werden (keine Leseberechtigung oder ein Lesefehler)"_cp;
     case platform::NameHolds::Unknown:
       break;
@@ -35,29 +41,65 @@ std::string UnlesbarGrund(const std::string& path) {
   return "kann nicht geprüft werden (keine Berechtigung für den Ordner)"_cp;
 }
 
-namespace {
-
-// A size as a user reads it: whole megabytes or gigabytes, rounded.
-std::string Groesse(std::uintmax_t bytes) {
-  constexpr std::uintmax_t kMB = std::uintmax_t{1} << 20, kGB = std::uintmax_t{1} << 30;
-  if (bytes >= kGB) return std::to_string((bytes + kGB / 2) / kGB) + " GB";
-  return std::to_string(std::max<std::uintmax_t>((bytes + kMB / 2) / kMB, 1)) + " MB";
+std::string GroesseText(std::uintmax_t bytes) {
+  struct Einheit {
+    std::uintmax_t bytes;
+    const char* name;
+  };
+  constexpr Einheit kEinheiten[] = {{1'000'000'000, "GB"}, {1'000'000, "MB"}, {1'000, "KB"}};
+  for (const Einheit& einheit : kEinheiten) {
+    if (bytes < einheit.bytes) continue;
+    // Tenths, rounded down: the text never says more than the size.
+    const std::uintmax_t zehntel = bytes / (einheit.bytes / 10);
+    const bool rest = bytes % (einheit.bytes / 10) != 0;
+    std::string zahl = std::to_string(zehntel / 10);
+    if (zehntel % 10 != 0) zahl += "," + std::to_string(zehntel % 10);
+    return (rest ? "mehr als " : "") + zahl + " " + einheit.name;
+  }
+  return std::to_string(bytes) + (bytes == 1 ? " Byte" : " Bytes");
 }
 
-}  // namespace
-
-std::string ZuGrossGrund(const std::string& path) {
+std::string ZuGrossGrund(const std::string& path, DateiArt art) {
+  const std::uintmax_t grenze = LeseGrenze(art).largest;
   const std::optional<std::uintmax_t> size = platform::FileSize(path);
-  return (size ? "ist mit "_cp + Groesse(*size) + " viel zu groß"_cp : "ist viel zu groß"_cp) +
-         " für eine Datei der Programme (eine Labornummer oder ein Prüfbericht hat einige KB) und wird nicht "
-         "gelesen"_cp;
+  // Far larger than any of its kind (a sparse file of gigabytes), or just
+  // above the bound (a file grown past it): both are told as they are.
+  const std::string zuGross =
+      size ? "ist mit "_cp + GroesseText(*size) + (*size / 2 > grenze ? " viel" : "") + " zu groß für "_cp
+           : "ist zu groß für "_cp;
+  if (art == DateiArt::Material)
+    return zuGross + "eine Materialdefinition: die Programme lesen Materialdateien bis "_cp + GroesseText(grenze) +
+           ", damit jede Labornummer mit dem Material lesbar bleibt; sie wird nicht gelesen"_cp;
+  return zuGross +
+         "eine Datei der Programme (eine Labornummer oder ein Prüfbericht hat einige KB) und wird nicht gelesen"_cp;
 }
 
 std::string UnvollstaendigGrund() {
   return "ist unvollständig: ihr Ende fehlt; sie wurde wohl beim Speichern oder Kopieren abgeschnitten"_cp;
 }
 
-std::string UnlesbarHinweis(const std::string& path) {
-  if (platform::IsTooLargeToRead(path)) return "\n\nDie Datei "_cp + QuotedPath(path) + " " + ZuGrossGrund(path) + ".";
+std::string NichtGanzGrund(const std::string& path) {
+  if (platform::WhatNameHolds(path) != platform::NameHolds::File || IsZuGross(path) || !platform::IsReadableFile(path))
+    return UnlesbarGrund(path);
+  if (platform::FileSize(path).value_or(1) == 0) return "ist leer"_cp;
+  return UnvollstaendigGrund();
+}
+
+std::string UnlesbarHinweis(const std::string& path, DateiArt art) {
+  if (IsZuGross(path, art)) return "\n\nDie Datei "_cp + QuotedPath(path) + " " + ZuGrossGrund(path, art) + ".";
   return VerknuepfungHinweis(path);
+}
+
+bool IsVerknuepfung(const std::string& path) {
+  return platform::IsLink(path);
+}
+
+std::string VerknuepfungText(const std::string& path) {
+  return "Die Datei \""_cp + platform::Utf8ToCp1252(path) +
+         "\" ist eine Verknüpfung (ein symbolischer Link) auf eine andere Datei.\nSie wird weder gelesen noch "
+         "verändert; bitte lassen Sie die Verknüpfung entfernen."_cp;
+}
+
+std::string VerknuepfungHinweis(const std::string& path) {
+  return IsVerknuepfung(path) ? "\n\n" + VerknuepfungText(path) : std::string();
 }

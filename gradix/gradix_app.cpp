@@ -3,7 +3,6 @@
 #include "common/messages.h"
 #include "common/plain_file_name.h"
 #include "common/text_literal.h"
-#include "common/unlesbare_datei.h"
 #include "gradix/kategorie_datenbank.h"
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
@@ -74,9 +73,8 @@ bool EndeWeil(const std::string& text) {
   return false;
 }
 
-// `hinweis`: why, for a file of the data folder (UnlesbarHinweis).
-bool DateiNichtLesbar(const std::string& path, const std::string& hinweis = {}) {
-  return EndeWeil("Die Datei \"" + platform::Utf8ToCp1252(path) + "\" kann nicht gelesen werden." + hinweis);
+bool DateiNichtLesbar(const std::string& path) {
+  return EndeWeil("Die Datei \"" + platform::Utf8ToCp1252(path) + "\" kann nicht gelesen werden.");
 }
 
 }  // namespace
@@ -85,7 +83,10 @@ bool CGradixApp::Start(const std::vector<std::string>& argumente) {
   // Without its data folder nothing the list shows could be kept.
   if (!platform::DirectoryExists(dataPath)) return EndeWeil(DatenordnerFehlt(dataPath, installPath));
   const std::string breiten = SpaltenbreitenPfad(dataPath);
-  if (!LoadSpaltenbreiten(breiten, spaltenbreiten)) return DateiNichtLesbar(breiten, UnlesbarHinweis(breiten));
+  if (!LoadSpaltenbreiten(breiten, spaltenbreiten)) {
+    spaltenbreitenBelassen = true;
+    ShowMessage(SpaltenbreitenUnlesbarText(breiten), MsgIcon::Warning, MsgButtons::Ok, kGradixTitel);
+  }
   std::string datei;
   if (!LoadReferenzdaten(datei)) {
     // The catalogue's reader names its file itself.

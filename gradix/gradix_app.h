@@ -8,7 +8,8 @@
 // specification catalogue, the base towers, the nominal sieves and the
 // category database, then takes the plant from the arguments ("<id>|<name>")
 // and loads the plant's remembered entries. Whatever ends the start is told
-// to the user in German.
+// to the user in German; a column-width file that cannot be read ends
+// nothing (it is told, and left as it is).
 #include <map>
 #include <string>
 #include <vector>
@@ -24,9 +25,13 @@ class CGradixApp : public CGravimoApp {
   // "#nennkornsiebe": nominal size key -> sieve, and sieve -> key.
   std::map<std::string, std::string> nennkornsiebe;
   std::map<std::string, std::string> nennkornsiebeNachWert;
-  VorschriftListe vorschriften;                        // "#vorschriften"
-  std::vector<BASISTURM> basistuerme;                  // "#basistuerme"
-  Spaltenbreiten spaltenbreiten;                       // "#gradix_spaltenbreiten"
+  VorschriftListe vorschriften;        // "#vorschriften"
+  std::vector<BASISTURM> basistuerme;  // "#basistuerme"
+  Spaltenbreiten spaltenbreiten;       // "#gradix_spaltenbreiten"
+  // The column-width file is there but could not be read: it holds settings
+  // only, so the start goes on with the usual widths, and the file is left
+  // as it is (the widths of this run are not saved).
+  bool spaltenbreitenBelassen = false;
   std::string veriId;                                  // the plant the program works for
   std::string veriName;                                // and its name
   std::vector<std::string> kategorieZeilen;            // the category database

@@ -5,12 +5,13 @@
 #include <unordered_set>
 #include <utility>
 
+#include "common/aufgegeben.h"
 #include "common/messages.h"
+#include "common/ordner_ungelistet.h"
 #include "common/shown_text.h"
 #include "common/system_helpers.h"
 #include "common/text_literal.h"
 #include "common/unlesbare_datei.h"
-#include "common/verknuepfung.h"
 #include "gradix/gradix_app.h"
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
@@ -54,6 +55,12 @@ bool Fehler(const std::string& text, const std::string& path) {
   return false;
 }
 
+// The same right after a write failed, with why where it was given up.
+bool SpeicherFehler(const std::string& text, const std::string& path) {
+  Melde(text + ":\n" + platform::Utf8ToCp1252(path) + AufgegebenHinweis());
+  return false;
+}
+
 }  // namespace
 
 CMaterialienListe::CMaterialienListe(std::string dataPath, std::string veriId)
@@ -72,15 +79,19 @@ void CMaterialienListe::Load() {
   nichtGelesen_.clear();
   const std::string folder = GetMaterialOrdner(dataPath_);
   std::vector<std::string> names;
-  const bool ausListe = ReadMaterialListe(ListePfad(), names);
-  const size_t gelistet = ausListe ? names.size() : 0;
-  if (ausListe) {
+  fundstand_ = {};
+  fundstand_.ausListe = ReadMaterialListe(ListePfad(), names);
+  const size_t gelistet = fundstand_.ausListe ? names.size() : 0;
+  bool listed = false;
+  if (fundstand_.ausListe) {
     // Materials that another gradix of the plant made are on no list it left.
-    const auto ungelistet = UngelisteteMaterialien(dataPath_, veriId_, names);
+    const auto ungelistet = UngelisteteMaterialien(dataPath_, veriId_, names, &listed);
     names.insert(names.end(), ungelistet.begin(), ungelistet.end());
   } else {
-    names = ScanMaterialFiles(folder);
+    names = ScanMaterialFiles(folder, &listed);
   }
+  // A folder that could not be listed is never taken as empty.
+  fundstand_.ordnerUngelesen = IsUngelistet(listed, folder);
   // What cannot be read is told (a file no list names may be the plant's:
   // nobody can tell whose it is) and stays on the plant's list.
   std::vector<std::string> ungelesen;
@@ -97,24 +108,62 @@ void CMaterialienListe::Load() {
     if (i >= gelistet && material.GetValue("VERI_ID") != veriId_) continue;
     rows_.push_back(std::move(material));
   }
-  if (!ungelesen.empty()) Melde(MaterialienUngelesenText(folder, ungelesen));
+  std::string nichtGezeigt = fundstand_.ordnerUngelesen
+                                 ? MaterialOrdnerUngelesenText(folder, fundstand_, ListePfad(), "Gradix")
+                                 : std::string();
+  if (!ungelesen.empty())
+    nichtGezeigt += (nichtGezeigt.empty() ? "" : "\n\n") + MaterialienUngelesenText(folder, ungelesen);
+  if (!nichtGezeigt.empty()) Melde(nichtGezeigt);
+  // A list file there that was not read is told before it is written anew
+  // (where the folder could not be listed either, the message above says so).
+  if (!fundstand_.ausListe && !fundstand_.ordnerUngelesen && platform::NameTaken(ListePfad()))
+    Melde("Die Materialliste des Werks wurde nicht gelesen: die Datei "_cp + QuotedPath(ListePfad()) + " " +
+          NichtGanzGrund(ListePfad()) + ".\n\nDie Materialien des Werks wurden im Ordner "_cp + QuotedPath(folder) +
+          " gesucht; die Liste wird neu geschrieben."_cp);
   // Each row was put on top of the ones before it.
   std::reverse(rows_.begin(), rows_.end());
   std::vector<std::string> order;
-  ReadReihenfolge(ReihenfolgePfad(), order);
+  if (!ReadReihenfolge(ReihenfolgePfad(), order) && platform::NameTaken(ReihenfolgePfad()))
+    Melde("Die Reihenfolge der Materialien wurde nicht gelesen: die Datei "_cp + QuotedPath(ReihenfolgePfad()) + " " +
+          UnlesbarGrund(ReihenfolgePfad()) +
+          ".\n\nDie Materialien stehen in der Reihenfolge ihrer Dateien; die Reihenfolge wird "_cp +
+          (fundstand_.Unbekannt() ? "nicht neu geschrieben."_cp : "beim Schließen neu geschrieben."_cp));
   ApplyReihenfolge(rows_, order);
 }
 
+namespace {
+
+// A material its readers would not take is never written: told, false.
+bool CheckSavable(const CMaterial& material) {
+  if (!material.IsTooLargeToSave()) return true;
+  Melde(MaterialZuGrossText(material));
+  return false;
+}
+
+}  // namespace
+
 bool CMaterialienListe::SaveNew(CMaterial& material) const {
+  if (!CheckSavable(material)) return false;
   const std::string folder = GetMaterialOrdner(dataPath_);
   std::string path;
   if (!CreateUniqueDataFile(material.FormatText(), path, folder, "material"))
-    return Fehler("Das Material konnte nicht gespeichert werden", path.empty() ? folder : path);
+    return SpeicherFehler("Das Material konnte nicht gespeichert werden", path.empty() ? folder : path);
   material.SetPath(path);
   return true;
 }
 
+bool CMaterialienListe::KannAnlegen() const {
+  if (!fundstand_.Unbekannt()) return true;
+  Melde("Es kann zurzeit kein Material angelegt werden: der Ordner der Materialien "_cp +
+        QuotedPath(GetMaterialOrdner(dataPath_)) +
+        " kann nicht aufgelistet werden, und die Materialliste des Werks konnte nicht gelesen werden. Ein neues "
+        "Material stünde in keiner Materialliste und würde beim nächsten Start nicht gefunden.\n\n"_cp +
+        OrdnerLeserechtBitte("Gradix"));
+  return false;
+}
+
 bool CMaterialienListe::Neu() {
+  if (!KannAnlegen()) return false;
   CMaterial material;
   material.InitNew({}, veriId_);
   if (!SaveNew(material)) return false;
@@ -123,7 +172,7 @@ bool CMaterialienListe::Neu() {
 }
 
 bool CMaterialienListe::Duplizieren(int row) {
-  if (row < 0 || row >= Count()) return false;
+  if (row < 0 || row >= Count() || !KannAnlegen()) return false;
   CMaterial kopie = At(row);
   kopie.SetValue("BEZEICHNUNG", "Kopie von " + kopie.GetValue("BEZEICHNUNG"));
   if (!SaveNew(kopie)) return false;
@@ -180,6 +229,7 @@ std::string MaterialBelegtText(const std::string& path) {
 
 bool CMaterialienListe::SaveGeaendert(int row, const CMaterial& geaendert) {
   const std::string& path = geaendert.GetPath();
+  if (!CheckSavable(geaendert)) return false;
   // A link placed at the file's name is neither read nor written over.
   if (IsVerknuepfung(path)) {
     Melde(VerknuepfungText(path) + "\n\nDas Material wurde nicht gespeichert."_cp);
@@ -189,8 +239,8 @@ bool CMaterialienListe::SaveGeaendert(int row, const CMaterial& geaendert) {
   if (IsGone(path)) return SaveGeloescht(row, geaendert);
   // Nor is a file written over that cannot be read now (no permission, far
   // too large): what it holds is not known, whatever it held when opened.
-  if (!platform::IsReadableFile(path) || platform::IsTooLargeToRead(path)) {
-    Melde("Die Materialdatei "_cp + QuotedPath(path) + " " + UnlesbarGrund(path) +
+  if (!platform::IsReadableFile(path) || IsZuGross(path, DateiArt::Material)) {
+    Melde("Die Materialdatei "_cp + QuotedPath(path) + " " + UnlesbarGrund(path, DateiArt::Material) +
           ".\n\nDas Material wurde nicht gespeichert; die Datei bleibt unverändert."_cp);
     return false;
   }
@@ -227,7 +277,8 @@ bool CMaterialienListe::SaveGeaendert(int row, const CMaterial& geaendert) {
     Melde(MaterialBelegtText(path));
     return false;
   }
-  if (result == platform::ReplaceResult::Failed) return Fehler("Das Material konnte nicht gespeichert werden", path);
+  if (result == platform::ReplaceResult::Failed)
+    return SpeicherFehler("Das Material konnte nicht gespeichert werden", path);
   zeile = geaendert;
   geoeffnet_.erase(path);
   return true;
@@ -244,7 +295,7 @@ bool CMaterialienListe::SaveGeloescht(int row, const CMaterial& geaendert) {
   const std::string& path = geaendert.GetPath();
   switch (ShowMessage(MaterialGeloeschtFrage(path), MsgIcon::Warning, MsgButtons::YesNoCancel, kGradixTitel)) {
     case MsgAnswer::Yes:
-      if (!geaendert.Save()) return Fehler("Das Material konnte nicht gespeichert werden", path);
+      if (!geaendert.Save()) return SpeicherFehler("Das Material konnte nicht gespeichert werden", path);
       rows_[static_cast<size_t>(row)] = geaendert;
       break;
     case MsgAnswer::No:
@@ -279,11 +330,14 @@ bool CMaterialienListe::Kopieren(int row) const {
   if (row < 0 || row >= Count()) return false;
   CMaterial kopie = At(row);
   kopie.SetPath(MaterialZwischenablagePfad(dataPath_));
-  if (!kopie.Save()) return Fehler("Die Materialzwischenablage konnte nicht geschrieben werden", kopie.GetPath());
+  if (!CheckSavable(kopie)) return false;
+  if (!kopie.Save())
+    return SpeicherFehler("Die Materialzwischenablage konnte nicht geschrieben werden", kopie.GetPath());
   return true;
 }
 
 bool CMaterialienListe::Einfuegen() {
+  if (!KannAnlegen()) return false;
   const std::string path = MaterialZwischenablagePfad(dataPath_);
   if (platform::KindOf(path) == platform::PathKind::Missing) {
     Melde("Es befindet sich kein Material in der Zwischenablage!");
@@ -291,7 +345,7 @@ bool CMaterialienListe::Einfuegen() {
   }
   CMaterial material;
   if (!material.Load(path)) {
-    Melde("Fehler beim Einlesen der Materialdaten!" + UnlesbarHinweis(path));
+    Melde("Fehler beim Einlesen der Materialdaten!" + UnlesbarHinweis(path, DateiArt::Material));
     return false;
   }
   if (material.GetValue("VERI_ID") == veriId_) {
@@ -332,14 +386,17 @@ std::vector<std::string> CMaterialienListe::ListenNamen() const {
 }
 
 bool CMaterialienListe::SaveVeriMaterialien() {
+  // Never written from a listing the load did not get (told then).
+  if (fundstand_.Unbekannt()) return true;
   if (!platform::WriteTextFileAtomically(ListePfad(), FormatMaterialListe(ListenNamen())))
-    return Fehler("Die Materialliste konnte nicht geschrieben werden", ListePfad());
+    return SpeicherFehler("Die Materialliste konnte nicht geschrieben werden", ListePfad());
   return true;
 }
 
 bool CMaterialienListe::SaveReihenfolge() {
+  if (fundstand_.Unbekannt()) return true;
   if (!platform::WriteTextFileAtomically(ReihenfolgePfad(), FormatReihenfolge(RowNamen())))
-    return Fehler("Die Reihenfolge der Materialien konnte nicht gespeichert werden", ReihenfolgePfad());
+    return SpeicherFehler("Die Reihenfolge der Materialien konnte nicht gespeichert werden", ReihenfolgePfad());
   return true;
 }
 

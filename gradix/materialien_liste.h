@@ -29,6 +29,7 @@
 
 #include "platform/file_io.h"
 #include "veri/specs/material.h"
+#include "veri/specs/material_auswahl.h"
 
 inline constexpr const char* kMaterialZwischenablage = "#material_zwischenablage";
 
@@ -93,7 +94,9 @@ class CMaterialienListe {
   bool NachUnten(int row);
 
   // Closing: the material list and the order file, naming the rows whose
-  // files are still there.
+  // files are still there. Where the load found neither the list whole nor
+  // the folder listed (told then), neither file is written and no material
+  // is added ("Neu", "Duplizieren", "Einfügen" refused with a message).
   bool Schliessen();
   bool SaveVeriMaterialien();
   bool SaveReihenfolge();
@@ -106,6 +109,9 @@ class CMaterialienListe {
   // Writes the material into a new file of the folder named after this
   // second (the next free second when it is taken) and gives it that path.
   bool SaveNew(CMaterial& material) const;
+  // False, after telling the user, while nothing tells the plant's
+  // materials (MaterialFundstand::Unbekannt).
+  bool KannAnlegen() const;
   // The names of the list file: the rows', then those whose file could not
   // be read; the order file's: the rows'. Names whose files are gone are
   // left out of both.
@@ -120,6 +126,7 @@ class CMaterialienListe {
   std::string veriId_;
   std::vector<CMaterial> rows_;
   std::vector<std::string> nichtGelesen_;
+  MaterialFundstand fundstand_;
   // The files of the materials opened by "Ändern", as they were then.
   struct Dateistand {
     platform::FileIdentity identity;

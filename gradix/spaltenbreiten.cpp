@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "common/messages.h"
 #include "common/record_string.h"
+#include "common/text_literal.h"
+#include "common/unlesbare_datei.h"
 #include "platform/file_io.h"
 #include "platform/file_system.h"
 
@@ -31,6 +34,12 @@ bool LoadSpaltenbreiten(const std::string& path, Spaltenbreiten& breiten) {
   if (!platform::ReadTextFile(path, text)) return false;
   ParseSpaltenbreiten(text, breiten);
   return true;
+}
+
+std::string SpaltenbreitenUnlesbarText(const std::string& path) {
+  return "Die Datei "_cp + QuotedPath(path) + " " + UnlesbarGrund(path) +
+         ".\n\nSie enthält nur die Spaltenbreiten der Materialdefinitionen und darf entfernt werden. Bis dahin "
+         "gelten die üblichen Spaltenbreiten, und die Datei bleibt unverändert."_cp;
 }
 
 bool SaveSpaltenbreiten(const std::string& path, const Spaltenbreiten& breiten) {

@@ -26,8 +26,13 @@ void ParseSpaltenbreiten(std::string_view text, Spaltenbreiten& breiten);
 std::string FormatSpaltenbreiten(const Spaltenbreiten& breiten);
 
 // True when the file was read or does not exist (the map then unchanged);
-// false when it exists but cannot be read.
+// false when it exists but cannot be read (no permission, far too large, a
+// link or a folder at its name).
 bool LoadSpaltenbreiten(const std::string& path, Spaltenbreiten& breiten);
+// The message on a column-width file that could not be read: why, that it
+// holds the column widths alone and may be removed, that the usual widths
+// are used and the file is left as it is.
+std::string SpaltenbreitenUnlesbarText(const std::string& path);
 // False when the file cannot be written.
 bool SaveSpaltenbreiten(const std::string& path, const Spaltenbreiten& breiten);
 

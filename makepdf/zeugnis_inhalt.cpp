@@ -127,8 +127,8 @@ std::vector<std::string> AdressZeilen(const std::string& adresse) {
 }
 
 std::vector<std::string> AuftraggeberZeilen(const ZeugnisQuellen& q) {
-  const std::string nummer = GetField(q.zeugnis.GetValue("NR"), '/', 0);
-  if (TrimmedCopy(nummer).empty()) return {};
+  const std::string nummer = ZeugnisAuftraggeberNummer(q.zeugnis);
+  if (nummer.empty()) return {};
   std::string adresse = FindAuftraggeberadresse(q.auftraggeberadressen, nummer);
   const std::string werkAdresse = q.werk.GetValue("AUFTRAGGEBERADRESSE");
   if (adresse.empty() && AuftraggeberNummer(werkAdresse) == nummer) adresse = werkAdresse;

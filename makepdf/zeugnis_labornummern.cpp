@@ -64,10 +64,30 @@ struct Blick {
 };
 
 // The wanted numbers and their places among them.
-std::map<std::string, std::vector<size_t>, std::less<>> Offen(const std::vector<std::string>& wanted) {
-  std::map<std::string, std::vector<size_t>, std::less<>> open;
+using OffeneNummern = std::map<std::string, std::vector<size_t>, std::less<>>;
+OffeneNummern Offen(const std::vector<std::string>& wanted) {
+  OffeneNummern open;
   for (size_t i = 0; i < wanted.size(); ++i) open[wanted[i]].push_back(i);
   return open;
+}
+
+// The files that gave no number, sorted out for the numbers not found
+// (`open`): those whose number is not known, and those of each number.
+struct Aussortiert {
+  std::vector<const NichtGelesen*> unbekannte;
+  std::map<std::string_view, std::vector<const NichtGelesen*>> seine;
+};
+Aussortiert SortiereAus(const std::vector<NichtGelesen>& unlesbar, const OffeneNummern& open,
+                        ZeugnisLaborNummern& found) {
+  ++found.unlesbareDurchgesehen;
+  Aussortiert a;
+  for (const NichtGelesen& datei : unlesbar) {
+    if (datei.nummer.empty())
+      a.unbekannte.push_back(&datei);
+    else if (open.contains(datei.nummer))
+      a.seine[datei.nummer].push_back(&datei);
+  }
+  return a;
 }
 
 }  // namespace
@@ -123,7 +143,7 @@ ZeugnisLaborNummern Gehe(Stand& s) {
   ZeugnisLaborNummern found;
   found.laborNr.resize(s.wanted.size());
   found.fehlt.resize(s.wanted.size());
-  std::map<std::string, std::vector<size_t>, std::less<>> open = Offen(s.wanted);
+  OffeneNummern open = Offen(s.wanted);
   const platform::OpenFolder offen(folder);
   CLaborNrZuordnung zuordnung(plantId, WerkBekannt(s.dataPath));
   // Files of the plant that are there but gave no number, and files no
@@ -283,14 +303,7 @@ ZeugnisLaborNummern Gehe(Stand& s) {
   // where no file tells that it holds it, the files whose number is not
   // known may: they are named once, below the numbers. Both are sorted out
   // once per report, not once per number.
-  std::vector<const NichtGelesen*> unbekannte;
-  std::map<std::string_view, std::vector<const NichtGelesen*>> seine;  // of the numbers not found
-  for (const NichtGelesen& datei : unlesbar) {
-    if (datei.nummer.empty())
-      unbekannte.push_back(&datei);
-    else if (open.contains(datei.nummer))
-      seine[datei.nummer].push_back(&datei);
-  }
+  const auto [unbekannte, seine] = SortiereAus(unlesbar, open, found);
   const std::string vielleicht =
       unbekannte.size() == 1 ? "Die Labornummer konnte nicht gelesen werden: ihre Datei ist vielleicht die unten "
                                "genannte Datei, die nicht gelesen werden kann."_cp

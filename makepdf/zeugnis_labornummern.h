@@ -26,6 +26,10 @@ struct ZeugnisLaborNummern {
   // them and nobody can tell whose they are): those files with why, named
   // once for all numbers (German); else empty.
   std::string nichtGelesen;
+  // How often the files that gave no number were gone through to sort them
+  // out for the numbers not found: once per report, never per number (a
+  // report of many numbers beside many such files would take minutes).
+  int unlesbareDurchgesehen = 0;
 };
 
 // The numbers as the folder holds them now; `cacheFolder` empty: no cache.

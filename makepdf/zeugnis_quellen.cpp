@@ -4,13 +4,50 @@
 #include "common/messages.h"
 #include "common/plain_file_name.h"
 #include "common/record_string.h"
+#include "common/shown_text.h"
 #include "common/text_literal.h"
 #include "common/unlesbare_datei.h"
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
+#include "platform/file_system.h"
 #include "veri/reports/zeugnis_einstellungen.h"
 #include "veri/specs/system_daten.h"
 #include "veri/workspace/auftraggeber.h"
+
+namespace {
+
+// The client register as the report needs it: read where it is there, and
+// whole, or holding the report's client.
+bool LoadAuftraggeber(const std::string& dataPath, ZeugnisQuellen& quellen, std::string& fehler) {
+  const std::string nummer = ZeugnisAuftraggeberNummer(quellen.zeugnis);
+  const std::string path = AuftraggeberadressenPfad(dataPath);
+  bool ganz = false;
+  const AdressenStatus status = LoadAuftraggeberadressen(path, quellen.auftraggeberadressen, &ganz);
+  // A report without a client needs no address; a data folder without a
+  // register has none but the plant's.
+  if (nummer.empty() || (status == AdressenStatus::NichtLesbar && !platform::NameTaken(path))) return true;
+  const std::string folge = "\n\nDer Prüfbericht nennt den Auftraggeber Nr. "_cp + ShownText(nummer) +
+                            ", dessen Anschrift in dieser Datei steht; ohne sie wurde kein PDF erstellt."_cp;
+  if (status == AdressenStatus::NichtLesbar) {
+    fehler = "Die Auftraggeberadressen "_cp + QuotedPath(path) + " konnten nicht gelesen werden: die Datei "_cp +
+             UnlesbarGrund(path) + "." + folge;
+    return false;
+  }
+  // A register cut short may have lost the client's line.
+  if (!ganz && FindAuftraggeberadresse(quellen.auftraggeberadressen, nummer).empty()) {
+    fehler = "Die Auftraggeberadressen "_cp + QuotedPath(path) + " konnten nicht ganz gelesen werden: die Datei "_cp +
+             UnvollstaendigGrund() + "." + folge +
+             "\n\nBitte öffnen Sie das Adressbuch und prüfen Sie die Adressen."_cp;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string ZeugnisAuftraggeberNummer(const ZEUGN_ITEM& zeugnis) {
+  return TrimmedCopy(GetField(zeugnis.GetValue("NR"), '/', 0));
+}
 
 std::vector<std::string> GetZeugnisLabornummern(const ZEUGN_ITEM& zeugnis, const std::string& vorschriftId) {
   return LabNummernItems(zeugnis.GetValue(EinstellungSchluessel(vorschriftId, "LABNUMMERN")));
@@ -71,6 +108,16 @@ bool LoadZeugnisQuellen(const std::string& dataPath, const std::string& systemPa
   for (const VORSCHRIFT& v : katalog)
     if (v.ID == vorschriftId) quellen.vorschrift = v;
 
+  // The grading limits at d and D come from the nominal sieves, as in veri,
+  // which does not start without them.
+  const std::string siebe = systemPath + "/#nennkornsiebe";
+  if (!LoadNennkornsiebe(siebe, quellen.nennkornsiebe)) {
+    fehler = "Die Nennkornsiebe "_cp + QuotedPath(siebe) + " konnten nicht gelesen werden."_cp;
+    return false;
+  }
+  // The client's address is not kept in the report: the register has it.
+  if (!LoadAuftraggeber(dataPath, quellen, fehler)) return false;
+
   quellen.labornummern = GetZeugnisLabornummern(quellen.zeugnis, vorschriftId);
   auto suche = std::make_unique<ZeugnisLaborNrSuche>(dataPath, plantId, quellen.labornummern, katalog, cacheFolder);
   ZeugnisLaborNummern found;
@@ -83,9 +130,6 @@ bool LoadZeugnisQuellen(const std::string& dataPath, const std::string& systemPa
   quellen.laborNr = std::move(found.laborNr);
   quellen.laborNrFehlt = std::move(found.fehlt);
   quellen.laborNrNichtGelesen = std::move(found.nichtGelesen);
-  LoadNennkornsiebe(systemPath + "/#nennkornsiebe", quellen.nennkornsiebe);
-  // The client's address is not kept in the report: the register has it.
-  LoadAuftraggeberadressen(AuftraggeberadressenPfad(dataPath), quellen.auftraggeberadressen);
   return true;
 }
 

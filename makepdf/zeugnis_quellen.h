@@ -1,9 +1,12 @@
 #pragma once
 // What the report generator reads for the PDF of one specification of a
 // report: the report file it is given, the plant file named by the report's
-// VERI_ID, the specification catalogue of the installation, the report's
-// laboratory numbers of that specification and the client register. Every
-// file is read with the programs' own readers.
+// VERI_ID, the specification catalogue and the nominal sieves of the
+// installation, the report's laboratory numbers of that specification and
+// the client register. Every file is read with the programs' own readers. A
+// report is whole or not made: a source of what it prints that is there but
+// cannot be read (too large, no permission, a link, a folder, cut short
+// where it would have to tell) stops it with the file named and why.
 #include <map>
 #include <memory>
 #include <string>
@@ -33,16 +36,24 @@ struct ZeugnisQuellen {
   std::unique_ptr<ZeugnisLaborNrSuche> laborNrOffen;
   std::vector<std::string> auftraggeberadressen;
   // The installation's nominal sieves (key -> size in mm), for the grading
-  // limits at d and D; empty when the file is missing.
+  // limits at d and D.
   std::map<std::string, std::string> nennkornsiebe;
 };
+
+// The client number of the report (its NR up to the first "/"), without
+// white space at its ends; empty when the report names no client.
+std::string ZeugnisAuftraggeberNummer(const ZEUGN_ITEM& zeugnis);
 
 // The laboratory numbers of V_<id>_LABNUMMERN ("[23-001][23-002]"), up to
 // the first empty one.
 std::vector<std::string> GetZeugnisLabornummern(const ZEUGN_ITEM& zeugnis, const std::string& vorschriftId);
 
-// Reads everything; false with a German reason when the report, its plant or
-// the catalogue cannot be read. `vorschriftId` is Windows-1252. The lab
+// Reads everything; false with a German reason when the report, its plant,
+// the catalogue or the nominal sieves cannot be read, or when the report
+// names a client and the register that holds its address is there but
+// cannot be read, or lacks it and is cut short. Without a register (a data
+// folder before its first address) the plant's copy of its client's address
+// is printed where it is the report's client. `vorschriftId` is Windows-1252. The lab
 // numbers come through ZeugnisLaborNrSuche; with `vorab`, those the cache
 // expects are taken while the search that proves them still runs
 // (`laborNrOffen`): BestaetigeZeugnisQuellen before what is made of them is

@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <utility>
 
 namespace platform {
@@ -30,6 +31,11 @@ void FreeBulkBlock(void* block) {
 
 FreshMemory::FreshMemory(size_t bytes) {
   if (bytes == 0) return;
+  if (bytes <= kFreshFromHeap) {
+    data_ = static_cast<char*>(std::malloc(bytes));
+    size_ = data_ ? bytes : 0;
+    return;
+  }
   void* data = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (data == MAP_FAILED) return;
   data_ = static_cast<char*>(data);
@@ -53,7 +59,10 @@ FreshMemory& FreshMemory::operator=(FreshMemory&& other) noexcept {
 }
 
 void FreshMemory::Free() {
-  if (data_) munmap(data_, size_);
+  if (data_ && size_ <= kFreshFromHeap)
+    std::free(data_);
+  else if (data_)
+    munmap(data_, size_);
   data_ = nullptr;
   size_ = 0;
 }

@@ -20,7 +20,11 @@ void FreeBulkBlock(void* block);
 // Memory straight from the system for a buffer that some thread holds for a
 // while and lets go (a piece of a cache read where it is wanted): freed, its
 // pages go back to the system at once, where the allocator may keep them with
-// the thread that took them. No bytes when the system has none.
+// the thread that took them. No bytes when the system has none. A buffer of
+// at most kFreshFromHeap bytes (a small plant's part of a cache) comes from
+// the heap: pages of its own would cost more to map and give back, with
+// every processor told of it, than the buffer is worth.
+inline constexpr size_t kFreshFromHeap = size_t{32} << 10;
 class FreshMemory {
  public:
   FreshMemory() = default;

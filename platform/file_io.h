@@ -54,6 +54,15 @@ inline constexpr ReadBound kWholeFile{std::size_t{1} << 60, 0};
 // start or fill a program's memory. The plain readers below read within it.
 inline constexpr ReadBound kSharedDataFile{std::size_t{32} << 20, std::size_t{64} << 10};
 
+// What the programs read of a material definition (".material", gradix's
+// clipboard): a real one holds some KB, with the longest texts a user types
+// some MB. Every lab number made with it holds it whole beside its own
+// values and results, and is read within kSharedDataFile: a material is
+// bounded at less than half of that, so a lab-number file made from the
+// largest material a reader takes stays readable. Its writers refuse a
+// larger one (the bound is a round figure, so the user can be told it).
+inline constexpr ReadBound kMaterialFile{16'000'000, 0};
+
 // How a read within a bound ended.
 enum class ReadOutcome {
   Read,      // the whole file
@@ -70,8 +79,10 @@ enum class ReadOutcome {
 bool ReadFileBytes(const fs::path& path, std::string& bytes);
 
 // Whether a regular file stands at the name (a link is not followed) that
-// is larger than kSharedDataFile: the plain readers take nothing of it.
+// is larger than kSharedDataFile: the plain readers take nothing of it. With
+// a bound: larger than its `largest`.
 bool IsTooLargeToRead(const fs::path& path);
+bool IsTooLargeToRead(const fs::path& path, const ReadBound& bound);
 
 // ReadFileBytes within the bound: `bytes` holds the whole file (Read) or
 // its beginning (TooLarge); on Failed anything.
@@ -131,6 +142,9 @@ void ForEachLine(std::string_view text, bool fileBytes, Line&& line) {
 
 // "\n" -> CR LF, leaving CR LF that is already there alone.
 std::string ToCrLf(std::string_view text);
+// The size of ToCrLf(text), without making it: what a text file writer puts
+// on disk, for a writer that refuses what its readers would not take.
+std::size_t CrLfSize(std::string_view text);
 // CR LF -> "\n".
 std::string FromCrLf(std::string_view text);
 
@@ -206,6 +220,14 @@ ReplaceResult ReplaceFileIfUnchanged(const fs::path& path, const FileIdentity& r
 // "." + the file's name + ".gravimo-takeover" beside it.
 std::string TakeOverTokenName(const fs::path& path);
 
+// Whether the last save, creation, move or replace of this thread (the
+// writers above) that failed was given up because this program stood still
+// too long to keep its place (a suspended computer, a hung network call):
+// others may have taken its unfinished names for left over, and perhaps
+// its name, meanwhile; nothing of it was written. Asked right after the
+// failed call, before the next write of the thread begins.
+bool WriteGaveUp();
+
 // Whether the name is taken by more than what a writer that is gone left
 // there: the placeholder of a creation or a move that stopped (gone as this
 // computer sees its hold, or by its age on the file system's clock) is
@@ -256,9 +278,10 @@ bool FileExists(const fs::path& path);
 bool DirectoryExists(const fs::path& path);
 bool RemoveFile(const fs::path& path);
 // Removes the file when it holds exactly these bytes (a lock file its holder
-// wrote), and only that file: one another program put at the name since
-// stays. False when nothing went.
-bool RemoveFileIfHolds(const fs::path& path, std::string_view bytes);
+// wrote) and, where given, is the file of that identity, and only that
+// file: one another program put at the name since stays, also with the same
+// bytes. False when nothing went.
+bool RemoveFileIfHolds(const fs::path& path, std::string_view bytes, const FileIdentity* identity = nullptr);
 // Removes the file when it is there; false only when it is there and cannot
 // be removed.
 bool RemoveFileIfPresent(const fs::path& path);

@@ -105,9 +105,13 @@ ReadOutcome ReadFileBytes(const fs::path& path, std::string& bytes, const ReadBo
 }
 
 bool IsTooLargeToRead(const fs::path& path) {
+  return IsTooLargeToRead(path, kPlainRead);
+}
+
+bool IsTooLargeToRead(const fs::path& path, const ReadBound& bound) {
   struct stat st {};
   return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-         static_cast<unsigned long long>(st.st_size) > kPlainRead.largest;
+         static_cast<unsigned long long>(st.st_size) > bound.largest;
 }
 
 bool OpenFolder::ReadInto(std::string_view name, std::string& buffer, FileStamp& stamp) const {
@@ -162,6 +166,13 @@ std::string ToCrLf(std::string_view text) {
     out += text[i];
   }
   return out;
+}
+
+std::size_t CrLfSize(std::string_view text) {
+  std::size_t size = text.size();
+  for (size_t i = text.find('\n'); i != std::string_view::npos; i = text.find('\n', i + 1))
+    if (i == 0 || text[i - 1] != '\r') ++size;
+  return size;
 }
 
 std::string FromCrLf(std::string_view text) {

@@ -15,24 +15,29 @@ enum class Found { Unchanged, Changed, GivenUp };
 // creation is then stopped for good, its names beside the placeholder moved
 // aside (`asides`, removed once the placeholder is replaced), so that it
 // can never give its file the name over the file that replaces it. GivenUp
-// when the token no longer holds by then.
-Found IsStillTheFileRead(const fs::path& path, const FileIdentity& read, std::string_view readBytes,
-                         const WriterFence& token, std::vector<Aside>& asides) {
-  // Asked first: one who may read anything (root) reads a placeholder too.
-  const auto placeholder = FindPlaceholder(path);
-  if (!placeholder) {
-    std::string now;
-    FileIdentity nowIdentity;
-    return ReadFileBytes(path, now, nowIdentity) && nowIdentity == read && now == readBytes ? Found::Unchanged
-                                                                                            : Found::Changed;
+// when the token no longer holds by then. The token is renewed while the
+// file is read or the folder listed (a large file, a slow share).
+Found IsStillTheFileRead(const fs::path& path, const FileIdentity& read, std::string_view readBytes, WriterFence& token,
+                         std::vector<Aside>& asides) {
+  std::optional<FoundPlaceholder> placeholder;
+  bool same = false;
+  {
+    KeptRenewed renewed(token);
+    // Asked first: one who may read anything (root) reads a placeholder too.
+    placeholder = FindPlaceholder(path);
+    if (!placeholder) {
+      std::string now;
+      FileIdentity nowIdentity;
+      same = ReadFileBytes(path, now, nowIdentity) && nowIdentity == read && now == readBytes;
+    }
   }
+  if (!placeholder) return same ? Found::Unchanged : Found::Changed;
   if (placeholder->identity != read || !readBytes.empty() || placeholder->creation != Writer::Gone ||
       placeholder->notRemovable)
     return Found::Changed;
-  // The folder was listed since the token was taken.
-  if (!token.Holds()) return Found::GivenUp;
-  auto stopped = StopCreation(*placeholder, path);
-  if (!stopped) return Found::Changed;
+  // Each name is moved aside only while the token holds.
+  auto stopped = StopCreation(*placeholder, path, token);
+  if (!stopped) return token.Holds() ? Found::Changed : Found::GivenUp;
   asides = std::move(*stopped);
   return Found::Unchanged;
 }
@@ -41,6 +46,7 @@ Found IsStillTheFileRead(const fs::path& path, const FileIdentity& read, std::st
 
 ReplaceResult ReplaceFileIfUnchanged(const fs::path& path, const FileIdentity& read, std::string_view readBytes,
                                      std::string_view bytes) {
+  WriteBegins();
   TakeOverToken token(path);
   switch (token.Take(kTakeOverLimit)) {
     case TakeOverToken::Result::Held:
@@ -61,6 +67,7 @@ ReplaceResult ReplaceFileIfUnchanged(const fs::path& path, const FileIdentity& r
     case Found::Changed:
       return ReplaceResult::Changed;
     case Found::GivenUp:
+      GaveUp();
       return ReplaceResult::Failed;
   }
   // Where the write fails, the names moved aside stay beside the

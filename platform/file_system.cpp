@@ -2,10 +2,13 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <system_error>
 
 #include "platform/name_owner.h"
@@ -102,6 +105,56 @@ fs::path AbsolutePath(const fs::path& path) {
   std::error_code ec;
   fs::path absolute = fs::absolute(path, ec);
   return ec ? path : absolute;
+}
+
+std::optional<std::string> ResolvedPath(const fs::path& path) {
+  std::error_code ec;
+  const fs::path resolved = fs::canonical(path, ec);
+  if (ec) return std::nullopt;
+  return resolved.string();
+}
+
+bool IsOnReadOnlyFileSystem(const fs::path& path) {
+  struct statvfs st {};
+  return ::statvfs(path.c_str(), &st) == 0 && (st.f_flag & ST_RDONLY);
+}
+
+namespace {
+
+// A mount point as the table of mounts writes it: blanks, tabs, line ends
+// and backslashes as "\" and three octal digits.
+std::string UnescapedMountPoint(const std::string& field) {
+  std::string text;
+  for (size_t i = 0; i < field.size(); ++i) {
+    const std::string digits = field.substr(i + 1, 3);
+    if (field[i] == '\\' && digits.size() == 3 && digits.find_first_not_of("01234567") == std::string::npos) {
+      text += static_cast<char>(std::stoi(digits, nullptr, 8));
+      i += 3;
+    } else {
+      text += field[i];
+    }
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string MountPointOf(const fs::path& path) {
+  const std::optional<std::string> resolved = ResolvedPath(path);
+  std::string best = "/";
+  if (!resolved) return best;
+  // Each line: mount id, parent id, device, root, mount point, ...
+  std::ifstream table("/proc/self/mountinfo");
+  for (std::string line; std::getline(table, line);) {
+    std::istringstream fields(line);
+    std::string id, parent, device, root, field;
+    if (!(fields >> id >> parent >> device >> root >> field)) continue;
+    const std::string point = UnescapedMountPoint(field);
+    const bool below =
+        *resolved == point || point == "/" || (resolved->starts_with(point) && (*resolved)[point.size()] == '/');
+    if (below && point.size() >= best.size()) best = point;
+  }
+  return best;
 }
 
 bool AppendToFile(const fs::path& path, std::string_view bytes) {

@@ -71,6 +71,19 @@ std::vector<FolderEntry> ListFolder(const fs::path& folder);
 // that cannot be told.
 fs::path AbsolutePath(const fs::path& path);
 
+// Where the path leads, every link on the way followed, as an absolute path;
+// none when it leads nowhere.
+std::optional<std::string> ResolvedPath(const fs::path& path);
+
+// True when the file system the path lies on is mounted for reading only
+// (a read-only mount, also of one folder, or a medium that cannot be written).
+bool IsOnReadOnlyFileSystem(const fs::path& path);
+
+// The folder the file system the path lies on is mounted at (its links
+// followed), as the system's table of mounts tells it; "/" when it cannot
+// be told.
+std::string MountPointOf(const fs::path& path);
+
 // Appends the bytes to the file, creating it; false when it cannot be
 // written. For logs only: data files are written whole (file_io.h).
 bool AppendToFile(const fs::path& path, std::string_view bytes);

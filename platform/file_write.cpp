@@ -13,7 +13,8 @@
 
 namespace platform {
 
-bool WriteFileWithin(const fs::path& path, std::string_view bytes, const WriterFence* within) {
+bool WriteFileWithin(const fs::path& path, std::string_view bytes, WriterFence* within) {
+  WriteBegins();
   if (path.filename().empty()) return false;
   struct stat st {};
   // Renaming over a folder would replace nothing and lose the write. A link
@@ -21,9 +22,11 @@ bool WriteFileWithin(const fs::path& path, std::string_view bytes, const WriterF
   if (lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return false;
   TemporaryBeside temporary(path, bytes, within);
   if (!temporary.ok()) return false;
-  // Written and flushed: a writer that took long since it made its file may
-  // have been judged gone, and commits nothing.
-  if (!temporary.Fence().Holds() || ::rename(temporary.name().c_str(), path.c_str()) != 0) return false;
+  // Written and flushed: a writer that stood still longer than its last
+  // renewal allows may have been judged gone, and commits nothing. The
+  // question is the last call before the rename.
+  if (!temporary.Fence().Holds()) return GaveUp();
+  if (::rename(temporary.name().c_str(), path.c_str()) != 0) return false;
   return temporary.Placed();
 }
 
@@ -48,15 +51,21 @@ namespace {
 // links.
 enum class Renamed { Done, Failed, Unsupported };
 
+Renamed GivenUp() {
+  GaveUp();
+  return Renamed::Failed;
+}
+
 bool WithoutLinks(int error) {
   return error == EPERM || error == EINVAL || error == ENOSYS || error == ENOTSUP;
 }
 
 // Gives the file `from` the name `to` unless that name is taken, in one step
 // where the file system can (no moment in which the file has both names),
-// while the writer's fence holds.
+// while the writer's fence holds: its question is the last call before each
+// step.
 Renamed RenameExclusively(const fs::path& from, const fs::path& to, const WriterFence& fence) {
-  if (!fence.Holds()) return Renamed::Failed;
+  if (!fence.Holds()) return GivenUp();
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return Renamed::Done;
   if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return Renamed::Failed;
   // File systems without it: a hard link fails when the name is taken; a
@@ -64,15 +73,20 @@ Renamed RenameExclusively(const fs::path& from, const fs::path& to, const Writer
   // into the folder takes the temporary name away. The fence is asked again
   // after the calls on the share since its last question.
   struct stat linked {};
-  if (lstat(from.c_str(), &linked) != 0 || !fence.Holds()) return Renamed::Failed;
+  if (lstat(from.c_str(), &linked) != 0) return Renamed::Failed;
+  if (!fence.Holds()) return GivenUp();
   if (::link(from.c_str(), to.c_str()) != 0) return WithoutLinks(errno) ? Renamed::Unsupported : Renamed::Failed;
-  if (::unlink(from.c_str()) == 0) return Renamed::Done;
+  // The file has both names: the old one goes only while the writer still
+  // holds (one that stood still since may find its new name replaced by
+  // another's save, and must not be told done over it).
+  const bool holds = fence.Holds();
+  if (holds && ::unlink(from.c_str()) == 0) return Renamed::Done;
   // The old name stays, or another program took it away meanwhile (it
   // judged this writer gone, or moved the file itself): the new name goes
   // again, but only while it still leads to this file. What another program
   // put there since is its own.
   RemoveIfStillThere(to, linked, to);
-  return Renamed::Failed;
+  return holds ? Renamed::Failed : GivenUp();
 }
 
 // Where the file system has neither: the name is first taken by a
@@ -81,14 +95,21 @@ Renamed RenameExclusively(const fs::path& from, const fs::path& to, const Writer
 // meanwhile (in the fence): a crash in between leaves the placeholder beside
 // it, and both go with the leftovers once their writer is gone.
 bool RenameOntoPlaceholder(const fs::path& from, const fs::path& to, WriterFence& fence) {
-  const int placeholder = TakeNameWithPlaceholder(to);
+  int placeholder = -1;
+  {
+    // Taking the name may wait for a moment (another program testing it)
+    // and asks the share several times.
+    KeptRenewed renewed(fence);
+    placeholder = TakeNameWithPlaceholder(to);
+  }
   if (placeholder < 0) return false;
   fence.Hold(placeholder, to);
   // The last question before a plain rename, which replaces whatever stands
   // at the name by then: nothing else lies between them.
-  if (!fence.Holds() || ::rename(from.c_str(), to.c_str()) != 0) {
+  const bool holds = fence.Holds();
+  if (!holds || ::rename(from.c_str(), to.c_str()) != 0) {
     GiveBack(placeholder, to);
-    return false;
+    return holds ? false : GaveUp();
   }
   ::close(placeholder);
   return true;
@@ -97,6 +118,7 @@ bool RenameOntoPlaceholder(const fs::path& from, const fs::path& to, WriterFence
 }  // namespace
 
 bool CreateFileExclusively(const fs::path& path, std::string_view bytes) {
+  WriteBegins();
   // Written in full beside it, then given the real name unless it is taken:
   // nobody ever sees a half file, and a crash leaves at most the temporary
   // file, which the next program writing into the folder removes.
@@ -115,6 +137,7 @@ bool CreateFileExclusively(const fs::path& path, std::string_view bytes) {
 }
 
 bool RenameNoReplace(const fs::path& from, const fs::path& to) {
+  WriteBegins();
   if (to.filename().empty()) return false;
   // A move holds nothing of its own until it takes the name by a placeholder.
   switch (RenameExclusively(from, to, WriterFence())) {

@@ -84,14 +84,15 @@ bool RemoveFile(const fs::path& path) {
   return ::unlink(path.c_str()) == 0;
 }
 
-bool RemoveFileIfHolds(const fs::path& path, std::string_view bytes) {
+bool RemoveFileIfHolds(const fs::path& path, std::string_view bytes, const FileIdentity* identity) {
   const int fd = OpenFoundName(path.c_str());
   if (fd < 0) return false;
   // Kept open while it goes: no other file can take its inode meanwhile.
   struct stat st {};
   std::string held(bytes.size() + 1, '\0');
   size_t got = 0;
-  bool read = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  bool read = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+              (!identity || (st.st_dev == identity->device && st.st_ino == identity->inode));
   while (read && got < held.size()) {
     const ssize_t n = ::pread(fd, held.data() + got, held.size() - got, static_cast<off_t>(got));
     if (n < 0 && errno == EINTR) continue;

@@ -42,38 +42,36 @@ std::string GroupName(unsigned group) {
   return std::to_string(group);
 }
 
-bool GroupHasOtherMember(unsigned group, unsigned owner) {
+GroupMembers MembersOf(unsigned group) {
+  GroupMembers members;
   std::vector<char> buffer(65536);
   struct group entry {};
   struct group* found = nullptr;
-  if (getgrgid_r(static_cast<gid_t>(group), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
-      found->gr_mem)
-    for (char** name = found->gr_mem; *name; ++name) {
-      struct passwd user {};
-      struct passwd* known = nullptr;
-      std::vector<char> userBuffer(16384);
-      // A member the user database does not know may be another computer's.
-      if (getpwnam_r(*name, &user, userBuffer.data(), userBuffer.size(), &known) != 0 || !known ||
-          known->pw_uid != owner)
-        return true;
-    }
+  if (getgrgid_r(static_cast<gid_t>(group), &entry, buffer.data(), buffer.size(), &found) != 0 || !found)
+    return members;
+  members.known = true;
+  auto add = [&members](const char* name) {
+    if (std::find(members.users.begin(), members.users.end(), name) == members.users.end())
+      members.users.emplace_back(name);
+  };
+  for (char** name = found->gr_mem; name && *name; ++name) add(*name);
   // The users whose own group it is: the user database has no other index of
   // them. Its walk is the process's one.
   static std::mutex walk;
   std::lock_guard<std::mutex> hold(walk);
-  bool other = false;
   setpwent();
   while (const struct passwd* user = getpwent())
-    if (user->pw_gid == group && user->pw_uid != owner) {
-      other = true;
-      break;
-    }
+    if (user->pw_gid == group && user->pw_name) add(user->pw_name);
   endpwent();
-  return other;
+  return members;
 }
 
 unsigned CurrentUser() {
   return static_cast<unsigned>(geteuid());
+}
+
+unsigned CurrentGroup() {
+  return static_cast<unsigned>(getegid());
 }
 
 bool ActsInGroup(unsigned group) {
@@ -101,6 +99,10 @@ std::vector<unsigned> GroupsOfUser() {
 
 bool MayWriteInto(const std::filesystem::path& folder) {
   return ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+bool MayListFolder(const std::filesystem::path& folder) {
+  return ::access(folder.c_str(), R_OK | X_OK) == 0;
 }
 
 void LetGroupShareNewNames() {

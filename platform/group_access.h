@@ -33,14 +33,19 @@ std::optional<NameAccess> AccessOfName(const std::filesystem::path& path);
 // The name of the group; its number when it has none.
 std::string GroupName(unsigned group);
 
-// True when a user other than `owner` belongs to the group, as the user
-// database of this computer tells it: named in the group's entry, or with
-// the group as the user's own. A group of one user (a user's private group)
-// shares nothing with anybody.
-bool GroupHasOtherMember(unsigned group, unsigned owner);
+// The members of a group as this computer's user and group databases tell
+// them: the users its entry names and the users whose own (primary) group it
+// is, as far as the user database lists its users (a directory service may
+// list none). Not known: the group database has no such group.
+struct GroupMembers {
+  bool known = false;
+  std::vector<std::string> users;  // login names, each once
+};
+GroupMembers MembersOf(unsigned group);
 
-// The user this process runs as.
+// The user this process runs as, and the group it acts in as its own.
 unsigned CurrentUser();
+unsigned CurrentGroup();
 
 // True when this process acts as a member of the group: its own group or
 // one of its groups. A membership given since the login is not among them
@@ -53,6 +58,9 @@ std::vector<unsigned> GroupsOfUser();
 
 // True when this process may make names in the folder (write and enter it).
 bool MayWriteInto(const std::filesystem::path& folder);
+
+// True when this process may list the folder and enter it.
+bool MayListFolder(const std::filesystem::path& folder);
 
 // Files and folders this process makes from now on give their group what
 // they give their owner (the group's bits leave the file mode mask): for

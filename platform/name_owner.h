@@ -17,13 +17,17 @@
 // is removed is moved aside to a name of this program's own first and
 // removed only when it is still the file that was judged.
 //
-// A writer that stalled (a suspended computer, a hung network call) may
-// have been judged gone meanwhile, and its names taken by others: it
-// commits nothing on what it found before. Right before every step on a
-// shared name it asks its fence (WriterFence) whether each of its holds is
-// still its own file at its name and younger than kCommitWithin on a clock
-// that counts a suspended computer; else it gives up, removes only what is
-// provably its own and tells the step failed.
+// A writer that works long (a large file on a slow share, a slow flush)
+// renews its holds while it works: it gives each of its files a new
+// modification time, whose change time others judge its age by, well
+// before they could judge it gone. A writer that stalled (a suspended
+// computer, a hung network call) may have been judged gone meanwhile, and
+// its names taken by others: it commits nothing on what it found before.
+// Right before every step on a shared name it asks its fence (WriterFence)
+// whether each of its holds is still its own file at its name and, timed
+// after that look, younger than CommitWithin since its last renewal on a
+// clock that counts a suspended computer; else it gives up, removes only
+// what is provably its own and tells the step failed.
 //
 // Names:
 //   "." + target + ".gravimo-tmp." + computer + "." + 12 random letters
@@ -46,6 +50,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -142,11 +147,20 @@ std::optional<NotRemovable> WhyNotRemovable(const fs::path& path);
 
 // --- Writers that are gone ----------------------------------------------------
 
+class WriterFence;
+
 // How long a writer's name may stand unchanged before it counts as left by a
 // writer that is gone, where no hold can tell (another computer's writer,
 // or a file this user may not open): longer than any save, creation or
 // take-over takes. Measured on the file system's clock.
 inline constexpr std::chrono::seconds kWriterGoneAfter{60};
+// The age in use: kWriterGoneAfter, unless a test set another.
+std::chrono::milliseconds WriterGoneAfter();
+// For tests: writers judge others' names and renew and ask their own holds
+// by `after` instead of kWriterGoneAfter from now on (every time derived
+// from it shrinks alike), so that a slow writer's minutes take seconds;
+// zero gives kWriterGoneAfter back. Set it only while no writer works.
+void SetWriterGoneAfter(std::chrono::milliseconds after);
 
 // What can be told of the writer of a name: it still works on it (its hold
 // is seen), it is gone (its hold is seen released, or the name stood still
@@ -166,7 +180,7 @@ class WriterJudge {
   // pipe) has no writer: Gone; a folder is never a writer's, nor is a name
   // that no longer leads to the file judged: Unknown.
   Writer Judge(const std::string& path, const struct stat& st, bool thisComputers, bool* seen = nullptr);
-  // Whether the name has stood still longer than kWriterGoneAfter.
+  // Whether the name has stood still longer than WriterGoneAfter().
   bool IsOld(const struct stat& st);
   // The same for a change time taken from a status earlier (StampOf).
   bool IsOldChange(long long changedNs);
@@ -186,8 +200,11 @@ class WriterJudge {
   // waited for), found still at the name, moved aside to a new temporary
   // name of `asideTarget` and removed there. A writer that took its hold
   // first keeps its file (false); one that tries meanwhile finds its name
-  // lost (MakeHeldFile) and takes another. False when it stays.
-  bool RemoveGone(const std::string& path, const struct stat& st, const fs::path& asideTarget);
+  // lost (MakeHeldFile) and takes another. False when it stays. A removal
+  // under a take-over token asks its fence (`askedLast`) as the last call
+  // before the name is moved.
+  bool RemoveGone(const std::string& path, const struct stat& st, const fs::path& asideTarget,
+                  const WriterFence* askedLast = nullptr);
 
   const RemovableNames& Removable() const { return removable_; }
 
@@ -205,52 +222,100 @@ class WriterJudge {
 // name of this program's own, which a sweep recognises should this program
 // end before it is removed), checked there and removed; what turns out to
 // be another file is put back. False when it stays.
-bool RemoveIfStill(const std::string& path, const struct stat& st, const fs::path& asideTarget);
+bool RemoveIfStill(const std::string& path, const struct stat& st, const fs::path& asideTarget,
+                   const WriterFence* askedLast = nullptr);
 // The same, only where the name is seen to lead to that file first: what
 // another program placed at the name since is not even moved.
-bool RemoveIfStillThere(const std::string& path, const struct stat& st, const fs::path& asideTarget);
+bool RemoveIfStillThere(const std::string& path, const struct stat& st, const fs::path& asideTarget,
+                        const WriterFence* askedLast = nullptr);
 // Removes a name of this writer's own (the file open at `fd`, which it
 // made) only while it still leads to that file: another writer that took
 // the name since keeps it. False when it stays.
-bool RemoveOwn(int fd, const std::string& path, const fs::path& asideTarget);
+bool RemoveOwn(int fd, const std::string& path, const fs::path& asideTarget, const WriterFence* askedLast = nullptr);
 
 // --- What still holds at a commit ---------------------------------------------
 
-// How long after taking a hold a writer still acts on it: half the age after
-// which others may judge its names left over. Counted from the moment the
-// hold was taken, which lies before every change of its file that others
-// see on the file system's clock.
-inline constexpr std::chrono::seconds kCommitWithin = kWriterGoneAfter / 2;
+// How long after its last renewal a writer still acts on a hold: half the
+// age after which others may judge its names left over. Counted from a
+// moment before the renewal's change of its file, which others see on the
+// file system's clock.
+std::chrono::milliseconds CommitWithin();
+// How often a writer at work renews its holds: often enough that a renewal
+// that itself takes a few seconds still comes well within CommitWithin,
+// seldom enough that a share sees few of them.
+std::chrono::milliseconds RenewEvery();
 
 // The holds of one writer (its temporary file, its placeholder, its
 // take-over token: each a file it made and holds, open at its name), and
-// when it took each, on this computer's clock that counts the time it was
-// suspended (CLOCK_BOOTTIME). Every writer asks Holds() right before each
-// step on a shared name: the rename onto it, the removal of the name or of
-// what stands at it, a write into a held token. Nothing that may take long
-// (writing, flushing, listing a folder, a network call) lies between the
-// question and the step. A fence within another (a replace's save within
-// its take-over token) holds the other's holds as well.
+// when it last renewed each, on this computer's clock that counts the time
+// it was suspended (CLOCK_BOOTTIME). While it works (writing, flushing,
+// waiting for a name, looking at a folder) the writer renews them: between
+// the pieces of a long write (RenewIfDue), and from another thread while a
+// call that cannot be cut runs (KeptRenewed). Every writer asks Holds() as
+// the last call before each step on a shared name: the rename onto it, the
+// removal of the name or of what stands at it, a write into a held token.
+// Nothing else (writing, flushing, a look at another file) lies between the
+// answer and the step. A fence within another (a replace's save within its
+// take-over token) holds, renews and asks the other's holds as well.
 class WriterFence {
  public:
-  explicit WriterFence(const WriterFence* within = nullptr) : within_(within) {}
-  // Adds the file open at `fd`, just made and held at the name.
+  explicit WriterFence(WriterFence* within = nullptr) : within_(within) {}
+  // Adds the file open at `fd`, just made and held at the name; the
+  // descriptor stays open while the fence is asked or renewed.
   void Hold(int fd, const std::string& path);
   // Whether every hold (those of the fence it lies within too) is still the
-  // writer's file at its name and younger than kCommitWithin. True for a
-  // fence of no holds.
+  // writer's file at its name and, asked after those looks, younger than
+  // CommitWithin since its last renewal: a look that hung counts as old.
+  // True for a fence of no holds.
   bool Holds() const;
+  // Renews every hold that still holds as Holds() asks: its file gets a new
+  // modification time, and the hold counts from the moment asked before.
+  // False when one no longer holds: the writer gives up.
+  bool Renew();
+  // The same once RenewEvery has passed since the oldest renewal; true
+  // before, without a look at any file.
+  bool RenewIfDue();
+  // Whether the fence (or the one it lies within) holds anything.
+  bool HoldsAny() const;
 
  private:
   struct Held {
     std::string path;
     FileIdentity identity;
+    int fd = -1;
     long long sinceNs = 0;
   };
-  bool HoldsAt(long long nowNs) const;
+  bool AllAtTheirNames() const;
+  bool YoungAt(long long nowNs) const;
+  long long OldestSince() const;
+  void Touch(long long nowNs);
 
-  const WriterFence* within_;
+  WriterFence* within_;
   std::vector<Held> holds_;
+};
+
+// A write of file_io.h begins on this thread: nothing of it was given up.
+void WriteBegins();
+// Notes that this thread's write gave up because its fence no longer held
+// (WriteGaveUp tells it until the next write begins); false, for the writer
+// to return.
+bool GaveUp();
+
+// While one lives, another thread renews the fence's holds every
+// RenewEvery: around a call that may take long and cannot be cut into
+// pieces (a flush, a wait for a name, the look at a folder or a file
+// before a replace). The fence is used by nothing else meanwhile; its
+// renewals end with it, before the writer asks its fence again.
+class KeptRenewed {
+ public:
+  explicit KeptRenewed(WriterFence& fence);
+  ~KeptRenewed();
+  KeptRenewed(const KeptRenewed&) = delete;
+  KeptRenewed& operator=(const KeptRenewed&) = delete;
+
+ private:
+  struct Renewer;
+  std::unique_ptr<Renewer> renewer_;
 };
 
 // --- Placeholders ------------------------------------------------------------
@@ -317,8 +382,10 @@ struct Aside {
 // to be removed once the placeholder is gone (RemoveAsides); none when one
 // could not be moved (those moved stay aside, still naming it), or when the
 // placeholder is no longer at the name once they were moved (the creation
-// may have given its file the name: those moved are put back).
-std::optional<std::vector<Aside>> StopCreation(const FoundPlaceholder& found, const fs::path& path);
+// may have given its file the name: those moved are put back). Each move
+// asks the take-over token's fence (`token`) as its last call before it.
+std::optional<std::vector<Aside>> StopCreation(const FoundPlaceholder& found, const fs::path& path,
+                                               const WriterFence& token);
 // Removes the names moved aside, each while it still leads to its file.
 void RemoveAsides(const std::vector<Aside>& asides, const fs::path& path);
 
@@ -351,7 +418,7 @@ class TakeOverToken {
   Result Take(std::chrono::milliseconds limit);
 
   // The token held, for the steps taken under it.
-  const WriterFence& Fence() const { return fence_; }
+  WriterFence& Fence() { return fence_; }
 
  private:
   void Release();

@@ -28,8 +28,10 @@ bool MayOpen(const struct stat& st, bool forWriting, const RemovableNames& who);
 
 // Moves the name aside to a new temporary name of the target, when it
 // still leads to the file judged: the name it has now, else none (what was
-// moved and turned out to be another file is put back).
-std::optional<std::string> MoveAside(const std::string& path, const struct stat& judged, const fs::path& asideTarget);
+// moved and turned out to be another file is put back). A move under a
+// writer's holds asks their fence (`askedLast`) as the last call before it.
+std::optional<std::string> MoveAside(const std::string& path, const struct stat& judged, const fs::path& asideTarget,
+                                     const WriterFence* askedLast = nullptr);
 
 // Puts a file moved aside that was not the one judged back at its name,
 // unless the name was taken meanwhile.

@@ -67,8 +67,7 @@ void GiveBack(int placeholder, const std::string& path) {
   // while it is still this one.
   if (IsFileAt(placeholder, path)) {
     TakeOverToken token(path);
-    if (token.Take(kTakeOverLimit) == TakeOverToken::Result::Held && token.Fence().Holds())
-      RemoveOwn(placeholder, path, path);
+    if (token.Take(kTakeOverLimit) == TakeOverToken::Result::Held) RemoveOwn(placeholder, path, path, &token.Fence());
   }
   ::close(placeholder);
 }
@@ -135,11 +134,12 @@ std::optional<FoundPlaceholder> FindPlaceholder(const fs::path& path) {
   return found;
 }
 
-std::optional<std::vector<Aside>> StopCreation(const FoundPlaceholder& found, const fs::path& path) {
+std::optional<std::vector<Aside>> StopCreation(const FoundPlaceholder& found, const fs::path& path,
+                                               const WriterFence& token) {
   // Each name moved aside and where it stood.
   std::vector<std::pair<Aside, std::string>> moved;
   for (const NameFound& named : found.namedBy) {
-    if (const auto aside = MoveAside(named.path, named.status, path)) {
+    if (const auto aside = MoveAside(named.path, named.status, path, &token)) {
       moved.emplace_back(Aside{*aside, named.status}, named.path);
       continue;
     }
@@ -168,18 +168,22 @@ void RemoveAsides(const std::vector<Aside>& asides, const fs::path& path) {
 bool RemoveStoppedCreation(const fs::path& path) {
   TakeOverToken token(path);
   if (token.Take(std::chrono::milliseconds(0)) != TakeOverToken::Result::Held) return false;
-  const auto found = FindPlaceholder(path);
+  std::optional<FoundPlaceholder> found;
+  {
+    // The listing may take long: the token is renewed meanwhile.
+    KeptRenewed renewed(token.Fence());
+    found = FindPlaceholder(path);
+  }
   if (!found || found->creation != Writer::Gone || found->notRemovable) return false;
-  // The listing above may have taken long: the token is asked before each
-  // step, as every writer asks its holds.
-  if (!token.Fence().Holds()) return false;
-  const auto asides = StopCreation(*found, path);
+  // The token is asked as the last call before each step, as every writer
+  // asks its holds.
+  const auto asides = StopCreation(*found, path, token.Fence());
   if (!asides) return false;
   // The placeholder goes first: the names moved aside stay beside it, naming
   // it, until it is gone. Seen released, it goes while held.
-  if (!token.Fence().Holds()) return false;
-  const bool removed = found->seen ? WriterJudge(FolderOf(path)).RemoveGone(path.string(), found->status, path)
-                                   : RemoveIfStill(path.string(), found->status, path);
+  const WriterFence* fence = &token.Fence();
+  const bool removed = found->seen ? WriterJudge(FolderOf(path)).RemoveGone(path.string(), found->status, path, fence)
+                                   : RemoveIfStill(path.string(), found->status, path, fence);
   if (!removed) return false;
   RemoveAsides(*asides, path);
   return true;

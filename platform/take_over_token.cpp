@@ -53,9 +53,15 @@ TakeOverToken::Result TakeOverToken::Take(std::chrono::milliseconds limit) {
         fence_.Hold(fd_, name_);
         // A leftover check leaves a token alone that holds no computer name yet.
         const std::string text = ComputerName() + "\n";
-        if (fchmod(fd_, DefaultFileMode()) == 0 && fence_.Holds() &&
-            ::pwrite(fd_, text.data(), text.size(), 0) == static_cast<ssize_t>(text.size()))
-          return Result::Held;
+        bool written = false;
+        if (fchmod(fd_, DefaultFileMode()) == 0) {
+          // The question is the last call before the write into the token.
+          if (!fence_.Holds())
+            GaveUp();
+          else
+            written = ::pwrite(fd_, text.data(), text.size(), 0) == static_cast<ssize_t>(text.size());
+        }
+        if (written) return Result::Held;
         Release();
         return Result::Failed;
       }
@@ -95,9 +101,11 @@ TokenFound RemoveTokenIfLeftOver(const std::string& token, WriterJudge& judge) {
   // Anything else at the name, a link or a pipe, is no token: only the name
   // goes, what it leads to is never opened.
   if (!S_ISREG(st.st_mode)) return Unlinked(token);
-  const int fd = MayOpen(st, false, judge.Removable()) ? OpenFoundName(token.c_str()) : -1;
+  const bool mayOpen = MayOpen(st, false, judge.Removable());
+  const int fd = mayOpen ? OpenFoundName(token.c_str()) : -1;
   if (fd < 0) {
-    if (errno == ENOENT) return TokenFound::Gone;
+    // Gone meanwhile, where it was tried (errno tells nothing where not).
+    if (mayOpen && errno == ENOENT) return TokenFound::Gone;
     // Another user's token that is not open to others yet, or a file of
     // theirs: held as long as it is young.
     return judge.IsOld(st) ? Removed(token, st, judge.Removable()) : TokenFound::Held;

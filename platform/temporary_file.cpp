@@ -23,19 +23,40 @@
 namespace platform {
 namespace {
 
-bool WriteAll(int fd, std::string_view bytes) {
+// The pieces a long write is cut into: between two, the writer renews its
+// holds when it is due. A piece takes a few seconds even on a share that
+// writes 100 KB a second, and a renewal is seldom more than one call.
+constexpr size_t kPiece = 256 * 1024;
+
+// Writes the bytes, renewing the fence's holds between pieces; false when
+// a write fails or the fence no longer holds (then given up).
+bool WriteAll(int fd, std::string_view bytes, WriterFence& fence) {
   const char* data = bytes.data();
   size_t left = bytes.size();
+  size_t piece = 0;
   while (left > 0) {
-    ssize_t n = ::write(fd, data, left);
+    if (piece >= kPiece) {
+      if (!fence.RenewIfDue()) return GaveUp();
+      piece = 0;
+    }
+    ssize_t n = ::write(fd, data, std::min(left, kPiece - piece));
     if (n < 0) {
       if (errno == EINTR) continue;
       return false;
     }
     data += n;
+    piece += static_cast<size_t>(n);
     left -= static_cast<size_t>(n);
   }
   return true;
+}
+
+// Flushes the file: renewed before, and by another thread while the flush
+// runs (a share may take long). The writer's next question asks after it.
+bool Flush(int fd, WriterFence& fence) {
+  if (!fence.RenewIfDue()) return GaveUp();
+  KeptRenewed renewed(fence);
+  return fsync(fd) == 0;
 }
 
 // What a placeholder at the target of gone writers' names told the sweep.
@@ -211,13 +232,18 @@ bool SyncFolder(const fs::path& folder) {
   return ok;
 }
 
-TemporaryBeside::TemporaryBeside(const fs::path& target, std::string_view bytes, const WriterFence* within)
+TemporaryBeside::TemporaryBeside(const fs::path& target, std::string_view bytes, WriterFence* within)
     : target_(target), fence_(within) {
-  RemoveLeftoversOnce(FolderOf(target));
-  fd_ = MakeTemporary(target, name_);
+  {
+    // The sweep may list a large folder, and making the file asks the share
+    // several times: a replace's token is renewed meanwhile.
+    KeptRenewed renewed(fence_);
+    RemoveLeftoversOnce(FolderOf(target));
+    fd_ = MakeTemporary(target, name_);
+  }
   if (fd_ < 0) return;
   fence_.Hold(fd_, name_);
-  if (WriteAll(fd_, bytes) && (!FlushEachWrite() || fsync(fd_) == 0)) return;
+  if (WriteAll(fd_, bytes, fence_) && (!FlushEachWrite() || Flush(fd_, fence_))) return;
   Discard();
 }
 

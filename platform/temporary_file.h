@@ -27,10 +27,12 @@ bool SyncFolder(const fs::path& folder);
 // flushed, held while it lives and removed unless it was placed (only while
 // it is still this one at its name). The first one of a process in a folder
 // sweeps the folder first. Its fence holds it (within the fence given, a
-// replace's token), and a placeholder the writer adds.
+// replace's token), and a placeholder the writer adds; it renews them while
+// it sweeps, writes and flushes. Not ok when anything failed, or the fence
+// no longer held (given up, WriteGaveUp).
 class TemporaryBeside {
  public:
-  TemporaryBeside(const fs::path& target, std::string_view bytes, const WriterFence* within = nullptr);
+  TemporaryBeside(const fs::path& target, std::string_view bytes, WriterFence* within = nullptr);
   ~TemporaryBeside();
   TemporaryBeside(const TemporaryBeside&) = delete;
   TemporaryBeside& operator=(const TemporaryBeside&) = delete;
@@ -54,6 +56,6 @@ class TemporaryBeside {
 
 // WriteFileAtomically within the fence of an enclosing writer (a replace
 // under its take-over token): the rename asks that fence as well.
-bool WriteFileWithin(const fs::path& path, std::string_view bytes, const WriterFence* within);
+bool WriteFileWithin(const fs::path& path, std::string_view bytes, WriterFence* within);
 
 }  // namespace platform

@@ -56,8 +56,10 @@ void PutBack(const std::string& aside, const std::string& path) {
     ::rename(aside.c_str(), path.c_str());
 }
 
-std::optional<std::string> MoveAside(const std::string& path, const struct stat& judged, const fs::path& asideTarget) {
+std::optional<std::string> MoveAside(const std::string& path, const struct stat& judged, const fs::path& asideTarget,
+                                     const WriterFence* askedLast) {
   const std::string aside = TemporaryName(asideTarget);
+  if (askedLast && !askedLast->Holds()) return std::nullopt;
   if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) != 0) {
     // Without rename-without-replace: the aside name is new and nobody's.
     if (!WithoutRenameNoReplace(errno) || ::rename(path.c_str(), aside.c_str()) != 0) return std::nullopt;
@@ -99,7 +101,7 @@ bool WriterJudge::IsOld(const struct stat& st) {
 
 bool WriterJudge::IsOldChange(long long changedNs) {
   AskClock();
-  const long long limitNs = std::chrono::duration_cast<std::chrono::nanoseconds>(kWriterGoneAfter).count();
+  const long long limitNs = std::chrono::duration_cast<std::chrono::nanoseconds>(WriterGoneAfter()).count();
   return nowNs_ && changedNs < *nowNs_ - limitNs;
 }
 
@@ -115,7 +117,8 @@ WriterJudge::Look WriterJudge::LookAt(const struct stat& st, bool thisComputers)
   return thisComputers && MayOpen(st, IsPlaceholder(st), removable_) ? Look::Judge : Look::NeedsAge;
 }
 
-bool WriterJudge::RemoveGone(const std::string& path, const struct stat& st, const fs::path& asideTarget) {
+bool WriterJudge::RemoveGone(const std::string& path, const struct stat& st, const fs::path& asideTarget,
+                             const WriterFence* askedLast) {
   const bool placeholder = IsPlaceholder(st);
   if (!S_ISREG(st.st_mode) || !MayOpen(st, placeholder, removable_)) return false;
   const int fd = OpenFoundName(path.c_str(), placeholder);
@@ -125,24 +128,26 @@ bool WriterJudge::RemoveGone(const std::string& path, const struct stat& st, con
   // Held until it is gone: the judgement was made with nothing held, and a
   // writer may have taken its hold since.
   if (fstat(fd, &open) == 0 && SameFile(open, st) && flock(fd, LOCK_EX | LOCK_NB) == 0 && IsFileAt(fd, path))
-    if (const auto aside = MoveAside(path, st, asideTarget)) removed = ::unlink(aside->c_str()) == 0;
+    if (const auto aside = MoveAside(path, st, asideTarget, askedLast)) removed = ::unlink(aside->c_str()) == 0;
   ::close(fd);
   return removed;
 }
 
-bool RemoveIfStill(const std::string& path, const struct stat& st, const fs::path& asideTarget) {
-  const auto aside = MoveAside(path, st, asideTarget);
+bool RemoveIfStill(const std::string& path, const struct stat& st, const fs::path& asideTarget,
+                   const WriterFence* askedLast) {
+  const auto aside = MoveAside(path, st, asideTarget, askedLast);
   return aside && ::unlink(aside->c_str()) == 0;
 }
 
-bool RemoveIfStillThere(const std::string& path, const struct stat& st, const fs::path& asideTarget) {
+bool RemoveIfStillThere(const std::string& path, const struct stat& st, const fs::path& asideTarget,
+                        const WriterFence* askedLast) {
   struct stat now {};
-  return lstat(path.c_str(), &now) == 0 && SameFile(now, st) && RemoveIfStill(path, st, asideTarget);
+  return lstat(path.c_str(), &now) == 0 && SameFile(now, st) && RemoveIfStill(path, st, asideTarget, askedLast);
 }
 
-bool RemoveOwn(int fd, const std::string& path, const fs::path& asideTarget) {
+bool RemoveOwn(int fd, const std::string& path, const fs::path& asideTarget, const WriterFence* askedLast) {
   struct stat own {};
-  return fstat(fd, &own) == 0 && RemoveIfStillThere(path, own, asideTarget);
+  return fstat(fd, &own) == 0 && RemoveIfStillThere(path, own, asideTarget, askedLast);
 }
 
 }  // namespace platform

@@ -1,6 +1,5 @@
 #include "tools/datenordner.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -12,7 +11,7 @@
 #include "platform/file_io.h"
 #include "platform/file_system.h"
 #include "platform/group_access.h"
-#include "werke/gruppen_rechte.h"
+#include "tools/datenordner_rat.h"
 #include "werke/werke_app.h"
 
 namespace fs = std::filesystem;
@@ -27,56 +26,16 @@ std::string Absolut(const std::string& ordner) {
   return path.string();
 }
 
-std::string Befehl(const std::string& installPath, const char* auftrag, const std::string& ordner) {
-  return ShellPath(DatenordnerProgramm(installPath)) + " " + auftrag + " " + ShellPath(ordner);
-}
-
-// What the folder holds beyond what a fresh file system and the desktop put
-// there themselves: "lost+found" of a file system's root (the file system's
-// own folder, whatever fsck keeps in it) and the hidden files a file manager
-// leaves in a folder it showed. A folder holding only those is empty for a
-// new data folder.
-std::vector<std::string> Inhalt(const std::string& ordner) {
-  std::vector<std::string> inhalt;
-  for (const platform::FolderEntry& entry : platform::ListFolder(ordner)) {
-    const platform::NameHolds holds = platform::WhatNameHolds(ordner + "/" + entry.name);
-    const bool desktop = (entry.name == ".directory" || entry.name == ".hidden") && holds == platform::NameHolds::File;
-    if (desktop || (entry.name == "lost+found" && holds == platform::NameHolds::Folder)) continue;
-    inhalt.push_back(entry.name);
-  }
-  return inhalt;
-}
-
-bool IstDatenordner(const std::string& ordner) {
-  return platform::DirectoryExists(ordner + "/#daten") && platform::DirectoryExists(ordner + "/#lock");
-}
-
-// For a folder that holds other data: a new data folder in it, where that
-// name is free. Starts with a blank line; empty where the name is taken.
-std::string NeuerOrdnerDarin(const std::string& installPath, const std::string& ordner) {
-  const std::string neu = ordner + "/Gravimo-Daten";
-  if (platform::NameTaken(neu)) return {};
-  return "\n\nEinen neuen Datenordner in diesem Ordner legt an:\n"_cp + WholeLine(Befehl(installPath, "anlegen", neu));
+std::string Oben(const std::string& ordner) {
+  return fs::path(ordner).parent_path().string();
 }
 
 DatenordnerErgebnis Fehler(std::string text) {
   return {false, std::move(text)};
 }
 
-// Why a folder could not be made in `oben`: where writing there is refused,
-// says so, and where the folder's group is one the user was given since the
-// login, that it counts only from the next login. Starts with a blank.
-std::string WarumNicht(const std::string& oben) {
-  if (platform::MayWriteInto(oben)) return {};
-  std::string text =
-      " Das Schreiben in den Ordner "_cp + QuotedPath(oben) + " wurde verweigert (keine Schreibrechte)."_cp;
-  const auto access = platform::AccessOf(oben);
-  if (!access || !(access->mode & 020) || platform::ActsInGroup(access->group)) return text;
-  const std::vector<unsigned> gruppen = platform::GroupsOfUser();
-  if (std::find(gruppen.begin(), gruppen.end(), access->group) == gruppen.end()) return text;
-  return text + " Sie sind Mitglied der Gruppe \""_cp + platform::Utf8ToCp1252(platform::GroupName(access->group)) +
-         "\", die dort schreiben darf, aber erst seit Ihrer Anmeldung: eine neue Gruppe gilt erst nach einer neuen "
-         "Anmeldung. Bitte melden Sie sich ab und wieder an und geben Sie den Befehl dann noch einmal."_cp;
+bool KannSchreiben(const std::string& ordner) {
+  return !platform::IsOnReadOnlyFileSystem(ordner) && platform::MayWriteInto(ordner);
 }
 
 // What a group shares, every member must be able to change: what is made
@@ -87,7 +46,7 @@ void TeilenWoGeteilt(const std::string& ordner) {
 
 // Done, with what the group check of `werke` says.
 DatenordnerErgebnis MitGruppenWarnung(const std::string& ordner, std::string text) {
-  const std::string warnung = GruppenRechteText(CheckGruppenRechte(ordner), ordner);
+  const std::string warnung = CWerkeApp::GruppenWarnung(ordner);
   if (!warnung.empty()) text += "\n\nWARNUNG: " + warnung;
   return {true, text};
 }
@@ -105,29 +64,27 @@ DatenordnerErgebnis Eintragen(const std::string& ordner, const std::string& inst
                                        " arbeitet jetzt mit diesem Datenordner (" + QuotedPath(datenpfad) + ").");
 }
 
-}  // namespace
-
-DatenordnerErgebnis AnlegenDatenordner(const std::string& eingabe, const std::string& installPath) {
-  const std::string ordner = Absolut(eingabe);
+// Where a new data folder cannot be made at the path: why, and what to do;
+// none where it can.
+std::optional<DatenordnerErgebnis> NichtAnzulegen(const std::string& ordner, const std::string& installPath) {
+  const std::string nochmal = DatenordnerBefehl(installPath, "anlegen", ordner);
+  const std::string nicht = " Der Datenordner wurde nicht angelegt."_cp;
   switch (platform::KindOf(ordner)) {
     case platform::PathKind::Missing: {
-      const std::string oben = fs::path(ordner).parent_path().string();
+      const std::string oben = Oben(ordner);
       if (platform::KindOf(oben) != platform::PathKind::Folder)
-        return Fehler("Der Ordner "_cp + QuotedPath(oben) +
-                      " existiert nicht oder ist nicht erreichbar (ein Netzlaufwerk muss verbunden sein). Der "
-                      "Datenordner wurde nicht angelegt."_cp);
-      // A new folder in one that passes its group on (set-group-id) and lets
-      // it write is the group's as well.
-      if (const auto access = platform::AccessOf(oben); access && (access->mode & 02020) == 02020)
-        platform::LetGroupShareNewNames();
-      if (!platform::EnsureFolder(ordner))
-        return Fehler("Der Ordner "_cp + QuotedPath(ordner) + " konnte nicht angelegt werden."_cp + WarumNicht(oben));
-      break;
+        return Fehler("Der Ordner "_cp + QuotedPath(oben) + " existiert nicht oder ist nicht erreichbar."_cp + nicht +
+                      RatOhneOrdnerDarueber(ordner, nochmal));
+      if (!KannSchreiben(oben))
+        return Fehler("Der Ordner "_cp + QuotedPath(ordner) + " kann nicht angelegt werden."_cp + nicht +
+                      RatZumSchreiben(ordner, true, nochmal));
+      return std::nullopt;
     }
     case platform::PathKind::Folder: {
       std::vector<std::string> dateien;
       if (!platform::ListFolderFiles(ordner, dateien))
-        return Fehler("Der Ordner "_cp + QuotedPath(ordner) + " kann nicht gelesen werden."_cp);
+        return Fehler("Der Ordner "_cp + QuotedPath(ordner) + " kann nicht gelesen werden."_cp + nicht +
+                      RatZumSchreiben(ordner, false, nochmal));
       const std::vector<std::string> inhalt = Inhalt(ordner);
       if (!inhalt.empty()) {
         std::string namen;
@@ -137,24 +94,48 @@ DatenordnerErgebnis AnlegenDatenordner(const std::string& eingabe, const std::st
                       "). Ein neuer Datenordner wird nur in einem neuen oder leeren Ordner angelegt; nichts wurde "
                       "verändert."_cp +
                       (IstDatenordner(ordner) ? "\n\nSoll diese Installation mit diesem Datenordner arbeiten:\n"_cp +
-                                                    WholeLine(Befehl(installPath, "verwenden", ordner))
-                                              : NeuerOrdnerDarin(installPath, ordner)));
+                                                    WholeLine(DatenordnerBefehl(installPath, "verwenden", ordner))
+                                              : RatOhneDatenordner(installPath, ordner)));
       }
-      break;
+      if (!KannSchreiben(ordner))
+        return Fehler("In den Ordner "_cp + QuotedPath(ordner) + " kann nichts geschrieben werden."_cp + nicht +
+                      RatZumSchreiben(ordner, false, nochmal));
+      return std::nullopt;
     }
+    case platform::PathKind::Unknown:
+      return Fehler("Der Ordner "_cp + QuotedPath(ordner) +
+                    " ist nicht erreichbar: ein Ordner darüber darf nicht betreten werden."_cp + nicht +
+                    RatOhneOrdnerDarueber(ordner, nochmal));
     default:
-      return Fehler("Unter "_cp + QuotedPath(ordner) +
-                    " steht schon etwas, das kein Ordner ist. Der Datenordner wurde nicht angelegt."_cp);
+      return Fehler("Unter "_cp + QuotedPath(ordner) + " steht schon etwas, das kein Ordner ist."_cp + nicht +
+                    RatOhneDatenordner(installPath, Oben(ordner)));
   }
+}
 
+}  // namespace
+
+DatenordnerErgebnis AnlegenDatenordner(const std::string& eingabe, const std::string& installPath) {
+  const std::string ordner = Absolut(eingabe);
+  if (auto nicht = NichtAnzulegen(ordner, installPath)) return std::move(*nicht);
+  const std::string nochmal = DatenordnerBefehl(installPath, "anlegen", ordner);
+  if (platform::KindOf(ordner) == platform::PathKind::Missing) {
+    // A new folder in one that passes its group on (set-group-id) and lets
+    // it write is the group's as well.
+    if (const auto access = platform::AccessOf(Oben(ordner)); access && (access->mode & 02020) == 02020)
+      platform::LetGroupShareNewNames();
+    if (!platform::EnsureFolder(ordner))
+      return Fehler("Der Ordner "_cp + QuotedPath(ordner) + " konnte nicht angelegt werden."_cp +
+                    RatZumSchreiben(ordner, true, nochmal));
+  }
   TeilenWoGeteilt(ordner);
   for (const std::string& folder : CWerkeApp::DataFolders())
     if (!platform::EnsureFolder(ordner + "/" + folder))
       return Fehler("Der Ordner "_cp + QuotedPath(ordner + "/" + folder) + " konnte nicht angelegt werden."_cp +
-                    WarumNicht(fs::path(ordner + "/" + folder).parent_path().string()));
+                    RatZumSchreiben(Oben(ordner + "/" + folder), false, nochmal));
   if (CreateLeeresRegister(ordner) != LeeresRegister::Angelegt)
     return Fehler("Die Adressliste "_cp + QuotedPath(AuftraggeberadressenPfad(ordner)) +
-                  " konnte nicht angelegt werden."_cp + WarumNicht(ordner + "/#daten"));
+                  " konnte nicht angelegt werden."_cp +
+                  RatZumSchreiben(ordner + "/#daten", false, DatenordnerBefehl(installPath, "adressliste", ordner)));
   return Eintragen(ordner, installPath,
                    "Der Datenordner "_cp + QuotedPath(ordner) +
                        " ist angelegt: \"#daten\" mit \"#werke\", \"#materialien\", \"#labornummern\" und "
@@ -163,31 +144,43 @@ DatenordnerErgebnis AnlegenDatenordner(const std::string& eingabe, const std::st
 
 DatenordnerErgebnis VerwendenDatenordner(const std::string& eingabe, const std::string& installPath) {
   const std::string ordner = Absolut(eingabe);
-  if (platform::KindOf(ordner) != platform::PathKind::Folder)
-    return Fehler("Der Datenordner "_cp + QuotedPath(ordner) +
-                  " existiert nicht oder ist nicht erreichbar (ein Netzlaufwerk muss verbunden sein)."_cp);
-  if (!platform::DirectoryExists(ordner + "/#daten") || !platform::DirectoryExists(ordner + "/#lock"))
+  const std::string bleibt = " Die Installation bleibt bei ihrem bisherigen Datenordner."_cp;
+  switch (platform::KindOf(ordner)) {
+    case platform::PathKind::Folder:
+      break;
+    case platform::PathKind::File:
+    case platform::PathKind::Other:
+      return Fehler("Unter "_cp + QuotedPath(ordner) + " steht kein Ordner, sondern etwas anderes."_cp + bleibt +
+                    RatOhneDatenordner(installPath, Oben(ordner)));
+    default:
+      return Fehler("Der Datenordner "_cp + QuotedPath(ordner) +
+                    " existiert nicht oder ist nicht erreichbar (ein Netzlaufwerk muss verbunden sein)."_cp + bleibt +
+                    "\n\nLiegt er auf einem Netzlaufwerk, verbinden Sie es und geben Sie den Befehl dann noch einmal. "
+                    "Einen neuen Datenordner an diesem Ort legt an:"_cp +
+                    "\n" + WholeLine(DatenordnerBefehl(installPath, "anlegen", ordner)));
+  }
+  if (!IstDatenordner(ordner))
     return Fehler("Der Ordner "_cp + QuotedPath(ordner) +
-                  " ist kein Gravimo-Datenordner (\"#daten\" oder \"#lock\" fehlt). Die Installation bleibt bei "
-                  "ihrem bisherigen Datenordner."_cp +
-                  // Only where `anlegen` takes it: the two never send the user to each other.
-                  (Inhalt(ordner).empty() ? "\n\nEinen neuen Datenordner in diesem Ordner legt an:\n"_cp +
-                                                WholeLine(Befehl(installPath, "anlegen", ordner))
-                                          : NeuerOrdnerDarin(installPath, ordner)));
+                  " ist kein Gravimo-Datenordner (\"#daten\" oder \"#lock\" fehlt)."_cp + bleibt +
+                  RatOhneDatenordner(installPath, ordner));
   std::string text;
   const std::string register_ = AuftraggeberadressenPfad(ordner);
   if (!platform::NameTaken(register_) && !platform::NameTaken(register_ + "~"))
     text = "Der Datenordner "_cp + QuotedPath(ordner) +
            " hat keine Adressliste. Hatte er noch nie Adressen, legt eine leere an:\n"_cp +
-           WholeLine(Befehl(installPath, "adressliste", ordner)) + "\n\n";
+           WholeLine(DatenordnerBefehl(installPath, "adressliste", ordner)) + "\n\n";
   return Eintragen(ordner, installPath, text);
 }
 
-DatenordnerErgebnis AdresslisteAnlegen(const std::string& eingabe) {
+DatenordnerErgebnis AdresslisteAnlegen(const std::string& eingabe, const std::string& installPath) {
   const std::string ordner = Absolut(eingabe);
   if (!platform::DirectoryExists(ordner + "/#daten"))
     return Fehler("Der Ordner "_cp + QuotedPath(ordner + "/#daten") +
-                  " existiert nicht oder ist nicht erreichbar: die Adressliste wurde nicht angelegt."_cp);
+                  " existiert nicht oder ist nicht erreichbar: die Adressliste wurde nicht angelegt."_cp +
+                  (platform::KindOf(ordner) == platform::PathKind::Folder
+                       ? RatOhneDatenordner(installPath, ordner)
+                       : "\n\nEinen neuen Datenordner mit einer leeren Adressliste legt an:"_cp + "\n" +
+                             WholeLine(DatenordnerBefehl(installPath, "anlegen", ordner))));
   const std::string register_ = AuftraggeberadressenPfad(ordner);
   TeilenWoGeteilt(ordner);
   switch (CreateLeeresRegister(ordner)) {
@@ -202,14 +195,16 @@ DatenordnerErgebnis AdresslisteAnlegen(const std::string& eingabe) {
       break;
   }
   return Fehler("Die Adressliste "_cp + QuotedPath(register_) + " konnte nicht angelegt werden."_cp +
-                WarumNicht(ordner + "/#daten"));
+                RatZumSchreiben(ordner + "/#daten", false, DatenordnerBefehl(installPath, "adressliste", ordner)));
 }
 
 std::optional<DatenordnerErgebnis> RunDatenordner(std::string_view auftrag, const std::string& ordner,
                                                   const std::optional<std::string>& programmOrdner) {
-  if (auftrag == "adressliste") return AdresslisteAnlegen(ordner);
-  if (auftrag != "anlegen" && auftrag != "verwenden") return std::nullopt;
-  if (!programmOrdner || programmOrdner->empty() || platform::KindOf(*programmOrdner) != platform::PathKind::Folder)
+  if (auftrag != "anlegen" && auftrag != "verwenden" && auftrag != "adressliste") return std::nullopt;
+  const bool gefunden =
+      programmOrdner && !programmOrdner->empty() && platform::KindOf(*programmOrdner) == platform::PathKind::Folder;
+  if (auftrag == "adressliste") return AdresslisteAnlegen(ordner, gefunden ? *programmOrdner : std::string());
+  if (!gefunden)
     return Fehler("Der Ordner"_cp + (programmOrdner ? " " + QuotedPath(*programmOrdner) : std::string()) +
                   ", in dem dieses Programm liegt, ist nicht zu finden. In ihm steht die Datei \"datenpfad.txt\" der "
                   "Installation, die den Datenordner nennt; nichts wurde verändert."_cp);

@@ -20,7 +20,10 @@
 // may write into and that passes its group on, what Anlegen and Adressliste
 // make gives the group what it gives the owner, whatever the user's file
 // mode mask, and each road ends with the warning of `werke` when the group
-// cannot use all of it (werke/gruppen_rechte.h). Texts are Windows-1252.
+// cannot use all of it (werke/gruppen_rechte.h). Every refusal says why and
+// what to do next (tools/datenordner_rat.h): a read-only file system, a
+// missing right to write and who gives it, the data folder a folder holds,
+// or where a new one can be made. Texts are Windows-1252.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,7 +35,8 @@ struct DatenordnerErgebnis {
 
 DatenordnerErgebnis AnlegenDatenordner(const std::string& ordner, const std::string& installPath);
 DatenordnerErgebnis VerwendenDatenordner(const std::string& ordner, const std::string& installPath);
-DatenordnerErgebnis AdresslisteAnlegen(const std::string& ordner);
+// `installPath` only names the tool in what a refusal advises (empty: its bare name).
+DatenordnerErgebnis AdresslisteAnlegen(const std::string& ordner, const std::string& installPath);
 
 // The tool's run for its two words (tools/datenordner_main.cpp) with the
 // folder it lies in (platform::ProgramFolder), whose "datenpfad.txt" it

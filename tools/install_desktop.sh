@@ -18,13 +18,10 @@ applications="$share/applications"
 icons="$share/icons/hicolor/scalable/apps"
 mkdir -p "$applications" "$icons"
 
-# The program as Exec starts it: one argument, quoted, with the characters
-# the desktop-entry format reserves escaped inside the quotes, then every
-# backslash doubled as in every string value, and "%" (a field code)
-# doubled. GLib looks for the program Exec names before it reads "%%" as
-# "%", and would not load the entry of a program whose path holds a "%":
-# such a program is started through env, which GLib finds.
-exec_line() {
+# One argument of Exec as the desktop-entry format quotes it: in quotes,
+# with the characters it reserves there escaped, then every backslash doubled
+# as in every string value, and "%" (a field code) doubled.
+quoted() {
   local value="$1"
   value="${value//\\/\\\\}"
   value="${value//\"/\\\"}"
@@ -32,9 +29,19 @@ exec_line() {
   value="${value//\$/\\\$}"
   value="${value//\\/\\\\}"
   value="${value//%/%%}"
+  printf '"%s"' "$value"
+}
+
+# The program as Exec starts it, one argument whatever its path holds
+# (blanks, quotes, "=", letters of any language). GLib, which reads the menu
+# of most desktops, looks for the program Exec names before it reads "%%" as
+# "%", and would not load the entry of a program whose path holds a "%": such
+# a program is started by /bin/sh, which takes its path as it is (env would
+# take a path with a "=" for a variable).
+exec_line() {
   case "$1" in
-    *%*) printf 'env "%s"' "$value" ;;
-    *) printf '"%s"' "$value" ;;
+    *%*) printf '/bin/sh -c %s %s' "$(quoted 'exec "$0"')" "$(quoted "$1")" ;;
+    *) quoted "$1" ;;
   esac
 }
 

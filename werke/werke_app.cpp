@@ -30,7 +30,11 @@ void CWerkeApp::CreateDataFolders() const {
   for (const std::string& folder : DataFolders()) platform::EnsureFolder(dataPath + "/" + folder);
 }
 
+std::string CWerkeApp::GruppenWarnung(const std::string& dataPath) {
+  return GruppenRechteText(CheckGruppenRechte(dataPath, DataFolders(), GruppeDesDatenordners(dataPath)), dataPath);
+}
+
 void CWerkeApp::TellGruppenRechte() const {
-  const std::string text = GruppenRechteText(CheckGruppenRechte(dataPath), dataPath);
+  const std::string text = GruppenWarnung(dataPath);
   if (!text.empty()) ShowMessage(text, MsgIcon::Warning);
 }

@@ -21,7 +21,12 @@ class CWerkeApp : public CGravimoApp {
   // operations report their own failures later.
   void CreateDataFolders() const;
 
+  // What the group check of the data folder at the path says of its tree
+  // (werke/gruppen_rechte.h); empty when there is nothing to say.
+  static std::string GruppenWarnung(const std::string& dataPath);
+
   // Warns when the group that shares the data folder cannot read and write
-  // all of what werke looks at (werke/gruppen_rechte.h); the start goes on.
+  // all of what werke looks at, or when who shares it cannot be told; the
+  // start goes on.
   void TellGruppenRechte() const;
 };

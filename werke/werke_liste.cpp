@@ -5,15 +5,16 @@
 #include <cstdio>
 #include <thread>
 
+#include "common/aufgegeben.h"
 #include "common/case_folding.h"
 #include "common/cr_marker.h"
 #include "common/messages.h"
+#include "common/ordner_ungelistet.h"
 #include "common/record_string.h"
 #include "common/shown_text.h"
 #include "common/system_helpers.h"
 #include "common/text_literal.h"
 #include "common/unlesbare_datei.h"
-#include "common/verknuepfung.h"
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
 #include "platform/file_system.h"
@@ -113,6 +114,12 @@ std::string CWerkeListe::LockPath(const std::string& plantPath) const {
   return dataPath_ + "/#lock/" + FileNameOf(plantPath) + ".lck";
 }
 
+std::string WerkeOrdnerUngelesenText(const std::string& folder) {
+  return OrdnerUngelistetSatz("der Werke", folder) +
+         " Die Werksdateien darin werden nicht gefunden: die Liste der Werke bleibt leer.\n\n"_cp +
+         OrdnerLeserechtBitte("die Werkeverwaltung");
+}
+
 void CWerkeListe::Fill(WerkeAnsicht ansicht) {
   ansicht_ = ansicht;
   rows_.clear();
@@ -120,9 +127,10 @@ void CWerkeListe::Fill(WerkeAnsicht ansicht) {
 
   const std::string ending = "." + Extension(ansicht);
   std::vector<std::string> names;
-  for (platform::FolderEntry& entry : platform::ListFolder(WerkeFolder()))
-    if (entry.kind != platform::PathKind::Folder && EndsWithNoCase(entry.name, ending))
-      names.push_back(std::move(entry.name));
+  const bool listed = platform::ListFolderFiles(WerkeFolder(), names);
+  std::erase_if(names, [&](const std::string& name) { return !EndsWithNoCase(name, ending); });
+  // A folder that could not be listed is never taken as empty.
+  if (IsUngelistet(listed, WerkeFolder())) ShowMessage(WerkeOrdnerUngelesenText(WerkeFolder()), MsgIcon::Warning);
   // Each file found goes to the top: the newest time stamp comes first.
   std::sort(names.begin(), names.end(), std::greater<>());
   // A plant file that cannot be read (a link at its name, which is never
@@ -179,7 +187,7 @@ bool CWerkeListe::NeuesVeri(const std::string& typedName) {
     if (platform::CreateFileExclusively(path, platform::ToCrLf(NewVeriDateiText(id, name)))) break;
     if (platform::FileExists(path)) continue;  // another program took the name just now
     ShowMessage("Die Datei \"" + platform::Utf8ToCp1252(path) +
-                    "\" konnte nicht angelegt werden.\nDas neue Werk wurde nicht gespeichert.",
+                    "\" konnte nicht angelegt werden.\nDas neue Werk wurde nicht gespeichert." + AufgegebenHinweis(),
                 MsgIcon::Error);
     return false;
   }
@@ -275,7 +283,7 @@ bool CWerkeListe::RenameOne(const WerkeZeile& row, Aktion aktion) {
       tellTaken();
     else
       ShowMessage(werk + " konnte nicht " + verb + " werden:\nDie Datei \"" + platform::Utf8ToCp1252(from) +
-                      "\" ließ sich nicht umbenennen."_cp,
+                      "\" ließ sich nicht umbenennen."_cp + AufgegebenHinweis(),
                   MsgIcon::Error);
     return false;
   }

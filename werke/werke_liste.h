@@ -43,6 +43,10 @@ std::vector<std::string> VeriStartArguments(const std::string& installPath, cons
 // The message when a new plant has no name.
 std::string WerkNameFehltText();
 
+// The message when the plants' folder cannot be listed (its users may enter
+// and write into it but not read it): the list stays empty, and why.
+std::string WerkeOrdnerUngelesenText(const std::string& folder);
+
 enum class WerkeAnsicht { Normal = 0, Archiviert = 1, Geloescht = 2 };
 
 class CWerkeListe {

@@ -5,9 +5,9 @@
 #include "common/messages.h"
 #include "common/record_string.h"
 #include "common/shown_text.h"
+#include "common/sicherungskopie.h"
 #include "common/text_literal.h"
 #include "common/unlesbare_datei.h"
-#include "common/verknuepfung.h"
 #include "platform/file_system.h"
 #include "platform/qt/text_convert.h"
 

@@ -251,6 +251,8 @@ void CMaterialDlg::SaveRechteckUndBreiten() {
   const std::string key = SpaltenbreitenSchluessel(model.material.GetPath());
   if (key.empty()) return;
   app_.spaltenbreiten[key] = AktuelleListe()->FormatColumnWidths();
+  // A file the start could not read is left as it is.
+  if (app_.spaltenbreitenBelassen) return;
   const std::string path = SpaltenbreitenPfad(app_.dataPath);
   if (!SaveSpaltenbreiten(path, app_.spaltenbreiten))
     ShowMessage("Die Spaltenbreiten konnten nicht gespeichert werden:\n" + platform::Utf8ToCp1252(path),

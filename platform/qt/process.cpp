@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -167,8 +168,19 @@ RunOutcome RunAndWait(const std::vector<std::string>& argv, const std::string& w
   RunOutcome outcome;
   if (argv.empty() || argv[0].empty()) return outcome;
   QProcess process;
-  process.setProcessChannelMode(QProcess::ForwardedChannels);
+  process.setProcessChannelMode(QProcess::ForwardedOutputChannel);
   if (!workingDirectory.empty()) process.setWorkingDirectory(QString::fromStdString(workingDirectory));
+  // Read as it comes, so that a program that writes much never waits on a
+  // full pipe; passed on, and the last part kept.
+  auto takeErrors = [&] {
+    const QByteArray bytes = process.readAllStandardError();
+    if (bytes.isEmpty()) return;
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stderr);
+    outcome.errorOutput.append(bytes.constData(), static_cast<size_t>(bytes.size()));
+    if (outcome.errorOutput.size() > kErrorOutputKept)
+      outcome.errorOutput.erase(0, outcome.errorOutput.size() - kErrorOutputKept);
+  };
+  QObject::connect(&process, &QProcess::readyReadStandardError, &process, takeErrors);
   process.start(QString::fromStdString(argv[0]), Arguments(argv));
   if (!process.waitForStarted(10000)) return outcome;
 
@@ -194,6 +206,7 @@ RunOutcome RunAndWait(const std::vector<std::string>& argv, const std::string& w
     outcome.result = cancelled ? RunResult::Cancelled : RunResult::TimedOut;
     return outcome;
   }
+  takeErrors();
   outcome.result = process.exitStatus() == QProcess::NormalExit ? RunResult::Finished : RunResult::Crashed;
   outcome.exitCode = process.exitCode();
   return outcome;

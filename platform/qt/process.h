@@ -19,11 +19,17 @@ enum class RunResult { Finished, Crashed, FailedToStart, Cancelled, TimedOut };
 struct RunOutcome {
   RunResult result = RunResult::FailedToStart;
   int exitCode = -1;
+  // What the program wrote to its standard error (as it wrote it, UTF-8),
+  // its last kErrorOutputKept bytes: why it did not do its work.
+  std::string errorOutput;
 };
+inline constexpr size_t kErrorOutputKept = 64 * 1024;
 
 // Runs a program and waits for its end while the event loop keeps turning,
 // so windows still paint. `cancelRequested` is asked every few milliseconds;
-// when it says true, or the time limit passes, the program is ended.
+// when it says true, or the time limit passes, the program is ended. Its
+// standard output goes on to ours; its standard error too, and is kept in
+// the outcome.
 RunOutcome RunAndWait(const std::vector<std::string>& argv, const std::string& workingDirectory,
                       std::chrono::milliseconds timeLimit, const std::function<bool()>& cancelRequested = {});
 

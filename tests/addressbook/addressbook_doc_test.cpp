@@ -8,9 +8,10 @@
 #include <filesystem>
 
 #include "addressbook/adress_register.h"
+#include "common/sicherungskopie.h"
 #include "common/system_helpers.h"
 #include "common/text_literal.h"
-#include "common/verknuepfung.h"
+#include "common/unlesbare_datei.h"
 #include "platform/clock.h"
 #include "platform/system_info.h"
 #include "tests/support/as_user.h"
@@ -320,7 +321,7 @@ TEST_F(AddressbookDocTest, ACopyFarTooLargeIsLeftAloneAndTold) {
   EXPECT_EQ(fs::file_size(Path() + "~"), kGross) << "left as it is";
   EXPECT_EQ(SpeicherFehlerText(SpeicherStatus::KopieBelassen, Path()),
             "Die Sicherungskopie \""_cp + Path() +
-                "~\" ist mit 40 MB viel zu gro\xDF f\xFCr eine Datei der Programme (eine Labornummer oder ein "
+                "~\" ist mit mehr als 41,9 MB zu gro\xDF f\xFCr eine Datei der Programme (eine Labornummer oder ein "
                 "Pr\xFC"
                 "fbericht hat einige KB) und wird nicht gelesen.\nSie wird nicht ver\xE4ndert; bitte lassen Sie sie "
                 "entfernen.\n\nDie Datei \"" +

@@ -196,7 +196,7 @@ TEST_F(AddressbookProgramTest, AFileFarLargerThanAnyRegisterIsToldAndLeftAsItIs)
     WriteBytes(Log(), "");
     const pid_t addressbook = Start();
     EXPECT_EQ(runs_.WaitForExit(addressbook, testing_support::kPaintedWithin), 1);
-    EXPECT_NE(ReadBytes(Log()).find("\"" + c.riesig + "\" ist mit 64 GB viel zu gro\xDF"), std::string::npos)
+    EXPECT_NE(ReadBytes(Log()).find("\"" + c.riesig + "\" ist mit mehr als 68,7 GB viel zu gro\xDF"), std::string::npos)
         << ReadBytes(Log());
     EXPECT_EQ(fs::file_size(c.riesig), kGross) << "left as it is";
     EXPECT_EQ(ReadBytes(Log()).find("Crash"), std::string::npos);

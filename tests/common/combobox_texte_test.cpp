@@ -90,7 +90,7 @@ TEST(ComboboxTexte, AFileThatCannotBeReadIsToldAndNeverWrittenOver) {
          WriteBytes(path, "[K][alt]\r\n");
          std::filesystem::resize_file(path, kGross);
        },
-       "ist mit 40 MB viel zu gro\xDF"},
+       "ist mit mehr als 41,9 MB zu gro\xDF"},
       {"a link",
        [](const std::string& path, const std::string& outside) { std::filesystem::create_symlink(outside, path); },
        "ist eine Verkn\xFCpfung"},

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <regex>
@@ -19,8 +20,9 @@
 #include "common/messages.h"
 #include "common/system_helpers.h"
 #include "common/text_literal.h"
-#include "common/verknuepfung.h"
+#include "common/unlesbare_datei.h"
 #include "platform/file_io.h"
+#include "platform/name_owner.h"
 #include "platform/system_info.h"
 #include "tests/support/as_user.h"
 #include "tests/support/file_stamps.h"
@@ -798,4 +800,137 @@ TEST(Lock, ASweepRacingATakeOverNeverLeavesAHolderWithoutItsLockFile) {
   }
 }
 
+// Writers that find their holds older than they may act on (the age after
+// which names count as left over shrunk to nothing while this lives): every
+// creation or take-over gives up, as after a stall.
+class EveryWriterGivesUp {
+ public:
+  EveryWriterGivesUp() { platform::SetWriterGoneAfter(std::chrono::milliseconds(1)); }
+  ~EveryWriterGivesUp() { platform::SetWriterGoneAfter(std::chrono::milliseconds(0)); }
+  EveryWriterGivesUp(const EveryWriterGivesUp&) = delete;
+  EveryWriterGivesUp& operator=(const EveryWriterGivesUp&) = delete;
+};
+
+// A creation or take-over of the lock that its writer gave up (it stood
+// still longer than others wait, or looks so) is told for what it is: this
+// program was stopped too long to keep its place, another may have taken
+// it, nothing was written; never that the folder cannot be written. The
+// lock stays as it was and no name of the writer is left.
+TEST(Lock, AGivenUpCreationOrTakeOverIsToldForWhatItIs) {
+  for (const bool damaged : {false, true}) {
+    SCOPED_TRACE(damaged ? "a damaged lock taken over" : "an absent lock created");
+    TempDir dir;
+    CLock lock;
+    lock.path = dir / "#230103080000.veri.lck";
+    if (damaged) WriteBytes(lock.path, "");
+    MessageCapture messages;
+    if (damaged) messages.QueueAnswer(MsgAnswer::Yes);
+    {
+      const EveryWriterGivesUp givesUp;
+      LockEntries holder;
+      EXPECT_EQ(lock.Lock(holder, Answer(true)), LockState::GivenUp);
+      EXPECT_FALSE(TakeLock(lock, {"anderswo", "andere Sitzung", "das Werk \"Kieswerk Nord\""}));
+    }
+    ASSERT_FALSE(messages.Texts().empty());
+    EXPECT_EQ(messages.Messages().back().icon, MsgIcon::Error);
+    EXPECT_EQ(messages.Texts().back(),
+              "Die Sperrdatei für das Werk \"Kieswerk Nord\" (\""_cp + lock.path +
+                  "\") wurde nicht angelegt oder übernommen.\n\nDieses Programm war zu lange angehalten (etwa ein "
+                  "Rechner im Ruhezustand oder eine hängende Netzwerkverbindung), um seinen Platz im gemeinsamen "
+                  "Ordner zu behalten: Ein anderes Programm kann ihn inzwischen übernommen haben. Es wurde nichts "
+                  "geschrieben.\n\nBitte versuchen Sie es noch einmal."_cp);
+    EXPECT_FALSE(lock.held);
+    EXPECT_EQ(std::filesystem::exists(lock.path), damaged);
+    EXPECT_EQ(ReadBytes(lock.path), "") << "nothing written";
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+      if (entry.path() != lock.path) left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{}) << "no name of the writer left";
+  }
+}
+
+// A start that stood still in the middle of a take-over (a suspended
+// computer, a hung share) longer than it may act on its token, at the
+// token's question before its write or at the question before the rename,
+// ends given up, the damaged lock left as it was; also when the stall was
+// shorter than others wait, so that nobody took anything meanwhile.
+TEST(Lock, ATakeOverThatStoodStillIsGivenUpAndTheLockLeftAsItWas) {
+  struct Stall {
+    const char* what;
+    const char* stopBefore;  // the shim's GRAVIMO_STOP_BEFORE: the n-th reading of the clock
+    const char* after;       // the look at its hold right before it
+  };
+  for (const Stall& stall : {Stall{"at the token's question", "boottime:5:45", ".gravimo-takeover"},
+                             Stall{"at the question before the rename", "boottime:8:45", ".gravimo-tmp."},
+                             Stall{"longer, before the rename", "boottime:8:65", ".gravimo-tmp."}}) {
+    SCOPED_TRACE(stall.what);
+    TempDir dir, told;
+    const std::string lockPath = dir / "#230103080000.veri.lck";
+    WriteBytes(lockPath, "");
+    int asked[2];
+    ASSERT_EQ(pipe(asked), 0);
+    const pid_t start = StartProgram(
+        {kLockingProgram, lockPath, "Ja"},
+        {kWithoutLinks, "GRAVIMO_LINKS=all", "GRAVIMO_KILL_IN=" + dir.str(),
+         "GRAVIMO_STOP_BEFORE=" + std::string(stall.stopBefore), "GRAVIMO_STOPPED_AT=" + (told / "stopped-at")},
+        std::nullopt, 022, asked[1]);
+    close(asked[1]);
+    int status = 0;
+    ASSERT_TRUE(testing_support::WaitUntil([&] { return waitpid(start, &status, WNOHANG | WUNTRACED) == start; }));
+    ASSERT_TRUE(WIFSTOPPED(status)) << "the start stops at the step";
+    const std::string stoppedAt = ReadBytes(told / "stopped-at");
+    EXPECT_EQ(stoppedAt.rfind("boottime after lstat .#230103080000.veri.lck", 0), 0u) << stoppedAt;
+    EXPECT_NE(stoppedAt.find(stall.after), std::string::npos) << stoppedAt;
+    kill(start, SIGCONT);
+    EXPECT_EQ(ExitCode(start), static_cast<int>(LockState::GivenUp));
+    EXPECT_EQ(ReadAll(asked[0]), "asked " + std::to_string(static_cast<int>(LockState::Damaged)) + "\n")
+        << "asked once";
+    close(asked[0]);
+    EXPECT_EQ(ReadBytes(lockPath), "") << "the damaged lock stays as it was";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "no name of the start left";
+  }
+}
+
+// Unlock removes the very file this lock wrote, holding what it wrote, and
+// nothing else: not a file another lock of this program put at the name
+// with the same bytes (it took the lock over), nor one another program
+// wrote into.
+TEST(Lock, UnlockRemovesOnlyTheVeryFileThisLockWrote) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::string& path)> meanwhile;
+    bool removed;
+  };
+  const Case cases[] = {
+      {"its own", [](const std::string&) {}, true},
+      {"another lock of this program took it over",
+       [](const std::string& path) {
+         // The same bytes at the name, in another file.
+         const std::string copy = path + ".kopie";
+         WriteBytes(copy, ReadBytes(path));
+         ASSERT_EQ(rename(copy.c_str(), path.c_str()), 0);
+       },
+       false},
+      {"another program wrote into it",
+       [](const std::string& path) {
+         WriteBytes(path, "computername===PC7~~~username===user1~~~computer_user===PC7_user1~~~\r\n");
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    CLock lock;
+    lock.path = dir / "l.lck";
+    LockEntries entries;
+    ASSERT_EQ(lock.Lock(entries), LockState::Held);
+    c.meanwhile(lock.path);
+    const std::string now = ReadBytes(lock.path);
+    lock.Unlock();
+    EXPECT_EQ(std::filesystem::exists(lock.path), !c.removed);
+    if (!c.removed) {
+      EXPECT_EQ(ReadBytes(lock.path), now) << "the other's lock stays as it is";
+    }
+  }
+}
 }  // namespace

@@ -13,9 +13,10 @@
 
 #include "common/messages.h"
 #include "common/month_list.h"
+#include "common/sicherungskopie.h"
 #include "common/text_literal.h"
 #include "common/ui/file_combo_box.h"
-#include "common/verknuepfung.h"
+#include "common/unlesbare_datei.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

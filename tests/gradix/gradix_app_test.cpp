@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "common/messages.h"
 #include "gradix/kategorie_datenbank.h"
 #include "tests/support/temp_dir.h"
@@ -124,6 +126,48 @@ TEST(GradixApp, AStartTakesThePlantAndTheColumnWidths) {
   EXPECT_TRUE(messages.Empty());
 }
 
+// The column widths are settings alone: a file of them that cannot be read
+// (far too large, a folder or a link at its name) ends no start. It is told
+// with what it holds and that it may be removed; the usual widths are used,
+// and the file is left as it is.
+TEST(GradixApp, AColumnWidthFileThatCannotBeReadIsToldAndLeftAsItIs) {
+  const struct {
+    const char* what;
+    std::function<void(const std::string& path)> place;
+    std::string grund;
+  } cases[] = {
+      {"far too large",
+       [](const std::string& path) {
+         WriteBytes(path, "#1=150;35\r\n");
+         fs::resize_file(path, std::uintmax_t{40} << 20);
+       },
+       "ist mit mehr als 41,9 MB zu gro\xDF f\xFCr eine Datei der Programme (eine Labornummer oder ein Pr\xFC"
+       "fbericht hat einige KB) und wird nicht gelesen"},
+      {"a folder", [](const std::string& path) { fs::create_directories(path); }, "ist ein Ordner, keine Datei"},
+      {"a link", [](const std::string& path) { fs::create_symlink("/etc/hostname", path); },
+       "ist eine Verkn\xFCpfung (ein symbolischer Link) auf eine andere Datei; sie wird weder gelesen noch "
+       "ver\xE4ndert"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartOrdner inst;
+    const std::string breiten = inst.app.dataPath + "/#daten/#gradix_spaltenbreiten";
+    c.place(breiten);
+    MessageCapture messages;
+    ASSERT_TRUE(inst.app.Start({"17|Veri Nord"}));
+    EXPECT_EQ(inst.app.veriId, "17");
+    EXPECT_TRUE(inst.app.spaltenbreiten.empty()) << "the usual widths";
+    EXPECT_TRUE(inst.app.spaltenbreitenBelassen);
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Texts()[0], "Die Datei \"" + breiten + "\" " + c.grund +
+                                       ".\n\nSie enth\xE4lt nur die Spaltenbreiten der Materialdefinitionen und "
+                                       "darf entfernt werden. Bis dahin gelten die \xFC"
+                                       "blichen Spaltenbreiten, und die Datei bleibt unver\xE4ndert.");
+    EXPECT_EQ(messages.Messages()[0].icon, MsgIcon::Warning);
+    EXPECT_EQ(messages.Messages()[0].caption, "Materialdef.-Verwaltung");
+  }
+}
+
 TEST(GradixApp, WhatEndsTheStartIsToldByName) {
   const std::string ende = "\n\nDie Materialdef.-Verwaltung wird beendet.";
   for (const char* name : {"#basistuerme", "#nennkornsiebe", "#katsanfs"}) {
@@ -134,15 +178,6 @@ TEST(GradixApp, WhatEndsTheStartIsToldByName) {
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Die Datei \"" + inst.app.systemPath + "/" + name +
                                                          "\" kann nicht gelesen werden." + ende});
     EXPECT_EQ(messages.Messages().at(0).caption, "Materialdef.-Verwaltung");
-  }
-  {
-    StartOrdner inst;
-    const std::string breiten = inst.app.dataPath + "/#daten/#gradix_spaltenbreiten";
-    fs::create_directories(breiten);
-    MessageCapture messages;
-    EXPECT_FALSE(inst.app.Start({"17|Veri Nord"}));
-    EXPECT_EQ(messages.Texts(),
-              std::vector<std::string>{"Die Datei \"" + breiten + "\" kann nicht gelesen werden." + ende});
   }
   {
     // Started by hand on an installation whose data folder is not there.

@@ -3,9 +3,13 @@
 // folder, session, settings and message log, on the offscreen platform.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
+#include <optional>
 
 #include "common/text_literal.h"
 #include "tests/support/program_run.h"
@@ -86,6 +90,73 @@ TEST_F(GradixProgramTest, WhatEndsTheStartIsTold) {
   EXPECT_EQ(ReadBytes(Log()), "[Materialdef.-Verwaltung] Die Datei \"" + Install() +
                                   "/#systemdaten/#basistuerme\" kann nicht gelesen werden.\n\nDie "
                                   "Materialdef.-Verwaltung wird beendet. -> OK\n");
+}
+
+// A column-width file that cannot be read, far too large or (as a lab user)
+// without read permission: gradix starts for the plant, tells it with what
+// it holds, and leaves it as it is.
+TEST_F(GradixProgramTest, AColumnWidthFileThatCannotBeReadStopsNoStartAndIsLeftAsItIs) {
+  constexpr uid_t kUser = 65534;
+  const std::string breiten = Data() + "/#daten/#gradix_spaltenbreiten";
+  const struct {
+    const char* what;
+    std::optional<uid_t> user;
+    std::function<void()> place;
+    std::string grund;
+  } cases[] = {
+      {"far too large",
+       {},
+       [&] {
+         WriteBytes(breiten, "#1=150;35\r\n");
+         fs::resize_file(breiten, std::uintmax_t{40} << 20);
+       },
+       "ist mit mehr als 41,9 MB zu gro\xDF f\xFCr eine Datei der Programme"},
+      {"not readable to the lab user", kUser,
+       [&] {
+         WriteBytes(breiten, "#1=150;35\r\n");
+         ASSERT_EQ(chmod(breiten.c_str(), 0), 0);
+       },
+       "kann nicht gelesen werden (keine Leseberechtigung oder ein Lesefehler)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.user && geteuid() != 0)
+      GTEST_SKIP() << "needs another user id: only root may start a program as another user";
+    fs::remove_all(Data() + "/#daten/#comboboxtexte");
+    fs::remove(breiten);
+    fs::remove(Log());
+    c.place();
+    auto environment = session_.Environment();
+    if (c.user) {
+      // The data folder and the session are the user's; the file stays root's.
+      for (const auto& entry : fs::recursive_directory_iterator(dir_.path()))
+        if (entry.path() != breiten) lchown(entry.path().c_str(), *c.user, *c.user);
+      lchown(dir_.str().c_str(), *c.user, *c.user);
+      session_.GiveTo(*c.user);
+      environment["HOME"] = dir_.str();
+    }
+    const std::string before = c.user ? std::string() : ReadBytes(breiten);
+    struct stat st {};
+    ASSERT_EQ(lstat(breiten.c_str(), &st), 0);
+    const pid_t gradix = runs_.Start({Program(), "17|Veri Nord"}, dir_.str(), environment, {}, c.user);
+    ASSERT_TRUE(WaitUntil([&] { return Started(); })) << ReadBytes(Log());
+    kill(gradix, SIGTERM);
+    EXPECT_EQ(WaitForExit(gradix), 0);
+    const std::string log = ReadBytes(Log());
+    EXPECT_EQ(log.rfind("[Materialdef.-Verwaltung] Die Datei \"" + breiten + "\" " + c.grund, 0), 0u) << log;
+    EXPECT_NE(log.find("Sie enth\xE4lt nur die Spaltenbreiten der Materialdefinitionen und darf entfernt werden."),
+              std::string::npos)
+        << log;
+    struct stat after {};
+    ASSERT_EQ(lstat(breiten.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, st.st_ino) << "left as it is";
+    EXPECT_EQ(after.st_size, st.st_size);
+    EXPECT_EQ(after.st_mode, st.st_mode);
+    if (!c.user) {
+      EXPECT_TRUE(ReadBytes(breiten) == before);
+    }
+    EXPECT_TRUE(fs::exists(Materialien() + "/#17.veriGradixs")) << "the list ran and closed";
+  }
 }
 
 // A damaged or hostile material file with fields of megabytes, and a

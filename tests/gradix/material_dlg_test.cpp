@@ -1,6 +1,7 @@
 #include "gradix/ui/material_dlg.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -224,6 +225,28 @@ TEST_F(MaterialDlgTest, EveryCloseKeepsTheRectangleAndTheMaterialsColumnWidths) 
   ASSERT_TRUE(CRegValue(CMaterialDlg::kRechteckPfad).Set("10 10 400 900"));
   Open(sand_);
   EXPECT_NE(dialog_->geometry().topLeft(), QPoint(10, 10));
+}
+
+// A column-width file the start could not read (here far too large) is left
+// as it is when a material dialog closes: the widths hold for the run.
+TEST_F(MaterialDlgTest, AColumnWidthFileTheStartCouldNotReadIsLeftAsItIs) {
+  const std::string path = SpaltenbreitenPfad(app_.dataPath);
+  testing_support::WriteBytes(path, "#1=150;35\r\n");
+  std::filesystem::resize_file(path, std::uintmax_t{40} << 20);
+  ASSERT_TRUE(app_.Start({"230103080000|Kieswerk Nord"}));
+  ASSERT_EQ(messages_.Messages().size(), 1u) << "told at the start";
+  struct stat before {};
+  ASSERT_EQ(lstat(path.c_str(), &before), 0);
+
+  Open(sand_);
+  dialog_->Geometrie()->setColumnWidth(0, 123);
+  QTest::mouseClick(Find<QPushButton>("2"), Qt::LeftButton);
+  EXPECT_EQ(app_.spaltenbreiten[SpaltenbreitenSchluessel(sand_.GetPath())].substr(0, 4), "123;");
+  struct stat after {};
+  ASSERT_EQ(lstat(path.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino) << "left as it is";
+  EXPECT_EQ(after.st_size, before.st_size);
+  EXPECT_EQ(messages_.Messages().size(), 1u);
 }
 
 // The dialog keeps its place in an entry of its own; the frame the window

@@ -3,15 +3,20 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "common/messages.h"
+#include "common/shown_text.h"
 #include "common/text_literal.h"
-#include "common/verknuepfung.h"
+#include "common/unlesbare_datei.h"
 #include "platform/clock.h"
 #include "platform/file_io.h"
+#include "platform/name_owner.h"
+#include "tests/support/as_user.h"
 #include "tests/support/temp_dir.h"
 #include "veri/specs/material_auswahl.h"
 
@@ -141,6 +146,77 @@ TEST_F(MaterialienListeTest, WithoutAListTheFolderGivesThePlantsMaterials) {
   Material("3", "C");
   WriteBytes(Pfad("#4.material~"), "BEZEICHNUNG=geloescht\r\nVERI_ID=17\r\n");
   EXPECT_EQ(Bezeichnungen(Geladen()), (std::vector<std::string>{"C", "A"}));
+}
+
+// A material folder the lab's users may enter and write into but not list
+// (owner root, the users' group with -wx: modes 0731 and 1733), as such a
+// user's gradix and veri find it: told, never taken as empty. With its list
+// gradix shows the listed materials and writes the list as it was read;
+// without one it shows none, adds none and writes neither the list nor the
+// order file. veri's material choice tells it alike.
+TEST_F(MaterialienListeTest, AFolderThatCannotBeListedIsToldAndNeverTakenAsEmpty) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs another user: only root may run a test as another user";
+  constexpr uid_t kNutzer = 65534;
+  for (const std::string& folder : {dir_.str(), dir_ / "#daten"}) ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+  const std::string a = Material("1", "A");
+  const std::string b = Material("2", "B");
+  Material("3", "C");  // cut off from the list by a crash
+  const std::string liste = Pfad("#17.veriGradixs");
+  const std::string reihenfolge = Pfad("#reihenfolge_werkid_17");
+  const std::string gelistet = "v0\r\n" + a + "\r\n" + b + "\r\n";
+  const std::string ordnung = b + "\xBF" + a + "\r\n";
+  const std::string gesagt = "Der Ordner der Materialien \"" + Ordner() + "\" kann nicht aufgelistet werden";
+  for (mode_t mode : {mode_t{0731}, mode_t{01733}}) {
+    ASSERT_EQ(::chown(Ordner().c_str(), 0, kNutzer), 0);
+    ASSERT_EQ(::chmod(Ordner().c_str(), mode), 0);
+    for (bool mitListe : {true, false}) {
+      SCOPED_TRACE(std::string(mitListe ? "with" : "without") + " its list, mode " + std::to_string(mode));
+      fs::remove(liste);
+      if (mitListe) WriteBytes(liste, gelistet);
+      WriteBytes(reihenfolge, ordnung);
+      // The user's own, as in a sticky folder only its owner may replace it.
+      for (const std::string& datei : {liste, reihenfolge})
+        ASSERT_TRUE(!fs::exists(datei) || ::chown(datei.c_str(), kNutzer, kNutzer) == 0) << datei;
+      const int code = testing_support::ExitCodeAs(kNutzer, [&] {
+        MessageCapture messages;
+        CMaterialienListe geladen(dir_.str(), kWerk);
+        geladen.Load();
+        if (Bezeichnungen(geladen) != (mitListe ? std::vector<std::string>{"B", "A"} : std::vector<std::string>{}))
+          return 10;
+        if (messages.Texts().size() != 1 || messages.Texts()[0].find(gesagt) == std::string::npos) return 11;
+        if (!mitListe &&
+            messages.Texts()[0].find("Die Materialliste des Werks \"" + liste + "\" fehlt") == std::string::npos)
+          return 12;
+        // Without its list nothing tells the plant's materials: none is added.
+        if (geladen.Neu() == !mitListe || geladen.Count() != (mitListe ? 3 : 0)) return 13;
+        if (!mitListe && (messages.Texts().size() != 2 ||
+                          messages.Texts()[1].rfind("Es kann zurzeit kein Material angelegt werden", 0) != 0))
+          return 14;
+        if (!geladen.Schliessen()) return 15;
+        MaterialFundstand stand;
+        std::vector<std::string> ungelesen;
+        const std::vector<CMaterial> auswahl = LoadVeriMaterialien(dir_.str(), kWerk, &ungelesen, &stand);
+        if (!stand.ordnerUngelesen || stand.ausListe != mitListe) return 16;
+        return 0;
+      });
+      EXPECT_EQ(code, 0);
+      if (mitListe) {
+        // Rewritten from what it named, with the new material.
+        const std::string jetzt = ReadBytes(liste);
+        EXPECT_TRUE(jetzt.find("\r\n" + a + "\r\n") != std::string::npos &&
+                    jetzt.find("\r\n" + b + "\r\n") != std::string::npos)
+            << jetzt;
+      } else {
+        EXPECT_FALSE(fs::exists(liste)) << "never written from a listing it did not get";
+        EXPECT_EQ(ReadBytes(reihenfolge), ordnung) << "never written from a listing it did not get";
+      }
+      for (const auto& entry : fs::directory_iterator(Ordner()))
+        if (entry.path().filename().string().starts_with("#") && entry.path().extension() == ".material" &&
+            entry.path().filename() != a && entry.path().filename() != b && entry.path().filename() != "#3.material")
+          fs::remove(entry.path());
+    }
+  }
+  ASSERT_EQ(::chmod(Ordner().c_str(), 0755), 0);
 }
 
 // A named file that cannot be read (here a folder in its place, as a file
@@ -509,6 +585,99 @@ TEST_F(MaterialienListeTest, ALinkAtAMaterialsNameIsNeverReadNorWrittenOverAndTo
   }
 }
 
+// A material the readers would not take (a lab number made with it would be
+// hidden at the next start) is never written: a change, and a duplicate that
+// its longer name takes past the bound, are each refused with why, and what
+// is on disk stays.
+TEST_F(MaterialienListeTest, AMaterialLargerThanItsReadersTakeIsNeverWritten) {
+  const std::string a = Material("1", "A");
+  WriteBytes(Pfad("#17.veriGradixs"), "v0\r\n" + a + "\r\n");
+  CMaterialienListe liste = Geladen();
+  ASSERT_EQ(liste.Count(), 1);
+  // Exactly as large as the bound: written, and read again.
+  CMaterial gross = liste.At(0);
+  gross.SetValue("BEZEICHNUNG", "x");
+  const std::size_t ohne = platform::CrLfSize(gross.FormatText());
+  gross.SetValue("BEZEICHNUNG", std::string(platform::kMaterialFile.largest - ohne + 1, 'x'));
+  ASSERT_TRUE(liste.Aendern(0, gross));
+  EXPECT_EQ(fs::file_size(Pfad(a)), platform::kMaterialFile.largest);
+  const std::string bytes = ReadBytes(Pfad(a));
+  EXPECT_EQ(Geladen().Count(), 1);
+  ASSERT_TRUE(messages_.Empty()) << messages_.Texts()[0];
+
+  const std::string zuGross =
+      "\" kann nicht gespeichert werden: seine Datei w\xE4re mit mehr als 16 MB gr\xF6\xDF"
+      "er als die 16 MB, die die Programme von einer Materialdefinition lesen, damit jede Labornummer mit dem "
+      "Material lesbar bleibt.\n\nBitte k\xFCrzen Sie lange Texte des Materials.";
+  CMaterial groesser = gross;
+  groesser.SetValue("BEZEICHNUNG", gross.GetValue("BEZEICHNUNG") + "x");
+  const struct {
+    const char* what;
+    std::function<bool()> write;
+    std::string bezeichnung;
+  } cases[] = {
+      {"a change", [&] { return liste.Aendern(0, groesser); }, groesser.GetValue("BEZEICHNUNG")},
+      {"a duplicate", [&] { return liste.Duplizieren(0); }, "Kopie von " + gross.GetValue("BEZEICHNUNG")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const size_t vorher = messages_.Texts().size();
+    EXPECT_FALSE(c.write());
+    ASSERT_EQ(messages_.Texts().size(), vorher + 1);
+    EXPECT_EQ(messages_.Texts().back(), "Das Material \"" + ShownText(c.bezeichnung) + zuGross);
+  }
+  EXPECT_TRUE(ReadBytes(Pfad(a)) == bytes) << "the file keeps what it held";
+  EXPECT_EQ(liste.Count(), 1);
+  EXPECT_FALSE(fs::exists(MaterialZwischenablagePfad(dir_.str())));
+  EXPECT_EQ(std::distance(fs::directory_iterator(Ordner()), fs::directory_iterator()), 2)
+      << "the material and the list";
+}
+
+// A list or order file that is there but was not read (far too large, cut)
+// is told by name and why before it is written anew; the plant's
+// materials are found in the folder.
+TEST_F(MaterialienListeTest, AListOrOrderFileThatWasNotReadIsToldBeforeItIsWrittenAnew) {
+  const std::string a = Material("1", "A");
+  const struct {
+    const char* what;
+    std::string datei;
+    std::string inhalt;
+    bool gross;
+    std::string gesagt;
+  } cases[] = {
+      {"a list far too large", "#17.veriGradixs", "v0\r\n" + a + "\r\n", true,
+       "Die Materialliste des Werks wurde nicht gelesen: die Datei \"" + Pfad("#17.veriGradixs") +
+           "\" ist mit mehr als 41,9 MB zu gro\xDF f\xFCr eine Datei der Programme (eine Labornummer oder ein "
+           "Pr\xFC"
+           "fbericht hat einige KB) und wird nicht gelesen.\n\nDie Materialien des Werks wurden im Ordner \"" +
+           Ordner() + "\" gesucht; die Liste wird neu geschrieben."},
+      {"a list cut short", "#17.veriGradixs", "v0\r\n#1.mat", false,
+       "Die Materialliste des Werks wurde nicht gelesen: die Datei \"" + Pfad("#17.veriGradixs") + "\" " +
+           UnvollstaendigGrund() + ".\n\nDie Materialien des Werks wurden im Ordner \"" + Ordner() +
+           "\" gesucht; die Liste wird neu geschrieben."},
+      {"an order far too large", "#reihenfolge_werkid_17", a + "\r\n", true,
+       "Die Reihenfolge der Materialien wurde nicht gelesen: die Datei \"" + Pfad("#reihenfolge_werkid_17") +
+           "\" ist mit mehr als 41,9 MB zu gro\xDF f\xFCr eine Datei der Programme (eine Labornummer oder ein "
+           "Pr\xFC"
+           "fbericht hat einige KB) und wird nicht gelesen.\n\nDie Materialien stehen in der Reihenfolge ihrer "
+           "Dateien; die Reihenfolge wird beim Schlie\xDF"
+           "en neu geschrieben."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const size_t vorher = messages_.Texts().size();
+    WriteBytes(Pfad(c.datei), c.inhalt);
+    if (c.gross) fs::resize_file(Pfad(c.datei), std::uintmax_t{40} << 20);
+    CMaterialienListe liste = Geladen();
+    EXPECT_EQ(Bezeichnungen(liste), std::vector<std::string>{"A"});
+    ASSERT_EQ(messages_.Texts().size(), vorher + 1);
+    EXPECT_EQ(messages_.Texts().back(), c.gesagt);
+    ASSERT_TRUE(liste.Schliessen());
+    EXPECT_EQ(Bezeichnungen(Geladen()), std::vector<std::string>{"A"});
+    EXPECT_EQ(messages_.Texts().size(), vorher + 1) << "written anew whole";
+  }
+}
+
 // A material's file far larger than any (a sparse file of 40 MiB, a copy
 // gone wrong), in the list or grown so while the material is open: its row
 // is not shown and it is told by name as too large; a change is not
@@ -523,16 +692,17 @@ TEST_F(MaterialienListeTest, AMaterialFileFarTooLargeIsToldAndNeverWrittenOver) 
   EXPECT_EQ(Bezeichnungen(liste), std::vector<std::string>{"A"});
   ASSERT_EQ(messages_.Texts().size(), 1u);
   EXPECT_EQ(messages_.Texts()[0], "Nicht alle Materialien wurden gelesen:\n\nDie Materialdatei \""_cp + Pfad(b) +
-                                      "\" ist mit 40 MB viel zu gro\xDF f\xFCr eine Datei der Programme (eine "
-                                      "Labornummer oder ein Pr\xFC"
-                                      "fbericht hat einige KB) und wird nicht gelesen.");
+                                      "\" ist mit mehr als 41,9 MB viel zu gro\xDF f\xFCr eine "
+                                      "Materialdefinition: die Programme lesen Materialdateien bis 16 MB, damit "
+                                      "jede Labornummer mit dem Material lesbar bleibt; sie wird nicht gelesen.");
 
   EXPECT_FALSE(liste.Oeffnen(0));
   fs::resize_file(Pfad(a), kGross);
   CMaterial geaendert = liste.At(0);
   geaendert.SetValue("BEZEICHNUNG", "A2");
   EXPECT_FALSE(liste.Aendern(0, geaendert)) << "the dialog stays open with the changes";
-  EXPECT_NE(messages_.Texts().back().find("\"" + Pfad(a) + "\" ist mit 40 MB viel zu gro\xDF"), std::string::npos)
+  EXPECT_NE(messages_.Texts().back().find("\"" + Pfad(a) + "\" ist mit mehr als 41,9 MB viel zu gro\xDF"),
+            std::string::npos)
       << messages_.Texts().back();
   EXPECT_TRUE(liste.Schliessen());
   EXPECT_EQ(fs::file_size(Pfad(a)), kGross);
@@ -565,4 +735,34 @@ TEST_F(MaterialienListeTest, ASaveWhoseTakeOverTokenAnotherProgramHoldsIsToldAnd
   EXPECT_EQ(MaterialBelegtText("/d/#1.material").rfind("Das Material konnte nicht gespeichert werden", 0), 0u);
 }
 
+// A save that its writer gave up (this program stood still too long to keep
+// its place; here its holds look older than it may act on at once) is told
+// as such after the usual words, loses nothing of the user's changes and
+// writes nothing; saved again, it is saved.
+TEST_F(MaterialienListeTest, ASaveGivenUpIsToldForWhatItIsAndWritesNothing) {
+  const std::string a = Material("1", "A");
+  CMaterialienListe liste = Geladen();
+  EXPECT_FALSE(liste.Oeffnen(0));
+  CMaterial geaendert = liste.At(0);
+  geaendert.SetValue("BEZEICHNUNG", "A2");
+  const std::string vorher = ReadBytes(Pfad(a));
+  platform::SetWriterGoneAfter(std::chrono::milliseconds(1));
+  const bool gespeichert = liste.Aendern(0, geaendert);
+  platform::SetWriterGoneAfter(std::chrono::milliseconds(0));
+  EXPECT_FALSE(gespeichert);
+  EXPECT_EQ(messages_.Texts(),
+            std::vector<std::string>{
+                "Das Material konnte nicht gespeichert werden:\n" + Pfad(a) +
+                "\n\nDieses Programm war zu lange angehalten (etwa ein Rechner im Ruhezustand oder eine h\xE4ngende "
+                "Netzwerkverbindung), um seinen Platz im gemeinsamen Ordner zu behalten: Ein anderes Programm kann "
+                "ihn inzwischen \xFC"
+                "bernommen haben. Es wurde nichts geschrieben."});
+  EXPECT_EQ(ReadBytes(Pfad(a)), vorher);
+  EXPECT_EQ(liste.At(0).GetValue("BEZEICHNUNG"), "A");
+
+  EXPECT_TRUE(liste.Aendern(0, geaendert));
+  CMaterial aufDisk;
+  ASSERT_TRUE(aufDisk.Load(Pfad(a)));
+  EXPECT_EQ(aufDisk.GetValue("BEZEICHNUNG"), "A2");
+}
 }  // namespace

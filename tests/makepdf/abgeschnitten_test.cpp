@@ -14,6 +14,7 @@
 
 #include "common/key_value_file.h"
 #include "common/messages.h"
+#include "common/unlesbare_datei.h"
 #include "makepdf/zeugnis_inhalt.h"
 #include "makepdf/zeugnis_labornummern.h"
 #include "makepdf/zeugnis_quellen.h"
@@ -98,10 +99,13 @@ class Abgeschnitten : public ::testing::Test {
   }
 
   // veri's load of the plant's lab numbers (without its lock: nothing is
-  // written but the cache).
+  // written but the cache), on this thread alone: thousands of loads in a
+  // row cost their reading, not the start of threads, which a busy machine
+  // makes wait.
   void Lade(CVeriApp& app, const std::string& cacheFolder) const {
     app.InitPathsFrom(f_.install);
     app.cacheFolder = cacheFolder;
+    app.loadThreads = 1;
     ASSERT_TRUE(app.veriDatei.Load(f_.PlantPath()));
     app.vorschriften = katalog_;
     app.LoadLaborNummern();
@@ -126,6 +130,11 @@ TEST_F(Abgeschnitten, ALabNumberFileIsWholeOnlyAsItsWriterEndsIt) {
   // alone is half of one).
   const size_t ende = whole.size() - 2;
   const auto values = record_.GetValues();
+  // One number beside it, which each start shows whatever the cut: every
+  // round is the program reading the cut file, not the others.
+  for (size_t i : {1, 2}) std::filesystem::remove(f_.LaborNrFolder() + "/" + names_[i]);
+  const std::vector<std::string> beide = {names_[0], name};
+  ASSERT_TRUE(WriteLaborNrIndex(f_.LaborNrIndex(), beide));
 
   // The cache of an earlier start knows the file.
   const testing_support::TempDir caches;
@@ -134,16 +143,15 @@ TEST_F(Abgeschnitten, ALabNumberFileIsWholeOnlyAsItsWriterEndsIt) {
   {
     CVeriApp app;
     Lade(app, cache);
-    ASSERT_EQ(app.laborNummern.size(), 4u);
+    ASSERT_EQ(app.laborNummern.size(), 2u);
   }
-  std::vector<std::string> ohne = names_;
-  std::erase(ohne, name);
+  const std::vector<std::string> ohne = {names_[0]};
 
   for (Nennung nennung : {Nennung::Index, Nennung::NurDerCache, Nennung::Niemand}) {
     SCOPED_TRACE(nennung == Nennung::Index         ? "its index names it"
                  : nennung == Nennung::NurDerCache ? "no index names it, the cache knows it"
                                                    : "no index names it, nothing knows it");
-    ASSERT_TRUE(WriteLaborNrIndex(f_.LaborNrIndex(), nennung == Nennung::Index ? names_ : ohne));
+    ASSERT_TRUE(WriteLaborNrIndex(f_.LaborNrIndex(), nennung == Nennung::Index ? beide : ohne));
     const std::string cacheFolder = nennung == Nennung::NurDerCache ? cache : std::string();
     WriteBytes(path, whole);
     size_t fehler = 0;
@@ -161,14 +169,14 @@ TEST_F(Abgeschnitten, ALabNumberFileIsWholeOnlyAsItsWriterEndsIt) {
       const int vorher = Fehlschlaege();
       if (k >= ende) {
         // Whole: shown and printed as it was written.
-        EXPECT_EQ(app.laborNummern.size(), 4u);
+        EXPECT_EQ(app.laborNummern.size(), 2u);
         ASSERT_NE(row, app.laborNummern.end());
         EXPECT_EQ((*row)->GetValues(), values);
         EXPECT_TRUE(messages.Empty()) << messages.Texts()[0];
         ASSERT_TRUE(bericht.laborNr[0]);
         EXPECT_EQ(bericht.laborNr[0]->GetValues(), values);
       } else {
-        EXPECT_EQ(app.laborNummern.size(), 3u);
+        EXPECT_EQ(app.laborNummern.size(), 1u);
         EXPECT_EQ(row, app.laborNummern.end()) << "a cut file is never shown";
         ASSERT_EQ(messages.Messages().size(), 1u);
         EXPECT_EQ(messages.Messages()[0].icon, MsgIcon::Warning);
@@ -178,7 +186,7 @@ TEST_F(Abgeschnitten, ALabNumberFileIsWholeOnlyAsItsWriterEndsIt) {
         // while the file is there.
         EXPECT_EQ(NeueNummerAntwort(app, "23-004"),
                   nennung == Nennung::NurDerCache || NummerLesbar(whole.substr(0, k), "23-004")
-                      ? "Die Labornummer ist bereits vergeben!"
+                      ? InDateiVergeben("23-004", name, UnvollstaendigGrund())
                       : Gesperrt(name));
         EXPECT_FALSE(bericht.laborNr[0]) << "the report prints it";
         EXPECT_TRUE(NenntUnvollstaendig(bericht, name));
@@ -303,14 +311,19 @@ TEST_F(Abgeschnitten, EveryFormTheReaderTakesIsWholeAndEachCutOfItIsTold) {
           EXPECT_EQ(ids, vorschriften);
         }
         EXPECT_TRUE(bericht.laborNr[0]) << "the report finds it";
-        if (bericht.laborNr[0]) EXPECT_EQ(bericht.laborNr[0]->GetValues(), values);
-        if (k == form.bytes.size()) EXPECT_EQ(drucke(), gedruckt);
+        if (bericht.laborNr[0]) {
+          EXPECT_EQ(bericht.laborNr[0]->GetValues(), values);
+        }
+        if (k == form.bytes.size()) {
+          EXPECT_EQ(drucke(), gedruckt);
+        }
       } else {
         EXPECT_EQ(row, app.laborNummern.end()) << "a cut file is never shown";
         ASSERT_EQ(messages.Messages().size(), 1u);
         EXPECT_EQ(WieGenannt(messages.Texts()[0], name), "unvollstaendig") << messages.Texts()[0];
-        EXPECT_EQ(NeueNummerAntwort(app, "23-004"),
-                  NummerLesbar(bytes, "23-004") ? "Die Labornummer ist bereits vergeben!" : Gesperrt(name));
+        EXPECT_EQ(NeueNummerAntwort(app, "23-004"), NummerLesbar(bytes, "23-004")
+                                                        ? InDateiVergeben("23-004", name, UnvollstaendigGrund())
+                                                        : Gesperrt(name));
         EXPECT_FALSE(bericht.laborNr[0]) << "the report prints it";
         EXPECT_TRUE(NenntUnvollstaendig(bericht, name));
       }

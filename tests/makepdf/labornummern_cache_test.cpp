@@ -5,12 +5,9 @@
 #include <sched.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -313,26 +310,17 @@ TEST(ZeugnisLaborNummern, ANumberWhoseFileCannotBeTakenIsNamedWithWhy) {
   }
 }
 
-// The processor time this process has used so far, its threads' together.
-std::chrono::nanoseconds ProcessorTime() {
-  timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-  return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
-}
-
 // Many files no index names whose plant and number nobody can tell (empty),
 // and a report of many numbers the plant does not have: each number says
 // its file may be one of them, and the files are named once, below the
 // numbers, at most ten of them. That list, and the files of each number,
-// are sorted out once per report: the report of all the numbers costs
-// little more processor time than the report of one, which reads the same
-// files (made for every number, the list costs the numbers times the files,
-// many times that: measured against each other in the same run, so a slow
-// or busy machine stretches both).
+// are sorted out once per report, not once per number: counted, so that a
+// report that goes through the files again for each number fails however
+// fast the machine.
 TEST(ZeugnisLaborNummern, TheFilesOfUnknownNumbersAreNamedOncePerReport) {
   Werk werk;
   ASSERT_TRUE(werk.ok);
-  constexpr int kDateien = 8000, kNummern = 100000;
+  constexpr int kDateien = 40, kNummern = 1000;
   for (int k = 0; k < kDateien; ++k) {
     const std::string digits = std::to_string(k);
     testing_support::WriteBytes(
@@ -347,22 +335,16 @@ TEST(ZeugnisLaborNummern, TheFilesOfUnknownNumbersAreNamedOncePerReport) {
       "Nicht gelesen werden können diese Dateien der Labornummern, deren Labornummern "
       "unbekannt sind: \"#250000000000.labnr\" "_cp +
       UnvollstaendigGrund();
-  auto bericht = [&](const std::vector<std::string>& gefragt) {
-    const std::chrono::nanoseconds vorher = ProcessorTime();
+  for (const std::vector<std::string>& gefragt : {std::vector<std::string>{nummern[0]}, nummern}) {
+    SCOPED_TRACE(std::to_string(gefragt.size()) + " numbers");
     const ZeugnisLaborNummern found = LoadZeugnisLaborNummern(werk.ordner.data, PlantFolder::kPlantId, gefragt, {});
-    const std::chrono::nanoseconds dauer = ProcessorTime() - vorher;
     EXPECT_EQ(found.fehlt, std::vector<std::string>(gefragt.size(), vielleicht));
     EXPECT_EQ(found.nichtGelesen.rfind(liste, 0), 0u) << found.nichtGelesen;
     EXPECT_EQ(found.nichtGelesen.find(liste, 1), std::string::npos) << "named once";
     EXPECT_TRUE(found.nichtGelesen.ends_with("; und " + std::to_string(kDateien - 10) + " weitere."))
         << found.nichtGelesen;
-    return dauer;
-  };
-  const std::chrono::nanoseconds eine = bericht({nummern[0]});
-  const std::chrono::nanoseconds alle = bericht(nummern);
-  std::printf("processor time: one number %lld ms, %d numbers %lld ms\n",
-              static_cast<long long>(eine.count() / 1000000), kNummern, static_cast<long long>(alle.count() / 1000000));
-  EXPECT_LT(alle, 3 * eine + std::chrono::milliseconds(600));
+    EXPECT_EQ(found.unlesbareDurchgesehen, 1) << "the files gone through once per report";
+  }
 }
 
 // The stamp of a file last changed long ago (its inode and size given).

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/messages.h"
+#include "common/unlesbare_datei.h"
 #include "makepdf/zeugnis_labornummern.h"
 #include "makepdf/zeugnis_quellen.h"
 #include "tests/support/as_user.h"
@@ -72,7 +73,7 @@ TEST_F(LaborNrGrenzen, AFolderThatCannotBeListedIsNeverTakenAsListed) {
     std::string verzeichnis;  // what the message says of the index ("" nothing)
   } faelle[] = {
       {"a file no index names", ohneLetzte, {"23-001", "23-002", "23-003", "23-004", "23-005"}, ""},
-      {"the index cut", ganz.substr(0, 3), {}, "\" ist leer, unvollst\xE4ndig oder nicht lesbar, und ohne den Ordner"},
+      {"the index cut", ganz.substr(0, 3), {}, "\" " + UnvollstaendigGrund() + "), und ohne den Ordner"},
   };
   for (mode_t mode : {mode_t{0731}, mode_t{01733}}) {
     ASSERT_EQ(::chown(folder.c_str(), 0, kNutzer), 0);
@@ -151,14 +152,16 @@ TEST_F(LaborNrGrenzen, AFileFarLargerThanAnyTheProgramsWriteIsNeverReadWhole) {
   EXPECT_EQ(Nummern(app), (std::vector<std::string>{"23-001", "23-002", "23-004", "23-005", "23-006"}));
   ASSERT_EQ(messages.Texts().size(), 1u);
   const std::string text = messages.Texts()[0];
-  EXPECT_NE(text.find("Nicht lesbar:\n   \"" + names_[2] +
-                      "\" (23-003) ist mit 33 MB viel zu gro\xDF f\xFCr eine Datei der Programme (eine Labornummer "
-                      "oder ein Pr\xFC"
-                      "fbericht hat einige KB) und wird nicht gelesen\n"),
-            std::string::npos)
+  EXPECT_NE(
+      text.find("Nicht lesbar:\n   \"" + names_[2] +
+                "\" (23-003) ist mit mehr als 34,6 MB zu gro\xDF f\xFCr eine Datei der Programme (eine Labornummer "
+                "oder ein Pr\xFC"
+                "fbericht hat einige KB) und wird nicht gelesen\n"),
+      std::string::npos)
       << text;
-  EXPECT_NE(text.find("\n   \"#991231235959.labnr\" (sperrt neue Labornummern) ist mit 64 GB viel zu gro\xDF"),
-            std::string::npos)
+  EXPECT_NE(
+      text.find("\n   \"#991231235959.labnr\" (sperrt neue Labornummern) ist mit mehr als 68,7 GB viel zu gro\xDF"),
+      std::string::npos)
       << text;
   EXPECT_NE(text.find("Bitte entfernen Sie eine viel zu gro\xDF"
                       "e Datei"),
@@ -169,11 +172,12 @@ TEST_F(LaborNrGrenzen, AFileFarLargerThanAnyTheProgramsWriteIsNeverReadWhole) {
             0u);
   // Removed: the rest of the big file's number stays taken.
   fs::remove(leer);
-  EXPECT_EQ(NeueNummerAntwort(app, "23-003"), "Die Labornummer ist bereits vergeben!");
+  EXPECT_EQ(NeueNummerAntwort(app, "23-003"),
+            InDateiVergeben("23-003", names_[2], ZuGrossGrund(f_.LaborNrFolder() + "/" + names_[2])));
   EXPECT_EQ(NeueNummerAntwort(app, "24-001"), "");
   std::string meldung;
   EXPECT_FALSE(LoadLaborNrCopy(app, dreiVorher, meldung));
-  EXPECT_NE(meldung.find("ist mit 33 MB viel zu gro\xDF"), std::string::npos) << meldung;
+  EXPECT_NE(meldung.find("ist mit mehr als 34,6 MB zu gro\xDF"), std::string::npos) << meldung;
   app.ExitInstance();
   std::vector<std::string> danach;
   ASSERT_TRUE(ReadLaborNrIndex(f_.LaborNrIndex(), danach));
@@ -182,7 +186,7 @@ TEST_F(LaborNrGrenzen, AFileFarLargerThanAnyTheProgramsWriteIsNeverReadWhole) {
   const ZeugnisLaborNummern bericht =
       LoadZeugnisLaborNummern(f_.data, PlantFolder::kPlantId, {"23-003"}, app.vorschriften);
   EXPECT_FALSE(bericht.laborNr[0]);
-  EXPECT_NE(bericht.fehlt[0].find("\"" + names_[2] + "\" ist mit 33 MB viel zu gro\xDF"), std::string::npos)
+  EXPECT_NE(bericht.fehlt[0].find("\"" + names_[2] + "\" ist mit mehr als 34,6 MB zu gro\xDF"), std::string::npos)
       << bericht.fehlt[0];
 
   const std::string zeugnis = f_.ZeugnisFolder() + "/#240315101099.zeugn";
@@ -192,13 +196,14 @@ TEST_F(LaborNrGrenzen, AFileFarLargerThanAnyTheProgramsWriteIsNeverReadWhole) {
   ZeugnisQuellen quellen;
   std::string fehler;
   EXPECT_FALSE(LoadZeugnisQuellen(f_.data, f_.install + "/#systemdaten", zeugnis, "0004", quellen, fehler));
-  EXPECT_EQ(fehler,
-            "Der Pr\xFC"
-            "fbericht \"" +
-                zeugnis +
-                "\" konnte nicht gelesen werden: die Datei ist mit 64 GB viel zu gro\xDF f\xFCr eine Datei der "
-                "Programme (eine Labornummer oder ein Pr\xFC"
-                "fbericht hat einige KB) und wird nicht gelesen.");
+  EXPECT_EQ(
+      fehler,
+      "Der Pr\xFC"
+      "fbericht \"" +
+          zeugnis +
+          "\" konnte nicht gelesen werden: die Datei ist mit mehr als 68,7 GB viel zu gro\xDF f\xFCr eine Datei der "
+          "Programme (eine Labornummer oder ein Pr\xFC"
+          "fbericht hat einige KB) und wird nicht gelesen.");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "makepdf/ui/pdf_ausgabe.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,13 +9,17 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/messages.h"
 #include "common/unlesbare_datei.h"
+#include "platform/cp1252.h"
 #include "tests/makepdf/eigene_dialoge.h"
 #include "tests/makepdf/zeugnis_ordner.h"
+#include "tests/support/as_user.h"
 #include "tests/support/program_run.h"
 #include "tests/veri/workspace/dialog_driver.h"
 #include "veri/grading/ui/kornsummenlinie_dlg.h"
@@ -569,15 +574,15 @@ TEST_F(PdfAusgabeTest, TheProgramNamesAFileFarLargerThanAnyAndNeverReadsItWhole)
              &exitCode, &errors);
   EXPECT_EQ(exitCode, 0) << errors.toStdString();
   const std::string text = PdfText(ordner_.data + "/gross.pdf").simplified().toStdString();
-  EXPECT_NE(text.find("\"#991231235958.labnr\" ist mit 200 MB viel zu groß"), std::string::npos) << text;
-  EXPECT_NE(text.find("\"#991231235959.labnr\" ist mit 64 GB viel zu groß"), std::string::npos) << text;
+  EXPECT_NE(text.find("\"#991231235958.labnr\" ist mit mehr als 209,7 MB viel zu groß"), std::string::npos) << text;
+  EXPECT_NE(text.find("\"#991231235959.labnr\" ist mit mehr als 68,7 GB viel zu groß"), std::string::npos) << text;
 
   const std::string riesig = ordner_.WriteZeugnis("4711/13-#/24");
   fs::resize_file(riesig, std::uintmax_t{64} << 30);
   RunProgram(GRAVIMO_INSTALL_DIR "/makepdf", {QString::fromStdString(riesig), "0001", "riesig.pdf"}, ordner_.data,
              &exitCode, &errors);
   EXPECT_EQ(exitCode, 1);
-  EXPECT_TRUE(errors.contains(QString::fromUtf8("ist mit 64 GB viel zu groß"))) << errors.toStdString();
+  EXPECT_TRUE(errors.contains(QString::fromUtf8("ist mit mehr als 68,7 GB viel zu groß"))) << errors.toStdString();
   EXPECT_FALSE(fs::exists(ordner_.data + "/riesig.pdf"));
 }
 
@@ -612,6 +617,112 @@ TEST_F(PdfAusgabeTest, TheProgramSaysWhyItCannotLookInAFolderItCannotList) {
                       folder + "\" kann nicht nach ihr gesucht werden"),
             std::string::npos)
       << text;
+}
+
+// Runs the generator in the data folder as the user given (only root may
+// give one; none: as this process): its exit code, its standard error into
+// `errors`. Its session's folders are the user's.
+int RunGeneratorAs(std::optional<uid_t> user, const std::vector<std::string>& argv, const std::string& folder,
+                   const ProgramSession& session, std::string& errors) {
+  const std::string errorFile = session.Temp() + "/stderr";
+  fs::remove(errorFile);
+  const int code = ExitCodeAs(user, [&] {
+    for (const auto& [name, value] : session.Environment()) ::setenv(name.c_str(), value.c_str(), 1);
+    const int fd = ::open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0 || ::dup2(fd, 2) < 0 || ::chdir(folder.c_str()) != 0) return 98;
+    std::vector<char*> args;
+    for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+    args.push_back(nullptr);
+    ::execv(args[0], args.data());
+    return 97;
+  });
+  errors = ReadBytes(errorFile);
+  return code;
+}
+
+// A report names its client, whose address the client register holds. A
+// register that is there but cannot be read (far too large, no permission
+// for the lab's user, a folder at its name) or that was cut before the
+// client's line makes no report: the generator names the file and why, ends
+// with 1 and leaves no PDF. A register cut after the client's line, or a
+// data folder without a register (the plant's copy of its client's address),
+// print the report with its client.
+TEST_F(PdfAusgabeTest, AReportWhoseClientRegisterCannotBeReadIsNotMade) {
+  const bool root = ::geteuid() == 0;
+  constexpr uid_t kUser = 65534;
+  ASSERT_EQ(::chmod(ordner_.dir.str().c_str(), 0755), 0);
+  for (const std::string& folder : {ordner_.data, ordner_.LaborNrFolder()}) ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
+  const ProgramSession session(ordner_.dir / "sitzung");
+  if (root) session.GiveTo(kUser);
+  const std::string path = AuftraggeberadressenPfad(ordner_.data);
+  const std::string whole = ReadBytes(path);
+  const size_t kunde = whole.find("[1002|Asphaltmischwerk Isartal");
+  ASSERT_NE(kunde, std::string::npos);
+  // The plant's own client is 1001 (its AUFTRAGGEBERADRESSE).
+  const std::string zeugnis = ordner_.WriteZeugnis("1002/12-#/24");
+  const std::string desWerks = ordner_.WriteZeugnis("1001/13-#/24");
+  const std::string folge =
+      ".\n\nDer Pr\xFC"
+      "fbericht nennt den Auftraggeber Nr. 1002, dessen Anschrift in dieser Datei steht; ohne sie wurde kein PDF "
+      "erstellt.";
+  struct Fall {
+    const char* what;
+    std::function<void()> mach;
+    std::string zeugnis;
+    bool nurAlsNutzer = false;  // root reads any file
+    std::string gesagt;         // "" the PDF is made
+    QString gedruckt;
+  } faelle[] = {
+      {"whole", [&] {}, zeugnis, false, "", QString::fromUtf8("Asphaltmischwerk Isartal")},
+      {"far too large",
+       [&] {
+         WriteBytes(path, whole);
+         fs::resize_file(path, std::uintmax_t{33} << 20);
+       },
+       zeugnis},
+      {"no permission for the lab's user", [&] { ASSERT_EQ(::chmod(path.c_str(), 0), 0); }, zeugnis, true},
+      {"a folder at its name", [&] { fs::remove(path), fs::create_directory(path); }, zeugnis},
+      {"cut before the client's line", [&] { WriteBytes(path, whole.substr(0, kunde + 10)); }, zeugnis},
+      {"cut after the client's line", [&] { WriteBytes(path, whole.substr(0, whole.find('\n', kunde) + 1)); }, zeugnis,
+       false, "", QString::fromUtf8("Asphaltmischwerk Isartal")},
+      {"no register, the plant's client", [&] {}, desWerks, false, "", QString::fromUtf8("Tiefbau Huber GmbH")},
+  };
+  for (Fall& fall : faelle) {
+    SCOPED_TRACE(fall.what);
+    if (fall.nurAlsNutzer && !root) continue;
+    fs::remove_all(path);
+    if (std::string(fall.what) != "no register, the plant's client") WriteBytes(path, whole);
+    fall.mach();
+    const bool gemacht = fall.gesagt.empty() && fall.gedruckt.size() > 0;
+    if (!gemacht)
+      fall.gesagt = (std::string(fall.what).starts_with("cut")
+                         ? "Die Auftraggeberadressen \"" + path + "\" konnten nicht ganz gelesen werden: die Datei " +
+                               UnvollstaendigGrund()
+                         : "Die Auftraggeberadressen \"" + path + "\" konnten nicht gelesen werden: die Datei " +
+                               UnlesbarGrund(path)) +
+                    folge;
+    fs::remove(ordner_.data + "/k.pdf");
+    std::string errors;
+    const int code =
+        RunGeneratorAs(root ? std::optional<uid_t>(kUser) : std::nullopt,
+                       {GRAVIMO_INSTALL_DIR "/makepdf", fall.zeugnis, "0001", "k.pdf"}, ordner_.data, session, errors);
+    ::chmod(path.c_str(), 0644);
+    EXPECT_EQ(code, gemacht ? 0 : 1) << errors;
+    EXPECT_EQ(fs::exists(ordner_.data + "/k.pdf"), gemacht);
+    if (gemacht) {
+      EXPECT_TRUE(PdfText(ordner_.data + "/k.pdf").contains(fall.gedruckt)) << fall.gedruckt.toStdString();
+      continue;
+    }
+    EXPECT_NE(errors.find(platform::Cp1252ToUtf8(fall.gesagt)), std::string::npos) << errors;
+    // The same in the process, for veri's message.
+    ZeugnisQuellen quellen;
+    std::string fehler;
+    if (!fall.nurAlsNutzer) {
+      EXPECT_FALSE(
+          LoadZeugnisQuellen(ordner_.data, ordner_.install + "/#systemdaten", fall.zeugnis, "0001", quellen, fehler));
+      EXPECT_EQ(fehler.rfind(fall.gesagt, 0), 0u) << fehler;
+    }
+  }
 }
 
 TEST_F(PdfAusgabeTest, AProctorTestIsPrintedWithItsOptimumAndDiagram) {

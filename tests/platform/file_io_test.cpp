@@ -37,6 +37,13 @@ TEST(FileIo, TextFilesAreWrittenWithCrLfAndSingleByteUmlauts) {
   EXPECT_EQ(ReadBytes(path), "NAME=K\xE4se\r\nID=1\r\n");
 }
 
+// What a text file writer puts on disk is counted without making it: a
+// writer refuses by it what its readers would not take.
+TEST(FileIo, TheSizeOnDiskOfATextIsCountedAsItIsWritten) {
+  for (const char* text : {"", "\n", "a\nb", "a\r\nb\n", "\n\n\r\n\r", "\r\r\n\n"})
+    EXPECT_EQ(platform::CrLfSize(text), platform::ToCrLf(text).size()) << text;
+}
+
 TEST(FileIo, ReadersAcceptCrLfAndLf) {
   TempDir dir;
   WriteBytes(dir / "a.txt", "a\r\nb\nc\r\n\r\nd");

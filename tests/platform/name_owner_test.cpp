@@ -11,13 +11,16 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
 #include <thread>
 
+#include "platform/file_io.h"
 #include "platform/private_folder.h"
 #include "platform/system_info.h"
 #include "tests/support/file_stamps.h"
@@ -303,7 +306,7 @@ TEST(NameOwner, ACreationThatGaveItsFileTheNameMeanwhileIsNotStopped) {
   ASSERT_EQ(found->namedBy.size(), 2u);
 
   ASSERT_EQ(rename(creation.c_str(), path.c_str()), 0) << "the creation gives its file the name";
-  EXPECT_FALSE(platform::StopCreation(*found, path));
+  EXPECT_FALSE(platform::StopCreation(*found, path, platform::WriterFence()));
   EXPECT_EQ(ReadBytes(path), "whole");
   std::set<std::string> left;
   for (const auto& entry : fs::directory_iterator(dir.path())) left.insert(entry.path().string());
@@ -338,4 +341,71 @@ TEST(NameOwner, TheDefaultModeFollowsTheMaskAndAskingItNeverLiftsIt) {
   EXPECT_EQ(open, 0) << "files made while the mode was asked, writable by everybody";
 }
 
+// A take-over token another user left long ago, which this user may not
+// open, goes as a leftover whatever the last failed call of the program
+// left in errno (it is never taken for a token gone meanwhile).
+TEST(NameOwner, AnotherUsersTokenLeftLongAgoGoesWhateverErrnoSays) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs another user id: only root may run a test as another user";
+  TempDir dir;
+  chmod(dir.str().c_str(), 0777);
+  const int errors[] = {0, ENOENT};
+  for (const int error : errors) {
+    const std::string token = platform::TakeOverTokenName(dir / ("x" + std::to_string(error) + ".dat"));
+    WriteBytes(token, "otherpc\n");
+    chmod(token.c_str(), 0600);
+  }
+  const testing_support::MadeSoFarLooksOlder aged(dir.path(), std::chrono::minutes(2));
+  for (const int error : errors) {
+    SCOPED_TRACE("errno " + std::to_string(error));
+    const std::string token = platform::TakeOverTokenName(dir / ("x" + std::to_string(error) + ".dat"));
+    EXPECT_TRUE(AsUser(65534, [&] {
+      platform::WriterJudge judge(dir.path());
+      errno = error;
+      return platform::RemoveTokenIfLeftOver(token, judge) == platform::TokenFound::Gone;
+    }));
+    EXPECT_FALSE(fs::exists(token)) << "it went";
+  }
+}
+
+// A write that its writer gave up (its holds older than it may act on: the
+// age after which names count as left over shrunk to nothing) is told as
+// given up (WriteGaveUp), nothing of it written and no name of it left; a
+// write that failed otherwise, or the next one that succeeds, is not.
+TEST(NameOwner, AWriteItsWriterGaveUpIsToldSoAndOnlyThatOne) {
+  TempDir dir;
+  WriteBytes(dir / "x.dat", "old");
+  std::string read;
+  platform::FileIdentity identity;
+  ASSERT_TRUE(platform::ReadFileBytes(dir / "x.dat", read, identity));
+  struct Write {
+    const char* what;
+    std::function<bool()> write;
+  };
+  const Write writes[] = {
+      {"save", [&] { return platform::WriteFileAtomically(dir / "x.dat", "new"); }},
+      {"creation", [&] { return platform::CreateFileExclusively(dir / "y.dat", "new"); }},
+      {"replace",
+       [&] {
+         return platform::ReplaceFileIfUnchanged(dir / "x.dat", identity, read, "new") ==
+                platform::ReplaceResult::Replaced;
+       }},
+  };
+  for (const Write& write : writes) {
+    SCOPED_TRACE(write.what);
+    platform::SetWriterGoneAfter(std::chrono::milliseconds(1));
+    EXPECT_FALSE(write.write());
+    EXPECT_TRUE(platform::WriteGaveUp());
+    platform::SetWriterGoneAfter(std::chrono::milliseconds(0));
+    EXPECT_EQ(ReadBytes(dir / "x.dat"), "old");
+    EXPECT_FALSE(fs::exists(dir / "y.dat"));
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir.path())) names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, std::set<std::string>{"x.dat"}) << "no name of it left";
+
+    EXPECT_FALSE(platform::WriteFileAtomically(dir / "kein/ordner.dat", "new"));
+    EXPECT_FALSE(platform::WriteGaveUp()) << "a write that failed otherwise";
+  }
+  EXPECT_TRUE(platform::WriteFileAtomically(dir / "x.dat", "new"));
+  EXPECT_FALSE(platform::WriteGaveUp());
+}
 }  // namespace

@@ -13,14 +13,29 @@
 //       program kills itself before its n-th call of open (making a file),
 //       flock (taking a file for its own), fsync, rename or unlink on a
 //       name in the folder: a kill at that step of a creation or a move;
+//       also lstat, write, futimens (a writer renewing its hold), link and
+//       renameat2 (a rename without replace, counted apart from rename);
 //   GRAVIMO_STOP_BEFORE=<call>:<n>[:<seconds>]  the program stops itself
 //       (SIGSTOP) before its n-th such call instead, and once it is
 //       continued its clock that counts a suspended computer
 //       (CLOCK_BOOTTIME) reads that much later (65 s unless given), as
 //       after a suspended laptop or a hung network call; the calls as
 //       above (on names in GRAVIMO_KILL_IN), and "boottime", a reading of
-//       that clock (a writer reads it where it takes a hold and right
-//       before each step it checks its holds for);
+//       that clock (a writer reads it where it takes a hold, where it
+//       renews its holds and as the last call of each question to them);
+//       with GRAVIMO_STOPPED_AT=<file> it first writes the call and the
+//       name it stops at there ("lstat .x.dat.gravimo-takeover",
+//       "boottime"), after the call before it ("... after lstat ...");
+//   GRAVIMO_STOP_AFTER=<call>:<n>[:<seconds>]  the same once the n-th lstat
+//       or reading of the clock has its answer, before the program gets it
+//       (a call that hung after it was answered: the answer tells how
+//       things stood before the stop), told as "answered lstat x.dat";
+//   GRAVIMO_SLOW_BEFORE=<call>:<n>:<milliseconds>  the n-th such call
+//       takes that much longer (a slow flush, a name that waits);
+//   GRAVIMO_WRITE_RATE=<bytes per second>  every write into a file in
+//       GRAVIMO_KILL_IN takes as long as a share of that rate takes;
+//   GRAVIMO_TRACE=<file>  every such call is written there, a line each:
+//       the call, its number among its kind and the name ("lstat 3 x.dat");
 //   GRAVIMO_CTIME_LATER=<inode>:<milliseconds>  the file of that inode
 //       tells a change time that much later than it has (a placeholder made
 //       a while after its temporary file, as a slow server makes it);
@@ -41,6 +56,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <string>
 
 namespace {
@@ -62,19 +78,33 @@ std::string PathOf(int fd) {
   return n > 0 ? std::string(path, static_cast<size_t>(n)) : std::string();
 }
 
-// Whether this call is the n-th of its kind that the variable
-// ("<call>:<n>...") names, counted on `calls`; a call on a name counts only
-// in GRAVIMO_KILL_IN. The rest of the variable after the count, where the
-// call is the one named.
-const char* IsNthCall(const char* variable, std::atomic<int>& calls, const char* call, const std::string* path) {
-  const char* before = std::getenv(variable);
+// The kinds of calls counted, each on its own.
+const char* const kCalls[] = {"open",  "flock",    "fsync", "rename",    "unlink",  "lstat",
+                              "write", "futimens", "link",  "renameat2", "boottime"};
+constexpr int kKinds = sizeof kCalls / sizeof kCalls[0];
+
+int KindOf(const char* call) {
+  for (int kind = 0; kind < kKinds; ++kind)
+    if (std::strcmp(kCalls[kind], call) == 0) return kind;
+  return -1;
+}
+
+// Whether a call on the path counts: only one in GRAVIMO_KILL_IN (a call on
+// no name, the clock, always).
+bool Counts(const std::string* path) {
   const char* folder = std::getenv("GRAVIMO_KILL_IN");
-  if (!before || (path && (!folder || path->rfind(folder, 0) != 0))) return nullptr;
-  const char* colon = std::strchr(before, ':');
-  if (!colon || std::strncmp(before, call, static_cast<size_t>(colon - before)) != 0 ||
-      std::strlen(call) != static_cast<size_t>(colon - before))
+  return !path || (folder && path->rfind(folder, 0) == 0);
+}
+
+// Whether the variable ("<call>:<n>...") names this call, the `n`-th of its
+// kind: the rest of the variable after the count, else null.
+const char* IsNthCall(const char* variable, const char* call, int n) {
+  const char* named = std::getenv(variable);
+  if (!named) return nullptr;
+  const char* colon = std::strchr(named, ':');
+  if (!colon || std::strncmp(named, call, static_cast<size_t>(colon - named)) != 0 ||
+      std::strlen(call) != static_cast<size_t>(colon - named) || std::atoi(colon + 1) != n)
     return nullptr;
-  if (++calls != std::atoi(colon + 1)) return nullptr;
   const char* rest = std::strchr(colon + 1, ':');
   return rest ? rest + 1 : "";
 }
@@ -83,15 +113,72 @@ const char* IsNthCall(const char* variable, std::atomic<int>& calls, const char*
 // program was stopped and continued.
 std::atomic<long> stoppedSeconds{0};
 
-// Kills the program before the n-th call of the kind named by
-// GRAVIMO_KILL_BEFORE, or stops it before the one GRAVIMO_STOP_BEFORE names.
-void CountTowards(const char* call, const std::string* path) {
-  static std::atomic<int> kills{0}, stops{0};
-  if (IsNthCall("GRAVIMO_KILL_BEFORE", kills, call, path)) raise(SIGKILL);
-  if (const char* seconds = IsNthCall("GRAVIMO_STOP_BEFORE", stops, call, path)) {
-    raise(SIGSTOP);
-    stoppedSeconds += *seconds ? std::atol(seconds) : 65;
+// Appends a line to the file the variable names, past every interposed call.
+void Tell(const char* variable, const std::string& line) {
+  const char* file = std::getenv(variable);
+  if (!file) return;
+  static const auto realOpen = Real<int (*)(const char*, int, ...)>("open");
+  static const auto realWrite = Real<ssize_t (*)(int, const void*, size_t)>("write");
+  const int fd = realOpen(file, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  if (fd < 0) return;
+  const std::string text = line + "\n";
+  if (realWrite(fd, text.data(), text.size()) < 0) {
+    // Nothing to be done: the test finds the line missing.
   }
+  close(fd);
+}
+
+// The call and the name it is made on, as the test is told them.
+std::string Described(const char* call, const std::string* path) {
+  if (!path) return call;
+  const size_t slash = path->rfind('/');
+  return std::string(call) + " " + (slash == std::string::npos ? *path : path->substr(slash + 1));
+}
+
+// The call counted last (of any kind), as the test is told it.
+std::mutex lastMutex;
+std::string lastCall;
+
+// Stops the program (SIGSTOP) where the variable names the n-th call of
+// its kind, told as `told`; continued, the clock that counts a suspended
+// computer reads later.
+void StopAt(const char* variable, const char* call, int n, const std::string& told) {
+  const char* seconds = IsNthCall(variable, call, n);
+  if (!seconds) return;
+  Tell("GRAVIMO_STOPPED_AT", told);
+  raise(SIGSTOP);
+  stoppedSeconds += *seconds ? std::atol(seconds) : 65;
+}
+
+// Counts the call, then kills the program before the n-th call of the kind
+// named by GRAVIMO_KILL_BEFORE, stops it before the one GRAVIMO_STOP_BEFORE
+// names, slows the one GRAVIMO_SLOW_BEFORE names. Its number among its
+// kind, 0 where it does not count.
+int CountTowards(const char* call, const std::string* path) {
+  static std::atomic<int> counts[kKinds];
+  const int kind = KindOf(call);
+  if (kind < 0 || !Counts(path)) return 0;
+  const int n = ++counts[kind];
+  const std::string described = Described(call, path);
+  if (std::getenv("GRAVIMO_TRACE"))
+    Tell("GRAVIMO_TRACE",
+         std::string(call) + " " + std::to_string(n) + (path ? described.substr(std::strlen(call)) : ""));
+  if (IsNthCall("GRAVIMO_KILL_BEFORE", call, n)) raise(SIGKILL);
+  std::string before;
+  {
+    std::lock_guard lock(lastMutex);
+    before = lastCall;
+    lastCall = described;
+  }
+  StopAt("GRAVIMO_STOP_BEFORE", call, n, before.empty() ? described : described + " after " + before);
+  if (const char* ms = IsNthCall("GRAVIMO_SLOW_BEFORE", call, n)) usleep(static_cast<useconds_t>(std::atol(ms)) * 1000);
+  return n;
+}
+
+// After the n-th call of its kind has its answer: stops the program where
+// GRAVIMO_STOP_AFTER names it (a call that hung after it was answered).
+void Answered(const char* call, int n, const std::string* path) {
+  if (n > 0) StopAt("GRAVIMO_STOP_AFTER", call, n, "answered " + Described(call, path));
 }
 
 void CountCallOn(const char* call, const std::string& path) {
@@ -125,14 +212,20 @@ extern "C" {
 
 int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags) {
   static const auto real = Real<int (*)(int, const char*, int, const char*, unsigned int)>("renameat2");
-  if (Has("all")) return real(fromFolder, from, toFolder, to, flags);
+  if (Has("all")) {
+    CountCallOn("renameat2", from);
+    return real(fromFolder, from, toFolder, to, flags);
+  }
   errno = EINVAL;
   return -1;
 }
 
 int link(const char* from, const char* to) {
   static const auto real = Real<int (*)(const char*, const char*)>("link");
-  if (Has("hard")) return real(from, to);
+  if (Has("hard")) {
+    CountCallOn("link", from);
+    return real(from, to);
+  }
   errno = EPERM;
   return -1;
 }
@@ -146,9 +239,10 @@ int linkat(int fromFolder, const char* from, int toFolder, const char* to, int f
 
 int clock_gettime(clockid_t clock, struct timespec* now) {
   static const auto real = Real<int (*)(clockid_t, struct timespec*)>("clock_gettime");
-  if (clock == CLOCK_BOOTTIME) CountTowards("boottime", nullptr);
+  const int n = clock == CLOCK_BOOTTIME ? CountTowards("boottime", nullptr) : 0;
   const int result = real(clock, now);
   if (result == 0 && clock == CLOCK_BOOTTIME) now->tv_sec += stoppedSeconds;
+  Answered("boottime", n, nullptr);
   return result;
 }
 
@@ -188,6 +282,27 @@ int flock(int fd, int operation) {
   return real(fd, operation);
 }
 
+ssize_t write(int fd, const void* bytes, size_t size) {
+  static const auto real = Real<ssize_t (*)(int, const void*, size_t)>("write");
+  const char* rate = std::getenv("GRAVIMO_WRITE_RATE");
+  const char* folder = std::getenv("GRAVIMO_KILL_IN");
+  if (folder && (rate || std::getenv("GRAVIMO_TRACE") || std::getenv("GRAVIMO_STOP_BEFORE"))) {
+    const std::string path = PathOf(fd);
+    if (path.rfind(folder, 0) == 0) {
+      CountCallOn("write", path);
+      if (rate && std::atoll(rate) > 0)
+        usleep(static_cast<useconds_t>(static_cast<long long>(size) * 1000000LL / std::atoll(rate)));
+    }
+  }
+  return real(fd, bytes, size);
+}
+
+int futimens(int fd, const struct timespec times[2]) {
+  static const auto real = Real<int (*)(int, const struct timespec[2])>("futimens");
+  CountCallOn("futimens", PathOf(fd));
+  return real(fd, times);
+}
+
 int fsync(int fd) {
   static const auto real = Real<int (*)(int)>("fsync");
   CountCallOn("fsync", PathOf(fd));
@@ -196,8 +311,11 @@ int fsync(int fd) {
 
 int lstat(const char* path, struct stat* st) {
   static const auto real = Real<int (*)(const char*, struct stat*)>("lstat");
+  const std::string name = path;
+  const int n = CountTowards("lstat", &name);
   const int result = real(path, st);
   if (result == 0) ShiftChangeTime(st);
+  Answered("lstat", n, &name);
   return result;
 }
 

@@ -9,10 +9,13 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/own_mounts.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_dir.h"
 #include "werke/werke_liste.h"
@@ -146,6 +149,131 @@ TEST_F(DatenordnerProgramTest, TheCommandARefusalGivesDoesWhatItSays) {
     if (fs::exists(Data() + "/lost+found")) {
       EXPECT_EQ(ReadBytes(Data() + "/lost+found/#12345"), "gerettet");
     }
+  }
+}
+
+// Every refusal of the tool leads somewhere. In each situation a user
+// ("nobody") gives the command; it refuses, says why and names the next
+// step: the user's commands, or the administrator's (with "sudo", run here
+// by root) and then the user's. Done as it says, one after the other, they
+// end in a data folder the installation works with. A file system mounted
+// for reading only is told as such (a file system of the test's own; where
+// the machine gives no right to mount, a shim stands in for it and for its
+// mounting for writing).
+TEST_F(DatenordnerProgramTest, EveryRefusalNamesANextStepThatEndsInADataFolder) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may act as a user and as the administrator";
+  constexpr uid_t kNobody = 65534;
+  const bool eigeneMounts = testing_support::TakeOwnMounts();
+  fs::permissions(dir_.path(), fs::perms::all);
+  ASSERT_EQ(::chown(Install().c_str(), kNobody, kNobody), 0);
+  // The user's own folder, and folders only root may write into.
+  const std::string home = dir_ / "home";
+  const auto ihres = [&](const std::string& pfad) {
+    for (const auto& entry : fs::recursive_directory_iterator(pfad)) ::lchown(entry.path().c_str(), kNobody, kNobody);
+    ::lchown(pfad.c_str(), kNobody, kNobody);
+  };
+  const auto datenordner = [&](const std::string& ordner) {
+    ASSERT_EQ(Run({Install() + "/datenordner", "anlegen", ordner}), 0) << ReadBytes(dir_ / "ausgabe");
+  };
+  struct Fall {
+    const char* what;
+    const char* auftrag;
+    std::string ordner;
+    std::function<void()> make;
+    std::string said;  // in the refusal
+    bool nurLesbar = false;
+  };
+  const std::string verweigert = "wurde verweigert (keine Schreibrechte)";
+  const Fall faelle[] = {
+      {"a fresh file system's root that stayed root's 0755", "anlegen", dir_ / "frisch",
+       [&] {
+         fs::create_directories(dir_ / "frisch/lost+found");
+         fs::permissions(dir_ / "frisch/lost+found", fs::perms::owner_all);
+       },
+       verweigert},
+      {"a new folder where only root may write", "anlegen", dir_ / "srv/gravimo",
+       [&] { fs::create_directories(dir_ / "srv"); }, verweigert},
+      {"a file system mounted for reading only", "anlegen", dir_ / "nurlesbar", [] {}, "ist nur zum Lesen eingehängt",
+       true},
+      {"a folder of other data", "anlegen", home + "/Ablage",
+       [&] { testing_support::WriteBytes(home + "/Ablage/notizen.txt", "x"); }, "enthält schon Daten"},
+      {"the folder above the advised data folder", "verwenden", home + "/Freigabe",
+       [&] {
+         testing_support::WriteBytes(home + "/Freigabe/notizen.txt", "x");
+         datenordner(home + "/Freigabe/Gravimo-Daten");
+         testing_support::WriteBytes(Install() + "/datenpfad.txt", "/bisher\r\n");
+       },
+       "In ihm liegt der Datenordner \"" + home + "/Freigabe/Gravimo-Daten\""},
+      {"a folder holding only an empty Gravimo-Daten, anlegen", "anlegen", home + "/Leer",
+       [&] { fs::create_directories(home + "/Leer/Gravimo-Daten"); }, "anlegen \"" + home + "/Leer/Gravimo-Daten\""},
+      {"a folder holding only an empty Gravimo-Daten, verwenden", "verwenden", home + "/Leer2",
+       [&] { fs::create_directories(home + "/Leer2/Gravimo-Daten"); }, "anlegen \"" + home + "/Leer2/Gravimo-Daten\""},
+      {"a new folder whose folder above is missing", "anlegen", home + "/oben/Daten", [] {},
+       "mkdir -p \"" + home + "/oben\""},
+      {"a file at the path", "anlegen", home + "/Datei", [&] { testing_support::WriteBytes(home + "/Datei", "x"); },
+       "steht schon etwas, das kein Ordner ist"},
+      {"a folder that is no data folder, verwenden", "verwenden", home + "/Dokumente",
+       [&] { testing_support::WriteBytes(home + "/Dokumente/brief.txt", "x"); }, "ist kein Gravimo-Datenordner"},
+      {"a folder that is not there, verwenden", "verwenden", home + "/Neu", [] {}, "existiert nicht"},
+  };
+  // Each situation on its own: one that fails leaves the others to be tried.
+  const auto pruefe = [&](const Fall& fall) {
+    fs::create_directories(home);
+    fall.make();
+    ihres(home);
+    testing_support::WriteBytes(Install() + "/datenpfad.txt", "/bisher\r\n");
+    std::map<std::string, std::string> shim;
+    std::optional<testing_support::OwnMount> mount;
+    if (fall.nurLesbar) {
+      fs::create_directories(fall.ordner);
+      if (eigeneMounts) {
+        mount.emplace(testing_support::OwnMount::Tmpfs(fall.ordner, "mode=0755,uid=65534,gid=65534", true));
+        ASSERT_TRUE(mount->mounted());
+      } else {
+        ihres(fall.ordner);
+        shim = {{"LD_PRELOAD", GRAVIMO_TEST_DIR "/libread_only_shim.so"}, {"GRAVIMO_READ_ONLY", fall.ordner}};
+      }
+    }
+
+    // The user's command, as typed, refused with what it says.
+    auto sh = [&](const std::string& zeile, std::optional<uid_t> user, const std::map<std::string, std::string>& env) {
+      fs::remove(dir_ / "ausgabe");
+      return runs_.WaitForExit(
+          runs_.Start({"/bin/sh", "-c", zeile + " 2>&1"}, dir_.str(), env, dir_ / "ausgabe", user));
+    };
+    ASSERT_EQ(sh("\"" + Install() + "/datenordner\" " + fall.auftrag + " \"" + fall.ordner + "\"", kNobody, shim), 1)
+        << ReadBytes(dir_ / "ausgabe");
+    const std::string gesagt = ReadBytes(dir_ / "ausgabe");
+    EXPECT_NE(gesagt.find(fall.said), std::string::npos) << gesagt;
+    if (fall.nurLesbar) {
+      EXPECT_EQ(gesagt.find("keine Schreibrechte"), std::string::npos) << gesagt;
+    }
+    EXPECT_EQ(ReadBytes(Install() + "/datenpfad.txt"), "/bisher\r\n");
+
+    // Its next steps, done one after the other: the administrator's by root.
+    std::vector<std::string> schritte;
+    std::istringstream zeilen(gesagt);
+    for (std::string zeile; std::getline(zeilen, zeile);)
+      if (zeile.starts_with("  ") && zeile.size() > 2 && zeile[2] != ' ') schritte.push_back(zeile.substr(2));
+    ASSERT_FALSE(schritte.empty()) << gesagt;
+    for (const std::string& schritt : schritte) {
+      SCOPED_TRACE(schritt);
+      const bool root = schritt.starts_with("sudo ");
+      if (root && !eigeneMounts && fall.nurLesbar)
+        continue;  // the shim's file system is mounted for writing as it goes
+      ASSERT_EQ(sh(root ? schritt.substr(5) : schritt, root ? std::nullopt : std::optional<uid_t>(kNobody), {}), 0)
+          << gesagt << "\n"
+          << ReadBytes(dir_ / "ausgabe");
+    }
+    std::string datenpfad = ReadBytes(Install() + "/datenpfad.txt");
+    datenpfad.erase(datenpfad.find('\r'));
+    EXPECT_TRUE(fs::is_directory(datenpfad + "/#daten/#werke")) << datenpfad;
+    EXPECT_TRUE(fs::is_directory(datenpfad + "/#lock")) << datenpfad;
+    EXPECT_TRUE(fs::exists(datenpfad + "/#daten/#auftraggeberadressen")) << datenpfad;
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.what);
+    pruefe(fall);
   }
 }
 

@@ -144,17 +144,17 @@ TEST_F(DatenordnerTest, AnInstallationIsPointedOnlyAtADataFolder) {
 TEST_F(DatenordnerTest, AnEmptyRegisterIsMadeOnlyWhereNoneIsThere) {
   const std::string path = Data() + "/#daten/#auftraggeberadressen";
   fs::create_directories(Data() + "/#daten");
-  EXPECT_FALSE(AdresslisteAnlegen(dir_ / "nirgends").ok);
+  EXPECT_FALSE(AdresslisteAnlegen(dir_ / "nirgends", Install()).ok);
   for (const std::string& da : {path, path + "~"}) {
     SCOPED_TRACE(da);
     WriteBytes(da, "");
-    const DatenordnerErgebnis ergebnis = AdresslisteAnlegen(Data());
+    const DatenordnerErgebnis ergebnis = AdresslisteAnlegen(Data(), Install());
     EXPECT_FALSE(ergebnis.ok);
     EXPECT_NE(ergebnis.text.find("wird nicht überschrieben"_cp), std::string::npos) << ergebnis.text;
     EXPECT_EQ(ReadBytes(da), "");
     fs::remove(da);
   }
-  ASSERT_TRUE(AdresslisteAnlegen(Data()).ok);
+  ASSERT_TRUE(AdresslisteAnlegen(Data(), Install()).ok);
   EXPECT_EQ(ReadBytes(path), kLeeresRegister);
   EXPECT_EQ(ReadBytes(path + "~"), kLeeresRegister);
 }
@@ -335,14 +335,14 @@ TEST_F(DatenordnerTest, WhatIsMadeInASharedFolderIsTheGroups) {
     WriteBytes(lock, "x");
     ASSERT_EQ(::chmod(lock.c_str(), 0600), 0);
     ::umask(022);
-    const DatenordnerErgebnis adressliste = AdresslisteAnlegen(ordner);
+    const DatenordnerErgebnis adressliste = AdresslisteAnlegen(ordner, Install());
     ::umask(mask);
     ASSERT_TRUE(adressliste.ok) << adressliste.text;
     for (const std::string& datei : {register_, register_ + "~"}) {
       ASSERT_EQ(::stat(datei.c_str(), &st), 0);
       EXPECT_EQ(st.st_mode & 0777, fall.fileMode) << datei;
     }
-    const std::string warnung = GruppenRechteText(CheckGruppenRechte(ordner), ordner);
+    const std::string warnung = CWerkeApp::GruppenWarnung(ordner);
     EXPECT_EQ(warnung.empty(), fall.lockMode == 0755);
     EXPECT_EQ(adressliste.text, "Die leere Adressliste \"" + register_ + "\" ist angelegt." +
                                     (warnung.empty() ? "" : "\n\nWARNUNG: ") + warnung);

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,7 +22,10 @@ using testing_support::WriteBytes;
 
 class ScriptsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { MakeCopy(); }
+
+  // The copy of the source tree at Root().
+  void MakeCopy() const {
     for (const char* script : {"run.sh", "install_desktop.sh"}) Copy("tools/" + std::string(script));
     fs::create_symlink(GRAVIMO_SOURCE_DIR "/tools/icons", Root() + "/tools/icons");
     StandIn("tools/setup.sh", "echo setup >>\"$(dirname \"$0\")/../aufrufe\"");
@@ -34,7 +39,7 @@ class ScriptsTest : public ::testing::Test {
   }
 
   // The source tree's copy: its name holds what a desktop entry must quote.
-  std::string Root() const { return dir_ / "Labor PC 100%/gravimo"; }
+  std::string Root() const { return dir_ / root_; }
   std::string Install() const { return Root() + "/build/bin"; }
   std::string Demo() const { return Root() + "/build/demo_daten"; }
   std::string Datenpfad() const { return Install() + "/datenpfad.txt"; }
@@ -58,6 +63,7 @@ class ScriptsTest : public ::testing::Test {
   std::string Output() const { return ReadBytes(dir_ / "ausgabe"); }
 
   testing_support::TempDir dir_;
+  std::string root_ = "Labor PC 100%/gravimo";
   testing_support::ProgramRuns runs_;
 };
 
@@ -93,39 +99,43 @@ TEST_F(ScriptsTest, RunKeepsTheDataFolderTheLabChose) {
 }
 
 // The desktop entries for werke and addressbook, with their icons, for this
-// user: what the desktop's menu reads, valid where desktop-file-validate is
-// there (tools/setup.sh installs it), and loaded and started by GLib as a
-// desktop's menu does, where gio is there (tools/setup.sh installs it): a
-// program whose path holds a "%" is started through env, since GLib looks
-// for the program Exec names before it reads "%%" as "%".
-TEST_F(ScriptsTest, InstallDesktopWritesValidEntriesWithIcons) {
-  const std::string share = dir_ / "share";
-  ASSERT_EQ(Run({Root() + "/tools/install_desktop.sh"}, {{"XDG_DATA_HOME", share}, {"HOME", dir_ / "home"}}), 0)
-      << Output();
-  for (const std::string program : {"werke", "addressbook"}) {
-    SCOPED_TRACE(program);
-    const std::string entry = share + "/applications/gravimo-" + program + ".desktop";
-    const std::string text = ReadBytes(entry);
-    // Quoted, "%" doubled: the program's path as one argument.
-    EXPECT_NE(text.find("\nExec=env \"" + dir_.str() + "/Labor PC 100%%/gravimo/build/bin/" + program + "\"\n"),
-              std::string::npos)
-        << text;
-    EXPECT_NE(text.find("\nIcon=gravimo-" + program + "\n"), std::string::npos) << text;
-    EXPECT_EQ(ReadBytes(share + "/icons/hicolor/scalable/apps/gravimo-" + program + ".svg"),
-              ReadBytes(GRAVIMO_SOURCE_DIR "/tools/icons/gravimo-" + program + ".svg"));
-    EXPECT_NE(Output().find(entry), std::string::npos) << Output();
-    if (!fs::exists("/usr/bin/desktop-file-validate")) continue;
-    EXPECT_EQ(
-        runs_.WaitForExit(runs_.Start({"/usr/bin/desktop-file-validate", entry}, dir_.str(), {}, dir_ / "gueltig")), 0);
-    EXPECT_EQ(ReadBytes(dir_ / "gueltig"), "");
-    if (!fs::exists("/usr/bin/gio")) continue;
-    const int geladen =
-        runs_.WaitForExit(runs_.Start({"/usr/bin/gio", "launch", entry}, dir_.str(), {}, dir_ / "geladen"));
-    EXPECT_EQ(geladen, 0) << ReadBytes(dir_ / "geladen");
-    if (geladen != 0) continue;
-    EXPECT_TRUE(testing_support::WaitUntil([&] {
-      return Aufrufe().find(program + " in " + dir_.str() + "\n") != std::string::npos;
-    })) << Aufrufe();
+// user, from clones at paths that hold what the desktop-entry format reserves
+// ("%", quotes, "$", "`", a backslash), "=" (which env would take for a variable),
+// blanks and letters beyond ASCII: what the desktop's menu reads, valid by
+// desktop-file-validate, and loaded and started by GLib as a desktop's menu
+// does (gio launch): the program of that clone starts. tools/setup.sh
+// installs both checkers, so a machine without them fails the test.
+TEST_F(ScriptsTest, InstallDesktopWritesEntriesThatStartFromAnyClonePath) {
+  ASSERT_TRUE(fs::exists("/usr/bin/desktop-file-validate")) << "desktop-file-utils missing: tools/setup.sh installs it";
+  ASSERT_TRUE(fs::exists("/usr/bin/gio")) << "gio (libglib2.0-bin) missing: tools/setup.sh installs it";
+  for (const std::string klon : {"Labor PC 100%/gravimo", "Labor=Nord 100%/gravimo", "Prüfstand Süd=2/gravimo",
+                                 "Labor \"Süd\" 'alt' 5% $HOME `id` \\ a=b/gravimo"}) {
+    SCOPED_TRACE(klon);
+    root_ = klon;
+    if (!fs::exists(Root())) MakeCopy();
+    const std::string share = dir_ / ("share-" + std::to_string(std::hash<std::string>{}(klon)));
+    ASSERT_EQ(Run({Root() + "/tools/install_desktop.sh"}, {{"XDG_DATA_HOME", share}, {"HOME", dir_ / "home"}}), 0)
+        << Output();
+    for (const std::string program : {"werke", "addressbook"}) {
+      SCOPED_TRACE(program);
+      const std::string entry = share + "/applications/gravimo-" + program + ".desktop";
+      const std::string text = ReadBytes(entry);
+      EXPECT_NE(text.find("\nIcon=gravimo-" + program + "\n"), std::string::npos) << text;
+      EXPECT_EQ(ReadBytes(share + "/icons/hicolor/scalable/apps/gravimo-" + program + ".svg"),
+                ReadBytes(GRAVIMO_SOURCE_DIR "/tools/icons/gravimo-" + program + ".svg"));
+      EXPECT_NE(Output().find(entry), std::string::npos) << Output();
+      EXPECT_EQ(
+          runs_.WaitForExit(runs_.Start({"/usr/bin/desktop-file-validate", entry}, dir_.str(), {}, dir_ / "gueltig")),
+          0);
+      EXPECT_EQ(ReadBytes(dir_ / "gueltig"), "") << text;
+      const int geladen =
+          runs_.WaitForExit(runs_.Start({"/usr/bin/gio", "launch", entry}, dir_.str(), {}, dir_ / "geladen"));
+      EXPECT_EQ(geladen, 0) << text << ReadBytes(dir_ / "geladen");
+      EXPECT_TRUE(testing_support::WaitUntil([&] {
+        return Aufrufe().find(program + " in " + dir_.str() + "\n") != std::string::npos;
+      })) << text
+          << Aufrufe();
+    }
   }
 }
 

@@ -21,10 +21,12 @@
 #include "common/messages.h"
 #include "common/text_literal.h"
 #include "common/ui/screen_fit.h"
+#include "common/unlesbare_datei.h"
 #include "tests/support/file_cutter.h"
 #include "tests/support/file_stamps.h"
 #include "tests/support/hang_bound.h"
 #include "tests/support/program_run.h"
+#include "tests/veri/workspace/neue_nummer.h"
 #include "tests/veri/workspace/plant_folder.h"
 #include "veri/workspace/labor_nr_neu.h"
 #include "veri/workspace/veri_app.h"
@@ -382,8 +384,9 @@ TEST_F(VeriProgramTest, AFileCutBeforeItsPlantFieldWhileTheIndexIsCutIsToldAndKe
     neu.nummer = "23-004";
     neu.materialText = "0/32 Frostschutzgemisch";
     neu.material = std::make_unique<CMaterial>();
-    neu.sperre = [&app] { return NeueNummerGesperrt(app); };
-    EXPECT_EQ(neu.CheckOk(app.laborNrPfade), "Die Labornummer ist bereits vergeben!");
+    neu.sperre = [&app](const std::string& nummer) { return NeueNummerGesperrt(app, nummer); };
+    EXPECT_EQ(neu.CheckOk(app.laborNrPfade), InDateiVergeben("23-004", name, UnvollstaendigGrund()))
+        << "refused naming the file that holds it";
     app.ExitInstance();
   }
 
@@ -399,8 +402,9 @@ TEST_F(VeriProgramTest, AnIndexCutToThreeBytesIsToldAndAllNumbersAreFoundByTheSc
   WriteBytes(folder_.LaborNrIndex(), index.substr(0, 3));
   OpenAndClose();
   EXPECT_EQ(ReadBytes(folder_.LaborNrIndex()).size(), index.size()) << "all six numbers again";
-  EXPECT_EQ(ReadBytes(Log()).rfind("[Gravimo] Das Verzeichnis der Labornummern \"" + folder_.LaborNrIndex() +
-                                       "\" ist leer, unvollst\xE4ndig oder nicht lesbar.",
+  EXPECT_EQ(ReadBytes(Log()).rfind("[Gravimo] Das Verzeichnis der Labornummern des Werks wurde nicht gelesen: die "
+                                   "Datei \"" +
+                                       folder_.LaborNrIndex() + "\" " + UnvollstaendigGrund() + ".",
                                    0),
             0u)
       << ReadBytes(Log());
@@ -530,6 +534,48 @@ TEST_F(VeriProgramTest, AFolderThatCannotBeListedIsToldAndItsIndexLeftAsItWas) {
   ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
 }
 
+// The same for the report folder: beside a report no index names, or with
+// the report index cut, veri, run by such a user, says which folder and what
+// it means, leaves the report index as it was and ends in order.
+TEST_F(VeriProgramTest, AReportFolderThatCannotBeListedIsToldAndItsIndexLeftAsItWas) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs another user id: only root may start a program as another user";
+  constexpr uid_t kUser = 65534;
+  ASSERT_EQ(chmod(folder_.dir.str().c_str(), 0755), 0);
+  ASSERT_EQ(chmod((folder_.data + "/#lock").c_str(), 0777), 0);
+  session_.GiveTo(kUser);
+  const std::string folder = folder_.ZeugnisFolder();
+  std::string index = "#zeugnisse\r\n";
+  for (int k = 0; k < 2; ++k) {
+    const std::string name = "#24031510101" + std::to_string(k) + ".zeugn";
+    WriteBytes(folder + "/" + name, std::string("NR=1001/") + std::to_string(k) +
+                                        "-#/24\r\nTYP=1\r\nVERI_ID=" + PlantFolder::kPlantId + "\r\n\r\n");
+    // The second cut off from the index by a crash.
+    if (k == 0) index += name + "\r\n";
+  }
+  for (mode_t mode : {mode_t{0731}, mode_t{01733}}) {
+    ASSERT_EQ(chown(folder.c_str(), 0, kUser), 0);
+    ASSERT_EQ(chmod(folder.c_str(), mode), 0);
+    for (const std::string& stand : {index, index.substr(0, 5)}) {
+      SCOPED_TRACE("mode " + std::to_string(mode) + ", index of " + std::to_string(stand.size()) + " bytes");
+      WriteBytes(folder_.ZeugnisIndex(), stand);
+      WriteBytes(Log(), "");
+      ASSERT_EQ(chown(Log().c_str(), kUser, kUser), 0);
+      const pid_t veri =
+          runs_.Start({Program(), folder_.PlantPath()}, folder_.dir.str(), session_.Environment(), {}, kUser);
+      const std::string told =
+          "Der Ordner der Pr\xFC"
+          "fberichte \"" +
+          folder + "\" kann nicht aufgelistet werden";
+      EXPECT_TRUE(WaitUntil([&] { return ReadBytes(Log()).find(told) != std::string::npos; })) << ReadBytes(Log());
+      kill(veri, SIGTERM);
+      EXPECT_EQ(WaitForExit(veri), 0);
+      EXPECT_FALSE(fs::exists(folder_.LockPath()));
+      EXPECT_EQ(ReadBytes(folder_.ZeugnisIndex()), stand) << "never written from a listing it did not get";
+    }
+  }
+  ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
+}
+
 // A file far larger than any the programs write (a sparse file of 64 GiB,
 // one of 200 MiB) at a lab-number or report file's name that no index names:
 // veri is painted within the processor time it takes beside small files,
@@ -541,11 +587,11 @@ TEST_F(VeriProgramTest, AFileFarLargerThanAnyIsToldAndStopsNoStart) {
     std::string told;
   } strays[] = {
       {folder_.LaborNrFolder() + "/#991231235959.labnr", std::uintmax_t{64} << 30,
-       "\"#991231235959.labnr\" (sperrt neue Labornummern) ist mit 64 GB viel zu gro\xDF"},
+       "\"#991231235959.labnr\" (sperrt neue Labornummern) ist mit mehr als 68,7 GB viel zu gro\xDF"},
       {folder_.LaborNrFolder() + "/#991231235958.labnr", std::uintmax_t{200} << 20,
-       "\"#991231235958.labnr\" (sperrt neue Labornummern) ist mit 200 MB viel zu gro\xDF"},
+       "\"#991231235958.labnr\" (sperrt neue Labornummern) ist mit mehr als 209,7 MB viel zu gro\xDF"},
       {folder_.ZeugnisFolder() + "/#991231235959.zeugn", std::uintmax_t{64} << 30,
-       "\"#991231235959.zeugn\" ist mit 64 GB viel zu gro\xDF"},
+       "\"#991231235959.zeugn\" ist mit mehr als 68,7 GB viel zu gro\xDF"},
   };
   for (const auto& stray : strays) {
     WriteBytes(stray.path, "");
@@ -579,8 +625,34 @@ TEST_F(VeriProgramTest, AFarTooLargeDataFileIsToldAndNeverWrittenOver) {
   PaintedAndEndedInItsUsualTime();
   const std::string log = ReadBytes(Log());
   for (const auto& datei : dateien) {
-    EXPECT_NE(log.find(datei.told + datei.path + "\" ist mit 64 GB viel zu gro\xDF"), std::string::npos) << log;
+    EXPECT_NE(log.find(datei.told + datei.path + "\" ist mit mehr als 68,7 GB viel zu gro\xDF"), std::string::npos)
+        << log;
     EXPECT_EQ(fs::file_size(datei.path), kGross) << datei.path;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A damaged lock (empty, or with no holder in it) is asked about once, and
+// taken over on "Ja": the plant opens with its lock file written anew.
+TEST_F(VeriProgramTest, ADamagedLockIsAskedAboutOnceAndTakenOverOnJa) {
+  for (const std::string& damaged : {std::string(), std::string("garbage\r\n")}) {
+    SCOPED_TRACE(damaged.empty() ? "empty" : "garbage");
+    WriteBytes(folder_.LockPath(), damaged);
+    fs::remove(Log());
+    const pid_t veri = Start({folder_.PlantPath()}, "1", "Ja");
+    ASSERT_TRUE(WaitUntil([&] {
+      return ReadBytes(folder_.LockPath()).find("processid===" + std::to_string(veri)) != std::string::npos;
+    }));
+    kill(veri, SIGTERM);
+    EXPECT_EQ(WaitForExit(veri), 0);
+    const std::string log = ReadBytes(Log());
+    const std::string question = "[Gravimo] Die Sperrdatei für das Werk \"Kieswerk Nord\" (\""_cp + folder_.LockPath() +
+                                 "\") ist leer oder beschädigt."_cp;
+    EXPECT_EQ(log.rfind(question, 0), 0u) << log;
+    EXPECT_EQ(log.find(question, 1), std::string::npos) << "asked once: " << log;
   }
 }
 

@@ -11,7 +11,8 @@
 #include "common/messages.h"
 #include "common/shown_text.h"
 #include "common/text_literal.h"
-#include "common/verknuepfung.h"
+#include "common/unlesbare_datei.h"
+#include "tests/support/as_user.h"
 #include "tests/support/temp_dir.h"
 #include "werke/werke_app.h"
 
@@ -209,6 +210,37 @@ TEST_F(WerkeListeTest, APlantFileThatCannotBeReadIsToldWhereItIsLeftOut) {
                 VerknuepfungText(Plant("#240301120000.veri")) + "\n\n" + VerknuepfungText(Plant("#240201120000.veri")) +
                 "\n");
   EXPECT_EQ(fs::read_symlink(Plant("#240201120000.veri")), dir_ / "anderswo.veri") << "left as it is";
+}
+
+// The plants' folder where the lab's users may enter and write but not
+// list it (owner root, the users' group with -wx: modes 0731 and 1733): such
+// a user's plant list is empty, and told so, never as if there were none.
+TEST_F(WerkeListeTest, AFolderThatCannotBeListedIsToldNeverTakenAsEmpty) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs another user: only root may run a test as another user";
+  constexpr uid_t kNutzer = 65534;
+  for (const std::string& folder : {dir_.str(), dir_ / "#daten"}) ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+  AddPlant("#240101120000.veri", "ID=240101120000\r\nNAME=A\r\n");
+  for (mode_t mode : {mode_t{0731}, mode_t{01733}}) {
+    SCOPED_TRACE("mode " + std::to_string(mode));
+    ASSERT_EQ(::chown(Werke().c_str(), 0, kNutzer), 0);
+    ASSERT_EQ(::chmod(Werke().c_str(), mode), 0);
+    const int code = testing_support::ExitCodeAs(kNutzer, [&] {
+      MessageCapture messages;
+      CWerkeListe liste(dir_.str());
+      liste.Fill(WerkeAnsicht::Normal);
+      if (liste.Count() != 0) return 10;
+      if (messages.Texts() != std::vector<std::string>{WerkeOrdnerUngelesenText(Werke())}) return 11;
+      if (messages.Messages()[0].icon != MsgIcon::Warning) return 12;
+      return 0;
+    });
+    EXPECT_EQ(code, 0);
+  }
+  ASSERT_EQ(::chmod(Werke().c_str(), 0755), 0);
+  EXPECT_EQ(WerkeOrdnerUngelesenText("/d/#daten/#werke"),
+            "Der Ordner der Werke \"/d/#daten/#werke\" kann nicht aufgelistet werden (es fehlt das Recht, ihn zu "
+            "lesen). Die Werksdateien darin werden nicht gefunden: die Liste der Werke bleibt leer.\n\nBitte lassen "
+            "Sie den Benutzern des Labors vom Systembetreuer das Recht geben, den Ordner zu lesen, und starten Sie die "
+            "Werkeverwaltung danach neu.");
 }
 
 TEST(WerkeZeileTest, ColumnsFromTheClientAddressLine) {

@@ -1,5 +1,6 @@
 #include "veri/reports/zeugnis_liste.h"
 
+#include "common/aufgegeben.h"
 #include "common/case_folding.h"
 #include "common/messages.h"
 #include "common/record_string.h"
@@ -97,7 +98,8 @@ bool SaveNewZeugnis(ZEUGN_ITEM& zeugnis, const std::string& folder) {
 
 std::string ZeugnisNichtGespeichertText(const ZEUGN_ITEM& zeugnis) {
   return "Der Prüfbericht "_cp + ShownText(zeugnis.GetValue("NR")) + " konnte nicht gespeichert werden:\n"_cp +
-         QuotedPath(zeugnis.path) + "\n\nDie Änderungen sind nur bis zum Programmende erhalten."_cp;
+         QuotedPath(zeugnis.path) + AufgegebenHinweis() +
+         "\n\nDie Änderungen sind nur bis zum Programmende erhalten."_cp;
 }
 
 std::string ZeugnisNichtGeloeschtText(const ZEUGN_ITEM& zeugnis) {

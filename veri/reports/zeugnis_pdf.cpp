@@ -35,6 +35,20 @@ std::string FormatPdfName(const std::string& zeugnisNummer, const std::string& w
   return name + ".pdf";
 }
 
+std::string GeneratorMeldung(std::string_view standardError) {
+  // Its last message, from the line that names the program on; what the
+  // libraries said before (warnings of its start) is not the user's.
+  std::string text;
+  platform::ForEachLine(standardError, false, [&](std::string_view line) {
+    if (line.starts_with("makepdf: ")) {
+      text.clear();
+      line.remove_prefix(9);
+    }
+    text += std::string(line) + "\n";
+  });
+  return ShownText(TrimmedCopy(platform::Utf8ToCp1252(text)));
+}
+
 std::string GeneratorPfad(const std::string& installPath) {
   return installPath + "/makepdf";
 }
@@ -85,7 +99,8 @@ PdfErgebnis CZeugnisPdfErzeugung::CreateZeugnisPdf(const std::string& vorschrift
 
     const auto aufruf = MakePdfAufruf(GeneratorPfad(installPath), zeugnisDatei, vorschriftId, name);
     WriteMakePdfSh(dataPath, aufruf);
-    switch (run ? run(aufruf) : GeneratorLauf::NichtGestartet) {
+    const GeneratorEnde ende = run ? run(aufruf) : GeneratorEnde(GeneratorLauf::NichtGestartet);
+    switch (ende.lauf) {
       case GeneratorLauf::Beendet:
         break;
       case GeneratorLauf::NichtGestartet:
@@ -100,9 +115,12 @@ PdfErgebnis CZeugnisPdfErzeugung::CreateZeugnisPdf(const std::string& vorschrift
         return PdfErgebnis::Abgebrochen;
     }
     if (!platform::FileExists(pdf)) {
-      ShowMessage(
-          "Die PDF-Datei "_cp + name + " konnte nicht erstellt werden bitte contaktieren sie den Hersteller\n"_cp,
-          MsgIcon::None);
+      // What the generator could not read (the report, its plant, the
+      // client register) is said with the file; the user can mend that.
+      ShowMessage("Die PDF-Datei "_cp + name +
+                      " konnte nicht erstellt werden bitte contaktieren sie den Hersteller\n"_cp +
+                      (ende.meldung.empty() ? std::string() : "\nDer Berichtsgenerator meldet:\n"_cp + ende.meldung),
+                  MsgIcon::None);
       return PdfErgebnis::KeinePdf;
     }
   }

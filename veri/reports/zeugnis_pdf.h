@@ -12,6 +12,8 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 // The PDF's name: the report number, "_" and the plant's name, with umlauts
@@ -36,6 +38,20 @@ inline constexpr std::chrono::minutes kGeneratorZeitlimit{2};
 // How a run of the generator ended.
 enum class GeneratorLauf { Beendet, NichtGestartet, Abgebrochen, Zeitueberschreitung };
 
+// The end of a run with what the generator said of it: why it made no PDF
+// (which file it could not read and why), Windows-1252; empty when it said
+// nothing.
+struct GeneratorEnde {
+  GeneratorEnde(GeneratorLauf lauf, std::string meldung = {}) : lauf(lauf), meldung(std::move(meldung)) {}
+  GeneratorLauf lauf;
+  std::string meldung;
+};
+
+// The generator's standard error (UTF-8, each message "makepdf: <text>") as
+// the message to the user shows it: its last message, without the program's
+// name, cut to what a message shows.
+std::string GeneratorMeldung(std::string_view standardError);
+
 // How an export ended.
 enum class PdfErgebnis {
   Fertig,               // created and/or opened as asked
@@ -53,14 +69,15 @@ class CZeugnisPdfErzeugung {
   std::string werkName;  // the plant's NAME, Windows-1252
   // Runs the argument vector in the data folder and waits for its end; a
   // start that fails is told to the user there.
-  std::function<GeneratorLauf(const std::vector<std::string>& aufruf)> run;
+  std::function<GeneratorEnde(const std::vector<std::string>& aufruf)> run;
   // Opens a file through the desktop.
   std::function<bool(const std::string& path)> open;
 
   // Creates (create) and/or opens (open) the PDF of the specification. When
   // the PDF exists and it is to be opened too, the user is asked before it is
   // replaced; without opening ("Alle Erzeugen") it is replaced without a
-  // question. Each failure is told to the user, and nothing is opened then.
+  // question. Each failure is told to the user, and nothing is opened then;
+  // where the generator made no PDF, with what it said of why.
   PdfErgebnis CreateZeugnisPdf(const std::string& vorschriftId, const std::string& zeugnisNummer,
                                const std::string& zeugnisDatei, bool create, bool open) const;
 

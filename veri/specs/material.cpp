@@ -2,7 +2,9 @@
 
 #include "common/block_text.h"
 #include "common/record_string.h"
+#include "common/shown_text.h"
 #include "common/text_literal.h"
+#include "common/unlesbare_datei.h"
 #include "platform/file_io.h"
 
 namespace {
@@ -92,7 +94,7 @@ constexpr std::string_view kVorschriftBlock[] = {"VORSCHRIFT"};
 bool CMaterial::Load(const std::string& filePath) {
   path = filePath;
   std::string bytes;
-  if (!platform::ReadFileBytes(filePath, bytes)) return false;
+  if (platform::ReadFileBytes(filePath, bytes, platform::kMaterialFile) != platform::ReadOutcome::Read) return false;
   // The lines of ReadTextFile's text, taken from the bytes without a copy.
   Leser leser(*this);
   ReadBlockLines(bytes, true, kVorschriftBlock, leser);
@@ -137,7 +139,22 @@ std::string CMaterial::FormatText() const {
 
 bool CMaterial::Save() const {
   if (path.empty()) return false;
-  return platform::WriteTextFileAtomically(path, FormatText());
+  const std::string text = FormatText();
+  if (platform::CrLfSize(text) > platform::kMaterialFile.largest) return false;
+  return platform::WriteTextFileAtomically(path, text);
+}
+
+bool CMaterial::IsTooLargeToSave() const {
+  return platform::CrLfSize(FormatText()) > platform::kMaterialFile.largest;
+}
+
+std::string MaterialZuGrossText(const CMaterial& material) {
+  return "Das Material \""_cp + ShownText(material.GetValue("BEZEICHNUNG")) +
+         "\" kann nicht gespeichert werden: seine Datei wäre mit "_cp +
+         GroesseText(platform::CrLfSize(material.FormatText())) + " größer als die "_cp +
+         GroesseText(platform::kMaterialFile.largest) +
+         ", die die Programme von einer Materialdefinition lesen, damit jede Labornummer mit dem Material lesbar "
+         "bleibt.\n\nBitte kürzen Sie lange Texte des Materials."_cp;
 }
 
 bool CMaterial::IsMaterialOfVeri(const std::string& filePath, std::string_view veriId) {

@@ -53,8 +53,12 @@ class CMaterial {
 
   std::string FormatText() const;
   // Writes FormatText crash-safe to the path; false when it cannot be written
-  // (also for an empty path). Nothing is shown; the caller tells the user.
+  // (also for an empty path) or is too large to be saved. Nothing is shown;
+  // the caller tells the user.
   bool Save() const;
+  // Whether the file Save would write is larger than its readers take
+  // (platform::kMaterialFile): it is never written (MaterialZuGrossText).
+  bool IsTooLargeToSave() const;
 
   std::string GetValue(std::string_view key) const;
   void SetValue(std::string_view key, std::string_view value);
@@ -110,6 +114,9 @@ class CMaterial {
   MaterialWerte values;
   MaterialBloecke blocks;
 };
+
+// The message on a material too large to be saved (IsTooLargeToSave).
+std::string MaterialZuGrossText(const CMaterial& material);
 
 // The twelve constituent keys of the recycled-material composition.
 inline constexpr int kRcKatCount = 12;

@@ -6,11 +6,11 @@
 
 #include "common/index_file.h"
 #include "common/messages.h"
+#include "common/ordner_ungelistet.h"
 #include "common/plain_file_name.h"
 #include "common/record_string.h"
 #include "common/text_literal.h"
 #include "common/unlesbare_datei.h"
-#include "common/verknuepfung.h"
 #include "platform/file_io.h"
 #include "platform/file_system.h"
 
@@ -153,33 +153,41 @@ void ApplyReihenfolge(std::vector<CMaterial>& materials, const std::vector<std::
   materials = std::move(sorted);
 }
 
-std::vector<std::string> ScanMaterialFiles(const std::string& folder) {
+std::vector<std::string> ScanMaterialFiles(const std::string& folder, bool* listed) {
   std::vector<std::string> names;
-  for (platform::FolderEntry& entry : platform::ListFolder(folder))
-    if (entry.kind != platform::PathKind::Folder && entry.name.ends_with(".material"))
-      names.push_back(std::move(entry.name));
+  std::vector<std::string> files;
+  const bool whole = platform::ListFolderFiles(folder, files);
+  if (listed) *listed = whole;
+  for (std::string& name : files)
+    if (name.ends_with(".material")) names.push_back(std::move(name));
   std::sort(names.begin(), names.end());
   return names;
 }
 
 std::vector<std::string> UngelisteteMaterialien(const std::string& dataPath, const std::string& veriId,
-                                                const std::vector<std::string>& gelistet) {
+                                                const std::vector<std::string>& gelistet, bool* listed) {
   const std::string liste = GetMaterialListePfad(dataPath, veriId);
   const std::string folder = GetMaterialOrdner(dataPath);
   return FindUnlistedFiles(folder, ".material",
-                           {folder, ".veriGradixs", std::string_view(liste).substr(liste.rfind('/') + 1)}, gelistet);
+                           {folder, ".veriGradixs", std::string_view(liste).substr(liste.rfind('/') + 1)}, gelistet,
+                           UnlistedNames::Files, listed);
 }
 
 std::vector<CMaterial> LoadVeriMaterialien(const std::string& dataPath, const std::string& veriId,
-                                           std::vector<std::string>* ungelesen) {
+                                           std::vector<std::string>* ungelesen, MaterialFundstand* stand) {
   const std::string folder = GetMaterialOrdner(dataPath);
   std::vector<std::string> names;
-  if (ReadMaterialListe(GetMaterialListePfad(dataPath, veriId), names)) {
-    const auto ungelistet = UngelisteteMaterialien(dataPath, veriId, names);
+  MaterialFundstand fund;
+  bool listed = false;
+  fund.ausListe = ReadMaterialListe(GetMaterialListePfad(dataPath, veriId), names);
+  if (fund.ausListe) {
+    const auto ungelistet = UngelisteteMaterialien(dataPath, veriId, names, &listed);
     names.insert(names.end(), ungelistet.begin(), ungelistet.end());
   } else {
-    names = ScanMaterialFiles(folder);
+    names = ScanMaterialFiles(folder, &listed);
   }
+  fund.ordnerUngelesen = IsUngelistet(listed, folder);
+  if (stand) *stand = fund;
 
   std::vector<CMaterial> materials;
   for (const std::string& name : names) {
@@ -201,13 +209,29 @@ std::vector<CMaterial> LoadVeriMaterialien(const std::string& dataPath, const st
   return materials;
 }
 
+std::string MaterialOrdnerUngelesenText(const std::string& folder, const MaterialFundstand& stand,
+                                        const std::string& listePfad, const std::string& programm) {
+  std::string text = OrdnerUngelistetSatz("der Materialien", folder) +
+                     " Materialien, die keine Materialliste nennt (etwa nach einem Absturz beim Anlegen eines "
+                     "Materials), können dort nicht gefunden werden und fehlen in der Liste der Materialien."_cp;
+  if (!stand.ausListe)
+    text += "\n\nDie Materialliste des Werks "_cp + QuotedPath(listePfad) +
+            " fehlt oder ist nicht lesbar, und ohne den Ordner aufzulisten, werden die Materialien des Werks nicht "
+            "gefunden: die Liste der Materialien ist leer."_cp +
+            (programm == "Gradix" ? " Die Materialliste und die Reihenfolge werden nicht neu geschrieben, und "
+                                    "solange der Ordner nicht aufgelistet werden kann, kann kein Material angelegt "
+                                    "werden."_cp
+                                  : std::string());
+  return text + "\n\n" + OrdnerLeserechtBitte(programm);
+}
+
 std::string MaterialienUngelesenText(const std::string& folder, const std::vector<std::string>& names) {
   std::string text = "Nicht alle Materialien wurden gelesen:\n"_cp;
   for (const std::string& name : names) {
     const std::string path = folder + "/" + name;
-    text +=
-        "\n" + (IsVerknuepfung(path) ? VerknuepfungText(path)
-                                     : "Die Materialdatei "_cp + QuotedPath(path) + " " + UnlesbarGrund(path) + ".");
+    text += "\n" + (IsVerknuepfung(path) ? VerknuepfungText(path)
+                                         : "Die Materialdatei "_cp + QuotedPath(path) + " " +
+                                               UnlesbarGrund(path, DateiArt::Material) + ".");
   }
   return text;
 }

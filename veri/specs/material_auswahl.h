@@ -53,15 +53,28 @@ bool ReadReihenfolge(const std::string& path, std::vector<std::string>& names);
 // no more than reading them.
 void ApplyReihenfolge(std::vector<CMaterial>& materials, const std::vector<std::string>& order);
 
-// The file names of the folder's "*.material" files (no folders), sorted.
-std::vector<std::string> ScanMaterialFiles(const std::string& folder);
+// The file names of the folder's "*.material" files (no folders), sorted;
+// `listed` (where given) whether the folder could be listed.
+std::vector<std::string> ScanMaterialFiles(const std::string& folder, bool* listed = nullptr);
 
 // The material files of the folder that no plant's material list names
 // (FindUnlistedFiles), beside the names of the plant's own list: made by
 // another gradix of the plant whose list was written last, or cut off from
 // the list by a crash. Each may be any plant's; the reader keeps the plant's.
+// `listed` (where given) whether the folder could be listed.
 std::vector<std::string> UngelisteteMaterialien(const std::string& dataPath, const std::string& veriId,
-                                                const std::vector<std::string>& gelistet);
+                                                const std::vector<std::string>& gelistet, bool* listed = nullptr);
+
+// How the plant's materials were found: whether its material list was read
+// whole, and whether the folder could not be listed (IsUngelistet): then the
+// materials no list names were not found, and without the list none.
+struct MaterialFundstand {
+  bool ausListe = false;
+  bool ordnerUngelesen = false;
+  // Nothing tells the plant's materials: the list and the order file are
+  // not written from what was found, and no material is added.
+  bool Unbekannt() const { return ordnerUngelesen && !ausListe; }
+};
 
 // The plant's materials in the order the choice shows them: the materials of
 // the list and those of the folder that no list names (or, without a list,
@@ -69,10 +82,19 @@ std::vector<std::string> UngelisteteMaterialien(const std::string& dataPath, con
 // Materials of other plants are left out, and so are files that cannot be
 // read; their names go to `ungelesen` (where given), to be told: a file of
 // the list is the plant's, and whose a file no list names is nobody can
-// tell.
+// tell. `stand` (where given) tells how they were found.
 std::vector<CMaterial> LoadVeriMaterialien(const std::string& dataPath, const std::string& veriId,
-                                           std::vector<std::string>* ungelesen = nullptr);
+                                           std::vector<std::string>* ungelesen = nullptr,
+                                           MaterialFundstand* stand = nullptr);
 
 // The message on material files of the folder that could not be read (their
 // names): each with what stands at its name.
 std::string MaterialienUngelesenText(const std::string& folder, const std::vector<std::string>& names);
+
+// The message on a material folder that could not be listed: which
+// materials are missing from the list; `listePfad` the plant's material
+// list, told where it was not read either; what to do, then start
+// `programm` again. `gradix`: the list and order file are not written then,
+// and no material is added.
+std::string MaterialOrdnerUngelesenText(const std::string& folder, const MaterialFundstand& stand,
+                                        const std::string& listePfad, const std::string& programm);

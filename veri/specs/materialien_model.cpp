@@ -11,7 +11,8 @@ std::array<std::string, CMaterialienModel::kSpalten> CMaterialienModel::RowTexts
 void CMaterialienModel::Load(const std::string& dataPath, const std::string& veriId) {
   ungelesen.clear();
   ordner = GetMaterialOrdner(dataPath);
-  materials = LoadVeriMaterialien(dataPath, veriId, &ungelesen);
+  listePfad = GetMaterialListePfad(dataPath, veriId);
+  materials = LoadVeriMaterialien(dataPath, veriId, &ungelesen, &stand);
 }
 
 bool CMaterialienModel::Choose(int row) {

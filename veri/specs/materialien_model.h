@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "veri/specs/material.h"
+#include "veri/specs/material_auswahl.h"
 
 class CMaterialienModel {
  public:
@@ -28,6 +29,9 @@ class CMaterialienModel {
   // The material files that could not be read (their names in `ordner`),
   // told when the choice opens (MaterialienUngelesenText).
   std::vector<std::string> ungelesen;
-  std::string ordner;
+  // How they were found: a folder that could not be listed is told
+  // (MaterialOrdnerUngelesenText, with the plant's list `listePfad`).
+  MaterialFundstand stand;
+  std::string ordner, listePfad;
   std::unique_ptr<CMaterial> result;
 };

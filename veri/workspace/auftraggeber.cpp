@@ -11,20 +11,31 @@
 #include "common/unlesbare_datei.h"
 #include "platform/file_io.h"
 
-std::vector<std::string> ParseAuftraggeberadressen(std::string_view text) {
+namespace {
+
+std::vector<std::string> Adressen(std::string_view text, bool* ganz) {
+  bool start = false, stop = false;
   std::vector<std::string> adressen;
-  for (const std::string& line : AdressRegisterZeilen(text)) {
+  for (const std::string& line : AdressRegisterZeilen(text, &start, &stop)) {
     std::string adresse = AdressText(line);
     if (!adresse.empty()) adressen.push_back(std::move(adresse));
   }
+  if (ganz) *ganz = start && stop;
   return adressen;
 }
 
-AdressenStatus LoadAuftraggeberadressen(const std::string& path, std::vector<std::string>& adressen) {
+}  // namespace
+
+std::vector<std::string> ParseAuftraggeberadressen(std::string_view text) {
+  return Adressen(text, nullptr);
+}
+
+AdressenStatus LoadAuftraggeberadressen(const std::string& path, std::vector<std::string>& adressen, bool* ganz) {
   adressen.clear();
+  if (ganz) *ganz = false;
   std::string text;
   if (!platform::ReadTextFile(path, text)) return AdressenStatus::NichtLesbar;
-  adressen = ParseAuftraggeberadressen(text);
+  adressen = Adressen(text, ganz);
   return adressen.empty() ? AdressenStatus::Leer : AdressenStatus::Gelesen;
 }
 

@@ -17,7 +17,11 @@ std::vector<std::string> ParseAuftraggeberadressen(std::string_view text);
 enum class AdressenStatus { Gelesen, NichtLesbar, Leer };
 
 // Reads the register; Leer when it holds no address (also without "START").
-AdressenStatus LoadAuftraggeberadressen(const std::string& path, std::vector<std::string>& adressen);
+// `ganz` (where given) tells whether it ends as its writer ends it, with its
+// "START" and "STOPP" lines: a register without them was cut short or is
+// another text, and may lack addresses.
+AdressenStatus LoadAuftraggeberadressen(const std::string& path, std::vector<std::string>& adressen,
+                                        bool* ganz = nullptr);
 
 // What the user is told when the register gives no address to choose.
 std::string AuftraggeberadressenFehlerText(AdressenStatus status, const std::string& path);

@@ -43,7 +43,7 @@ bool ReadGeraeteDatei(const std::string& path, std::vector<std::string>& records
 // back); a failed write of the file is tried again after the pause, `tries`
 // times in all. False when the copy cannot be written or every try failed
 // (the file then stays as it was). A link or a file that cannot be read at
-// the copy's name is left alone (common/verknuepfung.h): the file is written
+// the copy's name is left alone (common/sicherungskopie.h): the file is written
 // without it and `copyKept` (when given) is set.
 bool WriteGeraeteDatei(const std::string& path, const std::vector<std::string>& records, int tries = 5,
                        std::chrono::milliseconds pause = std::chrono::milliseconds(200), bool* copyKept = nullptr);

@@ -5,13 +5,16 @@
 #include <cstdint>
 #include <utility>
 
+#include "common/aufgegeben.h"
 #include "common/block_text.h"
 #include "common/key_value_file.h"
 #include "common/record_string.h"
 #include "common/shown_text.h"
 #include "common/system_helpers.h"
 #include "common/text_literal.h"
+#include "common/unlesbare_datei.h"
 #include "common/value_list.h"
+#include "platform/cp1252.h"
 #include "platform/file_io.h"
 
 namespace {
@@ -301,16 +304,31 @@ std::string CLaborNr::FormatText() const {
   return text;
 }
 
+namespace {
+
+// Whether the readers of lab-number files take the file the text makes
+// whole (within platform::kSharedDataFile, counted as on disk).
+bool IsWithinReadBound(std::string_view text) {
+  return platform::CrLfSize(text) <= platform::kSharedDataFile.largest;
+}
+
+}  // namespace
+
 bool CLaborNr::Save() {
   if (!material) return false;  // a record is only ever stored with its material
   PruneEvaluations();
-  return platform::WriteTextFileAtomically(path, FormatText());
+  const std::string text = FormatText();
+  // A file its readers would hide as too large is never written.
+  if (!IsWithinReadBound(text)) return false;
+  return platform::WriteTextFileAtomically(path, text);
 }
 
 bool CLaborNr::SaveAsNewFile(const std::string& folder) {
   if (!material) return false;
   PruneEvaluations();
-  return CreateUniqueDataFile(FormatText(), path, folder, "labnr");
+  const std::string text = FormatText();
+  if (!IsWithinReadBound(text)) return false;
+  return CreateUniqueDataFile(text, path, folder, "labnr");
 }
 
 std::string CLaborNr::SaveErrorText() const {
@@ -318,7 +336,14 @@ std::string CLaborNr::SaveErrorText() const {
   if (!material)
     return "Die Labornummer \""_cp + nummer +
            "\" kann nicht gespeichert werden: ihr ist kein Material zugeordnet.\n\nBitte wählen Sie zuerst ein Material."_cp;
-  return "Die Labornummer \""_cp + nummer + "\" konnte nicht gespeichert werden.\n\nDatei: "_cp + path;
+  if (const std::size_t size = platform::CrLfSize(FormatText()); size > platform::kSharedDataFile.largest)
+    return "Die Labornummer \""_cp + nummer + "\" kann nicht gespeichert werden: ihre Datei wäre mit "_cp +
+           GroesseText(size) +
+           " größer, als die Programme eine Labornummer lesen.\n\nBitte kürzen Sie lange Texte der Labornummer "
+           "oder wählen Sie ein Material mit kürzeren Texten."_cp +
+           (path.empty() ? std::string() : "\n\nDatei: "_cp + platform::FileNameToCp1252(path));
+  return "Die Labornummer \""_cp + nummer + "\" konnte nicht gespeichert werden.\n\nDatei: "_cp + path +
+         AufgegebenHinweis();
 }
 
 // --- Values and results --------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "common/index_file.h"
 #include "common/key_value_file.h"
 #include "common/messages.h"
+#include "common/ordner_ungelistet.h"
 #include "common/plain_file_name.h"
 #include "common/shown_text.h"
 #include "common/text_literal.h"
@@ -493,17 +494,13 @@ std::string DateiBefunde::Text(const std::string& folder, BefundOrdner ordner) c
 }
 
 std::string LaborNrOrdnerUngelesenText(const std::string& folder, IndexState index, const std::string& indexPath) {
-  std::string text = "Der Ordner der Labornummern "_cp + QuotedPath(folder) +
-                     " kann nicht aufgelistet werden (es fehlt das Recht, ihn zu lesen). Dateien von Labornummern, "
-                     "die kein Verzeichnis nennt (etwa nach einem Absturz beim Anlegen einer Labornummer), können "
-                     "dort nicht gefunden werden; welche Labornummern sie enthalten, ist unbekannt."_cp;
-  if (index != IndexState::Read)
-    text += "\n\nDas Verzeichnis der Labornummern des Werks "_cp + QuotedPath(indexPath) +
-            (index == IndexState::Missing ? " fehlt"_cp : " ist leer, unvollständig oder nicht lesbar"_cp) +
-            ", und ohne den Ordner aufzulisten, werden die Labornummern des Werks nicht gefunden: die Liste der "
-            "Labornummern ist leer. Das Verzeichnis wird nicht neu geschrieben."_cp;
+  std::string text = OrdnerUngelistetSatz("der Labornummern", folder) +
+                     " Dateien von Labornummern, die kein Verzeichnis nennt (etwa nach einem Absturz beim Anlegen "
+                     "einer Labornummer), können dort nicht gefunden werden; welche Labornummern sie enthalten, ist "
+                     "unbekannt."_cp;
+  if (index != IndexState::Read) text += "\n\n" + IndexUngelesenSatz("Labornummern", index, indexPath);
   return text +
          "\n\nSolange der Ordner nicht aufgelistet werden kann, kann keine neue Labornummer vergeben werden, damit "
-         "keine Labornummer doppelt vergeben wird.\n\nBitte lassen Sie den Benutzern des Labors vom "
-         "Systembetreuer das Recht geben, den Ordner zu lesen, und starten Sie Veri danach neu."_cp;
+         "keine Labornummer doppelt vergeben wird.\n\n"_cp +
+         OrdnerLeserechtBitte("Veri");
 }

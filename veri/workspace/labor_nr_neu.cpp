@@ -70,12 +70,72 @@ std::string CLaborNrNeuModel::CheckOk(const std::map<std::string, std::string>& 
     return "Die Labornummer enthält unzulässige Zeichen!\n\n"
            "Erlaubt sind Ziffern, die Buchstaben A bis Z und a bis z, \"-\" und \"_\"."_cp;
   if (neueNummer && sperre)
-    if (std::string gesperrt = sperre(); !gesperrt.empty()) return gesperrt;
+    if (std::string gesperrt = sperre(nummer); !gesperrt.empty()) return gesperrt;
   if (neueNummer && laborNrPfade.count(nummer)) return "Die Labornummer ist bereits vergeben!";
   return {};
 }
 
-std::string NeueNummerGesperrt(CVeriApp& app) {
+namespace {
+
+// Why a file that holds a number is not shown, as it was found at the start
+// (its size, or what stands at its name, as they are now).
+std::string GehaltenGrund(const std::string& path, LaborNrArt art) {
+  switch (art) {
+    case LaborNrArt::Doppelt:
+      return "ist eine zweite Datei der Labornummer"_cp;
+    case LaborNrArt::Unvollstaendig:
+      return UnvollstaendigGrund();
+    case LaborNrArt::Beschaedigt:
+      return "ist beschädigt oder hat keine gültige Werkskennung (VERI_ID)"_cp;
+    case LaborNrArt::ZuGross:
+      return ZuGrossGrund(path);
+    case LaborNrArt::Unlesbar:
+      return UnlesbarGrund(path);
+    default:
+      return "wird erst nach einem Neustart von Veri angezeigt"_cp;
+  }
+}
+
+// The refusal of a number that files not shown hold: each named with why
+// it is not shown; empty when every such file is gone (the number is then
+// free, unless a shown number holds it).
+std::string VonDateienGehalten(CVeriApp& app, const std::string& nummer) {
+  const std::string folder = LaborNrFolder(app);
+  std::vector<std::string> halten;
+  auto [from, to] = app.laborNrGehalten.equal_range(nummer);
+  auto pfad = app.laborNrPfade.find(nummer);
+  bool gezeigt = pfad != app.laborNrPfade.end();
+  for (auto it = from; it != to;) {
+    const std::string path = folder + "/" + it->second.datei;
+    if (gezeigt && pfad->second == path) gezeigt = false;  // the number is this file's, not a shown one's
+    if (platform::NameTaken(path)) {
+      halten.push_back(QuotedPath(it->second.datei) + " " + GehaltenGrund(path, it->second.art));
+      ++it;
+    } else {
+      // Removed: it holds the number no longer.
+      if (pfad != app.laborNrPfade.end() && pfad->second == path) {
+        app.laborNrPfade.erase(pfad);
+        pfad = app.laborNrPfade.end();
+      }
+      it = app.laborNrGehalten.erase(it);
+    }
+  }
+  // A number shown in the list is refused as taken (CheckOk).
+  if (halten.empty() || gezeigt) return {};
+  const bool eine = halten.size() == 1;
+  std::string text = "Die Labornummer ist bereits vergeben!\n\n"_cp +
+                     (eine ? "Diese Datei im Ordner der Labornummern enthält die Labornummer \""_cp
+                           : "Diese Dateien im Ordner der Labornummern enthalten die Labornummer \""_cp) +
+                     ShownText(nummer) +
+                     (eine ? "\", wird aber nicht angezeigt:"_cp : "\", werden aber nicht angezeigt:"_cp);
+  for (const std::string& datei : halten) text += "\n   " + datei;
+  return text + "\n\nDamit keine Labornummer doppelt vergeben wird, ist sie erst wieder frei, wenn "_cp +
+         (eine ? "die Datei entfernt wurde."_cp : "die Dateien entfernt wurden."_cp);
+}
+
+}  // namespace
+
+std::string NeueNummerGesperrt(CVeriApp& app, const std::string& nummer) {
   const std::string folder = LaborNrFolder(app);
   if (app.laborNrOrdnerUngelesen) {
     // Whether it can be listed now only changes what to do: the files no
@@ -97,12 +157,18 @@ std::string NeueNummerGesperrt(CVeriApp& app) {
     const std::string path = folder + "/" + name;
     if (!platform::NameTaken(path)) continue;
     std::string bytes;
-    if (platform::ReadFileBytes(path, bytes, platform::kSharedDataFile) != platform::ReadOutcome::Failed) {
+    const platform::ReadOutcome read = platform::ReadFileBytes(path, bytes, platform::kSharedDataFile);
+    if (read != platform::ReadOutcome::Failed) {
       const LaborNrKopf kopf = ReadLaborNrKopf(bytes);
       const bool desWerks = kopf.veriId.empty() || kopf.veriId == app.veriDatei.id;
       if (desWerks && !kopf.nummer.empty()) {
-        // It tells its number now: that number stays taken.
-        app.laborNrPfade.try_emplace(kopf.nummer, path);
+        // It tells its number now: that number stays taken while the file
+        // is there.
+        app.HoldLaborNr(kopf.nummer, path,
+                        read == platform::ReadOutcome::TooLarge ? LaborNrArt::ZuGross
+                        : !kopf.ganz                            ? LaborNrArt::Unvollstaendig
+                        : kopf.veriId.empty()                   ? LaborNrArt::Beschaedigt
+                                                                : LaborNrArt::Nummer);
         continue;
       }
       if (!desWerks && werkBekannt(kopf.veriId)) continue;
@@ -111,7 +177,7 @@ std::string NeueNummerGesperrt(CVeriApp& app) {
   }
   app.laborNrNummerUnbekannt = std::move(bleiben);
   const std::vector<std::string>& unbekannt = app.laborNrNummerUnbekannt;
-  if (unbekannt.empty()) return {};
+  if (unbekannt.empty()) return VonDateienGehalten(app, nummer);
   const bool eine = unbekannt.size() == 1;
   std::string dateien;
   for (size_t i = 0; i < unbekannt.size() && i < 3; ++i) dateien += (i ? ", " : "") + QuotedPath(unbekannt[i]);

@@ -38,11 +38,11 @@ class CLaborNrNeuModel {
   std::unique_ptr<CMaterial> material;
   // What a lab number may hold (the number edit's set).
   std::string allowed{kRestrictDefaultChars};
-  // Asked at OK for a new number or a copy, before its number is checked
-  // against the plant's (which the asking may add to): the German refusal
-  // while no new number may be given, empty otherwise (NeueNummerGesperrt).
-  // Unset: nothing refuses.
-  std::function<std::string()> sperre;
+  // Asked at OK for a new number or a copy with its number, before that is
+  // checked against the plant's (which the asking may add to or take from):
+  // the German refusal while the number may not be given, empty otherwise
+  // (NeueNummerGesperrt). Unset: nothing refuses.
+  std::function<std::string(const std::string& nummer)> sperre;
 
   bool NummerEditierbar() const { return neueNummer || kopie; }
   bool AuswahlMoeglich() const { return !kopie; }
@@ -60,14 +60,17 @@ class CLaborNrNeuModel {
   std::string CheckOk(const std::map<std::string, std::string>& laborNrPfade);
 };
 
-// Whether a new number may be given now, asking the folder again: a file
+// Whether the number may be given now, asking the folder again: a file
 // whose number nothing told at the start (CVeriApp::laborNrNummerUnbekannt)
 // no longer counts once it is removed, or once it tells its number, which
-// then stays taken; a folder that could not be listed at the start keeps
-// every new number back until a start lists it (it is asked whether it can
-// be listed now, to say what to do). Empty when a number may be given, else
-// the German refusal naming the files or the folder.
-std::string NeueNummerGesperrt(CVeriApp& app);
+// then stays taken; a number that only files not shown hold
+// (CVeriApp::laborNrGehalten) is refused naming them while they are there,
+// and is free once they are removed; a folder that could not be listed at
+// the start keeps every new number back until a start lists it (it is asked
+// whether it can be listed now, to say what to do). Empty when the number
+// may be given (a number shown in the list is refused by CheckOk), else the
+// German refusal naming the files or the folder.
+std::string NeueNummerGesperrt(CVeriApp& app, const std::string& nummer);
 
 // "Neu" confirmed: a new record with the chosen material, the dialog's number
 // and material text and the plant's id, under a new unique file name. Its

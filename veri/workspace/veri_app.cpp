@@ -8,11 +8,11 @@
 #include "common/index_file.h"
 #include "common/key_value_file.h"
 #include "common/messages.h"
+#include "common/ordner_ungelistet.h"
 #include "common/plain_file_name.h"
 #include "common/shown_text.h"
 #include "common/text_literal.h"
 #include "common/unlesbare_datei.h"
-#include "common/verknuepfung.h"
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
 #include "platform/file_stamp.h"
@@ -29,10 +29,11 @@ namespace {
 
 // The names of the folder that end in the extension (".zeugn"), in the order
 // the file system delivers them, whatever stands there (a folder too: it is
-// told as what stands in a file's place).
-std::vector<std::string> NamesWithExtension(const std::string& folder, std::string_view extension) {
+// told as what stands in a file's place); `listed` whether the folder could
+// be listed.
+std::vector<std::string> NamesWithExtension(const std::string& folder, std::string_view extension, bool& listed) {
   std::vector<std::string> names;
-  platform::ForEachNameInFolder(folder, [&](std::string_view name, unsigned long long) {
+  listed = platform::ForEachNameInFolder(folder, [&](std::string_view name, unsigned long long) {
     if (name.ends_with(extension)) names.emplace_back(name);
   });
   return names;
@@ -191,7 +192,7 @@ std::unique_ptr<ZEUGN_ITEM> CVeriApp::LoadZeugnisFile(const std::string& path, Z
 }
 
 void CVeriApp::TakeZeugnisFile(const std::string& name, ZeugnisNennung nennung, DateiBefunde& befunde) {
-  const std::string path = dataPath + "/#daten/#zeugnisse/" + name;
+  const std::string path = ZeugnisOrdner() + "/" + name;
   const bool gelistet = nennung == ZeugnisNennung::EigenerIndex;
   ZeugnisLesung lesung;
   if (auto item = LoadZeugnisFile(path, &lesung)) {
@@ -234,36 +235,86 @@ IndexesOfKind ZeugnisIndexe(const std::string& index) {
 
 }  // namespace
 
+std::string ZeugnisOrdnerUngelesenText(const std::string& folder, IndexState index, const std::string& indexPath) {
+  std::string text = OrdnerUngelistetSatz("der Prüfberichte"_cp, folder) +
+                     " Prüfberichte, die kein Verzeichnis nennt (etwa nach einem Absturz beim Anlegen eines "
+                     "Prüfberichts), können dort nicht gefunden werden und fehlen in der Liste der Prüfberichte."_cp;
+  if (index != IndexState::Read)
+    text += "\n\n" + IndexUngelesenSatz("Prüfberichte"_cp, index, indexPath) +
+            " Solange der Ordner nicht aufgelistet werden kann, kann kein neuer Prüfbericht angelegt werden (er "
+            "stünde in keinem Verzeichnis und würde beim nächsten Start nicht gefunden)."_cp;
+  return text + "\n\n" + OrdnerLeserechtBitte("Veri");
+}
+
+std::string NeuerZeugnisGesperrtText(const std::string& folder) {
+  return "Es kann zurzeit kein neuer Prüfbericht angelegt werden: der Ordner der Prüfberichte "_cp +
+         QuotedPath(folder) +
+         " kann nicht aufgelistet werden, und das Verzeichnis der Prüfberichte des Werks konnte nicht gelesen "
+         "werden. Ein neuer Prüfbericht stünde in keinem Verzeichnis und würde beim nächsten Start nicht "
+         "gefunden.\n\n"_cp +
+         OrdnerLeserechtBitte("Veri");
+}
+
+std::string CVeriApp::ZeugnisOrdner() const {
+  return dataPath + "/#daten/#zeugnisse";
+}
+
 bool CVeriApp::LoadZeugnisse() {
   DateiBefunde befunde;
-  if (!LoadZeugnisIndex(befunde)) {
+  IndexState stand = IndexState::Missing;
+  const bool indexGelesen = LoadZeugnisIndex(befunde, stand);
+  // One that is no report index (another first line) tells nothing either.
+  const IndexState index = indexGelesen || stand != IndexState::Read ? stand : IndexState::Damaged;
+  if (!indexGelesen) {
     // Every report of the folder is read; one whose plant cannot be read is
     // told when no other plant's index names it.
-    const std::string folder = dataPath + "/#daten/#zeugnisse";
-    const std::string index = ZeugnisIndexPath();
+    const std::string folder = ZeugnisOrdner();
     const std::vector<std::string> keiner =
-        FindUnlistedFiles(folder, ".zeugn", ZeugnisIndexe(index), {}, UnlistedNames::EveryName);
-    for (const std::string& name : NamesWithExtension(folder, ".zeugn")) {
+        FindUnlistedFiles(folder, ".zeugn", ZeugnisIndexe(ZeugnisIndexPath()), {}, UnlistedNames::EveryName);
+    bool listed = false;
+    for (const std::string& name : NamesWithExtension(folder, ".zeugn", listed)) {
       TakeZeugnisFile(name,
                       std::binary_search(keiner.begin(), keiner.end(), name) ? ZeugnisNennung::KeinIndex
                                                                              : ZeugnisNennung::AndererIndex,
                       befunde);
     }
+    zeugnisOrdnerUngelesen = IsUngelistet(listed, folder);
+    // An index that is there but was not read (too large, not readable, cut)
+    // is told: the next write of the index (a report added or removed,
+    // "Beenden") replaces it. Where the folder could not be listed either,
+    // the message on the folder says so.
+    if (stand == IndexState::Damaged && !zeugnisOrdnerUngelesen)
+      ShowMessage("Das Verzeichnis der Prüfberichte des Werks wurde nicht gelesen: die Datei "_cp +
+                      QuotedPath(ZeugnisIndexPath()) + " " + NichtGanzGrund(ZeugnisIndexPath()) +
+                      ".\n\nDie Prüfberichte des Werks wurden im Ordner "_cp + QuotedPath(folder) +
+                      " gesucht; das Verzeichnis wird neu geschrieben."_cp,
+                  MsgIcon::Information);
   }
-  ShowBefunde(befunde, dataPath + "/#daten/#zeugnisse", BefundOrdner::Pruefberichte);
+  // Neither the index nor the folder tells the plant's reports: the list is
+  // empty, and the index is left as it is.
+  zeugnisseUnbekannt = zeugnisOrdnerUngelesen && index != IndexState::Read;
+  TellZeugnisBefunde(befunde, index);
   return true;
 }
 
 bool CVeriApp::LoadZeugnisIndex() {
   DateiBefunde befunde;
-  const bool read = LoadZeugnisIndex(befunde);
-  ShowBefunde(befunde, dataPath + "/#daten/#zeugnisse", BefundOrdner::Pruefberichte);
+  IndexState stand = IndexState::Missing;
+  const bool read = LoadZeugnisIndex(befunde, stand);
+  if (read) TellZeugnisBefunde(befunde, stand);
   return read;
 }
 
-bool CVeriApp::LoadZeugnisIndex(DateiBefunde& befunde) {
+void CVeriApp::TellZeugnisBefunde(DateiBefunde& befunde, IndexState index) const {
+  if (zeugnisOrdnerUngelesen)
+    befunde.ordnerUngelesen = ZeugnisOrdnerUngelesenText(ZeugnisOrdner(), index, ZeugnisIndexPath());
+  ShowBefunde(befunde, ZeugnisOrdner(), BefundOrdner::Pruefberichte);
+}
+
+bool CVeriApp::LoadZeugnisIndex(DateiBefunde& befunde, IndexState& stand) {
   std::vector<std::string> lines;
-  if (ReadIndexLines(ZeugnisIndexPath(), lines) != IndexState::Read) return false;
+  stand = ReadIndexLines(ZeugnisIndexPath(), lines);
+  if (stand != IndexState::Read) return false;
   if (lines.empty() || lines[0] != "#zeugnisse") return false;
   std::vector<std::string> listed;
   for (size_t i = 1; i < lines.size(); ++i) {
@@ -272,15 +323,20 @@ bool CVeriApp::LoadZeugnisIndex(DateiBefunde& befunde) {
     TakeZeugnisFile(lines[i], ZeugnisNennung::EigenerIndex, befunde);
   }
   // The index is a cache: a report cut off from it (a crash between creating
-  // the report and writing the index) joins the plant's reports again.
+  // the report and writing the index) joins the plant's reports again. A
+  // folder that cannot be listed is told: such a report is not found.
   const std::string index = ZeugnisIndexPath();
-  for (const std::string& name : FindUnlistedFiles(dataPath + "/#daten/#zeugnisse", ".zeugn", ZeugnisIndexe(index),
-                                                   listed, UnlistedNames::EveryName))
+  bool folderListed = false;
+  for (const std::string& name : FindUnlistedFiles(ZeugnisOrdner(), ".zeugn", ZeugnisIndexe(index), listed,
+                                                   UnlistedNames::EveryName, &folderListed))
     TakeZeugnisFile(name, ZeugnisNennung::KeinIndex, befunde);
+  zeugnisOrdnerUngelesen = IsUngelistet(folderListed, ZeugnisOrdner());
   return true;
 }
 
 bool CVeriApp::SaveZeugnisIndex() const {
+  // Never written from a listing the load did not get.
+  if (zeugnisseUnbekannt) return true;
   std::string text = "#zeugnisse\n";
   for (const auto& item : zeugnisse) {
     size_t slash = item->path.rfind('/');
@@ -414,8 +470,11 @@ bool CVeriApp::LoadLaborNummern() {
           };
           std::thread listen, laden;
           try {
-            listen = std::thread(liste);
-            laden = std::thread(lade);
+            // Asked for one thread: no thread of its own for them either.
+            if (loadThreads != 1) {
+              listen = std::thread(liste);
+              laden = std::thread(lade);
+            }
           } catch (const std::system_error&) {
             // No more threads to be had: what none took is done here.
           }
@@ -523,8 +582,11 @@ bool CVeriApp::LoadLaborNummern() {
       // names.
       const bool behalten = StaysInIndex(art, imIndex);
       if (behalten) laborNrIndexBehalten.emplace_back(name);
-      if (!datei.kopf.nummer.empty() && (behalten || (desWerks && KannNummerHalten(art, datei.kopf))))
-        laborNrPfade.try_emplace(datei.kopf.nummer, path);
+      // A second file of a shown number holds it too: should the shown one
+      // be deleted, it is the number's file at the next start.
+      if (!datei.kopf.nummer.empty() &&
+          (behalten || art == LaborNrArt::Doppelt || (desWerks && KannNummerHalten(art, datei.kopf))))
+        HoldLaborNr(datei.kopf.nummer, path, art);
       else if (nummerUnbekannt)
         laborNrNummerUnbekannt.emplace_back(name);
     }
@@ -547,7 +609,7 @@ bool CVeriApp::LoadLaborNummern() {
     if (art == LaborNrArt::Unlesbar) art = UnlesbarOderFehlt(path);
     if (art == LaborNrArt::Fehlt) continue;
     if (!datei.kopf.nummer.empty())
-      laborNrPfade.try_emplace(datei.kopf.nummer, path);
+      HoldLaborNr(datei.kopf.nummer, path, art);
     else if (KannNummerHalten(art, datei.kopf))
       laborNrNummerUnbekannt.push_back(name);
     befunde.AddOhneWerk(art, name, datei.kopf.nummer);
@@ -565,11 +627,11 @@ bool CVeriApp::LoadLaborNummern() {
   waitBox.reset();
 
   if (index == IndexState::Damaged && ordnerGelesen)
-    ShowMessage(
-        "Das Verzeichnis der Labornummern \""_cp + ForMessage(indexPath) +
-            "\" ist leer, unvollständig oder nicht lesbar.\n\nDie Labornummern des Werks wurden im Ordner \""_cp +
-            ForMessage(folder) + "\" gesucht; das Verzeichnis wird neu geschrieben."_cp,
-        MsgIcon::Information);
+    ShowMessage("Das Verzeichnis der Labornummern des Werks wurde nicht gelesen: die Datei "_cp +
+                    QuotedPath(indexPath) + " " + NichtGanzGrund(indexPath) +
+                    ".\n\nDie Labornummern des Werks wurden im Ordner "_cp + QuotedPath(folder) +
+                    " gesucht; das Verzeichnis wird neu geschrieben."_cp,
+                MsgIcon::Information);
   if (!ordnerGelesen) befunde.ordnerUngelesen = LaborNrOrdnerUngelesenText(folder, index, indexPath);
   befunde.sperren = laborNrNummerUnbekannt;
   ShowBefunde(befunde, folder, BefundOrdner::LaborNummern);
@@ -579,6 +641,11 @@ bool CVeriApp::LoadLaborNummern() {
   if (lock.held && laborNummernGeladen && anders && !SaveLaborNrIndex())
     ShowMessage(LaborNrIndexNichtGeschriebenText(indexPath), MsgIcon::Error);
   return true;
+}
+
+void CVeriApp::HoldLaborNr(const std::string& nummer, const std::string& path, LaborNrArt art) {
+  laborNrPfade.try_emplace(nummer, path);
+  laborNrGehalten.emplace(nummer, GehalteneNummer{path.substr(path.rfind('/') + 1), art});
 }
 
 std::vector<std::string> CVeriApp::LaborNrIndexNamen() const {

@@ -32,12 +32,14 @@
 
 #include "common/combobox_texte.h"
 #include "common/gravimo_app.h"
+#include "common/index_file.h"
 #include "common/lock_file.h"
 #include "veri/specs/vorschrift.h"
 #include "veri/workspace/achs_texte.h"
 #include "veri/workspace/auftraggeber.h"
 #include "veri/workspace/labnr_liste.h"
 #include "veri/workspace/labor_nr.h"
+#include "veri/workspace/labor_nr_dateien.h"
 #include "veri/workspace/veri_datei.h"
 #include "veri/workspace/zeugn_item.h"
 
@@ -51,10 +53,19 @@ enum class LaborNrLoeschung {
   IndexNichtGeschrieben,  // deleted, but the index could not be rewritten
 };
 
-struct DateiBefunde;
-
 // The German message for a lab-number index that could not be written.
 std::string LaborNrIndexNichtGeschriebenText(const std::string& indexPath);
+
+// The note on a report folder that could not be listed (`index`: how the
+// plant's report index was read, `indexPath` its path): the reports no index
+// names cannot be found; where the index was not read whole either, the list
+// is empty, the index is not written anew and no new report is made; what to
+// do.
+std::string ZeugnisOrdnerUngelesenText(const std::string& folder, IndexState index, const std::string& indexPath);
+
+// "Neu" on the report page while neither the index nor the folder tells the
+// plant's reports (CVeriApp::zeugnisseUnbekannt).
+std::string NeuerZeugnisGesperrtText(const std::string& folder);
 
 class CVeriApp : public CGravimoApp {
  public:
@@ -86,16 +97,21 @@ class CVeriApp : public CGravimoApp {
   void LoadVorschriftKuerzel();
 
   // Fills `zeugnisse` from the report index, else by scanning the report
-  // folder (which writes no index). Always true.
+  // folder (which writes no index). A folder that cannot be listed is told
+  // and never taken as empty (zeugnisOrdnerUngelesen). Always true.
   bool LoadZeugnisse();
   // True when the index was read (first line exactly "#zeugnisse"). A file
   // of the index that cannot be read, is cut short or names no plant keeps
   // its name and is told, as is a report of the plant cut short that no
   // index names, and one no index names whose plant cannot be read.
   bool LoadZeugnisIndex();
-  // False when the index cannot be written.
+  // False when the index cannot be written. While the load found neither
+  // the index whole nor the folder listed (zeugnisseUnbekannt), the index is
+  // left as it is: true, nothing written.
   bool SaveZeugnisIndex() const;
   std::string ZeugnisIndexPath() const;
+  // "<data>/#daten/#zeugnisse".
+  std::string ZeugnisOrdner() const;
   // What reading a report file found when it gave no report.
   struct ZeugnisLesung {
     bool unlesbar = false;        // the file could not be read
@@ -142,7 +158,8 @@ class CVeriApp : public CGravimoApp {
   // released. Unset: nothing is shown.
   std::function<std::shared_ptr<void>()> showWaitBox;
   // Threads that read the lab-number files; 0: as many as pay off
-  // (LoadThreadsFor). The benchmarks compare the counts.
+  // (LoadThreadsFor); 1: everything on the calling thread, the listing of
+  // the folder and the cache too. The benchmarks compare the counts.
   unsigned loadThreads = 0;
   // Where what was learnt of the lab-number files is kept between starts
   // (labor_nr_cache.h); empty: nothing is kept.
@@ -152,7 +169,20 @@ class CVeriApp : public CGravimoApp {
   std::vector<std::unique_ptr<ZEUGN_ITEM>> zeugnisse;
   CLock lock;
   // LABORNUMMER -> path of its file; refuses a number that exists already.
+  // A number only a file not shown holds (laborNrGehalten) is here too.
   std::map<std::string, std::string> laborNrPfade;
+  // Numbers that files not shown hold (a second file of a number, a file
+  // cut short, damaged, not readable or too large whose number is known),
+  // with the file's name and what the file is. Such a number is not given
+  // anew while its file is there (NeueNummerGesperrt names the file); once
+  // the file is removed, it is free in the open program.
+  struct GehalteneNummer {
+    std::string datei;
+    LaborNrArt art = LaborNrArt::Unlesbar;
+  };
+  std::multimap<std::string, GehalteneNummer> laborNrGehalten;
+  // Registers that a file not shown holds the number.
+  void HoldLaborNr(const std::string& nummer, const std::string& path, LaborNrArt art);
   CVeriDatei veriDatei;
   std::map<std::string, std::string> nennkornsiebe;
   // "[id=abbreviation]" items.
@@ -192,10 +222,21 @@ class CVeriApp : public CGravimoApp {
   // The same for the report index: names whose files could not be read or
   // are cut short.
   std::vector<std::string> zeugnisIndexUngelesen;
+  // Whether the report folder could not be listed at the start: reports no
+  // index names were not found (told).
+  bool zeugnisOrdnerUngelesen = false;
+  // Whether, besides, the plant's report index was not read whole: nothing
+  // tells the plant's reports, so the index is not written and "Neu" makes
+  // no report until a start lists the folder.
+  bool zeugnisseUnbekannt = false;
 
  private:
-  // LoadZeugnisIndex, adding what it does not show to `befunde`.
-  bool LoadZeugnisIndex(DateiBefunde& befunde);
+  // LoadZeugnisIndex, adding what it does not show to `befunde`; `stand`
+  // tells how the index file was read (Read also for one that is no report
+  // index, which returns false).
+  bool LoadZeugnisIndex(DateiBefunde& befunde, IndexState& stand);
+  // Tells what the load did not show, and a folder it could not list.
+  void TellZeugnisBefunde(DateiBefunde& befunde, IndexState index) const;
   // Which index names a report file the load reads.
   enum class ZeugnisNennung { EigenerIndex, KeinIndex, AndererIndex };
   // Takes the report file of the folder: the plant's whole report joins

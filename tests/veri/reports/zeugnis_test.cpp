@@ -325,7 +325,7 @@ class ZeugnisPdfTest : public ::testing::Test {
     erzeugung_.run = [this](const std::vector<std::string>& aufruf) {
       calls_.push_back(aufruf);
       if (leavesPdf_) WriteBytes(dir_ / "4711_12-TL_24_Grube_Sued.pdf", "%PDF neu");
-      return lauf_;
+      return GeneratorEnde(lauf_, meldung_);
     };
     erzeugung_.open = [this](const std::string& path) {
       opened_.push_back(path);
@@ -343,6 +343,7 @@ class ZeugnisPdfTest : public ::testing::Test {
   std::vector<std::vector<std::string>> calls_;
   std::vector<std::string> opened_;
   GeneratorLauf lauf_ = GeneratorLauf::Beendet;
+  std::string meldung_;
   bool leavesPdf_ = true;
 };
 
@@ -416,6 +417,28 @@ TEST_F(ZeugnisPdfTest, FailuresAreToldOnceAndNothingIsOpened) {
   EXPECT_NE(messages_.Texts()[2].find("Vermutlich ist eine vorherige Version in einem PDF-Reader geladen."),
             std::string::npos);
   EXPECT_EQ(calls_.size(), 4u) << "the generator did not run again";
+}
+
+// The generator says why it made no PDF (which file it could not read):
+// told below the message, without the program's name.
+TEST_F(ZeugnisPdfTest, WhatTheGeneratorSaidIsToldWhereItMadeNoPdf) {
+  leavesPdf_ = false;
+  meldung_ = GeneratorMeldung(
+      "QStandardPaths: XDG_RUNTIME_DIR not set\n"
+      "makepdf: Die Auftraggeberadressen \"/d/#daten/#auftraggeberadressen\" konnten nicht gelesen werden: die "
+      "Datei ist ein Ordner, keine Datei.\n\nDer Pr\xC3\xBC"
+      "fbericht nennt den Auftraggeber Nr. 4711.\n");
+  EXPECT_EQ(meldung_,
+            "Die Auftraggeberadressen \"/d/#daten/#auftraggeberadressen\" konnten nicht gelesen werden: die Datei ist "
+            "ein Ordner, keine Datei.\n\nDer Pr\xFC"
+            "fbericht nennt den Auftraggeber Nr. 4711.");
+  EXPECT_EQ(Create(true, true), PdfErgebnis::KeinePdf);
+  ASSERT_EQ(messages_.Texts().size(), 1u);
+  EXPECT_EQ(messages_.Texts()[0],
+            "Die PDF-Datei 4711_12-TL_24_Grube_Sued.pdf konnte nicht erstellt werden bitte contaktieren sie den "
+            "Hersteller\n\nDer Berichtsgenerator meldet:\n" +
+                meldung_);
+  EXPECT_TRUE(opened_.empty());
 }
 
 TEST_F(ZeugnisPdfTest, AnsehenOpensOnlyAPdfThatIsThere) {

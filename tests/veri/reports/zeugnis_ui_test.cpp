@@ -22,6 +22,7 @@
 #include "common/ui/recent_combo_box.h"
 #include "common/ui/small_controls.h"
 #include "common/ui/x_dlg.h"
+#include "common/unlesbare_datei.h"
 #include "platform/qt/process.h"
 #include "platform/qt/settings.h"
 #include "tests/common/desktop_stand_in.h"
@@ -144,6 +145,25 @@ TEST_F(ZeugnisUiTest, ANewReportThatCannotBeWrittenIsToldAndNotListed) {
   EXPECT_TRUE(app_.zeugnisse.empty());
   ASSERT_EQ(messages_.Texts().size(), 1u);
   EXPECT_NE(messages_.Texts()[0].find("konnte nicht gespeichert werden"), std::string::npos);
+}
+
+// Neither the report index nor the folder told the plant's reports at the
+// start (the folder could not be listed, the index not read whole): "Neu"
+// says why it makes no report, opens nothing and writes nothing.
+TEST_F(ZeugnisUiTest, NeuMakesNoReportThatNoIndexWouldName) {
+  Open();
+  app_.zeugnisseUnbekannt = true;
+  const std::string index = ReadBytes(ordner_.ZeugnisIndex());
+  CPP_2 page(app_, nullptr);
+  bool seen = false;
+  WhenOpenCancel<CZeugnNeuDlg>([](CZeugnNeuDlg*) {}, &seen);
+  QTest::mouseClick(page.findChild<QPushButton*>("1010"), Qt::LeftButton);
+  EXPECT_FALSE(seen);
+  EXPECT_EQ(messages_.Texts(), std::vector<std::string>{NeuerZeugnisGesperrtText(ordner_.ZeugnisFolder())});
+  EXPECT_TRUE(app_.zeugnisse.empty());
+  EXPECT_EQ(page.List()->topLevelItemCount(), 0);
+  EXPECT_EQ(ReadBytes(ordner_.ZeugnisIndex()), index);
+  EXPECT_TRUE(fs::is_empty(ordner_.ZeugnisFolder()));
 }
 
 TEST_F(ZeugnisUiTest, LoeschenKeepsTheFileAsDeletedAndAFailedMoveKeepsTheReport) {
@@ -280,6 +300,30 @@ TEST_F(ZeugnisUiTest, ErstellenWritesThePdfIntoTheDataFolderAndOpensIt) {
   ClickCell(dialog, 2, kSpalteErstellen);
   EXPECT_EQ(desktop.RecordedAfterPause(), Pdf() + "\n--\n" + Pdf() + "\n--\n");
   EXPECT_TRUE(messages_.Empty());
+}
+
+// The client register the report's address comes from is far too large:
+// the generator makes no PDF, and veri tells what it said, with the file.
+TEST_F(ZeugnisUiTest, WhyTheGeneratorMadeNoPdfIsToldWithTheFileItCouldNotRead) {
+  Open();
+  DesktopStandIn desktop;
+  CZeugnisDlg dialog(app_, Zeugnis("1002/12-#/24"));
+  dialog.show();
+  const std::string adressen = AuftraggeberadressenPfad(ordner_.data);
+  fs::resize_file(adressen, std::uintmax_t{64} << 30);
+  ClickCell(dialog, 0, kSpalteErstellen);
+  const std::string pdf = "1002_12-TL_24_Grube_Sued.pdf";
+  EXPECT_FALSE(fs::exists(ordner_.data + "/" + pdf));
+  ASSERT_EQ(messages_.Texts().size(), 1u);
+  EXPECT_EQ(messages_.Texts()[0].rfind("Die PDF-Datei " + pdf +
+                                           " konnte nicht erstellt werden bitte contaktieren sie den Hersteller\n"
+                                           "\nDer Berichtsgenerator meldet:\nDie Auftraggeberadressen \"" +
+                                           adressen + "\" konnten nicht gelesen werden: die Datei " +
+                                           UnlesbarGrund(adressen) + ".",
+                                       0),
+            0u)
+      << messages_.Texts()[0];
+  EXPECT_EQ(desktop.RecordedAfterPause(), "") << "nothing opened";
 }
 
 TEST_F(ZeugnisUiTest, APdfTheDesktopCannotOpenIsToldWithItsFolder) {
@@ -568,7 +612,7 @@ TEST_F(GeneratorLaufTest, TheWaitBoxShowsTheWindowsPaintAndTheTimeLimitEndsTheGe
       if (qobject_cast<CPdfWartenDlg*>(w) && w->isVisible()) boxShown = true;
   });
   tick.start(20);
-  EXPECT_EQ(RunGenerator({Langsam()}, dir_.str(), nullptr, std::chrono::seconds(2)),
+  EXPECT_EQ(RunGenerator({Langsam()}, dir_.str(), nullptr, std::chrono::seconds(2)).lauf,
             GeneratorLauf::Zeitueberschreitung);
   EXPECT_TRUE(boxShown);
   EXPECT_GE(ticks, 5) << "the event loop kept turning";
@@ -580,9 +624,10 @@ TEST_F(GeneratorLaufTest, TheWaitBoxShowsTheWindowsPaintAndTheTimeLimitEndsTheGe
       if (auto* box = qobject_cast<CPdfWartenDlg*>(w); box && box->isVisible())
         QTest::mouseClick(box->findChild<QPushButton*>("2"), Qt::LeftButton);
   });
-  EXPECT_EQ(RunGenerator({Langsam()}, dir_.str(), nullptr, testing_support::kHangBound), GeneratorLauf::Abgebrochen);
+  EXPECT_EQ(RunGenerator({Langsam()}, dir_.str(), nullptr, testing_support::kHangBound).lauf,
+            GeneratorLauf::Abgebrochen);
 
-  EXPECT_EQ(RunGenerator({dir_ / "fehlt"}, dir_.str(), nullptr), GeneratorLauf::NichtGestartet);
+  EXPECT_EQ(RunGenerator({dir_ / "fehlt"}, dir_.str(), nullptr).lauf, GeneratorLauf::NichtGestartet);
   ASSERT_EQ(messages_.Texts().size(), 1u);
   EXPECT_NE(messages_.Texts()[0].find("konnte nicht gestartet werden"), std::string::npos);
 }

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "common/text_literal.h"
-#include "common/verknuepfung.h"
+#include "common/unlesbare_datei.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

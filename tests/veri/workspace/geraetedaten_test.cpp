@@ -6,7 +6,8 @@
 
 #include "common/messages.h"
 #include "common/record_string.h"
-#include "common/verknuepfung.h"
+#include "common/sicherungskopie.h"
+#include "common/unlesbare_datei.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

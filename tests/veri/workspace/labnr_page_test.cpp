@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <cmath>
+#include <functional>
 
 #include "common/messages.h"
 #include "common/text_literal.h"
@@ -18,9 +19,11 @@
 #include "common/ui/qpainter_canvas.h"
 #include "common/ui/small_controls.h"
 #include "common/ui/x_dlg.h"
+#include "common/unlesbare_datei.h"
 #include "platform/qt/settings.h"
 #include "platform/qt/text_convert.h"
 #include "tests/support/when_open.h"
+#include "tests/veri/workspace/neue_nummer.h"
 #include "tests/veri/workspace/plant_folder.h"
 #include "veri/specs/ui/materialien_dlg.h"
 #include "veri/workspace/labnr_liste.h"
@@ -114,6 +117,26 @@ class LabNrPageTest : public ::testing::Test {
         &seen);
     QTest::mouseClick(dialog->findChild<QPushButton*>("1012"), Qt::LeftButton);
     EXPECT_TRUE(seen);
+  }
+
+  // "Neu" with the number and the first material: OK is refused while the
+  // stray at `stray` stands there; once it is removed, OK gives the number.
+  void NewNumberGivenOnceRemoved(const std::string& nummer, const std::string& stray) {
+    bool seen = false;
+    WhenShown<CLaborNrNeuDlg>(
+        [&](CLaborNrNeuDlg* dialog) {
+          QTest::keyClicks(NumberEdit(dialog), QString::fromStdString(nummer));
+          ChooseMaterial(dialog, 0);
+          QTest::mouseClick(Ok(dialog), Qt::LeftButton);
+          EXPECT_TRUE(dialog->isVisible()) << "refused while the stray stands there";
+          fs::remove(stray);
+          QTest::mouseClick(Ok(dialog), Qt::LeftButton);
+          EXPECT_FALSE(dialog->isVisible()) << "given once it is removed";
+          if (dialog->isVisible()) dialog->reject();
+        },
+        &seen);
+    Click("1010");
+    ASSERT_TRUE(seen);
   }
 
   static CRestrictEdit* NumberEdit(QWidget* dialog) { return dialog->findChild<CRestrictEdit*>("1011"); }
@@ -248,21 +271,7 @@ TEST_F(LabNrPageTest, ANewNumberIsGivenOnceTheStrayThatKeptItBackIsRemoved) {
   WriteBytes(stray, "");
   Open();
   ASSERT_EQ(messages_.Messages().size(), 1u) << "told at the start";
-  bool seen = false;
-  WhenShown<CLaborNrNeuDlg>(
-      [&](CLaborNrNeuDlg* dialog) {
-        QTest::keyClicks(NumberEdit(dialog), "24-001");
-        ChooseMaterial(dialog, 0);
-        QTest::mouseClick(Ok(dialog), Qt::LeftButton);
-        EXPECT_TRUE(dialog->isVisible()) << "refused while the stray stands there";
-        fs::remove(stray);
-        QTest::mouseClick(Ok(dialog), Qt::LeftButton);
-        EXPECT_FALSE(dialog->isVisible()) << "given once it is removed";
-        if (dialog->isVisible()) dialog->reject();
-      },
-      &seen);
-  Click("1010");
-  ASSERT_TRUE(seen);
+  NewNumberGivenOnceRemoved("24-001", stray);
   ASSERT_EQ(messages_.Messages().size(), 2u);
   EXPECT_EQ(messages_.Messages()[1].text.rfind(
                 "Es kann zurzeit keine neue Labornummer vergeben werden: die Datei \"#991231235959.labnr\" ", 0),
@@ -271,6 +280,45 @@ TEST_F(LabNrPageTest, ANewNumberIsGivenOnceTheStrayThatKeptItBackIsRemoved) {
   EXPECT_EQ(app_.laborNummern.size(), 4u);
   EXPECT_EQ(app_.laborNummern.back()->GetValue("LABORNUMMER"), "24-001");
   EXPECT_EQ(Index().size(), 4u);
+}
+
+// A number that a stray holds (a file that holds only "LABORNUMMER=...", a
+// file far too large whose beginning gives a number) is refused naming the
+// file that holds it; once that file is removed, the same open veri gives
+// the number.
+TEST_F(LabNrPageTest, ANumberAStrayHoldsIsRefusedNamingItAndGivenOnceItIsRemoved) {
+  const struct {
+    const char* what;
+    std::string nummer, name;
+    std::function<void(const std::string& path)> place;
+    bool zuGross;
+  } strays[] = {
+      {"a file that holds only its number", "99-999", "#991231235959.labnr",
+       [](const std::string& path) { WriteBytes(path, "LABORNUMMER=99-999\r\n"); }, false},
+      {"a file far too large whose beginning gives a number", "99-998", "#991231235958.labnr",
+       [](const std::string& path) {
+         WriteBytes(path, std::string("VERI_ID=") + PlantFolder::kPlantId + "\r\nLABORNUMMER=99-998\r\n");
+         fs::resize_file(path, std::uintmax_t{40} << 20);
+       },
+       true},
+  };
+  for (const auto& stray : strays) stray.place(folder_.LaborNrFolder() + "/" + stray.name);
+  Open();
+  ASSERT_EQ(messages_.Messages().size(), 1u) << "told at the start";
+  for (const auto& stray : strays) {
+    SCOPED_TRACE(stray.what);
+    const std::string path = folder_.LaborNrFolder() + "/" + stray.name;
+    const std::string refused =
+        InDateiVergeben(stray.nummer, stray.name, stray.zuGross ? ZuGrossGrund(path) : UnvollstaendigGrund());
+    const size_t told = messages_.Messages().size();
+    NewNumberGivenOnceRemoved(stray.nummer, path);
+    ASSERT_EQ(messages_.Messages().size(), told + 1);
+    EXPECT_EQ(messages_.Messages().back().text, refused);
+    EXPECT_EQ(app_.laborNummern.back()->GetValue("LABORNUMMER"), stray.nummer);
+    const std::vector<std::string> shown = ShownNumbers();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), stray.nummer), shown.end()) << "listed";
+  }
+  EXPECT_EQ(Index().size(), 5u);
 }
 
 TEST_F(LabNrPageTest, SortingByMaterialTwiceIsKeptAcrossARestart) {

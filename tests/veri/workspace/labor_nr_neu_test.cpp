@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "common/messages.h"
 #include "common/text_literal.h"
 #include "common/unlesbare_datei.h"
@@ -9,6 +12,7 @@
 #include "tests/veri/workspace/plant_folder.h"
 #include "veri/specs/material_auswahl.h"
 #include "veri/workspace/labor_nr.h"
+#include "veri/workspace/labor_nr_aendern.h"
 #include "veri/workspace/veri_app.h"
 #include "veri/workspace/workspace_files.h"
 
@@ -283,6 +287,146 @@ TEST_F(LaborNrAktionen, ANumberWhoseFileWasCutShortIsNotCopied) {
   EXPECT_EQ(meldung, "Die Labornummer \"" + source.GetValue("LABORNUMMER") +
                          "\" kann nicht dupliziert werden: ihre Datei " + UnvollstaendigGrund() +
                          ".\n\nDatei: " + source.GetPath());
+}
+
+// The largest material the choice takes: a lab number made with it is read
+// whole at the next start, or, where the number would hold its long name
+// more than once, its writing is refused with why and nothing is created.
+// A material file above the bound of materials is not offered but told as
+// too large for a material.
+TEST_F(LaborNrAktionen, ANumberOfTheLargestMaterialTheChoiceTakesIsReadWholeOrRefused) {
+  const std::string ordner = GetMaterialOrdner(folder_.data);
+  enum Ausgang { NichtAngeboten, Abgelehnt, Angelegt };
+  const struct {
+    const char* what;
+    std::uintmax_t size;
+    const char* feld;  // the field that makes it large
+    Ausgang ausgang;
+  } cases[] = {
+      {"a byte larger than the bound", platform::kMaterialFile.largest + 1, "BEMERKUNG", NichtAngeboten},
+      {"as large as the bound by its name", platform::kMaterialFile.largest, "BEZEICHNUNG", Abgelehnt},
+      {"as large as the bound by its texts", platform::kMaterialFile.largest, "BEMERKUNG", Angelegt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    // A material of the plant whose file has exactly the size.
+    CMaterial gross;
+    gross.InitNew(ordner + "/#991231235959.material", PlantFolder::kPlantId);
+    gross.SetValue("KL_D", "0");
+    gross.SetValue("GR_D", "2");
+    gross.SetValue(c.feld, "x");
+    const std::size_t ohne = platform::CrLfSize(gross.FormatText());
+    gross.SetValue(c.feld, std::string(c.size - ohne + 1, 'x'));
+    ASSERT_EQ(platform::CrLfSize(gross.FormatText()), c.size);
+    EXPECT_EQ(gross.Save(), c.ausgang != NichtAngeboten) << "its writer writes no material its readers refuse";
+    if (c.ausgang == NichtAngeboten) WriteBytes(gross.GetPath(), platform::ToCrLf(gross.FormatText()));
+
+    std::vector<std::string> ungelesen;
+    const std::vector<CMaterial> materialien = LoadVeriMaterialien(folder_.data, PlantFolder::kPlantId, &ungelesen);
+    const auto it = std::find_if(materialien.begin(), materialien.end(),
+                                 [&](const CMaterial& m) { return m.GetPath() == gross.GetPath(); });
+    if (c.ausgang == NichtAngeboten) {
+      EXPECT_EQ(it, materialien.end());
+      ASSERT_EQ(ungelesen, std::vector<std::string>{"#991231235959.material"});
+      EXPECT_EQ(MaterialienUngelesenText(ordner, ungelesen),
+                "Nicht alle Materialien wurden gelesen:\n\nDie Materialdatei \""_cp + gross.GetPath() +
+                    "\" ist mit mehr als 16 MB zu groß für eine Materialdefinition: die Programme lesen "
+                    "Materialdateien bis 16 MB, damit jede Labornummer mit dem Material lesbar bleibt; sie wird "
+                    "nicht gelesen."_cp);
+      continue;
+    }
+    ASSERT_NE(it, materialien.end()) << "offered";
+    CLaborNrNeuModel dialog;
+    dialog.nummer = "24-001";
+    dialog.ChooseMaterial(std::make_unique<CMaterial>(*it));
+    std::string meldung;
+    CLaborNr* neu = CreateLaborNr(app_, dialog, meldung);
+    if (c.ausgang == Abgelehnt) {
+      EXPECT_EQ(neu, nullptr);
+      EXPECT_EQ(meldung.rfind("Die Labornummer \"24-001\" kann nicht gespeichert werden: ihre Datei w\xE4re mit "
+                              "mehr als 4",
+                              0),
+                0u)
+          << meldung.substr(0, 300);
+      EXPECT_NE(meldung.find(" MB gr\xF6\xDF"
+                             "er, als die Programme eine Labornummer lesen."),
+                std::string::npos)
+          << meldung.substr(0, 300);
+      EXPECT_EQ(app_.laborNummern.size(), 3u) << "nothing is created";
+      EXPECT_EQ(Index().size(), 3u);
+      continue;
+    }
+    ASSERT_NE(neu, nullptr) << meldung.substr(0, 300);
+    app_.ExitInstance();
+
+    CVeriApp next;
+    next.InitPathsFrom(folder_.install);
+    ASSERT_TRUE(next.OpenPlant(folder_.PlantPath()));
+    ASSERT_EQ(next.laborNummern.size(), 4u) << "read whole";
+    EXPECT_EQ(next.laborNummern.back()->GetValue("LABORNUMMER"), "24-001");
+    EXPECT_EQ(next.laborNummern.back()->GetMaterial()->GetValue(c.feld).size(), c.size - ohne + 1);
+    next.ExitInstance();
+  }
+  EXPECT_TRUE(messages_.Empty()) << messages_.Texts()[0].substr(0, 300);
+}
+
+// A lab number is written up to the size its readers take whole, never
+// beyond it: "Neu" and a change that would pass it are refused with why,
+// and nothing is written (no number that the next start would hide).
+TEST_F(LaborNrAktionen, ANumberIsNeverWrittenLargerThanItsReadersTakeIt) {
+  const std::size_t grenze = platform::kSharedDataFile.largest;
+  // A value that brings the record's file to `size` on disk.
+  auto fill = [](CLaborNr& record, std::size_t size) {
+    record.SetValue("BEMERKUNG", "x");
+    const std::size_t ohne = platform::CrLfSize(record.FormatText());
+    record.SetValue("BEMERKUNG", std::string(size - ohne + 1, 'x'));
+  };
+  const std::string zuGross =
+      "\" kann nicht gespeichert werden: ihre Datei w\xE4re mit mehr als 33,5 MB "
+      "gr\xF6\xDF"
+      "er, als die Programme eine Labornummer lesen.";
+
+  // "Neu" past the bound: nothing is created.
+  const std::vector<std::string> index = Index();
+  CLaborNrNeuModel dialog;
+  dialog.nummer = "24-001";
+  auto material = PlantMaterial(0);
+  material->SetValue("BEMERKUNG", std::string(grenze, 'x'));
+  dialog.ChooseMaterial(std::move(material));
+  std::string meldung;
+  EXPECT_EQ(CreateLaborNr(app_, dialog, meldung), nullptr);
+  EXPECT_EQ(meldung.rfind("Die Labornummer \"24-001" + zuGross, 0), 0u) << meldung;
+  EXPECT_NE(meldung.find("Die Labornummer wurde nicht angelegt."), std::string::npos) << meldung;
+  EXPECT_EQ(app_.laborNummern.size(), 3u);
+  EXPECT_EQ(app_.laborNrPfade.count("24-001"), 0u);
+  EXPECT_EQ(Index(), index);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_.LaborNrFolder()), fs::directory_iterator()), 4)
+      << "three numbers and the index";
+
+  // A change up to the bound is written and read whole at the next start;
+  // one byte more is refused and the file keeps what it held.
+  CLaborNr& record = *app_.laborNummern[1];
+  const std::string nummer = record.GetValue("LABORNUMMER");
+  std::string fehler;
+  ASSERT_TRUE(SaveLaborNrChange(
+      record, [&](CLaborNr& r) { fill(r, grenze); }, &fehler))
+      << fehler;
+  EXPECT_EQ(fs::file_size(record.GetPath()), grenze);
+  const std::string bytes = ReadBytes(record.GetPath());
+  EXPECT_FALSE(SaveLaborNrChange(
+      record, [&](CLaborNr& r) { fill(r, grenze + 1); }, &fehler));
+  EXPECT_EQ(fehler.rfind("Die Labornummer \"" + nummer + zuGross, 0), 0u) << fehler;
+  EXPECT_TRUE(ReadBytes(record.GetPath()) == bytes) << "the file keeps what it held";
+  const std::size_t bemerkung = record.GetValue("BEMERKUNG").size();
+  app_.ExitInstance();
+
+  CVeriApp next;
+  next.InitPathsFrom(folder_.install);
+  ASSERT_TRUE(next.OpenPlant(folder_.PlantPath()));
+  ASSERT_EQ(next.laborNummern.size(), 3u);
+  EXPECT_EQ(next.laborNummern[1]->GetValue("BEMERKUNG").size(), bemerkung) << "read whole";
+  next.ExitInstance();
+  EXPECT_TRUE(messages_.Empty()) << messages_.Texts()[0].substr(0, 300);
 }
 
 TEST_F(LaborNrAktionen, DeletingKeepsTheFileAsDeletedAndRewritesTheIndex) {

@@ -12,6 +12,7 @@
 #include "common/log.h"
 #include "common/messages.h"
 #include "common/text_literal.h"
+#include "common/unlesbare_datei.h"
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
 #include "platform/file_stamp.h"
@@ -483,7 +484,7 @@ TEST_F(VeriAppTest, TheNumberOfAListedFileThatCannotBeReadIsNotGivenAnew) {
     model.materialText = "0/32 Frostschutz";
     model.kopie = kopie;
     model.material = kopie ? nullptr : std::make_unique<CMaterial>();
-    model.sperre = [&app] { return NeueNummerGesperrt(app); };
+    model.sperre = [&app](const std::string& nummer) { return NeueNummerGesperrt(app, nummer); };
     return model.CheckOk(app.laborNrPfade);
   };
   // A start reads every file: their numbers are remembered once the file
@@ -518,8 +519,10 @@ TEST_F(VeriAppTest, TheNumberOfAListedFileThatCannotBeReadIsNotGivenAnew) {
                 std::string::npos)
           << messages.Texts()[0];
       if (remembered) {
-        EXPECT_EQ(neu(app, nummer), "Die Labornummer ist bereits vergeben!");
-        EXPECT_EQ(neu(app, nummer, true), "Die Labornummer ist bereits vergeben!") << "nor as a copy";
+        // Refused naming the file that holds it.
+        const std::string vergeben = InDateiVergeben(nummer, names[3], UnlesbarGrund(file));
+        EXPECT_EQ(neu(app, nummer), vergeben);
+        EXPECT_EQ(neu(app, nummer, true), vergeben) << "nor as a copy";
         EXPECT_EQ(neu(app, "24-001"), "") << "another number is given";
       } else {
         for (const std::string& number : {nummer, std::string("24-001")})
@@ -537,24 +540,85 @@ TEST_F(VeriAppTest, TheNumberOfAListedFileThatCannotBeReadIsNotGivenAnew) {
   }
 }
 
+// An index file as a case places it: its bytes, made larger (a sparse file)
+// where a size is given, and why its reader does not take it.
+struct VerzeichnisFall {
+  const char* what;
+  std::string bytes;
+  std::uintmax_t size;  // 0: as the bytes are
+  std::string grund;
+
+  void Place(const std::string& path) const {
+    WriteBytes(path, bytes);
+    if (size) fs::resize_file(path, size);
+  }
+};
+constexpr std::uintmax_t kVielZuGross = std::uintmax_t{40} << 20;
+const std::string kVielZuGrossGrund =
+    "ist mit mehr als 41,9 MB zu gro\xDF f\xFCr eine Datei der Programme (eine Labornummer oder ein Pr\xFC"
+    "fbericht hat einige KB) und wird nicht gelesen";
+
+// An index that was not read (empty, cut, far too large) is told by what it
+// is, the folder is scanned and the index written whole again.
 TEST_F(VeriAppTest, ADamagedIndexMakesTheStartScanTheFolderAndSaySo) {
   const std::string index = ReadBytes(folder_.LaborNrIndex());
   ASSERT_TRUE(folder_.AddPlant(PlantFolder::kOtherPlantId, "Kieswerk Ost", 3, true));
-  for (const std::string& damaged : {std::string(), index.substr(0, 3), index.substr(0, index.size() - 5)}) {
-    WriteBytes(folder_.LaborNrIndex(), damaged);
+  const VerzeichnisFall cases[] = {
+      {"empty", "", 0, "ist leer"},
+      {"cut to three bytes", index.substr(0, 3), 0, UnvollstaendigGrund()},
+      {"cut inside a name", index.substr(0, index.size() - 5), 0, UnvollstaendigGrund()},
+      {"far too large", index, kVielZuGross, kVielZuGrossGrund},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.Place(folder_.LaborNrIndex());
     MessageCapture messages;
     CVeriApp app;
     ASSERT_TRUE(Open(app, folder_.PlantPath()));
     EXPECT_EQ(app.laborNummern.size(), 6u) << "all found by the scan, only the plant's own";
     ASSERT_EQ(messages.Messages().size(), 1u);
     EXPECT_EQ(messages.Messages()[0].icon, MsgIcon::Information);
-    EXPECT_EQ(messages.Texts()[0].rfind("Das Verzeichnis der Labornummern \"" + folder_.LaborNrIndex() +
-                                            "\" ist leer, unvollst\xE4ndig oder nicht lesbar.",
-                                        0),
-              0u)
-        << messages.Texts()[0];
+    EXPECT_EQ(messages.Texts()[0], "Das Verzeichnis der Labornummern des Werks wurde nicht gelesen: die Datei \"" +
+                                       folder_.LaborNrIndex() + "\" " + c.grund +
+                                       ".\n\nDie Labornummern des Werks wurden im Ordner \"" + folder_.LaborNrFolder() +
+                                       "\" gesucht; das Verzeichnis wird neu geschrieben.");
     app.ExitInstance();
     EXPECT_EQ(IndexNames(folder_.LaborNrIndex()).size(), 6u) << "written whole again";
+  }
+}
+
+// A report index that was not read (far too large, cut) is told by what it
+// is, not passed over: the reports are found in the folder, and the index
+// is left as it is until a report is added or removed.
+TEST_F(VeriAppTest, AReportIndexThatWasNotReadIsToldAndTheReportsFoundInTheFolder) {
+  // Two reports of the plant and the index that names them.
+  WriteBytes(folder_.ZeugnisFolder() + "/#230110080000.zeugn", "NR=12/1-#/23\r\nVERI_ID=230103080000\r\n\r\n");
+  WriteBytes(folder_.ZeugnisFolder() + "/#230110080004.zeugn", "NR=12/2-#/23\r\nVERI_ID=230103080000\r\n\r\n");
+  const std::string index = folder_.ZeugnisIndex();
+  const std::string ganz = "#zeugnisse\r\n#230110080000.zeugn\r\n#230110080004.zeugn\r\n";
+  const VerzeichnisFall cases[] = {
+      {"far too large", ganz, kVielZuGross, kVielZuGrossGrund},
+      {"cut inside a name", ganz.substr(0, ganz.size() - 5), 0, UnvollstaendigGrund()},
+  };
+  const std::size_t berichte = 2;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.Place(index);
+    MessageCapture messages;
+    CVeriApp app;
+    ASSERT_TRUE(Open(app, folder_.PlantPath()));
+    EXPECT_EQ(app.zeugnisse.size(), berichte) << "all found in the folder";
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].icon, MsgIcon::Information);
+    EXPECT_EQ(messages.Texts()[0],
+              "Das Verzeichnis der Pr\xFC"
+              "fberichte des Werks wurde nicht gelesen: die Datei \"" +
+                  index + "\" " + c.grund +
+                  ".\n\nDie Pr\xFC"
+                  "fberichte des Werks wurden im Ordner \"" +
+                  folder_.ZeugnisFolder() + "\" gesucht; das Verzeichnis wird neu geschrieben.");
+    app.ExitInstance();
+    EXPECT_EQ(fs::file_size(index), c.size ? c.size : c.bytes.size()) << "left as it is";
   }
 }
 
@@ -1358,7 +1422,7 @@ std::vector<Streuner> JedeArt(const std::string& extension, const std::string& f
          fs::resize_file(p, std::uintmax_t{40} << 20);
        },
        name,
-       "ist mit 40 MB viel zu gro\xDF f\xFCr eine Datei der Programme (eine Labornummer oder ein Pr\xFC"
+       "ist mit mehr als 41,9 MB zu gro\xDF f\xFCr eine Datei der Programme (eine Labornummer oder ein Pr\xFC"
        "fbericht hat einige KB) und wird nicht gelesen",
        "Bitte entfernen Sie eine viel zu gro\xDF"
        "e Datei"},
@@ -1436,7 +1500,7 @@ TEST_F(VeriAppTest, AnUnreadableListedFileIsToldWithTheNumberItHeldWhenLastRead)
     ASSERT_EQ(messages.Texts().size(), 1u);
     EXPECT_NE(messages.Texts()[0].find("\"" + names[2] + "\" (" + nummer + ") " + c.grund), std::string::npos)
         << messages.Texts()[0];
-    EXPECT_EQ(NeueNummerAntwort(app, nummer), "Die Labornummer ist bereits vergeben!");
+    EXPECT_EQ(NeueNummerAntwort(app, nummer), InDateiVergeben(nummer, names[2], UnlesbarGrund(file)));
     app.ExitInstance();
     fs::remove(file);
   }

@@ -136,6 +136,12 @@ CPP_2::CPP_2(CVeriApp& app, QWidget* parent) : QWidget(parent), app_(app) {
 }
 
 void CPP_2::OnNeu() {
+  // Neither the index nor the folder tells the plant's reports: a new one
+  // would be in no index and lost from the list at the next start.
+  if (app_.zeugnisseUnbekannt) {
+    ShowMessage(NeuerZeugnisGesperrtText(app_.ZeugnisOrdner()), MsgIcon::Warning);
+    return;
+  }
   CZeugnNeuDlg dialog(app_.dataPath, app_.auftraggeberSortierung, app_.veriDatei.GetValue("AUFTRAGGEBERADRESSE"), this);
   if (dialog.exec() != QDialog::Accepted) return;
   auto zeugnis =

@@ -27,7 +27,7 @@ void CPdfWartenDlg::reject() {
   abgebrochen = true;
 }
 
-GeneratorLauf RunGenerator(const std::vector<std::string>& aufruf, const std::string& dataPath, QWidget* parent,
+GeneratorEnde RunGenerator(const std::vector<std::string>& aufruf, const std::string& dataPath, QWidget* parent,
                            std::chrono::milliseconds zeitlimit) {
   CPdfWartenDlg warten(parent);
   warten.show();
@@ -37,7 +37,7 @@ GeneratorLauf RunGenerator(const std::vector<std::string>& aufruf, const std::st
   switch (outcome.result) {
     case platform::RunResult::Finished:
     case platform::RunResult::Crashed:
-      return GeneratorLauf::Beendet;
+      return {GeneratorLauf::Beendet, GeneratorMeldung(outcome.errorOutput)};
     case platform::RunResult::FailedToStart:
       return GeneratorLauf::NichtGestartet;
     case platform::RunResult::Cancelled:

@@ -23,9 +23,10 @@ class CPdfWartenDlg : public QDialog {
   void reject() override;
 };
 
-// Runs the argument vector in the data folder and waits for its end; a
-// program that cannot be started is told to the user.
-GeneratorLauf RunGenerator(const std::vector<std::string>& aufruf, const std::string& dataPath, QWidget* parent,
+// Runs the argument vector in the data folder and waits for its end, with
+// what it said on standard error; a program that cannot be started is told
+// to the user.
+GeneratorEnde RunGenerator(const std::vector<std::string>& aufruf, const std::string& dataPath, QWidget* parent,
                            std::chrono::milliseconds zeitlimit = kGeneratorZeitlimit);
 
 // The PDF export of the open plant: the generator of the installation, the

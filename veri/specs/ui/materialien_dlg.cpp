@@ -49,8 +49,13 @@ CMaterialienDlg::CMaterialienDlg(const std::string& dataPath, const std::string&
     wait.ShowNow();
     model_.Load(dataPath, veriId);
   }
+  // One message for the folder: what it could not list, what it could not read.
+  std::string nichtGezeigt = model_.stand.ordnerUngelesen
+                                 ? MaterialOrdnerUngelesenText(model_.ordner, model_.stand, model_.listePfad, "Veri")
+                                 : std::string();
   if (!model_.ungelesen.empty())
-    ShowMessage(MaterialienUngelesenText(model_.ordner, model_.ungelesen), MsgIcon::Warning);
+    nichtGezeigt += (nichtGezeigt.empty() ? "" : "\n\n") + MaterialienUngelesenText(model_.ordner, model_.ungelesen);
+  if (!nichtGezeigt.empty()) ShowMessage(nichtGezeigt, MsgIcon::Warning);
   for (int row = 0; row < static_cast<int>(model_.materials.size()); ++row) {
     list_->addTopLevelItem(new QTreeWidgetItem);
     UpdateRow(row);

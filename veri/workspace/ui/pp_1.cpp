@@ -68,7 +68,7 @@ void CPP_1::NewOrUpdateLaborNr(bool neu) {
   if (!neu && !record) return;
 
   CLaborNrNeuDlg dialog(app_.dataPath, app_.veriDatei.id, app_.laborNrPfade, this);
-  dialog.model.sperre = [this] { return NeueNummerGesperrt(app_); };
+  dialog.model.sperre = [this](const std::string& nummer) { return NeueNummerGesperrt(app_, nummer); };
   if (!neu) {
     dialog.model.neueNummer = false;
     dialog.model.nummer = record->GetValue("LABORNUMMER");
@@ -125,7 +125,7 @@ void CPP_1::DuplicateLaborNr() {
     return;
   }
   CLaborNrNeuDlg dialog(app_.dataPath, app_.veriDatei.id, app_.laborNrPfade, this);
-  dialog.model.sperre = [this] { return NeueNummerGesperrt(app_); };
+  dialog.model.sperre = [this](const std::string& nummer) { return NeueNummerGesperrt(app_, nummer); };
   dialog.model.kopie = true;
   dialog.model.nummer = copy->GetValue("LABORNUMMER");
   dialog.model.materialText = copy->GetValue("MATERIALBEZEICHNUNG");

@@ -1,4 +1,4 @@
-#include "common/verknuepfung.h"
+#include "common/sicherungskopie.h"
 
 #include "common/messages.h"
 #include "common/text_literal.h"
@@ -7,26 +7,12 @@
 #include "platform/file_io.h"
 #include "platform/file_system.h"
 
-bool IsVerknuepfung(const std::string& path) {
-  return platform::IsLink(path);
-}
-
-std::string VerknuepfungText(const std::string& path) {
-  return "Die Datei \""_cp + platform::Utf8ToCp1252(path) +
-         "\" ist eine Verknüpfung (ein symbolischer Link) auf eine andere Datei.\nSie wird weder gelesen noch "
-         "verändert; bitte lassen Sie die Verknüpfung entfernen."_cp;
-}
-
-std::string VerknuepfungHinweis(const std::string& path) {
-  return IsVerknuepfung(path) ? "\n\n" + VerknuepfungText(path) : std::string();
-}
-
 namespace {
 
 // A file at the copy's name whose bytes no reader takes.
 bool IsUnlesbareDatei(const std::string& copy) {
   return platform::WhatNameHolds(copy) == platform::NameHolds::File &&
-         (platform::IsTooLargeToRead(copy) || !platform::IsReadableFile(copy));
+         (IsZuGross(copy) || !platform::IsReadableFile(copy));
 }
 
 }  // namespace
