@@ -99,6 +99,8 @@ void MeasureWindow(const std::string& data, int runs, const std::string& n) {
 }
 
 int main(int argc, char** argv) {
+  // Rows printed while the machine was loaded beyond its cores say so.
+  const bench::LoadWatch loadWatch;
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication qapp(argc, argv);
   const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10000;

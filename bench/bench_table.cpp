@@ -1,14 +1,18 @@
 #include "bench/bench_table.h"
 
+#include <fcntl.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "common/value_arena.h"
 
@@ -95,6 +99,7 @@ std::optional<Ziel> ParseGoal(std::string_view goal) {
 // The value below which the share `p` of the runs lies (interpolated
 // between the two runs around it).
 double Quantile(const Samples& samples, double p) {
+  if (samples.values.empty()) return 0;
   std::vector<double> sorted = samples.values;
   std::sort(sorted.begin(), sorted.end());
   const double place = p * static_cast<double>(sorted.size() - 1);
@@ -117,23 +122,62 @@ bool Met(const Ziel& ziel, double ratio) {
   return ratio > ziel.limit;
 }
 
+// The rounds' ratios of the measured to the reference; a round whose
+// reference is nothing or less is beyond any ratio.
+Samples RoundRatios(const Samples& measured, const Samples& reference) {
+  Samples ratios;
+  for (size_t i = 0; i < measured.values.size(); ++i)
+    ratios.values.push_back(reference.values[i] > 0 ? measured.values[i] / reference.values[i]
+                                                    : std::numeric_limits<double>::infinity());
+  return ratios;
+}
+
+// The verdict's mark where the machine was loaded beyond its cores.
+std::string UnderLoad(const std::string& verdict) {
+  if (verdict.ends_with(")")) return verdict.substr(0, verdict.size() - 1) + ", under load)";
+  return verdict + " (under load)";
+}
+
+LoadWatch* watching = nullptr;
+
 }  // namespace
 
+bool Paired(const Samples& a, const Samples& b) {
+  return a.values.size() == b.values.size() && a.values.size() > 1;
+}
+
 bool FloorAboveTheWork(const Samples& floor, const Samples& work) {
+  if (Paired(floor, work)) {
+    // Round by round, however the machine's speed changed between them.
+    const Samples ratios = RoundRatios(work, floor);
+    return 1 - ratios.Median() > kChanceSpreads * MedianSpread(ratios);
+  }
   const double apart = floor.Median() - work.Median();
   return apart > kChanceSpreads * std::hypot(MedianSpread(floor), MedianSpread(work));
 }
 
-std::string RatioText(const Row& row) {
+std::optional<double> Ratio(const Row& row) {
+  if (Paired(row.measured, row.referenceSamples)) return RoundRatios(row.measured, row.referenceSamples).Median();
   const double reference = row.referenceSamples.Median();
-  return reference > 0 ? Number(row.measured.Median() / reference) : std::string("-");
+  if (!(reference > 0)) return std::nullopt;
+  return row.measured.Median() / reference;
 }
 
-std::string Verdict(const Row& row) {
+std::string RatioText(const Row& row) {
+  const std::optional<double> ratio = Ratio(row);
+  return ratio && std::isfinite(*ratio) ? Number(*ratio) : std::string("-");
+}
+
+namespace {
+
+std::string UnmarkedVerdict(const Row& row) {
   if (row.goal.empty()) return {};
   const std::optional<Ziel> ziel = ParseGoal(row.goal);
-  // The ratio as printed: the verdict says what a reader of the row sees.
-  const std::optional<double> ratio = ParseNumber(RatioText(row));
+  // The ratio as printed: the verdict says what a reader of the row sees
+  // (a ratio beyond any, printed "-", misses every goal of at most).
+  const std::optional<double> exact = Ratio(row);
+  std::optional<double> ratio = ParseNumber(RatioText(row));
+  if (exact && std::isinf(*exact)) ratio = *exact;
   if (!ziel || !ratio) return "?";
   // Work never costs less than its floor: a floor above it beyond chance was
   // not measured the way the work goes, and would let any regression pass.
@@ -142,11 +186,22 @@ std::string Verdict(const Row& row) {
   if (Met(*ziel, *ratio)) return "yes";
   // A goal of at most so many times the reference leaves room for work above
   // it; where the floor of the work the measured adds may cost more than
-  // that, the floor itself misses the goal.
+  // that, the floor itself misses the goal (taken in the same rounds: the
+  // floor's share of the reference round by round).
   const bool atMost = ziel->op == "<=" || ziel->op == "<";
-  const double room = (ziel->limit - 1) * row.referenceSamples.Median();
-  if (atMost && !row.floor.values.empty() && row.aboveFloor * row.floor.Median() > room) return "NO (floor)";
+  if (!atMost || row.floor.values.empty()) return "NO";
+  const double floorShare = Paired(row.floor, row.referenceSamples)
+                                ? RoundRatios(row.floor, row.referenceSamples).Median()
+                                : row.floor.Median() / row.referenceSamples.Median();
+  if (row.aboveFloor * floorShare > ziel->limit - 1) return "NO (floor)";
   return "NO";
+}
+
+}  // namespace
+
+std::string Verdict(const Row& row) {
+  const std::string verdict = UnmarkedVerdict(row);
+  return row.underLoad && !verdict.empty() ? UnderLoad(verdict) : verdict;
 }
 
 std::string FormatRow(const Row& row) {
@@ -163,8 +218,14 @@ std::string FormatRow(const Row& row) {
   return line + "\n";
 }
 
+Row AsPrinted(const Row& row) {
+  Row printed = row;
+  if (const std::optional<Load> load = LoadSoFar(); load && load->BeyondCores()) printed.underLoad = true;
+  return printed;
+}
+
 void PrintRow(const Row& row) {
-  std::fputs(FormatRow(row).c_str(), stdout);
+  std::fputs(FormatRow(AsPrinted(row)).c_str(), stdout);
   std::fflush(stdout);
 }
 
@@ -174,17 +235,15 @@ void PrintRow(std::string_view what, std::string_view reference, const Samples& 
       std::string(what), std::string(reference), referenceSamples, measured, std::string(unit), std::string(goal), {}});
 }
 
+std::string ShortNumber(double value) {
+  char text[32];
+  const auto [end, error] = std::to_chars(text, text + sizeof text, value);
+  return error == std::errc() ? std::string(text, end) : std::string("-");
+}
+
 Row AboveFloorRow(std::string what, std::string floorWhat, const Samples& floor, const Samples& above, std::string unit,
                   double limit) {
-  char text[32];
-  const auto [end, error] = std::to_chars(text, text + sizeof text, limit);
-  Row row{std::move(what),
-          std::move(floorWhat),
-          floor,
-          above,
-          std::move(unit),
-          "<= " + std::string(text, error == std::errc() ? end : text),
-          {}};
+  Row row{std::move(what), std::move(floorWhat), floor, above, std::move(unit), "<= " + ShortNumber(limit), {}};
   row.aboveFloor = limit;
   row.judgesFloor = true;
   return row;
@@ -197,6 +256,70 @@ std::vector<Row> WithFloorRow(const Row& row, const std::string& floorWhat) {
 
 void PrintRows(const std::vector<Row>& rows) {
   for (const Row& row : rows) PrintRow(row);
+}
+
+std::optional<unsigned> ReadyTasksIn(std::string_view loadavg) {
+  // "0.52 0.58 0.59 3/467 12345": the ready tasks before the "/".
+  const size_t slash = loadavg.find('/');
+  const size_t space = slash == std::string_view::npos ? slash : loadavg.rfind(' ', slash);
+  unsigned ready = 0;
+  if (space == std::string_view::npos ||
+      std::from_chars(loadavg.data() + space + 1, loadavg.data() + slash, ready).ptr != loadavg.data() + slash ||
+      ready == 0)
+    return std::nullopt;
+  return ready - 1;
+}
+
+std::optional<unsigned> ReadyTasksNow() {
+  // No memory is taken: the thread asking may run beside a fork.
+  const int fd = open("/proc/loadavg", O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  char text[128];
+  const ssize_t got = read(fd, text, sizeof text);
+  close(fd);
+  if (got <= 0) return std::nullopt;
+  return ReadyTasksIn(std::string_view(text, static_cast<size_t>(got)));
+}
+
+LoadWatch::LoadWatch(Source source, unsigned cores) : source_(std::move(source)), cores_(cores) {
+  if (cores_ == 0) {
+    const long online = sysconf(_SC_NPROCESSORS_ONLN);
+    cores_ = online > 0 ? static_cast<unsigned>(online) : 1;
+  }
+  if (const char* loops = std::getenv("GRAVIMO_BENCH_LOOPS")) loops_ = static_cast<unsigned>(std::atoi(loops));
+  Sample();
+  watching = this;
+  thread_ = std::thread([this] {
+    std::unique_lock lock(mutex_);
+    while (!stop_.wait_for(lock, kLoadTick, [this] { return stopped_; })) Sample();
+  });
+}
+
+LoadWatch::~LoadWatch() {
+  {
+    std::lock_guard lock(mutex_);
+    stopped_ = true;
+  }
+  stop_.notify_all();
+  thread_.join();
+  if (watching == this) watching = nullptr;
+}
+
+void LoadWatch::Sample() {
+  const std::optional<unsigned> ready = source_();
+  if (!ready) return;
+  sum_ += *ready > loops_ ? *ready - loops_ : 0;
+  ++samples_;
+}
+
+Load LoadWatch::SoFar() const {
+  const unsigned long long samples = samples_.load();
+  return {samples ? static_cast<double>(sum_.load()) / static_cast<double>(samples) : 0, samples, cores_};
+}
+
+std::optional<Load> LoadSoFar() {
+  if (!watching) return std::nullopt;
+  return watching->SoFar();
 }
 
 size_t HeapInUse() {

@@ -3,8 +3,13 @@
 // result as a row of the one table that tools/bench.sh shows. A row pairs a
 // measured figure with its reference, both measured in the same run, in turns
 // (or a fixed limit the program must keep), with the minimum and the median
-// of the runs, their ratio (measured median / reference median), the goal for
-// that ratio where one is set, and whether it is met.
+// of the runs, their ratio, the goal for that ratio where one is set, and
+// whether it is met. Where the figure and its reference were taken in the
+// same rounds, one after the other (as many runs of each), the ratio is the
+// median of the rounds' own ratios: what the machine does meanwhile weighs on
+// both of a round alike and cancels out, so the verdict stays the same from
+// run to run; otherwise (a fixed limit) it is the measured median over the
+// reference's.
 //
 // Row on standard output, fields separated by tabs:
 //   ROW  what  reference  ref-min  ref-median  min  median  unit  ratio  goal  verdict
@@ -20,13 +25,19 @@
 // costs about its floor, the ratio falls below 1 by chance in every other
 // run; that is no fault, and such a row is judged by its goal. "?" where
 // there is no ratio (a reference of nothing). A goal never depends on what
-// was measured.
+// was measured. A verdict taken while the machine was loaded beyond its
+// cores (LoadWatch) says so: "yes (under load)", "NO (floor, under load)".
 // Everything else a benchmark prints is left out of the table.
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <functional>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace bench {
@@ -61,15 +72,75 @@ inline constexpr double kAboveFloor = 1.5;
 // their difference.
 inline constexpr double kChanceSpreads = 3;
 
-// Whether the floor's runs lie above the work's beyond chance: the floor's
-// median exceeds the work's by more than kChanceSpreads times the spread of
-// that difference, the spread of each median taken as the width of the
-// middle half of its runs (between the quartiles) over the root of their
-// count. Where the work costs just its floor, chance does this to about one
-// row in a hundred (seven runs each), where comparing the medians alone did
-// it to every other; a floor clearly above the work is told though the runs
+// Whether both were taken in the same rounds: as many runs, more than one.
+bool Paired(const Samples& a, const Samples& b);
+
+// Whether the floor's runs lie above the work's beyond chance: the median of
+// the rounds' ratios (work over floor) lies below 1 by more than
+// kChanceSpreads times its spread, taken as the width of the middle half of
+// the ratios (between the quartiles) over the root of their count. Runs not
+// taken in the same rounds: the floor's median exceeds the work's by more
+// than that many times the spread of the difference of the two medians,
+// each median's taken so. Where the work costs just its floor, chance does this to about one row
+// in a hundred (seven runs each), where comparing the medians alone did it to
+// every other; a floor clearly above the work is told though the runs
 // spread. A single run has no spread: any floor above the work is told.
 bool FloorAboveTheWork(const Samples& floor, const Samples& work);
+
+// The machine's load while a benchmark ran: the mean number of tasks ready to
+// run (running or waiting for a core), machine-wide, over samples taken while
+// it ran, less those started on purpose (the busy loops of
+// BENCH_BUSY, GRAVIMO_BENCH_LOOPS), against the machine's cores. Where more
+// were ready than it has cores, some waited for one all along: figures taken
+// then tell a busy machine, not the program.
+struct Load {
+  double readyTasks = 0;
+  size_t samples = 0;
+  unsigned cores = 0;
+  bool BeyondCores() const { return samples > 0 && readyTasks > static_cast<double>(cores); }
+};
+
+// The tasks ready to run as a line of /proc/loadavg counts them (its
+// fourth field, "ready/all"), without the one reading it; none where the
+// line holds no such field.
+std::optional<unsigned> ReadyTasksIn(std::string_view loadavg);
+// The same as the kernel counts them now.
+std::optional<unsigned> ReadyTasksNow();
+
+// Samples the tasks ready to run, at once and then every kLoadTick on a
+// thread of its own, to its end, and lets every row printed meanwhile
+// (PrintRow) tell whether the machine was loaded beyond its cores. One for
+// the whole run of a benchmark program, made first in its main.
+class LoadWatch {
+ public:
+  static constexpr std::chrono::milliseconds kLoadTick{100};
+  using Source = std::function<std::optional<unsigned>()>;
+  // `source` tells the tasks ready now (tests give their own), `cores` the
+  // machine's (0: as many as are online).
+  explicit LoadWatch(Source source = ReadyTasksNow, unsigned cores = 0);
+  ~LoadWatch();
+  LoadWatch(const LoadWatch&) = delete;
+  LoadWatch& operator=(const LoadWatch&) = delete;
+
+  // The load so far.
+  Load SoFar() const;
+
+ private:
+  void Sample();
+
+  Source source_;
+  unsigned cores_ = 0;
+  unsigned loops_ = 0;  // started on purpose
+  std::atomic<unsigned long long> sum_{0}, samples_{0};
+  std::mutex mutex_;
+  std::condition_variable stop_;
+  bool stopped_ = false;
+  std::thread thread_;
+};
+
+// The load of the machine while the LoadWatch of this process ran so far;
+// none without one.
+std::optional<Load> LoadSoFar();
 
 // A row of the table.
 struct Row {
@@ -89,7 +160,15 @@ struct Row {
   double aboveFloor = kAboveFloor;
   // The row judges work against its floor, its reference (AboveFloorRow).
   bool judgesFloor = false;
+  // Measured while the machine was loaded beyond its cores (Load): the
+  // verdict says so. PrintRow sets it from the process's LoadWatch.
+  bool underLoad = false;
 };
+
+// The ratio the verdict judges (see above): the median of the rounds' ratios
+// (a round whose reference is nothing or less counts as beyond any ratio), or
+// the medians'; none without a reference.
+std::optional<double> Ratio(const Row& row);
 
 // The ratio as the row prints it ("-" without a reference).
 std::string RatioText(const Row& row);
@@ -97,10 +176,18 @@ std::string RatioText(const Row& row);
 std::string Verdict(const Row& row);
 // The row's line, with its line end.
 std::string FormatRow(const Row& row);
+// The row as printed: marked as taken under load where the process's
+// LoadWatch saw the machine loaded beyond its cores so far.
+Row AsPrinted(const Row& row);
+// Prints the row as printed.
 void PrintRow(const Row& row);
 // The same for a row without a floor.
 void PrintRow(std::string_view what, std::string_view reference, const Samples& referenceSamples,
               const Samples& measured, std::string_view unit, std::string_view goal = {});
+
+// The number in its shortest form ("1.3", "5.5"), whatever the locale: for
+// goals and texts of rows.
+std::string ShortNumber(double value);
 
 // The row that judges what a figure costs above its reference against the
 // floor of that work: at most `limit` times it.

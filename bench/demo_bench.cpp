@@ -30,6 +30,8 @@ double PeakMb() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Rows printed while the machine was loaded beyond its cores say so.
+  const bench::LoadWatch loadWatch;
   const std::vector<int> sizes = bench::Sizes(argc, argv, {10000, 50000});
   for (int numbers : sizes) {
     const std::string n = std::to_string(numbers);

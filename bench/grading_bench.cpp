@@ -165,6 +165,8 @@ long DialogOk(const std::vector<std::string>& masses, const Bench& bench) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Rows printed while the machine was loaded beyond its cores say so.
+  const bench::LoadWatch loadWatch;
   int count = argc > 1 ? std::atoi(argv[1]) : 5000;
   if (count <= 0) count = 5000;
   std::mt19937 random(13);

@@ -184,6 +184,8 @@ int Measure(int count, int runs) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Rows printed while the machine was loaded beyond its cores say so.
+  const bench::LoadWatch loadWatch;
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication qapp(argc, argv);
   const std::vector<int> sizes = bench::Sizes(argc, argv, {500, 2000, 5000});

@@ -22,12 +22,18 @@
 // is the same look beside the report's layout (it tells where a ratio's
 // goal leaves that no room), and the look itself is judged against its
 // floor with the report's numbers proven before the layout, where nothing
-// hides it; processor time, which nothing hides, as the program goes.
+// hides it; processor time, which nothing hides, as the program goes: in
+// both, at most kLookAboveFloor times that floor. Every size is measured in
+// every round, in turns, so that the sizes are set against each other round
+// by round too: what the report of the newest adds above the plant of its
+// ten grows with the plant's numbers, at most kLinear times as fast, in wall
+// as in processor time.
 //
 // Usage: makepdf_bench [lab numbers of the plant ...]   (default: 10000 50000)
 #include <QGuiApplication>
 #include <QProcess>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -52,6 +58,13 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// What the look of a report at the plant's files may cost above the same
+// report in a plant of its numbers alone: so many times the floor of that
+// look.
+constexpr double kLookAboveFloor = 1.3;
+// How much faster than the numbers what they add may grow (PrintGrowth).
+constexpr double kLinear = 1.1;
 
 // The specification the demo report covers (frost protection).
 constexpr const char* kVorschrift = "0004";
@@ -208,20 +221,13 @@ double Once(const std::function<void()>& step) {
   return bench::TimeMs(1, step).values[0];
 }
 
-void Measure(int numbers, int runs) {
-  const bench::Werk& werk = bench::MakeWerk(numbers);
-  const std::string n = std::to_string(werk.files.size());
-  const std::string root = fs::path(werk.data).parent_path().string() + "/makepdf_bench";
-  const std::string aelteste = ZeugnisDatei(werk.data);
-  const Neueste neueste = NeuesteFrostschutzNummern(werk);
-  const std::string neuesteZeugnis = ZeugnisMit(aelteste, werk.plantId, neueste.auswahl, root + "/zeugnisse");
-  const KleinesWerk klein = MakeKleinesWerk(werk, neueste, aelteste, root + "/klein");
-  const std::string cache = root + "/cache";
-  const std::string kalt = root + "/cache-kalt";
-  platform::RemoveFolderTreeIfPresent(cache);
-  // The cache learns the plant's files once, as at the first report.
-  Pdf(werk.data, werk.system, aelteste, cache);
-
+// One plant size and everything measured on it, round by round.
+struct Groesse {
+  const bench::Werk* werk = nullptr;
+  std::string n, root, aelteste, neuesteZeugnis, cache, kalt, index, kleinIndex, program;
+  KleinesWerk klein;
+  size_t reichweiteAlt = 0, reichweiteNeu = 0;
+  std::unique_ptr<ZeugnisQuellen> quellenAlt, quellenNeu, quellenKlein;
   bench::Samples old, neu, small, cold, oldCpu, neuCpu, smallCpu;
   // The same reports with their numbers proven before the layout.
   bench::Samples oldErst, neuErst, smallErst;
@@ -229,59 +235,85 @@ void Measure(int numbers, int runs) {
   // read and the stamp of each file up to its last number (the newest on one
   // thread too); and the same beside the report's layout, as the program
   // lays it out while it looks.
-  const std::string folder = "/#daten/#labornummern";
-  const std::string index = LaborNrIndexPath(werk.data, werk.plantId);
-  const std::string kleinIndex = LaborNrIndexPath(klein.data, werk.plantId);
-  const size_t reichweiteAlt = Reichweite(werk, LoadZeugnis(aelteste, werk.plantId).values[kLabNummern]);
-  const size_t reichweiteNeu = Reichweite(werk, neueste.auswahl);
   bench::Zeiten bodenNeu1, bodenNeu, bodenAlt, bodenKlein, nebenNeu, nebenAlt, nebenKlein;
-  const std::unique_ptr<ZeugnisQuellen> quellenAlt = Quellen(werk.data, werk.system, aelteste, cache);
-  const std::unique_ptr<ZeugnisQuellen> quellenNeu = Quellen(werk.data, werk.system, neuesteZeugnis, cache);
-  const std::unique_ptr<ZeugnisQuellen> quellenKlein = Quellen(klein.data, werk.system, klein.zeugnis, cache);
+  bench::Samples empty, started;
+};
+
+const std::string kFolder = "/#daten/#labornummern";
+
+void Prepare(int numbers, Groesse& g) {
+  g.werk = &bench::MakeWerk(numbers);
+  const bench::Werk& werk = *g.werk;
+  g.n = std::to_string(werk.files.size());
+  g.root = fs::path(werk.data).parent_path().string() + "/makepdf_bench";
+  g.aelteste = ZeugnisDatei(werk.data);
+  const Neueste neueste = NeuesteFrostschutzNummern(werk);
+  g.neuesteZeugnis = ZeugnisMit(g.aelteste, werk.plantId, neueste.auswahl, g.root + "/zeugnisse");
+  g.klein = MakeKleinesWerk(werk, neueste, g.aelteste, g.root + "/klein");
+  g.cache = g.root + "/cache";
+  g.kalt = g.root + "/cache-kalt";
+  g.program = g.root + "/programm-cache";
+  platform::RemoveFolderTreeIfPresent(g.cache);
+  // The cache learns the plant's files once, as at the first report.
+  Pdf(werk.data, werk.system, g.aelteste, g.cache);
+  g.index = LaborNrIndexPath(werk.data, werk.plantId);
+  g.kleinIndex = LaborNrIndexPath(g.klein.data, werk.plantId);
+  g.reichweiteAlt = Reichweite(werk, LoadZeugnis(g.aelteste, werk.plantId).values[kLabNummern]);
+  g.reichweiteNeu = Reichweite(werk, neueste.auswahl);
+  g.quellenAlt = Quellen(werk.data, werk.system, g.aelteste, g.cache);
+  g.quellenNeu = Quellen(werk.data, werk.system, g.neuesteZeugnis, g.cache);
+  g.quellenKlein = Quellen(g.klein.data, werk.system, g.klein.zeugnis, g.cache);
+  // The program keeps its cache in the user's cache folder.
+  Run(GRAVIMO_INSTALL_DIR "/makepdf", {QString::fromStdString(g.neuesteZeugnis), kVorschrift, "bench.pdf"}, werk.data,
+      g.program);
+}
+
+// One round: every figure of the size once, in turns.
+void Round(Groesse& g) {
+  const bench::Werk& werk = *g.werk;
   auto cpu = [](bench::Samples& samples, const std::function<void()>& step) {
     const double before = bench::ProcessorMs();
     step();
     samples.values.push_back(bench::ProcessorMs() - before);
   };
-  for (int i = 0; i < runs; ++i) {
-    cpu(oldCpu, [&] { old.values.push_back(Once([&] { Pdf(werk.data, werk.system, aelteste, cache); })); });
-    cpu(neuCpu, [&] { neu.values.push_back(Once([&] { Pdf(werk.data, werk.system, neuesteZeugnis, cache); })); });
-    cpu(smallCpu, [&] { small.values.push_back(Once([&] { Pdf(klein.data, werk.system, klein.zeugnis, cache); })); });
-    platform::RemoveFolderTreeIfPresent(kalt);
-    cold.values.push_back(Once([&] { Pdf(werk.data, werk.system, neuesteZeugnis, kalt); }));
-    bodenNeu1.Append(bench::IndexCheckFloor(werk.data + folder, index, reichweiteNeu, 1, false));
-    bodenNeu.Append(bench::IndexCheckFloor(werk.data + folder, index, reichweiteNeu, 1, true));
-    bodenAlt.Append(bench::IndexCheckFloor(werk.data + folder, index, reichweiteAlt, 1, true));
-    bodenKlein.Append(bench::IndexCheckFloor(klein.data + folder, kleinIndex, SIZE_MAX, 1, true));
-    oldErst.values.push_back(Once([&] { Pdf(werk.data, werk.system, aelteste, cache, false); }));
-    neuErst.values.push_back(Once([&] { Pdf(werk.data, werk.system, neuesteZeugnis, cache, false); }));
-    smallErst.values.push_back(Once([&] { Pdf(klein.data, werk.system, klein.zeugnis, cache, false); }));
-    nebenNeu.Append(bench::IndexCheckFloorBeside(werk.data + folder, index, reichweiteNeu, 1, Layout(*quellenNeu)));
-    nebenAlt.Append(bench::IndexCheckFloorBeside(werk.data + folder, index, reichweiteAlt, 1, Layout(*quellenAlt)));
-    nebenKlein.Append(
-        bench::IndexCheckFloorBeside(klein.data + folder, kleinIndex, SIZE_MAX, 1, Layout(*quellenKlein)));
-  }
-  // The program keeps its cache in the user's cache folder.
-  const std::string program = root + "/programm-cache";
-  const QStringList arguments = {QString::fromStdString(neuesteZeugnis), kVorschrift, "bench.pdf"};
-  Run(GRAVIMO_INSTALL_DIR "/makepdf", arguments, werk.data, program);
-  bench::Samples empty, started;
-  for (int i = 0; i < runs; ++i) {
-    // An empty Qt window ends once it is painted when asked to report it.
-    empty.values.push_back(Once([&] { Run(GRAVIMO_BENCH_DIR "/empty_window", {"--text"}, werk.data, program); }));
-    started.values.push_back(Once([&] { Run(GRAVIMO_INSTALL_DIR "/makepdf", arguments, werk.data, program); }));
-  }
-  platform::RemoveFileIfPresent(werk.data + "/bench.pdf");
+  const std::string folder = werk.data + kFolder, kleinFolder = g.klein.data + kFolder;
+  cpu(g.oldCpu, [&] { g.old.values.push_back(Once([&] { Pdf(werk.data, werk.system, g.aelteste, g.cache); })); });
+  cpu(g.neuCpu, [&] { g.neu.values.push_back(Once([&] { Pdf(werk.data, werk.system, g.neuesteZeugnis, g.cache); })); });
+  cpu(g.smallCpu,
+      [&] { g.small.values.push_back(Once([&] { Pdf(g.klein.data, werk.system, g.klein.zeugnis, g.cache); })); });
+  platform::RemoveFolderTreeIfPresent(g.kalt);
+  g.cold.values.push_back(Once([&] { Pdf(werk.data, werk.system, g.neuesteZeugnis, g.kalt); }));
+  g.bodenNeu1.Append(bench::IndexCheckFloor(folder, g.index, g.reichweiteNeu, 1, false));
+  g.bodenNeu.Append(bench::IndexCheckFloor(folder, g.index, g.reichweiteNeu, 1, true));
+  g.bodenAlt.Append(bench::IndexCheckFloor(folder, g.index, g.reichweiteAlt, 1, true));
+  g.bodenKlein.Append(bench::IndexCheckFloor(kleinFolder, g.kleinIndex, SIZE_MAX, 1, true));
+  g.oldErst.values.push_back(Once([&] { Pdf(werk.data, werk.system, g.aelteste, g.cache, false); }));
+  g.neuErst.values.push_back(Once([&] { Pdf(werk.data, werk.system, g.neuesteZeugnis, g.cache, false); }));
+  g.smallErst.values.push_back(Once([&] { Pdf(g.klein.data, werk.system, g.klein.zeugnis, g.cache, false); }));
+  g.nebenNeu.Append(bench::IndexCheckFloorBeside(folder, g.index, g.reichweiteNeu, 1, Layout(*g.quellenNeu)));
+  g.nebenAlt.Append(bench::IndexCheckFloorBeside(folder, g.index, g.reichweiteAlt, 1, Layout(*g.quellenAlt)));
+  g.nebenKlein.Append(bench::IndexCheckFloorBeside(kleinFolder, g.kleinIndex, SIZE_MAX, 1, Layout(*g.quellenKlein)));
+}
 
+// One round of the program: an empty Qt window and `makepdf`, in turns.
+void ProgramRound(Groesse& g) {
+  const QStringList arguments = {QString::fromStdString(g.neuesteZeugnis), kVorschrift, "bench.pdf"};
+  // An empty Qt window ends once it is painted when asked to report it.
+  g.empty.values.push_back(Once([&] { Run(GRAVIMO_BENCH_DIR "/empty_window", {"--text"}, g.werk->data, g.program); }));
+  g.started.values.push_back(Once([&] { Run(GRAVIMO_INSTALL_DIR "/makepdf", arguments, g.werk->data, g.program); }));
+}
+
+void Print(const Groesse& g) {
+  const std::string& n = g.n;
   const std::string of = " (plant of " + n + "), in the process";
-  bench::PrintRow("report PDF of the 10 oldest frost-protection numbers" + of, "-", bench::Fixed(0), old, "ms");
-  const std::string files = std::to_string(bodenNeu.files);
+  bench::PrintRow("report PDF of the 10 oldest frost-protection numbers" + of, "-", bench::Fixed(0), g.old, "ms");
+  const std::string files = std::to_string(g.bodenNeu.files);
   bench::PrintRow("floor of the 10 newest's sound check (plant of " + n + "): read the index, stamp of each of the " +
                       files + " files up to the last number, one thread",
-                  "-", bench::Fixed(0), bodenNeu1.ms, "ms");
-  bench::PrintRow("the same, processor time", "-", bench::Fixed(0), bodenNeu1.cpuMs, "ms");
-  bench::PrintRow("the same on the program's threads", "-", bench::Fixed(0), bodenNeu.ms, "ms");
-  bench::PrintRow("the same on the program's threads, processor time", "-", bench::Fixed(0), bodenNeu.cpuMs, "ms");
+                  "-", bench::Fixed(0), g.bodenNeu1.ms, "ms");
+  bench::PrintRow("the same, processor time", "-", bench::Fixed(0), g.bodenNeu1.cpuMs, "ms");
+  bench::PrintRow("the same on the program's threads", "-", bench::Fixed(0), g.bodenNeu.ms, "ms");
+  bench::PrintRow("the same on the program's threads, processor time", "-", bench::Fixed(0), g.bodenNeu.cpuMs, "ms");
   // The newest look at every file of the plant, the oldest at the first
   // ones (up to their last number), the plant of the ten at its ten: what
   // the report of the newest costs above each is set against the floor of
@@ -294,44 +326,83 @@ void Measure(int numbers, int runs) {
   const std::string beside =
       "floor of the 10 newest's sound check beside the report's layout, as the program goes (plant of " + n +
       "): read the index, stamp of each file up to the last number (threads), less the same ";
-  const bench::Zeiten nebenUeberAlt = nebenNeu.Minus(nebenAlt);
-  const bench::Zeiten nebenUeberKlein = nebenNeu.Minus(nebenKlein);
+  const bench::Zeiten nebenUeberAlt = g.nebenNeu.Minus(g.nebenAlt);
+  const bench::Zeiten nebenUeberKlein = g.nebenNeu.Minus(g.nebenKlein);
   const std::string floor = "floor: read the index, stamp of each file up to the last number (threads), less ";
-  const bench::Zeiten ueberAlt = bodenNeu.Minus(bodenAlt);
-  const bench::Zeiten ueberKlein = bodenNeu.Minus(bodenKlein);
+  const bench::Zeiten ueberAlt = g.bodenNeu.Minus(g.bodenAlt);
+  const bench::Zeiten ueberKlein = g.bodenNeu.Minus(g.bodenKlein);
   const std::string neuWhat = "report PDF of the 10 newest" + of;
   const std::string erst = "report PDF of the 10 newest (plant of " + n + "), its numbers proven before the layout";
   bench::PrintRow(beside + "of the 10 oldest beside theirs", "-", bench::Fixed(0), nebenUeberAlt.ms, "ms");
   bench::PrintRow(beside + "in the plant of these 10", "-", bench::Fixed(0), nebenUeberKlein.ms, "ms");
-  bench::PrintRow({neuWhat, "the 10 oldest", old, neu, "ms", "<= 1.2", nebenUeberAlt.ms});
-  bench::PrintRow(bench::AboveFloorRow(
-      erst + ", above the 10 oldest", floor + "the same of the 10 oldest (" + std::to_string(reichweiteAlt) + " files)",
-      ueberAlt.ms, neuErst.Minus(oldErst), "ms"));
+  bench::PrintRow({neuWhat, "the 10 oldest", g.old, g.neu, "ms", "<= 1.2", nebenUeberAlt.ms});
+  bench::PrintRow(
+      bench::AboveFloorRow(erst + ", above the 10 oldest",
+                           floor + "the same of the 10 oldest (" + std::to_string(g.reichweiteAlt) + " files)",
+                           ueberAlt.ms, g.neuErst.Minus(g.oldErst), "ms"));
   bench::PrintRow(bench::AboveFloorRow(neuWhat + ", processor time, above the 10 oldest",
                                        floor + "the same of the 10 oldest, processor time", ueberAlt.cpuMs,
-                                       neuCpu.Minus(oldCpu), "ms"));
+                                       g.neuCpu.Minus(g.oldCpu), "ms"));
   bench::PrintRow(
-      {neuWhat, "the same report in a plant of these 10 numbers", small, neu, "ms", "<= 2", nebenUeberKlein.ms});
+      {neuWhat, "the same report in a plant of these 10 numbers", g.small, g.neu, "ms", "<= 2", nebenUeberKlein.ms});
+  // The look of a report costs its floor: what the plant's files add above
+  // the plant of the ten, at most kLookAboveFloor times the floor of the look
+  // at them.
   bench::PrintRow(bench::AboveFloorRow(erst + ", above the same report in a plant of these 10 numbers",
                                        floor + "the same in the plant of these 10", ueberKlein.ms,
-                                       neuErst.Minus(smallErst), "ms"));
+                                       g.neuErst.Minus(g.smallErst), "ms", kLookAboveFloor));
   bench::PrintRow(bench::AboveFloorRow(neuWhat + ", processor time, above the same report in the plant of these 10",
                                        floor + "the same in the plant of these 10, processor time", ueberKlein.cpuMs,
-                                       neuCpu.Minus(smallCpu), "ms"));
+                                       g.neuCpu.Minus(g.smallCpu), "ms", kLookAboveFloor));
   bench::PrintRow("report PDF of the 10 newest" + of + ", first report (cache of the plant's files cleared)",
-                  "the same with the cache", neu, cold, "ms");
+                  "the same with the cache", g.neu, g.cold, "ms");
   bench::PrintRow("makepdf: the report of the 10 newest (plant of " + n + "), start to end",
-                  "start of an empty Qt window with text to its painting", empty, started, "ms");
+                  "start of an empty Qt window with text to its painting", g.empty, g.started, "ms");
+}
+
+// What the report of the newest costs above the plant of the ten grows with
+// the plant as its floor does: at a plant so many times larger at most
+// kLinear times so many times more, in wall time (its numbers proven before
+// the layout) as in processor time; the floor's own growth beside it.
+void PrintGrowth(const Groesse& klein, const Groesse& gross) {
+  const double times = static_cast<double>(gross.werk->files.size()) / static_cast<double>(klein.werk->files.size());
+  const std::string goal = "<= " + bench::ShortNumber(std::round(kLinear * times * 100) / 100);
+  const std::string what = "report PDF of the 10 newest above the same report in a plant of these 10, plant of " +
+                           gross.n + " against " + klein.n;
+  const std::string reference =
+      "the same of the plant of " + klein.n + " (x " + bench::ShortNumber(times) + " the numbers)";
+  auto ueber = [](const Groesse& g) { return g.neuErst.Minus(g.smallErst); };
+  auto ueberCpu = [](const Groesse& g) { return g.neuCpu.Minus(g.smallCpu); };
+  bench::PrintRow(what + ", its numbers proven before the layout", reference, ueber(klein), ueber(gross), "ms", goal);
+  bench::PrintRow(what + ", processor time", reference + ", processor time", ueberCpu(klein), ueberCpu(gross), "ms",
+                  goal);
+  auto boden = [](const Groesse& g) { return g.bodenNeu.Minus(g.bodenKlein); };
+  bench::PrintRow("  its floor, plant of " + gross.n + " against " + klein.n, "the same of the plant of " + klein.n,
+                  boden(klein).ms, boden(gross).ms, "ms");
+  bench::PrintRow("  its floor, processor time", "the same of the plant of " + klein.n, boden(klein).cpuMs,
+                  boden(gross).cpuMs, "ms");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Rows printed while the machine was loaded beyond its cores say so.
+  const bench::LoadWatch loadWatch;
   const std::vector<int> sizes = bench::Sizes(argc, argv, {10000, 50000});
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  const int runs = bench::Runs(7);
+  const int runs = bench::Runs(9);
   qputenv("GRAVIMO_REPORT_SHOWN", "1");
-  for (int numbers : sizes) Measure(numbers, runs);
+  std::vector<Groesse> groessen(sizes.size());
+  for (size_t k = 0; k < sizes.size(); ++k) Prepare(sizes[k], groessen[k]);
+  // Every size in every round, so that the sizes are set against each
+  // other round by round too.
+  for (int i = 0; i < runs; ++i)
+    for (Groesse& g : groessen) Round(g);
+  for (int i = 0; i < runs; ++i)
+    for (Groesse& g : groessen) ProgramRound(g);
+  for (Groesse& g : groessen) platform::RemoveFileIfPresent(g.werk->data + "/bench.pdf");
+  for (const Groesse& g : groessen) Print(g);
+  if (groessen.size() > 1) PrintGrowth(groessen.front(), groessen.back());
   return 0;
 }

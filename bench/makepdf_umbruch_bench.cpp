@@ -18,6 +18,8 @@
 #include "makepdf/zeugnis_layout.h"
 
 int main(int argc, char** argv) {
+  // Rows printed while the machine was loaded beyond its cores say so.
+  const bench::LoadWatch loadWatch;
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   const int runs = bench::Runs(3);

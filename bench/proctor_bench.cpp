@@ -42,6 +42,8 @@ CProctor2Model ZehnSpalten() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Rows printed while the machine was loaded beyond its cores say so.
+  const bench::LoadWatch loadWatch;
   const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20000;
   const int runs = bench::Runs(7);
   CProctor2Model versuch = ZehnSpalten();

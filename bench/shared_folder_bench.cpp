@@ -10,14 +10,16 @@
 // threads while the listing goes on, as the sweep takes them, and the first
 // write into an empty folder, less the plain listing. The sweep is reached
 // through the write alone, never through its own parts.
-// The first write sweeps a folder once per process: each run is a fresh
+// The first write sweeps a folder once per process: each round is a fresh
 // process of the writing user, in which the listing, the floor and the
-// write are measured, in turns (another order each run), after a look at
+// write are measured, in turns (another order each round), after a look at
 // the folder untimed (what a running program has: its memory, the names the
-// system knows). Another user's names can be made by root only: run as
-// another user, the rows that need them say so and are printed without
-// figures.
-// Run: shared_folder_bench [names]   (default: 50000)
+// system knows); each row judges the median of the rounds' ratios. What the
+// sweep adds to the listing may cost at most kSweepAboveFloor times its
+// floor; a plain model of a sweep that looks at each name twice, measured in
+// the same rounds, shows that the floor rows would tell such a sweep. Another user's names can be made by root only:
+// run as another user, the rows that need them say so and are printed without figures. Run: shared_folder_bench [names]
+// (default: 50000)
 #include <dirent.h>
 #include <fcntl.h>
 #include <grp.h>
@@ -45,6 +47,10 @@
 namespace {
 
 constexpr uid_t kPlacer = 65533, kWriter = 65534;
+
+// What the sweep may cost above the listing: so many times the floor of its
+// look. A sweep that looked at each name twice costs more than that.
+constexpr double kSweepAboveFloor = 1.3;
 
 // Runs the steps in one new process, as the user where one is given, each
 // after the one before; the milliseconds of each (none when one failed).
@@ -121,20 +127,23 @@ struct Batch {
   std::vector<char> others;  // whose status tells another user's
 };
 
-// Lists the folder, its names into batches; with `look` each batch's
-// statuses are looked at by the sweep's threads while the listing goes on
-// (the last by this thread, after the listing). False when the folder
+// Lists the folder, its names into batches; each batch's statuses are
+// looked at `looks` times by the sweep's threads while the listing goes on
+// (the last batch by this thread, after the listing). False when the folder
 // cannot be listed or holds fewer names than `names`.
-bool ListAndLook(const std::string& folder, int names, bool look) {
+bool ListAndLook(const std::string& folder, int names, int looks) {
   DIR* dir = opendir(folder.c_str());
   if (!dir) return false;
   const int fd = dirfd(dir);
-  auto lookAt = [fd](Batch& batch) {
+  const bool look = looks > 0;
+  auto lookAt = [fd, looks](Batch& batch) {
     batch.others.assign(batch.starts.size(), 0);
-    for (size_t i = 0; i < batch.starts.size(); ++i) {
-      struct stat st {};
-      batch.others[i] =
-          fstatat(fd, batch.names.data() + batch.starts[i], &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_uid != kWriter;
+    for (int time = 0; time < looks; ++time) {
+      for (size_t i = 0; i < batch.starts.size(); ++i) {
+        struct stat st {};
+        batch.others[i] =
+            fstatat(fd, batch.names.data() + batch.starts[i], &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_uid != kWriter;
+      }
     }
   };
   std::vector<std::unique_ptr<Batch>> batches;
@@ -178,8 +187,12 @@ struct Scene {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const bench::LoadWatch loadWatch;
   const int names = bench::Sizes(argc, argv, {50000}).front();
-  const int runs = bench::Runs(7);
+  // Each round a process of its own, a second or less: enough rounds that
+  // the median of their ratios stays where it is from run to run (each step
+  // takes each place in the turns alike).
+  const int runs = bench::Runs(15);
   const bool root = geteuid() == 0;
   // Root may open anything: its writes are measured as another user.
   const std::optional<uid_t> writer = root ? std::optional<uid_t>(kWriter) : std::nullopt;
@@ -207,9 +220,10 @@ int main(int argc, char** argv) {
   std::vector<bench::Row> rows;
   for (const Scene& scene : scenes) {
     // The sweep looks once at each name: at most twice the listing, and
-    // what it adds to the listing at most kAboveFloor times the floor of
-    // that look.
+    // what it adds to the listing at most kSweepAboveFloor times the floor
+    // of that look.
     bench::Row row{scene.what, listing, {}, {}, "ms", "<= 2", {}};
+    row.aboveFloor = kSweepAboveFloor;
     if (scene.anotherUsersNames && !root) {
       std::vector<bench::Row> unmeasured = bench::WithFloorRow(row, floor);
       for (bench::Row& r : unmeasured) r.what += " (not measured: another user's names need root)";
@@ -221,16 +235,35 @@ int main(int argc, char** argv) {
         (scene.writerOwnsFolder && chown(folder.c_str(), kWriter, kWriter) != 0) ||
         !PlaceNames(folder, names, root ? std::optional<uid_t>(kPlacer) : std::nullopt, scene.nameMode))
       return 1;
-    const std::vector<bench::Samples> turns =
-        MeasureInTurns(runs, writer, [&] { return ListAndLook(folder, names, true); },
-                       {[&] { return ListAndLook(folder, names, false); },
-                        [&] { return ListAndLook(folder, names, true); }, FirstWrite(empty), FirstWrite(folder)});
+    // In the first scene also a sweep that looks at each name twice (a
+    // plain model: the listing with two looks at each name beside it): the
+    // floor rows must tell it from the sweep.
+    const bool model = &scene == &scenes[0];
+    std::vector<std::function<bool()>> steps = {[&] { return ListAndLook(folder, names, 0); },
+                                                [&] { return ListAndLook(folder, names, 1); }, FirstWrite(empty),
+                                                FirstWrite(folder)};
+    if (model) steps.push_back([&] { return ListAndLook(folder, names, 2); });
+    const std::vector<bench::Samples> turns = MeasureInTurns(
+        runs, writer, [&] { return ListAndLook(folder, names, 1); }, steps);
     row.referenceSamples = turns[0];
     row.measured = turns[3];
     row.floor = turns[1].Minus(turns[0]).Plus(turns[2]);
     emptyWrites.values.insert(emptyWrites.values.end(), turns[2].values.begin(), turns[2].values.end());
     const std::vector<bench::Row> measured = bench::WithFloorRow(row, floor);
     rows.insert(rows.end(), measured.begin(), measured.end());
+    if (model) {
+      // Caught where it costs more above the listing than the floor rows
+      // allow: the verdict says whether the rows would tell it.
+      rows.push_back(
+          {"  check of the rows: a sweep that looks at each name twice (a model: listing, two statuses of "
+           "each name beside it, first write into an empty folder), above the listing vs its floor",
+           floor,
+           row.floor,
+           turns[4].Minus(turns[0]).Plus(turns[2]),
+           "ms",
+           "> " + bench::ShortNumber(kSweepAboveFloor),
+           {}});
+    }
     platform::RemoveFolderTreeIfPresent(folder);
   }
   platform::RemoveFolderTreeIfPresent(empty);

@@ -55,29 +55,53 @@ Zeiten Timed(int runs, Look look) {
   return zeiten;
 }
 
+// The stamp of each named file of the open folder, side by side: the names
+// as they stand in the index read, each ended by a zero in a buffer of the
+// thread's (no memory taken per name).
+void StampEachOf(int fd, const std::vector<std::string_view>& names, bool threads) {
+  std::vector<char> regular(names.size());
+  platform::ForEachRun(
+      names.size(), threads ? platform::ThreadsFor(names.size(), 1024) : 1, [&](size_t from, size_t to) {
+        char name[256];
+        for (size_t i = from; i < to; ++i) {
+          const size_t length = std::min(names[i].size(), sizeof name - 1);
+          names[i].copy(name, length);
+          name[length] = '\0';
+          struct statx status;
+          regular[i] =
+              statx(fd, name, AT_STATX_FORCE_SYNC, STATX_TYPE | STATX_INO | STATX_SIZE | STATX_CTIME, &status) == 0 &&
+              S_ISREG(status.stx_mode);
+        }
+      });
+}
+
 // Reads the index, all its names (as a report reads it, whatever it looks
 // for), and asks the stamp of each of the first `count` files it names; the
-// files looked at.
+// files looked at. The least such a look costs: the index read at once, its
+// names taken where they stand.
 size_t LookThroughIndex(const std::string& folder, const std::string& index, size_t count, bool threads) {
-  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int fd = open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
   const int indexFd = open(index.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0 || indexFd < 0) std::exit(1);
-  std::string bytes;
-  char buffer[1 << 16];
-  for (ssize_t got; (got = read(indexFd, buffer, sizeof buffer)) > 0;) bytes.append(buffer, static_cast<size_t>(got));
+  struct stat status {};
+  if (fd < 0 || indexFd < 0 || fstat(indexFd, &status) != 0) std::exit(1);
+  std::string bytes(static_cast<size_t>(status.st_size), '\0');
+  size_t read = 0;
+  for (ssize_t got; read < bytes.size() && (got = ::read(indexFd, bytes.data() + read, bytes.size() - read)) > 0;)
+    read += static_cast<size_t>(got);
+  bytes.resize(read);
   close(indexFd);
   // The names follow the index's first line (its version).
-  std::vector<std::string> names;
+  std::vector<std::string_view> names;
   for (size_t at = bytes.find('\n') + 1; at > 0 && at < bytes.size();) {
     size_t end = bytes.find('\n', at);
     if (end == std::string::npos) end = bytes.size();
     std::string_view line(bytes.data() + at, end - at);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (!line.empty()) names.emplace_back(line);
+    if (!line.empty()) names.push_back(line);
     at = end + 1;
   }
   names.resize(std::min(count, names.size()));
-  StampEach(fd, names, threads);
+  StampEachOf(fd, names, threads);
   close(fd);
   return names.size();
 }

@@ -184,6 +184,8 @@ Maschine MaschineNow() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Rows printed while the machine was loaded beyond its cores say so.
+  const bench::LoadWatch loadWatch;
   QCoreApplication app(argc, argv);
   const Maschine maschine = MaschineNow();
   const bool busy = !maschine.what.empty();

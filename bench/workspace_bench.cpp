@@ -104,6 +104,8 @@ Heap MeasureHeap(const bench::Werk& werk, size_t bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Rows printed while the machine was loaded beyond its cores say so.
+  const bench::LoadWatch loadWatch;
   // The list's rows hold Qt texts; no window is made.
   QCoreApplication qapp(argc, argv);
   std::vector<int> sizes;

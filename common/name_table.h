@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -83,9 +84,29 @@ class NameTable {
     if (slot.position == 0) slot.hash = hash;
     return slot;
   }
+  // Eight bytes at a time (the last eight overlapping the ones before):
+  // the names of tens of thousands of files are hashed at every start.
   static uint32_t Hash(std::string_view name) {
-    const size_t hash = std::hash<std::string_view>{}(name);
+    uint64_t hash = name.size() * 0x9E3779B97F4A7C15ull;
+    if (name.size() < 8) {
+      uint64_t word = 0;
+      for (size_t k = 0; k < name.size(); ++k) word |= uint64_t{static_cast<unsigned char>(name[k])} << (8 * k);
+      hash = Mix(hash ^ word);
+    } else {
+      for (size_t at = 0; at + 8 < name.size(); at += 8) hash = Mix(hash ^ Word(name.data() + at));
+      hash = Mix(hash ^ Word(name.data() + name.size() - 8));
+    }
     return static_cast<uint32_t>(hash ^ (hash >> 32));
+  }
+  static uint64_t Word(const char* bytes) {
+    uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+  }
+  static uint64_t Mix(uint64_t value) {
+    value = (value ^ (value >> 30)) * 0xBF58476D1CE4E5B9ull;
+    value = (value ^ (value >> 27)) * 0x94D049BB133111EBull;
+    return value ^ (value >> 31);
   }
   size_t Mask() const { return slots_.size() - 1; }
 

@@ -2,7 +2,8 @@
 // cache file or its text, they do no harm; taken as the entries a load
 // learnt (one a line, its fields split at tabs), what the cache writes, as
 // its file and as text, it reads back the same, and a file written after
-// reading only the own part keeps the others' entries.
+// reading only the own part keeps the others' entries and keeps aside the
+// entries of the numbers looked for.
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -72,6 +73,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CLaborNrCache danach({}, index, settled);
   danach.Parse(bericht.Datei(all));
   FUZZ_CHECK(danach.Find(neu, {1, 1, 1}) == (LaborNrKopf{"1", "neu"}));
+  // The entries kept aside as the own part is read, for the numbers looked
+  // for: each of such a number, the plant's and in force (a look-up by name
+  // finds it); on arbitrary bytes they do no harm.
+  std::vector<std::string> nummern;
+  for (const Gelernt& line : lines) nummern.push_back(line.kopf.nummer);
+  const GesuchteNummern gesucht(nummern);
+  CLaborNrCache roh({}, index, settled), eigene({}, index, settled);
+  roh.SucheNummern(&gesucht);
+  roh.Parse(bytes, true);
+  roh.ForEachGesuchte([](const CLaborNrCache::Eintrag&) {});
+  eigene.SucheNummern(&gesucht);
+  eigene.Parse(geschrieben, true);
+  eigene.ForEachGesuchte([&](const CLaborNrCache::Eintrag& e) {
+    FUZZ_CHECK(gesucht.Hat(e.nummer) && e.veriId == "1");
+    FUZZ_CHECK(eigene.Find(e.name, e.stamp) == (LaborNrKopf{std::string(e.veriId), std::string(e.nummer)}));
+  });
   // A walk in the cache's order finds what a look-up by name finds.
   CLaborNrCache::Folge folge;
   for (const Gelernt& line : lines) {

@@ -14,6 +14,7 @@
 #include "platform/file_io.h"
 #include "platform/file_stamp.h"
 #include "platform/parallel.h"
+#include "veri/workspace/gesuchte_nummern.h"
 #include "veri/workspace/labor_nr_cache.h"
 #include "veri/workspace/labor_nr_dateien.h"
 #include "veri/workspace/labor_nr_gang.h"
@@ -97,18 +98,32 @@ struct ZeugnisLaborNrSuche::Stand {
       : dataPath(dataPath),
         plantId(plantId),
         wanted(wanted),
+        gesucht(wanted),
         katalog(katalog),
         folder(dataPath + "/#daten/#labornummern"),
         indexPath(LaborNrIndexPath(dataPath, plantId)),
         cache(cacheFolder, indexPath) {
+    // The entries of the wanted numbers are kept aside as the cache's own
+    // part is checked (ErwarteteDateien): no pass of their own. The others'
+    // files are wanted only where the index does not lead to every number
+    // (LoadFremde). The cache is read while the index is.
+    cache.SucheNummern(&gesucht);
+    std::thread laden;
+    try {
+      laden = std::thread([this] { cache.Load(true); });
+    } catch (const std::system_error&) {
+      // No thread to be had: one after the other.
+    }
     if (!ReadLaborNrIndex(indexPath, index, names)) names.clear();
-    // The others' files are wanted only where the index does not lead to
-    // every number (LoadFremde).
-    cache.Load(true);
+    if (laden.joinable())
+      laden.join();
+    else
+      cache.Load(true);
   }
 
   const std::string dataPath, plantId;
   const std::vector<std::string> wanted;
+  const GesuchteNummern gesucht;
   const VorschriftListe katalog;
   const std::string folder, indexPath;
   std::string index;
@@ -152,8 +167,16 @@ ZeugnisLaborNummern Gehe(Stand& s) {
       return;
     }
     const LaborNrKopf& kopf = blick.gelesen->kopf;
-    if (kopf.veriId == plantId && open.contains(kopf.nummer)) blick.gelesen->bytes = bytes;
+    if (kopf.veriId == plantId && s.gesucht.Hat(kopf.nummer)) blick.gelesen->bytes = bytes;
   };
+  // What was read of the files, learnt once the walk that read them ended:
+  // the cache learns nothing while the walk's threads ask it.
+  struct ZuMerken {
+    std::string name;
+    platform::FileStamp stamp;
+    LaborNrKopf kopf;
+  };
+  std::vector<ZuMerken> zuMerken;
   // The file next in the plant's order, as `veri` takes it: the first file
   // of a number is the number's. What was read of it is remembered, but
   // never that a file of the index was damaged or without a number (the
@@ -178,7 +201,7 @@ ZeugnisLaborNummern Gehe(Stand& s) {
     }
     if (gelesen && !werkUnlesbar &&
         (!imIndex || art == LaborNrArt::Nummer || art == LaborNrArt::Doppelt || art == LaborNrArt::Fremd))
-      cache.Merke(name, gelesen->stamp, gelesen->kopf);
+      zuMerken.push_back({std::string(name), gelesen->stamp, gelesen->kopf});
     if (art == LaborNrArt::Nummer && !gelesen->bytes.empty()) {
       auto it = open.find(gelesen->kopf.nummer);
       if (it == open.end()) return;
@@ -215,25 +238,39 @@ ZeugnisLaborNummern Gehe(Stand& s) {
     }
     unlesbar.push_back(std::move(datei));
   };
-  // The files in the plant's order, a stretch at a time, each stretch four
-  // times the one before: a report of the oldest numbers looks at the
-  // first files only, one of the newest at all of them, side by side.
-  auto gehe = [&](size_t count, const std::function<std::string_view(size_t)>& nameAt, bool imIndex) {
-    std::vector<Blick> blicke;
+  // The files in the plant's order, side by side on the program's threads
+  // from the first on, each run of them taken in its order as soon as it
+  // was looked at: the walk ends once every number is found, so a report of
+  // the oldest numbers looks at little more than the first files, one of
+  // the newest at all of them. Which files are read does not wait for what
+  // was found: a file is read when the cache does not know it not to hold
+  // one of the wanted numbers.
+  auto gehe = [&](size_t count, auto nameAt, bool imIndex) {
+    if (count == 0 || open.empty()) return;
+    // Per run, the looks at the files given to be read (a run's own thread
+    // adds them, in their order); the others the cache knows as they are.
+    std::vector<std::vector<std::pair<size_t, Blick>>> laeufe((count + platform::kRun - 1) / platform::kRun);
     CLaborNrCache::Folge folge;
-    for (size_t from = 0, length = 256; from < count && !open.empty(); from += length, length *= 4) {
-      const size_t to = std::min(count, from + length);
-      blicke.clear();
-      blicke.resize(to - from);
-      SchaueAn(
-          cache, offen, to - from, platform::ThreadsFor(to - from, 1024), folge,
-          [&](size_t k) { return nameAt(from + k); },
-          [&](const CLaborNrCache::Eintrag& e) {
-            return !e.veriId.empty() && !(e.veriId == plantId && open.contains(e.nummer));
-          },
-          [&](size_t k) { lies(nameAt(from + k), blicke[k]); });
-      for (size_t i = from; i < to && !open.empty(); ++i) nimm(nameAt(i), blicke[i - from], imIndex);
-    }
+    SchaueAn(
+        cache, offen, count, platform::ThreadsFor(count, 1024), folge, nameAt,
+        [&](const CLaborNrCache::Eintrag& e) {
+          return !e.veriId.empty() && !(e.veriId == plantId && s.gesucht.Hat(e.nummer));
+        },
+        [&](size_t k) {
+          std::vector<std::pair<size_t, Blick>>& lauf = laeufe[k / platform::kRun];
+          lauf.emplace_back(k, Blick{});
+          lies(nameAt(k), lauf.back().second);
+        },
+        [&](size_t from, size_t) {
+          for (const auto& [k, blick] : laeufe[from / platform::kRun]) {
+            nimm(nameAt(k), blick, imIndex);
+            if (open.empty()) return false;
+          }
+          laeufe[from / platform::kRun] = std::vector<std::pair<size_t, Blick>>();
+          return true;
+        });
+    for (const ZuMerken& datei : zuMerken) cache.Merke(datei.name, datei.stamp, datei.kopf);
+    zuMerken.clear();
   };
   gehe(
       names.size(), [&](size_t i) -> std::string_view { return names[i]; }, true);
@@ -310,38 +347,53 @@ ZeugnisLaborNummern Gehe(Stand& s) {
   return found;
 }
 
-// The numbers where the cache expects them: the first file of the index
-// the cache knows to hold each, when it still has the stamp the cache knows
-// and holds the number; none unless every number is so found.
-std::vector<std::unique_ptr<CLaborNr>> Erwarte(const Stand& s) {
+// A file where the cache expects a number, with the stamp it knows.
+struct Erwartet {
+  std::string name;
+  platform::FileStamp stamp;
+};
+
+// The files where the cache expects the numbers (in the order of Offen):
+// per number the first file of the cache's own part that held it (the part
+// keeps the plant's files in the order of its index), as kept aside while
+// the part was checked; none unless every number has one. A guess the walk
+// proves.
+std::vector<Erwartet> ErwarteteDateien(const Stand& s) {
   const std::map<std::string, std::vector<size_t>, std::less<>> open = Offen(s.wanted);
   if (open.empty() || !s.cache.Enabled()) return {};
-  std::map<std::string, std::string, std::less<>> nummerDerDatei;
-  s.cache.ForEachEintrag([&](const CLaborNrCache::Eintrag& eintrag) {
-    if (eintrag.veriId == s.plantId && open.contains(eintrag.nummer))
-      nummerDerDatei.emplace(eintrag.name, eintrag.nummer);
+  std::map<std::string, Erwartet, std::less<>> dateiDerNummer;
+  s.cache.ForEachGesuchte([&](const CLaborNrCache::Eintrag& eintrag) {
+    if (open.contains(eintrag.nummer))
+      dateiDerNummer.try_emplace(std::string(eintrag.nummer), Erwartet{std::string(eintrag.name), eintrag.stamp});
   });
-  std::map<std::string_view, std::string_view> dateiDerNummer;
-  for (std::string_view name : s.names)
-    if (auto it = nummerDerDatei.find(name); it != nummerDerDatei.end()) dateiDerNummer.try_emplace(it->second, name);
   if (dateiDerNummer.size() != open.size()) return {};
+  std::vector<Erwartet> dateien;
+  for (auto& [nummer, datei] : dateiDerNummer) dateien.push_back(std::move(datei));
+  return dateien;
+}
+
+// The numbers of those files, each read when it still has the stamp the
+// cache knows and holds its number; none unless every one is. Asks nothing
+// of the cache: the walk may run meanwhile.
+std::vector<std::unique_ptr<CLaborNr>> LiesErwartete(const Stand& s, const std::vector<Erwartet>& dateien) {
+  const std::map<std::string, std::vector<size_t>, std::less<>> open = Offen(s.wanted);
   std::vector<std::unique_ptr<CLaborNr>> laborNr(s.wanted.size());
   const platform::OpenFolder offen(s.folder);
   std::string bytes;
+  size_t k = 0;
   for (const auto& [nummer, places] : open) {
-    const std::string_view name = dateiDerNummer.at(nummer);
+    const auto& [name, bekannt] = dateien[k++];
     const std::optional<platform::FileStamp> stamp = offen.StampOf(name);
-    CLaborNrCache::Eintrag eintrag;
     platform::FileStamp gelesen;
-    if (!stamp || !s.cache.Kennt(name, *stamp, eintrag) ||
+    if (!stamp || stamp->inode == 0 || *stamp != bekannt ||
         offen.ReadInto(name, bytes, gelesen, platform::kSharedDataFile) != platform::ReadOutcome::Read ||
         gelesen != *stamp || ReadLaborNrKopf(bytes) != LaborNrKopf{s.plantId, nummer})
       return {};
     auto record = std::make_unique<CLaborNr>();
     if (!record->ParseFileBytes(bytes, s.plantId, s.katalog)) return {};
-    record->SetPath(s.folder + "/" + std::string(name));
-    for (size_t k = 0; k < places.size(); ++k)
-      laborNr[places[k]] = k == 0 ? std::move(record) : std::make_unique<CLaborNr>(*laborNr[places[0]]);
+    record->SetPath(s.folder + "/" + name);
+    for (size_t p = 0; p < places.size(); ++p)
+      laborNr[places[p]] = p == 0 ? std::move(record) : std::make_unique<CLaborNr>(*laborNr[places[0]]);
   }
   return laborNr;
 }
@@ -358,12 +410,10 @@ ZeugnisLaborNummern LoadZeugnisLaborNummern(const std::string& dataPath, const s
 ZeugnisLaborNrSuche::ZeugnisLaborNrSuche(const std::string& dataPath, const std::string& plantId,
                                          const std::vector<std::string>& wanted, const VorschriftListe& katalog,
                                          const std::string& cacheFolder)
-    : stand_(std::make_unique<Stand>(dataPath, plantId, wanted, katalog, cacheFolder)) {
-  erwartet_ = Erwarte(*stand_);
-  if (erwartet_.empty()) {
-    ergebnis_ = Gehe(*stand_);
-    return;
-  }
+    : stand_(std::make_unique<Stand>(dataPath, plantId, wanted, katalog, cacheFolder)) {}
+
+void ZeugnisLaborNrSuche::Starte() {
+  gegangen_ = true;
   try {
     gang_ = std::thread([this] { ergebnis_ = Gehe(*stand_); });
   } catch (const std::system_error&) {
@@ -372,11 +422,25 @@ ZeugnisLaborNrSuche::ZeugnisLaborNrSuche(const std::string& dataPath, const std:
   }
 }
 
+bool ZeugnisLaborNrSuche::HatErwartete() {
+  if (!gefragt_) {
+    gefragt_ = true;
+    const std::vector<Erwartet> dateien = ErwarteteDateien(*stand_);
+    if (!dateien.empty()) {
+      // The walk starts at once, beside the reading of the expected.
+      Starte();
+      erwartet_ = LiesErwartete(*stand_, dateien);
+    }
+  }
+  return !erwartet_.empty();
+}
+
 ZeugnisLaborNrSuche::~ZeugnisLaborNrSuche() {
   if (gang_.joinable()) gang_.join();
 }
 
 ZeugnisLaborNummern ZeugnisLaborNrSuche::Erwartete() {
+  HatErwartete();
   ZeugnisLaborNummern erwartete;
   erwartete.fehlt.resize(erwartet_.size());
   erwartete.laborNr = std::move(erwartet_);
@@ -384,13 +448,23 @@ ZeugnisLaborNummern ZeugnisLaborNrSuche::Erwartete() {
   return erwartete;
 }
 
-ZeugnisLaborNummern ZeugnisLaborNrSuche::Ergebnis() {
+void ZeugnisLaborNrSuche::Warte() {
+  if (!gegangen_) {
+    // Nothing expected: the search is made here, on this thread and its
+    // helpers.
+    gegangen_ = true;
+    ergebnis_ = Gehe(*stand_);
+  }
   if (gang_.joinable()) gang_.join();
+}
+
+ZeugnisLaborNummern ZeugnisLaborNrSuche::Ergebnis() {
+  Warte();
   return std::move(ergebnis_);
 }
 
 bool ZeugnisLaborNrSuche::Bestaetige(ZeugnisLaborNummern& gefunden) {
-  if (gang_.joinable()) gang_.join();
+  Warte();
   bool gleich = gefunden.laborNr.size() == ergebnis_.laborNr.size();
   for (size_t k = 0; gleich && k < gefunden.laborNr.size(); ++k) {
     const CLaborNr* a = gefunden.laborNr[k].get();

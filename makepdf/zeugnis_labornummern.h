@@ -38,15 +38,16 @@ ZeugnisLaborNummern LoadZeugnisLaborNummern(const std::string& dataPath, const s
                                             const std::string& cacheFolder = {});
 
 // The same, with the numbers where the cache expects them at hand at once:
-// the first file of the index the cache knows to hold each number, read
-// when it still has the stamp the cache knows. Going through the plant's
-// files, which proves them (or finds others), runs meanwhile on other
-// threads, so that the PDF can be laid out from the expected numbers; the
-// PDF is written only once they are confirmed.
+// the first file the cache knows to hold each number, read when it still
+// has the stamp the cache knows. Going through the plant's files, which
+// proves them (or finds others), runs meanwhile on other threads, so that
+// the PDF can be laid out from the expected numbers; the PDF is written only
+// once they are confirmed. Without asking for them, the search is made when
+// its result is asked, on the thread that asks (and its helpers), and
+// nothing is read for them.
 class ZeugnisLaborNrSuche {
  public:
-  // Starts the search; when the cache cannot name a file for every number,
-  // nothing is expected and the search ends before this returns.
+  // Reads the plant's index and what the cache keeps of the plant's files.
   ZeugnisLaborNrSuche(const std::string& dataPath, const std::string& plantId, const std::vector<std::string>& wanted,
                       const VorschriftListe& katalog, const std::string& cacheFolder);
   // Waits for the search.
@@ -54,21 +55,32 @@ class ZeugnisLaborNrSuche {
   ZeugnisLaborNrSuche(const ZeugnisLaborNrSuche&) = delete;
   ZeugnisLaborNrSuche& operator=(const ZeugnisLaborNrSuche&) = delete;
 
-  bool HatErwartete() const { return !erwartet_.empty(); }
+  // Whether every number is where the cache expects it; asked first, it
+  // reads them and starts the search beside (when the cache cannot name a
+  // file for every number, nothing is read nor started).
+  bool HatErwartete();
   // The expected numbers (taken once), every one found.
   ZeugnisLaborNummern Erwartete();
   // Waits for the search: true when it found each number in the file
   // expected, with the same values; otherwise `gefunden` becomes what it
   // found.
   bool Bestaetige(ZeugnisLaborNummern& gefunden);
-  // What the search found (taken once); waits for it.
+  // What the search found (taken once); made here where it was not started,
+  // else waited for.
   ZeugnisLaborNummern Ergebnis();
 
   // What a search needs, read once: the plant's index and the cache.
   struct Stand;
 
  private:
+  // Starts the search on a thread of its own.
+  void Starte();
+  // Makes the search where it was not started, else waits for it.
+  void Warte();
+
   std::unique_ptr<Stand> stand_;
+  bool gefragt_ = false;   // whether the expected were asked for
+  bool gegangen_ = false;  // whether the search was started
   std::vector<std::unique_ptr<CLaborNr>> erwartet_;
   ZeugnisLaborNummern ergebnis_;
   std::thread gang_;

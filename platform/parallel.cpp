@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -35,6 +36,64 @@ void ForEachRun(size_t count, size_t threads, const std::function<void(size_t fr
   }
   if (first) first();
   run();
+  for (auto& helper : helpers) helper.join();
+}
+
+void ForEachRunInOrder(size_t count, size_t threads, const std::function<void(size_t from, size_t to)>& work,
+                       const std::function<bool(size_t from, size_t to)>& done) {
+  const size_t runs = (count + kRun - 1) / kRun;
+  threads = std::max<size_t>(1, std::min(threads, runs));
+  std::atomic<size_t> next{0};   // the first index not handed out
+  std::atomic<size_t> taken{0};  // the runs given to `done`
+  std::atomic<bool> stop{false};
+  const std::unique_ptr<std::atomic<bool>[]> worked(new std::atomic<bool>[runs]);
+  for (size_t r = 0; r < runs; ++r) worked[r].store(false, std::memory_order_relaxed);
+  // Hands out the next run and works it; false when none is left to hand
+  // out, no more is wanted, or (where this thread may not wait) the next is
+  // too far ahead of the last taken.
+  auto workOne = [&](bool mayWait) {
+    for (;;) {
+      if (stop.load(std::memory_order_acquire)) return false;
+      size_t start = next.load(std::memory_order_relaxed);
+      if (start >= count) return false;
+      const size_t seen = taken.load(std::memory_order_acquire);
+      if (start / kRun >= seen + kRunsAhead) {
+        if (!mayWait) return false;
+        taken.wait(seen, std::memory_order_acquire);
+        continue;
+      }
+      if (!next.compare_exchange_weak(start, start + kRun, std::memory_order_relaxed)) continue;
+      work(start, std::min(start + kRun, count));
+      std::atomic<bool>& flag = worked[start / kRun];
+      flag.store(true, std::memory_order_release);
+      flag.notify_one();
+      return true;
+    }
+  };
+  std::vector<std::thread> helpers;
+  try {
+    for (size_t t = 1; t < threads; ++t)
+      helpers.emplace_back([&] {
+        while (workOne(true)) {
+        }
+      });
+  } catch (const std::system_error&) {
+    // No more threads to be had: those running (and this one) do the rest.
+  }
+  for (size_t run = 0; run < runs;) {
+    if (worked[run].load(std::memory_order_acquire)) {
+      const size_t from = run * kRun;
+      const bool wanted = done(from, std::min(from + kRun, count));
+      if (!wanted) stop.store(true, std::memory_order_release);
+      taken.store(++run, std::memory_order_release);
+      taken.notify_all();
+      if (!wanted) break;
+      continue;
+    }
+    // The next to be taken is still worked on: a run of its own meanwhile,
+    // else wait for it (it was handed out).
+    if (!workOne(false)) worked[run].wait(false, std::memory_order_acquire);
+  }
   for (auto& helper : helpers) helper.join();
 }
 

@@ -24,6 +24,19 @@ inline constexpr size_t kRun = 32;
 void ForEachRun(size_t count, size_t threads, const std::function<void(size_t from, size_t to)>& work,
                 const std::function<void()>& first = {});
 
+// The same, each run's outcome taken in the order of the runs, on this
+// thread: done(from, to) is called here for every run once it was worked, in
+// the order of the runs, while the others work on; it returns false once no
+// more runs are wanted, and no run is handed out from then on (those handed
+// out are finished, and not given to `done`). This thread works runs too
+// while the next one to be taken is not worked yet. No run is handed out
+// more than kRunsAhead runs after the last one taken: a slow `done` (or a
+// thread of it the machine lets wait) keeps the others from working far
+// beyond where no more may be wanted.
+inline constexpr size_t kRunsAhead = 8;
+void ForEachRunInOrder(size_t count, size_t threads, const std::function<void(size_t from, size_t to)>& work,
+                       const std::function<bool(size_t from, size_t to)>& done);
+
 // Work on what a listing yields while the listing goes on: each job handed
 // over is done by helper threads (started with the first job), so that the
 // work adds little to the time of the listing. The jobs must not change

@@ -3,9 +3,12 @@
 # build) and runs every one of them on demo plants made once for the run,
 # then prints all their results as one table: what was measured, its
 # reference (measured in the same run, in turns, or a fixed limit), both as
-# minimum / median of the runs, the ratio of the medians, the goal for that
+# minimum / median of the runs, the ratio (the median of the rounds' ratios,
+# each round taking both in turns; else of the medians), the goal for that
 # ratio and whether it is met (each program judges its rows,
-# bench/bench_table.h).
+# bench/bench_table.h). A verdict taken while the machine was loaded beyond
+# its cores (more tasks ready to run than it has cores, on average over the
+# program's run, besides the busy loops below) is marked "(under load)".
 #
 #   BENCH_BUILD        build folder (default build-rel)
 #   BENCH_JOBS         build jobs (default 4: others may be building too)
@@ -108,6 +111,9 @@ if [ -n "$busy" ]; then
     busyText="$busyText and 3 on each of its own"
   fi
   export GRAVIMO_BENCH_BUSY="$busy"
+  # Started on purpose: a program does not count them as load beyond the
+  # machine's cores (bench/bench_table.h, LoadWatch).
+  export GRAVIMO_BENCH_LOOPS="${#loops[@]}"
   # The load average follows in about a minute: the run starts once it
   # counts the loops (or after two minutes).
   for ((waited = 0; waited < 120; waited += 5)); do
@@ -157,9 +163,13 @@ awk -F'\t' '
     printf "| %s | %s | %s | %s | %s | %s | %s |\n", $2, $3, ref, pair($6, $7, $8), $9, $10, $11
   }' "$rows"
 echo
+echo "ratio: the median of the rounds' ratios where the row and its reference were taken in the same rounds,"
+echo "one after the other; else the ratio of the medians (a fixed limit)."
 echo "met: the verdict of the goal, printed by the program with the row; \"NO (floor)\": missed, and the"
 echo "floor of the work the row adds (times what that work may cost, the goal of the row after it) needs more"
 echo "room than the goal leaves; the row after it judges that work against its floor. \"NO (floor above the"
-echo "work)\": that floor was more than the work, a fault of the benchmark."
+echo "work)\": that floor was more than the work, a fault of the benchmark. \"(under load)\": the machine had"
+echo "more tasks ready to run than cores while the program measured (besides BENCH_BUSY's loops): the verdict"
+echo "tells a busy machine, not the program."
 echo
 echo "Other output of the programs: $log"

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -58,7 +60,28 @@ TEST_P(Verdicts, RowKeepsItsGoalAndTellsIt) {
 INSTANTIATE_TEST_SUITE_P(
     Table, Verdicts,
     testing::Values(Fall{"NoGoalInforms", S({100}), S({150}), "", {}, "1.50", ""},
-                    Fall{"Met", S({100, 90, 110}), S({110, 130, 120}), "<= 1.2", {}, "1.20", "yes"},
+                    // Taken in the same rounds: the median of 1.10, 1.44 and 1.09.
+                    Fall{"Met", S({100, 90, 110}), S({110, 130, 120}), "<= 1.2", {}, "1.10", "yes"},
+                    // Two rounds slowed by the machine, both of their figures alike,
+                    // and a hiccup of the measured in one: the rounds' ratios 1.1,
+                    // 1.1, 2.3, 1.15, 1.15 (the medians' would be 2.3).
+                    Fall{"RoundsSlowedAlikeCancel",
+                         S({100, 100, 100, 200, 200}),
+                         S({110, 110, 230, 230, 230}),
+                         "<= 1.2",
+                         {},
+                         "1.15",
+                         "yes"},
+                    Fall{"MissedInMostRounds",
+                         S({100, 200, 100, 200, 100}),
+                         S({130, 260, 110, 250, 125}),
+                         "<= 1.2",
+                         {},
+                         "1.25",
+                         "NO"},
+                    // A round whose reference is nothing is beyond any ratio: it
+                    // counts against the goal, never for it.
+                    Fall{"RoundWithoutReference", S({100, 0, 0}), S({110, 5, 5}), "<= 1.2", {}, "-", "NO"},
                     Fall{"Missed", S({100}), S({130}), "<= 1.2", {}, "1.30", "NO"},
                     // 20 ms of room above 100 ms; the floor of the added work, 15 ms,
                     // may cost 22.5 ms: more than the room.
@@ -95,7 +118,7 @@ TEST(FloorRow, JudgesTheSameWorkAgainstTheFloor) {
   EXPECT_EQ(fields[kRefMedian], "22.0");
   EXPECT_EQ(fields[kMin], "40.0");     // 140 - 100, 150 - 110, 135 - 90
   EXPECT_EQ(fields[kMedian], "40.0");  // of 40, 40, 45
-  EXPECT_EQ(fields[kRatio], "1.82");
+  EXPECT_EQ(fields[kRatio], "1.88");   // of 40 / 20, 40 / 22, 45 / 24
   EXPECT_EQ(fields[kGoal], "<= 1.5");
   EXPECT_EQ(fields[kVerdict], "NO");
 }
@@ -131,25 +154,33 @@ TEST_P(FloorVerdicts, AFloorAboveTheWorkIsAFaultOfTheBenchmark) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FloorVerdicts,
-    testing::Values(BodenFall{"Met", S({20, 22, 18}), S({25, 30, 27}), 1.5, "1.35", "yes"},
+    testing::Values(BodenFall{"Met", S({20, 22, 18}), S({25, 30, 27}), 1.5, "1.36", "yes"},
                     BodenFall{"AtTheFloor", S({20}), S({20}), 1.5, "1.00", "yes"},
                     BodenFall{"Missed", S({20}), S({40}), 1.5, "2.00", "NO"},
                     BodenFall{"CloserGoalMissed", S({20}), S({25}), 1.2, "1.25", "NO"},
-                    BodenFall{"FloorAboveTheWork", S({73, 109, 90}), S({54, 60, 50}), 1.5, "0.600",
+                    BodenFall{"FloorAboveTheWork", S({73, 109, 90}), S({54, 60, 50}), 1.5, "0.556",
                               "NO (floor above the work)"},
                     BodenFall{"FloorJustAboveTheWork", S({100}), S({99.4}), 1.2, "0.994", "NO (floor above the work)"},
                     // A report whose added work costs its floor: the work's runs
                     // spread over the whole PDF's noise, its median below every
                     // run of the tight floor.
                     BodenFall{"SoundWorkSpreadBelowItsFloor", S({20, 21, 22, 20, 23, 21, 22}),
-                              S({8, 35, 14, 30, 18, 26, 12}), 1.5, "0.857", "yes"},
+                              S({8, 35, 14, 30, 18, 26, 12}), 1.5, "0.783", "yes"},
                     // A sweep that costs its floor, both spread by a busy machine.
                     BodenFall{"SoundWorkAndFloorSpread", S({73, 92, 88, 95, 110, 85, 99}),
                               S({53, 79, 95, 70, 120, 81, 66}), 1.2, "0.859", "yes"},
                     // A floor clearly above the work, one run of the work stalled
                     // above it.
                     BodenFall{"FloorClearlyAboveSpreadWork", S({20.6, 22.5, 21, 23, 22, 22.8, 21.5}),
-                              S({-13.9, 11.5, 5, 9, 12, 3, 31}), 1.5, "0.409", "NO (floor above the work)"}),
+                              S({-13.9, 11.5, 5, 9, 12, 3, 31}), 1.5, "0.391", "NO (floor above the work)"},
+                    // Rounds of a slow and a quick machine: the work a little below
+                    // its floor in every one, which the medians of each, spread
+                    // over both, would not tell.
+                    BodenFall{"FloorAboveTheWorkInEveryRound", S({20, 40, 20, 40, 20, 40, 20}),
+                              S({19, 38, 19, 38, 19, 38, 19}), 1.5, "0.950", "NO (floor above the work)"},
+                    // The work at its floor round by round, a little above or below.
+                    BodenFall{"WorkAtItsFloorRoundByRound", S({20, 40, 20, 40, 20, 40, 20}),
+                              S({21, 39, 20, 41, 19, 40, 20}), 1.2, "1.00", "yes"}),
     [](const testing::TestParamInfo<BodenFall>& info) { return info.param.name; });
 
 // A row with another goal for the work above its floor passes it to the
@@ -164,6 +195,67 @@ TEST(FloorRow, TakesTheRowsGoalForTheWorkAboveItsFloor) {
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[1].goal, "<= 1.2");
   EXPECT_EQ(bench::Verdict(rows[1]), "NO") << "35 ms above alone, 1.59 x its floor";
+}
+
+// A verdict taken while the machine was loaded beyond its cores says so,
+// whatever it is; a row without a goal has no verdict to mark.
+TEST(Row, AVerdictTakenUnderLoadSaysSo) {
+  struct {
+    bench::Row row;
+    const char* verdict;
+  } cases[] = {
+      {{"met", "ref", S({100}), S({110}), "ms", "<= 1.2", {}}, "yes (under load)"},
+      {{"missed", "ref", S({100}), S({130}), "ms", "<= 1.2", {}}, "NO (under load)"},
+      {{"floor", "ref", S({100}), S({130}), "ms", "<= 1.2", S({15})}, "NO (floor, under load)"},
+      {bench::AboveFloorRow("work", "floor", S({100}), S({50}), "ms"), "NO (floor above the work, under load)"},
+      {{"informs", "-", bench::Fixed(0), S({5}), "ms", "", {}}, ""},
+  };
+  for (auto& c : cases) {
+    c.row.underLoad = true;
+    EXPECT_EQ(Fields(bench::FormatRow(c.row))[kVerdict], c.verdict) << c.row.what;
+  }
+}
+
+// The load of a run: the tasks ready to run as the kernel counts them,
+// without the one asking.
+TEST(Load, ReadyTasksAreReadFromTheKernelsLine) {
+  EXPECT_EQ(bench::ReadyTasksIn("0.52 0.58 0.59 3/467 12345\n"), 2u);
+  EXPECT_EQ(bench::ReadyTasksIn("17.02 9.31 4.00 25/612 999"), 24u);
+  EXPECT_EQ(bench::ReadyTasksIn("0.52 0.58 0.59"), std::nullopt);
+  EXPECT_EQ(bench::ReadyTasksIn("0.52 0.58 0.59 x/467 1"), std::nullopt);
+  EXPECT_TRUE(bench::ReadyTasksNow().has_value()) << "this machine's";
+}
+
+// A run is under load where more tasks were ready to run, on average over
+// its samples, than the machine has cores (less the busy loops started on
+// purpose): every row printed then is marked, none otherwise.
+TEST(Load, ARunUnderLoadMarksItsVerdicts) {
+  const bench::Row row{"met", "ref", S({100, 100}), S({110, 105}), "ms", "<= 1.2", {}};
+  struct {
+    unsigned ready, loops;
+    bool marked;
+  } cases[] = {{8, 0, false}, {9, 0, true}, {30, 0, true}, {18, 10, false}, {19, 10, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.ready << " ready, " << c.loops << " loops");
+    if (c.loops)
+      setenv("GRAVIMO_BENCH_LOOPS", std::to_string(c.loops).c_str(), 1);
+    else
+      unsetenv("GRAVIMO_BENCH_LOOPS");
+    {
+      const bench::LoadWatch watch([&c] { return std::optional<unsigned>(c.ready); }, 8);
+      const bench::Load load = watch.SoFar();
+      EXPECT_GE(load.samples, 1u);
+      EXPECT_EQ(load.BeyondCores(), c.marked);
+      EXPECT_EQ(bench::AsPrinted(row).underLoad, c.marked);
+      EXPECT_EQ(Fields(bench::FormatRow(bench::AsPrinted(row)))[kVerdict], c.marked ? "yes (under load)" : "yes");
+    }
+    EXPECT_FALSE(bench::AsPrinted(row).underLoad) << "no watch, no mark";
+  }
+  unsetenv("GRAVIMO_BENCH_LOOPS");
+  // Samples of a run that went quiet: their mean counts.
+  const bench::Load load{7.5, 40, 8};
+  EXPECT_FALSE(load.BeyondCores());
+  EXPECT_FALSE((bench::Load{0, 0, 8}.BeyondCores())) << "no sample, nothing known";
 }
 
 // A text with the table's separators cannot shift its columns.

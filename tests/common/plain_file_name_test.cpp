@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "common/index_file.h"
 #include "common/log.h"
 #include "tests/support/temp_dir.h"
@@ -16,6 +18,25 @@ TEST(PlainFileName, OnlyANameInsideItsFolderPasses) {
     EXPECT_TRUE(IsPlainFileName(name)) << name;
   for (const char* name : {"", ".", "..", "../y.labnr", "a/b", "..\\x", "C:\\daten", "a\tb", "a\x7F", "/etc/passwd"})
     EXPECT_FALSE(IsPlainFileName(name)) << name;
+}
+
+// Each byte of a long name counts wherever it stands (names are checked
+// eight bytes at a time): a separator or a control character anywhere makes
+// it none, any other byte (the letters above 0x7F too) keeps it a name.
+TEST(PlainFileName, EveryByteOfALongNameCounts) {
+  const std::string name = "#240101120000.labnr.x";
+  for (size_t at = 0; at < name.size(); ++at) {
+    for (const char bad : {'/', '\\', '\0', '\x01', '\x1F', '\x7F'}) {
+      std::string changed = name;
+      changed[at] = bad;
+      EXPECT_FALSE(IsPlainFileName(changed)) << at << " " << int(bad);
+    }
+    for (const char good : {' ', '.', '~', '\x80', '\xE4', '\xFF', '0', '#'}) {
+      std::string changed = name;
+      changed[at] = good;
+      EXPECT_TRUE(IsPlainFileName(changed)) << at << " " << int(good);
+    }
+  }
 }
 
 TEST(PlainFileName, ANameThatIsPassedOverIsNotedWithItsSource) {

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <memory>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -345,7 +347,7 @@ void CLaborNrCache::Parse(std::string_view bytes, bool nurEigene) {
 }
 
 uint64_t CLaborNrCache::Laenge(int teil) const {
-  return teil == kEigene ? eigene_.size() : teil == kFremde ? fremde_.Laenge() : neu_[teil - 2].size();
+  return teil == kEigene ? eigeneLaenge_ : teil == kFremde ? fremde_.Laenge() : neu_[teil - 2].size();
 }
 
 std::string_view CLaborNrCache::Ab(uint32_t place) const {
@@ -365,7 +367,8 @@ void CLaborNrCache::Lies(const CacheStuecke::Quelle& quelle, uint64_t groesse, b
   kennung_ = NeueKennung();
   namen_ = {};
   ueberholt_ = 0;
-  eigene_ = {};
+  gesuchte_.clear();
+  LassEigeneLos();
   fremde_.Setze({}, {}, 0);
   fremdeZaehlen_ = !nurEigene;
   fremdeNamen_ = {};
@@ -400,10 +403,13 @@ void CLaborNrCache::Lies(const CacheStuecke::Quelle& quelle, uint64_t groesse, b
   if (eigene.laenge > kStellen || fremde.laenge > kStellen || stuecke > fremde.laenge ||
       groesse - ende != eigene.laenge + fremde.laenge + kTafelZeile * stuecke + 8)
     return;
-  // Memory of the system, which goes back to it with the cache.
-  eigene_ = platform::FreshMemory(static_cast<size_t>(eigene.laenge));
-  if (eigene_.size() != eigene.laenge || !quelle(ende, eigene_.size(), eigene_.data())) {
-    eigene_ = {};
+  // Memory of the heap, not fresh from the system: where the part is read
+  // again in one process it takes the same pages again, whose first touch
+  // would cost more than reading the part into them.
+  eigene_.reset(new (std::nothrow) char[static_cast<size_t>(eigene.laenge)]);
+  eigeneLaenge_ = eigene_ ? static_cast<size_t>(eigene.laenge) : 0;
+  if (!eigene_ || !quelle(ende, eigeneLaenge_, eigene_.get())) {
+    LassEigeneLos();
     return;
   }
   koepfe_[kEigene] = eigene;
@@ -431,6 +437,11 @@ void CLaborNrCache::Lies(const CacheStuecke::Quelle& quelle, uint64_t groesse, b
   koepfe_[kFremde] = fremde;
 }
 
+void CLaborNrCache::LassEigeneLos() {
+  eigene_.reset();
+  eigeneLaenge_ = 0;
+}
+
 void CLaborNrCache::NimmEigene() {
   const Kopf kopf = koepfe_[kEigene];
   const std::string_view bytes = Eigene();
@@ -447,12 +458,14 @@ void CLaborNrCache::NimmEigene() {
     Eintrag eintrag;
     ganz = ReadEntry(bytes, at, coded, eintrag) && IsEigene(eintrag.veriId) && ++eintraege <= kopf.eintraege;
     if (ganz && namen_.Insert(coded, place, nameAt) != place) ++ueberholt_;
+    if (ganz && gesucht_ && gesucht_->Hat(eintrag.nummer)) gesuchte_.push_back(place);
   }
   if (!ganz || eintraege != kopf.eintraege) {
     // The names taken lead nowhere.
     namen_ = {};
     ueberholt_ = 0;
-    eigene_ = {};
+    gesuchte_.clear();
+    LassEigeneLos();
     koepfe_[kEigene] = {};
   }
 }
@@ -765,12 +778,27 @@ void CLaborNrCache::ForEachEintrag(const std::function<void(const Eintrag&)>& ei
   });
 }
 
+void CLaborNrCache::ForEachGesuchte(const std::function<void(const Eintrag&)>& eintrag) const {
+  const auto nameAt = NameAt();
+  std::string name;
+  for (const uint32_t place : gesuchte_) {
+    std::string_view coded;
+    Eintrag gelesen;
+    size_t at = 0;
+    // In force where no later entry of its name put it out of force.
+    if (!ReadEntry(Ab(place), at, coded, gelesen) || (ueberholt_ != 0 && namen_.Find(coded, nameAt) != place)) continue;
+    DecodeName(coded, name);
+    gelesen.name = name;
+    eintrag(gelesen);
+  }
+}
+
 std::string CLaborNrCache::Datei(const Besteht& besteht) const {
   // The parts are written once, in place, after the head; its lengths and
   // check sums follow when they are known (a cache of hundreds of thousands
   // of files is not copied again).
   std::string bytes;
-  bytes.reserve(kKopf.size() + indexPath_.size() + 2 + 8 * 8 + eigene_.size() + neu_[0].size() + fremde_.Laenge() +
+  bytes.reserve(kKopf.size() + indexPath_.size() + 2 + 8 * 8 + eigeneLaenge_ + neu_[0].size() + fremde_.Laenge() +
                 neu_[1].size() + 12 * (fremde_.Tafel().size() + 16) + 8);
   bytes.append(kKopf).append(indexPath_).append("\r\n");
   const size_t summen = bytes.size();

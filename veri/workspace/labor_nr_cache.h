@@ -71,14 +71,16 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/name_table.h"
-#include "platform/bulk_memory.h"
 #include "platform/file_stamp.h"
+#include "veri/workspace/gesuchte_nummern.h"
 #include "veri/workspace/labor_nr.h"
 #include "veri/workspace/labor_nr_cache_stuecke.h"
 
@@ -103,6 +105,10 @@ class CLaborNrCache {
   // are wanted. The others' part is read only where it is asked.
   void Load(bool nurEigene = false);
   void LoadFremde();
+  // Before Load: the entries of the own part whose number is one of these
+  // (which must outlive the Load) are kept aside while the part is checked
+  // as it is read (no pass of their own), for ForEachGesuchte.
+  void SucheNummern(const GesuchteNummern* gesucht) { gesucht_ = gesucht; }
   // The same on the bytes of a cache file, or of its text (Format).
   void Parse(std::string_view bytes, bool nurEigene = false);
 
@@ -156,6 +162,10 @@ class CLaborNrCache {
   // holds now: for looking up which files held a number. Not while other
   // threads ask for entries: the pieces of the others' part go behind it.
   void ForEachEintrag(const std::function<void(const Eintrag&)>& eintrag) const;
+  // Each entry of the own part kept aside for its number (SucheNummern)
+  // that is in force, in the order the part keeps them (that of the plant's
+  // index, as its files were learnt); the name only during its call.
+  void ForEachGesuchte(const std::function<void(const Eintrag&)>& eintrag) const;
   // What a reading of the file found, by the stamp the file had before it
   // was read. Not kept: a file without a stamp, one changed too recently to
   // tell a later change by its stamp (IsSettled), one cut short, a text an
@@ -234,7 +244,8 @@ class CLaborNrCache {
   // counts the part in its two top bits) to at least that entry's end.
   uint64_t Laenge(int teil) const;
   std::string_view Ab(uint32_t place) const;
-  std::string_view Eigene() const { return {eigene_.data(), eigene_.size()}; }
+  std::string_view Eigene() const { return {eigene_.get(), eigeneLaenge_}; }
+  void LassEigeneLos();
   auto NameAt() const;
   // The entry in force of the name, whatever its stamp; without
   // `mitFremden` only among the own and those learnt (what is asked of the
@@ -261,13 +272,18 @@ class CLaborNrCache {
   // entry of the own part or learnt is in force when the table of names
   // leads to it, an entry of the others' part when no entry of the own or
   // learnt has its name and the others' table of names leads to it.
-  platform::FreshMemory eigene_;
+  std::unique_ptr<char[]> eigene_;
+  size_t eigeneLaenge_ = 0;
   CacheStuecke fremde_;
   std::string kopie_;
   Kopf koepfe_[2];
   bool fremdeZaehlen_ = false;
   std::string neu_[2];
-  NameTable namen_;       // coded name -> the place of its entry in force
+  NameTable namen_;  // coded name -> the place of its entry in force
+  // The numbers looked for while the own part is read, and the places of
+  // their entries there.
+  const GesuchteNummern* gesucht_ = nullptr;
+  std::vector<uint32_t> gesuchte_;
   size_t ueberholt_ = 0;  // entries put out of force by a later one of their name
   bool changed_ = false;
   // The others' part by name, once it was gone through; entries of it put

@@ -1,6 +1,7 @@
 #include "veri/workspace/workspace_files.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "common/name_table.h"
 #include "common/plain_file_name.h"
@@ -17,14 +18,30 @@ bool ReadLaborNrIndex(const std::string& path, std::string& bytes, std::vector<s
   const IndexState read = ReadIndexBytes(path, bytes);
   if (state) *state = read;
   if (read != IndexState::Read) return false;
-  names.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')));
-  NameTable seen;
-  seen.Reserve(names.capacity());
-  auto nameAt = [&](size_t i) { return names[i]; };
+  // Room for every line (found a line at a time, not a byte at a time).
+  size_t lines = 0;
+  for (const char *at = bytes.data(), *end = at + bytes.size();
+       (at = static_cast<const char*>(std::memchr(at, '\n', static_cast<size_t>(end - at)))) != nullptr; ++at)
+    ++lines;
+  names.reserve(lines);
+  // The first of each name counts. Names in increasing order (the
+  // program's name the time they were made, and are indexed in that order)
+  // cannot repeat: only an index out of that order is gone through again
+  // for names it holds twice.
+  bool steigend = true;
   ForEachIndexName(bytes, [&](std::string_view name) {
-    if (!name.empty() && CheckPlainFileName(name, path) && seen.Insert(name, names.size(), nameAt) == names.size())
-      names.push_back(name);
+    if (name.empty() || !CheckPlainFileName(name, path)) return;
+    steigend = steigend && (names.empty() || names.back() < name);
+    names.push_back(name);
   });
+  if (steigend) return true;
+  NameTable seen;
+  seen.Reserve(names.size());
+  size_t kept = 0;
+  auto nameAt = [&](size_t i) { return names[i]; };
+  for (const std::string_view name : names)
+    if (seen.Insert(name, kept, nameAt) == kept) names[kept++] = name;
+  names.resize(kept);
   return true;
 }
 

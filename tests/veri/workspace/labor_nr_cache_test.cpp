@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -163,6 +164,94 @@ TEST(LaborNrCache, AWalkReadsEveryFileTheCacheDoesNotKnowAsItIsNow) {
     }
     EXPECT_EQ(gelesen, zuLesen);
   }
+}
+
+// A walk that takes each run's files in their order as soon as they were
+// looked at (a report's, which ends once it found its numbers) gives every
+// run to `fertig` in order, each file given to be read before, and looks at
+// no run beyond those handed out before it stopped: on one thread none
+// after it, on three at most the runs let run ahead.
+TEST(LaborNrCache, AWalkThatStopsLooksAtLittleMoreThanTheFilesUpToThere) {
+  testing_support::TempDir dir;
+  const std::string folder = dir / "labornummern";
+  constexpr int kDateien = 6000, kHalt = 1000;
+  for (int i = 0; i < kDateien; ++i) testing_support::WriteBytes(folder + "/" + Name(i), std::to_string(i));
+  const platform::OpenFolder offen(folder);
+  // No cache: every file is read.
+  const CLaborNrCache cache({}, kIndex);
+  for (unsigned threads : {1u, 3u}) {
+    SCOPED_TRACE(threads);
+    std::vector<std::atomic<int>> gelesen(kDateien);
+    size_t weiter = 0;
+    CLaborNrCache::Folge folge;
+    SchaueAn(
+        cache, offen, kDateien, threads, folge, [&](size_t k) { return Name(static_cast<int>(k)); },
+        [](const CLaborNrCache::Eintrag&) { return true; }, [&](size_t k) { ++gelesen[k]; },
+        [&](size_t from, size_t to) {
+          EXPECT_EQ(from, weiter);
+          for (size_t k = from; k < to; ++k) EXPECT_EQ(gelesen[k].load(), 1) << k;
+          weiter = to;
+          return to < kHalt;
+        });
+    EXPECT_EQ(weiter, static_cast<size_t>(kHalt) + platform::kRun - kHalt % platform::kRun);
+    size_t angesehen = 0;
+    for (const auto& k : gelesen) angesehen += static_cast<size_t>(k.load());
+    EXPECT_GE(angesehen, weiter);
+    EXPECT_LE(angesehen, weiter + (threads == 1 ? 0 : platform::kRunsAhead * platform::kRun));
+  }
+}
+
+// The numbers looked for are told from all others, however many share
+// their length and last bytes.
+TEST(GesuchteNummern, TellsTheNumbersLookedForFromEveryOther) {
+  const std::vector<std::string> nummern = {"23-101", "23-097", "", "24-1", "X"};
+  const GesuchteNummern gesucht(nummern);
+  for (int i = 0; i < 3000; ++i) {
+    for (const std::string& nummer :
+         {std::to_string(i), "23-" + std::to_string(i), "24-" + std::to_string(i % 10), std::string(i % 5, 'X')})
+      EXPECT_EQ(gesucht.Hat(nummer), std::find(nummern.begin(), nummern.end(), nummer) != nummern.end()) << nummer;
+  }
+  EXPECT_FALSE(GesuchteNummern({}).Hat(""));
+}
+
+// The entries of a few numbers looked for (a report's) are kept aside while
+// the own part is checked as it is read: those of the plant's files in the
+// part's order, only while in force, none from a part that is not whole.
+TEST(LaborNrCache, KeepsAsideTheEntriesOfTheNumbersLookedForAsItReadsTheOwnPart) {
+  testing_support::TempDir dir;
+  const std::string folder = dir / "gravimo";
+  {
+    CLaborNrCache cache(folder, kIndex, Alt(100).ctimeNs);
+    for (int i = 0; i < 40; ++i)
+      cache.Merke(Name(i), Alt(static_cast<unsigned long long>(i + 1)), {"1", "N-" + std::to_string(i % 20)});
+    cache.Merke(Name(50), Alt(60), {"2", "N-3"});  // another plant's
+    cache.SaveIfChanged(Alle);
+  }
+  const GesuchteNummern gesucht({"N-3", "N-17", "N-99"});
+  auto gesuchte = [&](CLaborNrCache& cache) {
+    std::vector<std::string> found;
+    cache.ForEachGesuchte([&](const CLaborNrCache::Eintrag& e) {
+      found.push_back(std::string(e.name) + "=" + std::string(e.nummer) + "@" + std::to_string(e.stamp.inode));
+    });
+    return found;
+  };
+  CLaborNrCache cache(folder, kIndex, Alt(100).ctimeNs);
+  cache.SucheNummern(&gesucht);
+  cache.Load(true);
+  const std::vector<std::string> erwartet = {Name(3) + "=N-3@4", Name(17) + "=N-17@18", Name(23) + "=N-3@24",
+                                             Name(37) + "=N-17@38"};
+  EXPECT_EQ(gesuchte(cache), erwartet);
+  // Learnt anew since: the part's entry of the name is out of force.
+  cache.Merke(Name(17), Alt(90), {"1", "N-5"});
+  EXPECT_EQ(gesuchte(cache), (std::vector<std::string>{erwartet[0], erwartet[2], erwartet[3]}));
+
+  // A part changed by anyone but its writer is as none.
+  std::string bytes = testing_support::ReadBytes(cache.Path());
+  bytes[bytes.find("N-17")] = 'M';
+  CLaborNrCache damaged(folder, kIndex, Alt(100).ctimeNs);
+  damaged.SucheNummern(&gesucht);
+  damaged.Parse(bytes, true);
+  EXPECT_TRUE(gesuchte(damaged).empty());
 }
 
 // The cache file of the earlier form ("v4": the others' part with one check

@@ -85,6 +85,30 @@ TEST(LaborNrIndex, WrittenAndReadBack) {
   EXPECT_FALSE(WriteLaborNrIndex(dir / "kein/ordner/x", names));
 }
 
+// The first of each name of an index counts, in the index's order, whether
+// its names are in increasing order (the program's) or not.
+TEST(LaborNrIndex, EachNameCountsOnceWhereItFirstStands) {
+  TempDir dir;
+  const std::string path = dir / "#1.veriLabnrs";
+  const struct {
+    const char* lines;
+    std::vector<std::string> names;
+  } cases[] = {
+      {"#230101000001.labnr\r\n#230101000002.labnr\r\n#230101000003.labnr",
+       {"#230101000001.labnr", "#230101000002.labnr", "#230101000003.labnr"}},
+      {"b.labnr\r\na.labnr\r\nc.labnr", {"b.labnr", "a.labnr", "c.labnr"}},
+      {"a.labnr\r\nb.labnr\r\na.labnr\r\nc.labnr", {"a.labnr", "b.labnr", "c.labnr"}},
+      {"a.labnr\r\na.labnr", {"a.labnr"}},
+      {"c.labnr\r\nb.labnr\r\nc.labnr\r\na.labnr\r\nb.labnr", {"c.labnr", "b.labnr", "a.labnr"}},
+  };
+  for (const auto& c : cases) {
+    WriteBytes(path, std::string("v0\r\n") + c.lines + "\r\n");
+    std::vector<std::string> read;
+    ASSERT_TRUE(ReadLaborNrIndex(path, read));
+    EXPECT_EQ(read, c.names) << c.lines;
+  }
+}
+
 TEST(WorkspaceFiles, LookupVorschriftKuerzel) {
   const std::string list = "[0001=TL][0002=TL Gestein]";
   EXPECT_EQ(LookupVorschriftKuerzel(list, "0002"), "TL Gestein");
