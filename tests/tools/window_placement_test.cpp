@@ -647,6 +647,16 @@ std::string GruppenWarnungsText(const std::string& ordner) {
          "Einträge wieder."_cp;
 }
 
+// True once the scroll area shows each scroll bar exactly where its range
+// asks for one: the toolkit shows or hides a bar a step after the range
+// changed (a queued call), which a check made right after the box settled
+// may come before.
+bool BarsFollowRanges(const QScrollArea& scroll) {
+  for (const QScrollBar* bar : {scroll.horizontalScrollBar(), scroll.verticalScrollBar()})
+    if (bar->isVisible() != (bar->maximum() > bar->minimum())) return false;
+  return true;
+}
+
 // True when the child lies whole within the window.
 bool WithinWindow(const QWidget& child, const QWidget& window) {
   return child.isVisible() && window.rect().contains(QRect(child.mapTo(&window, QPoint(0, 0)), child.size()));
@@ -682,6 +692,8 @@ TEST_F(WindowPlacement, AMessageOnASmallScreenFitsWithItsButtonsAndCopiesWhole) 
           auto* label = box->findChild<QLabel*>("qt_msgbox_label");
           auto* scroll = box->findChild<QScrollArea*>("gravimoMessageText");
           ASSERT_TRUE(label && scroll) << what;
+          EXPECT_TRUE(QTest::qWaitFor([&] { return BarsFollowRanges(*scroll); }, testing_support::kHangBoundMs))
+              << what;
           EXPECT_TRUE(WithinWindow(*scroll, *box)) << what;
           // Cut nowhere: no line wider than the text's room, the rest
           // reached by scrolling.
