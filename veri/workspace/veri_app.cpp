@@ -365,11 +365,16 @@ std::string CVeriApp::LaborNrIndexPath() const {
 
 unsigned LoadThreadsFor(size_t files) {
   // Reading and parsing take some ten microseconds a file: more threads pay
-  // from a few hundred files on, up to eight (measured with workspace_bench,
-  // the thread counts in turns: eight are some 10 % faster than four; beyond
-  // that the file system and the allocator they share keep the time where it
-  // is and only the processor time grows).
-  return platform::ThreadsFor(files, 256);
+  // from a few hundred files on, up to eight. Twice as many as there are
+  // cores: a thread now and then waits in the kernel (opening a file of the
+  // shared folder, the allocator the threads share) and another keeps its
+  // core busy meanwhile (measured with workspace_bench, the thread counts in
+  // turns: on three cores six threads are 5-8 % faster in wall time than
+  // three for the same processor time, twelve no faster than six; on eight
+  // cores eight are some 10 % faster than four, and beyond that only the
+  // processor time grows).
+  const unsigned threads = platform::ThreadsFor(files, 256);
+  return threads == 1 ? 1 : std::min(2 * threads, 8u);
 }
 
 std::unique_ptr<CLaborNr> CVeriApp::LoadLaborNrFile(const std::string& path) {
