@@ -54,6 +54,7 @@
 #include "platform/private_folder.h"
 #include "platform/system_info.h"
 #include "veri/workspace/labor_nr.h"
+#include "veri/workspace/veri_app.h"
 #include "veri/workspace/workspace_files.h"
 
 namespace {
@@ -138,7 +139,8 @@ void MeasureTeile(const bench::Werk& werk, Teile& teile) {
                                          !std::binary_search(index.begin(), index.end(), name))
                                        names.push_back(std::move(name));
                                  }).values[0]);
-  const unsigned threads = platform::ThreadsFor(names.size(), 256);
+  // As many threads as the start takes for those files.
+  const unsigned threads = LoadThreadsFor(names.size());
   const platform::OpenFolder offen(folder);
   teile.stamps.values.push_back(bench::TimeMs(1, [&] {
                                   platform::ForEachIndex(names.size(), threads,
