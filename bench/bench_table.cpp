@@ -1,5 +1,6 @@
 #include "bench/bench_table.h"
 
+#include <errno.h>
 #include <fcntl.h>
 #include <malloc.h>
 #include <unistd.h>
@@ -132,10 +133,10 @@ Samples RoundRatios(const Samples& measured, const Samples& reference) {
   return ratios;
 }
 
-// The verdict's mark where the machine was loaded beyond its cores.
-std::string UnderLoad(const std::string& verdict) {
-  if (verdict.ends_with(")")) return verdict.substr(0, verdict.size() - 1) + ", under load)";
-  return verdict + " (under load)";
+// The verdict with a mark in its parentheses ("NO (floor, under load)").
+std::string Marked(const std::string& verdict, const char* mark) {
+  if (verdict.ends_with(")")) return verdict.substr(0, verdict.size() - 1) + ", " + mark + ")";
+  return verdict + " (" + mark + ")";
 }
 
 LoadWatch* watching = nullptr;
@@ -200,8 +201,11 @@ std::string UnmarkedVerdict(const Row& row) {
 }  // namespace
 
 std::string Verdict(const Row& row) {
-  const std::string verdict = UnmarkedVerdict(row);
-  return row.underLoad && !verdict.empty() ? UnderLoad(verdict) : verdict;
+  std::string verdict = UnmarkedVerdict(row);
+  if (verdict.empty()) return verdict;
+  if (row.underLoad) verdict = Marked(verdict, "under load");
+  if (row.slowCore) verdict = Marked(verdict, "slow core");
+  return verdict;
 }
 
 std::string FormatRow(const Row& row) {
@@ -220,7 +224,10 @@ std::string FormatRow(const Row& row) {
 
 Row AsPrinted(const Row& row) {
   Row printed = row;
-  if (const std::optional<Load> load = LoadSoFar(); load && load->BeyondCores()) printed.underLoad = true;
+  if (const std::optional<Load> load = LoadSoFar()) {
+    printed.underLoad = printed.underLoad || load->BeyondCores();
+    printed.slowCore = printed.slowCore || load->slowCore;
+  }
   return printed;
 }
 
@@ -281,7 +288,12 @@ std::optional<unsigned> ReadyTasksNow() {
   return ReadyTasksIn(std::string_view(text, static_cast<size_t>(got)));
 }
 
-LoadWatch::LoadWatch(Source source, unsigned cores) : source_(std::move(source)), cores_(cores) {
+LoadWatch::LoadWatch() : LoadWatch(ReadyTasksNow, 0, ProbeOn, AllowedCores()) {
+  printsCores_ = true;
+}
+
+LoadWatch::LoadWatch(Source source, unsigned cores, Prober prober, std::vector<int> probed)
+    : source_(std::move(source)), cores_(cores), prober_(std::move(prober)), probed_(std::move(probed)) {
   if (cores_ == 0) {
     const long online = sysconf(_SC_NPROCESSORS_ONLN);
     cores_ = online > 0 ? static_cast<unsigned>(online) : 1;
@@ -290,8 +302,13 @@ LoadWatch::LoadWatch(Source source, unsigned cores) : source_(std::move(source))
   Sample();
   watching = this;
   thread_ = std::thread([this] {
+    if (prober_)
+      for (size_t i = 0; i < probed_.size(); ++i) ProbeNext();
     std::unique_lock lock(mutex_);
-    while (!stop_.wait_for(lock, kLoadTick, [this] { return stopped_; })) Sample();
+    for (int tick = 1; !stop_.wait_for(lock, kLoadTick, [this] { return stopped_; }); ++tick) {
+      Sample();
+      if (prober_ && tick % kProbeTicks == 0) ProbeNext();
+    }
   });
 }
 
@@ -303,6 +320,20 @@ LoadWatch::~LoadWatch() {
   stop_.notify_all();
   thread_.join();
   if (watching == this) watching = nullptr;
+  const CoreProbes probes = Probes();
+  if (!printsCores_ || probes.probes.empty()) return;
+  std::string cores;
+  for (int core : probed_) {
+    if (!cores.empty()) cores += ',';
+    cores += std::to_string(core);
+  }
+  PrintRow(Row{std::string(program_invocation_short_name) + ": a probe on its slowest core (of " + cores + ")",
+               "the fastest probe on any",
+               Fixed(probes.Fastest()),
+               Samples{probes.SlowestCore()},
+               "ms",
+               "",
+               {}});
 }
 
 void LoadWatch::Sample() {
@@ -312,9 +343,24 @@ void LoadWatch::Sample() {
   ++samples_;
 }
 
+void LoadWatch::ProbeNext() {
+  if (probed_.empty()) return;
+  const int core = probed_[nextProbe_++ % probed_.size()];
+  if (const std::optional<double> ms = prober_(core)) {
+    std::lock_guard lock(probesMutex_);
+    probes_.probes.emplace_back(core, *ms);
+  }
+}
+
+CoreProbes LoadWatch::Probes() const {
+  std::lock_guard lock(probesMutex_);
+  return probes_;
+}
+
 Load LoadWatch::SoFar() const {
   const unsigned long long samples = samples_.load();
-  return {samples ? static_cast<double>(sum_.load()) / static_cast<double>(samples) : 0, samples, cores_};
+  return {samples ? static_cast<double>(sum_.load()) / static_cast<double>(samples) : 0, samples, cores_,
+          Probes().Uneven(probed_.size())};
 }
 
 std::optional<Load> LoadSoFar() {

@@ -26,7 +26,9 @@
 // run; that is no fault, and such a row is judged by its goal. "?" where
 // there is no ratio (a reference of nothing). A goal never depends on what
 // was measured. A verdict taken while the machine was loaded beyond its
-// cores (LoadWatch) says so: "yes (under load)", "NO (floor, under load)".
+// cores (LoadWatch) says so: "yes (under load)", "NO (floor, under load)";
+// so does one taken while a core ran slowed by others beside this machine
+// (core_speed.h): "yes (slow core)", "NO (under load, slow core)".
 // Everything else a benchmark prints is left out of the table.
 #include <atomic>
 #include <chrono>
@@ -39,6 +41,8 @@
 #include <string_view>
 #include <thread>
 #include <vector>
+
+#include "bench/core_speed.h"
 
 namespace bench {
 
@@ -97,6 +101,9 @@ struct Load {
   double readyTasks = 0;
   size_t samples = 0;
   unsigned cores = 0;
+  // The probes of the benchmark's own cores so far showed them uneven
+  // (CoreProbes::Uneven).
+  bool slowCore = false;
   bool BeyondCores() const { return samples > 0 && readyTasks > static_cast<double>(cores); }
 };
 
@@ -108,30 +115,48 @@ std::optional<unsigned> ReadyTasksIn(std::string_view loadavg);
 std::optional<unsigned> ReadyTasksNow();
 
 // Samples the tasks ready to run, at once and then every kLoadTick on a
-// thread of its own, to its end, and lets every row printed meanwhile
-// (PrintRow) tell whether the machine was loaded beyond its cores. One for
-// the whole run of a benchmark program, made first in its main.
+// thread of its own, and probes the speed of each core the program may run
+// on, each once at once and then one every kProbeTicks ticks in turn, to its
+// end; lets every row printed meanwhile (PrintRow) tell whether the machine
+// was loaded beyond its cores or a core slowed. One for the whole run of a
+// benchmark program, made first in its main; at its end it prints the
+// informing row of its slowest core's probes.
 class LoadWatch {
  public:
   static constexpr std::chrono::milliseconds kLoadTick{100};
+  static constexpr int kProbeTicks = 10;
   using Source = std::function<std::optional<unsigned>()>;
-  // `source` tells the tasks ready now (tests give their own), `cores` the
-  // machine's (0: as many as are online).
-  explicit LoadWatch(Source source = ReadyTasksNow, unsigned cores = 0);
+  using Prober = std::function<std::optional<double>(int core)>;
+  // The machine's own: its ready tasks and its cores, the program's cores
+  // probed.
+  LoadWatch();
+  // `source` tells the tasks ready now, `cores` the machine's (0: as many as
+  // are online), `prober` times a probe on one of `probed` (tests give their
+  // own); prints nothing.
+  LoadWatch(Source source, unsigned cores, Prober prober = {}, std::vector<int> probed = {});
   ~LoadWatch();
   LoadWatch(const LoadWatch&) = delete;
   LoadWatch& operator=(const LoadWatch&) = delete;
 
   // The load so far.
   Load SoFar() const;
+  // The cores' probes so far.
+  CoreProbes Probes() const;
 
  private:
   void Sample();
+  void ProbeNext();
 
   Source source_;
   unsigned cores_ = 0;
   unsigned loops_ = 0;  // started on purpose
   std::atomic<unsigned long long> sum_{0}, samples_{0};
+  Prober prober_;
+  std::vector<int> probed_;
+  size_t nextProbe_ = 0;
+  mutable std::mutex probesMutex_;
+  CoreProbes probes_;
+  bool printsCores_ = false;
   std::mutex mutex_;
   std::condition_variable stop_;
   bool stopped_ = false;
@@ -160,9 +185,11 @@ struct Row {
   double aboveFloor = kAboveFloor;
   // The row judges work against its floor, its reference (AboveFloorRow).
   bool judgesFloor = false;
-  // Measured while the machine was loaded beyond its cores (Load): the
-  // verdict says so. PrintRow sets it from the process's LoadWatch.
+  // Measured while the machine was loaded beyond its cores, or while a core
+  // of the program's ran slowed (Load): the verdict says so. PrintRow sets
+  // them from the process's LoadWatch.
   bool underLoad = false;
+  bool slowCore = false;
 };
 
 // The ratio the verdict judges (see above): the median of the rounds' ratios
@@ -177,7 +204,8 @@ std::string Verdict(const Row& row);
 // The row's line, with its line end.
 std::string FormatRow(const Row& row);
 // The row as printed: marked as taken under load where the process's
-// LoadWatch saw the machine loaded beyond its cores so far.
+// LoadWatch saw the machine loaded beyond its cores so far, as taken on a
+// slow core where it found its cores uneven.
 Row AsPrinted(const Row& row);
 // Prints the row as printed.
 void PrintRow(const Row& row);

@@ -8,7 +8,9 @@
 # ratio and whether it is met (each program judges its rows,
 # bench/bench_table.h). A verdict taken while the machine was loaded beyond
 # its cores (more tasks ready to run than it has cores, on average over the
-# program's run, besides the busy loops below) is marked "(under load)".
+# program's run, besides the busy loops below) is marked "(under load)"; one
+# taken while the program's cores ran unevenly (a probe timed on each now and
+# then, bench/core_speed.h) "(slow core)".
 #
 #   BENCH_BUILD        build folder (default build-rel)
 #   BENCH_JOBS         build jobs (default 4: others may be building too)
@@ -170,6 +172,8 @@ echo "floor of the work the row adds (times what that work may cost, the goal of
 echo "room than the goal leaves; the row after it judges that work against its floor. \"NO (floor above the"
 echo "work)\": that floor was more than the work, a fault of the benchmark. \"(under load)\": the machine had"
 echo "more tasks ready to run than cores while the program measured (besides BENCH_BUSY's loops): the verdict"
-echo "tells a busy machine, not the program."
+echo "tells a busy machine, not the program. \"(slow core)\": more than one in ten of the probes the program"
+echo "timed on its cores, one a second in turn, took over 1.3 times the fastest (a host sharing the cores"
+echo "with others); its last row gives its slowest core's probes against the fastest probe."
 echo
 echo "Other output of the programs: $log"
