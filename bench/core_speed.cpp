@@ -79,8 +79,8 @@ double CoreProbes::Fastest() const {
 
 size_t CoreProbes::Slow() const {
   const double fastest = Fastest();
-  return static_cast<size_t>(
-      std::count_if(probes.begin(), probes.end(), [&](const auto& probe) { return probe.second > kSlowProbe * fastest; }));
+  return static_cast<size_t>(std::count_if(probes.begin(), probes.end(),
+                                           [&](const auto& probe) { return probe.second > kSlowProbe * fastest; }));
 }
 
 bool CoreProbes::Uneven(size_t cores) const {

@@ -55,7 +55,9 @@ struct LoadTimes {
 
 // The plain read of the plant's lab-number files and the loads on each
 // number of threads (0: as the loader chooses), taken in turns, so that none
-// profits from what another left warm (page cache, the allocator's memory).
+// profits from what another left warm (page cache, the allocator's memory);
+// each round begins one later in their order, so that none always follows
+// the same.
 struct Measured {
   bench::Samples read;
   std::vector<LoadTimes> loads;
@@ -65,7 +67,7 @@ struct Measured {
 Measured TimeInTurns(const bench::Werk& werk, int runs, const std::vector<unsigned>& threads) {
   Measured m;
   m.loads.resize(threads.size());
-  for (int i = 0; i < runs; ++i) {
+  auto read = [&] {
     m.read.values.push_back(bench::TimeMs(1, [&] {
                               m.bytes = 0;
                               std::string content;
@@ -74,11 +76,21 @@ Measured TimeInTurns(const bench::Werk& werk, int runs, const std::vector<unsign
                                 m.bytes += content.size();
                               }
                             }).values[0]);
-    for (size_t t = 0; t < threads.size(); ++t) {
-      Load load(werk);
-      const std::clock_t cpu = std::clock();
-      m.loads[t].wall.values.push_back(bench::TimeMs(1, [&] { load.Run(werk, threads[t]); }).values[0]);
-      m.loads[t].cpu.values.push_back(1000.0 * static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC);
+  };
+  auto load = [&](size_t t) {
+    Load load(werk);
+    const std::clock_t cpu = std::clock();
+    m.loads[t].wall.values.push_back(bench::TimeMs(1, [&] { load.Run(werk, threads[t]); }).values[0]);
+    m.loads[t].cpu.values.push_back(1000.0 * static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC);
+  };
+  const size_t steps = threads.size() + 1;  // the read, then each load
+  for (int i = 0; i < runs; ++i) {
+    for (size_t k = 0; k < steps; ++k) {
+      const size_t step = (static_cast<size_t>(i) + k) % steps;
+      if (step == 0)
+        read();
+      else
+        load(step - 1);
     }
   }
   return m;
