@@ -10,6 +10,8 @@
 #include <random>
 #include <string>
 
+#include "bench/bench_table.h"
+
 namespace bench {
 
 namespace {
@@ -33,13 +35,6 @@ size_t Probe() {
 }
 
 volatile size_t kept = 0;
-
-double Median(std::vector<double> values) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  const size_t n = values.size();
-  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 }  // namespace
 
@@ -90,10 +85,10 @@ bool CoreProbes::Uneven(size_t cores) const {
 std::vector<double> CoreProbes::SlowestCore() const {
   std::map<int, std::vector<double>> byCore;
   for (const auto& [core, ms] : probes) byCore[core].push_back(ms);
-  std::vector<double> slowest;
+  Samples slowest;
   for (const auto& [core, times] : byCore)
-    if (slowest.empty() || Median(times) > Median(slowest)) slowest = times;
-  return slowest;
+    if (slowest.values.empty() || Samples{times}.Median() > slowest.Median()) slowest.values = times;
+  return slowest.values;
 }
 
 }  // namespace bench
