@@ -190,9 +190,11 @@ int main(int argc, char** argv) {
   const bench::LoadWatch loadWatch;
   const int names = bench::Sizes(argc, argv, {50000}).front();
   // Each round a process of its own, a second or less: enough rounds that
-  // the median of their ratios stays where it is from run to run (each step
-  // takes each place in the turns alike).
-  const int runs = bench::Runs(15);
+  // the median of their ratios stays where it is from run to run, also
+  // while a core runs slowed now and then (fifteen left the sticky folders'
+  // rows 1.0-1.5 apart); a multiple of four and of five steps, so that each
+  // step takes each place in the turns alike.
+  const int runs = bench::Runs(40);
   const bool root = geteuid() == 0;
   // Root may open anything: its writes are measured as another user.
   const std::optional<uid_t> writer = root ? std::optional<uid_t>(kWriter) : std::nullopt;
