@@ -194,9 +194,9 @@ int main(int argc, char** argv) {
   std::vector<int> sizes;
   for (int i = 1; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
   if (sizes.empty()) sizes = {1000, 10000};
-  // Rounds of some ten seconds: eleven keep the median of the paired starts'
-  // ratios within a few hundredths of itself while a core runs slowed for a
-  // while (seven left the plant beside five indexed plants 1.02-1.15).
+  // Rounds of some ten seconds: more of them steady the median of the paired
+  // starts' ratios while a core runs slowed for a while (with seven, the
+  // plant beside five indexed plants went 1.02-1.15 from run to run).
   const int runs = bench::Runs(11);
 
   // `veri` on a plant of ten numbers: its own fixed start (reading the
