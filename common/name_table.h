@@ -37,6 +37,23 @@ class NameTable {
   }
   static uint32_t HashOf(std::string_view name) { return Hash(name); }
 
+  // A run of lookups waits for memory far less when each one's memory is
+  // asked for a few names ahead: first the slot the hash's search begins
+  // at, then, once that is at hand, the name the lookup will compare with
+  // (`addressOf(position)`: where its bytes are).
+  void Prefetch(uint32_t hash) const {
+    if (!slots_.empty()) __builtin_prefetch(&slots_[hash & Mask()]);
+  }
+  template <typename AddressOf>
+  void PrefetchName(uint32_t hash, AddressOf&& addressOf) const {
+    if (slots_.empty()) return;
+    for (size_t at = hash & Mask();; at = (at + 1) & Mask()) {
+      const Slot& slot = slots_[at];
+      if (slot.position == 0) return;
+      if (slot.hash == hash) return __builtin_prefetch(addressOf(slot.position - 1));
+    }
+  }
+
   // Adds the position under its name; a name already there keeps its first
   // position, which is returned (else `position`).
   template <typename NameOf>

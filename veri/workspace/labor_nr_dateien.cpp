@@ -124,11 +124,15 @@ namespace {
 // The names of indexes read whole, found by name: each is where its index
 // holds it (a position counts through the indexes one after another).
 class IndexNamen {
+  // Where the name at a position begins, and the rest of its index.
+  std::string_view Ab(size_t at) const {
+    const size_t k = static_cast<size_t>(std::upper_bound(anfang_.begin(), anfang_.end(), at) - anfang_.begin()) - 1;
+    return std::string_view(indexe_[k]).substr(at - anfang_[k]);
+  }
   // The name that stands at a position.
   auto NameAt() const {
     return [this](size_t at) {
-      const size_t k = static_cast<size_t>(std::upper_bound(anfang_.begin(), anfang_.end(), at) - anfang_.begin()) - 1;
-      const std::string_view rest = std::string_view(indexe_[k]).substr(at - anfang_[k]);
+      const std::string_view rest = Ab(at);
       return TrimmedRight(rest.substr(0, rest.find('\n')));
     };
   }
@@ -160,6 +164,10 @@ class IndexNamen {
   bool Nennt(std::string_view name, uint32_t hash) const {
     return names_.size() > 0 && names_.Find(name, hash, NameAt()) != NameTable::npos;
   }
+  void Prefetch(uint32_t hash) const { names_.Prefetch(hash); }
+  void PrefetchName(uint32_t hash) const {
+    names_.PrefetchName(hash, [this](size_t at) { return Ab(at).data(); });
+  }
 
  private:
   std::vector<std::string> indexe_;
@@ -184,22 +192,49 @@ LaborNrOrdner ReadLaborNrOrdner(const std::string& folder, std::string_view ownI
   // Each file is looked at once, as the listing gives it, a batch at a
   // time: only those the listing cannot place are kept (more than 4 GiB of
   // names are taken for a folder that cannot be listed). A name is hashed
-  // once for both tables.
+  // once for both tables; the batch's names are hashed first, so that what
+  // a lookup reads (the tables' slots, then the names they point at) is on
+  // its way while the names before it are looked up.
+  struct Gelistet {
+    std::string_view name;
+    unsigned long long id;
+    uint32_t hash;
+  };
+  std::vector<Gelistet> stapel;
   bool zuViel = false;
   auto nimm = [&](std::string_view name, unsigned long long id) {
     if (name.ends_with(".labnr")) {
-      const uint32_t hash = NameTable::HashOf(name);
-      if (const size_t i = ordner.index_.Find(name, hash, indexName); i != NameTable::npos) {
-        ordner.ids[i] = id;
-      } else if (!andere.Nennt(name, hash) && !zuViel) {
-        zuViel = ordner.namen_.Add(name) == NameBlocks::npos;
-      }
+      stapel.push_back({name, id, NameTable::HashOf(name)});
     } else if (name.ends_with(".veriLabnrs") && name != ownIndex &&
                std::find(vorab.begin(), vorab.end(), name) == vorab.end()) {
       ordner.andereIndexe.emplace_back(name);
     }
   };
-  ordner.gelesen = platform::ForEachNameBatch(folder, [&](const platform::NameBatch& batch) { batch.ForEach(nimm); });
+  auto ordne = [&](const Gelistet& datei) {
+    if (const size_t i = ordner.index_.Find(datei.name, datei.hash, indexName); i != NameTable::npos) {
+      ordner.ids[i] = datei.id;
+    } else if (!andere.Nennt(datei.name, datei.hash) && !zuViel) {
+      zuViel = ordner.namen_.Add(datei.name) == NameBlocks::npos;
+    }
+  };
+  ordner.gelesen = platform::ForEachNameBatch(folder, [&](const platform::NameBatch& batch) {
+    stapel.clear();
+    batch.ForEach(nimm);
+    constexpr size_t kVoraus = 8;
+    for (size_t j = 0; j < stapel.size(); ++j) {
+      if (j + 2 * kVoraus < stapel.size()) {
+        const uint32_t hash = stapel[j + 2 * kVoraus].hash;
+        ordner.index_.Prefetch(hash);
+        andere.Prefetch(hash);
+      }
+      if (j + kVoraus < stapel.size()) {
+        const uint32_t hash = stapel[j + kVoraus].hash;
+        ordner.index_.PrefetchName(hash, [&](size_t i) { return &names[i]; });
+        andere.PrefetchName(hash);
+      }
+      ordne(stapel[j]);
+    }
+  });
   if (!ordner.gelesen || zuViel) {
     ordner.gelesen = false;
     ordner.ids.assign(names.size(), 0);
