@@ -1,6 +1,5 @@
 #include "bench/sound_check_floor.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -10,12 +9,14 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <thread>
 #include <vector>
 
 #include "platform/file_io.h"
 #include "platform/file_stamp.h"
+#include "platform/folder_names.h"
 #include "platform/parallel.h"
 #include "veri/specs/vorschrift.h"
 #include "veri/workspace/labor_nr.h"
@@ -29,16 +30,32 @@ double Ms(const timeval& user, const timeval& system) {
   return (user.tv_sec + system.tv_sec) * 1e3 + (user.tv_usec + system.tv_usec) / 1e3;
 }
 
-// The stamp of each named file of the open folder, side by side.
-void StampEach(int fd, const std::vector<std::string>& names, bool threads) {
-  std::vector<char> regular(names.size());
-  platform::ForEachIndex(names.size(), threads ? platform::ThreadsFor(names.size(), 1024) : 1, [&](size_t i) {
-    struct statx status {};
-    regular[i] = statx(fd, names[i].c_str(), AT_STATX_FORCE_SYNC, STATX_TYPE | STATX_INO | STATX_SIZE | STATX_CTIME,
-                       &status) == 0 &&
-                 S_ISREG(status.stx_mode);
-  });
-}
+// The names of the folder's files that `keep` wants, as the least a listing
+// keeps them: one after another in one buffer, each ended by a zero (no
+// memory taken per name).
+class Namen {
+ public:
+  template <typename Keep>
+  Namen(const std::string& folder, Keep&& keep) {
+    std::vector<size_t> starts;
+    const bool listed = platform::ForEachNameBatch(folder, [&](const platform::NameBatch& batch) {
+      batch.ForEach([&](std::string_view name, unsigned long long) {
+        if (!keep(name)) return;
+        starts.push_back(bytes_.size());
+        bytes_.append(name);
+        bytes_.push_back('\0');
+      });
+    });
+    if (!listed) std::exit(1);
+    views_.reserve(starts.size());
+    for (const size_t start : starts) views_.emplace_back(bytes_.data() + start);
+  }
+  const std::vector<std::string_view>& views() const { return views_; }
+
+ private:
+  std::string bytes_;
+  std::vector<std::string_view> views_;
+};
 
 // Each run of the look, timed in wall and processor time.
 template <typename Look>
@@ -132,14 +149,12 @@ double ChildrenProcessorMs() {
 
 Zeiten SoundCheckFloor(const std::string& folder, int runs, bool threads) {
   return Timed(runs, [&] {
-    DIR* dir = opendir(folder.c_str());
-    if (!dir) std::exit(1);
-    std::vector<std::string> names;
-    while (const dirent* entry = readdir(dir))
-      if (entry->d_type != DT_DIR) names.emplace_back(entry->d_name);
-    StampEach(dirfd(dir), names, threads);
-    closedir(dir);
-    return names.size();
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) std::exit(1);
+    const Namen names(folder, [](std::string_view) { return true; });
+    StampEachOf(fd, names.views(), threads);
+    close(fd);
+    return names.views().size();
   });
 }
 
@@ -157,7 +172,7 @@ Zeiten StartCheckFloor(const Werk& werk, int runs) {
   std::sort(sorted.begin(), sorted.end());
   return Timed(runs, [&] {
     const platform::OpenFolder offen(folder);
-    std::vector<std::string> others;
+    std::optional<Namen> others;
     platform::ForEachIndex(
         own.size(), LoadThreadsFor(own.size()),
         [&](size_t i) {
@@ -169,18 +184,14 @@ Zeiten StartCheckFloor(const Werk& werk, int runs) {
         },
         [&] {
           // The listing, on one thread while the others read.
-          DIR* dir = opendir(folder.c_str());
-          if (!dir) std::exit(1);
-          while (const dirent* entry = readdir(dir)) {
-            const std::string_view name = entry->d_name;
-            if (name.ends_with(".labnr") && !std::binary_search(sorted.begin(), sorted.end(), name))
-              others.emplace_back(name);
-          }
-          closedir(dir);
+          others.emplace(folder, [&](std::string_view name) {
+            return name.ends_with(".labnr") && !std::binary_search(sorted.begin(), sorted.end(), name);
+          });
         });
-    platform::ForEachIndex(others.size(), LoadThreadsFor(others.size()),
-                           [&](size_t i) { (void)offen.StampOf(others[i]); });
-    return own.size() + others.size();
+    const std::vector<std::string_view>& names = others->views();
+    platform::ForEachIndex(names.size(), LoadThreadsFor(names.size()),
+                           [&](size_t i) { (void)offen.StampOf(names[i]); });
+    return own.size() + names.size();
   });
 }
 
