@@ -47,8 +47,11 @@ class Namen {
       });
     });
     if (!listed) std::exit(1);
+    // Each name ends one byte (its zero) before the next begins.
     views_.reserve(starts.size());
-    for (const size_t start : starts) views_.emplace_back(bytes_.data() + start);
+    starts.push_back(bytes_.size());
+    for (size_t k = 0; k + 1 < starts.size(); ++k)
+      views_.emplace_back(bytes_.data() + starts[k], starts[k + 1] - starts[k] - 1);
   }
   const std::vector<std::string_view>& views() const { return views_; }
 
