@@ -295,9 +295,13 @@ ZeugnisLaborNummern Gehe(Stand& s) {
   }
   // Without a listing every entry may still be of a file there; a name of
   // the index keeps its entry while its file cannot be read.
-  cache.SaveIfChanged([&](std::string_view name, const platform::FileStamp&) {
-    return !ordner || ordner->Hat(name) || ordner->ImIndex(name);
-  });
+  // What was learnt of the others' files goes where a start's walk takes
+  // them (the order of the listing, not the report's).
+  CLaborNrCache::Reihe reihe;
+  if (ordner) reihe = [&](std::string_view name) { return ordner->OhneIndexStelle(name); };
+  cache.SaveIfChanged([&](std::string_view name,
+                          const platform::FileStamp&) { return !ordner || ordner->Hat(name) || ordner->ImIndex(name); },
+                      reihe);
 
   // A number not found is named with the files that hold it and why;
   // where no file tells that it holds it, the files whose number is not

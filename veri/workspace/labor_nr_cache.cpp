@@ -680,15 +680,19 @@ bool CLaborNrCache::KenntNummer(std::string_view name, const LaborNrKopf& kopf) 
 }
 
 void CLaborNrCache::Merke(std::string_view name, const platform::FileStamp& stamp, const LaborNrKopf& kopf) {
-  Merke(name, stamp, kopf, false);
+  Merke(name, stamp, kopf, Anlass::kGelesen);
 }
 
 void CLaborNrCache::MerkeNummer(std::string_view name, const platform::FileStamp& stamp, const LaborNrKopf& kopf) {
-  Merke(name, stamp, kopf, true);
+  Merke(name, stamp, kopf, Anlass::kNummer);
+}
+
+void CLaborNrCache::MerkeAusGang(std::string_view name, const platform::FileStamp& stamp, const LaborNrKopf& kopf) {
+  Merke(name, stamp, kopf, Anlass::kGang);
 }
 
 void CLaborNrCache::Merke(std::string_view name, const platform::FileStamp& stamp, const LaborNrKopf& kopf,
-                          bool auchNeu) {
+                          Anlass anlass) {
   if (stamp.inode == 0 || !kopf.ganz || !Schreibbar(name) || !Schreibbar(kopf.veriId) || !Schreibbar(kopf.nummer))
     return;
   platform::FileStamp eintrag = stamp;
@@ -700,11 +704,18 @@ void CLaborNrCache::Merke(std::string_view name, const platform::FileStamp& stam
     // later is kept: an entry no file's stamp ever matches says what it
     // holds now.
     const std::optional<LaborNrKopf> zuletzt = Zuletzt(name);
-    if (zuletzt ? *zuletzt == kopf : !auchNeu) return;
+    if (zuletzt ? *zuletzt == kopf : anlass != Anlass::kNummer) return;
     eintrag.ctimeNs = kNieGesehen;
   } else if (Letzter(name, bekannt, !IsEigene(kopf.veriId)) && bekannt.stamp == stamp &&
              bekannt.veriId == kopf.veriId && bekannt.nummer == kopf.nummer) {
-    // Known as it is (no entry of the others' part is of the plant).
+    // Known as it is (no entry of the others' part is of the plant). A
+    // start's walk read the file all the same where its entry is one of the
+    // others' part: not where the walk looks for it. Such entries go where
+    // the walk takes their files once the cache is written in its order.
+    char buffer[256];
+    if (anlass == Anlass::kGang && !IsEigene(kopf.veriId) &&
+        namen_.Find(CodeName(name, buffer), NameAt()) == NameTable::npos)
+      umzustellen_ = true;
     return;
   }
   // The others' entries are written back with it: they count.
@@ -793,7 +804,42 @@ void CLaborNrCache::ForEachGesuchte(const std::function<void(const Eintrag&)>& e
   }
 }
 
-std::string CLaborNrCache::Datei(const Besteht& besteht) const {
+CLaborNrCache::Versetzte CLaborNrCache::SucheVersetzte(const Besteht& besteht, const Reihe& reihe) const {
+  Versetzte versetzt;
+  std::string name;
+  auto nimm = [&](const Eintrag& e, size_t stelle) {
+    const size_t at = versetzt.bytes.size();
+    AppendEntry(versetzt.bytes, e.name, e.stamp, e.veriId, e.nummer);
+    versetzt.eintraege.push_back({stelle, at, versetzt.bytes.size() - at});
+  };
+  if (umzustellen_) {
+    // Out of the walk's order: behind one the walk takes later.
+    size_t weitestes = 0;
+    uint64_t n = 0;
+    ForEachInForce({kFremde}, [&](const Eintrag& e, int) {
+      const uint64_t k = n++;
+      DecodeName(e.name, name);
+      if (!besteht(name, e.stamp)) return;
+      const size_t stelle = reihe(name);
+      if (stelle == NameTable::npos) return;
+      if (stelle >= weitestes) {
+        weitestes = stelle + 1;
+        return;
+      }
+      nimm(e, stelle);
+      versetzt.ausDemTeil.push_back(k);
+    });
+  }
+  ForEachInForce({kNeueFremde}, [&](const Eintrag& e, int) {
+    DecodeName(e.name, name);
+    if (besteht(name, e.stamp)) nimm(e, reihe(name));
+  });
+  std::stable_sort(versetzt.eintraege.begin(), versetzt.eintraege.end(),
+                   [](const Versetzte::Ort& a, const Versetzte::Ort& b) { return a.stelle < b.stelle; });
+  return versetzt;
+}
+
+std::string CLaborNrCache::Datei(const Besteht& besteht, const Reihe& reihe) const {
   // The parts are written once, in place, after the head; its lengths and
   // check sums follow when they are known (a cache of hundreds of thousands
   // of files is not copied again).
@@ -843,9 +889,46 @@ std::string CLaborNrCache::Datei(const Besteht& besteht) const {
           {static_cast<uint32_t>(bytes.size() - stueck), Pruefsumme(std::string_view(bytes).substr(stueck))});
       stueck = bytes.size();
     };
-    schreibe({kFremde, kNeueFremde}, koepfe[kFremde], [&] {
+    auto naechstes = [&] {
       if (bytes.size() - stueck >= CacheStuecke::kStueck) schliesse();
-    });
+    };
+    // A walk looks for an entry on from where it found the last one: those
+    // learnt since go among the part's where the walk takes their files
+    // (the part keeps the order of an earlier walk), and so do those of the
+    // part that stand out of that order (a walk read their files all the
+    // same: MerkeAusGang); else each would be looked for in vain at every
+    // start, its file read again.
+    const Versetzte versetzt = reihe && fremde_.Laenge() > 0 ? SucheVersetzte(besteht, reihe) : Versetzte();
+    if (versetzt.eintraege.empty()) {
+      schreibe({kFremde, kNeueFremde}, koepfe[kFremde], naechstes);
+    } else {
+      size_t weiter = 0, uebergangen = 0;
+      // Those the walk takes before `vor` (all: those it does not take too).
+      auto nimmVersetzte = [&](size_t vor, bool alle = false) {
+        for (; weiter < versetzt.eintraege.size() && (alle || versetzt.eintraege[weiter].stelle < vor); ++weiter) {
+          const Versetzte::Ort& v = versetzt.eintraege[weiter];
+          bytes.append(versetzt.bytes, v.at, v.laenge);
+          ++koepfe[kFremde].eintraege;
+          naechstes();
+        }
+      };
+      uint64_t n = 0;
+      ForEachInForce({kFremde}, [&](const Eintrag& e, int) {
+        const uint64_t k = n++;
+        if (uebergangen < versetzt.ausDemTeil.size() && versetzt.ausDemTeil[uebergangen] == k) {
+          ++uebergangen;
+          return;
+        }
+        DecodeName(e.name, name);
+        if (!besteht(name, e.stamp)) return;
+        // One the walk does not take stays where it is.
+        if (const size_t stelle = reihe(name); stelle != NameTable::npos) nimmVersetzte(stelle);
+        AppendEntry(bytes, e.name, e.stamp, e.veriId, e.nummer);
+        ++koepfe[kFremde].eintraege;
+        naechstes();
+      });
+      nimmVersetzte(NameTable::npos, true);
+    }
     if (bytes.size() > stueck) schliesse();
   }
   koepfe[kFremde].laenge = bytes.size() - anfang;
@@ -884,14 +967,16 @@ std::string CLaborNrCache::Format(const Besteht& besteht) const {
   return text;
 }
 
-void CLaborNrCache::SaveIfChanged(const Besteht& besteht) const {
-  if (!Enabled() || !changed_ || indexPath_.empty() || indexPath_.find_first_of("\r\n") != std::string::npos) return;
+void CLaborNrCache::SaveIfChanged(const Besteht& besteht, const Reihe& reihe) const {
+  if (!Enabled() || !(changed_ || (umzustellen_ && reihe)) || indexPath_.empty() ||
+      indexPath_.find_first_of("\r\n") != std::string::npos)
+    return;
   // Nobody else may change what the programs believe of the files: the
   // folder and the file are the user's alone, or the cache is not kept.
   platform::PrivateFolder ordner;
   if (computer_.empty() || !ordner.Open(folder_, true)) return;
   const std::string datei = ordner.PathOf(Name());
-  if (!platform::WriteFileAtomically(datei, Datei(besteht))) return;
+  if (!platform::WriteFileAtomically(datei, Datei(besteht, reihe))) return;
   platform::MakeOwnerOnly(datei);
   // The cache of this index under its earlier name, which named no
   // computer, is of no use to anyone.

@@ -177,6 +177,14 @@ class CLaborNrCache {
   // too recently to be told by its stamp is kept for Zuletzt alone, also
   // where nothing was known of it before.
   void MerkeNummer(std::string_view name, const platform::FileStamp& stamp, const LaborNrKopf& kopf);
+  // Merke of another plant's file a start's walk read. Where the cache knew
+  // it as it is all the same, its entry was not where the walk looks for it
+  // (learnt after the others' part was written, it went to the part's end):
+  // once the cache is written in the walk's order (SaveIfChanged with a
+  // Reihe), the part's entries out of that order go where the walk takes
+  // their files, so that the next start's walk finds them and reads none of
+  // those files again.
+  void MerkeAusGang(std::string_view name, const platform::FileStamp& stamp, const LaborNrKopf& kopf);
 
   // Lets the pieces of the others' part read so far leave the process's
   // memory (a walk through the folder asks each of its entries about once,
@@ -193,14 +201,22 @@ class CLaborNrCache {
   // Whether an entry may still be of a file the folder has (the caller knows
   // the files it listed or looked at; the others are kept).
   using Besteht = std::function<bool(std::string_view name, const platform::FileStamp& stamp)>;
+  // The place of a file among the others' files in the order a start's
+  // walk takes them (the order of the folder's listing); NameTable::npos
+  // for one the walk does not take.
+  using Reihe = std::function<size_t(std::string_view name)>;
   // The bytes of the cache file with the entries `besteht` keeps (the
-  // others' part as it was read, when it was not taken).
-  std::string Datei(const Besteht& besteht) const;
+  // others' part as it was read, when it was not taken). With a `reihe`,
+  // the others' entries learnt since go among those of the part where the
+  // walk takes their files (else after them).
+  std::string Datei(const Besteht& besteht, const Reihe& reihe = {}) const;
   // The same entries as text.
   std::string Format(const Besteht& besteht) const;
   // Writes the file, to the user alone, when something was learnt since the
-  // cache was read; a cache that cannot be written is passed over.
-  void SaveIfChanged(const Besteht& besteht) const;
+  // cache was read, or (with a `reihe`) an entry is to be put where the
+  // walk takes its file (MerkeAusGang); a cache that cannot be written is
+  // passed over.
+  void SaveIfChanged(const Besteht& besteht, const Reihe& reihe = {}) const;
 
   bool Enabled() const { return !folder_.empty(); }
   // The cache file of the index in the folder.
@@ -237,7 +253,11 @@ class CLaborNrCache {
   bool EintragAt(uint32_t place, std::string_view coded, Eintrag& eintrag, Folge& folge) const;
   // Merke, keeping a file changed too recently for Zuletzt alone: where it
   // held something else before, or (`auchNeu`) in any case.
-  void Merke(std::string_view name, const platform::FileStamp& stamp, const LaborNrKopf& kopf, bool auchNeu);
+  // How Merke takes a file: as read anywhere, as a file of the plant's
+  // index whose number is wanted (MerkeNummer), as read by a start's walk
+  // (MerkeAusGang).
+  enum class Anlass { kGelesen, kNummer, kGang };
+  void Merke(std::string_view name, const platform::FileStamp& stamp, const LaborNrKopf& kopf, Anlass anlass);
   // Appends an entry to its part (own or others') and puts it in force.
   void Lerne(std::string_view name, const platform::FileStamp& stamp, const LaborNrKopf& kopf);
   // The length of a part; the bytes from where an entry starts (a place
@@ -253,6 +273,22 @@ class CLaborNrCache {
   bool Letzter(std::string_view name, Eintrag& eintrag, bool mitFremden = true) const;
   // The entry in force of the coded name by name, and its place.
   bool NachNamen(std::string_view coded, bool mitFremden, Eintrag& eintrag, Folge& folge) const;
+  // The others' entries a cache file written in a walk's order takes where
+  // the walk takes their files: those learnt since, and (where a start's
+  // walk read a file it knew: umzustellen_) those of the part out of that
+  // order; copies of their bytes (the part's pieces go behind the reading)
+  // in that order, each with its place in it (NameTable::npos: one the walk
+  // does not take), and which of the part's entries in force were taken
+  // (counted in their order).
+  struct Versetzte {
+    struct Ort {
+      size_t stelle, at, laenge;
+    };
+    std::string bytes;
+    std::vector<Ort> eintraege;
+    std::vector<uint64_t> ausDemTeil;
+  };
+  Versetzte SucheVersetzte(const Besteht& besteht, const Reihe& reihe) const;
   // Each entry of the parts in force, with its name coded.
   void ForEachInForce(std::initializer_list<int> teile,
                       const std::function<void(const Eintrag&, int teil)>& eintrag) const;
@@ -286,6 +322,9 @@ class CLaborNrCache {
   std::vector<uint32_t> gesuchte_;
   size_t ueberholt_ = 0;  // entries put out of force by a later one of their name
   bool changed_ = false;
+  // A start's walk read a file whose entry stands in the others' part out
+  // of the walk's order (MerkeAusGang): the part is written in that order.
+  bool umzustellen_ = false;
   // The others' part by name, once it was gone through; entries of it put
   // out of force (by the own, the learnt, an earlier one of the part).
   mutable NameTable fremdeNamen_;

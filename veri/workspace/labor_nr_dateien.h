@@ -208,6 +208,10 @@ class LaborNrOrdner {
   // Puts places of OhneIndex in the order of their names: the files no
   // index names count in that order.
   void SortByName(std::vector<size_t>& places) const;
+  // The position of a file among those of OhneIndex in the order of the
+  // listing (the order a walk through them takes); NameTable::npos for a
+  // name the listing has not among them.
+  size_t OhneIndexStelle(std::string_view name) const;
 
  private:
   friend LaborNrOrdner ReadLaborNrOrdner(const std::string&, std::string_view, const std::vector<std::string>&,
@@ -217,7 +221,6 @@ class LaborNrOrdner {
   // of a file among them by its name (both made when first asked: a plant
   // alone in its folder never needs them).
   void FindeNachNamen() const;
-  size_t OhneIndexStelle(std::string_view name) const;
 
   const std::vector<std::string>* indexNamen_ = nullptr;
   NameTable index_;  // the names of the plant's index, places in `ids`

@@ -530,7 +530,7 @@ bool CVeriApp::LoadLaborNummern() {
             ohneWerk.emplace_back(name, std::move(datei));
             break;
           case Wessen::Anderer:
-            if (IsNotThePlants(zuordnung.Ordne(name, kopf))) cache.Merke(name, datei.stamp, datei.kopf);
+            if (IsNotThePlants(zuordnung.Ordne(name, kopf))) cache.MerkeAusGang(name, datei.stamp, datei.kopf);
             break;
           case Wessen::Fehlt:
             break;
@@ -556,7 +556,8 @@ bool CVeriApp::LoadLaborNummern() {
           cache.MerkeNummer(names[i], gelistet[i].stamp, gelistet[i].kopf);
     }
     cache.SaveIfChanged(
-        [&](std::string_view name, const platform::FileStamp&) { return ordner.Hat(name) || ordner.ImIndex(name); });
+        [&](std::string_view name, const platform::FileStamp&) { return ordner.Hat(name) || ordner.ImIndex(name); },
+        [&](std::string_view name) { return ordner.OhneIndexStelle(name); });
   }
 
   // The files in their order decide the plant's numbers.

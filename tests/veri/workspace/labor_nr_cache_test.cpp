@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -120,51 +122,145 @@ INSTANTIATE_TEST_SUITE_P(Gaenge, StueckeWieDerGangSieFragt,
                          testing::Values(Gang{"OneThread", 1, 9600}, Gang{"ThreeThreads", 3, 6000}),
                          [](const testing::TestParamInfo<Gang>& info) { return info.param.name; });
 
+// Another plant's files in a folder, settled (the cache remembers them),
+// a cache folder beside it, and a start's walk through them a stretch at a
+// time (SchaueAn; a file of the plant's, "1", is read for its record).
+struct FremderOrdner {
+  static constexpr int kDateien = 6000, kStrecke = 2000;
+  testing_support::TempDir dir;
+  const std::string folder = dir / "labornummern", cacheFolder = dir / "gravimo";
+  long long settled = 0;
+  std::optional<platform::OpenFolder> offen;
+
+  FremderOrdner() {
+    for (int i = 0; i < kDateien; ++i) testing_support::WriteBytes(folder + "/" + Name(i), std::to_string(i));
+    testing_support::SettleFolder(folder);
+    settled = *platform::FolderChangeTime(folder);
+    offen.emplace(folder);
+  }
+  platform::FileStamp Stamp(int i) const { return *offen->StampOf(Name(i)); }
+
+  // The files the walk read, in their order; `gelesen` is told them after
+  // each stretch, as veri's start learns what it read.
+  std::vector<int> Gang(const CLaborNrCache& cache, unsigned threads,
+                        const std::function<void(const std::vector<int>&)>& gelesen = {}) const {
+    std::vector<int> alle;
+    CLaborNrCache::Folge folge;
+    for (int from = 0; from < kDateien; from += kStrecke) {
+      std::vector<char> lies(kStrecke);
+      SchaueAn(
+          cache, *offen, kStrecke, threads, folge, [&](size_t k) { return Name(from + static_cast<int>(k)); },
+          [](const CLaborNrCache::Eintrag& e) { return e.veriId != "1"; }, [&](size_t k) { lies[k] = 1; });
+      cache.ReleaseFremde();
+      std::vector<int> strecke;
+      for (int k = 0; k < kStrecke; ++k)
+        if (lies[static_cast<size_t>(k)]) strecke.push_back(from + k);
+      if (gelesen) gelesen(strecke);
+      alle.insert(alle.end(), strecke.begin(), strecke.end());
+    }
+    return alle;
+  }
+};
+
 // The walk through a folder a stretch at a time (SchaueAn): a file whose
 // entry is enough and whose stamp is still the entry's is passed over, every
 // other is read: one written anew since, one the cache has no entry of, one
 // whose entry is not enough; on one thread and on three, the runs of each
 // thread going on where the run before them ended.
 TEST(LaborNrCache, AWalkReadsEveryFileTheCacheDoesNotKnowAsItIsNow) {
-  testing_support::TempDir dir;
-  const std::string folder = dir / "labornummern", cacheFolder = dir / "gravimo";
-  constexpr int kDateien = 6000, kStrecke = 2000;
-  for (int i = 0; i < kDateien; ++i) testing_support::WriteBytes(folder + "/" + Name(i), std::to_string(i));
-  testing_support::SettleFolder(folder);
-  const long long settled = *platform::FolderChangeTime(folder);
-  const platform::OpenFolder offen(folder);
+  const FremderOrdner ordner;
+  constexpr int kDateien = FremderOrdner::kDateien;
   {
-    CLaborNrCache cache(cacheFolder, kIndex, settled);
+    CLaborNrCache cache(ordner.cacheFolder, kIndex, ordner.settled);
     // Every file but a few the cache never learnt; those of the plant's
     // (their entry is not enough: they are read for their records).
     for (int i = 0; i < kDateien; ++i)
-      if (i % 997 != 5) cache.Merke(Name(i), *offen.StampOf(Name(i)), i % 1009 == 7 ? LaborNrKopf{"1", "E"} : Kopf(i));
+      if (i % 997 != 5) cache.Merke(Name(i), ordner.Stamp(i), i % 1009 == 7 ? LaborNrKopf{"1", "E"} : Kopf(i));
     cache.SaveIfChanged(Alle);
   }
   // Written anew since: another stamp.
   for (int i = 11; i < kDateien; i += 613)
-    ASSERT_TRUE(platform::WriteFileAtomically(folder + "/" + Name(i), "neu " + std::to_string(i)));
-  std::vector<char> zuLesen(kDateien);
+    ASSERT_TRUE(platform::WriteFileAtomically(ordner.folder + "/" + Name(i), "neu " + std::to_string(i)));
+  std::vector<int> zuLesen;
   for (int i = 0; i < kDateien; ++i)
-    zuLesen[static_cast<size_t>(i)] = i % 997 == 5 || i % 1009 == 7 || (i >= 11 && (i - 11) % 613 == 0);
-  ASSERT_GT(std::count(zuLesen.begin(), zuLesen.end(), 1), 20);
+    if (i % 997 == 5 || i % 1009 == 7 || (i >= 11 && (i - 11) % 613 == 0)) zuLesen.push_back(i);
+  ASSERT_GT(zuLesen.size(), 20u);
 
   for (unsigned threads : {1u, 3u}) {
     SCOPED_TRACE(threads);
-    CLaborNrCache cache(cacheFolder, kIndex, settled);
+    CLaborNrCache cache(ordner.cacheFolder, kIndex, ordner.settled);
     cache.Load();
-    std::vector<char> gelesen(kDateien);
-    CLaborNrCache::Folge folge;
-    for (int from = 0; from < kDateien; from += kStrecke) {
-      SchaueAn(
-          cache, offen, kStrecke, threads, folge, [&](size_t k) { return Name(from + static_cast<int>(k)); },
-          [](const CLaborNrCache::Eintrag& e) { return e.veriId != "1"; },
-          [&](size_t k) { gelesen[static_cast<size_t>(from) + k] = 1; });
-      cache.ReleaseFremde();
-    }
-    EXPECT_EQ(gelesen, zuLesen);
+    EXPECT_EQ(ordner.Gang(cache, threads), zuLesen);
   }
 }
+
+struct Nachgelernt {
+  const char* name;
+  bool inReihe;  // written by a start (in the walk's order), else by an earlier writer
+};
+
+void PrintTo(const Nachgelernt& fall, std::ostream* out) {
+  *out << fall.name;
+}
+
+class NachgelernteEintraege : public testing::TestWithParam<Nachgelernt> {};
+
+// The others' part keeps the order a start's walk takes their files, and the
+// walk looks for an entry on from where it found the last one. Files learnt
+// after the part was written (a neighbour's new files, a report's look)
+// are written where the walk takes them: the next start reads none of them.
+// A cache that holds them at the part's end (written by an earlier writer)
+// has its walk read them, once: the part is then written in the walk's
+// order. Nothing is lost on the way.
+TEST_P(NachgelernteEintraege, TheNextStartFindsThemWhereItLooks) {
+  const FremderOrdner ordner;
+  constexpr int kDateien = FremderOrdner::kDateien;
+  // The walk takes the files in the order of their numbers.
+  const CLaborNrCache::Reihe reihe = [](std::string_view name) {
+    return static_cast<size_t>(std::stoi(std::string(name.substr(3, 10))));
+  };
+  auto spaeter = [](int i) { return i % 997 == 5; };
+  {
+    CLaborNrCache cache(ordner.cacheFolder, kIndex, ordner.settled);
+    for (int i = 0; i < kDateien; ++i)
+      if (!spaeter(i)) cache.Merke(Name(i), ordner.Stamp(i), Kopf(i));
+    cache.SaveIfChanged(Alle, reihe);
+  }
+  {
+    CLaborNrCache cache(ordner.cacheFolder, kIndex, ordner.settled);
+    cache.Load();
+    for (int i = 0; i < kDateien; ++i)
+      if (spaeter(i)) cache.Merke(Name(i), ordner.Stamp(i), Kopf(i));
+    cache.SaveIfChanged(Alle, GetParam().inReihe ? reihe : CLaborNrCache::Reihe());
+  }
+  // A start: the files it read, each learnt as veri's start learns it.
+  auto start = [&] {
+    CLaborNrCache cache(ordner.cacheFolder, kIndex, ordner.settled);
+    cache.Load();
+    const std::vector<int> gelesen = ordner.Gang(cache, 1, [&](const std::vector<int>& strecke) {
+      for (int i : strecke) cache.MerkeAusGang(Name(i), ordner.Stamp(i), Kopf(i));
+    });
+    cache.SaveIfChanged(Alle, reihe);
+    return gelesen;
+  };
+  if (!GetParam().inReihe) {
+    ASSERT_FALSE(start().empty()) << "the walk looks for them in vain";
+  }
+  EXPECT_EQ(start(), std::vector<int>());
+  EXPECT_EQ(start(), std::vector<int>());
+
+  CLaborNrCache cache(ordner.cacheFolder, kIndex);
+  cache.Load();
+  int eintraege = 0;
+  cache.ForEachEintrag([&](const CLaborNrCache::Eintrag&) { ++eintraege; });
+  EXPECT_EQ(eintraege, kDateien);
+  for (int i = 0; i < kDateien; ++i) EXPECT_EQ(cache.Find(Name(i), ordner.Stamp(i)), Kopf(i)) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Caches, NachgelernteEintraege,
+                         testing::Values(Nachgelernt{"WrittenInTheWalksOrder", true},
+                                         Nachgelernt{"WrittenAtThePartsEnd", false}),
+                         [](const testing::TestParamInfo<Nachgelernt>& info) { return info.param.name; });
 
 // A walk that takes each run's files in their order as soon as they were
 // looked at (a report's, which ends once it found its numbers) gives every
