@@ -111,7 +111,8 @@ std::optional<FileStamp> OpenFolder::StampOf(std::string_view name) const {
   std::string longName;
   const char* zName = ZeroEnded(name, buffer, longName);
   if (fd_ < 0 || !zName) return std::nullopt;
-  struct statx status {};
+  // Filled whole by the system where the call succeeds.
+  struct statx status;
   // A network file system answers from the server, never from what this
   // computer kept of the file a while ago.
   if (statx(fd_, zName, AT_STATX_FORCE_SYNC, STATX_TYPE | STATX_INO | STATX_SIZE | STATX_CTIME, &status) == 0) {

@@ -219,6 +219,8 @@ class CLaborNrCache {
   void SaveIfChanged(const Besteht& besteht, const Reihe& reihe = {}) const;
 
   bool Enabled() const { return !folder_.empty(); }
+  // How many entries of other plants' files the cache file held.
+  uint64_t FremdeEintraege() const { return koepfe_[kFremde].eintraege; }
   // The cache file of the index in the folder.
   std::string Path() const;
 

@@ -498,13 +498,21 @@ bool CVeriApp::LoadLaborNummern() {
     constexpr size_t kStrecke = 16384;
     std::vector<std::unique_ptr<GeleseneDatei>> strecke;
     CLaborNrCache::Folge folge;
+    // A walk whose files the cache mostly knows asks little more than their
+    // stamps: threads beyond the cores would only wait for each other in the
+    // file system. One that reads them (a first start) gains from threads
+    // that wait for their files (LoadThreadsFor).
+    const bool meistBekannt = cache.FremdeEintraege() >= ordner.ungelistet.size() / 2;
+    auto walkThreads = [&](size_t count) {
+      return loadThreads ? loadThreads : meistBekannt ? platform::ThreadsFor(count, 256) : LoadThreadsFor(count);
+    };
     for (size_t from = 0; from < ordner.ungelistet.size(); from += kStrecke) {
       const size_t count = std::min(kStrecke, ordner.ungelistet.size() - from);
       strecke.clear();
       strecke.resize(count);
       auto name = [&](size_t k) { return ordner.Name(ordner.ungelistet[from + k]); };
       SchaueAn(
-          cache, offen, count, loadThreads ? loadThreads : LoadThreadsFor(count), folge, name,
+          cache, offen, count, walkThreads(count), folge, name,
           [&](const CLaborNrCache::Eintrag& e) { return e.veriId != veriDatei.id && !e.veriId.empty(); },
           [&](size_t k) {
             strecke[k] = std::make_unique<GeleseneDatei>();
