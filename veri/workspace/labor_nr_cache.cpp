@@ -852,19 +852,18 @@ std::string CLaborNrCache::Datei(const Besteht& besteht, const Reihe& reihe) con
   Kopf koepfe[2];
   std::vector<CacheStuecke::Kopf> tafel;
   std::string name;
-  // The entries in force that `besteht` keeps; `stueck` is told where each
-  // ends.
-  auto schreibe = [&](std::initializer_list<int> teile, Kopf& kopf, const std::function<void()>& stueck) {
+  // The entries in force that `besteht` keeps; `geschrieben` is told after
+  // each (it counts them, and ends a piece where one is long enough).
+  auto schreibe = [&](std::initializer_list<int> teile, const std::function<void()>& geschrieben) {
     ForEachInForce(teile, [&](const Eintrag& gelesen, int) {
       DecodeName(gelesen.name, name);
       if (!besteht(name, gelesen.stamp)) return;
       AppendEntry(bytes, gelesen.name, gelesen.stamp, gelesen.veriId, gelesen.nummer);
-      ++kopf.eintraege;
-      stueck();
+      geschrieben();
     });
   };
   size_t anfang = bytes.size();
-  schreibe({kEigene, kNeueEigene}, koepfe[kEigene], [] {});
+  schreibe({kEigene, kNeueEigene}, [&] { ++koepfe[kEigene].eintraege; });
   koepfe[kEigene].laenge = bytes.size() - anfang;
   koepfe[kEigene].summe = Pruefsumme(std::string_view(bytes).substr(anfang));
   anfang = bytes.size();
@@ -889,7 +888,9 @@ std::string CLaborNrCache::Datei(const Besteht& besteht, const Reihe& reihe) con
           {static_cast<uint32_t>(bytes.size() - stueck), Pruefsumme(std::string_view(bytes).substr(stueck))});
       stueck = bytes.size();
     };
+    // After each entry written.
     auto naechstes = [&] {
+      ++koepfe[kFremde].eintraege;
       if (bytes.size() - stueck >= CacheStuecke::kStueck) schliesse();
     };
     // A walk looks for an entry on from where it found the last one: those
@@ -900,7 +901,7 @@ std::string CLaborNrCache::Datei(const Besteht& besteht, const Reihe& reihe) con
     // start, its file read again.
     const Versetzte versetzt = reihe && fremde_.Laenge() > 0 ? SucheVersetzte(besteht, reihe) : Versetzte();
     if (versetzt.eintraege.empty()) {
-      schreibe({kFremde, kNeueFremde}, koepfe[kFremde], naechstes);
+      schreibe({kFremde, kNeueFremde}, naechstes);
     } else {
       size_t weiter = 0, uebergangen = 0;
       // Those the walk takes before `vor` (all: those it does not take too).
@@ -908,7 +909,6 @@ std::string CLaborNrCache::Datei(const Besteht& besteht, const Reihe& reihe) con
         for (; weiter < versetzt.eintraege.size() && (alle || versetzt.eintraege[weiter].stelle < vor); ++weiter) {
           const Versetzte::Ort& v = versetzt.eintraege[weiter];
           bytes.append(versetzt.bytes, v.at, v.laenge);
-          ++koepfe[kFremde].eintraege;
           naechstes();
         }
       };
@@ -924,7 +924,6 @@ std::string CLaborNrCache::Datei(const Besteht& besteht, const Reihe& reihe) con
         // One the walk does not take stays where it is.
         if (const size_t stelle = reihe(name); stelle != NameTable::npos) nimmVersetzte(stelle);
         AppendEntry(bytes, e.name, e.stamp, e.veriId, e.nummer);
-        ++koepfe[kFremde].eintraege;
         naechstes();
       });
       nimmVersetzte(NameTable::npos, true);

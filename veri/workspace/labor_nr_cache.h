@@ -207,8 +207,9 @@ class CLaborNrCache {
   using Reihe = std::function<size_t(std::string_view name)>;
   // The bytes of the cache file with the entries `besteht` keeps (the
   // others' part as it was read, when it was not taken). With a `reihe`,
-  // the others' entries learnt since go among those of the part where the
-  // walk takes their files (else after them).
+  // the others' entries learnt since (else after the part's) and those of
+  // the part out of the walk's order (MerkeAusGang) go where the walk
+  // takes their files.
   std::string Datei(const Besteht& besteht, const Reihe& reihe = {}) const;
   // The same entries as text.
   std::string Format(const Besteht& besteht) const;
@@ -253,12 +254,12 @@ class CLaborNrCache {
                      uint64_t& gelesen) const;
   // The entry at the place when it is of the coded name.
   bool EintragAt(uint32_t place, std::string_view coded, Eintrag& eintrag, Folge& folge) const;
-  // Merke, keeping a file changed too recently for Zuletzt alone: where it
-  // held something else before, or (`auchNeu`) in any case.
   // How Merke takes a file: as read anywhere, as a file of the plant's
   // index whose number is wanted (MerkeNummer), as read by a start's walk
   // (MerkeAusGang).
   enum class Anlass { kGelesen, kNummer, kGang };
+  // Merke, keeping a file changed too recently for Zuletzt alone: where it
+  // held something else before, or (kNummer) in any case.
   void Merke(std::string_view name, const platform::FileStamp& stamp, const LaborNrKopf& kopf, Anlass anlass);
   // Appends an entry to its part (own or others') and puts it in force.
   void Lerne(std::string_view name, const platform::FileStamp& stamp, const LaborNrKopf& kopf);
