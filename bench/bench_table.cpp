@@ -151,10 +151,12 @@ bool FloorAboveTheWork(const Samples& floor, const Samples& work) {
   if (Paired(floor, work)) {
     // Round by round, however the machine's speed changed between them.
     const Samples ratios = RoundRatios(work, floor);
-    return 1 - ratios.Median() > kChanceSpreads * MedianSpread(ratios);
+    const double below = 1 - ratios.Median();
+    return below > kFloorPlace && below > kChanceSpreads * MedianSpread(ratios);
   }
   const double apart = floor.Median() - work.Median();
-  return apart > kChanceSpreads * std::hypot(MedianSpread(floor), MedianSpread(work));
+  return apart > kFloorPlace * floor.Median() &&
+         apart > kChanceSpreads * std::hypot(MedianSpread(floor), MedianSpread(work));
 }
 
 std::optional<double> Ratio(const Row& row) {

@@ -19,8 +19,8 @@
 // Row::aboveFloor) needs more room than the goal leaves above the reference:
 // the row after it judges that work against its floor. A row judging work
 // against its floor says "NO (floor above the work)" where the floor is more
-// than the work beyond what chance can make of their runs
-// (FloorAboveTheWork): a floor measured another way than the work, which
+// than the work beyond what chance and the floor's place in the round can
+// make of their runs (FloorAboveTheWork): a floor measured another way than the work, which
 // could never tell a regression, is a fault of the benchmark. Where the work
 // costs about its floor, the ratio falls below 1 by chance in every other
 // run; that is no fault, and such a row is judged by its goal. "?" where
@@ -76,19 +76,31 @@ inline constexpr double kAboveFloor = 1.5;
 // their difference.
 inline constexpr double kChanceSpreads = 3;
 
+// How much a floor's own figure moves by where in the round it is taken:
+// what the system keeps in the cores' caches of the files the step before
+// it touched, which no spread of one run shows (its rounds share the
+// place). Measured on 3 pinned cores: the look at 10,000 files' stamps on
+// threads, the same in one process, 1-2 ms dearer (of 25-28 ms) right after
+// a look at them on one thread or a report that read them; a report's look
+// against that floor, run after run of the same code, 0.90-1.13. A floor
+// above the work by less is no sign of a floor measured another way.
+inline constexpr double kFloorPlace = 0.1;
+
 // Whether both were taken in the same rounds: as many runs, more than one.
 bool Paired(const Samples& a, const Samples& b);
 
-// Whether the floor's runs lie above the work's beyond chance: the median of
-// the rounds' ratios (work over floor) lies below 1 by more than
-// kChanceSpreads times its spread, taken as the width of the middle half of
-// the ratios (between the quartiles) over the root of their count. Runs not
-// taken in the same rounds: the floor's median exceeds the work's by more
-// than that many times the spread of the difference of the two medians,
-// each median's taken so. Where the work costs just its floor, chance does this to about one row
-// in a hundred (seven runs each), where comparing the medians alone did it to
-// every other; a floor clearly above the work is told though the runs
-// spread. A single run has no spread: any floor above the work is told.
+// Whether the floor's runs lie above the work's beyond chance and beyond
+// kFloorPlace: the median of the rounds' ratios (work over floor) lies below
+// 1 by more than kFloorPlace and by more than kChanceSpreads times its
+// spread, taken as the width of the middle half of the ratios (between the
+// quartiles) over the root of their count. Runs not taken in the same
+// rounds: the floor's median exceeds the work's by more than kFloorPlace of
+// it and by more than that many times the spread of the difference of the
+// two medians, each median's taken so. Where the work costs just its floor,
+// chance does this to about one row in a hundred (seven runs each), where
+// comparing the medians alone did it to every other; a floor clearly above
+// the work is told though the runs spread. A single run has no spread: a
+// floor above the work by more than kFloorPlace is told.
 bool FloorAboveTheWork(const Samples& floor, const Samples& work);
 
 // The machine's load while a benchmark ran: the mean number of tasks ready to

@@ -144,8 +144,10 @@ class FloorVerdicts : public testing::TestWithParam<BodenFall> {};
 // another way (another process, the looks one after the other where the
 // work overlaps them) and would let any regression pass, so the row says
 // so and fails, whatever its goal. Where the work costs about its floor,
-// its median falls below the floor's by chance in every other run: only a
-// floor above the work by more than the runs' spread allows is a fault.
+// its median falls below the floor's by chance in every other run, and the
+// floor's own figure moves by where in the round it is taken: only a floor
+// above the work by more than the runs' spread and that move allow is a
+// fault.
 TEST_P(FloorVerdicts, AFloorAboveTheWorkIsAFaultOfTheBenchmark) {
   const BodenFall& fall = GetParam();
   const bench::Row row = bench::AboveFloorRow("work above alone", "floor", fall.floor, fall.above, "ms", fall.limit);
@@ -157,33 +159,39 @@ TEST_P(FloorVerdicts, AFloorAboveTheWorkIsAFaultOfTheBenchmark) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FloorVerdicts,
-    testing::Values(BodenFall{"Met", S({20, 22, 18}), S({25, 30, 27}), 1.5, "1.36", "yes"},
-                    BodenFall{"AtTheFloor", S({20}), S({20}), 1.5, "1.00", "yes"},
-                    BodenFall{"Missed", S({20}), S({40}), 1.5, "2.00", "NO"},
-                    BodenFall{"CloserGoalMissed", S({20}), S({25}), 1.2, "1.25", "NO"},
-                    BodenFall{"FloorAboveTheWork", S({73, 109, 90}), S({54, 60, 50}), 1.5, "0.556",
-                              "NO (floor above the work)"},
-                    BodenFall{"FloorJustAboveTheWork", S({100}), S({99.4}), 1.2, "0.994", "NO (floor above the work)"},
-                    // A report whose added work costs its floor: the work's runs
-                    // spread over the whole PDF's noise, its median below every
-                    // run of the tight floor.
-                    BodenFall{"SoundWorkSpreadBelowItsFloor", S({20, 21, 22, 20, 23, 21, 22}),
-                              S({8, 35, 14, 30, 18, 26, 12}), 1.5, "0.783", "yes"},
-                    // A sweep that costs its floor, both spread by a busy machine.
-                    BodenFall{"SoundWorkAndFloorSpread", S({73, 92, 88, 95, 110, 85, 99}),
-                              S({53, 79, 95, 70, 120, 81, 66}), 1.2, "0.859", "yes"},
-                    // A floor clearly above the work, one run of the work stalled
-                    // above it.
-                    BodenFall{"FloorClearlyAboveSpreadWork", S({20.6, 22.5, 21, 23, 22, 22.8, 21.5}),
-                              S({-13.9, 11.5, 5, 9, 12, 3, 31}), 1.5, "0.391", "NO (floor above the work)"},
-                    // Rounds of a slow and a quick machine: the work a little below
-                    // its floor in every one, which the medians of each, spread
-                    // over both, would not tell.
-                    BodenFall{"FloorAboveTheWorkInEveryRound", S({20, 40, 20, 40, 20, 40, 20}),
-                              S({19, 38, 19, 38, 19, 38, 19}), 1.5, "0.950", "NO (floor above the work)"},
-                    // The work at its floor round by round, a little above or below.
-                    BodenFall{"WorkAtItsFloorRoundByRound", S({20, 40, 20, 40, 20, 40, 20}),
-                              S({21, 39, 20, 41, 19, 40, 20}), 1.2, "1.00", "yes"}),
+    testing::Values(
+        BodenFall{"Met", S({20, 22, 18}), S({25, 30, 27}), 1.5, "1.36", "yes"},
+        BodenFall{"AtTheFloor", S({20}), S({20}), 1.5, "1.00", "yes"},
+        BodenFall{"Missed", S({20}), S({40}), 1.5, "2.00", "NO"},
+        BodenFall{"CloserGoalMissed", S({20}), S({25}), 1.2, "1.25", "NO"},
+        BodenFall{"FloorAboveTheWork", S({73, 109, 90}), S({54, 60, 50}), 1.5, "0.556", "NO (floor above the work)"},
+        BodenFall{"FloorAboveTheWorkInOneRun", S({100}), S({89}), 1.2, "0.890", "NO (floor above the work)"},
+        // No more than the floor's place in the round moves it.
+        BodenFall{"FloorJustAboveTheWork", S({100}), S({95}), 1.2, "0.950", "yes"},
+        // A report whose added work costs its floor: the work's runs
+        // spread over the whole PDF's noise, its median below every
+        // run of the tight floor.
+        BodenFall{"SoundWorkSpreadBelowItsFloor", S({20, 21, 22, 20, 23, 21, 22}), S({8, 35, 14, 30, 18, 26, 12}), 1.5,
+                  "0.783", "yes"},
+        // A sweep that costs its floor, both spread by a busy machine.
+        BodenFall{"SoundWorkAndFloorSpread", S({73, 92, 88, 95, 110, 85, 99}), S({53, 79, 95, 70, 120, 81, 66}), 1.2,
+                  "0.859", "yes"},
+        // A floor clearly above the work, one run of the work stalled
+        // above it.
+        BodenFall{"FloorClearlyAboveSpreadWork", S({20.6, 22.5, 21, 23, 22, 22.8, 21.5}),
+                  S({-13.9, 11.5, 5, 9, 12, 3, 31}), 1.5, "0.391", "NO (floor above the work)"},
+        // Rounds of a slow and a quick machine: the work below its
+        // floor in every one, by more than the floor's place in the
+        // round moves it, which the medians of each, spread over both,
+        // would not tell.
+        BodenFall{"FloorAboveTheWorkInEveryRound", S({20, 40, 20, 40, 20, 40, 20}), S({17, 34, 17, 34, 17, 34, 17}),
+                  1.5, "0.850", "NO (floor above the work)"},
+        // The same a little below it: within what the floor's place moves it.
+        BodenFall{"WorkJustBelowItsFloorInEveryRound", S({20, 40, 20, 40, 20, 40, 20}), S({19, 38, 19, 38, 19, 38, 19}),
+                  1.5, "0.950", "yes"},
+        // The work at its floor round by round, a little above or below.
+        BodenFall{"WorkAtItsFloorRoundByRound", S({20, 40, 20, 40, 20, 40, 20}), S({21, 39, 20, 41, 19, 40, 20}), 1.2,
+                  "1.00", "yes"}),
     [](const testing::TestParamInfo<BodenFall>& info) { return info.param.name; });
 
 // A row with another goal for the work above its floor passes it to the
