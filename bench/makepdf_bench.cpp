@@ -17,12 +17,15 @@
 // plant is set against the floor of such a look at the files it adds
 // (bench/sound_check_floor.h: reading the index, the stamps of its files up
 // to the last number, less the same of the other), measured in the same
-// turns. The program looks while it lays the PDF out, which hides the look
-// in part or whole: the floor of the wall time it adds as the program goes
-// is the same look beside the report's layout (it tells where a ratio's
-// goal leaves that no room), and the look itself is judged against its
-// floor with the report's numbers proven before the layout, where nothing
-// hides it; processor time, which nothing hides, as the program goes: in
+// turns. The oldest and the newest numbers fill different pages: what the
+// newest's look adds above the oldest's is each report above the same
+// report in a plant of its own ten numbers, the one less the other, so that
+// the pages' difference is not taken for the look. The program looks while
+// it lays the PDF out, which hides the look in part or whole: the floor of
+// the wall time it adds as the program goes is the same look beside the
+// report's layout (it tells where a ratio's goal leaves that no room), and
+// the look itself is judged against its floor with the report's numbers
+// proven before the layout, where nothing hides it; processor time, which nothing hides, as the program goes: in
 // both, at most kLookAboveFloor times that floor. Every size is measured in
 // every round, in turns, so that the sizes are set against each other round
 // by round too: what the report of the newest adds above the plant of its
@@ -90,16 +93,17 @@ ZEUGN_ITEM LoadZeugnis(const std::string& path, const std::string& plantId) {
   return zeugnis;
 }
 
-// The ten newest frost-protection numbers of the plant, newest first (every
-// fourth number of the demo, from the fourth on, is of that mixture), with
-// the places of their files in the index.
-struct Neueste {
+// Ten numbers of a report, as it names them, with the places of their files
+// in the index.
+struct Auswahl {
   std::string auswahl;  // "[23-101][23-097]..."
   std::vector<size_t> places;
 };
 
-Neueste NeuesteFrostschutzNummern(const bench::Werk& werk) {
-  Neueste neueste;
+// The ten newest frost-protection numbers of the plant, newest first (every
+// fourth number of the demo, from the fourth on, is of that mixture).
+Auswahl NeuesteFrostschutzNummern(const bench::Werk& werk) {
+  Auswahl neueste;
   size_t place = werk.files.size() - 1;
   while (place % 4 != 3) --place;
   for (int n = 0; n < 10; ++n, place -= 4) {
@@ -122,16 +126,24 @@ std::string ZeugnisMit(const std::string& vorlage, const std::string& plantId, c
   return zeugnis.path;
 }
 
+// The numbers of the selection with the places of their files, in the
+// plant's order.
+Auswahl Stellen(const bench::Werk& werk, const std::string& auswahl) {
+  Auswahl stellen{auswahl, {}};
+  const size_t count = static_cast<size_t>(std::count(auswahl.begin(), auswahl.end(), '['));
+  std::string bytes;
+  for (size_t place = 0; place < werk.files.size() && stellen.places.size() < count; ++place) {
+    if (!platform::ReadFileBytes(werk.files[place], bytes)) Fail("Nicht lesbar: " + werk.files[place]);
+    if (auswahl.find("[" + ReadLaborNrKopf(bytes).nummer + "]") != std::string::npos) stellen.places.push_back(place);
+  }
+  if (stellen.places.size() < count) Fail("Nicht alle Labornummern gefunden: " + auswahl);
+  return stellen;
+}
+
 // How many files of the plant's index a report of the numbers of the
 // selection looks at, in the plant's order, up to the last that holds one.
 size_t Reichweite(const bench::Werk& werk, const std::string& auswahl) {
-  size_t open = static_cast<size_t>(std::count(auswahl.begin(), auswahl.end(), '['));
-  std::string bytes;
-  for (size_t place = 0; place < werk.files.size(); ++place) {
-    if (!platform::ReadFileBytes(werk.files[place], bytes)) Fail("Nicht lesbar: " + werk.files[place]);
-    if (auswahl.find("[" + ReadLaborNrKopf(bytes).nummer + "]") != std::string::npos && --open == 0) return place + 1;
-  }
-  Fail("Nicht alle Labornummern gefunden: " + auswahl);
+  return Stellen(werk, auswahl).places.back() + 1;
 }
 
 // A plant of just the ten numbers, in a data folder of its own: its plant
@@ -141,7 +153,7 @@ struct KleinesWerk {
   std::string zeugnis;
 };
 
-KleinesWerk MakeKleinesWerk(const bench::Werk& werk, const Neueste& neueste, const std::string& vorlage,
+KleinesWerk MakeKleinesWerk(const bench::Werk& werk, const Auswahl& auswahl, const std::string& vorlage,
                             const std::string& root) {
   KleinesWerk klein;
   klein.data = root + "/daten";
@@ -154,14 +166,17 @@ KleinesWerk MakeKleinesWerk(const bench::Werk& werk, const Neueste& neueste, con
   };
   copy(werk.plantPath, daten + "/#werke/" + fs::path(werk.plantPath).filename().string());
   copy(werk.data + "/#daten/#auftraggeberadressen", daten + "/#auftraggeberadressen");
+  // In the plant's order.
+  std::vector<size_t> places = auswahl.places;
+  std::sort(places.begin(), places.end());
   std::vector<std::string> names;
-  for (auto place = neueste.places.rbegin(); place != neueste.places.rend(); ++place) {
-    const std::string name = LaborNrIndexName(werk.files[*place]);
-    copy(werk.files[*place], daten + "/#labornummern/" + name);
+  for (const size_t place : places) {
+    const std::string name = LaborNrIndexName(werk.files[place]);
+    copy(werk.files[place], daten + "/#labornummern/" + name);
     names.push_back(name);
   }
   if (!WriteLaborNrIndex(LaborNrIndexPath(klein.data, werk.plantId), names)) Fail("Index nicht schreibbar");
-  klein.zeugnis = ZeugnisMit(vorlage, werk.plantId, neueste.auswahl, daten + "/#zeugnisse");
+  klein.zeugnis = ZeugnisMit(vorlage, werk.plantId, auswahl.auswahl, daten + "/#zeugnisse");
   return klein;
 }
 
@@ -224,18 +239,19 @@ double Once(const std::function<void()>& step) {
 // One plant size and everything measured on it, round by round.
 struct Groesse {
   const bench::Werk* werk = nullptr;
-  std::string n, root, aelteste, neuesteZeugnis, cache, kalt, index, kleinIndex, program;
-  KleinesWerk klein;
+  std::string n, root, aelteste, neuesteZeugnis, cache, kalt, index, kleinIndex, kleinAltIndex, program;
+  // Plants of the 10 newest and of the 10 oldest numbers alone.
+  KleinesWerk klein, kleinAlt;
   size_t reichweiteAlt = 0, reichweiteNeu = 0;
   std::unique_ptr<ZeugnisQuellen> quellenAlt, quellenNeu, quellenKlein;
-  bench::Samples old, neu, small, cold, oldCpu, neuCpu, smallCpu;
+  bench::Samples old, neu, small, cold, oldCpu, neuCpu, smallCpu, smallAltCpu;
   // The same reports with their numbers proven before the layout.
-  bench::Samples oldErst, neuErst, smallErst;
+  bench::Samples oldErst, neuErst, smallErst, smallAltErst;
   // The floor of each report's look at the files of its plant: its index
   // read and the stamp of each file up to its last number (the newest on one
   // thread too); and the same beside the report's layout, as the program
   // lays it out while it looks.
-  bench::Zeiten bodenNeu1, bodenNeu, bodenAlt, bodenKlein, nebenNeu, nebenAlt, nebenKlein;
+  bench::Zeiten bodenNeu1, bodenNeu, bodenAlt, bodenKlein, bodenKleinAlt, nebenNeu, nebenAlt, nebenKlein;
   bench::Samples empty, started;
 };
 
@@ -247,9 +263,11 @@ void Prepare(int numbers, Groesse& g) {
   g.n = std::to_string(werk.files.size());
   g.root = fs::path(werk.data).parent_path().string() + "/makepdf_bench";
   g.aelteste = ZeugnisDatei(werk.data);
-  const Neueste neueste = NeuesteFrostschutzNummern(werk);
+  const Auswahl neueste = NeuesteFrostschutzNummern(werk);
+  const Auswahl aelteste = Stellen(werk, LoadZeugnis(g.aelteste, werk.plantId).values[kLabNummern]);
   g.neuesteZeugnis = ZeugnisMit(g.aelteste, werk.plantId, neueste.auswahl, g.root + "/zeugnisse");
   g.klein = MakeKleinesWerk(werk, neueste, g.aelteste, g.root + "/klein");
+  g.kleinAlt = MakeKleinesWerk(werk, aelteste, g.aelteste, g.root + "/klein-alt");
   g.cache = g.root + "/cache";
   g.kalt = g.root + "/cache-kalt";
   g.program = g.root + "/programm-cache";
@@ -258,7 +276,8 @@ void Prepare(int numbers, Groesse& g) {
   Pdf(werk.data, werk.system, g.aelteste, g.cache);
   g.index = LaborNrIndexPath(werk.data, werk.plantId);
   g.kleinIndex = LaborNrIndexPath(g.klein.data, werk.plantId);
-  g.reichweiteAlt = Reichweite(werk, LoadZeugnis(g.aelteste, werk.plantId).values[kLabNummern]);
+  g.kleinAltIndex = LaborNrIndexPath(g.kleinAlt.data, werk.plantId);
+  g.reichweiteAlt = Reichweite(werk, aelteste.auswahl);
   g.reichweiteNeu = Reichweite(werk, neueste.auswahl);
   g.quellenAlt = Quellen(werk.data, werk.system, g.aelteste, g.cache);
   g.quellenNeu = Quellen(werk.data, werk.system, g.neuesteZeugnis, g.cache);
@@ -276,20 +295,27 @@ void Round(Groesse& g) {
     step();
     samples.values.push_back(bench::ProcessorMs() - before);
   };
-  const std::string folder = werk.data + kFolder, kleinFolder = g.klein.data + kFolder;
+  const std::string folder = werk.data + kFolder, kleinFolder = g.klein.data + kFolder,
+                    kleinAltFolder = g.kleinAlt.data + kFolder;
+  // The round's first report, untimed: the first one after the round before
+  // (the other size, its memory given back) pays for what that one left.
+  Pdf(werk.data, werk.system, g.aelteste, g.cache);
   cpu(g.oldCpu, [&] { g.old.values.push_back(Once([&] { Pdf(werk.data, werk.system, g.aelteste, g.cache); })); });
   cpu(g.neuCpu, [&] { g.neu.values.push_back(Once([&] { Pdf(werk.data, werk.system, g.neuesteZeugnis, g.cache); })); });
   cpu(g.smallCpu,
       [&] { g.small.values.push_back(Once([&] { Pdf(g.klein.data, werk.system, g.klein.zeugnis, g.cache); })); });
+  cpu(g.smallAltCpu, [&] { Pdf(g.kleinAlt.data, werk.system, g.kleinAlt.zeugnis, g.cache); });
   platform::RemoveFolderTreeIfPresent(g.kalt);
   g.cold.values.push_back(Once([&] { Pdf(werk.data, werk.system, g.neuesteZeugnis, g.kalt); }));
   g.bodenNeu1.Append(bench::IndexCheckFloor(folder, g.index, g.reichweiteNeu, 1, false));
   g.bodenNeu.Append(bench::IndexCheckFloor(folder, g.index, g.reichweiteNeu, 1, true));
   g.bodenAlt.Append(bench::IndexCheckFloor(folder, g.index, g.reichweiteAlt, 1, true));
   g.bodenKlein.Append(bench::IndexCheckFloor(kleinFolder, g.kleinIndex, SIZE_MAX, 1, true));
+  g.bodenKleinAlt.Append(bench::IndexCheckFloor(kleinAltFolder, g.kleinAltIndex, SIZE_MAX, 1, true));
   g.oldErst.values.push_back(Once([&] { Pdf(werk.data, werk.system, g.aelteste, g.cache, false); }));
   g.neuErst.values.push_back(Once([&] { Pdf(werk.data, werk.system, g.neuesteZeugnis, g.cache, false); }));
   g.smallErst.values.push_back(Once([&] { Pdf(g.klein.data, werk.system, g.klein.zeugnis, g.cache, false); }));
+  g.smallAltErst.values.push_back(Once([&] { Pdf(g.kleinAlt.data, werk.system, g.kleinAlt.zeugnis, g.cache, false); }));
   g.nebenNeu.Append(bench::IndexCheckFloorBeside(folder, g.index, g.reichweiteNeu, 1, Layout(*g.quellenNeu)));
   g.nebenAlt.Append(bench::IndexCheckFloorBeside(folder, g.index, g.reichweiteAlt, 1, Layout(*g.quellenAlt)));
   g.nebenKlein.Append(bench::IndexCheckFloorBeside(kleinFolder, g.kleinIndex, SIZE_MAX, 1, Layout(*g.quellenKlein)));
@@ -329,20 +355,24 @@ void Print(const Groesse& g) {
   const bench::Zeiten nebenUeberAlt = g.nebenNeu.Minus(g.nebenAlt);
   const bench::Zeiten nebenUeberKlein = g.nebenNeu.Minus(g.nebenKlein);
   const std::string floor = "floor: read the index, stamp of each file up to the last number (threads), less ";
-  const bench::Zeiten ueberAlt = g.bodenNeu.Minus(g.bodenAlt);
   const bench::Zeiten ueberKlein = g.bodenNeu.Minus(g.bodenKlein);
+  // The newest's look above the oldest's: each above its plant of ten.
+  const bench::Zeiten ueberAlt = ueberKlein.Minus(g.bodenAlt.Minus(g.bodenKleinAlt));
   const std::string neuWhat = "report PDF of the 10 newest" + of;
   const std::string erst = "report PDF of the 10 newest (plant of " + n + "), its numbers proven before the layout";
   bench::PrintRow(beside + "of the 10 oldest beside theirs", "-", bench::Fixed(0), nebenUeberAlt.ms, "ms");
   bench::PrintRow(beside + "in the plant of these 10", "-", bench::Fixed(0), nebenUeberKlein.ms, "ms");
   bench::PrintRow({neuWhat, "the 10 oldest", g.old, g.neu, "ms", "<= 1.2", nebenUeberAlt.ms});
-  bench::PrintRow(
-      bench::AboveFloorRow(erst + ", above the 10 oldest",
-                           floor + "the same of the 10 oldest (" + std::to_string(g.reichweiteAlt) + " files)",
-                           ueberAlt.ms, g.neuErst.Minus(g.oldErst), "ms"));
-  bench::PrintRow(bench::AboveFloorRow(neuWhat + ", processor time, above the 10 oldest",
-                                       floor + "the same of the 10 oldest, processor time", ueberAlt.cpuMs,
-                                       g.neuCpu.Minus(g.oldCpu), "ms"));
+  const std::string eachAbove = ", each above the same report in a plant of its 10 numbers";
+  const std::string eachLess = ", each less the same in the plant of its 10";
+  bench::PrintRow(bench::AboveFloorRow(
+      erst + ", above the 10 oldest" + eachAbove,
+      floor + "the same of the 10 oldest (" + std::to_string(g.reichweiteAlt) + " files)" + eachLess, ueberAlt.ms,
+      g.neuErst.Minus(g.smallErst).Minus(g.oldErst.Minus(g.smallAltErst)), "ms"));
+  bench::PrintRow(bench::AboveFloorRow(neuWhat + ", processor time, above the 10 oldest" + eachAbove,
+                                       floor + "the same of the 10 oldest" + eachLess + ", processor time",
+                                       ueberAlt.cpuMs, g.neuCpu.Minus(g.smallCpu).Minus(g.oldCpu.Minus(g.smallAltCpu)),
+                                       "ms"));
   bench::PrintRow(
       {neuWhat, "the same report in a plant of these 10 numbers", g.small, g.neu, "ms", "<= 2", nebenUeberKlein.ms});
   // The look of a report costs its floor: what the plant's files add above
