@@ -20,8 +20,9 @@
 // the row after it judges that work against its floor. A row judging work
 // against its floor says "NO (floor above the work)" where the floor is more
 // than the work beyond what chance and the floor's place in the round can
-// make of their runs (FloorAboveTheWork): a floor measured another way than the work, which
-// could never tell a regression, is a fault of the benchmark. Where the work
+// make of their runs (FloorAboveTheWork): a floor measured another way than
+// the work, which could never tell a regression, is a fault of the
+// benchmark. Where the work
 // costs about its floor, the ratio falls below 1 by chance in every other
 // run; that is no fault, and such a row is judged by its goal. "?" where
 // there is no ratio (a reference of nothing). A goal never depends on what

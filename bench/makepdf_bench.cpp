@@ -25,8 +25,9 @@
 // the wall time it adds as the program goes is the same look beside the
 // report's layout (it tells where a ratio's goal leaves that no room), and
 // the look itself is judged against its floor with the report's numbers
-// proven before the layout, where nothing hides it; processor time, which nothing hides, as the program goes: in
-// both, at most kLookAboveFloor times that floor. Every size is measured in
+// proven before the layout, where nothing hides it; processor time, which
+// nothing hides, as the program goes: in both, at most kLookAboveFloor times
+// that floor. Every size is measured in
 // every round, in turns, so that the sizes are set against each other round
 // by round too: what the report of the newest adds above the plant of its
 // ten grows with the plant's numbers, at most kLinear times as fast, in wall
@@ -140,10 +141,10 @@ Auswahl Stellen(const bench::Werk& werk, const std::string& auswahl) {
   return stellen;
 }
 
-// How many files of the plant's index a report of the numbers of the
-// selection looks at, in the plant's order, up to the last that holds one.
-size_t Reichweite(const bench::Werk& werk, const std::string& auswahl) {
-  return Stellen(werk, auswahl).places.back() + 1;
+// How many files of the plant's index a report of the selection's numbers
+// looks at, in the plant's order, up to the last that holds one.
+size_t Reichweite(const Auswahl& auswahl) {
+  return *std::max_element(auswahl.places.begin(), auswahl.places.end()) + 1;
 }
 
 // A plant of just the ten numbers, in a data folder of its own: its plant
@@ -277,8 +278,8 @@ void Prepare(int numbers, Groesse& g) {
   g.index = LaborNrIndexPath(werk.data, werk.plantId);
   g.kleinIndex = LaborNrIndexPath(g.klein.data, werk.plantId);
   g.kleinAltIndex = LaborNrIndexPath(g.kleinAlt.data, werk.plantId);
-  g.reichweiteAlt = Reichweite(werk, aelteste.auswahl);
-  g.reichweiteNeu = Reichweite(werk, neueste.auswahl);
+  g.reichweiteAlt = Reichweite(aelteste);
+  g.reichweiteNeu = Reichweite(neueste);
   g.quellenAlt = Quellen(werk.data, werk.system, g.aelteste, g.cache);
   g.quellenNeu = Quellen(werk.data, werk.system, g.neuesteZeugnis, g.cache);
   g.quellenKlein = Quellen(g.klein.data, werk.system, g.klein.zeugnis, g.cache);
