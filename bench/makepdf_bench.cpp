@@ -22,8 +22,9 @@
 // report in a plant of its own ten numbers, the one less the other, so that
 // the pages' difference is not taken for the look. The program looks while
 // it lays the PDF out, which hides the look in part or whole: the floor of
-// the wall time it adds as the program goes is the same look beside the
-// report's layout (it tells where a ratio's goal leaves that no room), and
+// the wall time it adds as the program goes is the least the look adds to
+// the report's layout on the process's cores (SpreadBeside; it tells where
+// a ratio's goal leaves that no room), and
 // the look itself is judged against its floor with the report's numbers
 // proven before the layout, where nothing hides it; processor time, which
 // nothing hides, as the program goes: in both, at most kLookAboveFloor times
@@ -55,6 +56,7 @@
 #include "makepdf/zeugnis_quellen.h"
 #include "platform/file_io.h"
 #include "platform/file_system.h"
+#include "platform/system_info.h"
 #include "veri/workspace/labor_nr.h"
 #include "veri/workspace/workspace_files.h"
 #include "veri/workspace/zeugn_item.h"
@@ -250,9 +252,10 @@ struct Groesse {
   bench::Samples oldErst, neuErst, smallErst, smallAltErst;
   // The floor of each report's look at the files of its plant: its index
   // read and the stamp of each file up to its last number (the newest on one
-  // thread too); and the same beside the report's layout, as the program
-  // lays it out while it looks.
-  bench::Zeiten bodenNeu1, bodenNeu, bodenAlt, bodenKlein, bodenKleinAlt, nebenNeu, nebenAlt, nebenKlein;
+  // thread too).
+  bench::Zeiten bodenNeu1, bodenNeu, bodenAlt, bodenKlein, bodenKleinAlt;
+  // Each report's layout alone, which the program does while it looks.
+  bench::Samples layoutNeu, layoutAlt, layoutKlein;
   bench::Samples empty, started;
 };
 
@@ -317,9 +320,9 @@ void Round(Groesse& g) {
   g.neuErst.values.push_back(Once([&] { Pdf(werk.data, werk.system, g.neuesteZeugnis, g.cache, false); }));
   g.smallErst.values.push_back(Once([&] { Pdf(g.klein.data, werk.system, g.klein.zeugnis, g.cache, false); }));
   g.smallAltErst.values.push_back(Once([&] { Pdf(g.kleinAlt.data, werk.system, g.kleinAlt.zeugnis, g.cache, false); }));
-  g.nebenNeu.Append(bench::IndexCheckFloorBeside(folder, g.index, g.reichweiteNeu, 1, Layout(*g.quellenNeu)));
-  g.nebenAlt.Append(bench::IndexCheckFloorBeside(folder, g.index, g.reichweiteAlt, 1, Layout(*g.quellenAlt)));
-  g.nebenKlein.Append(bench::IndexCheckFloorBeside(kleinFolder, g.kleinIndex, SIZE_MAX, 1, Layout(*g.quellenKlein)));
+  g.layoutNeu.values.push_back(Once(Layout(*g.quellenNeu)));
+  g.layoutAlt.values.push_back(Once(Layout(*g.quellenAlt)));
+  g.layoutKlein.values.push_back(Once(Layout(*g.quellenKlein)));
 }
 
 // One round of the program: an empty Qt window and `makepdf`, in turns.
@@ -346,24 +349,30 @@ void Print(const Groesse& g) {
   // the report of the newest costs above each is set against the floor of
   // the look at the files it adds. As the program goes the look hides behind
   // the layout, in part or whole: the wall time it adds there has for its
-  // floor the same look beside the same layout (what tells whether the
-  // ratio's goal leaves it room; near nothing where the layout hides it
-  // whole, which no ratio can judge); the look itself is judged where nothing
-  // hides it, with the numbers proven before the layout.
+  // floor the least the look adds to the layout on the process's cores
+  // (what tells whether the ratio's goal leaves it room; nothing where the
+  // layout can hide it whole, which no ratio can judge); the look itself is
+  // judged where nothing hides it, with the numbers proven before the
+  // layout.
+  const std::string spread =
+      "the layout alone, the look alone (read the index, stamp of each file up to the last "
+      "number, threads), or the processor time of both spread over the " +
+      std::to_string(platform::UsableCores()) + " cores, whichever is most";
   const std::string beside =
       "floor of the 10 newest's sound check beside the report's layout, as the program goes (plant of " + n +
-      "): read the index, stamp of each file up to the last number (threads), less the same ";
-  const bench::Zeiten nebenUeberAlt = g.nebenNeu.Minus(g.nebenAlt);
-  const bench::Zeiten nebenUeberKlein = g.nebenNeu.Minus(g.nebenKlein);
+      "): " + spread + ", less the same ";
+  const bench::Samples nebenNeu = bench::SpreadBeside(g.layoutNeu, g.bodenNeu);
+  const bench::Samples nebenUeberAlt = nebenNeu.Minus(bench::SpreadBeside(g.layoutAlt, g.bodenAlt));
+  const bench::Samples nebenUeberKlein = nebenNeu.Minus(bench::SpreadBeside(g.layoutKlein, g.bodenKlein));
   const std::string floor = "floor: read the index, stamp of each file up to the last number (threads), less ";
   const bench::Zeiten ueberKlein = g.bodenNeu.Minus(g.bodenKlein);
   // The newest's look above the oldest's: each above its plant of ten.
   const bench::Zeiten ueberAlt = ueberKlein.Minus(g.bodenAlt.Minus(g.bodenKleinAlt));
   const std::string neuWhat = "report PDF of the 10 newest" + of;
   const std::string erst = "report PDF of the 10 newest (plant of " + n + "), its numbers proven before the layout";
-  bench::PrintRow(beside + "of the 10 oldest beside theirs", "-", bench::Fixed(0), nebenUeberAlt.ms, "ms");
-  bench::PrintRow(beside + "in the plant of these 10", "-", bench::Fixed(0), nebenUeberKlein.ms, "ms");
-  bench::PrintRow({neuWhat, "the 10 oldest", g.old, g.neu, "ms", "<= 1.2", nebenUeberAlt.ms});
+  bench::PrintRow(beside + "of the 10 oldest beside theirs", "-", bench::Fixed(0), nebenUeberAlt, "ms");
+  bench::PrintRow(beside + "in the plant of these 10", "-", bench::Fixed(0), nebenUeberKlein, "ms");
+  bench::PrintRow({neuWhat, "the 10 oldest", g.old, g.neu, "ms", "<= 1.2", nebenUeberAlt});
   const std::string eachAbove = ", each above the same report in a plant of its 10 numbers";
   const std::string eachLess = ", each less the same in the plant of its 10";
   bench::PrintRow(bench::AboveFloorRow(
@@ -375,7 +384,7 @@ void Print(const Groesse& g) {
                                        ueberAlt.cpuMs, g.neuCpu.Minus(g.smallCpu).Minus(g.oldCpu.Minus(g.smallAltCpu)),
                                        "ms"));
   bench::PrintRow(
-      {neuWhat, "the same report in a plant of these 10 numbers", g.small, g.neu, "ms", "<= 2", nebenUeberKlein.ms});
+      {neuWhat, "the same report in a plant of these 10 numbers", g.small, g.neu, "ms", "<= 2", nebenUeberKlein});
   // The look of a report costs its floor: what the plant's files add above
   // the plant of the ten, at most kLookAboveFloor times the floor of the look
   // at them.

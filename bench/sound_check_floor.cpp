@@ -11,13 +11,13 @@
 #include <filesystem>
 #include <optional>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "platform/file_io.h"
 #include "platform/file_stamp.h"
 #include "platform/folder_names.h"
 #include "platform/parallel.h"
+#include "platform/system_info.h"
 #include "veri/specs/vorschrift.h"
 #include "veri/workspace/labor_nr.h"
 #include "veri/workspace/veri_app.h"
@@ -198,15 +198,13 @@ Zeiten StartCheckFloor(const Werk& werk, int runs) {
   });
 }
 
-Zeiten IndexCheckFloorBeside(const std::string& folder, const std::string& index, size_t count, int runs,
-                             const std::function<void()>& beside) {
-  return Timed(runs, [&] {
-    size_t files = 0;
-    std::thread look([&] { files = LookThroughIndex(folder, index, count, true); });
-    beside();
-    look.join();
-    return files;
-  });
+Samples SpreadBeside(const Samples& work, const Zeiten& look) {
+  const double cores = platform::UsableCores();
+  Samples least;
+  for (size_t k = 0; k < std::min({work.values.size(), look.ms.values.size(), look.cpuMs.values.size()}); ++k)
+    least.values.push_back(
+        std::max({work.values[k], look.ms.values[k], (work.values[k] + look.cpuMs.values[k]) / cores}));
+  return least;
 }
 
 }  // namespace bench

@@ -10,7 +10,6 @@
 // the same work without those files against the floor of the files that
 // work adds (the floor of the larger folder less that of the smaller, run by
 // run), at most kAboveFloor times it (bench/bench_table.h).
-#include <functional>
 #include <string>
 
 #include "bench/bench_table.h"
@@ -45,13 +44,15 @@ Zeiten IndexCheckFloor(const std::string& folder, const std::string& index, size
 // wall time they add to a start (less the same of the plant alone).
 Zeiten StartCheckFloor(const Werk& werk, int runs);
 
-// The same look (on the threads) on a thread of its own while this thread
-// does `beside`, timed together: where a program hides the look behind
-// other work (a report lays its PDF out meanwhile), the wall time the look
-// adds to that work is what this adds to `beside` alone, so the floor is
-// measured with the same work beside it.
-Zeiten IndexCheckFloorBeside(const std::string& folder, const std::string& index, size_t count, int runs,
-                             const std::function<void()>& beside);
+// The least wall time of work on one thread with a look on threads beside
+// it, where a program hides the look behind that work (a report looks
+// through the plant's files while it lays the PDF out): the work alone, the
+// look alone, or the processor time of both spread over the cores this
+// process may use, whichever is most, run by run (`work` the work's wall
+// time alone, `look` the look's times alone, of the same rounds). The look
+// measured beside the work would tell how the system happened to share the
+// cores between them that round, not what the look must add.
+Samples SpreadBeside(const Samples& work, const Zeiten& look);
 
 // Processor time this process used so far (all its threads), and the
 // processes it has waited for, in milliseconds.
