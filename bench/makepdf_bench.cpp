@@ -431,7 +431,7 @@ int main(int argc, char** argv) {
   const std::vector<int> sizes = bench::Sizes(argc, argv, {10000, 50000});
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  const int runs = bench::Runs(9);
+  const int runs = bench::Runs(15);
   qputenv("GRAVIMO_REPORT_SHOWN", "1");
   std::vector<Groesse> groessen(sizes.size());
   for (size_t k = 0; k < sizes.size(); ++k) Prepare(sizes[k], groessen[k]);
