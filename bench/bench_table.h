@@ -21,15 +21,14 @@
 // against its floor says "NO (floor above the work)" where the floor is more
 // than the work beyond what chance and the floor's place in the round can
 // make of their runs (FloorAboveTheWork): a floor measured another way than
-// the work, which could never tell a regression, is a fault of the
-// benchmark. Where the work
-// costs about its floor, the ratio falls below 1 by chance in every other
-// run; that is no fault, and such a row is judged by its goal. "?" where
-// there is no ratio (a reference of nothing). A goal never depends on what
-// was measured. A verdict taken while the machine was loaded beyond its
-// cores (LoadWatch) says so: "yes (under load)", "NO (floor, under load)";
-// so does one taken while a core ran slowed by others beside this machine
-// (core_speed.h): "yes (slow core)", "NO (under load, slow core)".
+// the work, which could never tell a regression, is a fault of the benchmark.
+// Where the work costs about its floor, the ratio falls below 1 by chance in
+// every other run; that is no fault, and such a row is judged by its goal.
+// "?" where there is no ratio (a reference of nothing). A goal never depends
+// on what was measured. A verdict taken while the machine was loaded beyond
+// its cores (LoadWatch) says so: "yes (under load)",
+// "NO (floor, under load)"; so does one taken while a core ran slowed by others beside this
+// machine (core_speed.h): "yes (slow core)", "NO (under load, slow core)".
 // Everything else a benchmark prints is left out of the table.
 #include <atomic>
 #include <chrono>

@@ -20,19 +20,18 @@
 // turns. The oldest and the newest numbers fill different pages: what the
 // newest's look adds above the oldest's is each report above the same
 // report in a plant of its own ten numbers, the one less the other, so that
-// the pages' difference is not taken for the look. The program looks while
-// it lays the PDF out, which hides the look in part or whole: the floor of
-// the wall time it adds as the program goes is the least the look adds to
-// the report's layout on the process's cores (SpreadBeside; it tells where
-// a ratio's goal leaves that no room), and
-// the look itself is judged against its floor with the report's numbers
-// proven before the layout, where nothing hides it; processor time, which
-// nothing hides, as the program goes: in both, at most kLookAboveFloor times
-// that floor. Every size is measured in
+// the pages' difference is not taken for the look. The program looks while it
+// lays the PDF out, which hides the look in part or whole: the floor of the
+// wall time it adds as the program goes is the least the look adds to the
+// report's layout on the process's cores (SpreadBeside; it tells where a
+// ratio's goal leaves that no room), and the look itself is judged against
+// its floor with the report's numbers proven before the layout, where nothing
+// hides it; processor time, which nothing hides, as the program goes: in
+// both, at most kLookAboveFloor times that floor. Every size is measured in
 // every round, in turns, so that the sizes are set against each other round
-// by round too: what the report of the newest adds above the plant of its
-// ten grows with the plant's numbers, at most kLinear times as fast, in wall
-// as in processor time.
+// by round too: what the report of the newest adds above the plant of its ten
+// grows with the plant's numbers, at most kLinear times as fast, in wall as
+// in processor time.
 //
 // Usage: makepdf_bench [lab numbers of the plant ...]   (default: 10000 50000)
 #include <QGuiApplication>
