@@ -110,7 +110,7 @@ TEST_F(GradixProgramTest, AColumnWidthFileThatCannotBeReadStopsNoStartAndIsLeftA
          WriteBytes(breiten, "#1=150;35\r\n");
          fs::resize_file(breiten, std::uintmax_t{40} << 20);
        },
-       "ist mit mehr als 41,9 MB zu gro\xDF f\xFCr eine Datei der Programme"},
+       "ist mit mehr als 41,9 MB zu gro\xDF f\xFCr eine Datei des Datenordners"},
       {"not readable to the lab user", kUser,
        [&] {
          WriteBytes(breiten, "#1=150;35\r\n");
