@@ -190,7 +190,14 @@ ZeugnisLaborNummern Gehe(Stand& s) {
     const LaborNrKopf* kopf = gelesen ? &gelesen->kopf : nullptr;
     LaborNrArt art = zuordnung.Ordne(name, kopf, gelesen && gelesen->zuGross);
     if (art == LaborNrArt::Unlesbar) art = UnlesbarOderFehlt(path);
-    if (art == LaborNrArt::Fehlt) return;
+    if (art == LaborNrArt::Fehlt) {
+      // A file of the index gone since it was read: where it held a number
+      // looked for, that number is named with it.
+      if (const std::optional<LaborNrKopf> zuletzt = imIndex ? cache.Zuletzt(name) : std::nullopt;
+          zuletzt && zuletzt->veriId == plantId && s.gesucht.Hat(zuletzt->nummer))
+        unlesbar.push_back({std::string(name), zuletzt->nummer, UnlesbarGrund(path)});
+      return;
+    }
     // Of a file no index names: whose it is, as `veri` takes it.
     const bool werkUnlesbar = !imIndex && IsWerkUnlesbar(kopf);
     UngelisteteDatei ungelistet;
