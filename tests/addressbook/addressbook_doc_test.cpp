@@ -177,38 +177,36 @@ TEST_F(AddressbookDocTest, AFailedWriteIsReportedAndTheChangeStaysUnsaved) {
 // The register is written up to the size its readers take (the next start,
 // veri's client choice, the report generator) and not beyond: a register one
 // byte larger is refused with its size, before anything is written; the
-// register and its copy stay byte for byte as they were, the change unsaved.
+// register and its copy stay byte for byte as they were, the change unsaved
+// until it fits.
 TEST_F(AddressbookDocTest, ARegisterLargerThanItsReadersTakeIsNotWrittenNorItsCopy) {
   ASSERT_EQ(Open(kRegister), RegisterStatus::Gelesen);
   CAdresse& neu = doc_.AddAdresse("[13|]");
   ASSERT_EQ(doc_.SaveAdressen(), SpeicherStatus::Gespeichert);
-  const std::size_t ohne = ReadBytes(Path()).size();
-  const std::size_t grenze = platform::kSharedDataFile.largest;
-  doc_.ChangeAdresse(neu, "[13|" + std::string(grenze - ohne, 'x') + "]");
-  ASSERT_EQ(doc_.SaveAdressen(), SpeicherStatus::Gespeichert) << "as large as its readers take";
   const std::string liste = ReadBytes(Path()), kopie = ReadBytes(Path() + "~");
-  ASSERT_EQ(liste.size(), grenze);
+  const std::size_t grenze = platform::kSharedDataFile.largest;
 
-  doc_.ChangeAdresse(neu, "[13|" + std::string(grenze - ohne + 1, 'x') + "]");
-  EXPECT_EQ(doc_.SaveAdressen(), SpeicherStatus::ZuGross);
-  EXPECT_FALSE(IsSaved(SpeicherStatus::ZuGross));
-  EXPECT_TRUE(doc_.IsModified());
-  EXPECT_TRUE(ReadBytes(Path()) == liste) << "the register as it was";
-  EXPECT_TRUE(ReadBytes(Path() + "~") == kopie) << "its copy as it was";
-  const std::string gesagt =
-      "FEHLER:\nDie Adressen wurden nicht gespeichert: die Adressliste \"" + Path() +
-      "\" w\xE4re mit mehr als 33,5 MB gr\xF6\xDF"
-      "er, als die Programme sie lesen.\nSie und ihre Sicherungskopie bleiben, wie sie waren.\n\nBitte l\xF6schen Sie "
-      "nicht mehr gebrauchte Adressen oder k\xFCrzen Sie lange Angaben.";
+  doc_.ChangeAdresse(neu, "[13|" + std::string(grenze - liste.size() + 1, 'x') + "]");
   {
     MessageCapture messages;
     EXPECT_FALSE(SaveAdressenOrTell(doc_));
-    EXPECT_EQ(messages.Texts(), std::vector<std::string>{gesagt});
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{
+                                    "FEHLER:\nDie Adressen wurden nicht gespeichert: die Adressliste \"" + Path() +
+                                    "\" w\xE4re mit mehr als 33,5 MB gr\xF6\xDF"
+                                    "er, als die Programme sie lesen.\nSie und ihre Sicherungskopie bleiben, wie sie "
+                                    "waren.\n\nBitte l\xF6schen Sie nicht mehr gebrauchte Adressen oder k\xFCrzen Sie "
+                                    "lange Angaben."});
   }
+  EXPECT_EQ(doc_.ZuGrossGroesse(), grenze + 1);
+  EXPECT_FALSE(IsSaved(SpeicherStatus::ZuGross));
+  EXPECT_TRUE(doc_.IsModified());
+  EXPECT_EQ(ReadBytes(Path()), liste) << "the register as it was";
+  EXPECT_EQ(ReadBytes(Path() + "~"), kopie) << "its copy as it was";
 
-  doc_.DeleteAdresse(neu);
-  EXPECT_EQ(doc_.SaveAdressen(), SpeicherStatus::Gespeichert);
-  EXPECT_EQ(ReadBytes(Path()).find("[13|"), std::string::npos);
+  doc_.ChangeAdresse(neu, "[13|" + std::string(grenze - liste.size(), 'x') + "]");
+  ASSERT_EQ(doc_.SaveAdressen(), SpeicherStatus::Gespeichert) << "as large as its readers take";
+  EXPECT_EQ(fs::file_size(Path()), grenze);
+  EXPECT_FALSE(doc_.IsModified());
 }
 
 // A link (to a file of the user's outside the shared folder, "@outside")

@@ -160,18 +160,14 @@ TEST(ZeugnisListe, AReportLargerThanItsReadersTakeIsRefusedWithItsSize) {
   ZEUGN_ITEM z = Zeugnis({{"NR", "7"}, {"VERI_ID", "W1"}, {"V_0001_DB_BEMERKUNG", ""}});
   z.path = dir / "#1.zeugn";
   ASSERT_TRUE(SaveZeugnis(z));
-  const std::size_t ohne = platform::CrLfSize(z.FormatText()) + std::string("V_0001_DB_BEMERKUNG=\r\n").size();
-  z.values["V_0001_DB_BEMERKUNG"] = std::string(platform::kSharedDataFile.largest - ohne, 'x');
-  ASSERT_EQ(platform::CrLfSize(z.FormatText()), platform::kSharedDataFile.largest);
-  EXPECT_FALSE(z.IsTooLargeToSave());
-  ASSERT_TRUE(SaveZeugnis(z)) << "as large as its readers take";
   const std::string gespeichert = ReadBytes(z.path);
-  EXPECT_EQ(gespeichert.size(), platform::kSharedDataFile.largest);
+  const std::size_t ohne = gespeichert.size() + std::string("V_0001_DB_BEMERKUNG=\r\n").size();
+  const std::size_t grenze = platform::kSharedDataFile.largest;
 
-  z.values["V_0001_DB_BEMERKUNG"] += "y";
+  z.values["V_0001_DB_BEMERKUNG"] = std::string(grenze - ohne + 1, 'x');
   EXPECT_TRUE(z.IsTooLargeToSave());
   EXPECT_FALSE(SaveZeugnis(z));
-  EXPECT_TRUE(ReadBytes(z.path) == gespeichert) << "the file as it was";
+  EXPECT_EQ(ReadBytes(z.path), gespeichert) << "the file as it was";
   ASSERT_EQ(messages.Texts().size(), 1u);
   EXPECT_EQ(messages.Texts()[0],
             "Der Pr\xFC"
@@ -181,13 +177,18 @@ TEST(ZeugnisListe, AReportLargerThanItsReadersTakeIsRefusedWithItsSize) {
             "fberichts (Bemerkungen, Beurteilungen, Verteiler) oder nehmen Sie Labornummern aus ihm heraus.\n\nDie "
             "Datei \"" +
                 z.path + "\" bleibt, wie sie war.\n\nDie \xC4nderungen sind nur bis zum Programmende erhalten.");
-  EXPECT_EQ(z.GetValue("V_0001_DB_BEMERKUNG").size(), platform::kSharedDataFile.largest - ohne + 1) << "kept";
-
+  EXPECT_EQ(z.GetValue("V_0001_DB_BEMERKUNG").size(), grenze - ohne + 1) << "kept";
   ZEUGN_ITEM neu = z;
   neu.path.clear();
   EXPECT_FALSE(SaveNewZeugnis(neu, dir.str()));
   EXPECT_EQ(messages.Texts().size(), 2u);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1) << "no new file";
+
+  z.values["V_0001_DB_BEMERKUNG"].pop_back();
+  EXPECT_FALSE(z.IsTooLargeToSave());
+  ASSERT_TRUE(SaveZeugnis(z)) << "as large as its readers take";
+  EXPECT_EQ(fs::file_size(z.path), grenze);
+  EXPECT_EQ(messages.Texts().size(), 2u);
 }
 
 TEST(ZeugnisListe, TmpVorschriftenNamesTheCoveredSpecifications) {
