@@ -114,6 +114,12 @@ SpeicherStatus CAddressbookDoc::SaveAdressen() {
   for (const auto& a : adressen_)
     if (!a->IsDeleted()) zeilen.push_back(a->GetLine());
   const std::string bytes = platform::ToCrLf(FormatAdressRegister(zeilen));
+  // Neither the copy nor the register is written past what their readers
+  // take: both stay as they were.
+  if (!platform::FitsReadBound(bytes)) {
+    zuGross_ = bytes.size();
+    return SpeicherStatus::ZuGross;
+  }
   const KopieStand kopie = KopieBleibt() ? KopieStand::Geschrieben : WriteSicherungskopie(path_, bytes);
   if (kopie == KopieStand::NichtGeschrieben) return SpeicherStatus::KopieNichtGeschrieben;
   if (!platform::WriteFileAtomically(path_, bytes)) {
@@ -133,7 +139,7 @@ bool SaveAdressenOrTell(CAddressbookDoc& doc) {
   const SpeicherStatus status = doc.SaveAdressen();
   if (status == SpeicherStatus::KopieBelassen) ShowMessage(SpeicherFehlerText(status, doc.GetPath()));
   if (IsSaved(status)) return true;
-  ShowMessage(SpeicherFehlerText(status, doc.GetPath()), MsgIcon::Error);
+  ShowMessage(SpeicherFehlerText(status, doc.GetPath(), doc.ZuGrossGroesse()), MsgIcon::Error);
   return false;
 }
 
@@ -317,8 +323,13 @@ std::string NichtAufbewahrtText(const CAddressbookDoc& doc) {
          " Adressen bleibt, wie sie ist, und die Frage kommt beim nächsten Start wieder."_cp;
 }
 
-std::string SpeicherFehlerText(SpeicherStatus status, const std::string& path) {
+std::string SpeicherFehlerText(SpeicherStatus status, const std::string& path, std::size_t groesse) {
   switch (status) {
+    case SpeicherStatus::ZuGross:
+      return "FEHLER:\nDie Adressen wurden nicht gespeichert: die Adressliste "_cp + QuotedPath(path) +
+             " wäre mit "_cp + GroesseText(groesse) +
+             " größer, als die Programme sie lesen.\nSie und ihre Sicherungskopie bleiben, wie sie waren.\n\nBitte "
+             "löschen Sie nicht mehr gebrauchte Adressen oder kürzen Sie lange Angaben."_cp;
     case SpeicherStatus::KopieNichtGeschrieben:
       return "FEHLER:\nDie Datei "_cp + QuotedPath(path + "~") + " konnte nicht geschrieben werden!"_cp +
              KopieVersperrt(path + "~") + "\nDie Adressen wurden nicht gespeichert."_cp;

@@ -44,6 +44,7 @@ enum class SpeicherStatus {
                           // register could not be replaced: nothing is written
   NichtErsetztKopieAlt,   // the copy is kept as it was (KopieBleibt), and the
                           // register could not be replaced: nothing is written
+  ZuGross,                // larger than the register's readers take: nothing is written
   KopieBelassen,          // written; what stands at the copy's name was left alone (told)
 };
 
@@ -103,8 +104,13 @@ class CAddressbookDoc {
   std::string NeueNummer() const;
 
   // Writes the register when something changed. On a failure the changes
-  // stay and count as unsaved, so a later save writes them.
+  // stay and count as unsaved, so a later save writes them. A register
+  // larger than its readers take (platform::kSharedDataFile: `veri`'s client
+  // choice, the report generator, the next start) is not written at all,
+  // nor its copy.
   SpeicherStatus SaveAdressen();
+  // The size on disk of the last save refused as ZuGross, which tells it.
+  std::size_t ZuGrossGroesse() const { return zuGross_; }
 
   void DeleteContents();
 
@@ -116,6 +122,7 @@ class CAddressbookDoc {
   int gelesen_ = 0;
   int kopie_ = -1;
   bool modified_ = false;
+  std::size_t zuGross_ = 0;
 };
 
 // True when "<data>/#daten/<name>" exists and is not empty. Otherwise, when
@@ -168,9 +175,9 @@ std::string AufbewahrtText(bool kopieGeladen, int anzahl, const std::string& auf
 // It could not be kept: the register's records are read, its copy stays.
 std::string NichtAufbewahrtText(const CAddressbookDoc& doc);
 // A save that failed (KopieNichtGeschrieben, NichtErsetzt,
-// NichtErsetztOhneKopie, NichtErsetztKopieAlt, NurLesen), or
-// that left what stands at the copy's name alone (KopieBelassen): a link or
-// a file that cannot be read.
-std::string SpeicherFehlerText(SpeicherStatus status, const std::string& path);
+// NichtErsetztOhneKopie, NichtErsetztKopieAlt, NurLesen, ZuGross with
+// the register's size), or that left what stands at the copy's name alone
+// (KopieBelassen): a link or a file that cannot be read.
+std::string SpeicherFehlerText(SpeicherStatus status, const std::string& path, std::size_t groesse = 0);
 // The number of a new address is taken.
 std::string NummerVergebenText();

@@ -16,29 +16,69 @@ bool IsZuGross(const std::string& path, DateiArt art) {
   return platform::IsTooLargeToRead(path, LeseGrenze(art));
 }
 
+namespace {
+
+// What stands at a name instead of a file, or why the file is not read:
+// the rest of a sentence that begins with the name.
+std::string FehltText() {
+  return "ist nicht (mehr) vorhanden"_cp;
+}
+std::string OrdnerText() {
+  return "ist ein Ordner, keine Datei"_cp;
+}
+std::string SonderdateiText() {
+  return "ist keine gewöhnliche Datei (eine Pipe, ein Socket oder ein Gerät)"_cp;
+}
+std::string KeinLesenText() {
+  return "kann nicht gelesen werden (keine Leseberechtigung oder ein Lesefehler)"_cp;
+}
+std::string NichtPruefbarText() {
+  return "kann nicht geprüft werden (keine Berechtigung für den Ordner)"_cp;
+}
+std::string InsLeereText() {
+  return "ist eine Verknüpfung (ein symbolischer Link), die ins Leere zeigt"_cp;
+}
+
+}  // namespace
+
 std::string UnlesbarGrund(const std::string& path, DateiArt art) {
   switch (platform::WhatNameHolds(path)) {
     case platform::NameHolds::Nothing:
-      return "ist nicht (mehr) vorhanden"_cp;
+      return FehltText();
     case platform::NameHolds::Link:
       if (platform::KindOf(path) == platform::PathKind::Missing)
-        return "ist eine Verknüpfung (ein symbolischer Link), die ins Leere zeigt; sie wird weder gelesen noch "
-               "verändert"_cp;
+        return InsLeereText() + "; sie wird weder gelesen noch verändert"_cp;
       return "ist eine Verknüpfung (ein symbolischer Link) auf eine andere Datei; sie wird weder gelesen noch "
              "verändert"_cp;
     case platform::NameHolds::Folder:
-      return "ist ein Ordner, keine Datei"_cp;
+      return OrdnerText();
     case platform::NameHolds::Special:
-      return "ist keine gewöhnliche Datei (eine Pipe, ein Socket oder ein Gerät)"_cp;
+      return SonderdateiText();
     case platform::NameHolds::Placeholder:
       return "ist ein leerer Platzhalter ohne Zugriffsrechte, den ein abgebrochenes Anlegen hinterlassen hat"_cp;
     case platform::NameHolds::File:
       if (IsZuGross(path, art)) return ZuGrossGrund(path, art);
-      return "kann nicht gelesen werden (keine Leseberechtigung oder ein Lesefehler)"_cp;
+      return KeinLesenText();
     case platform::NameHolds::Unknown:
       break;
   }
-  return "kann nicht geprüft werden (keine Berechtigung für den Ordner)"_cp;
+  return NichtPruefbarText();
+}
+
+std::string InstallationsGrund(const std::string& path) {
+  switch (platform::KindOf(path)) {
+    case platform::PathKind::Missing:
+      return platform::IsLink(path) ? InsLeereText() : FehltText();
+    case platform::PathKind::Folder:
+      return OrdnerText();
+    case platform::PathKind::Other:
+      return SonderdateiText();
+    case platform::PathKind::File:
+      return KeinLesenText();
+    case platform::PathKind::Unknown:
+      break;
+  }
+  return NichtPruefbarText();
 }
 
 std::string GroesseText(std::uintmax_t bytes) {
@@ -59,6 +99,17 @@ std::string GroesseText(std::uintmax_t bytes) {
   return std::to_string(bytes) + (bytes == 1 ? " Byte" : " Bytes");
 }
 
+namespace {
+
+// A count of bytes with its thousands marked ("33.554.432 Bytes").
+std::string BytesText(std::uintmax_t bytes) {
+  std::string zahl = std::to_string(bytes);
+  for (size_t at = zahl.size(); at > 3; at -= 3) zahl.insert(at - 3, ".");
+  return zahl + " Bytes";
+}
+
+}  // namespace
+
 std::string ZuGrossGrund(const std::string& path, DateiArt art) {
   const std::uintmax_t grenze = LeseGrenze(art).largest;
   const std::optional<std::uintmax_t> size = platform::FileSize(path);
@@ -70,8 +121,8 @@ std::string ZuGrossGrund(const std::string& path, DateiArt art) {
   if (art == DateiArt::Material)
     return zuGross + "eine Materialdefinition: die Programme lesen Materialdateien bis "_cp + GroesseText(grenze) +
            ", damit jede Labornummer mit dem Material lesbar bleibt; sie wird nicht gelesen"_cp;
-  return zuGross +
-         "eine Datei der Programme (eine Labornummer oder ein Prüfbericht hat einige KB) und wird nicht gelesen"_cp;
+  return zuGross + "eine Datei des Datenordners (die Programme lesen solche Dateien bis "_cp + BytesText(grenze) +
+         ") und wird nicht gelesen"_cp;
 }
 
 std::string UnvollstaendigGrund() {

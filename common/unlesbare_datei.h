@@ -32,6 +32,11 @@ bool IsZuGross(const std::string& path, DateiArt art = DateiArt::Daten);
 // large for the readers of its kind is told as ZuGrossGrund tells it.
 std::string UnlesbarGrund(const std::string& path, DateiArt art = DateiArt::Daten);
 
+// The same for a file of the installation (the reference data of
+// "#systemdaten"), which is the administrator's: a link at its name is
+// followed, and it is read whole.
+std::string InstallationsGrund(const std::string& path);
+
 // For a message that tells a file could not be read: why, as a paragraph of
 // its own ("\n\n" and the text), where the name is a link (VerknuepfungText)
 // or the file is too large for the readers of its kind; empty otherwise.

@@ -6,7 +6,8 @@
 // `veri` starts it this way and relies only on the PDF being there after it
 // has ended; "makepdf.sh" in the data folder repeats its last call. Errors
 // go to standard error in German; the exit code is 0 only when the PDF was
-// written. The PDF appears whole or not at all.
+// written. The PDF appears whole or not at all, and only with the client's
+// address and every laboratory number the report lists.
 #include <QGuiApplication>
 #include <cstdio>
 #include <string>
@@ -67,8 +68,12 @@ int main(int argc, char** argv) {
     return Fehler(fehler);
   std::string pdf;
   bool gesetzt = RenderZeugnisPdf(BuildZeugnisInhalt(quellen, HeutigesDatumText()), pdf);
-  if (!BestaetigeZeugnisQuellen(quellen))
+  if (!BestaetigeZeugnisQuellen(quellen)) {
+    // A number found elsewhere is printed from there; one found nowhere
+    // makes no report.
+    if (const std::string fehlen = LaborNummernFehlen(quellen, dataPath); !fehlen.empty()) return Fehler(fehlen);
     gesetzt = RenderZeugnisPdf(BuildZeugnisInhalt(quellen, HeutigesDatumText()), pdf);
+  }
   if (!gesetzt) return Fehler("Die PDF-Datei konnte nicht gesetzt werden.");
   if (!platform::WriteFileAtomically(pdfName, pdf))
     return Fehler("Die PDF-Datei \"" + platform::Utf8ToCp1252(pdfName) + "\" konnte nicht geschrieben werden.");

@@ -21,7 +21,6 @@
 #include "veri/specs/anforderung_text.h"
 #include "veri/specs/pruefkriterium.h"
 #include "veri/specs/soll_liste_eine_anford.h"
-#include "veri/workspace/auftraggeber.h"
 
 namespace {
 
@@ -129,10 +128,7 @@ std::vector<std::string> AdressZeilen(const std::string& adresse) {
 std::vector<std::string> AuftraggeberZeilen(const ZeugnisQuellen& q) {
   const std::string nummer = ZeugnisAuftraggeberNummer(q.zeugnis);
   if (nummer.empty()) return {};
-  std::string adresse = FindAuftraggeberadresse(q.auftraggeberadressen, nummer);
-  const std::string werkAdresse = q.werk.GetValue("AUFTRAGGEBERADRESSE");
-  if (adresse.empty() && AuftraggeberNummer(werkAdresse) == nummer) adresse = werkAdresse;
-  std::vector<std::string> lines = AdressZeilen(adresse);
+  std::vector<std::string> lines = AdressZeilen(q.auftraggeberAdresse);
   lines.push_back("Auftraggeber-Nr. "_cp + nummer);
   return lines;
 }

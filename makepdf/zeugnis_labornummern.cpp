@@ -30,8 +30,10 @@ struct NichtGelesen {
   std::string grund;   // the rest of a sentence naming it
 };
 
-// The files named with why, at most `hoechstens` (the rest counted).
-std::string Dateien(const std::vector<const NichtGelesen*>& files, size_t hoechstens) {
+// The files named with why, at most `hoechstens` (the rest counted); each
+// list made is counted in `gemacht`.
+std::string Dateien(const std::vector<const NichtGelesen*>& files, size_t hoechstens, int& gemacht) {
+  ++gemacht;
   std::string text;
   for (size_t i = 0; i < files.size() && i < hoechstens; ++i)
     text += (i ? "; " : "") + QuotedPath(files[i]->name) + " " + files[i]->grund;
@@ -190,7 +192,14 @@ ZeugnisLaborNummern Gehe(Stand& s) {
     const LaborNrKopf* kopf = gelesen ? &gelesen->kopf : nullptr;
     LaborNrArt art = zuordnung.Ordne(name, kopf, gelesen && gelesen->zuGross);
     if (art == LaborNrArt::Unlesbar) art = UnlesbarOderFehlt(path);
-    if (art == LaborNrArt::Fehlt) return;
+    if (art == LaborNrArt::Fehlt) {
+      // A file of the index gone since it was read: where it held a number
+      // looked for, that number is named with it.
+      if (const std::optional<LaborNrKopf> zuletzt = imIndex ? cache.Zuletzt(name) : std::nullopt;
+          zuletzt && zuletzt->veriId == plantId && s.gesucht.Hat(zuletzt->nummer))
+        unlesbar.push_back({std::string(name), zuletzt->nummer, UnlesbarGrund(path)});
+      return;
+    }
     // Of a file no index names: whose it is, as `veri` takes it.
     const bool werkUnlesbar = !imIndex && IsWerkUnlesbar(kopf);
     UngelisteteDatei ungelistet;
@@ -319,7 +328,7 @@ ZeugnisLaborNummern Gehe(Stand& s) {
     if (const auto it = seine.find(nummer); it != seine.end()) {
       text = (it->second.size() == 1 ? "Die Labornummer konnte nicht gelesen werden: ihre Datei "_cp
                                      : "Die Labornummer konnte nicht gelesen werden: ihre Dateien "_cp) +
-             Dateien(it->second, 3) + ".";
+             Dateien(it->second, 3, found.dateilistenGemacht) + ".";
     } else if (ungelistet) {
       text =
           "Die Labornummer wurde in den Dateien, die das Verzeichnis des Werks nennt, nicht gefunden, und im "
@@ -347,7 +356,7 @@ ZeugnisLaborNummern Gehe(Stand& s) {
         (unbekannte.size() == 1
              ? "Nicht gelesen werden kann diese Datei der Labornummern, deren Labornummer unbekannt ist: "_cp
              : "Nicht gelesen werden können diese Dateien der Labornummern, deren Labornummern unbekannt sind: "_cp) +
-        Dateien(unbekannte, 10) + ".";
+        Dateien(unbekannte, 10, found.dateilistenGemacht) + ".";
   return found;
 }
 

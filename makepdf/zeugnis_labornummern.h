@@ -30,6 +30,10 @@ struct ZeugnisLaborNummern {
   // out for the numbers not found: once per report, never per number (a
   // report of many numbers beside many such files would take minutes).
   int unlesbareDurchgesehen = 0;
+  // How often a list naming such files was made: once for the files whose
+  // numbers are not known, once for each number's own, never per number
+  // that points to the list.
+  int dateilistenGemacht = 0;
 };
 
 // The numbers as the folder holds them now; `cacheFolder` empty: no cache.

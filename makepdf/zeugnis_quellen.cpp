@@ -1,5 +1,9 @@
 #include "makepdf/zeugnis_quellen.h"
 
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
 #include "common/key_value_file.h"
 #include "common/messages.h"
 #include "common/plain_file_name.h"
@@ -16,31 +20,56 @@
 
 namespace {
 
-// The client register as the report needs it: read where it is there, and
-// whole, or holding the report's client.
+// The client's address as the report prints it: the register's, or where
+// the register lacks the client (a data folder before its first address, a
+// client removed since) the plant's copy of its own client's. A report that
+// names a client is printed with the address or not at all.
 bool LoadAuftraggeber(const std::string& dataPath, ZeugnisQuellen& quellen, std::string& fehler) {
   const std::string nummer = ZeugnisAuftraggeberNummer(quellen.zeugnis);
+  quellen.auftraggeberAdresse.clear();
+  if (nummer.empty()) return true;
   const std::string path = AuftraggeberadressenPfad(dataPath);
+  std::vector<std::string> adressen;
   bool ganz = false;
-  const AdressenStatus status = LoadAuftraggeberadressen(path, quellen.auftraggeberadressen, &ganz);
-  // A report without a client needs no address; a data folder without a
-  // register has none but the plant's.
-  if (nummer.empty() || (status == AdressenStatus::NichtLesbar && !platform::NameTaken(path))) return true;
-  const std::string folge = "\n\nDer Prüfbericht nennt den Auftraggeber Nr. "_cp + ShownText(nummer) +
+  const AdressenStatus status = LoadAuftraggeberadressen(path, adressen, &ganz);
+  // An empty file is no register, as for `addressbook`, which restores it
+  // from its copy at its start.
+  const bool keinRegister = (status == AdressenStatus::NichtLesbar && !platform::NameTaken(path)) ||
+                            (status == AdressenStatus::Leer && platform::FileSize(path) == 0u);
+  const std::string gezeigt = ShownText(nummer);
+  const std::string folge = "\n\nDer Prüfbericht nennt den Auftraggeber Nr. "_cp + gezeigt +
                             ", dessen Anschrift in dieser Datei steht; ohne sie wurde kein PDF erstellt."_cp;
-  if (status == AdressenStatus::NichtLesbar) {
+  if (status == AdressenStatus::NichtLesbar && !keinRegister) {
     fehler = "Die Auftraggeberadressen "_cp + QuotedPath(path) + " konnten nicht gelesen werden: die Datei "_cp +
              UnlesbarGrund(path) + "." + folge;
     return false;
   }
+  quellen.auftraggeberAdresse = FindAuftraggeberadresse(adressen, nummer);
+  if (!quellen.auftraggeberAdresse.empty()) return true;
   // A register cut short may have lost the client's line.
-  if (!ganz && FindAuftraggeberadresse(quellen.auftraggeberadressen, nummer).empty()) {
+  if (!ganz && !keinRegister) {
     fehler = "Die Auftraggeberadressen "_cp + QuotedPath(path) + " konnten nicht ganz gelesen werden: die Datei "_cp +
-             UnvollstaendigGrund() + "." + folge +
-             "\n\nBitte öffnen Sie das Adressbuch und prüfen Sie die Adressen."_cp;
+             NichtGanzGrund(path) + "." + folge + "\n\nBitte öffnen Sie das Adressbuch und prüfen Sie die Adressen."_cp;
     return false;
   }
-  return true;
+  if (const std::string werk = quellen.werk.GetValue("AUFTRAGGEBERADRESSE"); IsAuftraggeber(werk, nummer)) {
+    quellen.auftraggeberAdresse = werk;
+    return true;
+  }
+  const std::string anlegen = "Bitte legen Sie im Adressbuch den Auftraggeber mit der Nummer "_cp + gezeigt +
+                              " (wieder) an, oder legen Sie einen neuen Prüfbericht mit einem Auftraggeber des "
+                              "Adressbuchs an."_cp;
+  if (keinRegister)
+    fehler = "Der Prüfbericht nennt den Auftraggeber Nr. "_cp + gezeigt + ", doch die Auftraggeberadressen "_cp +
+             QuotedPath(path) + (status == AdressenStatus::Leer ? " sind leer"_cp : " fehlen"_cp) +
+             "; ohne seine Anschrift wurde kein PDF erstellt.\n\n"_cp + anlegen +
+             " Wo auch ihre Sicherungskopie fehlt, sagt das Adressbuch bei seinem Start, wie die Adressliste "
+             "angelegt oder wiederhergestellt wird."_cp;
+  else
+    fehler = "Der Prüfbericht nennt den Auftraggeber Nr. "_cp + gezeigt + ", doch die Auftraggeberadressen "_cp +
+             QuotedPath(path) + " enthalten ihn nicht (mehr); ohne seine Anschrift wurde kein PDF erstellt.\n\n"_cp +
+             anlegen;
+  return false;
 }
 
 }  // namespace
@@ -99,8 +128,10 @@ bool LoadZeugnisQuellen(const std::string& dataPath, const std::string& systemPa
   }
 
   VorschriftListe katalog;
-  if (!LoadVorschriftenFile(katalog, systemPath + "/" + kVorschriftenDatei)) {
-    fehler = "Der Vorschriftenkatalog konnte nicht gelesen werden."_cp;
+  const std::string katalogPfad = systemPath + "/" + kVorschriftenDatei;
+  if (!LoadVorschriftenFile(katalog, katalogPfad)) {
+    fehler = "Der Vorschriftenkatalog "_cp + QuotedPath(katalogPfad) + " konnte nicht gelesen werden: die Datei "_cp +
+             InstallationsGrund(katalogPfad) + "."_cp;
     return false;
   }
   quellen.vorschrift = {};
@@ -112,7 +143,8 @@ bool LoadZeugnisQuellen(const std::string& dataPath, const std::string& systemPa
   // which does not start without them.
   const std::string siebe = systemPath + "/#nennkornsiebe";
   if (!LoadNennkornsiebe(siebe, quellen.nennkornsiebe)) {
-    fehler = "Die Nennkornsiebe "_cp + QuotedPath(siebe) + " konnten nicht gelesen werden."_cp;
+    fehler = "Die Nennkornsiebe "_cp + QuotedPath(siebe) + " konnten nicht gelesen werden: die Datei "_cp +
+             InstallationsGrund(siebe) + "."_cp;
     return false;
   }
   // The client's address is not kept in the report: the register has it.
@@ -130,7 +162,10 @@ bool LoadZeugnisQuellen(const std::string& dataPath, const std::string& systemPa
   quellen.laborNr = std::move(found.laborNr);
   quellen.laborNrFehlt = std::move(found.fehlt);
   quellen.laborNrNichtGelesen = std::move(found.nichtGelesen);
-  return true;
+  // Taken ahead, every number was found; the search that proves them may
+  // still find otherwise (BestaetigeZeugnisQuellen).
+  fehler = LaborNummernFehlen(quellen, dataPath);
+  return fehler.empty();
 }
 
 bool BestaetigeZeugnisQuellen(ZeugnisQuellen& quellen) {
@@ -143,4 +178,49 @@ bool BestaetigeZeugnisQuellen(ZeugnisQuellen& quellen) {
   quellen.laborNrFehlt = std::move(gefunden.fehlt);
   quellen.laborNrNichtGelesen = std::move(gefunden.nichtGelesen);
   return bestaetigt;
+}
+
+std::string LaborNummernFehlen(const ZeugnisQuellen& quellen, const std::string& dataPath) {
+  // The numbers that cannot be printed, each once, grouped by why, in the
+  // report's order.
+  std::vector<std::pair<std::string_view, std::vector<std::string_view>>> gruende;
+  std::unordered_map<std::string_view, size_t> gruppeDes;
+  std::unordered_set<std::string_view> genannt;
+  for (size_t i = 0; i < quellen.labornummern.size(); ++i) {
+    if (i < quellen.laborNr.size() && quellen.laborNr[i]) continue;
+    const std::string_view nummer = quellen.labornummern[i];
+    if (!genannt.insert(nummer).second) continue;
+    const std::string_view grund = i < quellen.laborNrFehlt.size() ? quellen.laborNrFehlt[i] : std::string_view();
+    const auto [gruppe, neu] = gruppeDes.try_emplace(grund, gruende.size());
+    if (neu) gruende.emplace_back(grund, std::vector<std::string_view>());
+    gruende[gruppe->second].second.push_back(nummer);
+  }
+  if (genannt.empty()) return {};
+  const bool eine = genannt.size() == 1;
+  // What to do comes first: a message shows only so much of a long list.
+  std::string text =
+      (eine
+           ? "Die Labornummer "_cp + ShownText(gruende[0].second[0]) + " des Prüfberichts kann nicht gedruckt werden"_cp
+           : std::to_string(genannt.size()) + " Labornummern des Prüfberichts können nicht gedruckt werden"_cp) +
+      "; ohne sie wurde kein PDF erstellt.\n\nBitte stellen Sie "_cp + (eine ? "ihre Datei" : "ihre Dateien") +
+      " im Ordner der Labornummern "_cp + QuotedPath(dataPath + "/#daten/#labornummern") +
+      " aus einer Datensicherung wieder her, oder nehmen Sie sie aus dem Prüfbericht: bei der Vorschrift "
+      "\"Einstellungen\", dort bei den Labornummern \"auswählen\" und \"OK\" (eine Labornummer, die Veri "
+      "nicht anzeigt, ist dort nicht angehakt und fällt so heraus)."_cp;
+  constexpr size_t kGruende = 5, kNummern = 10;
+  for (size_t g = 0; g < gruende.size() && g < kGruende; ++g) {
+    const std::vector<std::string_view>& nummern = gruende[g].second;
+    std::string liste;
+    for (size_t k = 0; k < nummern.size() && k < kNummern; ++k) liste += (k ? ", " : "") + ShownText(nummern[k]);
+    if (nummern.size() > kNummern) liste += " und " + std::to_string(nummern.size() - kNummern) + " weitere";
+    text +=
+        (nummern.size() == 1 ? "\n\nLabornummer " : "\n\nLabornummern ") + liste + ": " + std::string(gruende[g].first);
+  }
+  if (gruende.size() > kGruende) {
+    size_t weitere = 0;
+    for (size_t g = kGruende; g < gruende.size(); ++g) weitere += gruende[g].second.size();
+    text += "\n\nUnd "_cp + std::to_string(weitere) + " weitere Labornummern aus anderen Gründen."_cp;
+  }
+  if (!quellen.laborNrNichtGelesen.empty()) text += "\n\n" + quellen.laborNrNichtGelesen;
+  return text;
 }

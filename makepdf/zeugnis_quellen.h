@@ -34,7 +34,9 @@ struct ZeugnisQuellen {
   std::string laborNrNichtGelesen;
   // The search still proving `laborNr` (taken ahead); null when done.
   std::unique_ptr<ZeugnisLaborNrSuche> laborNrOffen;
-  std::vector<std::string> auftraggeberadressen;
+  // The address text of the report's client ("number|name|street|postal
+  // code|town|time stamp"); empty for a report without a client.
+  std::string auftraggeberAdresse;
   // The installation's nominal sieves (key -> size in mm), for the grading
   // limits at d and D.
   std::map<std::string, std::string> nennkornsiebe;
@@ -49,20 +51,29 @@ std::string ZeugnisAuftraggeberNummer(const ZEUGN_ITEM& zeugnis);
 std::vector<std::string> GetZeugnisLabornummern(const ZEUGN_ITEM& zeugnis, const std::string& vorschriftId);
 
 // Reads everything; false with a German reason when the report, its plant,
-// the catalogue or the nominal sieves cannot be read, or when the report
-// names a client and the register that holds its address is there but
-// cannot be read, or lacks it and is cut short. Without a register (a data
-// folder before its first address) the plant's copy of its client's address
-// is printed where it is the report's client. `vorschriftId` is Windows-1252. The lab
-// numbers come through ZeugnisLaborNrSuche; with `vorab`, those the cache
-// expects are taken while the search that proves them still runs
-// (`laborNrOffen`): BestaetigeZeugnisQuellen before what is made of them is
-// kept.
+// the catalogue or the nominal sieves cannot be read, when the report names
+// a client whose address it cannot print (the register is there but cannot
+// be read, or is cut short before the client, or holds no such client), or
+// when a laboratory number it lists cannot be printed (LaborNummernFehlen).
+// Where the register lacks the client (a data folder before its first
+// address, a client removed since) the plant's copy of its client's address
+// is printed where it is the report's client. `vorschriftId` is
+// Windows-1252. The lab numbers come through ZeugnisLaborNrSuche; with
+// `vorab`, those the cache expects are taken while the search that proves
+// them still runs (`laborNrOffen`): BestaetigeZeugnisQuellen before what is
+// made of them is kept.
 bool LoadZeugnisQuellen(const std::string& dataPath, const std::string& systemPath, const std::string& zeugnisDatei,
                         const std::string& vorschriftId, ZeugnisQuellen& quellen, std::string& fehler,
                         const std::string& cacheFolder = {}, bool vorab = false);
 
 // Waits for the search of the lab numbers: true when it found those taken,
 // else false with the numbers it found in their place (whatever was made of
-// the others is to be made again).
+// the others is to be made again; LaborNummernFehlen tells whether it can be).
 bool BestaetigeZeugnisQuellen(ZeugnisQuellen& quellen);
+
+// Why the report cannot be printed: the laboratory numbers it lists that
+// were not found, each with its file and why, and what the user can do
+// (restore the files, or take the numbers out of the report); empty when
+// every number was found. A report is printed with every number it lists
+// or not at all.
+std::string LaborNummernFehlen(const ZeugnisQuellen& quellen, const std::string& dataPath);

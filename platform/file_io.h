@@ -145,6 +145,9 @@ std::string ToCrLf(std::string_view text);
 // The size of ToCrLf(text), without making it: what a text file writer puts
 // on disk, for a writer that refuses what its readers would not take.
 std::size_t CrLfSize(std::string_view text);
+// Whether the text, written as a text file (CrLfSize), is read whole within
+// the bound: a writer refuses what its readers would not take.
+bool FitsReadBound(std::string_view text, const ReadBound& bound = kSharedDataFile);
 // CR LF -> "\n".
 std::string FromCrLf(std::string_view text);
 

@@ -175,6 +175,10 @@ std::size_t CrLfSize(std::string_view text) {
   return size;
 }
 
+bool FitsReadBound(std::string_view text, const ReadBound& bound) {
+  return CrLfSize(text) <= bound.largest;
+}
+
 std::string FromCrLf(std::string_view text) {
   std::string out;
   out.reserve(text.size());

@@ -53,7 +53,7 @@ void CAddressbookFrame::closeEvent(QCloseEvent* event) {
   if (status == SpeicherStatus::KopieBelassen) ShowMessage(SpeicherFehlerText(status, app_.doc.GetPath()));
   if (!IsSaved(status) &&
       !AskYesNo(
-          SpeicherFehlerText(status, app_.doc.GetPath()) +
+          SpeicherFehlerText(status, app_.doc.GetPath(), app_.doc.ZuGrossGroesse()) +
           "\n\nDie Adressverwaltung trotzdem beenden? Die nicht gespeicherten Änderungen gehen dann verloren."_cp)) {
     event->ignore();
     return;

@@ -8,11 +8,13 @@
 #include <filesystem>
 
 #include "addressbook/adress_register.h"
+#include "common/messages.h"
 #include "common/sicherungskopie.h"
 #include "common/system_helpers.h"
 #include "common/text_literal.h"
 #include "common/unlesbare_datei.h"
 #include "platform/clock.h"
+#include "platform/file_io.h"
 #include "platform/system_info.h"
 #include "tests/support/as_user.h"
 #include "tests/support/temp_dir.h"
@@ -172,6 +174,41 @@ TEST_F(AddressbookDocTest, AFailedWriteIsReportedAndTheChangeStaysUnsaved) {
   EXPECT_TRUE(IsSaved(SpeicherStatus::Unveraendert));
 }
 
+// The register is written up to the size its readers take (the next start,
+// veri's client choice, the report generator) and not beyond: a register one
+// byte larger is refused with its size, before anything is written; the
+// register and its copy stay byte for byte as they were, the change unsaved
+// until it fits.
+TEST_F(AddressbookDocTest, ARegisterLargerThanItsReadersTakeIsNotWrittenNorItsCopy) {
+  ASSERT_EQ(Open(kRegister), RegisterStatus::Gelesen);
+  CAdresse& neu = doc_.AddAdresse("[13|]");
+  ASSERT_EQ(doc_.SaveAdressen(), SpeicherStatus::Gespeichert);
+  const std::string liste = ReadBytes(Path()), kopie = ReadBytes(Path() + "~");
+  const std::size_t grenze = platform::kSharedDataFile.largest;
+
+  doc_.ChangeAdresse(neu, "[13|" + std::string(grenze - liste.size() + 1, 'x') + "]");
+  {
+    MessageCapture messages;
+    EXPECT_FALSE(SaveAdressenOrTell(doc_));
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{
+                                    "FEHLER:\nDie Adressen wurden nicht gespeichert: die Adressliste \"" + Path() +
+                                    "\" w\xE4re mit mehr als 33,5 MB gr\xF6\xDF"
+                                    "er, als die Programme sie lesen.\nSie und ihre Sicherungskopie bleiben, wie sie "
+                                    "waren.\n\nBitte l\xF6schen Sie nicht mehr gebrauchte Adressen oder k\xFCrzen Sie "
+                                    "lange Angaben."});
+  }
+  EXPECT_EQ(doc_.ZuGrossGroesse(), grenze + 1);
+  EXPECT_FALSE(IsSaved(SpeicherStatus::ZuGross));
+  EXPECT_TRUE(doc_.IsModified());
+  EXPECT_EQ(ReadBytes(Path()), liste) << "the register as it was";
+  EXPECT_EQ(ReadBytes(Path() + "~"), kopie) << "its copy as it was";
+
+  doc_.ChangeAdresse(neu, "[13|" + std::string(grenze - liste.size(), 'x') + "]");
+  ASSERT_EQ(doc_.SaveAdressen(), SpeicherStatus::Gespeichert) << "as large as its readers take";
+  EXPECT_EQ(fs::file_size(Path()), grenze);
+  EXPECT_FALSE(doc_.IsModified());
+}
+
 // A link (to a file of the user's outside the shared folder, "@outside")
 // at either name is never read: nothing of that file reaches the register.
 TEST(EnsureDatenFile, RestoresAnEmptyOrMissingRegisterFromANonEmptyCopy) {
@@ -319,13 +356,13 @@ TEST_F(AddressbookDocTest, ACopyFarTooLargeIsLeftAloneAndTold) {
   EXPECT_EQ(doc_.SaveAdressen(), SpeicherStatus::KopieBelassen);
   EXPECT_NE(ReadBytes(Path()).find("[13|Neu]"), std::string::npos);
   EXPECT_EQ(fs::file_size(Path() + "~"), kGross) << "left as it is";
-  EXPECT_EQ(SpeicherFehlerText(SpeicherStatus::KopieBelassen, Path()),
-            "Die Sicherungskopie \""_cp + Path() +
-                "~\" ist mit mehr als 41,9 MB zu gro\xDF f\xFCr eine Datei der Programme (eine Labornummer oder ein "
-                "Pr\xFC"
-                "fbericht hat einige KB) und wird nicht gelesen.\nSie wird nicht ver\xE4ndert; bitte lassen Sie sie "
-                "entfernen.\n\nDie Datei \"" +
-                Path() + "\" wurde ohne diese Sicherungskopie gespeichert.");
+  EXPECT_EQ(
+      SpeicherFehlerText(SpeicherStatus::KopieBelassen, Path()),
+      "Die Sicherungskopie \""_cp + Path() +
+          "~\" ist mit mehr als 41,9 MB zu gro\xDF f\xFCr eine Datei des Datenordners (die Programme lesen solche "
+          "Dateien bis 33.554.432 Bytes) und wird nicht gelesen.\nSie wird nicht ver\xE4ndert; bitte lassen Sie sie "
+          "entfernen.\n\nDie Datei \"" +
+          Path() + "\" wurde ohne diese Sicherungskopie gespeichert.");
 }
 
 // A link at the copy's name and a register that cannot be replaced (another

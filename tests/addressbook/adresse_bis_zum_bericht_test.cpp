@@ -51,7 +51,8 @@ class AdresseBisZumBericht : public testing::Test {
 };
 
 TEST_F(AdresseBisZumBericht, AClientEnteredInTheAddressbookIsChosenInVeriAndPrintedOnTheReport) {
-  // addressbook: "Neue Adresse hinzufügen" with the proposed number.
+  // addressbook: "Neue Adresse hinzufügen" with the proposed number (the highest of the register, the fixture's client
+  // 4711, and one).
   {
     CAddressbookApp adressen;
     adressen.InitPathsFrom(ordner_.install);
@@ -61,7 +62,7 @@ TEST_F(AdresseBisZumBericht, AClientEnteredInTheAddressbookIsChosenInVeriAndPrin
     bool seen = false;
     WhenOpen<CNeuDlg>(
         [](CNeuDlg* dialog) {
-          EXPECT_EQ(dialog->findChild<QLineEdit*>("1007")->text(), "1006");
+          EXPECT_EQ(dialog->findChild<QLineEdit*>("1007")->text(), "4712");
           dialog->findChild<QPlainTextEdit*>("1008")->setPlainText(
               QString::fromUtf8("Kieswerk Sandner\nZweigstelle Süd"));
           dialog->findChild<QLineEdit*>("1009")->setText("Am Anger [Nord] 2|4");
@@ -86,7 +87,7 @@ TEST_F(AdresseBisZumBericht, AClientEnteredInTheAddressbookIsChosenInVeriAndPrin
         auto* list = dialog->findChild<QTableWidget*>("4002");
         int found = -1;
         for (int row = 0; row < list->rowCount(); ++row)
-          if (list->item(row, 0)->text() == "1006") found = row;
+          if (list->item(row, 0)->text() == "4712") found = row;
         ASSERT_GE(found, 0);
         EXPECT_EQ(list->item(found, 1)->text(), QString::fromUtf8("Kieswerk Sandner, Zweigstelle Süd"));
         EXPECT_EQ(list->item(found, 3)->text(), "84051");
@@ -100,14 +101,14 @@ TEST_F(AdresseBisZumBericht, AClientEnteredInTheAddressbookIsChosenInVeriAndPrin
   ASSERT_TRUE(seen);
   const std::string adresse = veri.veriDatei.GetValue("AUFTRAGGEBERADRESSE");
   EXPECT_EQ(adresse.substr(0, adresse.rfind('|')),
-            "1006|Kieswerk Sandner{{CR}}Zweigstelle S\xFC"
+            "4712|Kieswerk Sandner{{CR}}Zweigstelle S\xFC"
             "d|Am Anger (Nord) 2;4|84051|Essenbach");
 
   // A new report of the plant's client, printed by the report generator.
   CZeugnNeu neu(adresse, 2024);
   neu.nummer = "12";
   neu.UpdateNummer();
-  EXPECT_EQ(neu.zeugnisNummer, "1006/12-#/24");
+  EXPECT_EQ(neu.zeugnisNummer, "4712/12-#/24");
   const std::string zeugnis = ordner_.WriteZeugnis(neu.zeugnisNummer);
   ASSERT_FALSE(zeugnis.empty());
   int exitCode = -1;
@@ -117,7 +118,7 @@ TEST_F(AdresseBisZumBericht, AClientEnteredInTheAddressbookIsChosenInVeriAndPrin
   const QString text =
       RunProgram("pdftotext", {QString::fromStdString(ordner_.data + "/bericht.pdf"), "-"}, ordner_.data, exitCode);
   for (const char* expected :
-       {"Kieswerk Sandner", "Zweigstelle Süd", "Am Anger (Nord) 2;4", "84051 Essenbach", "Auftraggeber-Nr. 1006"})
+       {"Kieswerk Sandner", "Zweigstelle Süd", "Am Anger (Nord) 2;4", "84051 Essenbach", "Auftraggeber-Nr. 4712"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
   EXPECT_TRUE(messages_.Empty()) << messages_.Texts().front();
 }

@@ -50,11 +50,9 @@ TEST(ZuGrossGrund, TellsTheSizeAndTheKindOfFileTheReadersTakeItFor) {
   } cases[] = {
       {"a data file as large as the bound", platform::kSharedDataFile.largest, DateiArt::Daten, false, ""},
       {"a data file a byte larger", platform::kSharedDataFile.largest + 1, DateiArt::Daten, true,
-       "ist mit mehr als 33,5 MB zu groß für eine Datei der Programme (eine Labornummer oder ein Prüfbericht hat "
-       "einige KB) und wird nicht gelesen"_cp},
+       "ist mit mehr als 33,5 MB zu groß für eine Datei des Datenordners (die Programme lesen solche Dateien bis 33.554.432 Bytes) und wird nicht gelesen"_cp},
       {"a sparse data file of 64 GiB", std::uintmax_t{64} << 30, DateiArt::Daten, true,
-       "ist mit mehr als 68,7 GB viel zu groß für eine Datei der Programme (eine Labornummer oder ein Prüfbericht "
-       "hat einige KB) und wird nicht gelesen"_cp},
+       "ist mit mehr als 68,7 GB viel zu groß für eine Datei des Datenordners (die Programme lesen solche Dateien bis 33.554.432 Bytes) und wird nicht gelesen"_cp},
       {"a material as large as its bound", platform::kMaterialFile.largest, DateiArt::Material, false, ""},
       {"a material a byte larger", platform::kMaterialFile.largest + 1, DateiArt::Material, true,
        "ist mit mehr als 16 MB zu groß für eine Materialdefinition: die Programme lesen Materialdateien bis 16 MB, "
@@ -92,8 +90,7 @@ TEST(NichtGanzGrund, TellsWhyAFileExpectedWholeWasNotTaken) {
          WriteBytes(path, "v0\r\n");
          fs::resize_file(path, std::uintmax_t{40} << 20);
        },
-       "ist mit mehr als 41,9 MB zu groß für eine Datei der Programme (eine Labornummer oder ein Prüfbericht hat "
-       "einige KB) und wird nicht gelesen"_cp},
+       "ist mit mehr als 41,9 MB zu groß für eine Datei des Datenordners (die Programme lesen solche Dateien bis 33.554.432 Bytes) und wird nicht gelesen"_cp},
       {"a folder", [&] { fs::create_directory(path); }, "ist ein Ordner, keine Datei"},
   };
   for (const auto& c : cases) {

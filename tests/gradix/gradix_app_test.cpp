@@ -141,8 +141,8 @@ TEST(GradixApp, AColumnWidthFileThatCannotBeReadIsToldAndLeftAsItIs) {
          WriteBytes(path, "#1=150;35\r\n");
          fs::resize_file(path, std::uintmax_t{40} << 20);
        },
-       "ist mit mehr als 41,9 MB zu gro\xDF f\xFCr eine Datei der Programme (eine Labornummer oder ein Pr\xFC"
-       "fbericht hat einige KB) und wird nicht gelesen"},
+       "ist mit mehr als 41,9 MB zu gro\xDF f\xFCr eine Datei des Datenordners (die Programme lesen solche Dateien bis "
+       "33.554.432 Bytes) und wird nicht gelesen"},
       {"a folder", [](const std::string& path) { fs::create_directories(path); }, "ist ein Ordner, keine Datei"},
       {"a link", [](const std::string& path) { fs::create_symlink("/etc/hostname", path); },
        "ist eine Verkn\xFCpfung (ein symbolischer Link) auf eine andere Datei; sie wird weder gelesen noch "

@@ -6,14 +6,23 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 
+#include "common/messages.h"
 #include "common/text_literal.h"
+#include "gradix/gradix_app.h"
+#include "gradix/ui/gradix_start.h"
+#include "gradix/ui/material_dlg.h"
+#include "gradix/ui/materialien_dlg.h"
+#include "tests/support/as_user.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/when_open.h"
 
 namespace {
 
@@ -92,9 +101,45 @@ TEST_F(GradixProgramTest, WhatEndsTheStartIsTold) {
                                   "Materialdef.-Verwaltung wird beendet. -> OK\n");
 }
 
+// The material list as the program runs it, in a process of its own as the
+// user given (the data folder and settings of the session's environment):
+// "Neu" makes a material, "Ändern" opens it, and its dialog is closed, which
+// keeps its column widths; then the list is closed. 0 when the material
+// dialog opened.
+int OeffneUndSchliesseEinMaterial(std::optional<uid_t> user, const std::string& install,
+                                  const std::map<std::string, std::string>& environment) {
+  return testing_support::ExitCodeAs(user, [&] {
+    for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
+    int argc = 1;
+    char name[] = "gradix";
+    char* argv[] = {name, nullptr};
+    QApplication qt(argc, argv);
+    MessageCapture messages;
+    bool geoeffnet = false;
+    testing_support::WhenShown<gradix::CMaterialienDlg>(
+        [&](gradix::CMaterialienDlg* liste) {
+          liste->OnNeu();
+          testing_support::WhenShown<CMaterialDlg>(
+              [&](CMaterialDlg* material) {
+                geoeffnet = true;
+                material->reject();
+              },
+              nullptr);
+          liste->OnAendern();
+          liste->reject();
+        },
+        nullptr);
+    CGradixApp app;
+    app.InitPathsFrom(install);
+    if (RunGradix(app, {"17|Veri Nord"}, nullptr) != 0) return 10;
+    return geoeffnet ? 0 : 11;
+  });
+}
+
 // A column-width file that cannot be read, far too large or (as a lab user)
 // without read permission: gradix starts for the plant, tells it with what
-// it holds, and leaves it as it is.
+// it holds, and leaves it as it is, also when a material's dialog, which
+// keeps the widths, is opened and closed.
 TEST_F(GradixProgramTest, AColumnWidthFileThatCannotBeReadStopsNoStartAndIsLeftAsItIs) {
   constexpr uid_t kUser = 65534;
   const std::string breiten = Data() + "/#daten/#gradix_spaltenbreiten";
@@ -110,7 +155,7 @@ TEST_F(GradixProgramTest, AColumnWidthFileThatCannotBeReadStopsNoStartAndIsLeftA
          WriteBytes(breiten, "#1=150;35\r\n");
          fs::resize_file(breiten, std::uintmax_t{40} << 20);
        },
-       "ist mit mehr als 41,9 MB zu gro\xDF f\xFCr eine Datei der Programme"},
+       "ist mit mehr als 41,9 MB zu gro\xDF f\xFCr eine Datei des Datenordners"},
       {"not readable to the lab user", kUser,
        [&] {
          WriteBytes(breiten, "#1=150;35\r\n");
@@ -147,6 +192,7 @@ TEST_F(GradixProgramTest, AColumnWidthFileThatCannotBeReadStopsNoStartAndIsLeftA
     EXPECT_NE(log.find("Sie enth\xE4lt nur die Spaltenbreiten der Materialdefinitionen und darf entfernt werden."),
               std::string::npos)
         << log;
+    EXPECT_EQ(OeffneUndSchliesseEinMaterial(c.user, Install(), environment), 0) << "a material opened and closed";
     struct stat after {};
     ASSERT_EQ(lstat(breiten.c_str(), &after), 0);
     EXPECT_EQ(after.st_ino, st.st_ino) << "left as it is";

@@ -647,9 +647,8 @@ TEST_F(MaterialienListeTest, AListOrOrderFileThatWasNotReadIsToldBeforeItIsWritt
   } cases[] = {
       {"a list far too large", "#17.veriGradixs", "v0\r\n" + a + "\r\n", true,
        "Die Materialliste des Werks wurde nicht gelesen: die Datei \"" + Pfad("#17.veriGradixs") +
-           "\" ist mit mehr als 41,9 MB zu gro\xDF f\xFCr eine Datei der Programme (eine Labornummer oder ein "
-           "Pr\xFC"
-           "fbericht hat einige KB) und wird nicht gelesen.\n\nDie Materialien des Werks wurden im Ordner \"" +
+           "\" ist mit mehr als 41,9 MB zu gro\xDF f\xFCr eine Datei des Datenordners (die Programme lesen solche "
+           "Dateien bis 33.554.432 Bytes) und wird nicht gelesen.\n\nDie Materialien des Werks wurden im Ordner \"" +
            Ordner() + "\" gesucht; die Liste wird neu geschrieben."},
       {"a list cut short", "#17.veriGradixs", "v0\r\n#1.mat", false,
        "Die Materialliste des Werks wurde nicht gelesen: die Datei \"" + Pfad("#17.veriGradixs") + "\" " +
@@ -657,9 +656,8 @@ TEST_F(MaterialienListeTest, AListOrOrderFileThatWasNotReadIsToldBeforeItIsWritt
            "\" gesucht; die Liste wird neu geschrieben."},
       {"an order far too large", "#reihenfolge_werkid_17", a + "\r\n", true,
        "Die Reihenfolge der Materialien wurde nicht gelesen: die Datei \"" + Pfad("#reihenfolge_werkid_17") +
-           "\" ist mit mehr als 41,9 MB zu gro\xDF f\xFCr eine Datei der Programme (eine Labornummer oder ein "
-           "Pr\xFC"
-           "fbericht hat einige KB) und wird nicht gelesen.\n\nDie Materialien stehen in der Reihenfolge ihrer "
+           "\" ist mit mehr als 41,9 MB zu gro\xDF f\xFCr eine Datei des Datenordners (die Programme lesen solche "
+           "Dateien bis 33.554.432 Bytes) und wird nicht gelesen.\n\nDie Materialien stehen in der Reihenfolge ihrer "
            "Dateien; die Reihenfolge wird beim Schlie\xDF"
            "en neu geschrieben."},
   };

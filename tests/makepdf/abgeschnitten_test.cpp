@@ -335,7 +335,7 @@ TEST_F(Abgeschnitten, EveryFormTheReaderTakesIsWholeAndEachCutOfItIsTold) {
 TEST_F(Abgeschnitten, AReportFileIsWholeOnlyWithTheEmptyLineAfterItsLastPair) {
   ZEUGN_ITEM z;
   z.path = f_.ZeugnisFolder() + "/#240315101010.zeugn";
-  z.values = {{"NR", "4711/12-#/24"},
+  z.values = {{"NR", "1001/12-#/24"},
               {"TYP", "1"},
               {"VERI_ID", PlantFolder::kPlantId},
               {"VORSCHRIFTENKUERZEL", "[0001=TL][0004=SoB]"},

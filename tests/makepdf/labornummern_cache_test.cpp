@@ -314,9 +314,10 @@ TEST(ZeugnisLaborNummern, ANumberWhoseFileCannotBeTakenIsNamedWithWhy) {
 // and a report of many numbers the plant does not have: each number says
 // its file may be one of them, and the files are named once, below the
 // numbers, at most ten of them. That list, and the files of each number,
-// are sorted out once per report, not once per number: counted, so that a
-// report that goes through the files again for each number fails however
-// fast the machine.
+// are sorted out once per report, not once per number, and the list naming
+// them is made once: both counted, so that a report that goes through the
+// files again, or names them again, for each number fails however fast the
+// machine.
 TEST(ZeugnisLaborNummern, TheFilesOfUnknownNumbersAreNamedOncePerReport) {
   Werk werk;
   ASSERT_TRUE(werk.ok);
@@ -344,6 +345,7 @@ TEST(ZeugnisLaborNummern, TheFilesOfUnknownNumbersAreNamedOncePerReport) {
     EXPECT_TRUE(found.nichtGelesen.ends_with("; und " + std::to_string(kDateien - 10) + " weitere."))
         << found.nichtGelesen;
     EXPECT_EQ(found.unlesbareDurchgesehen, 1) << "the files gone through once per report";
+    EXPECT_EQ(found.dateilistenGemacht, 1) << "the files named once per report";
   }
 }
 

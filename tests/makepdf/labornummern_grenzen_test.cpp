@@ -152,12 +152,10 @@ TEST_F(LaborNrGrenzen, AFileFarLargerThanAnyTheProgramsWriteIsNeverReadWhole) {
   EXPECT_EQ(Nummern(app), (std::vector<std::string>{"23-001", "23-002", "23-004", "23-005", "23-006"}));
   ASSERT_EQ(messages.Texts().size(), 1u);
   const std::string text = messages.Texts()[0];
-  EXPECT_NE(
-      text.find("Nicht lesbar:\n   \"" + names_[2] +
-                "\" (23-003) ist mit mehr als 34,6 MB zu gro\xDF f\xFCr eine Datei der Programme (eine Labornummer "
-                "oder ein Pr\xFC"
-                "fbericht hat einige KB) und wird nicht gelesen\n"),
-      std::string::npos)
+  EXPECT_NE(text.find("Nicht lesbar:\n   \"" + names_[2] +
+                      "\" (23-003) ist mit mehr als 34,6 MB zu gro\xDF f\xFCr eine Datei des Datenordners (die "
+                      "Programme lesen solche Dateien bis 33.554.432 Bytes) und wird nicht gelesen\n"),
+            std::string::npos)
       << text;
   EXPECT_NE(
       text.find("\n   \"#991231235959.labnr\" (sperrt neue Labornummern) ist mit mehr als 68,7 GB viel zu gro\xDF"),
@@ -196,14 +194,12 @@ TEST_F(LaborNrGrenzen, AFileFarLargerThanAnyTheProgramsWriteIsNeverReadWhole) {
   ZeugnisQuellen quellen;
   std::string fehler;
   EXPECT_FALSE(LoadZeugnisQuellen(f_.data, f_.install + "/#systemdaten", zeugnis, "0004", quellen, fehler));
-  EXPECT_EQ(
-      fehler,
-      "Der Pr\xFC"
-      "fbericht \"" +
-          zeugnis +
-          "\" konnte nicht gelesen werden: die Datei ist mit mehr als 68,7 GB viel zu gro\xDF f\xFCr eine Datei der "
-          "Programme (eine Labornummer oder ein Pr\xFC"
-          "fbericht hat einige KB) und wird nicht gelesen.");
+  EXPECT_EQ(fehler,
+            "Der Pr\xFC"
+            "fbericht \"" +
+                zeugnis +
+                "\" konnte nicht gelesen werden: die Datei ist mit mehr als 68,7 GB viel zu gro\xDF f\xFCr eine Datei "
+                "des Datenordners (die Programme lesen solche Dateien bis 33.554.432 Bytes) und wird nicht gelesen.");
 }
 
 }  // namespace

@@ -98,15 +98,17 @@ struct Ordner {
     for (const std::string& nummer : nummern) auswahl += "[" + nummer + "]";
     const std::string zeugnis = f.ZeugnisFolder() + "/#240315101099.zeugn";
     WriteBytes(zeugnis, std::string("VERI_ID=") + PlantFolder::kPlantId +
-                            "\r\nNR=4711/12-#/24\r\nV_0004_ZEUGNISODERBEFUND=1\r\nV_0004_LABNUMMERN=" + auswahl +
+                            "\r\nNR=1001/12-#/24\r\nV_0004_ZEUGNISODERBEFUND=1\r\nV_0004_LABNUMMERN=" + auswahl +
                             "\r\n\r\n");
     ZeugnisQuellen quellen;
     std::string fehler;
-    // As the program takes them: expected ahead, then confirmed.
-    EXPECT_TRUE(
-        LoadZeugnisQuellen(f.data, f.install + "/#systemdaten", zeugnis, "0004", quellen, fehler, cacheFolder, true))
-        << fehler;
-    BestaetigeZeugnisQuellen(quellen);
+    // As the program takes them: expected ahead, then confirmed; a number
+    // not found makes no report.
+    const bool gelesen =
+        LoadZeugnisQuellen(f.data, f.install + "/#systemdaten", zeugnis, "0004", quellen, fehler, cacheFolder, true);
+    if (gelesen && !BestaetigeZeugnisQuellen(quellen)) fehler = LaborNummernFehlen(quellen, f.data);
+    const bool fehlt = std::any_of(quellen.laborNr.begin(), quellen.laborNr.end(), [](const auto& r) { return !r; });
+    EXPECT_EQ(fehler.empty(), !fehlt) << fehler;
     std::vector<std::string> found;
     for (const auto& record : quellen.laborNr) {
       if (!record) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "addressbook/adress_register.h"
 #include "common/messages.h"
 #include "common/unlesbare_datei.h"
 #include "platform/cp1252.h"
@@ -24,6 +25,7 @@
 #include "tests/veri/workspace/dialog_driver.h"
 #include "veri/grading/ui/kornsummenlinie_dlg.h"
 #include "veri/procedures/pcdlg_widerstandfrost_model.h"
+#include "veri/reports/zeugnis_neu.h"
 #include "veri/workspace/veri_app.h"
 #include "veri/workspace/workspace_files.h"
 
@@ -69,6 +71,19 @@ class PdfAusgabeTest : public ::testing::Test {
     const std::string path = ordner_.data + "/" + name;
     WriteBytes(path, pdf);
     return path;
+  }
+
+  // The data folder opened to the lab's user, who runs the generator with
+  // the session where the test runs as root (only root may take another
+  // user's id); none otherwise: the generator runs as this process.
+  std::optional<uid_t> LaborNutzer(const testing_support::ProgramSession& session) {
+    constexpr uid_t kUser = 65534;
+    EXPECT_EQ(::chmod(ordner_.dir.str().c_str(), 0755), 0);
+    for (const std::string& folder : {ordner_.data, ordner_.LaborNrFolder()})
+      EXPECT_EQ(::chmod(folder.c_str(), 0777), 0);
+    if (::geteuid() != 0) return std::nullopt;
+    session.GiveTo(kUser);
+    return kUser;
   }
 
   ZeugnisOrdner ordner_;
@@ -237,29 +252,30 @@ TEST_F(PdfAusgabeTest, FrostResistanceOfRecycledMaterialIsPrintedValueByValueAnd
 
 // A number of the report as `veri` shows it, while `veri` runs: listed,
 // cut off the index, its file damaged, another plant's file of the number
-// first in the index, its file now another plant's. The PDF holds the number's results, from the file
-// `veri` shows, or names the number with why it could not be read; the same
-// with what the generator learnt of the files at its first run.
+// first in the index, its file now another plant's. The PDF holds the
+// number's results, from the file `veri` shows, or none is made and the
+// reason names the number with why it could not be read; the same with what
+// the generator learnt of the files at its first run.
 struct ZeugnisNummer {
   const char* name;
   // Changes the plant while `veri` runs; `datei` is 23-002's file.
   std::function<void(ZeugnisOrdner&, const std::string& datei)> prepare;
   std::string grund;  // empty: the PDF holds the results as before
   bool told = false;  // veri names the file at its start
-  std::string auch;   // what the PDF says further of the file, why
+  std::string auch;   // what the reason says further of the file, why
 
   friend void PrintTo(const ZeugnisNummer& c, std::ostream* os) { *os << c.name; }
 };
 
 class ZeugnisNummerTest : public PdfAusgabeTest, public ::testing::WithParamInterface<ZeugnisNummer> {
  protected:
-  // The report's PDF as text, white space made single blanks.
+  // The report's PDF as text, white space made single blanks; where none is
+  // made, "kein PDF: " and why (UTF-8).
   std::string PdfOfReport(const std::string& zeugnis, const std::string& cache, std::string* datei = nullptr) {
     ZeugnisQuellen quellen;
     std::string fehler, pdf;
-    EXPECT_TRUE(
-        LoadZeugnisQuellen(ordner_.data, ordner_.install + "/#systemdaten", zeugnis, "0001", quellen, fehler, cache))
-        << fehler;
+    if (!LoadZeugnisQuellen(ordner_.data, ordner_.install + "/#systemdaten", zeugnis, "0001", quellen, fehler, cache))
+      return "kein PDF: " + platform::Cp1252ToUtf8(fehler);
     if (datei && !quellen.laborNr.empty() && quellen.laborNr[0]) *datei = quellen.laborNr[0]->GetPath();
     EXPECT_TRUE(RenderZeugnisPdf(BuildZeugnisInhalt(quellen, "20240601"), pdf));
     const std::string path = ordner_.data + "/bericht.pdf";
@@ -268,7 +284,7 @@ class ZeugnisNummerTest : public PdfAusgabeTest, public ::testing::WithParamInte
   }
 };
 
-TEST_P(ZeugnisNummerTest, ThePdfHoldsTheResultsOrNamesTheNumberItCouldNotRead) {
+TEST_P(ZeugnisNummerTest, ThePdfHoldsTheResultsOrIsNotMadeNamingTheNumberItCouldNotRead) {
   const ZeugnisNummer& c = GetParam();
   MessageCapture messages;
   const std::string zeugnis = ordner_.WriteZeugnis();
@@ -291,7 +307,9 @@ TEST_P(ZeugnisNummerTest, ThePdfHoldsTheResultsOrNamesTheNumberItCouldNotRead) {
       EXPECT_EQ(text, listed);
       EXPECT_EQ(gelesen, datei);
     } else {
-      EXPECT_NE(text.find("Labornummer 23-002 " + c.grund), std::string::npos) << c.grund << "\n" << text;
+      EXPECT_EQ(text.rfind("kein PDF: Die Labornummer 23-002 des Prüfberichts kann nicht gedruckt werden", 0), 0u)
+          << text;
+      EXPECT_NE(text.find("\n\nLabornummer 23-002: " + c.grund), std::string::npos) << c.grund << "\n" << text;
       EXPECT_NE(text.find(c.auch), std::string::npos) << c.auch << "\n" << text;
     }
   }
@@ -418,9 +436,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // Numbers whose files cannot tell which numbers they hold (a folder in the
-// place of 23-002's file, 23-006's file cut inside its first line): under
-// each number the PDF says its file may be one of them, and it names those
-// files once, below the numbers, each with why it cannot be read.
+// place of 23-002's file, 23-006's file cut inside its first line) and a
+// number the plant does not have: no PDF is made; the reason says what to
+// do first, then under the numbers that their files may be one of those
+// files, and it names those files once, below the numbers, each with why it
+// cannot be read.
 TEST_F(PdfAusgabeTest, FilesThatMayHoldTheNumbersItCannotPrintAreNamedOnce) {
   CLaborNr zwei, sechs;
   ASSERT_TRUE(ordner_.FindRecord("23-002", zwei));
@@ -428,27 +448,29 @@ TEST_F(PdfAusgabeTest, FilesThatMayHoldTheNumbersItCannotPrintAreNamedOnce) {
   fs::remove(zwei.GetPath());
   fs::create_directory(zwei.GetPath());
   WriteBytes(sechs.GetPath(), ReadBytes(sechs.GetPath()).substr(0, 5));
-  const std::string path = WritePdf("unlesbar.pdf");
-  ASSERT_FALSE(path.empty());
-  const std::string text = PdfText(path).simplified().toStdString();
-  const std::string vielleicht =
-      "Die Labornummer konnte nicht gelesen werden: ihre Datei ist vielleicht eine der unten genannten Dateien, die "
-      "nicht gelesen werden können.";
-  for (const char* nummer : {"23-002", "23-006", "99-999"})
-    EXPECT_NE(text.find(std::string("Labornummer ") + nummer + " " + vielleicht), std::string::npos) << nummer << "\n"
-                                                                                                     << text;
+  ZeugnisQuellen quellen;
+  std::string fehler;
+  EXPECT_FALSE(LoadZeugnisQuellen(ordner_.data, ordner_.install + "/#systemdaten",
+                                  ordner_.WriteZeugnis("4711/12-#/24", "V_0001_LABNUMMERN=[23-002][23-006][99-999]"),
+                                  "0001", quellen, fehler));
+  EXPECT_EQ(fehler.rfind("3 Labornummern des Pr\xFC"
+                         "fberichts k\xF6nnen nicht gedruckt werden; ohne sie wurde kein PDF erstellt.\n\nBitte "
+                         "stellen Sie ihre Dateien im Ordner der Labornummern \"" +
+                             ordner_.LaborNrFolder() + "\" aus einer Datensicherung wieder her,",
+                         0),
+            0u)
+      << fehler;
   const std::string liste =
-      "Nicht gelesen werden können diese Dateien der Labornummern, deren Labornummern "
-      "unbekannt sind: \"" +
+      "\n\nLabornummern 23-002, 23-006, 99-999: Die Labornummer konnte nicht gelesen werden: ihre Datei ist "
+      "vielleicht eine der unten genannten Dateien, die nicht gelesen werden k\xF6nnen.\n\nNicht gelesen werden "
+      "k\xF6nnen diese Dateien der Labornummern, deren Labornummern unbekannt sind: \"" +
       LaborNrIndexName(zwei.GetPath()) + "\" ist ein Ordner, keine Datei; \"" + LaborNrIndexName(sechs.GetPath()) +
-      "\" ist unvollständig: ihr Ende fehlt; sie wurde wohl beim Speichern oder Kopieren "
-      "abgeschnitten.";
-  EXPECT_NE(text.find(liste), std::string::npos) << text;
+      "\" ist unvollst\xE4ndig: ihr Ende fehlt; sie wurde wohl beim Speichern oder Kopieren abgeschnitten.";
+  EXPECT_TRUE(fehler.ends_with(liste)) << fehler;
   for (const CLaborNr* record : {&zwei, &sechs}) {
     const std::string name = LaborNrIndexName(record->GetPath());
-    EXPECT_EQ(text.find(name, text.find(name) + 1), std::string::npos) << name << " named once\n" << text;
+    EXPECT_EQ(fehler.find(name, fehler.find(name) + 1), std::string::npos) << name << " named once\n" << fehler;
   }
-  EXPECT_EQ(text.find("nicht gefunden"), std::string::npos) << text;
 }
 
 TEST_F(PdfAusgabeTest, TheProgramWritesThePdfIntoTheDataFolder) {
@@ -556,10 +578,10 @@ TEST_F(PdfAusgabeTest, AReportFileCutShortIsNeverPrintedAndVeriTellsIt) {
 
 // A file far larger than any the programs write (a sparse file of 64 GiB,
 // one of 200 MiB) at a lab-number name no index names: the program reads
-// only its beginning, writes the PDF and names each under the numbers it
-// cannot find; a report file that large is printed by no PDF and told.
+// only its beginning; a report of the plant's numbers is printed, one that
+// lists a number it cannot find is not, and the reason names each such file
+// below that number; a report file that large is printed by no PDF and told.
 TEST_F(PdfAusgabeTest, TheProgramNamesAFileFarLargerThanAnyAndNeverReadsItWhole) {
-  const std::string zeugnis = ordner_.WriteZeugnis();
   struct {
     std::string name;
     std::uintmax_t size;
@@ -570,10 +592,19 @@ TEST_F(PdfAusgabeTest, TheProgramNamesAFileFarLargerThanAnyAndNeverReadsItWhole)
   }
   int exitCode = -1;
   QString errors;
-  RunProgram(GRAVIMO_INSTALL_DIR "/makepdf", {QString::fromStdString(zeugnis), "0001", "gross.pdf"}, ordner_.data,
-             &exitCode, &errors);
+  RunProgram(GRAVIMO_INSTALL_DIR "/makepdf", {QString::fromStdString(ordner_.WriteZeugnis()), "0001", "gross.pdf"},
+             ordner_.data, &exitCode, &errors);
   EXPECT_EQ(exitCode, 0) << errors.toStdString();
-  const std::string text = PdfText(ordner_.data + "/gross.pdf").simplified().toStdString();
+  EXPECT_TRUE(fs::exists(ordner_.data + "/gross.pdf"));
+  const std::string fehlt = ordner_.WriteZeugnis("4711/14-#/24", "V_0001_LABNUMMERN=[23-002][99-999]");
+  RunProgram(GRAVIMO_INSTALL_DIR "/makepdf", {QString::fromStdString(fehlt), "0001", "fehlt.pdf"}, ordner_.data,
+             &exitCode, &errors);
+  EXPECT_EQ(exitCode, 1);
+  EXPECT_FALSE(fs::exists(ordner_.data + "/fehlt.pdf"));
+  const std::string text = errors.toStdString();
+  EXPECT_NE(text.find("Labornummer 99-999: Die Labornummer konnte nicht gelesen werden: ihre Datei ist vielleicht"),
+            std::string::npos)
+      << text;
   EXPECT_NE(text.find("\"#991231235958.labnr\" ist mit mehr als 209,7 MB viel zu groß"), std::string::npos) << text;
   EXPECT_NE(text.find("\"#991231235959.labnr\" ist mit mehr als 68,7 GB viel zu groß"), std::string::npos) << text;
 
@@ -584,39 +615,6 @@ TEST_F(PdfAusgabeTest, TheProgramNamesAFileFarLargerThanAnyAndNeverReadsItWhole)
   EXPECT_EQ(exitCode, 1);
   EXPECT_TRUE(errors.contains(QString::fromUtf8("ist mit mehr als 68,7 GB viel zu groß"))) << errors.toStdString();
   EXPECT_FALSE(fs::exists(ordner_.data + "/riesig.pdf"));
-}
-
-// A lab-number folder the lab's users may enter and write into but not list
-// (owner root, the users' group with -wx): the program, run by such a user,
-// writes the PDF and says under the number it could not find in the files of
-// the index why it could not look further.
-TEST_F(PdfAusgabeTest, TheProgramSaysWhyItCannotLookInAFolderItCannotList) {
-  if (::geteuid() != 0) GTEST_SKIP() << "needs another user id: only root may start a program as another user";
-  constexpr uid_t kUser = 65534;
-  const std::string zeugnis = ordner_.WriteZeugnis();
-  std::vector<std::string> names;
-  ASSERT_TRUE(ReadLaborNrIndex(ordner_.LaborNrIndex(), names));
-  // 23-006's file, cut off from the index.
-  names.pop_back();
-  ASSERT_TRUE(WriteLaborNrIndex(ordner_.LaborNrIndex(), names));
-  ASSERT_EQ(::chmod(ordner_.dir.str().c_str(), 0755), 0);
-  ASSERT_EQ(::chmod(ordner_.data.c_str(), 0777), 0);
-  const std::string folder = ordner_.LaborNrFolder();
-  ASSERT_EQ(::chown(folder.c_str(), 0, kUser), 0);
-  ASSERT_EQ(::chmod(folder.c_str(), 0731), 0);
-  const ProgramSession session(ordner_.dir / "sitzung");
-  session.GiveTo(kUser);
-  ProgramRuns runs;
-  const pid_t makepdf = runs.Start({GRAVIMO_INSTALL_DIR "/makepdf", zeugnis, "0001", "ungelistet.pdf"}, ordner_.data,
-                                   session.Environment(), {}, kUser);
-  EXPECT_EQ(runs.WaitForExit(makepdf), 0);
-  ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
-  const std::string text = PdfText(ordner_.data + "/ungelistet.pdf").simplified().toStdString();
-  EXPECT_NE(text.find("Labornummer 23-006 Die Labornummer wurde in den Dateien, die das Verzeichnis des Werks nennt, "
-                      "nicht gefunden, und im Ordner der Labornummern \"" +
-                      folder + "\" kann nicht nach ihr gesucht werden"),
-            std::string::npos)
-      << text;
 }
 
 // Runs the generator in the data folder as the user given (only root may
@@ -640,88 +638,252 @@ int RunGeneratorAs(std::optional<uid_t> user, const std::vector<std::string>& ar
   return code;
 }
 
+// A lab-number folder the lab's users may enter and write into but not list
+// (owner root, the users' group with -wx): the program, run by such a user,
+// writes no PDF and says under the number it could not find in the files of
+// the index why it could not look further.
+TEST_F(PdfAusgabeTest, TheProgramSaysWhyItCannotLookInAFolderItCannotList) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs another user id: only root may start a program as another user";
+  constexpr uid_t kUser = 65534;
+  const std::string zeugnis = ordner_.WriteZeugnis();
+  std::vector<std::string> names;
+  ASSERT_TRUE(ReadLaborNrIndex(ordner_.LaborNrIndex(), names));
+  // 23-006's file, cut off from the index.
+  names.pop_back();
+  ASSERT_TRUE(WriteLaborNrIndex(ordner_.LaborNrIndex(), names));
+  ASSERT_EQ(::chmod(ordner_.dir.str().c_str(), 0755), 0);
+  ASSERT_EQ(::chmod(ordner_.data.c_str(), 0777), 0);
+  const std::string folder = ordner_.LaborNrFolder();
+  ASSERT_EQ(::chown(folder.c_str(), 0, kUser), 0);
+  ASSERT_EQ(::chmod(folder.c_str(), 0731), 0);
+  const ProgramSession session(ordner_.dir / "sitzung");
+  session.GiveTo(kUser);
+  std::string errors;
+  EXPECT_EQ(RunGeneratorAs(kUser, {GRAVIMO_INSTALL_DIR "/makepdf", zeugnis, "0001", "ungelistet.pdf"}, ordner_.data,
+                           session, errors),
+            1);
+  ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+  EXPECT_FALSE(fs::exists(ordner_.data + "/ungelistet.pdf"));
+  EXPECT_NE(errors.find("Labornummer 23-006: Die Labornummer wurde in den Dateien, die das Verzeichnis des Werks "
+                        "nennt, nicht gefunden, und im Ordner der Labornummern \"" +
+                        folder + "\" kann nicht nach ihr gesucht werden"),
+            std::string::npos)
+      << errors;
+}
+
 // A report names its client, whose address the client register holds. A
 // register that is there but cannot be read (far too large, no permission
 // for the lab's user, a folder at its name) or that was cut before the
 // client's line makes no report: the generator names the file and why, ends
-// with 1 and leaves no PDF. A register cut after the client's line, or a
-// data folder without a register (the plant's copy of its client's address),
-// print the report with its client.
+// with 1 and leaves no PDF. So does a client that no register holds (removed
+// since, a register without clients, no register or an empty one where the
+// client is not the plant's): the reason names the client and what to do. A
+// register cut after the client's line, a client whose number stands with a
+// blank beside it (as veri's "Neu" then writes it into the report number),
+// and the plant's own client where the register lacks it (the plant's copy
+// of its address) print the report with its client; a report without a
+// client prints none.
 TEST_F(PdfAusgabeTest, AReportWhoseClientRegisterCannotBeReadIsNotMade) {
-  const bool root = ::geteuid() == 0;
-  constexpr uid_t kUser = 65534;
-  ASSERT_EQ(::chmod(ordner_.dir.str().c_str(), 0755), 0);
-  for (const std::string& folder : {ordner_.data, ordner_.LaborNrFolder()}) ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
   const ProgramSession session(ordner_.dir / "sitzung");
-  if (root) session.GiveTo(kUser);
+  const std::optional<uid_t> nutzer = LaborNutzer(session);
   const std::string path = AuftraggeberadressenPfad(ordner_.data);
   const std::string whole = ReadBytes(path);
   const size_t kunde = whole.find("[1002|Asphaltmischwerk Isartal");
   ASSERT_NE(kunde, std::string::npos);
+  const std::string ohneKunde = whole.substr(0, kunde) + whole.substr(whole.find('\n', kunde) + 1);
+  const std::string ohneWerkskunde = whole.substr(0, whole.find("[1001|")) + whole.substr(whole.find("[1002|"));
+  // The client 1003 with a blank after its number, as a hand or another
+  // program may have written it; addressbook and veri's client choice take it.
+  std::string leerzeichen = whole;
+  leerzeichen.replace(leerzeichen.find("[1003|"), 6, "[1003 |");
+  const size_t nachKunde3 = leerzeichen.find('\n', leerzeichen.find("[1003 |")) + 1;
   // The plant's own client is 1001 (its AUFTRAGGEBERADRESSE).
   const std::string zeugnis = ordner_.WriteZeugnis("1002/12-#/24");
   const std::string desWerks = ordner_.WriteZeugnis("1001/13-#/24");
+  CZeugnNeu neu(
+      "1003 |Betonwerk Rottal{{CR}}Niederlassung Eggenfelden|Pfarrkirchener Str. 40|84307|Eggenfelden|"
+      "202301091410N",
+      2024);
+  neu.nummer = "14";
+  neu.UpdateNummer();
+  ASSERT_EQ(neu.zeugnisNummer, "1003 /14-#/24") << "as veri's \"Neu\" writes it";
+  const std::string mitLeerzeichen = ordner_.WriteZeugnis(neu.zeugnisNummer);
+  const std::string ohneAuftraggeber = ordner_.WriteZeugnis("/15-#/24");
   const std::string folge =
       ".\n\nDer Pr\xFC"
       "fbericht nennt den Auftraggeber Nr. 1002, dessen Anschrift in dieser Datei steht; ohne sie wurde kein PDF "
       "erstellt.";
+  const std::string anlegen =
+      "; ohne seine Anschrift wurde kein PDF erstellt.\n\nBitte legen Sie im Adressbuch den Auftraggeber mit der "
+      "Nummer 1002 (wieder) an, oder legen Sie einen neuen Pr\xFC"
+      "fbericht mit einem Auftraggeber des Adressbuchs an.";
+  const std::string nichtGelesen = "Die Auftraggeberadressen \"" + path + "\" konnten nicht gelesen werden: die Datei ";
+  const std::string nichtGanz =
+      "Die Auftraggeberadressen \"" + path + "\" konnten nicht ganz gelesen werden: die Datei " + UnvollstaendigGrund();
+  const std::string nichtDarin =
+      "Der Pr\xFC"
+      "fbericht nennt den Auftraggeber Nr. 1002, doch die Auftraggeberadressen \"" +
+      path + "\" ";
   struct Fall {
     const char* what;
-    std::function<void()> mach;
+    std::optional<std::string> bytes;  // the register's; none: no register
+    std::function<void()> mach;        // further, once it is there
     std::string zeugnis;
-    bool nurAlsNutzer = false;  // root reads any file
-    std::string gesagt;         // "" the PDF is made
-    QString gedruckt;
+    bool nurAlsNutzer = false;                 // root reads any file
+    std::function<std::string()> gesagt = {};  // the reason, as it begins; none: the PDF is made
+    QString gedruckt = {};                     // what the PDF prints of the client
   } faelle[] = {
-      {"whole", [&] {}, zeugnis, false, "", QString::fromUtf8("Asphaltmischwerk Isartal")},
-      {"far too large",
-       [&] {
-         WriteBytes(path, whole);
-         fs::resize_file(path, std::uintmax_t{33} << 20);
-       },
-       zeugnis},
-      {"no permission for the lab's user", [&] { ASSERT_EQ(::chmod(path.c_str(), 0), 0); }, zeugnis, true},
-      {"a folder at its name", [&] { fs::remove(path), fs::create_directory(path); }, zeugnis},
-      {"cut before the client's line", [&] { WriteBytes(path, whole.substr(0, kunde + 10)); }, zeugnis},
-      {"cut after the client's line", [&] { WriteBytes(path, whole.substr(0, whole.find('\n', kunde) + 1)); }, zeugnis,
-       false, "", QString::fromUtf8("Asphaltmischwerk Isartal")},
-      {"no register, the plant's client", [&] {}, desWerks, false, "", QString::fromUtf8("Tiefbau Huber GmbH")},
+      {"whole", whole, [] {}, zeugnis, false, {}, QString::fromUtf8("Asphaltmischwerk Isartal")},
+      {"far too large", whole, [&] { fs::resize_file(path, std::uintmax_t{33} << 20); }, zeugnis, false,
+       [&] { return nichtGelesen + UnlesbarGrund(path) + folge; }},
+      {"no permission for the lab's user", whole, [&] { ASSERT_EQ(::chmod(path.c_str(), 0), 0); }, zeugnis, true,
+       [&] { return nichtGelesen + UnlesbarGrund(path) + folge; }},
+      {"a folder at its name", std::nullopt, [&] { fs::create_directory(path); }, zeugnis, false,
+       [&] { return nichtGelesen + UnlesbarGrund(path) + folge; }},
+      {"cut before the client's line", whole.substr(0, kunde + 10), [] {}, zeugnis, false,
+       [&] { return nichtGanz + folge; }},
+      {"cut after the client's line",
+       whole.substr(0, whole.find('\n', kunde) + 1),
+       [] {},
+       zeugnis,
+       false,
+       {},
+       QString::fromUtf8("Asphaltmischwerk Isartal")},
+      {"the client removed since", ohneKunde, [] {}, zeugnis, false,
+       [&] { return nichtDarin + "enthalten ihn nicht (mehr)" + anlegen; }},
+      {"a register without clients", FormatAdressRegister({}), [] {}, zeugnis, false,
+       [&] { return nichtDarin + "enthalten ihn nicht (mehr)" + anlegen; }},
+      {"no register, another client", std::nullopt, [] {}, zeugnis, false,
+       [&] { return nichtDarin + "fehlen" + anlegen; }},
+      {"an empty register, another client", "", [] {}, zeugnis, false,
+       [&] { return nichtDarin + "sind leer" + anlegen; }},
+      {"no register, the plant's client",
+       std::nullopt,
+       [] {},
+       desWerks,
+       false,
+       {},
+       QString::fromUtf8("Tiefbau Huber GmbH")},
+      {"the plant's client removed since",
+       ohneWerkskunde,
+       [] {},
+       desWerks,
+       false,
+       {},
+       QString::fromUtf8("Tiefbau Huber GmbH")},
+      {"a blank beside the client's number",
+       leerzeichen,
+       [] {},
+       mitLeerzeichen,
+       false,
+       {},
+       QString::fromUtf8("Pfarrkirchener Str. 40")},
+      {"cut after that client's line",
+       leerzeichen.substr(0, nachKunde3),
+       [] {},
+       mitLeerzeichen,
+       false,
+       {},
+       QString::fromUtf8("Pfarrkirchener Str. 40")},
+      {"a report without a client",
+       std::nullopt,
+       [] {},
+       ohneAuftraggeber,
+       false,
+       {},
+       QString::fromUtf8("Prüfgrundlage")},
   };
   for (Fall& fall : faelle) {
     SCOPED_TRACE(fall.what);
-    if (fall.nurAlsNutzer && !root) continue;
+    if (fall.nurAlsNutzer && !nutzer) continue;
     fs::remove_all(path);
-    if (std::string(fall.what) != "no register, the plant's client") WriteBytes(path, whole);
+    if (fall.bytes) WriteBytes(path, *fall.bytes);
     fall.mach();
-    const bool gemacht = fall.gesagt.empty() && fall.gedruckt.size() > 0;
-    if (!gemacht)
-      fall.gesagt = (std::string(fall.what).starts_with("cut")
-                         ? "Die Auftraggeberadressen \"" + path + "\" konnten nicht ganz gelesen werden: die Datei " +
-                               UnvollstaendigGrund()
-                         : "Die Auftraggeberadressen \"" + path + "\" konnten nicht gelesen werden: die Datei " +
-                               UnlesbarGrund(path)) +
-                    folge;
+    const bool gemacht = !fall.gesagt;
     fs::remove(ordner_.data + "/k.pdf");
     std::string errors;
-    const int code =
-        RunGeneratorAs(root ? std::optional<uid_t>(kUser) : std::nullopt,
-                       {GRAVIMO_INSTALL_DIR "/makepdf", fall.zeugnis, "0001", "k.pdf"}, ordner_.data, session, errors);
+    const int code = RunGeneratorAs(nutzer, {GRAVIMO_INSTALL_DIR "/makepdf", fall.zeugnis, "0001", "k.pdf"},
+                                    ordner_.data, session, errors);
+    const std::string gesagt = gemacht ? std::string() : fall.gesagt();
     ::chmod(path.c_str(), 0644);
     EXPECT_EQ(code, gemacht ? 0 : 1) << errors;
     EXPECT_EQ(fs::exists(ordner_.data + "/k.pdf"), gemacht);
     if (gemacht) {
-      EXPECT_TRUE(PdfText(ordner_.data + "/k.pdf").contains(fall.gedruckt)) << fall.gedruckt.toStdString();
+      const QString text = PdfText(ordner_.data + "/k.pdf");
+      EXPECT_TRUE(text.contains(fall.gedruckt)) << fall.gedruckt.toStdString() << "\n" << text.toStdString();
+      EXPECT_EQ(text.contains("Auftraggeber-Nr."), fall.zeugnis != ohneAuftraggeber) << text.toStdString();
       continue;
     }
-    EXPECT_NE(errors.find(platform::Cp1252ToUtf8(fall.gesagt)), std::string::npos) << errors;
+    EXPECT_NE(errors.find(platform::Cp1252ToUtf8(gesagt)), std::string::npos) << errors;
     // The same in the process, for veri's message.
     ZeugnisQuellen quellen;
     std::string fehler;
     if (!fall.nurAlsNutzer) {
       EXPECT_FALSE(
           LoadZeugnisQuellen(ordner_.data, ordner_.install + "/#systemdaten", fall.zeugnis, "0001", quellen, fehler));
-      EXPECT_EQ(fehler.rfind(fall.gesagt, 0), 0u) << fehler;
+      EXPECT_EQ(fehler.rfind(gesagt, 0), 0u) << fehler;
     }
+  }
+}
+
+// A report prints every lab number it lists, or it is not made: where the
+// file of a number cannot be read by the lab's user (far too large, no
+// permission, cut short, removed since the generator last looked at it) or
+// the plant does not have the number, the generator names the number, its
+// file and why, says what to do, ends with 1 and leaves no PDF.
+TEST_F(PdfAusgabeTest, AReportWhoseLabNumberCannotBePrintedIsNotMade) {
+  const ProgramSession session(ordner_.dir / "sitzung");
+  const std::optional<uid_t> nutzer = LaborNutzer(session);
+  CLaborNr record;
+  ASSERT_TRUE(ordner_.FindRecord("23-002", record));
+  const std::string datei = record.GetPath();
+  const std::string name = LaborNrIndexName(datei);
+  const std::string whole = ReadBytes(datei);
+  const std::string zeugnis = ordner_.WriteZeugnis();
+  const std::string fremd = ordner_.WriteZeugnis("4711/13-#/24", "V_0001_LABNUMMERN=[23-002][99-999]");
+  // The generator has printed the report before: it knows which file held
+  // the number.
+  std::string errors;
+  ASSERT_EQ(
+      RunGeneratorAs(nutzer, {GRAVIMO_INSTALL_DIR "/makepdf", zeugnis, "0001", "l.pdf"}, ordner_.data, session, errors),
+      0)
+      << errors;
+  const std::string ihre =
+      "Labornummer 23-002: Die Labornummer konnte nicht gelesen werden: ihre Datei \"" + name + "\" ";
+  struct Fall {
+    const char* what;
+    std::function<void()> mach;
+    std::string zeugnis;
+    bool nurAlsNutzer = false;  // root reads any file
+    std::function<std::string()> gesagt = {};
+  } faelle[] = {
+      {"far too large", [&] { fs::resize_file(datei, std::uintmax_t{33} << 20); }, zeugnis, false,
+       [&] { return ihre + ZuGrossGrund(datei) + "."; }},
+      {"no permission for the lab's user", [&] { ASSERT_EQ(::chmod(datei.c_str(), 0), 0); }, zeugnis, true,
+       [&] { return ihre + "kann nicht gelesen werden (keine Leseberechtigung oder ein Lesefehler)."; }},
+      {"cut short", [&] { WriteBytes(datei, whole.substr(0, whole.size() / 2)); }, zeugnis, false,
+       [&] { return ihre + UnvollstaendigGrund() + "."; }},
+      {"removed", [&] { fs::remove(datei); }, zeugnis, false, [&] { return ihre + "ist nicht (mehr) vorhanden."; }},
+      {"a number the plant does not have", [] {}, fremd, false,
+       [] { return std::string("Labornummer 99-999: Die Labornummer ist im Werk nicht (mehr) vorhanden."); }},
+  };
+  for (Fall& fall : faelle) {
+    SCOPED_TRACE(fall.what);
+    if (fall.nurAlsNutzer && !nutzer) continue;
+    WriteBytes(datei, whole);
+    ::chmod(datei.c_str(), 0644);
+    fall.mach();
+    fs::remove(ordner_.data + "/l.pdf");
+    const int code = RunGeneratorAs(nutzer, {GRAVIMO_INSTALL_DIR "/makepdf", fall.zeugnis, "0001", "l.pdf"},
+                                    ordner_.data, session, errors);
+    const std::string gesagt = fall.gesagt();
+    ::chmod(datei.c_str(), 0644);
+    EXPECT_EQ(code, 1) << errors;
+    EXPECT_FALSE(fs::exists(ordner_.data + "/l.pdf"));
+    EXPECT_NE(errors.find("makepdf: Die Labornummer "), std::string::npos) << errors;
+    EXPECT_NE(errors.find("aus einer Datensicherung wieder her, oder nehmen Sie sie aus dem Pr"), std::string::npos)
+        << errors;
+    EXPECT_NE(errors.find("\n\n" + platform::Cp1252ToUtf8(gesagt)), std::string::npos) << gesagt << "\n" << errors;
   }
 }
 

@@ -36,14 +36,13 @@ class ZeugnisInhaltTest : public ::testing::Test {
 };
 
 TEST_F(ZeugnisInhaltTest, TheReportsLaboratoryNumbersAreFoundInItsOrder) {
-  ZeugnisInhalt inhalt = Inhalt(ordner_.WriteZeugnis());
-  EXPECT_EQ(quellen_.labornummern, (std::vector<std::string>{"23-002", "23-006", "99-999"}));
-  ASSERT_EQ(quellen_.laborNr.size(), 3u);
+  ZeugnisInhalt inhalt = Inhalt(ordner_.WriteZeugnis("4711/12-#/24", "V_0001_LABNUMMERN=[23-006][23-002]"));
+  EXPECT_EQ(quellen_.labornummern, (std::vector<std::string>{"23-006", "23-002"}));
+  ASSERT_EQ(quellen_.laborNr.size(), 2u);
   ASSERT_NE(quellen_.laborNr[0], nullptr);
-  EXPECT_EQ(quellen_.laborNr[0]->GetValue("LABORNUMMER"), "23-002");
+  EXPECT_EQ(quellen_.laborNr[0]->GetValue("LABORNUMMER"), "23-006");
   ASSERT_NE(quellen_.laborNr[1], nullptr);
-  EXPECT_EQ(quellen_.laborNr[1]->GetValue("LABORNUMMER"), "23-006");
-  EXPECT_EQ(quellen_.laborNr[2], nullptr) << "the plant has no 99-999";
+  EXPECT_EQ(quellen_.laborNr[1]->GetValue("LABORNUMMER"), "23-002");
 
   // Without the plant's index the folder is scanned.
   fs::remove(ordner_.LaborNrIndex());
@@ -55,6 +54,25 @@ TEST_F(ZeugnisInhaltTest, TheReportsLaboratoryNumbersAreFoundInItsOrder) {
   EXPECT_EQ(ohneIndex.laborNr[1]->GetValue("LABORNUMMER"), "23-006");
 }
 
+// A report prints every number it lists, or none: a number the plant does
+// not have makes no report, and the reason names it with what to do.
+TEST_F(ZeugnisInhaltTest, ANumberThePlantDoesNotHaveMakesNoReport) {
+  ZeugnisQuellen quellen;
+  std::string fehler;
+  EXPECT_FALSE(LoadZeugnisQuellen(ordner_.data, ordner_.install + "/#systemdaten",
+                                  ordner_.WriteZeugnis("4711/12-#/24", "V_0001_LABNUMMERN=[23-002][99-999][23-006]"),
+                                  "0001", quellen, fehler));
+  EXPECT_EQ(fehler,
+            "Die Labornummer 99-999 des Pr\xFC"
+            "fberichts kann nicht gedruckt werden; ohne sie wurde kein PDF erstellt.\n\nBitte stellen Sie "
+            "ihre Datei im Ordner der Labornummern \"" +
+                ordner_.LaborNrFolder() +
+                "\" aus einer Datensicherung wieder her, oder nehmen Sie sie aus dem Pr\xFC"
+                "fbericht: bei der Vorschrift \"Einstellungen\", dort bei den Labornummern \"ausw\xE4hlen\" "
+                "und \"OK\" (eine Labornummer, die Veri nicht anzeigt, ist dort nicht angehakt und f\xE4llt so "
+                "heraus).\n\nLabornummer 99-999: Die Labornummer ist im Werk nicht (mehr) vorhanden.");
+}
+
 TEST_F(ZeugnisInhaltTest, TheReportHoldsWhatAnAccreditedLabsReportNeeds) {
   ZeugnisInhalt inhalt = Inhalt(ordner_.WriteZeugnis());
   EXPECT_EQ(inhalt.titel, "Prüfbericht"_cp);
@@ -64,8 +82,10 @@ TEST_F(ZeugnisInhaltTest, TheReportHoldsWhatAnAccreditedLabsReportNeeds) {
   EXPECT_EQ(inhalt.werk, (std::vector<std::string>{"Grube S\xFC"
                                                    "d",
                                                    "Werk Ergolding", "Kiesgrubenweg 1", "84030 Ergolding"}));
-  EXPECT_EQ(inhalt.auftraggeber, std::vector<std::string>{"Auftraggeber-Nr. 4711"})
-      << "a client the register does not know is named by its number";
+  EXPECT_EQ(inhalt.auftraggeber, (std::vector<std::string>{"Baustoffhandel Gruber KG",
+                                                           "Hafenstra\xDF"
+                                                           "e 8",
+                                                           "94469 Deggendorf", "Auftraggeber-Nr. 4711"}));
   EXPECT_EQ(inhalt.vorschrift,
             "TL Gestein-StB 04/23 / DIN EN 13043 / Asphalt und Oberfl\xE4"
             "chenbehandlungen f\xFCr Stra\xDF"
@@ -78,7 +98,7 @@ TEST_F(ZeugnisInhaltTest, TheReportHoldsWhatAnAccreditedLabsReportNeeds) {
   EXPECT_EQ(inhalt.angaben.back().name, "Verteiler");
   EXPECT_EQ(inhalt.angaben.back().wert, "Auftraggeber (1-fach), Werk (1-fach)");
 
-  ASSERT_EQ(inhalt.proben.size(), 3u);
+  ASSERT_EQ(inhalt.proben.size(), 2u);
   const ProbenAbschnitt& probe = inhalt.proben[0];
   EXPECT_EQ(probe.material, "2/8 Edelsplitt") << "the print designation, not the lab's own name";
   EXPECT_NE(probe.probenahme.find(".2023"), std::string::npos);
@@ -102,7 +122,6 @@ TEST_F(ZeugnisInhaltTest, TheReportHoldsWhatAnAccreditedLabsReportNeeds) {
   EXPECT_NE(inhalt.proben[1].aussage.find("keine Pr\xFC"
                                           "fergebnisse"),
             std::string::npos);
-  EXPECT_FALSE(inhalt.proben[2].vorhanden);
 
   EXPECT_NE(inhalt.konformitaet.find("nicht in allen gepr\xFC"
                                      "ften Eigenschaften"),
@@ -347,11 +366,10 @@ TEST_F(ZeugnisInhaltTest, HeatStressIsPrintedWithItsPartnerAndBothVerdictsCount)
 
 TEST_F(ZeugnisInhaltTest, TheStatementSpeaksOfSamplesWithResultsAndNamesRequiredTestsWithoutOne) {
   const ZeugnisInhalt inhalt = Inhalt(ordner_.WriteZeugnis());
-  // 23-002 has results, 23-006 none, 99-999 is not in the plant.
+  // 23-002 has results, 23-006 none.
   EXPECT_TRUE(Contains(inhalt.konformitaet, "Die Probe mit der Labornummer 23-002 entspricht nicht"))
       << inhalt.konformitaet;
   EXPECT_FALSE(Contains(inhalt.konformitaet, "23-006")) << inhalt.konformitaet;
-  EXPECT_FALSE(Contains(inhalt.konformitaet, "99-999")) << inhalt.konformitaet;
   // Its material asks for a grading, the polished-stone value and the water
   // absorption, none of them entered.
   for (const char* name : {"Noch ohne Pr\xFC"
@@ -506,6 +524,29 @@ TEST_F(ZeugnisInhaltTest, MissingFilesAreToldInGerman) {
   EXPECT_EQ(fehler, "Der Prüfbericht \""_cp + verweis +
                         "\" konnte nicht gelesen werden: die Datei ist eine Verknüpfung (ein symbolischer Link) auf "
                         "eine andere Datei; sie wird weder gelesen noch verändert."_cp);
+
+  // The installation's catalogue and nominal sieves: named with why.
+  const std::string system = ordner_.install + "/#systemdaten";
+  for (const std::string& name : {"#vorschriften", "#nennkornsiebe"}) {
+    SCOPED_TRACE(name);
+    const std::string datei = system + "/" + name;
+    fs::rename(datei, datei + ".weg");
+    fs::create_directory(datei);
+    ZeugnisQuellen ohne;
+    EXPECT_FALSE(LoadZeugnisQuellen(ordner_.data, system, zeugnis, "0001", ohne, fehler));
+    EXPECT_EQ(fehler, (name == std::string("#vorschriften") ? "Der Vorschriftenkatalog \"" + datei +
+                                                                  "\" konnte nicht gelesen werden: die Datei ist ein "
+                                                                  "Ordner, keine Datei."
+                                                            : "Die Nennkornsiebe \"" + datei +
+                                                                  "\" konnten nicht gelesen werden: die Datei ist ein "
+                                                                  "Ordner, keine Datei."));
+    fs::remove(datei);
+    EXPECT_FALSE(LoadZeugnisQuellen(ordner_.data, system, zeugnis, "0001", ohne, fehler));
+    EXPECT_TRUE(fehler.ends_with("\" konnte" + std::string(name == std::string("#vorschriften") ? "" : "n") +
+                                 " nicht gelesen werden: die Datei ist nicht (mehr) vorhanden."))
+        << fehler;
+    fs::rename(datei + ".weg", datei);
+  }
 
   fs::remove(ordner_.PlantPath());
   ZeugnisQuellen ohneWerk;

@@ -1,13 +1,14 @@
 #pragma once
-// A demo data folder with one report whose specification 0001 (asphalt
-// aggregates) names three laboratory numbers: 23-002 with judged results
-// (Los Angeles met, frost resistance not met, particle density only
-// determined), 23-006 without results and 99-999, which the plant does not
-// have. The results are judged by the requirement lists and stored the way
-// the result-entry dialogs store them.
+// A demo data folder with one report of the client 4711, whom the client
+// register holds besides the demo clients, whose specification 0001
+// (asphalt aggregates) names two laboratory numbers: 23-002 with judged
+// results (Los Angeles met, frost resistance not met, particle density only
+// determined) and 23-006 without results. The results are judged by the
+// requirement lists and stored the way the result-entry dialogs store them.
 #include <functional>
 #include <string>
 
+#include "addressbook/adress_register.h"
 #include "common/record_string.h"
 #include "common/text_literal.h"
 #include "platform/file_io.h"
@@ -26,6 +27,10 @@
 class ZeugnisOrdner : public PlantFolder {
  public:
   static constexpr const char* kVorschrift = "0001";
+  // The client of the reports WriteZeugnis writes.
+  static constexpr const char* kAuftraggeber =
+      "[4711|Baustoffhandel Gruber KG|Hafenstra\xDF"
+      "e 8|94469|Deggendorf|202401101200N]";
 
   // `laborNummern` demo numbers; number 2 (23-002) is a 2/8 chipping.
   explicit ZeugnisOrdner(int laborNummern = 6, const std::string& werkName =
@@ -33,6 +38,11 @@ class ZeugnisOrdner : public PlantFolder {
                                                    "d") {
     ok = AddPlant(kPlantId, werkName, laborNummern, true, &error);
     if (!ok) return;
+    ok = AddAuftraggeber(kAuftraggeber);
+    if (!ok) {
+      error = "Auftraggeber nicht speicherbar";
+      return;
+    }
     ok = StoreResult("23-002", 15, "18") && StoreResult("23-002", 36, "1.6") && StoreResult("23-002", 4, "2.65");
     if (!ok) error = "Ergebnisse nicht speicherbar";
   }
@@ -52,7 +62,7 @@ class ZeugnisOrdner : public PlantFolder {
                 {"DB_PROBENAHMEORT", "Halde 3"},
                 {"DB_TEILNEHMER", "K. Weber"},
                 {"V_0001_ZEUGNISODERBEFUND", "1"},
-                {"V_0001_LABNUMMERN", "[23-002][23-006][99-999]"},
+                {"V_0001_LABNUMMERN", "[23-002][23-006]"},
                 {"V_0001_DB_BOOL_PRUEFGEGENSTAENDE", "1"},
                 {"V_0001_DB_VERTEILER", "Auftraggeber@1-fach|Werk@1-fach"},
                 {"V_0001_ALLG_ANGABEN",
@@ -63,6 +73,16 @@ class ZeugnisOrdner : public PlantFolder {
       if (line.find('=') != std::string::npos) z.values[GetField(line, '=', 0)] = line.substr(line.find('=') + 1);
     }
     return z.Save() ? z.path : std::string();
+  }
+
+  // Adds a record line to the client register, before its "STOPP".
+  bool AddAuftraggeber(const std::string& line) const {
+    const std::string path = AuftraggeberadressenPfad(data);
+    std::string text;
+    if (!platform::ReadTextFile(path, text)) return false;
+    std::vector<std::string> zeilen = AdressRegisterZeilen(text);
+    zeilen.push_back(line);
+    return platform::WriteTextFileAtomically(path, FormatAdressRegister(zeilen));
   }
 
   // The catalogue of the installation.

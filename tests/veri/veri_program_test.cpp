@@ -657,9 +657,11 @@ TEST_F(VeriProgramTest, EndsAtOnceInOrderOnATerminationRequestWhileAStartMessage
 
 namespace {
 
-// A damaged lock (empty, or with no holder in it) is asked about once, and
-// taken over on "Ja": the plant opens with its lock file written anew.
-TEST_F(VeriProgramTest, ADamagedLockIsAskedAboutOnceAndTakenOverOnJa) {
+// A damaged lock (empty, or with no holder in it) is asked about in the
+// running program, and taken over on "Ja": the plant opens with its lock
+// file written anew. The question comes once: a take-over that asked again
+// (its answer then the default, "Nein") would leave the plant unopened.
+TEST_F(VeriProgramTest, ADamagedLockIsTakenOverOnJaAfterOneQuestion) {
   for (const std::string& damaged : {std::string(), std::string("garbage\r\n")}) {
     SCOPED_TRACE(damaged.empty() ? "empty" : "garbage");
     WriteBytes(folder_.LockPath(), damaged);

@@ -147,13 +147,13 @@ TEST_F(WerkeProgramTest, APlantFileFarLargerThanAnyIsToldAsAPipeIsAndStopsNoStar
          WriteBytes(p, "\r\nID=991231235959\r\nNAME=Kopie\r\n");
          fs::resize_file(p, std::uintmax_t{200} << 20);
        },
-       "ist mit mehr als 209,7 MB viel zu gro\xDF f\xFCr eine Datei der Programme"},
+       "ist mit mehr als 209,7 MB viel zu gro\xDF f\xFCr eine Datei des Datenordners"},
       {"64 GiB",
        [](const std::string& p) {
          WriteBytes(p, "");
          fs::resize_file(p, std::uintmax_t{64} << 30);
        },
-       "ist mit mehr als 68,7 GB viel zu gro\xDF f\xFCr eine Datei der Programme"},
+       "ist mit mehr als 68,7 GB viel zu gro\xDF f\xFCr eine Datei des Datenordners"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -7,6 +7,7 @@
 #include "common/shown_text.h"
 #include "common/system_helpers.h"
 #include "common/text_literal.h"
+#include "common/unlesbare_datei.h"
 #include "platform/file_io.h"
 #include "veri/specs/anforderung_text.h"
 #include "veri/specs/system_daten.h"
@@ -97,6 +98,15 @@ bool SaveNewZeugnis(ZEUGN_ITEM& zeugnis, const std::string& folder) {
 }
 
 std::string ZeugnisNichtGespeichertText(const ZEUGN_ITEM& zeugnis) {
+  if (zeugnis.IsTooLargeToSave())
+    return "Der Prüfbericht "_cp + ShownText(zeugnis.GetValue("NR")) +
+           " kann nicht gespeichert werden: seine Datei wäre mit "_cp +
+           GroesseText(platform::CrLfSize(zeugnis.FormatText())) +
+           " größer, als die Programme einen Prüfbericht lesen.\n\nBitte kürzen Sie lange Texte des Prüfberichts "
+           "(Bemerkungen, Beurteilungen, Verteiler) oder nehmen Sie Labornummern aus ihm heraus."_cp +
+           (zeugnis.path.empty() ? std::string()
+                                 : "\n\nDie Datei "_cp + QuotedPath(zeugnis.path) + " bleibt, wie sie war."_cp) +
+           "\n\nDie Änderungen sind nur bis zum Programmende erhalten."_cp;
   return "Der Prüfbericht "_cp + ShownText(zeugnis.GetValue("NR")) + " konnte nicht gespeichert werden:\n"_cp +
          QuotedPath(zeugnis.path) + AufgegebenHinweis() +
          "\n\nDie Änderungen sind nur bis zum Programmende erhalten."_cp;
@@ -105,10 +115,6 @@ std::string ZeugnisNichtGespeichertText(const ZEUGN_ITEM& zeugnis) {
 std::string ZeugnisNichtGeloeschtText(const ZEUGN_ITEM& zeugnis) {
   return "Der Prüfbericht "_cp + ShownText(zeugnis.GetValue("NR")) + " konnte nicht gelöscht werden:\n"_cp +
          QuotedPath(zeugnis.path) + "\n\nDie Datei ließ sich nicht umbenennen; der Prüfbericht bleibt erhalten."_cp;
-}
-
-std::string ZeugnisIndexNichtGeschriebenText(const std::string& indexPath) {
-  return "Das Verzeichnis der Prüfberichte konnte nicht geschrieben werden:\n"_cp + QuotedPath(indexPath);
 }
 
 std::string FormatTmpVorschriften(const ZEUGN_ITEM& zeugnis, const VorschriftListe& katalog) {

@@ -64,7 +64,6 @@ bool SaveNewZeugnis(ZEUGN_ITEM& zeugnis, const std::string& folder);
 // Messages for a report file that cannot be written or moved.
 std::string ZeugnisNichtGespeichertText(const ZEUGN_ITEM& zeugnis);
 std::string ZeugnisNichtGeloeschtText(const ZEUGN_ITEM& zeugnis);
-std::string ZeugnisIndexNichtGeschriebenText(const std::string& indexPath);
 
 // TMP_VORSCHRIFTEN: for every specification of the catalogue, in catalogue
 // order, its abbreviation and one blank when the report covers it ("1" or

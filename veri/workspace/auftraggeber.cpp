@@ -77,8 +77,12 @@ std::string AuftraggeberNummer(std::string_view adresse) {
   return GetField(adresse, '|', 0);
 }
 
+bool IsAuftraggeber(std::string_view adresse, std::string_view nummer) {
+  return TrimmedCopy(AuftraggeberNummer(adresse)) == TrimmedCopy(nummer);
+}
+
 std::string FindAuftraggeberadresse(const std::vector<std::string>& adressen, std::string_view nummer) {
   auto it = std::find_if(adressen.begin(), adressen.end(),
-                         [&](const std::string& adresse) { return AuftraggeberNummer(adresse) == nummer; });
+                         [&](const std::string& adresse) { return IsAuftraggeber(adresse, nummer); });
   return it == adressen.end() ? std::string() : *it;
 }

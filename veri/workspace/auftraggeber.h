@@ -51,8 +51,15 @@ void SortAuftraggeber(std::vector<std::string>& adressen, int column, bool abste
 // becomes CR LF.
 std::string FormatAuftraggeberAdresse(std::string_view adresse);
 
-// The client number of an address text (field 0).
+// The client number of an address text (field 0), as the register holds it.
 std::string AuftraggeberNummer(std::string_view adresse);
 
-// The address text of the client number; empty when the list has none.
+// Whether the address text is the client's of the number: both without white
+// space at their ends, compared as they are, as `addressbook` tells its
+// numbers apart (a register line "[1003 |...]" is client 1003, and a report
+// number made from it begins "1003 /").
+bool IsAuftraggeber(std::string_view adresse, std::string_view nummer);
+
+// The address text of the client number (IsAuftraggeber); empty when the
+// list has none.
 std::string FindAuftraggeberadresse(const std::vector<std::string>& adressen, std::string_view nummer);

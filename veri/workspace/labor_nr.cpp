@@ -304,22 +304,12 @@ std::string CLaborNr::FormatText() const {
   return text;
 }
 
-namespace {
-
-// Whether the readers of lab-number files take the file the text makes
-// whole (within platform::kSharedDataFile, counted as on disk).
-bool IsWithinReadBound(std::string_view text) {
-  return platform::CrLfSize(text) <= platform::kSharedDataFile.largest;
-}
-
-}  // namespace
-
 bool CLaborNr::Save() {
   if (!material) return false;  // a record is only ever stored with its material
   PruneEvaluations();
   const std::string text = FormatText();
   // A file its readers would hide as too large is never written.
-  if (!IsWithinReadBound(text)) return false;
+  if (!platform::FitsReadBound(text)) return false;
   return platform::WriteTextFileAtomically(path, text);
 }
 
@@ -327,7 +317,7 @@ bool CLaborNr::SaveAsNewFile(const std::string& folder) {
   if (!material) return false;
   PruneEvaluations();
   const std::string text = FormatText();
-  if (!IsWithinReadBound(text)) return false;
+  if (!platform::FitsReadBound(text)) return false;
   return CreateUniqueDataFile(text, path, folder, "labnr");
 }
 

@@ -82,7 +82,10 @@ namespace {
 std::string GehaltenGrund(const std::string& path, LaborNrArt art) {
   switch (art) {
     case LaborNrArt::Doppelt:
-      return "ist eine zweite Datei der Labornummer"_cp;
+      // Asked only while no shown number holds it: the file shown at the
+      // start was deleted since, and this one follows it at the next start.
+      return "hatte beim Start dieselbe Labornummer wie eine angezeigte Datei und wird erst nach einem Neustart von "
+             "Veri angezeigt"_cp;
     case LaborNrArt::Unvollstaendig:
       return UnvollstaendigGrund();
     case LaborNrArt::Beschaedigt:

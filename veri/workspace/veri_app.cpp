@@ -280,15 +280,18 @@ bool CVeriApp::LoadZeugnisse() {
     }
     zeugnisOrdnerUngelesen = IsUngelistet(listed, folder);
     // An index that is there but was not read (too large, not readable, cut)
-    // is told: the next write of the index (a report added or removed,
-    // "Beenden") replaces it. Where the folder could not be listed either,
-    // the message on the folder says so.
-    if (stand == IndexState::Damaged && !zeugnisOrdnerUngelesen)
+    // is told and written anew at once from the folder, as the lab numbers'
+    // is. Where the folder could not be listed either, the message on the
+    // folder says so, and the index is left as it is.
+    if (stand == IndexState::Damaged && !zeugnisOrdnerUngelesen) {
       ShowMessage("Das Verzeichnis der Prüfberichte des Werks wurde nicht gelesen: die Datei "_cp +
                       QuotedPath(ZeugnisIndexPath()) + " " + NichtGanzGrund(ZeugnisIndexPath()) +
                       ".\n\nDie Prüfberichte des Werks wurden im Ordner "_cp + QuotedPath(folder) +
                       " gesucht; das Verzeichnis wird neu geschrieben."_cp,
                   MsgIcon::Information);
+      if (lock.held && !SaveZeugnisIndex())
+        ShowMessage(ZeugnisIndexNichtGeschriebenText(ZeugnisIndexPath()), MsgIcon::Error);
+    }
   }
   // Neither the index nor the folder tells the plant's reports: the list is
   // empty, and the index is left as it is.
@@ -702,4 +705,8 @@ LaborNrLoeschung CVeriApp::DeleteLaborNr(const CLaborNr* record) {
 
 std::string LaborNrIndexNichtGeschriebenText(const std::string& indexPath) {
   return "Das Verzeichnis der Labornummern konnte nicht geschrieben werden:\n"_cp + ForMessage(indexPath);
+}
+
+std::string ZeugnisIndexNichtGeschriebenText(const std::string& indexPath) {
+  return "Das Verzeichnis der Prüfberichte konnte nicht geschrieben werden:\n"_cp + QuotedPath(indexPath);
 }

@@ -53,8 +53,10 @@ enum class LaborNrLoeschung {
   IndexNichtGeschrieben,  // deleted, but the index could not be rewritten
 };
 
-// The German message for a lab-number index that could not be written.
+// The German messages for a lab-number or report index that could not be
+// written.
 std::string LaborNrIndexNichtGeschriebenText(const std::string& indexPath);
+std::string ZeugnisIndexNichtGeschriebenText(const std::string& indexPath);
 
 // The note on a report folder that could not be listed (`index`: how the
 // plant's report index was read, `indexPath` its path): the reports no index

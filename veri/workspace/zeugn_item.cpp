@@ -15,11 +15,18 @@ std::string ZEUGN_ITEM::FormatText() const {
 
 bool ZEUGN_ITEM::Save() const {
   if (path.empty()) return true;
-  return platform::WriteTextFileAtomically(path, FormatText());
+  // A file its readers would hide as too large is never written.
+  const std::string text = FormatText();
+  return platform::FitsReadBound(text) && platform::WriteTextFileAtomically(path, text);
 }
 
 bool ZEUGN_ITEM::SaveAsNewFile(const std::string& folder) {
-  return CreateUniqueDataFile(FormatText(), path, folder, "zeugn");
+  const std::string text = FormatText();
+  return platform::FitsReadBound(text) && CreateUniqueDataFile(text, path, folder, "zeugn");
+}
+
+bool ZEUGN_ITEM::IsTooLargeToSave() const {
+  return !platform::FitsReadBound(FormatText());
 }
 
 bool ParseZeugnisText(std::string_view text, const std::string& plantId, ZEUGN_ITEM& item) {

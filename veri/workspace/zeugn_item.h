@@ -22,11 +22,18 @@ struct ZEUGN_ITEM {
   // The file's text (line ends "\n").
   std::string FormatText() const;
   // Rewrites the file; true without a path (nothing to write). False when the
-  // file cannot be written (the old file then stays as it was).
+  // file cannot be written (the old file then stays as it was), or when it
+  // would be larger than its readers take (IsTooLargeToSave): then nothing
+  // is written.
   bool Save() const;
   // Saves a new report under a fresh "#<time>.zeugn" name in the folder, never
-  // over a file another computer created meanwhile; sets the path.
+  // over a file another computer created meanwhile; sets the path. Refused
+  // as Save is.
   bool SaveAsNewFile(const std::string& folder);
+  // Whether the file would be larger, counted as on disk, than the readers of
+  // report files take (platform::kSharedDataFile): `veri` would not show it
+  // and the report generator would print none.
+  bool IsTooLargeToSave() const;
 };
 
 // Reads the pairs of a report's text into the item, for the plant of the id:

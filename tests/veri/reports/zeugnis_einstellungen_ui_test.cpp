@@ -353,7 +353,7 @@ TEST_F(EinstellungenTest, ThePdfShowsTheChosenLabNumbersInTheirOrderAndTheSignat
   WhenShown<CEinstellungenZeugnisDlg>(
       [&](CEinstellungenZeugnisDlg* settings) {
         QTreeWidget* list = settings->LabNummernListe();
-        ASSERT_EQ(list->topLevelItemCount(), 3);
+        ASSERT_EQ(list->topLevelItemCount(), 2);
         list->setCurrentItem(list->topLevelItem(1));
         Click(settings, "1102");  // 23-006 before 23-002
         WhenShown<CZeugnisAllgemeineAngabenDlg>(
@@ -371,20 +371,61 @@ TEST_F(EinstellungenTest, ThePdfShowsTheChosenLabNumbersInTheirOrderAndTheSignat
   ClickCell(dialog, 0, kSpalteEinstellungen);
   ASSERT_TRUE(seen);
   ASSERT_TRUE(allgemein);
-  EXPECT_EQ(zeugnis.GetValue("V_0001_LABNUMMERN"), "[23-006][23-002][99-999]");
+  EXPECT_EQ(zeugnis.GetValue("V_0001_LABNUMMERN"), "[23-006][23-002]");
 
   ClickCell(dialog, 0, kSpalteErstellen);
   ASSERT_TRUE(fs::exists(Pdf())) << (messages_.Empty() ? "" : messages_.Texts()[0]);
   const QString text = PdfText(Pdf());
   const qsizetype n6 = text.indexOf("Labornummer 23-006");
   const qsizetype n2 = text.indexOf("Labornummer 23-002");
-  const qsizetype n9 = text.indexOf("Labornummer 99-999");
   EXPECT_GE(n6, 0);
   EXPECT_LT(n6, n2);
-  EXPECT_LT(n2, n9);
   for (const char* zeile : {"B. Beispiel", "Prüfer", "Werkslabor", "Dr. A. Muster", "Laborleitung"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(zeile))) << zeile;
   EXPECT_LT(text.indexOf("Dr. A. Muster"), text.indexOf("B. Beispiel")) << "left before right";
+}
+
+}  // namespace
+
+namespace {
+
+// A report lists a number the plant does not have (any more): "Erstellen"
+// makes no PDF and says so with what to do; done as it says ("Einstellungen",
+// "auswählen", OK), the number drops out and the next "Erstellen" prints.
+TEST_F(EinstellungenTest, ANumberTheReportCannotPrintIsToldAndTakenOutAsTheMessageSays) {
+  Open();
+  DesktopStandIn desktop;
+  ZEUGN_ITEM& zeugnis = Zeugnis("4711/12-#/24", "V_0001_LABNUMMERN=[23-002][99-999][23-006]");
+  CZeugnisDlg dialog(app_, zeugnis);
+  dialog.show();
+  ClickCell(dialog, 0, kSpalteErstellen);
+  EXPECT_FALSE(fs::exists(Pdf()));
+  ASSERT_EQ(messages_.Texts().size(), 1u);
+  const std::string text = messages_.Texts()[0];
+  for (const std::string& gesagt :
+       {std::string("Der Berichtsgenerator meldet:\nDie Labornummer 99-999 des Pr\xFC"
+                    "fberichts kann nicht gedruckt werden; ohne sie wurde kein PDF erstellt."),
+        std::string("bei der Vorschrift \"Einstellungen\", dort bei den Labornummern \"ausw\xE4hlen\" und \"OK\""),
+        std::string("\n\nLabornummer 99-999: Die Labornummer ist im Werk nicht (mehr) vorhanden.")})
+    EXPECT_NE(text.find(gesagt), std::string::npos) << gesagt << "\n" << text;
+
+  bool seen = false, ausgewaehlt = false;
+  WhenShown<CEinstellungenZeugnisDlg>(
+      [&](CEinstellungenZeugnisDlg* settings) {
+        WhenShown<CLabNrAuswahlDlg>(
+            [](CLabNrAuswahlDlg* auswahl) { QTest::mouseClick(auswahl->findChild<QPushButton*>("1"), Qt::LeftButton); },
+            &ausgewaehlt);
+        Click(settings, "1017");
+        Click(settings, "1");
+      },
+      &seen);
+  ClickCell(dialog, 0, kSpalteEinstellungen);
+  ASSERT_TRUE(seen);
+  ASSERT_TRUE(ausgewaehlt);
+  EXPECT_EQ(zeugnis.GetValue("V_0001_LABNUMMERN"), "[23-002][23-006]");
+  ClickCell(dialog, 0, kSpalteErstellen);
+  EXPECT_TRUE(fs::exists(Pdf()));
+  EXPECT_EQ(messages_.Texts().size(), 1u) << messages_.Texts().back();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "common/shown_text.h"
 #include "common/text_literal.h"
 #include "common/value_list.h"
+#include "platform/file_io.h"
 #include "tests/support/temp_dir.h"
 #include "veri/reports/zeugnis_befund_liste.h"
 #include "veri/reports/zeugnis_liste.h"
@@ -146,6 +147,47 @@ TEST(ZeugnisListe, ASavedReportIsWrittenAndAFailedSaveIsToldKeepingTheChange) {
   EXPECT_EQ(messages.Texts().size(), 2u);
   ASSERT_TRUE(SaveNewZeugnis(neu, dir.str()));
   EXPECT_EQ(ReadBytes(neu.path), "NR=9\r\n\r\n\r\n");
+  EXPECT_EQ(messages.Texts().size(), 2u);
+}
+
+// A report is saved up to the size its readers take (veri's list, the report
+// generator) and not beyond: a report one byte larger is refused with its
+// size, its file left byte for byte as it was, the change kept until the
+// program ends.
+TEST(ZeugnisListe, AReportLargerThanItsReadersTakeIsRefusedWithItsSize) {
+  TempDir dir;
+  MessageCapture messages;
+  ZEUGN_ITEM z = Zeugnis({{"NR", "7"}, {"VERI_ID", "W1"}, {"V_0001_DB_BEMERKUNG", ""}});
+  z.path = dir / "#1.zeugn";
+  ASSERT_TRUE(SaveZeugnis(z));
+  const std::string gespeichert = ReadBytes(z.path);
+  const std::size_t ohne = gespeichert.size() + std::string("V_0001_DB_BEMERKUNG=\r\n").size();
+  const std::size_t grenze = platform::kSharedDataFile.largest;
+
+  z.values["V_0001_DB_BEMERKUNG"] = std::string(grenze - ohne + 1, 'x');
+  EXPECT_TRUE(z.IsTooLargeToSave());
+  EXPECT_FALSE(SaveZeugnis(z));
+  EXPECT_EQ(ReadBytes(z.path), gespeichert) << "the file as it was";
+  ASSERT_EQ(messages.Texts().size(), 1u);
+  EXPECT_EQ(messages.Texts()[0],
+            "Der Pr\xFC"
+            "fbericht 7 kann nicht gespeichert werden: seine Datei w\xE4re mit mehr als 33,5 MB gr\xF6\xDF"
+            "er, als die Programme einen Pr\xFC"
+            "fbericht lesen.\n\nBitte k\xFCrzen Sie lange Texte des Pr\xFC"
+            "fberichts (Bemerkungen, Beurteilungen, Verteiler) oder nehmen Sie Labornummern aus ihm heraus.\n\nDie "
+            "Datei \"" +
+                z.path + "\" bleibt, wie sie war.\n\nDie \xC4nderungen sind nur bis zum Programmende erhalten.");
+  EXPECT_EQ(z.GetValue("V_0001_DB_BEMERKUNG").size(), grenze - ohne + 1) << "kept";
+  ZEUGN_ITEM neu = z;
+  neu.path.clear();
+  EXPECT_FALSE(SaveNewZeugnis(neu, dir.str()));
+  EXPECT_EQ(messages.Texts().size(), 2u);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1) << "no new file";
+
+  z.values["V_0001_DB_BEMERKUNG"].pop_back();
+  EXPECT_FALSE(z.IsTooLargeToSave());
+  ASSERT_TRUE(SaveZeugnis(z)) << "as large as its readers take";
+  EXPECT_EQ(fs::file_size(z.path), grenze);
   EXPECT_EQ(messages.Texts().size(), 2u);
 }
 

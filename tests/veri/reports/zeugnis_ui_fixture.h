@@ -1,6 +1,6 @@
 #pragma once
 // The report tests' plant: the demo folder of the report generator's tests
-// (one report, specification 0001 with three lab numbers) opened as `veri`
+// (one report, specification 0001 with two lab numbers) opened as `veri`
 // opens it, with the generator of the build in the installation folder.
 #include <gtest/gtest.h>
 

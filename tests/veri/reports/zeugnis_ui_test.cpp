@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <filesystem>
 
+#include "addressbook/adress_register.h"
 #include "common/messages.h"
 #include "common/text_literal.h"
 #include "common/ui/datum_edit.h"
@@ -323,6 +324,65 @@ TEST_F(ZeugnisUiTest, WhyTheGeneratorMadeNoPdfIsToldWithTheFileItCouldNotRead) {
                                        0),
             0u)
       << messages_.Texts()[0];
+  EXPECT_EQ(desktop.RecordedAfterPause(), "") << "nothing opened";
+}
+
+// A report that names a client no register holds, or that lists a number
+// whose file cannot be read: the generator makes no PDF, and veri tells
+// what it said, with what to do.
+TEST_F(ZeugnisUiTest, AClientOrANumberTheReportCannotPrintIsToldWithWhatToDo) {
+  Open();
+  DesktopStandIn desktop;
+  CLaborNr record;
+  ASSERT_TRUE(ordner_.FindRecord("23-002", record));
+  const std::string datei = record.GetPath();
+  const std::string whole = ReadBytes(datei);
+  const std::string adressen = AuftraggeberadressenPfad(ordner_.data);
+  const std::string ohne4711 = ReadBytes(adressen);
+  const std::string nummer =
+      "Der Berichtsgenerator meldet:\nDie Labornummer 23-002 des Pr\xFC"
+      "fberichts kann nicht gedruckt werden; ohne sie wurde kein PDF erstellt.\n\nBitte stellen Sie ihre Datei im "
+      "Ordner der Labornummern \"" +
+      ordner_.LaborNrFolder() +
+      "\" aus einer Datensicherung wieder her, oder nehmen Sie sie aus dem Pr\xFC"
+      "fbericht:";
+  const std::string ihre = "\n\nLabornummer 23-002: Die Labornummer konnte nicht gelesen werden: ihre Datei \"" +
+                           LaborNrIndexName(datei) + "\" ";
+  const struct {
+    const char* what;
+    std::function<void()> mach;
+    std::vector<std::string> gesagt;
+  } faelle[] = {
+      {"the client removed from the register",
+       [&] { WriteBytes(adressen, ohne4711.substr(0, ohne4711.find("[4711|")) + "STOPP\r\n"); },
+       {"Der Berichtsgenerator meldet:\nDer Pr\xFC"
+        "fbericht nennt den Auftraggeber Nr. 4711, doch die Auftraggeberadressen \"" +
+            adressen + "\" enthalten ihn nicht (mehr); ohne seine Anschrift wurde kein PDF erstellt.",
+        "Bitte legen Sie im Adressbuch den Auftraggeber mit der Nummer 4711 (wieder) an"}},
+      {"its file far too large",
+       [&] { fs::resize_file(datei, std::uintmax_t{33} << 20); },
+       {nummer, ihre + "ist mit mehr als 34,6 MB zu gro\xDF"}},
+      {"its file cut short",
+       [&] { WriteBytes(datei, whole.substr(0, whole.size() / 2)); },
+       {nummer, ihre + UnvollstaendigGrund() + "."}},
+      {"its file removed", [&] { fs::remove(datei); }, {nummer, "\n\nLabornummer 23-002: "}},
+  };
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.what);
+    WriteBytes(adressen, ohne4711);
+    WriteBytes(datei, whole);
+    fall.mach();
+    const size_t vorher = messages_.Messages().size();
+    CZeugnisDlg dialog(app_, Zeugnis());
+    dialog.show();
+    ClickCell(dialog, 0, kSpalteErstellen);
+    EXPECT_FALSE(fs::exists(Pdf()));
+    ASSERT_EQ(messages_.Messages().size(), vorher + 1);
+    const std::string text = messages_.Texts().back();
+    EXPECT_EQ(text.rfind("Die PDF-Datei " + kPdf + " konnte nicht erstellt werden", 0), 0u) << text;
+    for (const std::string& gesagt : fall.gesagt)
+      EXPECT_NE(text.find(gesagt), std::string::npos) << gesagt << "\n" << text;
+  }
   EXPECT_EQ(desktop.RecordedAfterPause(), "") << "nothing opened";
 }
 

@@ -555,8 +555,8 @@ struct VerzeichnisFall {
 };
 constexpr std::uintmax_t kVielZuGross = std::uintmax_t{40} << 20;
 const std::string kVielZuGrossGrund =
-    "ist mit mehr als 41,9 MB zu gro\xDF f\xFCr eine Datei der Programme (eine Labornummer oder ein Pr\xFC"
-    "fbericht hat einige KB) und wird nicht gelesen";
+    "ist mit mehr als 41,9 MB zu gro\xDF f\xFCr eine Datei des Datenordners (die Programme lesen solche Dateien bis "
+    "33.554.432 Bytes) und wird nicht gelesen";
 
 // An index that was not read (empty, cut, far too large) is told by what it
 // is, the folder is scanned and the index written whole again.
@@ -589,7 +589,7 @@ TEST_F(VeriAppTest, ADamagedIndexMakesTheStartScanTheFolderAndSaySo) {
 
 // A report index that was not read (far too large, cut) is told by what it
 // is, not passed over: the reports are found in the folder, and the index
-// is left as it is until a report is added or removed.
+// is written whole again at once, as the message says.
 TEST_F(VeriAppTest, AReportIndexThatWasNotReadIsToldAndTheReportsFoundInTheFolder) {
   // Two reports of the plant and the index that names them.
   WriteBytes(folder_.ZeugnisFolder() + "/#230110080000.zeugn", "NR=12/1-#/23\r\nVERI_ID=230103080000\r\n\r\n");
@@ -617,8 +617,17 @@ TEST_F(VeriAppTest, AReportIndexThatWasNotReadIsToldAndTheReportsFoundInTheFolde
                   ".\n\nDie Pr\xFC"
                   "fberichte des Werks wurden im Ordner \"" +
                   folder_.ZeugnisFolder() + "\" gesucht; das Verzeichnis wird neu geschrieben.");
+    std::vector<std::string> zeilen = platform::SplitLines(platform::FromCrLf(ReadBytes(index)));
+    std::sort(zeilen.begin(), zeilen.end());
+    EXPECT_EQ(zeilen, (std::vector<std::string>{"#230110080000.zeugn", "#230110080004.zeugn", "#zeugnisse"}))
+        << "written whole again";
     app.ExitInstance();
-    EXPECT_EQ(fs::file_size(index), c.size ? c.size : c.bytes.size()) << "left as it is";
+    MessageCapture again;
+    CVeriApp restarted;
+    ASSERT_TRUE(Open(restarted, folder_.PlantPath()));
+    EXPECT_EQ(restarted.zeugnisse.size(), berichte);
+    EXPECT_TRUE(again.Empty()) << "told once";
+    restarted.ExitInstance();
   }
 }
 
@@ -1422,8 +1431,8 @@ std::vector<Streuner> JedeArt(const std::string& extension, const std::string& f
          fs::resize_file(p, std::uintmax_t{40} << 20);
        },
        name,
-       "ist mit mehr als 41,9 MB zu gro\xDF f\xFCr eine Datei der Programme (eine Labornummer oder ein Pr\xFC"
-       "fbericht hat einige KB) und wird nicht gelesen",
+       "ist mit mehr als 41,9 MB zu gro\xDF f\xFCr eine Datei des Datenordners (die Programme lesen solche Dateien bis "
+       "33.554.432 Bytes) und wird nicht gelesen",
        "Bitte entfernen Sie eine viel zu gro\xDF"
        "e Datei"},
   };
@@ -1551,6 +1560,42 @@ TEST_F(VeriAppTest, EveryKindOfStrayAtAReportsNameIsToldAlike) {
       fs::remove(path);
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A second file of a shown number (a copy no index names) is told at the
+// start and not shown. Once the shown number is deleted, "Neue Labornummer"
+// refuses the number naming that file as what it is now: the number's file
+// from the next start on, which then shows it.
+TEST_F(VeriAppTest, ANumbersOtherFileIsNamedForWhatItIsOnceTheShownOneIsDeleted) {
+  std::vector<std::string> names;
+  ASSERT_TRUE(ReadLaborNrIndex(folder_.LaborNrIndex(), names));
+  const std::string shown = folder_.LaborNrFolder() + "/" + names[1];
+  const std::string nummer = NumberIn(ReadBytes(shown));
+  const std::string zweite = "#991231235959.labnr";
+  WriteBytes(folder_.LaborNrFolder() + "/" + zweite, ReadBytes(shown));
+  MessageCapture messages;
+  CVeriApp app;
+  ASSERT_TRUE(Open(app, folder_.PlantPath()));
+  ASSERT_EQ(messages.Texts().size(), 1u) << "the second file is told at the start";
+  EXPECT_EQ(NeueNummerAntwort(app, nummer), "Die Labornummer ist bereits vergeben!") << "shown";
+  const auto record = std::find_if(app.laborNummern.begin(), app.laborNummern.end(),
+                                   [&](const auto& r) { return r->GetPath() == shown; });
+  ASSERT_NE(record, app.laborNummern.end());
+  ASSERT_EQ(app.DeleteLaborNr(record->get()), LaborNrLoeschung::Geloescht);
+  EXPECT_EQ(NeueNummerAntwort(app, nummer),
+            InDateiVergeben(nummer, zweite,
+                            "hatte beim Start dieselbe Labornummer wie eine angezeigte Datei und wird erst nach "
+                            "einem Neustart von Veri angezeigt"));
+  app.ExitInstance();
+
+  CVeriApp restarted;
+  ASSERT_TRUE(Open(restarted, folder_.PlantPath()));
+  EXPECT_EQ(restarted.laborNrPfade.at(nummer), folder_.LaborNrFolder() + "/" + zweite);
+  restarted.ExitInstance();
 }
 
 }  // namespace
