@@ -108,7 +108,8 @@ std::string ZeugnisNichtGeloeschtText(const ZEUGN_ITEM& zeugnis) {
 }
 
 std::string ZeugnisIndexNichtGeschriebenText(const std::string& indexPath) {
-  return "Das Verzeichnis der Prüfberichte konnte nicht geschrieben werden:\n"_cp + QuotedPath(indexPath);
+  return "Das Verzeichnis der Prüfberichte konnte nicht geschrieben werden:\n"_cp + QuotedPath(indexPath) +
+         AufgegebenHinweis();
 }
 
 std::string FormatTmpVorschriften(const ZEUGN_ITEM& zeugnis, const VorschriftListe& katalog) {
