@@ -100,9 +100,8 @@ std::string RatLaborGruppe(const std::string& ordner, bool neu, std::optional<un
         " Eine Gruppe, die Sie mit anderen Benutzern teilen, haben Sie nicht. Die Gruppe aller Benutzer von "
         "Gravimo ("_cp +
         kReadme + ") ist hier \"" + gruppe + "\": Der Systembetreuer " +
-        (labor.anlegen ? "legt sie an, "_cp : std::string()) +
-        (labor.aufnehmen ? "nimmt Sie in sie auf, "_cp : std::string()) +
-        "nimmt die anderen Benutzer von Gravimo in sie auf und "_cp +
+        (labor.anlegen ? "legt sie an, "_cp : std::string()) + "nimmt "_cp +
+        (labor.aufnehmen ? "Sie und "_cp : std::string()) + "die anderen Benutzer von Gravimo in sie auf und "_cp +
         (neu ? "legt den Ordner "_cp + QuotedPath(ordner) + " an und gibt ihn der Gruppe zum Schreiben"_cp
              : "gibt der Gruppe den Ordner "_cp + QuotedPath(ordner) + " zum Schreiben"_cp) +
         ", zum Beispiel mit:" + befehle;
