@@ -5,6 +5,7 @@
 
 #include "common/messages.h"
 #include "common/record_string.h"
+#include "common/schreibrecht.h"
 #include "common/text_literal.h"
 #include "platform/file_io.h"
 
@@ -24,6 +25,9 @@ bool CAddressbookApp::OpenRegister() {
   }
   lock.SetPath(LockPath());
   if (!TakeLock(lock, AddressbookLockTexts())) return false;
+  // Where the register cannot be saved, the user learns it before typing.
+  if (const std::string text = DatenordnerSchreibrechtText(dataPath, {"#daten"}); !text.empty())
+    ShowMessage(text, MsgIcon::Warning);
   if (!EnsureDatenFile(dataPath, "#auftraggeberadressen")) {
     ShowMessage(AdressenFehlenText(AuftraggeberadressenPfad(dataPath)) + AdresslisteHinweis(installPath, dataPath),
                 MsgIcon::Error);
@@ -37,8 +41,11 @@ bool CAddressbookApp::OpenRegister() {
     return false;
   }
   // A damaged register is told; when its copy holds more, the user chooses.
+  // Either answer writes: unanswered (the program ends meanwhile), both
+  // files stay as they are and nothing is kept aside.
   if (doc.KopieBleibt()) {
-    AnswerKopieFrage(ShowMessage(RegisterSchadenText(doc), MsgIcon::Warning, MsgButtons::YesNo) == MsgAnswer::Yes);
+    const MsgAnswer answer = ShowMessage(RegisterSchadenText(doc), MsgIcon::Warning, MsgButtons::YesNo);
+    if (answer == MsgAnswer::Yes || answer == MsgAnswer::No) AnswerKopieFrage(answer == MsgAnswer::Yes);
   } else if (doc.GetSchaden() != RegisterSchaden::Keiner) {
     ShowMessage(RegisterSchadenText(doc), MsgIcon::Warning);
   }

@@ -3,13 +3,16 @@
 // lock "#lock/adressverwaltung.lck" that keeps the client register to one
 // computer and user at a time, and the register itself.
 //
-// Start (after the paths and the single-instance guard): the lock, then the
-// register, restored from its "~" copy when it is missing or empty, then
+// Start (after the paths and the single-instance guard): the lock (a lock
+// folder this user may not write into told with what gives the right), a
+// warning where the register's folder may not be written (the same), then
+// the register, restored from its "~" copy when it is missing or empty, then
 // read. Whatever stops the start is told to the user, and the lock is given
 // back. A register that cannot be read ends the start: it is never written.
 // A damaged one (cut off, or shorter than its copy) is told; when its copy
 // holds more records, the user chooses which to read, is told where the
-// other file is kept, and register and copy are written at once.
+// other file is kept, and register and copy are written at once; left
+// unanswered (the program ends while it asks), nothing is kept or written.
 #include <string>
 #include <string_view>
 

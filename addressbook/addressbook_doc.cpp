@@ -247,7 +247,7 @@ std::string AdresslisteHinweis(const std::string& installPath, const std::string
       return hinweis +
              "\n\nAus der Sicherungskopie konnte die Adressliste nicht geschrieben werden; bitte prüfen Sie, "
              "ob der Ordner "_cp +
-             QuotedPath(fs::path(path).parent_path().string()) + " beschreibbar ist."_cp;
+             QuotedPath(fs::path(path).parent_path().string()) + " beschreibbar ist."_cp + AufgegebenHinweis();
     return hinweis +
            "\n\nWas dort steht, liest und ersetzt die Adressverwaltung nicht. Bitte lassen Sie es vom Eigentümer "
            "oder vom Systembetreuer entfernen oder lesbar machen; eine verlorene Adressliste stellen Sie "_cp +
@@ -332,7 +332,7 @@ std::string SpeicherFehlerText(SpeicherStatus status, const std::string& path, s
              "löschen Sie nicht mehr gebrauchte Adressen oder kürzen Sie lange Angaben."_cp;
     case SpeicherStatus::KopieNichtGeschrieben:
       return "FEHLER:\nDie Datei "_cp + QuotedPath(path + "~") + " konnte nicht geschrieben werden!"_cp +
-             KopieVersperrt(path + "~") + "\nDie Adressen wurden nicht gespeichert."_cp;
+             KopieVersperrt(path + "~") + "\nDie Adressen wurden nicht gespeichert."_cp + AufgegebenHinweis();
     case SpeicherStatus::NichtErsetzt:
       return "FEHLER:\nDie Datei "_cp + QuotedPath(path) +
              " konnte nicht geschrieben werden!\nDie Adressen wurden nicht gespeichert; die Kopie "_cp +

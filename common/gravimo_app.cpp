@@ -1,5 +1,6 @@
 #include "common/gravimo_app.h"
 
+#include "common/aufgegeben.h"
 #include "common/messages.h"
 #include "common/text_literal.h"
 #include "platform/file_io.h"
@@ -108,9 +109,8 @@ bool CGravimoApp::InitPathsFrom(const std::string& programFolder, const std::str
                       QuotedPath(dataPath) + " verwendet."_cp,
                   MsgIcon::Warning);
     } else if (installPath.empty() || !WriteDatenpfad(installPath, dataPath)) {
-      ShowMessage("Die Datei "_cp + QuotedPath(datenpfad) +
-                      " konnte nicht geschrieben werden.\nAls Datenordner wird "_cp + QuotedPath(dataPath) +
-                      " verwendet."_cp,
+      ShowMessage("Die Datei "_cp + QuotedPath(datenpfad) + " konnte nicht geschrieben werden."_cp +
+                      AufgegebenHinweis() + "\nAls Datenordner wird "_cp + QuotedPath(dataPath) + " verwendet."_cp,
                   MsgIcon::Warning);
     }
   }

@@ -7,6 +7,7 @@
 #include "common/aufgegeben.h"
 #include "common/messages.h"
 #include "common/record_string.h"
+#include "common/schreibrecht.h"
 #include "common/shown_text.h"
 #include "common/system_helpers.h"
 #include "common/text_literal.h"
@@ -330,10 +331,18 @@ bool TakeLock(CLock& lock, const LockTexts& texts) {
                       "ihrem Start an."_cp,
                   MsgIcon::Error);
       break;
-    case LockState::FolderNotWritable:
-      ShowMessage("In den Ordner für die Sperrdateien \""_cp + folder + "\" kann nicht geschrieben werden!"_cp,
+    case LockState::FolderNotWritable: {
+      // Who gives the right to write there; where this user has it, the
+      // write failed otherwise.
+      std::string rat = SchreibRat(std::filesystem::path(lock.path).parent_path().string(), false);
+      if (rat.empty())
+        rat =
+            "\n\nSchreibrechte haben Sie dort; vielleicht ist der Datenträger voll oder die Verbindung zu einem "
+            "Netzlaufwerk unterbrochen. Bitte versuchen Sie es noch einmal."_cp;
+      ShowMessage("In den Ordner für die Sperrdateien \""_cp + folder + "\" kann nicht geschrieben werden!"_cp + rat,
                   MsgIcon::Error);
       break;
+    }
     case LockState::GivenUp:
       ShowMessage(LockFileText(lock.path, texts.what) + " wurde nicht angelegt oder übernommen.\n\n"_cp +
                       AufgegebenText() + "\n\nBitte versuchen Sie es noch einmal."_cp,

@@ -26,6 +26,8 @@ const char* AnswerName(MsgAnswer answer) {
       return "Ja";
     case MsgAnswer::No:
       return "Nein";
+    case MsgAnswer::Unanswered:
+      return "unbeantwortet";
   }
   return "";
 }

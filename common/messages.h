@@ -18,7 +18,13 @@
 
 enum class MsgIcon { None, Information, Warning, Error, Question };
 enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
-enum class MsgAnswer { Ok, Cancel, Yes, No };
+// Unanswered: the program ends on the desktop's request while the question
+// is up, or did so before it was asked (EndMessageBoxesForQuit): nobody
+// answered, and nothing the question is about is done, neither what its
+// "Ja" nor what its "Nein" would do. A caller acts only on the answer its
+// branch names (a question whose "Nein" writes asks for MsgAnswer::No, never
+// takes "not Ja" for it); AskYesNo is for questions whose "Nein" does nothing.
+enum class MsgAnswer { Ok, Cancel, Yes, No, Unanswered };
 
 struct Message {
   std::string text;     // Windows-1252

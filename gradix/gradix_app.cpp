@@ -1,5 +1,6 @@
 #include "gradix/gradix_app.h"
 
+#include "common/aufgegeben.h"
 #include "common/messages.h"
 #include "common/plain_file_name.h"
 #include "common/text_literal.h"
@@ -112,7 +113,7 @@ bool CGradixApp::Start(const std::vector<std::string>& argumente) {
 
 void CGradixApp::ExitInstance() {
   if (comboboxTexte.IsModified() && !comboboxTexte.Save())
-    ShowMessage(
-        "Die gemerkten Eingaben konnten nicht gespeichert werden:\n" + platform::Utf8ToCp1252(comboboxTexte.Path()),
-        MsgIcon::Warning, MsgButtons::Ok, kGradixTitel);
+    ShowMessage("Die gemerkten Eingaben konnten nicht gespeichert werden:\n" +
+                    platform::Utf8ToCp1252(comboboxTexte.Path()) + AufgegebenHinweis(),
+                MsgIcon::Warning, MsgButtons::Ok, kGradixTitel);
 }

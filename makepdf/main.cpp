@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <string>
 
+#include "common/aufgegeben.h"
 #include "common/gravimo_app.h"
 #include "common/plain_file_name.h"
 #include "makepdf/ui/pdf_ausgabe.h"
@@ -76,6 +77,7 @@ int main(int argc, char** argv) {
   }
   if (!gesetzt) return Fehler("Die PDF-Datei konnte nicht gesetzt werden.");
   if (!platform::WriteFileAtomically(pdfName, pdf))
-    return Fehler("Die PDF-Datei \"" + platform::Utf8ToCp1252(pdfName) + "\" konnte nicht geschrieben werden.");
+    return Fehler("Die PDF-Datei \"" + platform::Utf8ToCp1252(pdfName) + "\" konnte nicht geschrieben werden." +
+                  AufgegebenHinweis());
   return 0;
 }

@@ -13,6 +13,19 @@
 
 namespace platform {
 
+namespace {
+
+// A step on a shared name that failed after the fence's last question for
+// want of the writer's own file (ENOENT): where the writer's holds are no
+// longer its own at their names, another program took them away (it judged
+// this writer gone while it stood still between the question and the step),
+// and the writer was given up; else it failed.
+bool FailedOrGaveUp(const WriterFence& fence) {
+  return errno != ENOENT || fence.Holds() ? false : GaveUp();
+}
+
+}  // namespace
+
 bool WriteFileWithin(const fs::path& path, std::string_view bytes, WriterFence* within) {
   WriteBegins();
   if (path.filename().empty()) return false;
@@ -26,7 +39,7 @@ bool WriteFileWithin(const fs::path& path, std::string_view bytes, WriterFence* 
   // renewal allows may have been judged gone, and commits nothing. The
   // question is the last call before the rename.
   if (!temporary.Fence().Holds()) return GaveUp();
-  if (::rename(temporary.name().c_str(), path.c_str()) != 0) return false;
+  if (::rename(temporary.name().c_str(), path.c_str()) != 0) return FailedOrGaveUp(temporary.Fence());
   return temporary.Placed();
 }
 
@@ -56,6 +69,11 @@ Renamed GivenUp() {
   return Renamed::Failed;
 }
 
+Renamed FailedOrGivenUp(const WriterFence& fence) {
+  FailedOrGaveUp(fence);
+  return Renamed::Failed;
+}
+
 bool WithoutLinks(int error) {
   return error == EPERM || error == EINVAL || error == ENOSYS || error == ENOTSUP;
 }
@@ -67,15 +85,15 @@ bool WithoutLinks(int error) {
 Renamed RenameExclusively(const fs::path& from, const fs::path& to, const WriterFence& fence) {
   if (!fence.Holds()) return GivenUp();
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return Renamed::Done;
-  if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return Renamed::Failed;
+  if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return FailedOrGivenUp(fence);
   // File systems without it: a hard link fails when the name is taken; a
   // crash before the old name goes leaves both, and the next program writing
   // into the folder takes the temporary name away. The fence is asked again
   // after the calls on the share since its last question.
   struct stat linked {};
-  if (lstat(from.c_str(), &linked) != 0) return Renamed::Failed;
+  if (lstat(from.c_str(), &linked) != 0) return FailedOrGivenUp(fence);
   if (!fence.Holds()) return GivenUp();
-  if (::link(from.c_str(), to.c_str()) != 0) return WithoutLinks(errno) ? Renamed::Unsupported : Renamed::Failed;
+  if (::link(from.c_str(), to.c_str()) != 0) return WithoutLinks(errno) ? Renamed::Unsupported : FailedOrGivenUp(fence);
   // The file has both names: the old one goes only while the writer still
   // holds (one that stood still since may find its new name replaced by
   // another's save, and must not be told done over it).
@@ -108,6 +126,9 @@ bool RenameOntoPlaceholder(const fs::path& from, const fs::path& to, WriterFence
   // at the name by then: nothing else lies between them.
   const bool holds = fence.Holds();
   if (!holds || ::rename(from.c_str(), to.c_str()) != 0) {
+    // Asked again before the placeholder goes: a rename that failed because
+    // the temporary file was taken away meanwhile was given up.
+    if (holds) FailedOrGaveUp(fence);
     GiveBack(placeholder, to);
     return holds ? false : GaveUp();
   }

@@ -42,6 +42,14 @@ std::string GroupName(unsigned group) {
   return std::to_string(group);
 }
 
+std::optional<unsigned> GroupIdOf(const std::string& name) {
+  std::vector<char> buffer(16384);
+  struct group entry {};
+  struct group* found = nullptr;
+  if (getgrnam_r(name.c_str(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found) return std::nullopt;
+  return static_cast<unsigned>(found->gr_gid);
+}
+
 GroupMembers MembersOf(unsigned group) {
   GroupMembers members;
   std::vector<char> buffer(65536);

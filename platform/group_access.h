@@ -33,6 +33,10 @@ std::optional<NameAccess> AccessOfName(const std::filesystem::path& path);
 // The name of the group; its number when it has none.
 std::string GroupName(unsigned group);
 
+// The id of the group of that name; none where the group database has no
+// such group.
+std::optional<unsigned> GroupIdOf(const std::string& name);
+
 // The members of a group as this computer's user and group databases tell
 // them: the users its entry names and the users whose own (primary) group it
 // is, as far as the user database lists its users (a directory service may

@@ -7,6 +7,7 @@
 #include "addressbook/adress_register.h"
 #include "common/gravimo_app.h"
 #include "common/messages.h"
+#include "common/schreibrecht.h"
 #include "common/text_literal.h"
 #include "platform/file_io.h"
 #include "platform/file_system.h"
@@ -74,17 +75,17 @@ std::optional<DatenordnerErgebnis> NichtAnzulegen(const std::string& ordner, con
       const std::string oben = Oben(ordner);
       if (platform::KindOf(oben) != platform::PathKind::Folder)
         return Fehler("Der Ordner "_cp + QuotedPath(oben) + " existiert nicht oder ist nicht erreichbar."_cp + nicht +
-                      RatOhneOrdnerDarueber(ordner, nochmal));
+                      RatNeuerOrdner(ordner, nochmal));
       if (!KannSchreiben(oben))
         return Fehler("Der Ordner "_cp + QuotedPath(ordner) + " kann nicht angelegt werden."_cp + nicht +
-                      RatZumSchreiben(ordner, true, nochmal));
+                      SchreibRat(ordner, true, nochmal));
       return std::nullopt;
     }
     case platform::PathKind::Folder: {
       std::vector<std::string> dateien;
       if (!platform::ListFolderFiles(ordner, dateien))
         return Fehler("Der Ordner "_cp + QuotedPath(ordner) + " kann nicht gelesen werden."_cp + nicht +
-                      RatZumSchreiben(ordner, false, nochmal));
+                      SchreibRat(ordner, false, nochmal));
       const std::vector<std::string> inhalt = Inhalt(ordner);
       if (!inhalt.empty()) {
         std::string namen;
@@ -99,16 +100,31 @@ std::optional<DatenordnerErgebnis> NichtAnzulegen(const std::string& ordner, con
       }
       if (!KannSchreiben(ordner))
         return Fehler("In den Ordner "_cp + QuotedPath(ordner) + " kann nichts geschrieben werden."_cp + nicht +
-                      RatZumSchreiben(ordner, false, nochmal));
+                      SchreibRat(ordner, false, nochmal));
       return std::nullopt;
     }
     case platform::PathKind::Unknown:
       return Fehler("Der Ordner "_cp + QuotedPath(ordner) +
                     " ist nicht erreichbar: ein Ordner darüber darf nicht betreten werden."_cp + nicht +
-                    RatOhneOrdnerDarueber(ordner, nochmal));
+                    RatNeuerOrdner(ordner, nochmal));
     default:
       return Fehler("Unter "_cp + QuotedPath(ordner) + " steht schon etwas, das kein Ordner ist."_cp + nicht +
                     RatOhneDatenordner(installPath, Oben(ordner)));
+  }
+}
+
+// For a path that holds no data folder: the data folder a folder there holds
+// or a new one in it, or where nothing is there a new one at the path, or
+// where something else stands there a new one beside it.
+std::string NeuOderVorhanden(const std::string& ordner, const std::string& installPath) {
+  switch (platform::KindOf(ordner)) {
+    case platform::PathKind::Folder:
+      return RatOhneDatenordner(installPath, ordner);
+    case platform::PathKind::Missing:
+    case platform::PathKind::Unknown:
+      return RatNeuerOrdner(ordner, DatenordnerBefehl(installPath, "anlegen", ordner));
+    default:
+      return RatOhneDatenordner(installPath, Oben(ordner));
   }
 }
 
@@ -125,17 +141,17 @@ DatenordnerErgebnis AnlegenDatenordner(const std::string& eingabe, const std::st
       platform::LetGroupShareNewNames();
     if (!platform::EnsureFolder(ordner))
       return Fehler("Der Ordner "_cp + QuotedPath(ordner) + " konnte nicht angelegt werden."_cp +
-                    RatZumSchreiben(ordner, true, nochmal));
+                    SchreibRat(ordner, true, nochmal));
   }
   TeilenWoGeteilt(ordner);
   for (const std::string& folder : CWerkeApp::DataFolders())
     if (!platform::EnsureFolder(ordner + "/" + folder))
       return Fehler("Der Ordner "_cp + QuotedPath(ordner + "/" + folder) + " konnte nicht angelegt werden."_cp +
-                    RatZumSchreiben(Oben(ordner + "/" + folder), false, nochmal));
+                    SchreibRat(Oben(ordner + "/" + folder), false, nochmal));
   if (CreateLeeresRegister(ordner) != LeeresRegister::Angelegt)
     return Fehler("Die Adressliste "_cp + QuotedPath(AuftraggeberadressenPfad(ordner)) +
                   " konnte nicht angelegt werden."_cp +
-                  RatZumSchreiben(ordner + "/#daten", false, DatenordnerBefehl(installPath, "adressliste", ordner)));
+                  SchreibRat(ordner + "/#daten", false, DatenordnerBefehl(installPath, "adressliste", ordner)));
   return Eintragen(ordner, installPath,
                    "Der Datenordner "_cp + QuotedPath(ordner) +
                        " ist angelegt: \"#daten\" mit \"#werke\", \"#materialien\", \"#labornummern\" und "
@@ -155,14 +171,20 @@ DatenordnerErgebnis VerwendenDatenordner(const std::string& eingabe, const std::
     default:
       return Fehler("Der Datenordner "_cp + QuotedPath(ordner) +
                     " existiert nicht oder ist nicht erreichbar (ein Netzlaufwerk muss verbunden sein)."_cp + bleibt +
-                    "\n\nLiegt er auf einem Netzlaufwerk, verbinden Sie es und geben Sie den Befehl dann noch einmal. "
-                    "Einen neuen Datenordner an diesem Ort legt an:"_cp +
-                    "\n" + WholeLine(DatenordnerBefehl(installPath, "anlegen", ordner)));
+                    RatNeuerOrdner(ordner, DatenordnerBefehl(installPath, "anlegen", ordner)));
   }
   if (!IstDatenordner(ordner))
     return Fehler("Der Ordner "_cp + QuotedPath(ordner) +
                   " ist kein Gravimo-Datenordner (\"#daten\" oder \"#lock\" fehlt)."_cp + bleibt +
                   RatOhneDatenordner(installPath, ordner));
+  // Where this user may not write, every program would fail later, the
+  // first being werke's or veri's start: told now.
+  if (const auto nicht = NichtBeschreibbar(ordner, CWerkeApp::DataFolders())) {
+    const std::string pfad = (fs::path(ordner) / *nicht).string();
+    return Fehler("In den Datenordner "_cp + QuotedPath(ordner) + " können Sie nicht schreiben."_cp + bleibt +
+                  SchreibRat(pfad, platform::KindOf(pfad) != platform::PathKind::Folder,
+                             DatenordnerBefehl(installPath, "verwenden", ordner)));
+  }
   std::string text;
   const std::string register_ = AuftraggeberadressenPfad(ordner);
   if (!platform::NameTaken(register_) && !platform::NameTaken(register_ + "~"))
@@ -177,10 +199,7 @@ DatenordnerErgebnis AdresslisteAnlegen(const std::string& eingabe, const std::st
   if (!platform::DirectoryExists(ordner + "/#daten"))
     return Fehler("Der Ordner "_cp + QuotedPath(ordner + "/#daten") +
                   " existiert nicht oder ist nicht erreichbar: die Adressliste wurde nicht angelegt."_cp +
-                  (platform::KindOf(ordner) == platform::PathKind::Folder
-                       ? RatOhneDatenordner(installPath, ordner)
-                       : "\n\nEinen neuen Datenordner mit einer leeren Adressliste legt an:"_cp + "\n" +
-                             WholeLine(DatenordnerBefehl(installPath, "anlegen", ordner))));
+                  NeuOderVorhanden(ordner, installPath));
   const std::string register_ = AuftraggeberadressenPfad(ordner);
   TeilenWoGeteilt(ordner);
   switch (CreateLeeresRegister(ordner)) {
@@ -195,7 +214,7 @@ DatenordnerErgebnis AdresslisteAnlegen(const std::string& eingabe, const std::st
       break;
   }
   return Fehler("Die Adressliste "_cp + QuotedPath(register_) + " konnte nicht angelegt werden."_cp +
-                RatZumSchreiben(ordner + "/#daten", false, DatenordnerBefehl(installPath, "adressliste", ordner)));
+                SchreibRat(ordner + "/#daten", false, DatenordnerBefehl(installPath, "adressliste", ordner)));
 }
 
 std::optional<DatenordnerErgebnis> RunDatenordner(std::string_view auftrag, const std::string& ordner,

@@ -5,12 +5,12 @@
 
 #include "common/gravimo_app.h"
 #include "common/messages.h"
+#include "common/schreibrecht.h"
 #include "common/text_literal.h"
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
 #include "platform/file_system.h"
 #include "platform/group_access.h"
-#include "platform/system_info.h"
 
 namespace fs = std::filesystem;
 
@@ -23,42 +23,8 @@ std::string Zeile(const std::string& befehl) {
   return "\n" + WholeLine(befehl);
 }
 
-std::string Name(const std::string& utf8) {
-  return platform::Utf8ToCp1252(utf8);
-}
-
 std::string Darin(const std::string& ordner, const std::string& name) {
   return (fs::path(ordner) / name).string();
-}
-
-// The nearest folder at or above the path that is there.
-std::string DaDarueber(std::string pfad) {
-  while (platform::KindOf(pfad) != platform::PathKind::Folder) {
-    const std::string oben = fs::path(pfad).parent_path().string();
-    if (oben.empty() || oben == pfad) return "/";
-    pfad = oben;
-  }
-  return pfad;
-}
-
-bool IstMitglied(unsigned gruppe) {
-  const std::vector<unsigned> gruppen = platform::GroupsOfUser();
-  return std::find(gruppen.begin(), gruppen.end(), gruppe) != gruppen.end();
-}
-
-std::string Nochmal(const std::string& nochmal) {
-  return "\n\nDanach geben Sie diesen Befehl noch einmal:"_cp + Zeile(nochmal);
-}
-
-// A file system mounted for reading only: the administrator mounts it for
-// writing, where the medium allows it.
-std::string RatNurLesbar(const std::string& da, const std::string& nochmal) {
-  const std::string einhaengung = platform::MountPointOf(da);
-  return "\n\nDas Dateisystem, auf dem "_cp + QuotedPath(da) + " liegt, ist nur zum Lesen eingehängt (unter "_cp +
-         QuotedPath(einhaengung) +
-         "): dort kann nichts angelegt werden. Der Systembetreuer hängt es zum Schreiben ein, wo der Datenträger das "
-         "erlaubt (eine DVD etwa nicht: dann wählen Sie einen Ordner auf einem anderen Datenträger):"_cp +
-         Zeile("sudo mount -o remount,rw " + ShellPath(einhaengung)) + Nochmal(nochmal);
 }
 
 }  // namespace
@@ -115,49 +81,18 @@ std::string RatOhneDatenordner(const std::string& installPath, const std::string
   return neuHier + Zeile(DatenordnerBefehl(installPath, "anlegen", neu));
 }
 
-std::string RatOhneOrdnerDarueber(const std::string& ordner, const std::string& nochmal) {
+std::string RatNeuerOrdner(const std::string& ordner, const std::string& nochmal) {
   const std::string oben = fs::path(ordner).parent_path().string();
-  const std::string da = DaDarueber(oben);
   const std::string netz =
       "\n\nLiegt er auf einem Netzlaufwerk, verbinden Sie es und geben Sie den Befehl dann noch einmal."_cp;
-  if (platform::IsOnReadOnlyFileSystem(da) || !platform::MayWriteInto(da))
-    return netz + RatZumSchreiben(ordner, true, nochmal);
-  return netz + " Sonst legen diese Befehle ihn an und darin den Datenordner:"_cp +
-         Zeile("mkdir -p " + ShellPath(oben)) + Zeile(nochmal);
-}
-
-std::string RatZumSchreiben(const std::string& ordner, bool neu, const std::string& nochmal) {
-  const std::string da = neu ? DaDarueber(fs::path(ordner).parent_path().string()) : ordner;
-  if (platform::IsOnReadOnlyFileSystem(da)) return RatNurLesbar(da, nochmal);
-  if (platform::MayWriteInto(da)) return {};
-  std::string text =
-      "\n\nDas Schreiben in den Ordner "_cp + QuotedPath(da) + " wurde verweigert (keine Schreibrechte)."_cp;
-  const auto access = platform::AccessOf(da);
-  const std::string ich = Name(platform::UserNameOf(platform::CurrentUser()));
-  // A folder a group may write into (not the administrator's own group):
-  // the user writes there as its member.
-  if (access && (access->mode & 020) && access->group != 0 && !platform::ActsInGroup(access->group)) {
-    const std::string gruppe = Name(platform::GroupName(access->group));
-    if (IstMitglied(access->group))
-      return text + " Sie sind Mitglied der Gruppe \""_cp + gruppe +
-             "\", die dort schreiben darf, aber erst seit Ihrer Anmeldung: eine neue Gruppe gilt erst nach einer "
-             "neuen Anmeldung. Bitte melden Sie sich ab und wieder an und geben Sie dann diesen Befehl noch einmal:"_cp +
-             Zeile(nochmal);
-    return text + " Dort schreiben darf die Gruppe \""_cp + gruppe + "\". Der Systembetreuer nimmt Sie in sie auf:"_cp +
-           Zeile("sudo usermod -aG " + gruppe + " " + ich) +
-           "\n\nDanach melden Sie sich ab und wieder an und geben diesen Befehl noch einmal:"_cp + Zeile(nochmal);
-  }
-  // Else the administrator gives the folder to a group the user acts in.
-  const unsigned gruppenId =
-      access && access->group != 0 && platform::ActsInGroup(access->group) ? access->group : platform::CurrentGroup();
-  const std::string gruppe = Name(platform::GroupName(gruppenId));
-  return text + " Der Systembetreuer "_cp +
-         (neu ? "legt den Ordner "_cp + QuotedPath(ordner) + " an und gibt ihn"_cp
-              : "gibt den Ordner "_cp + QuotedPath(ordner)) +
-         " Ihrer Gruppe \""_cp + gruppe +
-         "\" zum Schreiben (einen Datenordner, den mehrere Benutzer teilen, der Gruppe aller Benutzer von Gravimo: "
-         "README, \"A data folder shared by several computers\"), zum Beispiel mit:"_cp +
-         (neu ? Zeile("sudo mkdir -p " + ShellPath(ordner)) : std::string()) +
-         Zeile("sudo chgrp " + gruppe + " " + ShellPath(ordner)) + Zeile("sudo chmod 2775 " + ShellPath(ordner)) +
-         Nochmal(nochmal);
+  if (const std::string rat = SchreibRat(ordner, true, nochmal); !rat.empty()) return netz + rat;
+  if (platform::KindOf(oben) == platform::PathKind::Folder)
+    return netz + " Einen neuen Datenordner an diesem Ort legt an:"_cp + Zeile(nochmal);
+  // Where the folder that is there passes its group on and lets it write
+  // (a folder the lab's group shares), the new one does the same, so that
+  // the data folder made in it is the group's as well.
+  const auto access = platform::AccessOf(DaDarueber(oben));
+  const bool geteilt = access && (access->mode & 02020) == 02020;
+  return netz + " Sonst legen diese Befehle den Ordner "_cp + QuotedPath(oben) + " an und darin den Datenordner:"_cp +
+         Zeile("mkdir -p " + std::string(geteilt ? "-m 2775 " : "") + ShellPath(oben)) + Zeile(nochmal);
 }

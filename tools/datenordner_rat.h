@@ -27,13 +27,10 @@ bool IstDatenordner(const std::string& ordner);
 // the first free "Gravimo-Daten-2", ...).
 std::string RatOhneDatenordner(const std::string& installPath, const std::string& ordner);
 
-// For a new folder whose folder above is not there: a share to connect, or
-// the commands that make the folder above, by the user where the user may
-// write where it is to be made, else by the administrator; then `nochmal`.
-std::string RatOhneOrdnerDarueber(const std::string& ordner, const std::string& nochmal);
-
-// For a folder nothing can be made in (`neu`: a new folder that cannot be
-// made there): says why (a file system mounted for reading only, a group
-// that counts only from the next login, no right to write) and what makes
-// it writable, by whom; then `nochmal`.
-std::string RatZumSchreiben(const std::string& ordner, bool neu, const std::string& nochmal);
+// For a new folder at the path, where it is not there: a share to connect;
+// else what makes it, then `nochmal`: where this user may not write where it
+// is to be made, the administrator's commands (common/schreibrecht.h); where
+// the folder above is missing, the user's command that makes it (passing on
+// the group of a folder the lab's group shares, with its right to write);
+// else `nochmal` alone.
+std::string RatNeuerOrdner(const std::string& ordner, const std::string& nochmal);

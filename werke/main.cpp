@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
   theApp.InitPaths();
   if (!theApp.CheckDataFolder()) return 1;
   theApp.CreateDataFolders();
+  theApp.TellSchreibrecht();
   theApp.TellGruppenRechte();
 
   CWerkeDlg dialog(theApp);

@@ -1,6 +1,7 @@
 #include "werke/werke_app.h"
 
 #include "common/messages.h"
+#include "common/schreibrecht.h"
 #include "common/text_literal.h"
 #include "platform/file_io.h"
 #include "platform/file_system.h"
@@ -32,6 +33,11 @@ void CWerkeApp::CreateDataFolders() const {
 
 std::string CWerkeApp::GruppenWarnung(const std::string& dataPath) {
   return GruppenRechteText(CheckGruppenRechte(dataPath, DataFolders(), GruppeDesDatenordners(dataPath)), dataPath);
+}
+
+void CWerkeApp::TellSchreibrecht() const {
+  const std::string text = DatenordnerSchreibrechtText(dataPath, DataFolders());
+  if (!text.empty()) ShowMessage(text, MsgIcon::Warning);
 }
 
 void CWerkeApp::TellGruppenRechte() const {

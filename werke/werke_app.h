@@ -25,6 +25,11 @@ class CWerkeApp : public CGravimoApp {
   // (werke/gruppen_rechte.h); empty when there is nothing to say.
   static std::string GruppenWarnung(const std::string& dataPath);
 
+  // Warns when this user may not write into a folder of the data folder's
+  // tree, with what gives the right (common/schreibrecht.h); the start goes
+  // on.
+  void TellSchreibrecht() const;
+
   // Warns when the group that shares the data folder cannot read and write
   // all of what werke looks at, or when who shares it cannot be told; the
   // start goes on.

@@ -180,7 +180,7 @@ namespace {
 // change of its width (GiveRoomToCutColumns).
 class CutColumnRoom : public QObject {
  public:
-  explicit CutColumnRoom(QTreeView* view) : QObject(view), view_(view) {
+  CutColumnRoom(QTreeView* view, int yielding) : QObject(view), view_(view), yielding_(yielding) {
     setObjectName("cutColumnRoom");
     view->viewport()->installEventFilter(this);
     connect(view->header(), &QHeaderView::sectionResized, this, [this] {
@@ -210,19 +210,33 @@ class CutColumnRoom : public QObject {
       if (header->sectionSize(column) != fitted_[static_cast<size_t>(column)])
         header->resizeSection(column, fitted_[static_cast<size_t>(column)]);
     WidenCutColumnsIntoRoom(view_);
+    YieldToTheColumnsBeside();
     giving_ = false;
   }
 
+  // Where the list is narrower than its columns, the yielding column gives
+  // up what it lacks, down to what its header needs.
+  void YieldToTheColumnsBeside() {
+    QHeaderView* header = view_->header();
+    if (yielding_ < 0 || yielding_ >= header->count() || header->isSectionHidden(yielding_)) return;
+    const int lack = header->length() - view_->viewport()->width();
+    if (lack <= 0) return;
+    const int size = header->sectionSize(yielding_);
+    const int least = std::min(size, HeaderWidthNeeded(header, yielding_));
+    header->resizeSection(yielding_, std::max(least, size - lack));
+  }
+
   QTreeView* view_;
+  int yielding_;
   std::vector<int> fitted_;
   bool giving_ = false;
 };
 
 }  // namespace
 
-void GiveRoomToCutColumns(QTreeView* view) {
+void GiveRoomToCutColumns(QTreeView* view, int yielding) {
   auto* room = view->findChild<CutColumnRoom*>("cutColumnRoom", Qt::FindDirectChildrenOnly);
-  if (!room) room = new CutColumnRoom(view);
+  if (!room) room = new CutColumnRoom(view, yielding);
   room->Fit();
 }
 

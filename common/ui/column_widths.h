@@ -3,7 +3,8 @@
 // a column is as wide as its header, its longest typical entry and the
 // entries of the rows present need in the list's font. Widths the user made
 // are stored by the lists and applied over these defaults; nothing here
-// narrows a column.
+// narrows a column but a yielding one on a list too narrow for its columns
+// (GiveRoomToCutColumns).
 #include <QString>
 #include <vector>
 
@@ -61,8 +62,11 @@ void WidenWindowForWholeColumns(QTreeView* view);
 // show an entry cut: the widths the columns have now are their widths as
 // fitted, and whenever the list's width changes its room is given anew from
 // them (WidenCutColumnsIntoRoom), until a column is resized otherwise (the
-// user's widths stay as they are).
-void GiveRoomToCutColumns(QTreeView* view);
+// user's widths stay as they are). A `yielding` column (free text, each
+// entry whole in its tool tip) gives up what the list lacks for all its
+// columns, down to what its header needs, so that the columns beside it are
+// seen without scrolling sideways on a small screen.
+void GiveRoomToCutColumns(QTreeView* view, int yielding = -1);
 
 // Widens every shown column to ColumnWidthNeeded; `typical` gives the longest
 // typical entry per column (missing or empty: none); no column beyond

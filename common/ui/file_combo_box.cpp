@@ -1,5 +1,6 @@
 #include "common/ui/file_combo_box.h"
 
+#include "common/aufgegeben.h"
 #include "common/case_folding.h"
 #include "common/list_file.h"
 #include "common/messages.h"
@@ -64,7 +65,7 @@ bool CFileComboBox::AddEntry(const std::string& filePath, const std::string& sec
     case ListAddResult::WriteFailed:
     case ListAddResult::Linked:
       ShowMessage("Der neue Eintrag \""_cp + TrimmedCopy(Text()) + "\" konnte nicht in der Auswahlliste \""_cp +
-                      filePath + "\" gespeichert werden."_cp + UnlesbarHinweis(filePath),
+                      filePath + "\" gespeichert werden."_cp + AufgegebenHinweis() + UnlesbarHinweis(filePath),
                   MsgIcon::Error);
       return false;
     default:

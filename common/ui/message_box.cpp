@@ -261,10 +261,16 @@ class Opened {
   Opened& operator=(const Opened&) = delete;
 };
 
+// What a message gets once the program ends on the desktop's request: a
+// question is unanswered, whatever its default button.
+MsgAnswer NobodyAnswered(const Message& message) {
+  return message.buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Unanswered;
+}
+
 MsgAnswer ShowBox(const Message& message) {
   if (quitting) {
     if (notedAlready == 0) NoteUnanswered(message);
-    return DefaultAnswer(message.buttons);
+    return NobodyAnswered(message);
   }
   GravimoMessageBox box(message, QApplication::activeWindow());
   box.setObjectName("gravimoMessageBox");
@@ -314,8 +320,10 @@ MsgAnswer ShowBox(const Message& message) {
   QAbstractButton* clicked = box.clickedButton();
   for (const auto& [answer, button] : answers)
     if (button && clicked == button) return answer;
-  // Closed by the program's end, or by the window manager as Escape would.
-  return cancel && !quitting ? MsgAnswer::Cancel : DefaultAnswer(message.buttons);
+  // Closed by the program's end: nobody answered. Else by the window
+  // manager, as Escape would.
+  if (quitting) return NobodyAnswered(message);
+  return cancel ? MsgAnswer::Cancel : DefaultAnswer(message.buttons);
 }
 
 }  // namespace

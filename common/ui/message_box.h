@@ -10,9 +10,10 @@
 void InstallMessageBoxNotifier();
 
 // The program ends on the desktop's request (InstallOrderlyQuit): every
-// message box open is closed with the answer nobody gave (DefaultAnswer,
-// never "Ja"), and from now on none is shown: each message gets that answer
-// at once. The user may not have read such a message, so each is written to
+// message box open is closed unanswered (a question gets
+// MsgAnswer::Unanswered, on which no caller acts, whatever its default
+// button), and from now on none is shown: each message gets that answer at
+// once. The user may not have read such a message, so each is written to
 // standard error (LogNote), a question marked as unanswered, unless it was
 // written there already (AlreadyNoted). A box still open when the program
 // ends otherwise (its display gone: the X server ended the connection) is

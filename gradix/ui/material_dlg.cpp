@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "common/aufgegeben.h"
 #include "common/messages.h"
 #include "common/record_string.h"
 #include "common/text_literal.h"
@@ -255,8 +256,9 @@ void CMaterialDlg::SaveRechteckUndBreiten() {
   if (app_.spaltenbreitenBelassen) return;
   const std::string path = SpaltenbreitenPfad(app_.dataPath);
   if (!SaveSpaltenbreiten(path, app_.spaltenbreiten))
-    ShowMessage("Die Spaltenbreiten konnten nicht gespeichert werden:\n" + platform::Utf8ToCp1252(path),
-                MsgIcon::Warning, MsgButtons::Ok, kGradixTitel);
+    ShowMessage(
+        "Die Spaltenbreiten konnten nicht gespeichert werden:\n" + platform::Utf8ToCp1252(path) + AufgegebenHinweis(),
+        MsgIcon::Warning, MsgButtons::Ok, kGradixTitel);
 }
 
 void CMaterialDlg::accept() {

@@ -424,6 +424,27 @@ TEST_F(AddressbookAppTest, WhatIsTypedAfterTheAnswerOutlivesTheNextStart) {
   }
 }
 
+// The question of a damaged register whose copy holds more, left
+// unanswered (the program ends while it asks): neither answer is acted on.
+// Register and copy stay byte for byte, nothing is kept aside, and the end
+// of the run writes nothing.
+TEST_F(AddressbookAppTest, AnUnansweredQuestionOnTheCopyLeavesBothFilesAsTheyAre) {
+  const std::string cut = "START\r\n[1|Kunde 1]\r\n";
+  const std::string copy = "START\r\n[1|Kunde 1]\r\n[2|Kunde 2]\r\n[3|Kunde 3]\r\nSTOPP\r\n";
+  WriteBytes(Register(), cut);
+  WriteBytes(Register() + "~", copy);
+  messages_.QueueAnswer(MsgAnswer::Unanswered);
+  ASSERT_TRUE(app_.OpenRegister());
+  ASSERT_EQ(messages_.Messages().size(), 1u) << "asked, nothing told after it";
+  EXPECT_EQ(messages_.Messages()[0].buttons, MsgButtons::YesNo);
+  EXPECT_FALSE(app_.doc.IsModified());
+  EXPECT_EQ(app_.doc.SaveAdressen(), SpeicherStatus::Unveraendert);
+  app_.ExitInstance();
+  EXPECT_EQ(ReadBytes(Register()), cut);
+  EXPECT_EQ(ReadBytes(Register() + "~"), copy);
+  EXPECT_TRUE(KeptFiles(dir_ / "#daten").empty());
+}
+
 TEST(AddressbookDebugText, TheBuildTimeWithItsWeekday) {
   EXPECT_EQ(AddressbookDebugText("Mar  7 2023", "18:12:36"), "VERSION:\tTue Mar  7 18:12:36 2023\r\n");
   EXPECT_EQ(AddressbookDebugText("Feb 29 2024", "09:00:00"), "VERSION:\tThu Feb 29 09:00:00 2024\r\n");

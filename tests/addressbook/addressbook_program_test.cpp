@@ -225,4 +225,36 @@ TEST_F(AddressbookProgramTest, EndsAtOnceInOrderOnATerminationRequestWhileAStart
       << ReadBytes(errors);
 }
 
+// The register was cut (its last line lost) and its copy holds more: the
+// start asks which to take, and either answer writes. The desktop asks the
+// program to end while the question is up (a logout, Ctrl+C in its
+// terminal): nobody answered, so nothing is done. Register and copy stay
+// byte for byte, no file is kept aside, and the journal's "unanswered" is
+// true.
+TEST_F(AddressbookProgramTest, EndedWhileItAsksAboutTheCopyItLeavesBothFilesAsTheyWere) {
+  const std::string cut = "START\r\n[1001|Tiefbau Huber GmbH|Industriestr. 12|84034|Landshut|202301050815N]\r\n";
+  std::string copy = "START\r\n";
+  for (int nr = 1001; nr <= 1005; ++nr) copy += "[" + std::to_string(nr) + "|Kunde " + std::to_string(nr) + "]\r\n";
+  copy += "STOPP\r\n";
+  for (const int signal : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(signal == SIGTERM ? "SIGTERM" : "SIGINT");
+    WriteBytes(Register(), cut);
+    WriteBytes(Register() + "~", copy);
+    // Each start its own output: the last one's "message" is not this one's.
+    const std::string errors = dir_ / ("fehler-" + std::to_string(signal));
+    pid_t addressbook = runs_.StartUntilMessage({Install() + "/addressbook"}, dir_.str(), session_.Environment(),
+                                                dir_ / ("ausgabe-" + std::to_string(signal)), errors);
+    ASSERT_NE(addressbook, -1) << "no question shown";
+    kill(addressbook, signal);
+    EXPECT_EQ(runs_.WaitForExit(addressbook, testing_support::kEndedAtOnce), 0);
+    EXPECT_EQ(ReadBytes(Register()), cut);
+    EXPECT_EQ(ReadBytes(Register() + "~"), copy);
+    for (const auto& entry : fs::directory_iterator(Data() + "/#daten"))
+      EXPECT_FALSE(entry.path().filename().string().ends_with(".alt")) << entry.path();
+    EXPECT_FALSE(fs::exists(Lock()));
+    EXPECT_EQ(testing_support::Occurrences(ReadBytes(errors), "(Beim Programmende unbeantwortet.)"), 1u)
+        << ReadBytes(errors);
+  }
+}
+
 }  // namespace

@@ -17,6 +17,7 @@
 #include <regex>
 #include <thread>
 
+#include "common/aufgegeben.h"
 #include "common/messages.h"
 #include "common/system_helpers.h"
 #include "common/text_literal.h"
@@ -25,6 +26,7 @@
 #include "platform/name_owner.h"
 #include "platform/system_info.h"
 #include "tests/support/as_user.h"
+#include "tests/support/every_writer_gives_up.h"
 #include "tests/support/file_stamps.h"
 #include "tests/support/hang_bound.h"
 #include "tests/support/program_run.h"
@@ -800,16 +802,7 @@ TEST(Lock, ASweepRacingATakeOverNeverLeavesAHolderWithoutItsLockFile) {
   }
 }
 
-// Writers that find their holds older than they may act on (the age after
-// which names count as left over shrunk to nothing while this lives): every
-// creation or take-over gives up, as after a stall.
-class EveryWriterGivesUp {
- public:
-  EveryWriterGivesUp() { platform::SetWriterGoneAfter(std::chrono::milliseconds(1)); }
-  ~EveryWriterGivesUp() { platform::SetWriterGoneAfter(std::chrono::milliseconds(0)); }
-  EveryWriterGivesUp(const EveryWriterGivesUp&) = delete;
-  EveryWriterGivesUp& operator=(const EveryWriterGivesUp&) = delete;
-};
+using testing_support::EveryWriterGivesUp;
 
 // A creation or take-over of the lock that its writer gave up (it stood
 // still longer than others wait, or looks so) is told for what it is: this
@@ -888,6 +881,61 @@ TEST(Lock, ATakeOverThatStoodStillIsGivenUpAndTheLockLeftAsItWas) {
     close(asked[0]);
     EXPECT_EQ(ReadBytes(lockPath), "") << "the damaged lock stays as it was";
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "no name of the start left";
+  }
+}
+
+// A start stopped in the middle of taking the lock (a suspended computer, a
+// hung share) while another program, judging it gone, swept its names: its
+// take-over token at the question before its write, its temporary file
+// right before the rename that would give the lock its file (after the
+// last question, which still found it), the temporary file of a new lock
+// right before its rename. Continued, it is told that it gave up (it stood
+// still too long, another may have taken its place, nothing was written),
+// never that the folder cannot be written; the lock stays as it was and no
+// name of the start is left.
+TEST(Lock, AStartWhoseNamesWereSweptWhileItStoodGivesUpAndSaysSo) {
+  struct Fall {
+    const char* what;
+    bool damaged;            // a damaged lock taken over, else a new one made
+    const char* stopBefore;  // the shim's GRAVIMO_STOP_BEFORE: the call, the n-th, no time passing
+    const char* swept;       // the name taken away while it stands: token or temporary file
+  };
+  for (const Fall& fall :
+       {Fall{"take-over, its token at its question", true, "boottime:5:0", ".gravimo-takeover"},
+        Fall{"take-over, its temporary file at its rename", true, "rename:1:0", ".gravimo-tmp."},
+        Fall{"new lock, its temporary file at its rename", false, "renameat2:1:0", ".gravimo-tmp."}}) {
+    SCOPED_TRACE(fall.what);
+    TempDir dir, told;
+    const std::string lockPath = dir / "#230103080000.veri.lck";
+    if (fall.damaged) WriteBytes(lockPath, "");
+    int said[2];
+    ASSERT_EQ(pipe(said), 0);
+    const pid_t start = StartProgram(
+        {kLockingProgram, lockPath, "Ja", "melden"},
+        {kWithoutLinks, "GRAVIMO_LINKS=all", "GRAVIMO_KILL_IN=" + dir.str(),
+         "GRAVIMO_STOP_BEFORE=" + std::string(fall.stopBefore), "GRAVIMO_STOPPED_AT=" + (told / "stopped-at")},
+        std::nullopt, 022, said[1]);
+    close(said[1]);
+    int status = 0;
+    ASSERT_TRUE(testing_support::WaitUntil([&] { return waitpid(start, &status, WNOHANG | WUNTRACED) == start; }));
+    ASSERT_TRUE(WIFSTOPPED(status)) << "the start stops at the step";
+    int sweptNames = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+      if (entry.path().filename().string().find(fall.swept) != std::string::npos) {
+        std::filesystem::remove(entry.path());
+        ++sweptNames;
+      }
+    EXPECT_EQ(sweptNames, 1) << "swept as another program sweeps it; stopped at " << ReadBytes(told / "stopped-at");
+    kill(start, SIGCONT);
+    EXPECT_EQ(ExitCode(start), 1) << "not held";
+    const std::string text = ReadAll(said[0]);
+    close(said[0]);
+    EXPECT_NE(text.find(" wurde nicht angelegt oder übernommen.\n\n"_cp + AufgegebenText()), std::string::npos) << text;
+    EXPECT_EQ(text.find("kann nicht geschrieben werden"), std::string::npos) << text;
+    EXPECT_EQ(ReadBytes(lockPath), "") << "the lock stays as it was";
+    EXPECT_EQ(std::filesystem::exists(lockPath), fall.damaged);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), fall.damaged ? 1 : 0)
+        << "no name of the start left";
   }
 }
 

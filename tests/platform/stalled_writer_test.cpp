@@ -243,6 +243,15 @@ TEST(FileIo, AWriterStalledLongerThanOthersWaitCommitsNothing) {
       {"replace, before its rename, not swept",
        replace,
        {"boottime:5", "boottime after lstat .x.dat.gravimo-tmp", "file, temporary, token", false}},
+      // Stopped after the last question, right before the step itself:
+      // another program swept its names meanwhile, and the step fails for
+      // want of them. That, too, is a give-up, never a plain failure.
+      {"save, at its rename, swept", save, {"rename:1", "rename .x.dat.gravimo-tmp", "file, temporary"}},
+      {"creation, at its rename, swept", create, {"renameat2:1", "renameat2 .x.dat.gravimo-tmp", "nothing, temporary"}},
+      {"creation with hard links, at its link, swept",
+       createHard,
+       {"link:1", "link .x.dat.gravimo-tmp", "nothing, temporary"}},
+      {"replace, at its rename, swept", replace, {"rename:1", "rename .x.dat.gravimo-tmp", "file, temporary, token"}},
       {"save written in pieces, at the touch of a renewal",
        slowSave,
        {"futimens:1", "futimens .x.dat.gravimo-tmp after boottime", "file, temporary"}},

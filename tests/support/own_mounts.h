@@ -7,6 +7,10 @@
 #include <sched.h>
 #include <sys/mount.h>
 
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
 
@@ -45,6 +49,46 @@ class OwnMount {
   OwnMount(std::string target, bool mounted) : target_(std::move(target)), mounted_(mounted) {}
   std::string target_;
   bool mounted_;
+};
+
+// A user database of the test's own (TakeOwnMounts first): a copy of the
+// system's "/etc" laid over it, with the users and groups the test adds
+// ("passwd" and "group" lines), so that the administrator's commands
+// (groupadd, usermod) change the copy as they change a system's, never the
+// machine's. Each added user and group gets its "shadow" or "gshadow" line
+// as the commands expect it.
+class OwnUserDatabase {
+ public:
+  OwnUserDatabase(const std::filesystem::path& folder, const std::string& users, const std::string& groups)
+      : etc_(folder / "etc") {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    std::filesystem::copy(
+        "/etc", etc_, std::filesystem::copy_options::recursive | std::filesystem::copy_options::copy_symlinks, error);
+    if (error) return;
+    Append(
+        "passwd", users, [](const std::string& name) { return name + ":!:19000:0:99999:7:::"; }, "shadow");
+    Append(
+        "group", groups, [](const std::string& name) { return name + ":!::"; }, "gshadow");
+    mount_.emplace(OwnMount::Bound(etc_.string(), "/etc"));
+  }
+  bool ok() const { return mount_ && mount_->mounted(); }
+
+ private:
+  // The lines appended to the file, and for each its name's line in the
+  // file beside it (where the system has that file).
+  template <typename Line>
+  void Append(const char* file, const std::string& lines, Line line, const char* beside) {
+    std::ofstream(etc_ / file, std::ios::app) << lines;
+    if (!std::filesystem::exists(etc_ / beside)) return;
+    std::ofstream besideFile(etc_ / beside, std::ios::app);
+    std::istringstream read(lines);
+    for (std::string entry; std::getline(read, entry);)
+      if (!entry.empty()) besideFile << line(entry.substr(0, entry.find(':'))) << "\n";
+  }
+
+  std::filesystem::path etc_;
+  std::optional<OwnMount> mount_;
 };
 
 }  // namespace testing_support

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -73,6 +74,30 @@ std::map<std::string, std::string> ProgramSession::Environment(const std::string
   };
 }
 
+namespace {
+
+// What a new login of the user gets: the user's own group and the groups the
+// user database gives the user now; a user it does not know gets the group
+// of the user's id alone.
+struct Login {
+  gid_t group = 0;
+  std::vector<gid_t> groups;
+};
+
+Login LoginOf(uid_t user) {
+  std::vector<char> buffer(16384);
+  struct passwd entry {};
+  struct passwd* known = nullptr;
+  if (getpwuid_r(user, &entry, buffer.data(), buffer.size(), &known) != 0 || !known) return {user, {}};
+  int count = 256;
+  std::vector<gid_t> groups(static_cast<size_t>(count));
+  if (getgrouplist(known->pw_name, known->pw_gid, groups.data(), &count) < 0) return {known->pw_gid, {}};
+  groups.resize(static_cast<size_t>(count));
+  return {known->pw_gid, groups};
+}
+
+}  // namespace
+
 ProgramRuns::~ProgramRuns() {
   for (pid_t pid : running_) {
     kill(pid, SIGKILL);
@@ -84,9 +109,12 @@ pid_t ProgramRuns::Start(const std::vector<std::string>& argv, const std::string
                          const std::map<std::string, std::string>& environment, const std::string& output,
                          std::optional<uid_t> user, const std::string& errors) {
   std::vector<std::string> args = argv;
+  const Login login = user ? LoginOf(*user) : Login{};
   pid_t pid = fork();
   if (pid == 0) {
-    if (user && (setgroups(0, nullptr) != 0 || setgid(*user) != 0 || setuid(*user) != 0)) _exit(96);
+    if (user &&
+        (setgroups(login.groups.size(), login.groups.data()) != 0 || setgid(login.group) != 0 || setuid(*user) != 0))
+      _exit(96);
     if (chdir(folder.c_str()) != 0) _exit(99);
     for (const auto& [name, to] : {std::pair{&output, STDOUT_FILENO}, std::pair{&errors, STDERR_FILENO}}) {
       if (name->empty()) continue;

@@ -85,7 +85,8 @@ class ProgramRuns {
   // standard output goes to the file output where one is named, its
   // standard error (the desktop session's journal for a program started
   // from the menu) to the file errors. With a user (only root may give one)
-  // it runs as that user.
+  // it runs as that user, as after a new login: with the groups the user
+  // database gives the user now.
   pid_t Start(const std::vector<std::string>& argv, const std::string& folder,
               const std::map<std::string, std::string>& environment, const std::string& output = {},
               std::optional<uid_t> user = {}, const std::string& errors = {});

@@ -2,6 +2,7 @@
 // run from a copy of the installation, then each of the four programs
 // started on the new folder as a user starts it (offscreen), each painted
 // without a message.
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "common/messages.h"
 #include "tests/support/own_mounts.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_dir.h"
@@ -25,6 +27,15 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::InstallProgramCopy;
 using testing_support::ReadBytes;
+
+// The commands a text gives, each a line of its own (WholeLine), as typed.
+std::vector<std::string> Befehle(const std::string& text) {
+  std::vector<std::string> befehle;
+  std::istringstream zeilen(text);
+  for (std::string zeile; std::getline(zeilen, zeile);)
+    if (IsWholeLine(zeile)) befehle.push_back(zeile.substr(2));
+  return befehle;
+}
 
 class DatenordnerProgramTest : public ::testing::Test {
  protected:
@@ -164,6 +175,11 @@ TEST_F(DatenordnerProgramTest, EveryRefusalNamesANextStepThatEndsInADataFolder) 
   if (::geteuid() != 0) GTEST_SKIP() << "only root may act as a user and as the administrator";
   constexpr uid_t kNobody = 65534;
   const bool eigeneMounts = testing_support::TakeOwnMounts();
+  // The administrator's commands may make the lab's group and take the user
+  // in: in a user database of the test's own, never the machine's.
+  std::optional<testing_support::OwnUserDatabase> datenbank;
+  if (eigeneMounts) datenbank.emplace(dir_.path() / "benutzer", "", "");
+  const bool eigeneDatenbank = datenbank && datenbank->ok();
   fs::permissions(dir_.path(), fs::perms::all);
   ASSERT_EQ(::chown(Install().c_str(), kNobody, kNobody), 0);
   // The user's own folder, and folders only root may write into.
@@ -249,12 +265,12 @@ TEST_F(DatenordnerProgramTest, EveryRefusalNamesANextStepThatEndsInADataFolder) 
       EXPECT_EQ(gesagt.find("keine Schreibrechte"), std::string::npos) << gesagt;
     }
     EXPECT_EQ(ReadBytes(Install() + "/datenpfad.txt"), "/bisher\r\n");
+    if (!eigeneDatenbank &&
+        (gesagt.find("sudo groupadd") != std::string::npos || gesagt.find("sudo usermod") != std::string::npos))
+      return;  // without a user database of its own, the test changes none
 
     // Its next steps, done one after the other: the administrator's by root.
-    std::vector<std::string> schritte;
-    std::istringstream zeilen(gesagt);
-    for (std::string zeile; std::getline(zeilen, zeile);)
-      if (zeile.starts_with("  ") && zeile.size() > 2 && zeile[2] != ' ') schritte.push_back(zeile.substr(2));
+    const std::vector<std::string> schritte = Befehle(gesagt);
     ASSERT_FALSE(schritte.empty()) << gesagt;
     for (const std::string& schritt : schritte) {
       SCOPED_TRACE(schritt);
@@ -274,6 +290,131 @@ TEST_F(DatenordnerProgramTest, EveryRefusalNamesANextStepThatEndsInADataFolder) 
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.what);
     pruefe(fall);
+  }
+}
+
+// The road to the lab's own data folder as the lab's users walk it, in a
+// user database of the test's own (the administrator's commands change it,
+// never the machine's): "anna" and "bert" share the lab's group "labor",
+// "cara" is none of its members, "dora" shares a group with nobody. In each
+// situation the user gives the command as typed; it refuses, names the
+// lab's group where the user may not write (with the administrator's
+// commands), and the next steps. Run as printed, the administrator's by
+// root and each of the user's after a new login (with the groups the user
+// database gives the user then), they end in a data folder of that group,
+// passed on to what is made in it, which the user may write into.
+TEST_F(DatenordnerProgramTest, TheLabsUsersRoadsEndInADataFolderTheirGroupShares) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may act as the lab's users and as the administrator";
+  if (!testing_support::TakeOwnMounts()) GTEST_SKIP() << "no right to mount a user database of the test's own";
+  if (!fs::exists("/usr/sbin/groupadd") || !fs::exists("/usr/sbin/usermod"))
+    GTEST_SKIP() << "the administrator's commands groupadd and usermod are missing";
+  const testing_support::OwnUserDatabase datenbank(dir_.path() / "benutzer",
+                                                   "anna:x:47311:47311::/nonexistent:/bin/sh\n"
+                                                   "bert:x:47312:47312::/nonexistent:/bin/sh\n"
+                                                   "cara:x:47313:47313::/nonexistent:/bin/sh\n"
+                                                   "dora:x:47314:47314::/nonexistent:/bin/sh\n",
+                                                   "labor:x:47304:anna,bert\n"
+                                                   "anna:x:47311:\nbert:x:47312:\ncara:x:47313:\ndora:x:47314:\n");
+  ASSERT_TRUE(datenbank.ok());
+  constexpr uid_t kAnna = 47311, kBert = 47312, kCara = 47313, kDora = 47314;
+  constexpr gid_t kLabor = 47304;
+  fs::permissions(dir_.path(), fs::perms::all);
+  fs::permissions(Install(), fs::perms::all);
+  // The computer's shared places: root's own, and one the lab's group shares.
+  const std::string srv = dir_ / "srv";
+  const auto ort = [](const std::string& pfad, gid_t gruppe, mode_t mode) {
+    fs::create_directories(pfad);
+    ASSERT_EQ(::chown(pfad.c_str(), 0, gruppe), 0);
+    ASSERT_EQ(::chmod(pfad.c_str(), mode), 0);
+  };
+  ort(srv, 0, 0755);
+  ort(srv + "/gravimo", 0, 0755);
+  ort(srv + "/labor", kLabor, 02775);
+
+  auto sh = [&](const std::string& zeile, std::optional<uid_t> user) {
+    fs::remove(dir_ / "ausgabe");
+    return runs_.WaitForExit(
+        runs_.Start({"/bin/sh", "-c", zeile + " 2>&1"}, dir_.str(), session_.Environment(), dir_ / "ausgabe", user));
+  };
+  // The lab's data folder, as the README makes it with the administrator.
+  ASSERT_EQ(sh("\"" + Install() + "/datenordner\" anlegen \"" + srv + "/labor/Daten\"", kAnna), 0)
+      << ReadBytes(dir_ / "ausgabe");
+
+  struct Fall {
+    const char* what;
+    uid_t user;
+    const char* auftrag;
+    std::string ordner;
+    std::vector<std::string> said;  // in the refusal
+    std::string gruppe;             // of the data folder the steps end in
+  };
+  const Fall faelle[] = {
+      {"a user outside the folder's group",
+       kCara,
+       "verwenden",
+       srv + "/labor/Daten",
+       {"Dort schreiben darf die Gruppe \"labor\"", "\n  sudo usermod -aG labor cara\n",
+        "melden Sie sich ab und wieder an"},
+       "labor"},
+      {"a root-owned folder asked for by a user in the lab's group",
+       kAnna,
+       "anlegen",
+       srv + "/gravimo",
+       {"Ihrer Gruppe \"labor\"", "\n  sudo chgrp labor \"" + srv + "/gravimo\"\n"},
+       "labor"},
+      {"a new folder where only root may write",
+       kBert,
+       "anlegen",
+       srv + "/neu",
+       {"Ihrer Gruppe \"labor\"", "\n  sudo mkdir -p \"" + srv + "/neu\"\n"},
+       "labor"},
+      {"a folder whose parent is missing, verwenden",
+       kAnna,
+       "verwenden",
+       srv + "/labor/oben/Daten",
+       {"\n  mkdir -p -m 2775 \"" + srv + "/labor/oben\"\n", "anlegen \"" + srv + "/labor/oben/Daten\""},
+       "labor"},
+      {"a folder whose parent is missing, anlegen",
+       kBert,
+       "anlegen",
+       srv + "/labor/unten/Daten",
+       {"\n  mkdir -p -m 2775 \"" + srv + "/labor/unten\"\n"},
+       "labor"},
+      {"a user without a shared group",
+       kDora,
+       "anlegen",
+       srv + "/dora",
+       {"haben Sie nicht", "\n  sudo groupadd gravimo\n  sudo usermod -aG gravimo dora\n"},
+       "gravimo"},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.what);
+    testing_support::WriteBytes(Install() + "/datenpfad.txt", "/bisher\r\n");
+    ASSERT_EQ(sh("\"" + Install() + "/datenordner\" " + fall.auftrag + " \"" + fall.ordner + "\"", fall.user), 1)
+        << ReadBytes(dir_ / "ausgabe");
+    const std::string gesagt = ReadBytes(dir_ / "ausgabe");
+    for (const std::string& teil : fall.said) EXPECT_NE(gesagt.find(teil), std::string::npos) << teil << "\n" << gesagt;
+    EXPECT_EQ(ReadBytes(Install() + "/datenpfad.txt"), "/bisher\r\n");
+    const std::vector<std::string> schritte = Befehle(gesagt);
+    ASSERT_FALSE(schritte.empty()) << gesagt;
+    for (const std::string& schritt : schritte) {
+      SCOPED_TRACE(schritt);
+      const bool root = schritt.starts_with("sudo ");
+      ASSERT_EQ(sh(root ? schritt.substr(5) : schritt, root ? std::nullopt : std::optional<uid_t>(fall.user)), 0)
+          << gesagt << "\n"
+          << ReadBytes(dir_ / "ausgabe");
+    }
+    std::string datenpfad = ReadBytes(Install() + "/datenpfad.txt");
+    datenpfad.erase(datenpfad.find('\r'));
+    struct stat st {};
+    for (const std::string name : {"", "/#lock", "/#daten", "/#daten/#werke"}) {
+      ASSERT_EQ(::stat((datenpfad + name).c_str(), &st), 0) << datenpfad << name;
+      const struct group* gruppe = ::getgrgid(st.st_gid);
+      EXPECT_EQ(gruppe ? std::string(gruppe->gr_name) : "?", fall.gruppe) << datenpfad << name;
+      EXPECT_EQ(st.st_mode & 02070, 02070u) << "shared and passed on: " << datenpfad << name;
+    }
+    EXPECT_EQ(sh("test -w \"" + datenpfad + "/#lock\" && test -w \"" + datenpfad + "/#daten/#werke\"", fall.user), 0)
+        << "the user may write into it";
   }
 }
 
@@ -305,9 +446,7 @@ TEST_F(DatenordnerProgramTest, TheGroupWarningsCommandsMendWhatItNames) {
   EXPECT_NE(gesagt.find("#daten/#notiz   rw-r--r--"), std::string::npos) << gesagt;
   // The commands, as typed into one root shell.
   std::string befehle = "set -e";
-  std::istringstream zeilen(gesagt);
-  for (std::string zeile; std::getline(zeilen, zeile);)
-    if (zeile.starts_with("  ") && zeile.size() > 2 && zeile[2] != ' ') befehle += "\n" + zeile;
+  for (const std::string& befehl : Befehle(gesagt)) befehle += "\n" + befehl;
   ASSERT_EQ(Run({"/bin/sh", "-c", befehle}), 0) << befehle << "\n" << ReadBytes(dir_ / "ausgabe");
   const std::string danach = verwenden();
   EXPECT_EQ(danach.find("WARNUNG"), std::string::npos) << danach;

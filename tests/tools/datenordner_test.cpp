@@ -14,11 +14,17 @@
 #include <optional>
 #include <string>
 
+#include "addressbook/addressbook_app.h"
 #include "addressbook/addressbook_doc.h"
+#include "common/lock_file.h"
+#include "common/messages.h"
+#include "common/schreibrecht.h"
 #include "common/text_literal.h"
 #include "platform/system_info.h"
 #include "tests/support/as_user.h"
+#include "tests/support/own_mounts.h"
 #include "tests/support/temp_dir.h"
+#include "tools/datenordner_rat.h"
 #include "werke/gruppen_rechte.h"
 #include "werke/werke_app.h"
 
@@ -350,3 +356,185 @@ TEST_F(DatenordnerTest, WhatIsMadeInASharedFolderIsTheGroups) {
 }
 
 }  // namespace
+
+namespace {
+
+// The lab's users in a user database of the test's own: "anna" and "bert"
+// are in the lab's group "labor" ("bert" only since his login, which does
+// not have the group yet), "cara" is not.
+constexpr uid_t kAnna = 47311, kBert = 47312, kCara = 47313;
+constexpr gid_t kLabor = 47304;
+
+// What a user's programs tell, each message or refusal a part, in a child
+// process logged in as the user with the groups given (the login's).
+std::vector<std::string> ToldAs(uid_t user, std::vector<gid_t> groups, const std::function<void()>& work,
+                                const std::string& file) {
+  fs::remove(file);
+  const int code = testing_support::ExitCodeAs(std::nullopt, [&] {
+    if (::setgroups(groups.size(), groups.data()) != 0 || ::setgid(groups.front()) != 0 || ::setuid(user) != 0)
+      return 99;
+    MessageCapture messages;
+    work();
+    std::string told;
+    for (const std::string& text : messages.Texts()) told += text + '\0';
+    WriteBytes(file, told);
+    return 0;
+  });
+  EXPECT_EQ(code, 0);
+  std::vector<std::string> parts;
+  const std::string told = ReadBytes(file);
+  for (size_t at = 0, end; (end = told.find('\0', at)) != std::string::npos; at = end + 1)
+    parts.push_back(told.substr(at, end - at));
+  return parts;
+}
+
+}  // namespace
+
+// A user of the lab who may not write into its data folder is told so
+// where it first shows, with the folder's group and the administrator's
+// command that takes the user in (then a new login): `datenordner
+// verwenden`, the start of `werke`, the lock of `addressbook` and of
+// `veri`, and the start of `addressbook` where only the register's folder
+// refuses; never a bare "kann nicht geschrieben werden". A member since the
+// login is told to log in again; a member of the group is told nothing.
+TEST_F(DatenordnerTest, AUserWhoMayNotWriteIsToldTheGroupWhereItFirstShows) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may act as the lab's users";
+  if (!testing_support::TakeOwnMounts()) GTEST_SKIP() << "no right to mount a user database of the test's own";
+  const testing_support::OwnUserDatabase datenbank(dir_ / "benutzer",
+                                                   "anna:x:47311:47311::/nonexistent:/bin/sh\n"
+                                                   "bert:x:47312:47312::/nonexistent:/bin/sh\n"
+                                                   "cara:x:47313:47313::/nonexistent:/bin/sh\n",
+                                                   "labor:x:47304:anna,bert\nanna:x:47311:\nbert:x:47312:\n"
+                                                   "cara:x:47313:\n");
+  ASSERT_TRUE(datenbank.ok());
+  fs::permissions(dir_.path(), fs::perms::all);
+  fs::permissions(Install(), fs::perms::all);
+  const std::string lab = dir_ / "lab";
+  fs::create_directories(lab);
+  ASSERT_EQ(::chown(lab.c_str(), 0, kLabor), 0);
+  ASSERT_EQ(::chmod(lab.c_str(), 02775), 0);
+  const std::string data = lab + "/Daten";
+  ASSERT_TRUE(AnlegenDatenordner(data, Install()).ok);
+  WriteBytes(Datenpfad(), "/alt/daten\r\n");
+  fs::permissions(Datenpfad(), fs::perms::all);
+
+  const std::string verweigert = "Das Schreiben in den Ordner \"" + data + "/#daten\" wurde verweigert";
+  const std::string sperre =
+      "In den Ordner für die Sperrdateien \""_cp + data + "/#lock\" kann nicht geschrieben werden!";
+  const auto programme = [&] {
+    const DatenordnerErgebnis verwenden = VerwendenDatenordner(data, Install());
+    if (!verwenden.ok) ShowMessage(verwenden.text);
+    CWerkeApp werke;
+    werke.dataPath = data;
+    werke.TellSchreibrecht();
+    CAddressbookApp addressbook;
+    addressbook.dataPath = data;
+    if (addressbook.OpenRegister()) addressbook.ExitInstance();
+    CLock lock;
+    lock.path = data + "/#lock/#230103080000.veri.lck";
+    if (TakeLock(lock, {"Das Veri wird z.Z. auf einem anderen Rechner bearbeitet!", "", "das Werk"})) lock.Unlock();
+  };
+  const std::string file = dir_ / "gesagt";
+
+  const std::vector<std::string> draussen = ToldAs(kCara, {kCara}, programme, file);
+  ASSERT_EQ(draussen.size(), 4u) << "verwenden, werke, addressbook, veri";
+  EXPECT_NE(draussen[0].find("In den Datenordner \"" + data + "\" können Sie nicht schreiben."_cp), std::string::npos)
+      << draussen[0];
+  EXPECT_NE(draussen[0].find(WholeLine(DatenordnerBefehl(Install(), "verwenden", data))), std::string::npos)
+      << draussen[0];
+  EXPECT_NE(draussen[1].find("Im Datenordner \"" + data + "\" können Sie (Benutzer \"cara\") nichts speichern."_cp),
+            std::string::npos)
+      << draussen[1];
+  EXPECT_EQ(draussen[2].rfind(sperre, 0), 0u) << draussen[2];
+  EXPECT_EQ(draussen[3].rfind(sperre, 0), 0u) << draussen[3];
+  for (const std::string& text : draussen) {
+    EXPECT_NE(text.find("Dort schreiben darf die Gruppe \"labor\". Der Systembetreuer nimmt Sie in sie auf:\n" +
+                        WholeLine("sudo usermod -aG labor cara") + "\n\nDanach melden Sie sich ab und wieder an und"),
+              std::string::npos)
+        << text;
+  }
+  EXPECT_EQ(ReadBytes(Datenpfad()), "/alt/daten\r\n") << "refused";
+
+  // Only the register's folder refuses: the start of addressbook warns and goes on.
+  ASSERT_EQ(::chmod((data + "/#lock").c_str(), 03777), 0);
+  const std::vector<std::string> register_ = ToldAs(
+      kCara, {kCara},
+      [&] {
+        CAddressbookApp addressbook;
+        addressbook.dataPath = data;
+        if (addressbook.OpenRegister()) addressbook.ExitInstance();
+      },
+      file);
+  ASSERT_EQ(register_.size(), 1u);
+  EXPECT_NE(register_[0].find(verweigert), std::string::npos) << register_[0];
+  EXPECT_NE(register_[0].find(WholeLine("sudo usermod -aG labor cara")), std::string::npos) << register_[0];
+  ASSERT_EQ(::chmod((data + "/#lock").c_str(), 02775), 0);
+
+  const std::vector<std::string> seitAnmeldung = ToldAs(kBert, {kBert}, programme, file);
+  ASSERT_EQ(seitAnmeldung.size(), 4u);
+  for (const std::string& text : seitAnmeldung)
+    EXPECT_NE(text.find("Sie sind Mitglied der Gruppe \"labor\", die dort schreiben darf, aber erst seit Ihrer "
+                        "Anmeldung"),
+              std::string::npos)
+        << text;
+
+  const std::vector<std::string> mitglied = ToldAs(kAnna, {kAnna, kLabor}, programme, file);
+  EXPECT_EQ(mitglied, std::vector<std::string>{}) << "a member may write: nothing told";
+  EXPECT_EQ(ReadBytes(Datenpfad()).rfind(data + "\r\n", 0), 0u) << "the installation uses the folder";
+}
+
+// The lab's group an advice gives a folder to: of the user's groups of users
+// one that other users share, the folder's own where it is one, else the
+// first this login acts in, else the first, the others named; where the
+// user shares none, "gravimo", made where it is not there and the user taken
+// in where not a member; never the user's own group, nor a group of the
+// system's that every user may be in.
+TEST_F(DatenordnerTest, TheLabsGroupIsAGroupTheUserSharesWithOthers) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may act as the lab's users";
+  if (!testing_support::TakeOwnMounts()) GTEST_SKIP() << "no right to mount a user database of the test's own";
+  const testing_support::OwnUserDatabase datenbank(dir_ / "benutzer",
+                                                   "anna:x:47311:47311::/nonexistent:/bin/sh\n"
+                                                   "bert:x:47312:47312::/nonexistent:/bin/sh\n"
+                                                   "dora:x:47314:47314::/nonexistent:/bin/sh\n"
+                                                   "erik:x:47315:47315::/nonexistent:/bin/sh\n",
+                                                   "labor:x:47304:anna,bert\nzweit:x:47305:anna,bert\n"
+                                                   "system:x:900:anna,bert,dora\ngravimo:x:47306:erik\n"
+                                                   "anna:x:47311:\nbert:x:47312:\ndora:x:47314:\nerik:x:47315:\n");
+  ASSERT_TRUE(datenbank.ok());
+  fs::permissions(dir_.path(), fs::perms::all);
+  struct Fall {
+    const char* what;
+    uid_t user;
+    std::vector<gid_t> login;  // the groups the login acts in, its own first
+    std::optional<unsigned> ordnerGruppe;
+    std::string gruppe;
+    std::string weitere;  // joined by ","
+    bool anlegen, aufnehmen, aktiv;
+  };
+  const Fall faelle[] = {
+      {"the first the login acts in", 47311, {47311, 47305}, std::nullopt, "zweit", "labor", false, false, true},
+      {"the folder's own", 47311, {47311, 47305}, 47304, "labor", "zweit", false, false, false},
+      {"the first, none acted in", 47311, {47311}, std::nullopt, "labor", "zweit", false, false, false},
+      {"no shared group but the system's", 47314, {47314}, std::nullopt, "gravimo", "", false, true, false},
+      {"gravimo, alone in it", 47315, {47315, 47306}, std::nullopt, "gravimo", "", false, false, true},
+  };
+  const std::string datei = dir_ / "gruppe";
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.what);
+    fs::remove(datei);
+    const int code = testing_support::ExitCodeAs(std::nullopt, [&] {
+      if (::setgroups(fall.login.size(), fall.login.data()) != 0 || ::setgid(fall.login.front()) != 0 ||
+          ::setuid(fall.user) != 0)
+        return 99;
+      const LaborGruppe labor = LaborGruppeFuer(fall.ordnerGruppe);
+      std::string weitere;
+      for (const std::string& name : labor.weitere) weitere += (weitere.empty() ? "" : ",") + name;
+      WriteBytes(datei, labor.name + "|" + weitere + "|" + std::to_string(labor.anlegen) +
+                            std::to_string(labor.aufnehmen) + std::to_string(labor.aktiv));
+      return 0;
+    });
+    ASSERT_EQ(code, 0);
+    EXPECT_EQ(ReadBytes(datei), fall.gruppe + "|" + fall.weitere + "|" + std::to_string(fall.anlegen) +
+                                    std::to_string(fall.aufnehmen) + std::to_string(fall.aktiv));
+  }
+}

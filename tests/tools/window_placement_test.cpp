@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
@@ -28,6 +29,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -40,6 +42,7 @@
 #include "common/gravimo_app.h"
 #include "common/messages.h"
 #include "common/text_literal.h"
+#include "common/ui/column_widths.h"
 #include "common/ui/datum_edit.h"
 #include "common/ui/message_box.h"
 #include "common/ui/screen_fit.h"
@@ -53,6 +56,8 @@
 #include "tests/support/when_open.h"
 #include "tests/support/x_desktop.h"
 #include "tests/tools/every_window_table.h"
+#include "veri/reports/ui/zeugnis_dlg.h"
+#include "veri/reports/zeugnis_befund_liste.h"
 #include "veri/ui/labornr_dlg.h"
 #include "veri/ui/main_frame.h"
 #include "veri/workspace/ui/werk_angaben_dlg.h"
@@ -779,6 +784,35 @@ TEST_F(WindowPlacement, AngabenAendernGrownOnASmallScreenStaysWhole) {
     EXPECT_TRUE(inspected) << what;
   }
   EXPECT_TRUE(messages_.Empty()) << (messages_.Empty() ? "" : messages_.Texts().front());
+}
+
+// The report dialog on a small screen: its list is narrower than a long
+// designation needs, and the designation (whole in its tool tip) gives way,
+// so that the actions beside it ("Einstellungen", "Erstellen", "Öffnen")
+// lie whole within the list without scrolling it sideways.
+TEST_F(WindowPlacement, TheReportDialogOnASmallScreenShowsItsActionsWithoutScrolling) {
+  DemoPlant plant;
+  CZeugnisDlg dialog(plant.veri, plant.Zeugnis());
+  bool inspected = false;
+  RunModal(dialog, [&](QWidget&) {
+    inspected = true;
+    Settle(dialog, "the report dialog");
+    auto* liste = dialog.findChild<QTreeWidget*>("4002");
+    ASSERT_TRUE(liste);
+    ASSERT_GT(liste->topLevelItemCount(), 0);
+    EXPECT_TRUE(WithinWindow(*liste, dialog));
+    const QHeaderView* header = liste->header();
+    for (const int spalte : {kSpalteEinstellungen, kSpalteErstellen, kSpalteOeffnen}) {
+      const QString caption = liste->headerItem()->text(spalte);
+      EXPECT_GE(header->sectionViewportPosition(spalte), 0) << caption.toStdString();
+      EXPECT_LE(header->sectionViewportPosition(spalte) + header->sectionSize(spalte), liste->viewport()->width())
+          << caption.toStdString() << " beyond the list's right edge";
+      EXPECT_GE(header->sectionSize(spalte), HeaderWidthNeeded(header, spalte)) << caption.toStdString();
+    }
+    EXPECT_GE(header->sectionSize(kSpalteVorschrift), HeaderWidthNeeded(header, kSpalteVorschrift));
+    EXPECT_FALSE(liste->topLevelItem(0)->toolTip(kSpalteVorschrift).isEmpty()) << "the designation whole";
+  });
+  EXPECT_TRUE(inspected);
 }
 
 }  // namespace

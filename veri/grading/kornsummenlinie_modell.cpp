@@ -1,5 +1,6 @@
 #include "veri/grading/kornsummenlinie_modell.h"
 
+#include "common/aufgegeben.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/record_string.h"
@@ -160,7 +161,7 @@ void CGeo_KornsummenlinieModel::SetKennwertDruck(int row, bool checked) {
 bool CGeo_KornsummenlinieModel::AlsStandard() {
   if (ksl::WriteVorgabe(dataPath, kennwertAuswahl)) return true;
   ShowMessage("Die Vorgabe der Kennwerte für den Druck konnte nicht gespeichert werden:\n"_cp +
-                  platform::Utf8ToCp1252(ksl::VorgabeDatei(dataPath).string()),
+                  platform::Utf8ToCp1252(ksl::VorgabeDatei(dataPath).string()) + AufgegebenHinweis(),
               MsgIcon::Error);
   return false;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/aufgegeben.h"
 #include "common/case_folding.h"
 #include "common/messages.h"
 #include "common/record_string.h"
@@ -112,7 +113,8 @@ std::string UnterschriftentexteUnlesbarText(const std::string& path) {
 }
 
 std::string UnterschriftentexteNichtGespeichertText(const std::string& path) {
-  return "Die Unterschriftentexte konnten nicht gespeichert werden:\n"_cp + platform::Utf8ToCp1252(path);
+  return "Die Unterschriftentexte konnten nicht gespeichert werden:\n"_cp + platform::Utf8ToCp1252(path) +
+         AufgegebenHinweis();
 }
 
 std::string UnterschriftentextLoeschenFrage(const std::string& text) {

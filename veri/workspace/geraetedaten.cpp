@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "common/aufgegeben.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/record_string.h"
@@ -52,9 +53,9 @@ bool WriteGeraeteDatei(const std::string& path, const std::vector<std::string>& 
 }
 
 std::string GeraeteDateiSaveErrorText(const std::string& path) {
-  return "Die Gerätedatei \""_cp + platform::Utf8ToCp1252(path) +
-         "\" konnte nicht gespeichert werden!\n\n"
-         "Die Änderung steht nur in der Liste; sie wird mit der nächsten Änderung erneut gespeichert."_cp;
+  return "Die Gerätedatei \""_cp + platform::Utf8ToCp1252(path) + "\" konnte nicht gespeichert werden!"_cp +
+         AufgegebenHinweis() +
+         "\n\nDie Änderung steht nur in der Liste; sie wird mit der nächsten Änderung erneut gespeichert."_cp;
 }
 
 std::string SanitizeRecordField(std::string_view text) {

@@ -5,6 +5,7 @@
 #include <system_error>
 #include <thread>
 
+#include "common/aufgegeben.h"
 #include "common/index_file.h"
 #include "common/key_value_file.h"
 #include "common/messages.h"
@@ -121,7 +122,8 @@ void CVeriApp::ExitInstance() {
   if (exited_) return;
   exited_ = true;
   if (!comboboxTexte.Save())
-    ShowMessage("Die gemerkten Eingaben konnten nicht gespeichert werden:\n"_cp + ForMessage(comboboxTexte.Path()),
+    ShowMessage("Die gemerkten Eingaben konnten nicht gespeichert werden:\n"_cp + ForMessage(comboboxTexte.Path()) +
+                    AufgegebenHinweis(),
                 MsgIcon::Error);
   // Only an index of numbers that were really loaded: a start that ended
   // early would otherwise leave the plant with an empty index. Every change
@@ -704,9 +706,11 @@ LaborNrLoeschung CVeriApp::DeleteLaborNr(const CLaborNr* record) {
 }
 
 std::string LaborNrIndexNichtGeschriebenText(const std::string& indexPath) {
-  return "Das Verzeichnis der Labornummern konnte nicht geschrieben werden:\n"_cp + ForMessage(indexPath);
+  return "Das Verzeichnis der Labornummern konnte nicht geschrieben werden:\n"_cp + ForMessage(indexPath) +
+         AufgegebenHinweis();
 }
 
 std::string ZeugnisIndexNichtGeschriebenText(const std::string& indexPath) {
-  return "Das Verzeichnis der Prüfberichte konnte nicht geschrieben werden:\n"_cp + QuotedPath(indexPath);
+  return "Das Verzeichnis der Prüfberichte konnte nicht geschrieben werden:\n"_cp + QuotedPath(indexPath) +
+         AufgegebenHinweis();
 }

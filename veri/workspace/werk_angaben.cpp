@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/aufgegeben.h"
 #include "common/cr_marker.h"
 #include "common/messages.h"
 #include "common/record_string.h"
@@ -12,9 +13,10 @@
 
 bool SaveVeriDatei(const CVeriDatei& plant) {
   if (plant.Save()) return true;
-  ShowMessage("Die Werksdatei \""_cp + platform::Utf8ToCp1252(plant.path) +
-                  "\" konnte nicht gespeichert werden!\n\n"
-                  "Die Änderung bleibt erhalten und wird mit der nächsten Speicherung der Werksdaten geschrieben."_cp,
+  ShowMessage("Die Werksdatei \""_cp + platform::Utf8ToCp1252(plant.path) + "\" konnte nicht gespeichert werden!"_cp +
+                  AufgegebenHinweis() +
+                  "\n\nDie Änderung bleibt erhalten und wird mit der nächsten Speicherung der Werksdaten "
+                  "geschrieben."_cp,
               MsgIcon::Error);
   return false;
 }

@@ -83,8 +83,10 @@ void CZeugnisBefundListCtrl::SetZeilen(const std::vector<ZeugnisDlgZeile>& zeile
     item->setToolTip(kSpalteVorschrift, platform::ToQString(ShownText(z.vorschrift)));
   }
   FitColumnsToContents(this);
-  // Room beside the columns shows more of a long designation.
-  GiveRoomToCutColumns(this);
+  // Room beside the columns shows more of a long designation; where the
+  // screen is too narrow, the designation (whole in its tool tip) gives
+  // way, so the actions beside it are seen without scrolling.
+  GiveRoomToCutColumns(this, kSpalteVorschrift);
 }
 
 const ZeugnisDlgZeile* CZeugnisBefundListCtrl::Zeile(int row) const {
