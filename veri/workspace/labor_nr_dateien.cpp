@@ -30,6 +30,10 @@ std::function<bool(const std::string&)> WerkBekannt(const std::string& dataPath)
 CLaborNrZuordnung::CLaborNrZuordnung(std::string plantId, std::function<bool(const std::string&)> werkBekannt)
     : plantId_(std::move(plantId)), werkBekannt_(std::move(werkBekannt)) {}
 
+void CLaborNrZuordnung::Reserve(size_t files) {
+  datei_.reserve(files);
+}
+
 LaborNrArt CLaborNrZuordnung::Ordne(std::string_view name, const LaborNrKopf* kopf, bool zuGross) {
   if (!kopf) return LaborNrArt::Unlesbar;
   if (kopf->veriId != plantId_) {
@@ -325,23 +329,24 @@ void LaborNrOrdner::SortByName(std::vector<size_t>& places) const {
   std::sort(places.begin(), places.end(), [this](size_t a, size_t b) { return Name(a) < Name(b); });
 }
 
-void DateiBefunde::Add(LaborNrArt art, bool desWerks, std::string name, std::string nummer, const std::string* erste) {
+void DateiBefunde::Add(LaborNrArt art, bool desWerks, std::string_view name, std::string_view nummer,
+                       const std::string* erste) {
   switch (art) {
     case LaborNrArt::Doppelt:
-      doppelt.push_back({std::move(name), std::move(nummer), erste ? *erste : std::string(), art});
+      doppelt.push_back({std::string(name), std::string(nummer), erste ? *erste : std::string(), art});
       break;
     case LaborNrArt::OhneNummer:
-      ohneNummer.push_back({std::move(name), {}, {}, art});
+      ohneNummer.push_back({std::string(name), {}, {}, art});
       break;
     case LaborNrArt::Unvollstaendig:
-      unvollstaendig.push_back({std::move(name), std::move(nummer), {}, art});
+      unvollstaendig.push_back({std::string(name), std::string(nummer), {}, art});
       break;
     case LaborNrArt::Beschaedigt:
-      if (desWerks) beschaedigt.push_back({std::move(name), std::move(nummer), {}, art});
+      if (desWerks) beschaedigt.push_back({std::string(name), std::string(nummer), {}, art});
       break;
     case LaborNrArt::Unlesbar:
     case LaborNrArt::ZuGross:
-      if (desWerks) unlesbar.push_back({std::move(name), std::move(nummer), {}, art});
+      if (desWerks) unlesbar.push_back({std::string(name), std::string(nummer), {}, art});
       break;
     default:
       break;

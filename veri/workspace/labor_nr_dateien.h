@@ -67,6 +67,9 @@ std::function<bool(const std::string&)> WerkBekannt(const std::string& dataPath)
 class CLaborNrZuordnung {
  public:
   CLaborNrZuordnung(std::string plantId, std::function<bool(const std::string&)> werkBekannt);
+  // Room for the numbers of so many files, taken at once rather than as
+  // they come.
+  void Reserve(size_t files);
 
   // The next file; `kopf` null when it could not be read. A file too large
   // to be read whole (`zuGross`) gives what its beginning says as `kopf`.
@@ -266,7 +269,8 @@ struct DateiBefunde {
   // `desWerks`: known to be the plant's (its index names it, or its plant
   // field or the cache says so); a damaged or unreadable file is told only
   // then.
-  void Add(LaborNrArt art, bool desWerks, std::string name, std::string nummer, const std::string* erste);
+  // A number's file (LaborNrArt::Nummer), told by none, costs nothing.
+  void Add(LaborNrArt art, bool desWerks, std::string_view name, std::string_view nummer, const std::string* erste);
   // Adds a file no index names whose plant nobody can tell (IsWerkUnlesbar):
   // cut, damaged or not readable (`art`); it may be the plant's.
   void AddOhneWerk(LaborNrArt art, std::string name, std::string nummer);

@@ -574,8 +574,15 @@ bool CVeriApp::LoadLaborNummern() {
   std::vector<std::string_view> reihenfolge;  // the names of `geladen`
   geladen.reserve(names.size());
   reihenfolge.reserve(names.size());
+  // One file after another on this thread while the others wait: what each
+  // costs is kept to the least (a plant of 50,000 numbers takes every
+  // allocation here 50,000 times, on a heap the threads of the load left
+  // full of pieces).
+  zuordnung.Reserve(names.size() + eigeneUngelistete.size());
   auto ordne = [&](std::string_view name, GeleseneDatei& datei, bool imIndex) {
-    const std::string path = folder + "/" + std::string(name);
+    std::string path;
+    path.reserve(folder.size() + 1 + name.size());
+    path.append(folder).append(1, '/').append(name);
     LaborNrArt art = zuordnung.Ordne(name, datei.lesbar ? &datei.kopf : nullptr, datei.zuGross);
     if (art == LaborNrArt::Unlesbar) art = UnlesbarOderFehlt(path);
     const bool desWerks = imIndex || datei.desWerksLautCache || datei.kopf.veriId == veriDatei.id;
@@ -585,7 +592,9 @@ bool CVeriApp::LoadLaborNummern() {
     if (nummerUnbekannt && !datei.zuletzt.veriId.empty() && datei.zuletzt.veriId == veriDatei.id)
       datei.kopf.nummer = datei.zuletzt.nummer;
     if (art == LaborNrArt::Nummer && datei.record) {
-      laborNrPfade.insert_or_assign(datei.kopf.nummer, path);
+      // Numbers mostly come in the order they sort in: each one after the
+      // last costs no search.
+      laborNrPfade.insert_or_assign(laborNrPfade.end(), datei.kopf.nummer, std::move(path));
       (imIndex ? geladen : dazu).push_back(std::move(datei.record));
       if (imIndex) reihenfolge.push_back(name);
     } else {
@@ -604,7 +613,8 @@ bool CVeriApp::LoadLaborNummern() {
       else if (nummerUnbekannt)
         laborNrNummerUnbekannt.emplace_back(name);
     }
-    befunde.Add(art, desWerks, std::string(name), datei.kopf.nummer, zuordnung.DateiDerNummer(datei.kopf.nummer));
+    befunde.Add(art, desWerks, name, datei.kopf.nummer,
+                art == LaborNrArt::Doppelt ? zuordnung.DateiDerNummer(datei.kopf.nummer) : nullptr);
     return art;
   };
   for (size_t i = 0; i < names.size(); ++i) ordne(names[i], gelistet[i], true);
@@ -651,7 +661,7 @@ bool CVeriApp::LoadLaborNummern() {
   ShowBefunde(befunde, folder, BefundOrdner::LaborNummern);
   // What the folder added to the index or took from it is written at once:
   // a report made meanwhile reads the same numbers.
-  const bool anders = index == IndexState::Damaged || LaborNrIndexNamen() != names;
+  const bool anders = index == IndexState::Damaged || !HasLaborNrIndexNamen(names);
   if (lock.held && laborNummernGeladen && anders && !SaveLaborNrIndex())
     ShowMessage(LaborNrIndexNichtGeschriebenText(indexPath), MsgIcon::Error);
   return true;
@@ -673,6 +683,16 @@ std::vector<std::string> CVeriApp::LaborNrIndexNamen() const {
   std::vector<size_t> plaetze;
   for (const std::string& name : laborNrIndexBehalten) plaetze.push_back(platz.Platz(name));
   return JoinAtPlaces(std::move(names), laborNrIndexBehalten, plaetze);
+}
+
+bool CVeriApp::HasLaborNrIndexNamen(const std::vector<std::string>& names) const {
+  if (!laborNrIndexBehalten.empty()) return LaborNrIndexNamen() == names;
+  if (names.size() != laborNummern.size()) return false;
+  for (size_t i = 0; i < names.size(); ++i) {
+    const std::string_view path = laborNummern[i]->GetPath();
+    if (!path.ends_with(names[i]) || path.size() - names[i].size() != path.rfind('/') + 1) return false;
+  }
+  return true;
 }
 
 bool CVeriApp::SaveLaborNrIndex() const {
