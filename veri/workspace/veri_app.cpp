@@ -212,7 +212,7 @@ void CVeriApp::TakeZeugnisFile(const std::string& name, ZeugnisNennung nennung, 
   if (lesung.eigenes || (gelistet && werkUnlesbar)) {
     // The plant's, not shown: told, and its name stays in the index.
     if (gelistet) zeugnisIndexUngelesen.push_back(name);
-    befunde.Add(art, true, name, lesung.nummer, nullptr);
+    befunde.Add(art, true, name, lesung.nummer);
   } else if (werkUnlesbar && nennung == ZeugnisNennung::KeinIndex) {
     // Whose it is nobody can tell: every plant tells it.
     befunde.AddOhneWerk(art, name, lesung.nummer);
@@ -614,7 +614,7 @@ bool CVeriApp::LoadLaborNummern() {
         laborNrNummerUnbekannt.emplace_back(name);
     }
     befunde.Add(art, desWerks, name, datei.kopf.nummer,
-                art == LaborNrArt::Doppelt ? zuordnung.DateiDerNummer(datei.kopf.nummer) : nullptr);
+                art == LaborNrArt::Doppelt ? zuordnung.DateiDerNummer(datei.kopf.nummer) : std::string_view());
     return art;
   };
   for (size_t i = 0; i < names.size(); ++i) ordne(names[i], gelistet[i], true);
