@@ -130,13 +130,15 @@ size_t LookThroughIndex(const std::string& folder, const std::string& index, siz
   return names.size();
 }
 
-// The names of the other plants' indexes, as a start reads them before it
-// lists the folder, to keep only the files no index names: each index's
-// bytes read at once, its names taken where they stand, in one table (the
-// least that finds a name among hundreds of thousands, common/name_table.h).
-class AndereIndexe {
+// The names every index of the folder names, as a start knows them before
+// it lists the folder, to keep only the files no index names: the plant's
+// own (its index, read before), then the other plants' indexes, each read
+// at once, their names taken where they stand; all in one table (the least
+// that finds a name among hundreds of thousands, common/name_table.h).
+class IndexNamen {
  public:
-  AndereIndexe(const std::string& folder, const std::vector<std::string>& indexes) {
+  IndexNamen(const std::string& folder, const std::vector<std::string>& own, const std::vector<std::string>& indexes) {
+    names_.assign(own.begin(), own.end());
     bytes_.resize(indexes.size());
     for (size_t k = 0; k < indexes.size(); ++k) {
       // An index that is not there names nothing.
@@ -212,8 +214,6 @@ Zeiten StartCheckFloor(const Werk& werk, int runs) {
     Fail("floor beside the start", "the specification catalogue was not read from " + werk.system);
   std::vector<std::string> own;
   for (const std::string& file : werk.files) own.push_back(std::filesystem::path(file).filename().string());
-  std::vector<std::string> sorted = own;
-  std::sort(sorted.begin(), sorted.end());
   const std::vector<std::string> indexes =
       BekannteLaborNrIndexe(werk.data, LaborNrIndexName(LaborNrIndexPath(werk.data, werk.plantId)));
   return Timed(runs, [&] {
@@ -229,13 +229,11 @@ Zeiten StartCheckFloor(const Werk& werk, int runs) {
             (void)record.ParseFileBytes(bytes, werk.plantId, katalog);
         },
         [&] {
-          // The other plants' indexes read, then the listing, on one thread
-          // while the others read.
-          const AndereIndexe andere(folder, indexes);
-          others.emplace(folder, [&](std::string_view name) {
-            return name.ends_with(".labnr") && !std::binary_search(sorted.begin(), sorted.end(), name) &&
-                   !andere.Nennt(name);
-          });
+          // The indexes' names known, then the listing, on one thread while
+          // the others read.
+          const IndexNamen indexNamen(folder, own, indexes);
+          others.emplace(folder,
+                         [&](std::string_view name) { return name.ends_with(".labnr") && !indexNamen.Nennt(name); });
         });
     const std::vector<std::string_view>& names = others->views();
     platform::ForEachIndex(names.size(), LoadThreadsFor(names.size()),

@@ -374,6 +374,12 @@ int main(int argc, char** argv) {
                     goal);
     bench::PrintRow(what + ", processor time of the run", reference + ", processor time",
                     klein->start.cpuMs.Minus(zehn.start.cpuMs), gross->start.cpuMs.Minus(zehn.start.cpuMs), "ms", goal);
+    // Where the start grows faster than its numbers, the plain reading of
+    // the same files may too (the memory and the file system's caches of a
+    // larger plant): the same growth of that read beside it.
+    bench::PrintRow("  the plain read of the plant's files, one thread, plant of " + std::to_string(gross->numbers) +
+                        " against " + std::to_string(klein->numbers),
+                    "the same of the plant of " + std::to_string(klein->numbers), klein->read, gross->read, "ms");
   }
   for (size_t k = 0; k < nachbarschaften.size(); ++k) {
     const Nachbarschaft& n = nachbarschaften[k];
