@@ -209,8 +209,15 @@ int main(int argc, char** argv) {
   if (sizes.empty()) sizes = {1000, 10000, 50000};
   // Rounds of some ten seconds: more of them steady the median of the paired
   // starts' ratios while a core runs slowed for a while (with seven, the
-  // plant beside five indexed plants went 1.02-1.15 from run to run).
-  const int runs = bench::Runs(11);
+  // plant beside five indexed plants went 1.02-1.15 from run to run). The
+  // start beside plants with their indexes against its floor, some 50 ms
+  // above 600, and the growth from 10,000 to 50,000 numbers, a ratio of two
+  // differences, need more than eleven: with eleven, the medians their
+  // rounds allow spread over 0.3-1.2 and 5.1-5.8.
+  const int runs = bench::Runs(21);
+  // What only informs (the first start's parts, the floors on one thread)
+  // is taken in every third round.
+  auto informs = [](int round) { return round % 3 == 0; };
 
   // `veri` on a plant of ten numbers: its own fixed start (reading the
   // reference lists, building its main window), for comparison.
@@ -308,7 +315,7 @@ int main(int argc, char** argv) {
         plant->start.Add(StartOnce(plant->veri, {QString::fromStdString(plant->werk->plantPath)}, plant->folder));
       }
       if (n.kalt) {
-        MeasureTeile(*n.beside.werk, teile);
+        if (informs(i)) MeasureTeile(*n.beside.werk, teile);
         continue;
       }
       boden[k].besideStart.Append(bench::StartCheckFloor(*n.beside.werk, 1));
@@ -316,8 +323,10 @@ int main(int argc, char** argv) {
       // Files other plants' indexes name are not looked at one by one.
       if (n.nachbarn.index) continue;
       const std::string folder = "/#daten/#labornummern";
-      boden[k].beside1.Append(bench::SoundCheckFloor(n.beside.werk->data + folder, 1, false));
-      boden[k].alone1.Append(bench::SoundCheckFloor(n.alone.werk->data + folder, 1, false));
+      if (informs(i)) {
+        boden[k].beside1.Append(bench::SoundCheckFloor(n.beside.werk->data + folder, 1, false));
+        boden[k].alone1.Append(bench::SoundCheckFloor(n.alone.werk->data + folder, 1, false));
+      }
       boden[k].beside.Append(bench::SoundCheckFloor(n.beside.werk->data + folder, 1, true));
       boden[k].alone.Append(bench::SoundCheckFloor(n.alone.werk->data + folder, 1, true));
     }

@@ -443,7 +443,10 @@ bool CVeriApp::LoadLaborNummern() {
   // What the shared folder needs of the load: its listing and the cache,
   // kept only while its files are looked at (a folder of hundreds of
   // thousands of other plants' files costs the plant's own no memory).
-  std::vector<GeleseneDatei> gelistet(names.size());
+  // Each made by the thread that reads it: tens of thousands of them made
+  // here first would cost the start their memory's first touch on this
+  // thread alone, before any file is read.
+  std::vector<std::unique_ptr<GeleseneDatei>> gelistet(names.size());
   std::vector<std::pair<std::string, GeleseneDatei>> eigeneUngelistete;  // of the plant, no index names them
   std::vector<std::pair<std::string, GeleseneDatei>> ohneWerk;           // no index names them, nobody can tell whose
   std::shared_ptr<void> waitBox;
@@ -460,7 +463,10 @@ bool CVeriApp::LoadLaborNummern() {
     LaborNrOrdner ordner;
     platform::ForEachIndex(
         names.size(), loadThreads ? loadThreads : LoadThreadsFor(names.size()),
-        [&](size_t i) { lies(names[i], gelistet[i], false); },
+        [&](size_t i) {
+          gelistet[i] = std::make_unique<GeleseneDatei>();
+          lies(names[i], *gelistet[i], false);
+        },
         [&] {
           // The listing and the cache (wanted when the listing finds files
           // no index names) are read beside the wait box, which this
@@ -554,14 +560,14 @@ bool CVeriApp::LoadLaborNummern() {
     // remembers of one that cannot tell its number now is taken.
     if (cache.Enabled()) {
       platform::ForEachIndex(names.size(), loadThreads ? loadThreads : LoadThreadsFor(names.size()), [&](size_t i) {
-        GeleseneDatei& datei = gelistet[i];
+        GeleseneDatei& datei = *gelistet[i];
         datei.bekannt = cache.KenntNummer(names[i], datei.kopf);
         if (datei.kopf.nummer.empty())
           if (const std::optional<LaborNrKopf> zuletzt = cache.Zuletzt(names[i])) datei.zuletzt = *zuletzt;
       });
       for (size_t i = 0; i < names.size(); ++i)
-        if (gelistet[i].record && !gelistet[i].bekannt)
-          cache.MerkeNummer(names[i], gelistet[i].stamp, gelistet[i].kopf);
+        if (gelistet[i]->record && !gelistet[i]->bekannt)
+          cache.MerkeNummer(names[i], gelistet[i]->stamp, gelistet[i]->kopf);
     }
     cache.SaveIfChanged(
         [&](std::string_view name, const platform::FileStamp&) { return ordner.Hat(name) || ordner.ImIndex(name); },
@@ -617,7 +623,7 @@ bool CVeriApp::LoadLaborNummern() {
                 art == LaborNrArt::Doppelt ? zuordnung.DateiDerNummer(datei.kopf.nummer) : std::string_view());
     return art;
   };
-  for (size_t i = 0; i < names.size(); ++i) ordne(names[i], gelistet[i], true);
+  for (size_t i = 0; i < names.size(); ++i) ordne(names[i], *gelistet[i], true);
   std::vector<size_t> plaetze;
   const ImIndexNachName platz(reihenfolge);
   for (auto& [name, datei] : eigeneUngelistete) {
