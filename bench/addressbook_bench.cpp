@@ -29,7 +29,8 @@ namespace {
 // document itself; numbers in shuffled order, names in mixed case.
 std::string MakeDataFolder(int count) {
   const std::string data = platform::MakeTemporaryFolder("addressbook_bench_");
-  if (data.empty() || !platform::EnsureFolders(data + "/#daten")) std::exit(1);
+  if (data.empty() || !platform::EnsureFolders(data + "/#daten"))
+    bench::Fail("data folder made", data.empty() ? "no temporary folder" : "no folder " + data + "/#daten");
   const std::string path = data + "/#daten/#auftraggeberadressen";
   platform::WriteTextFileAtomically(path, "START\nSTOPP\n");
   CAddressbookDoc doc;
@@ -48,7 +49,7 @@ std::string MakeDataFolder(int count) {
                                      std::to_string(84000 + i % 900), places[(i / 5) % 5],
                                      "2023010" + std::to_string(1 + i % 9) + "0815N"));
   }
-  if (doc.SaveAdressen() != SpeicherStatus::Gespeichert) std::fprintf(stderr, "Register nicht geschrieben\n");
+  if (doc.SaveAdressen() != SpeicherStatus::Gespeichert) bench::Fail("register written", "not saved: " + path);
   return data;
 }
 
@@ -67,7 +68,7 @@ void MeasureWindow(const std::string& data, int runs, const std::string& n) {
       [&] {
         app = std::make_unique<CAddressbookApp>();
         app->dataPath = data;
-        if (!app->OpenRegister()) std::exit(1);
+        if (!app->OpenRegister()) bench::Fail("window opened", "the register was not opened");
         frame = std::make_unique<CAddressbookFrame>(*app);
         frame->show();
         QApplication::processEvents();
@@ -113,7 +114,8 @@ int main(int argc, char** argv) {
 
   CAddressbookDoc doc;
   row("loaded", bench::TimeMs(runs, [&] { doc.OnNewDocument(data); }));
-  if (doc.GetAdressen().size() != static_cast<size_t>(count)) return 1;
+  if (doc.GetAdressen().size() != static_cast<size_t>(count))
+    bench::Fail("register loaded", std::to_string(doc.GetAdressen().size()) + " addresses, not " + n);
 
   CAdressListe liste;
   size_t bytes = 0;

@@ -206,7 +206,6 @@ std::string Verdict(const Row& row) {
   std::string verdict = UnmarkedVerdict(row);
   if (verdict.empty()) return verdict;
   if (row.underLoad) verdict = Marked(verdict, "under load");
-  if (row.slowCore) verdict = Marked(verdict, "slow core");
   return verdict;
 }
 
@@ -226,16 +225,23 @@ std::string FormatRow(const Row& row) {
 
 Row AsPrinted(const Row& row) {
   Row printed = row;
-  if (const std::optional<Load> load = LoadSoFar()) {
-    printed.underLoad = printed.underLoad || load->BeyondCores();
-    printed.slowCore = printed.slowCore || load->slowCore;
-  }
+  if (const std::optional<Load> load = LoadSoFar()) printed.underLoad = printed.underLoad || load->BeyondCores();
   return printed;
 }
 
 void PrintRow(const Row& row) {
   std::fputs(FormatRow(AsPrinted(row)).c_str(), stdout);
   std::fflush(stdout);
+  if (std::getenv("GRAVIMO_BENCH_ROUNDS")) std::fputs(RoundsText(row).c_str(), stderr);
+}
+
+std::string RoundsText(const Row& row) {
+  std::string text = "ROUNDS\t" + row.what;
+  for (const Samples* samples : {&row.referenceSamples, &row.measured}) {
+    text += '\t';
+    for (double value : samples->values) text += (text.back() == '\t' ? "" : " ") + Number(value);
+  }
+  return text + "\n";
 }
 
 void PrintRow(std::string_view what, std::string_view reference, const Samples& referenceSamples,
@@ -361,8 +367,7 @@ CoreProbes LoadWatch::Probes() const {
 
 Load LoadWatch::SoFar() const {
   const unsigned long long samples = samples_.load();
-  return {samples ? static_cast<double>(sum_.load()) / static_cast<double>(samples) : 0, samples, cores_,
-          Probes().Uneven(probed_.size())};
+  return {samples ? static_cast<double>(sum_.load()) / static_cast<double>(samples) : 0, samples, cores_};
 }
 
 std::optional<Load> LoadSoFar() {
@@ -375,6 +380,21 @@ size_t HeapInUse() {
   // value arenas do.
   const struct mallinfo2 info = mallinfo2();
   return info.uordblks + info.hblkhd + ValueArena::BytesInUse();
+}
+
+void Fail(std::string_view step, std::string_view why) {
+  std::string text = std::string(step) + ": " + std::string(why);
+  std::replace_if(
+      text.begin(), text.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
+  std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, text.c_str());
+  std::fflush(stdout);
+  std::printf("FAILED\t%s\n", text.c_str());
+  std::fflush(stdout);
+  std::exit(1);
+}
+
+std::string ErrnoText(int error) {
+  return std::error_code(error, std::generic_category()).message();
 }
 
 int Runs(int fallback) {

@@ -27,8 +27,11 @@
 // "?" where there is no ratio (a reference of nothing). A goal never depends
 // on what was measured. A verdict taken while the machine was loaded beyond
 // its cores (LoadWatch) says so: "yes (under load)",
-// "NO (floor, under load)"; so does one taken while a core ran slowed by others beside this
-// machine (core_speed.h): "yes (slow core)", "NO (under load, slow core)".
+// "NO (floor, under load)". A core slowed by others beside this machine
+// (core_speed.h) marks no verdict: its probes, short and taken beside the
+// benchmark's own threads, found a core slowed in nearly every run, quiet or
+// not, and the paired rounds weigh such a slowing on a figure and its
+// reference alike; each program's last row informs of them.
 // Everything else a benchmark prints is left out of the table.
 #include <atomic>
 #include <chrono>
@@ -113,9 +116,6 @@ struct Load {
   double readyTasks = 0;
   size_t samples = 0;
   unsigned cores = 0;
-  // The probes of the benchmark's own cores so far showed them uneven
-  // (CoreProbes::Uneven).
-  bool slowCore = false;
   bool BeyondCores() const { return samples > 0 && readyTasks > static_cast<double>(cores); }
 };
 
@@ -130,9 +130,9 @@ std::optional<unsigned> ReadyTasksNow();
 // thread of its own, and probes the speed of each core the program may run
 // on, each once at once and then one every kProbeTicks ticks in turn, to its
 // end; lets every row printed meanwhile (PrintRow) tell whether the machine
-// was loaded beyond its cores or a core slowed. One for the whole run of a
-// benchmark program, made first in its main; at its end it prints the
-// informing row of its slowest core's probes.
+// was loaded beyond its cores. One for the whole run of a benchmark program,
+// made first in its main; at its end it prints the informing row of its
+// slowest core's probes.
 class LoadWatch {
  public:
   static constexpr std::chrono::milliseconds kLoadTick{100};
@@ -197,11 +197,9 @@ struct Row {
   double aboveFloor = kAboveFloor;
   // The row judges work against its floor, its reference (AboveFloorRow).
   bool judgesFloor = false;
-  // Measured while the machine was loaded beyond its cores, or while a core
-  // of the program's ran slowed (Load): the verdict says so. PrintRow sets
-  // them from the process's LoadWatch.
+  // Measured while the machine was loaded beyond its cores (Load): the
+  // verdict says so. PrintRow sets it from the process's LoadWatch.
   bool underLoad = false;
-  bool slowCore = false;
 };
 
 // The ratio the verdict judges (see above): the median of the rounds' ratios
@@ -216,11 +214,14 @@ std::string Verdict(const Row& row);
 // The row's line, with its line end.
 std::string FormatRow(const Row& row);
 // The row as printed: marked as taken under load where the process's
-// LoadWatch saw the machine loaded beyond its cores so far, as taken on a
-// slow core where it found its cores uneven.
+// LoadWatch saw the machine loaded beyond its cores so far.
 Row AsPrinted(const Row& row);
-// Prints the row as printed.
+// Prints the row as printed; with GRAVIMO_BENCH_ROUNDS set, its rounds too
+// on standard error (RoundsText), for a look at their spread.
 void PrintRow(const Row& row);
+// "ROUNDS<tab>what<tab>the reference's runs<tab>the measured's runs", each
+// run's figure after a blank, with its line end.
+std::string RoundsText(const Row& row);
 // The same for a row without a floor.
 void PrintRow(std::string_view what, std::string_view reference, const Samples& referenceSamples,
               const Samples& measured, std::string_view unit, std::string_view goal = {});
@@ -242,6 +243,14 @@ void PrintRows(const std::vector<Row>& rows);
 // Bytes the heap holds in use now (what the program allocated and has not
 // freed), with the blocks of the value arenas (common/value_arena.h).
 size_t HeapInUse();
+
+// Ends the benchmark program where a step of it failed: names the step and
+// why on standard error, and as the line "FAILED<tab>step: why" on standard
+// output, which tools/bench.sh puts into the table's header (TableText);
+// the rows printed before stay in the table.
+[[noreturn]] void Fail(std::string_view step, std::string_view why);
+// Why a call failed by its errno, as the system says it.
+std::string ErrnoText(int error);
 
 // The runs a benchmark makes of each step (GRAVIMO_BENCH_RUNS, else the
 // default given).

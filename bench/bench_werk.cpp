@@ -1,10 +1,9 @@
 #include "bench/bench_werk.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <memory>
 
+#include "bench/bench_table.h"
 #include "platform/file_io.h"
 #include "platform/system_info.h"
 #include "tools/demo_data.h"
@@ -24,10 +23,7 @@ class Ordner {
       return;
     }
     path_ = platform::MakeTemporaryFolder("gravimo-bench-");
-    if (path_.empty()) {
-      std::fprintf(stderr, "Kein Ordner fuer die Benchmarks\n");
-      std::exit(1);
-    }
+    if (path_.empty()) Fail("folder of the plants made", "no temporary folder");
     temporary_ = true;
   }
   ~Ordner() {
@@ -39,15 +35,6 @@ class Ordner {
   std::string path_;
   bool temporary_ = false;
 };
-
-[[noreturn]] void Fail(const std::string& text) {
-  std::fprintf(stderr, "%s\n", text.c_str());
-  std::exit(1);
-}
-
-}  // namespace
-
-namespace {
 
 // The plant in the folder, made there unless its installation points at it
 // already.
@@ -62,12 +49,13 @@ void Make(const std::string& root, int numbers, const Nachbarn& nachbarn, Werk& 
   werk.plantPath = options.dataPath + "/#daten/#werke/#" + options.plantId + ".veri";
   werk.install = root + "/install";
   werk.system = werk.install + "/#systemdaten";
+  const std::string step = "plant " + root.substr(root.rfind('/') + 1) + " made";
   // A plant is complete once its installation points at it (the last step).
   const std::string datenpfad = werk.install + "/datenpfad.txt";
   if (!platform::FileExists(datenpfad)) {
     platform::RemoveFolderTreeIfPresent(root);
     std::string error;
-    if (!MakeDemoData(options, error)) Fail(error);
+    if (!MakeDemoData(options, error)) Fail(step, error);
     for (int k = 1; k <= nachbarn.plants; ++k) {
       DemoOptions other;
       other.dataPath = options.dataPath;
@@ -78,15 +66,16 @@ void Make(const std::string& root, int numbers, const Nachbarn& nachbarn, Werk& 
       other.laborNummern = nachbarn.numbers;
       other.writeIndex = nachbarn.index;
       other.ergebnisse = false;
-      if (!MakeDemoData(other, error)) Fail(error);
+      if (!MakeDemoData(other, error)) Fail(step + ", neighbour " + std::to_string(k), error);
     }
     werk.made = true;
     if (!platform::EnsureFolders(werk.install) || !platform::LinkFolder(options.systemPath, werk.system))
-      Fail("Keine Installation in " + werk.install);
-    if (!platform::WriteTextFileAtomically(datenpfad, options.dataPath + "\n")) Fail("Nicht schreibbar: " + datenpfad);
+      Fail(step, "no installation folder " + werk.install);
+    if (!platform::WriteTextFileAtomically(datenpfad, options.dataPath + "\n")) Fail(step, "not written: " + datenpfad);
   }
   std::vector<std::string> names;
-  if (!ReadLaborNrIndex(LaborNrIndexPath(werk.data, werk.plantId), names)) Fail("Kein Index in " + werk.data);
+  if (!ReadLaborNrIndex(LaborNrIndexPath(werk.data, werk.plantId), names))
+    Fail(step, "no lab-number index in " + werk.data);
   for (const std::string& name : names) werk.files.push_back(werk.data + "/#daten/#labornummern/" + name);
 }
 
@@ -108,7 +97,7 @@ const Werk& MakeWerk(int numbers, const Nachbarn& nachbarn) {
 
 void MakeWerkAnew(int numbers) {
   const std::string folder = platform::MakeTemporaryFolder("gravimo-bench-");
-  if (folder.empty()) Fail("Kein Ordner fuer die Benchmarks");
+  if (folder.empty()) Fail("plant of " + std::to_string(numbers) + " made anew", "no temporary folder");
   Werk werk;
   Make(folder + "/" + std::to_string(numbers), numbers, {}, werk);
   platform::RemoveFolderTreeIfPresent(folder);

@@ -72,16 +72,6 @@ double CoreProbes::Fastest() const {
   return fastest;
 }
 
-size_t CoreProbes::Slow() const {
-  const double fastest = Fastest();
-  return static_cast<size_t>(std::count_if(probes.begin(), probes.end(),
-                                           [&](const auto& probe) { return probe.second > kSlowProbe * fastest; }));
-}
-
-bool CoreProbes::Uneven(size_t cores) const {
-  return probes.size() >= std::max<size_t>(cores, 1) && Slow() * 10 > probes.size();
-}
-
 std::vector<double> CoreProbes::SlowestCore() const {
   std::map<int, std::vector<double>> byCore;
   for (const auto& [core, ms] : probes) byCore[core].push_back(ms);

@@ -4,17 +4,14 @@
 // may share its cores with other guests: a core then does the same work in
 // half again its time or more, for seconds or minutes on end, while no task
 // of this machine waits for it (the load average does not show it). Figures
-// taken then tell the host, not the program.
+// taken then tell the host, not the program: each benchmark's last row
+// gives its slowest core's probes against the fastest.
 #include <cstddef>
 #include <optional>
 #include <utility>
 #include <vector>
 
 namespace bench {
-
-// A probe slower than this many times the fastest of the run found its core
-// slowed by others.
-inline constexpr double kSlowProbe = 1.3;
 
 // The cores the calling process may run on (all online ones where that
 // cannot be asked).
@@ -32,10 +29,6 @@ struct CoreProbes {
   std::vector<std::pair<int, double>> probes;  // core, milliseconds
 
   double Fastest() const;
-  // The probes slower than kSlowProbe times the fastest.
-  size_t Slow() const;
-  // As many probes as cores at least, and more than one in ten slow.
-  bool Uneven(size_t cores) const;
   // The probes of the core whose median is highest (none without probes).
   std::vector<double> SlowestCore() const;
 };

@@ -37,10 +37,7 @@ double Once(const std::function<void()>& step) {
 // own; the paths of those files.
 std::vector<std::string> MakePlant(const DemoOptions& options, int count) {
   std::string error;
-  if (!MakeDemoData(options, error)) {
-    std::fprintf(stderr, "%s\n", error.c_str());
-    std::exit(1);
-  }
+  if (!MakeDemoData(options, error)) bench::Fail("demo plant made", error);
   CMaterialienListe demo(options.dataPath, options.plantId);
   demo.Load();
   std::vector<std::string> namen, paths;
@@ -49,23 +46,24 @@ std::vector<std::string> MakePlant(const DemoOptions& options, int count) {
     m.SetValue("BEZEICHNUNG", m.GetValue("BEZEICHNUNG") + " " + std::to_string(i + 1));
     const std::string name = "#" + std::to_string(240000000000LL + i) + ".material";
     m.SetPath(GetMaterialOrdner(options.dataPath) + "/" + name);
-    if (!m.Save()) std::exit(1);
+    if (!m.Save()) bench::Fail("materials made", "not saved: " + m.GetPath());
     namen.push_back(name);
     paths.push_back(m.GetPath());
   }
   // A load also takes the plant's files its list does not name: the demo's
   // own materials go, so the plant holds exactly the copies.
   for (int i = 0; i < demo.Count(); ++i)
-    if (!platform::RemoveFileIfPresent(demo.At(i).GetPath())) std::exit(1);
+    if (!platform::RemoveFileIfPresent(demo.At(i).GetPath()))
+      bench::Fail("materials made", "not removed: " + demo.At(i).GetPath());
   if (!platform::WriteTextFileAtomically(GetMaterialListePfad(options.dataPath, options.plantId),
                                          FormatMaterialListe(namen)))
-    std::exit(1);
+    bench::Fail("materials made", "the material list was not written");
   return paths;
 }
 
-int Measure(int count, int runs) {
+void Measure(int count, int runs) {
   const std::string folder = platform::MakeTemporaryFolder("gradix_bench_");
-  if (folder.empty()) return 1;
+  if (folder.empty()) bench::Fail("plant made", "no temporary folder");
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(folder + "/settings"));
   DemoOptions options;
   options.dataPath = folder + "/daten";
@@ -84,7 +82,8 @@ int Measure(int count, int runs) {
   auto loadList = [&] {
     CMaterialienListe liste(options.dataPath, options.plantId);
     liste.Load();
-    if (liste.Count() != count) std::exit(1);
+    if (liste.Count() != count)
+      bench::Fail("material list read", std::to_string(liste.Count()) + " materials, not " + n);
   };
   // One unmeasured pass first: the process's first reads (allocator, page
   // cache) would otherwise fall on whichever row comes first.
@@ -103,14 +102,15 @@ int Measure(int count, int runs) {
   {
     CMaterialienListe liste(options.dataPath, options.plantId);
     liste.Load();
-    if (!liste.Schliessen()) std::exit(1);
+    if (!liste.Schliessen()) bench::Fail("material list closed", "its files were not written");
   }
   bench::Samples plain, gradixRead, veriRead;
   for (int i = 0; i < runs; ++i) {
     plain.values.push_back(Once(readFiles));
     gradixRead.values.push_back(Once(loadList));
     veriRead.values.push_back(Once([&] {
-      if (LoadVeriMaterialien(options.dataPath, options.plantId).size() != static_cast<size_t>(count)) std::exit(1);
+      if (LoadVeriMaterialien(options.dataPath, options.plantId).size() != static_cast<size_t>(count))
+        bench::Fail("veri's material choice read", "not every material");
     }));
   }
   bench::PrintRow("gradix, " + n + " materials: read with an order file naming every material",
@@ -118,14 +118,14 @@ int Measure(int count, int runs) {
   bench::PrintRow("veri's material choice, " + n + " materials: read with an order file naming every material",
                   "read the same material files", plain, veriRead, "ms", "<= 5");
 
-  int result = 0;
   auto app = std::make_unique<CGradixApp>();
   row("reference data read", bench::TimeMs(runs, [&] {
         app = std::make_unique<CGradixApp>();
         app->installPath = GRAVIMO_INSTALL_DIR;
         app->systemPath = options.systemPath;
         app->dataPath = options.dataPath;
-        if (!app->Start({options.plantId + "|" + options.plantName})) std::exit(1);
+        if (!app->Start({options.plantId + "|" + options.plantName}))
+          bench::Fail("reference data read", "gradix did not start");
       }));
 
   std::unique_ptr<gradix::CMaterialienDlg> dialog;
@@ -138,7 +138,8 @@ int Measure(int count, int runs) {
                                                       dialog->repaint();
                                                     },
                                                     [&] { dialog.reset(); }));
-  if (dialog->Liste().Count() != count) result = 1;
+  if (dialog->Liste().Count() != count)
+    bench::Fail("material list painted", std::to_string(dialog->Liste().Count()) + " rows, not " + n);
 
   row("a material moved up and painted", bench::TimeMs(runs, [&] {
         dialog->SelectRow(count / 2);
@@ -178,7 +179,6 @@ int Measure(int count, int runs) {
   dialog.reset();
   app.reset();
   platform::RemoveFolderTreeIfPresent(folder);
-  return result;
 }
 
 }  // namespace
@@ -190,7 +190,6 @@ int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   const std::vector<int> sizes = bench::Sizes(argc, argv, {500, 2000, 5000});
   const int runs = bench::Runs(5);
-  for (int count : sizes)
-    if (int result = Measure(count, runs)) return result;
+  for (int count : sizes) Measure(count, runs);
   return 0;
 }

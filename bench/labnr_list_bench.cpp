@@ -44,10 +44,7 @@ double TimeAuswahl(CVeriApp& app, QWidget* parent, const std::string& auswahlTex
     QApplication::processEvents();
     auswahl->accept();
   });
-  if (auswahl->auswahl != auswahlText) {
-    std::fprintf(stderr, "Die Auswahl kam anders zurueck\n");
-    std::exit(1);
-  }
+  if (auswahl->auswahl != auswahlText) bench::Fail("selection dialog", "the selection came back changed");
   return once.values[0];
 }
 
@@ -60,8 +57,9 @@ int Measure(int count, int runs) {
 
   CVeriApp app;
   app.InitPathsFrom(werk.install);
-  if (!app.OpenPlant(werk.plantPath)) return 1;
-  if (app.laborNummern.size() != static_cast<size_t>(count)) return 1;
+  if (!app.OpenPlant(werk.plantPath)) bench::Fail("plant of " + n + " opened", "veri did not open it");
+  if (app.laborNummern.size() != static_cast<size_t>(count))
+    bench::Fail("plant of " + n + " opened", std::to_string(app.laborNummern.size()) + " lab numbers");
   std::unique_ptr<CPP_1> page;
   const bench::Samples shown = bench::TimeMs(
       runs,
@@ -76,7 +74,8 @@ int Measure(int count, int runs) {
                   "ms");
 
   CLabNrListCtrl* list = page->List();
-  if (list->Model()->rowCount() != count) return 1;
+  if (list->Model()->rowCount() != count)
+    bench::Fail("lab-number page with " + n, std::to_string(list->Model()->rowCount()) + " rows");
   const char* titles[] = {"", "number", "sampling date", "material"};
   for (int column : {1, 2, 3}) {
     // Each run sorts up and down once, each with its repaint.

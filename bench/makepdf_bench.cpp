@@ -2,36 +2,38 @@
 // specification of a report of ten lab numbers, each with its sieve analysis
 // and criteria, in the benchmark plants of 10,000 and 50,000 numbers
 // (bench/bench_werk.h). What a report costs by the numbers it names: the
-// ten oldest frost-protection numbers (the demo's report) beside the ten
-// newest, and the report of the ten newest beside the same report in a plant
-// of just those ten numbers (their files copied). Measured in the process
-// (reading the report, its plant and its lab numbers, the content, the
-// layout and the PDF writer; the plant's files looked through beside the
-// layout, as the program does) with the cache of which file holds which
-// number kept, as the program keeps it, taken in turns; once with that cache
-// cleared before each run; and as the program `makepdf` that `veri` starts,
-// from its start to its end, beside the start of an empty Qt window with one
-// line of text (bench/empty_window). A report looks at every file of the
-// plant's index up to its last number (its stamp): what the report of the
-// newest costs above the oldest and above the same report in the small
-// plant is set against the floor of such a look at the files it adds
+// report of the ten newest frost-protection numbers beside the same report
+// in a plant of just those ten numbers (their files copied), and, informing
+// only, beside the ten oldest (the demo's report), which fill other pages.
+// Measured in the process (reading the report, its plant and its lab
+// numbers, the content, the layout and the PDF writer; the plant's files
+// looked through beside the layout, as the program does) with the cache of
+// which file holds which number kept, as the program keeps it, taken in
+// turns; once with that cache cleared before each run; and as the program
+// `makepdf` that `veri` starts, from its start to its end, beside the start
+// of an empty Qt window with one line of text (bench/empty_window). A report
+// looks at every file of the plant's index up to its last number (its
+// stamp): what the report of the newest costs above the same report in the
+// small plant is set against the floor of such a look at the files it adds
 // (bench/sound_check_floor.h: reading the index, the stamps of its files up
-// to the last number, less the same of the other), measured in the same
-// turns. The oldest and the newest numbers fill different pages: what the
-// newest's look adds above the oldest's is each report above the same
-// report in a plant of its own ten numbers, the one less the other, so that
-// the pages' difference is not taken for the look. The program looks while it
-// lays the PDF out, which hides the look in part or whole: the floor of the
-// wall time it adds as the program goes is the least the look adds to the
-// report's layout on the process's cores (SpreadBeside; it tells where a
-// ratio's goal leaves that no room), and the look itself is judged against
-// its floor with the report's numbers proven before the layout, where nothing
-// hides it; processor time, which nothing hides, as the program goes: in
-// both, at most kLookAboveFloor times that floor. Every size is measured in
-// every round, in turns, so that the sizes are set against each other round
-// by round too: what the report of the newest adds above the plant of its ten
-// grows with the plant's numbers, at most kLinear times as fast, in wall as
-// in processor time.
+// to the last number, less the same of the small plant), measured in the
+// same turns. The program looks while it lays the PDF out, which hides the
+// look in part or whole: the floor of the wall time it adds as the program
+// goes is the least the look adds to the report's layout on the process's
+// cores (SpreadBeside, from the look's processor time on one thread; it
+// tells where a ratio's goal leaves that no room), and the look itself is
+// judged against its floor with the report's numbers proven before the
+// layout, where nothing hides it; processor time, which nothing hides, as
+// the program goes: in both, at most kLookAboveFloor times that floor. That
+// the layout hides the look is judged too: what the report adds as the
+// program goes, at most kHiddenShare of the look's own wall time; a model of
+// the regression, the report that looks first and lays out afterwards (its
+// numbers proven before the layout), is judged the same way in the same
+// rounds and must miss it. Every size is measured in every round, in turns,
+// so that the sizes are set against each other round by round too: what the
+// report of the newest adds above the plant of its ten grows with the
+// plant's numbers, at most kLinear times as fast, in wall as in processor
+// time.
 //
 // Usage: makepdf_bench [lab numbers of the plant ...]   (default: 10000 50000)
 #include <QGuiApplication>
@@ -70,28 +72,34 @@ namespace fs = std::filesystem;
 constexpr double kLookAboveFloor = 1.3;
 // How much faster than the numbers what they add may grow (PrintGrowth).
 constexpr double kLinear = 1.1;
+// What a report may add to the same report in a plant of its numbers as the
+// program goes, its look hidden behind its layout: at most this share of
+// the look's own wall time. A report that looked first and laid out
+// afterwards adds the whole look and more (1.05-1.2 times it, quiet, on 3
+// cores); the program added 0.1-0.7 times it at 50,000 numbers on 3 quiet
+// cores, where the look's processor time cannot hide whole behind a
+// layout of 50 ms, and next to nothing at 10,000 or on more cores.
+constexpr double kHiddenShare = 0.85;
 
 // The specification the demo report covers (frost protection).
 constexpr const char* kVorschrift = "0004";
 constexpr const char* kLabNummern = "V_0004_LABNUMMERN";
 
-[[noreturn]] void Fail(const std::string& text) {
-  std::fprintf(stderr, "%s\n", text.c_str());
-  std::exit(1);
-}
+using bench::Fail;
 
 // The demo plant's one report file.
 std::string ZeugnisDatei(const std::string& data) {
   const std::string folder = data + "/#daten/#zeugnisse";
   for (const platform::FolderEntry& entry : platform::ListFolder(folder))
     if (fs::path(entry.name).extension() == ".zeugn") return folder + "/" + entry.name;
-  Fail("Kein Pruefbericht in " + data);
+  Fail("the demo's report found", "no report in " + folder);
 }
 
 ZEUGN_ITEM LoadZeugnis(const std::string& path, const std::string& plantId) {
   std::string text;
   ZEUGN_ITEM zeugnis;
-  if (!platform::ReadTextFile(path, text) || !ParseZeugnisText(text, plantId, zeugnis)) Fail("Nicht lesbar: " + path);
+  if (!platform::ReadTextFile(path, text) || !ParseZeugnisText(text, plantId, zeugnis))
+    Fail("report read", "not readable: " + path);
   return zeugnis;
 }
 
@@ -110,7 +118,8 @@ Auswahl NeuesteFrostschutzNummern(const bench::Werk& werk) {
   while (place % 4 != 3) --place;
   for (int n = 0; n < 10; ++n, place -= 4) {
     CLaborNr record;
-    if (!record.Load(werk.files[place], werk.plantId, {})) Fail("Nicht lesbar: " + werk.files[place]);
+    if (!record.Load(werk.files[place], werk.plantId, {}))
+      Fail("newest numbers found", "not readable: " + werk.files[place]);
     neueste.auswahl += "[" + record.GetValue("LABORNUMMER") + "]";
     neueste.places.push_back(place);
   }
@@ -122,24 +131,10 @@ std::string ZeugnisMit(const std::string& vorlage, const std::string& plantId, c
                        const std::string& folder) {
   ZEUGN_ITEM zeugnis = LoadZeugnis(vorlage, plantId);
   zeugnis.values[kLabNummern] = auswahl;
-  if (!platform::EnsureFolders(folder)) Fail("Ordner nicht angelegt: " + folder);
+  if (!platform::EnsureFolders(folder)) Fail("report written", "no folder " + folder);
   zeugnis.path = folder + "/" + fs::path(vorlage).filename().string();
-  if (!zeugnis.Save()) Fail("Nicht schreibbar: " + zeugnis.path);
+  if (!zeugnis.Save()) Fail("report written", "not written: " + zeugnis.path);
   return zeugnis.path;
-}
-
-// The numbers of the selection with the places of their files, in the
-// plant's order.
-Auswahl Stellen(const bench::Werk& werk, const std::string& auswahl) {
-  Auswahl stellen{auswahl, {}};
-  const size_t count = static_cast<size_t>(std::count(auswahl.begin(), auswahl.end(), '['));
-  std::string bytes;
-  for (size_t place = 0; place < werk.files.size() && stellen.places.size() < count; ++place) {
-    if (!platform::ReadFileBytes(werk.files[place], bytes)) Fail("Nicht lesbar: " + werk.files[place]);
-    if (auswahl.find("[" + ReadLaborNrKopf(bytes).nummer + "]") != std::string::npos) stellen.places.push_back(place);
-  }
-  if (stellen.places.size() < count) Fail("Nicht alle Labornummern gefunden: " + auswahl);
-  return stellen;
 }
 
 // How many files of the plant's index a report of the selection's numbers
@@ -162,9 +157,9 @@ KleinesWerk MakeKleinesWerk(const bench::Werk& werk, const Auswahl& auswahl, con
   const std::string daten = klein.data + "/#daten";
   if (!platform::RemoveFolderTreeIfPresent(root) || !platform::EnsureFolders(daten + "/#werke") ||
       !platform::EnsureFolders(daten + "/#labornummern"))
-    Fail("Kleines Werk nicht angelegt: " + root);
+    Fail("plant of ten made", "no folders in " + root);
   auto copy = [](const std::string& from, const std::string& to) {
-    if (!platform::CopyFileAtomically(from, to)) Fail("Nicht kopiert: " + from);
+    if (!platform::CopyFileAtomically(from, to)) Fail("plant of ten made", "not copied: " + from);
   };
   copy(werk.plantPath, daten + "/#werke/" + fs::path(werk.plantPath).filename().string());
   copy(werk.data + "/#daten/#auftraggeberadressen", daten + "/#auftraggeberadressen");
@@ -177,7 +172,8 @@ KleinesWerk MakeKleinesWerk(const bench::Werk& werk, const Auswahl& auswahl, con
     copy(werk.files[place], daten + "/#labornummern/" + name);
     names.push_back(name);
   }
-  if (!WriteLaborNrIndex(LaborNrIndexPath(klein.data, werk.plantId), names)) Fail("Index nicht schreibbar");
+  if (!WriteLaborNrIndex(LaborNrIndexPath(klein.data, werk.plantId), names))
+    Fail("plant of ten made", "its index was not written");
   klein.zeugnis = ZeugnisMit(vorlage, werk.plantId, auswahl.auswahl, daten + "/#zeugnisse");
   return klein;
 }
@@ -196,11 +192,12 @@ void Pdf(const std::string& data, const std::string& system, const std::string& 
   ZeugnisQuellen quellen;
   std::string fehler, pdf;
   if (!LoadZeugnisQuellen(data, system, zeugnis, kVorschrift, quellen, fehler, cache, vorab) || !Setze(quellen, pdf))
-    Fail("Fehler: " + fehler);
-  if (!BestaetigeZeugnisQuellen(quellen) && !Setze(quellen, pdf)) Fail("Fehler beim zweiten Setzen");
+    Fail("report of " + zeugnis, fehler.empty() ? "not laid out" : fehler);
+  if (!BestaetigeZeugnisQuellen(quellen) && !Setze(quellen, pdf))
+    Fail("report of " + zeugnis, "not laid out again from the numbers found");
   size_t laborNummern = 0;
   for (const auto& record : quellen.laborNr) laborNummern += record != nullptr;
-  if (laborNummern != 10) Fail("Der Bericht hat " + std::to_string(laborNummern) + " Labornummern statt zehn");
+  if (laborNummern != 10) Fail("report of " + zeugnis, std::to_string(laborNummern) + " lab numbers, not ten");
 }
 
 // The report's sources, read once (its numbers proven), to be laid out
@@ -209,7 +206,8 @@ std::unique_ptr<ZeugnisQuellen> Quellen(const std::string& data, const std::stri
                                         const std::string& cache) {
   auto quellen = std::make_unique<ZeugnisQuellen>();
   std::string fehler;
-  if (!LoadZeugnisQuellen(data, system, zeugnis, kVorschrift, *quellen, fehler, cache)) Fail("Fehler: " + fehler);
+  if (!LoadZeugnisQuellen(data, system, zeugnis, kVorschrift, *quellen, fehler, cache))
+    Fail("sources of " + zeugnis, fehler);
   return quellen;
 }
 
@@ -218,7 +216,7 @@ std::unique_ptr<ZeugnisQuellen> Quellen(const std::string& data, const std::stri
 std::function<void()> Layout(const ZeugnisQuellen& quellen) {
   return [&quellen] {
     std::string pdf;
-    if (!Setze(quellen, pdf)) Fail("Fehler beim Setzen");
+    if (!Setze(quellen, pdf)) Fail("layout alone", "not laid out");
   };
 }
 
@@ -231,7 +229,11 @@ void Run(const QString& program, const QStringList& arguments, const std::string
   process.setProcessEnvironment(environment);
   process.start(program, arguments);
   if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-    Fail(qPrintable(program) + std::string(": ") + process.readAllStandardError().constData());
+    Fail("run of " + program.toStdString(),
+         (process.exitStatus() == QProcess::NormalExit && process.state() == QProcess::NotRunning
+              ? "ended with " + std::to_string(process.exitCode())
+              : std::string("did not end within a minute")) +
+             ": " + process.readAllStandardError().toStdString());
 }
 
 double Once(const std::function<void()>& step) {
@@ -241,20 +243,22 @@ double Once(const std::function<void()>& step) {
 // One plant size and everything measured on it, round by round.
 struct Groesse {
   const bench::Werk* werk = nullptr;
-  std::string n, root, aelteste, neuesteZeugnis, cache, kalt, index, kleinIndex, kleinAltIndex, program;
-  // Plants of the 10 newest and of the 10 oldest numbers alone.
-  KleinesWerk klein, kleinAlt;
-  size_t reichweiteAlt = 0, reichweiteNeu = 0;
-  std::unique_ptr<ZeugnisQuellen> quellenAlt, quellenNeu, quellenKlein;
-  bench::Samples old, neu, small, cold, oldCpu, neuCpu, smallCpu, smallAltCpu;
-  // The same reports with their numbers proven before the layout.
-  bench::Samples oldErst, neuErst, smallErst, smallAltErst;
+  std::string n, root, aelteste, neuesteZeugnis, cache, kalt, index, kleinIndex, program;
+  // The plant of the 10 newest numbers alone.
+  KleinesWerk klein;
+  size_t reichweiteNeu = 0;
+  std::unique_ptr<ZeugnisQuellen> quellenNeu, quellenKlein;
+  bench::Samples old, neu, small, cold, neuCpu, smallCpu;
+  // The same reports with their numbers proven before the layout: the look
+  // where nothing hides it, and the model of a report that looks first and
+  // lays out afterwards.
+  bench::Samples neuErst, smallErst;
   // The floor of each report's look at the files of its plant: its index
   // read and the stamp of each file up to its last number (the newest on one
-  // thread too).
-  bench::Zeiten bodenNeu1, bodenNeu, bodenAlt, bodenKlein, bodenKleinAlt;
+  // thread too; the small plant's ten files take one thread anyway).
+  bench::Zeiten bodenNeu1, bodenNeu, bodenKlein;
   // Each report's layout alone, which the program does while it looks.
-  bench::Samples layoutNeu, layoutAlt, layoutKlein;
+  bench::Samples layoutNeu, layoutKlein;
   bench::Samples empty, started;
 };
 
@@ -267,10 +271,8 @@ void Prepare(int numbers, Groesse& g) {
   g.root = fs::path(werk.data).parent_path().string() + "/makepdf_bench";
   g.aelteste = ZeugnisDatei(werk.data);
   const Auswahl neueste = NeuesteFrostschutzNummern(werk);
-  const Auswahl aelteste = Stellen(werk, LoadZeugnis(g.aelteste, werk.plantId).values[kLabNummern]);
   g.neuesteZeugnis = ZeugnisMit(g.aelteste, werk.plantId, neueste.auswahl, g.root + "/zeugnisse");
   g.klein = MakeKleinesWerk(werk, neueste, g.aelteste, g.root + "/klein");
-  g.kleinAlt = MakeKleinesWerk(werk, aelteste, g.aelteste, g.root + "/klein-alt");
   g.cache = g.root + "/cache";
   g.kalt = g.root + "/cache-kalt";
   g.program = g.root + "/programm-cache";
@@ -279,10 +281,7 @@ void Prepare(int numbers, Groesse& g) {
   Pdf(werk.data, werk.system, g.aelteste, g.cache);
   g.index = LaborNrIndexPath(werk.data, werk.plantId);
   g.kleinIndex = LaborNrIndexPath(g.klein.data, werk.plantId);
-  g.kleinAltIndex = LaborNrIndexPath(g.kleinAlt.data, werk.plantId);
-  g.reichweiteAlt = Reichweite(aelteste);
   g.reichweiteNeu = Reichweite(neueste);
-  g.quellenAlt = Quellen(werk.data, werk.system, g.aelteste, g.cache);
   g.quellenNeu = Quellen(werk.data, werk.system, g.neuesteZeugnis, g.cache);
   g.quellenKlein = Quellen(g.klein.data, werk.system, g.klein.zeugnis, g.cache);
   // The program keeps its cache in the user's cache folder.
@@ -298,29 +297,22 @@ void Round(Groesse& g) {
     step();
     samples.values.push_back(bench::ProcessorMs() - before);
   };
-  const std::string folder = werk.data + kFolder, kleinFolder = g.klein.data + kFolder,
-                    kleinAltFolder = g.kleinAlt.data + kFolder;
+  const std::string folder = werk.data + kFolder, kleinFolder = g.klein.data + kFolder;
   // The round's first report, untimed: the first one after the round before
   // (the other size, its memory given back) pays for what that one left.
   Pdf(werk.data, werk.system, g.aelteste, g.cache);
-  cpu(g.oldCpu, [&] { g.old.values.push_back(Once([&] { Pdf(werk.data, werk.system, g.aelteste, g.cache); })); });
+  g.old.values.push_back(Once([&] { Pdf(werk.data, werk.system, g.aelteste, g.cache); }));
   cpu(g.neuCpu, [&] { g.neu.values.push_back(Once([&] { Pdf(werk.data, werk.system, g.neuesteZeugnis, g.cache); })); });
   cpu(g.smallCpu,
       [&] { g.small.values.push_back(Once([&] { Pdf(g.klein.data, werk.system, g.klein.zeugnis, g.cache); })); });
-  cpu(g.smallAltCpu, [&] { Pdf(g.kleinAlt.data, werk.system, g.kleinAlt.zeugnis, g.cache); });
   platform::RemoveFolderTreeIfPresent(g.kalt);
   g.cold.values.push_back(Once([&] { Pdf(werk.data, werk.system, g.neuesteZeugnis, g.kalt); }));
   g.bodenNeu1.Append(bench::IndexCheckFloor(folder, g.index, g.reichweiteNeu, 1, false));
   g.bodenNeu.Append(bench::IndexCheckFloor(folder, g.index, g.reichweiteNeu, 1, true));
-  g.bodenAlt.Append(bench::IndexCheckFloor(folder, g.index, g.reichweiteAlt, 1, true));
   g.bodenKlein.Append(bench::IndexCheckFloor(kleinFolder, g.kleinIndex, SIZE_MAX, 1, true));
-  g.bodenKleinAlt.Append(bench::IndexCheckFloor(kleinAltFolder, g.kleinAltIndex, SIZE_MAX, 1, true));
-  g.oldErst.values.push_back(Once([&] { Pdf(werk.data, werk.system, g.aelteste, g.cache, false); }));
   g.neuErst.values.push_back(Once([&] { Pdf(werk.data, werk.system, g.neuesteZeugnis, g.cache, false); }));
   g.smallErst.values.push_back(Once([&] { Pdf(g.klein.data, werk.system, g.klein.zeugnis, g.cache, false); }));
-  g.smallAltErst.values.push_back(Once([&] { Pdf(g.kleinAlt.data, werk.system, g.kleinAlt.zeugnis, g.cache, false); }));
   g.layoutNeu.values.push_back(Once(Layout(*g.quellenNeu)));
-  g.layoutAlt.values.push_back(Once(Layout(*g.quellenAlt)));
   g.layoutKlein.values.push_back(Once(Layout(*g.quellenKlein)));
 }
 
@@ -335,7 +327,6 @@ void ProgramRound(Groesse& g) {
 void Print(const Groesse& g) {
   const std::string& n = g.n;
   const std::string of = " (plant of " + n + "), in the process";
-  bench::PrintRow("report PDF of the 10 oldest frost-protection numbers" + of, "-", bench::Fixed(0), g.old, "ms");
   const std::string files = std::to_string(g.bodenNeu.files);
   bench::PrintRow("floor of the 10 newest's sound check (plant of " + n + "): read the index, stamp of each of the " +
                       files + " files up to the last number, one thread",
@@ -343,47 +334,58 @@ void Print(const Groesse& g) {
   bench::PrintRow("the same, processor time", "-", bench::Fixed(0), g.bodenNeu1.cpuMs, "ms");
   bench::PrintRow("the same on the program's threads", "-", bench::Fixed(0), g.bodenNeu.ms, "ms");
   bench::PrintRow("the same on the program's threads, processor time", "-", bench::Fixed(0), g.bodenNeu.cpuMs, "ms");
-  // The newest look at every file of the plant, the oldest at the first
-  // ones (up to their last number), the plant of the ten at its ten: what
-  // the report of the newest costs above each is set against the floor of
-  // the look at the files it adds. As the program goes the look hides behind
-  // the layout, in part or whole: the wall time it adds there has for its
-  // floor the least the look adds to the layout on the process's cores
-  // (what tells whether the ratio's goal leaves it room; nothing where the
-  // layout can hide it whole, which no ratio can judge); the look itself is
-  // judged where nothing hides it, with the numbers proven before the
-  // layout.
-  const std::string spread =
-      "the layout alone, the look alone (read the index, stamp of each file up to the last "
-      "number, threads), or the processor time of both spread over the " +
-      std::to_string(platform::UsableCores()) + " cores, whichever is most";
-  const std::string beside =
-      "floor of the 10 newest's sound check beside the report's layout, as the program goes (plant of " + n +
-      "): " + spread + ", less the same ";
-  const bench::Samples nebenNeu = bench::SpreadBeside(g.layoutNeu, g.bodenNeu);
-  const bench::Samples nebenUeberAlt = nebenNeu.Minus(bench::SpreadBeside(g.layoutAlt, g.bodenAlt));
-  const bench::Samples nebenUeberKlein = nebenNeu.Minus(bench::SpreadBeside(g.layoutKlein, g.bodenKlein));
+  // The newest look at every file of the plant, the plant of the ten at its
+  // ten: what the report of the newest costs above it is set against the
+  // floor of the look at the files it adds. As the program goes the look
+  // hides behind the layout, in part or whole: the wall time it adds there
+  // has for its floor the least the look adds to the layout on the
+  // process's cores (what tells whether the ratio's goal leaves it room;
+  // nothing where the layout can hide it whole, which no ratio can judge);
+  // the look itself is judged where nothing hides it, with the numbers
+  // proven before the layout.
+  const bench::Samples nebenUeberKlein =
+      bench::SpreadBeside(g.layoutNeu, g.bodenNeu.ms, g.bodenNeu1.cpuMs)
+          .Minus(bench::SpreadBeside(g.layoutKlein, g.bodenKlein.ms, g.bodenKlein.cpuMs));
   const std::string floor = "floor: read the index, stamp of each file up to the last number (threads), less ";
   const bench::Zeiten ueberKlein = g.bodenNeu.Minus(g.bodenKlein);
-  // The newest's look above the oldest's: each above its plant of ten.
-  const bench::Zeiten ueberAlt = ueberKlein.Minus(g.bodenAlt.Minus(g.bodenKleinAlt));
   const std::string neuWhat = "report PDF of the 10 newest" + of;
   const std::string erst = "report PDF of the 10 newest (plant of " + n + "), its numbers proven before the layout";
-  bench::PrintRow(beside + "of the 10 oldest beside theirs", "-", bench::Fixed(0), nebenUeberAlt, "ms");
-  bench::PrintRow(beside + "in the plant of these 10", "-", bench::Fixed(0), nebenUeberKlein, "ms");
-  bench::PrintRow({neuWhat, "the 10 oldest", g.old, g.neu, "ms", "<= 1.2", nebenUeberAlt});
-  const std::string eachAbove = ", each above the same report in a plant of its 10 numbers";
-  const std::string eachLess = ", each less the same in the plant of its 10";
-  bench::PrintRow(bench::AboveFloorRow(
-      erst + ", above the 10 oldest" + eachAbove,
-      floor + "the same of the 10 oldest (" + std::to_string(g.reichweiteAlt) + " files)" + eachLess, ueberAlt.ms,
-      g.neuErst.Minus(g.smallErst).Minus(g.oldErst.Minus(g.smallAltErst)), "ms"));
-  bench::PrintRow(bench::AboveFloorRow(neuWhat + ", processor time, above the 10 oldest" + eachAbove,
-                                       floor + "the same of the 10 oldest" + eachLess + ", processor time",
-                                       ueberAlt.cpuMs, g.neuCpu.Minus(g.smallCpu).Minus(g.oldCpu.Minus(g.smallAltCpu)),
-                                       "ms"));
+  bench::PrintRow(
+      "floor of the 10 newest's sound check beside the report's layout, as the program goes (plant of " + n +
+          "): the layout alone, the look alone (read the index, stamp of each file up to the last "
+          "number, threads), or the layout and the look's processor time on one thread spread over "
+          "the " +
+          std::to_string(platform::UsableCores()) + " cores, whichever is most, less the same in the plant of these 10",
+      "-", bench::Fixed(0), nebenUeberKlein, "ms");
+  // The oldest numbers fill other pages than the newest: what the one
+  // report costs above the other is no measure of the look.
+  bench::PrintRow(neuWhat + " (other pages)", "the 10 oldest", g.old, g.neu, "ms");
   bench::PrintRow(
       {neuWhat, "the same report in a plant of these 10 numbers", g.small, g.neu, "ms", "<= 2", nebenUeberKlein});
+  // The look hides behind the layout: as the program goes, the report adds
+  // to the same report in the plant of its ten at most kHiddenShare of the
+  // look's wall time on the program's threads (above the same of that
+  // plant). The report that looks first and lays out afterwards (its numbers
+  // proven before the layout) adds the whole look: the row must catch it.
+  const std::string hidden = "the look alone: " + floor + "the same in the plant of these 10";
+  const std::string goal = "<= " + bench::ShortNumber(kHiddenShare);
+  bench::PrintRow({neuWhat + ", above the same report in a plant of these 10 numbers: the look hidden by the layout",
+                   hidden,
+                   ueberKlein.ms,
+                   g.neu.Minus(g.small),
+                   "ms",
+                   goal,
+                   {}});
+  bench::PrintRow(
+      {"  check of the rows: a report that looks first, then lays out (a model: its numbers proven "
+       "before the layout, plant of " +
+           n + "), above the same report in a plant of these 10 numbers, against the look",
+       hidden,
+       ueberKlein.ms,
+       g.neuErst.Minus(g.smallErst),
+       "ms",
+       "> " + bench::ShortNumber(kHiddenShare),
+       {}});
   // The look of a report costs its floor: what the plant's files add above
   // the plant of the ten, at most kLookAboveFloor times the floor of the look
   // at them.

@@ -48,10 +48,8 @@ int main(int argc, char** argv) {
     inhalt.vorschrift = word;
     const bench::Samples bericht = bench::TimeMs(runs, [&] {
       std::string pdf;
-      if (!RenderZeugnisPdf(inhalt, pdf)) {
-        std::fprintf(stderr, "Die PDF-Datei konnte nicht gesetzt werden.\n");
-        std::exit(1);
-      }
+      if (!RenderZeugnisPdf(inhalt, pdf))
+        bench::Fail("report of one word of " + std::to_string(kilobytes) + " KB", "not laid out");
     });
     // Linear growth: the time per KB stays that of 10 KB.
     const std::string kb = std::to_string(kilobytes) + " KB";

@@ -28,6 +28,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -40,6 +41,7 @@
 
 #include "bench/bench_table.h"
 #include "platform/file_io.h"
+#include "platform/name_owner.h"
 #include "platform/parallel.h"
 #include "platform/system_info.h"
 #include "platform/temporary_file.h"
@@ -52,71 +54,147 @@ constexpr uid_t kPlacer = 65533, kWriter = 65534;
 // look. A sweep that looked at each name twice costs more than that.
 constexpr double kSweepAboveFloor = 1.3;
 
+// A step of a round: what went wrong, empty where it went well.
+using Step = std::function<std::string()>;
+
 // Runs the steps in one new process, as the user where one is given, each
-// after the one before; the milliseconds of each (none when one failed).
-std::optional<std::vector<double>> InOneProcess(std::optional<uid_t> user,
-                                                const std::vector<std::function<bool()>>& steps) {
+// after the one before: the milliseconds of each, or what went wrong (the
+// step's number, from 0, and why).
+struct Gemessen {
+  std::vector<double> ms;
+  std::string failed;  // empty where every step went well
+};
+
+Gemessen InOneProcess(std::optional<uid_t> user, const std::vector<Step>& steps) {
   int pipeEnds[2];
-  if (pipe(pipeEnds) != 0) std::exit(1);
+  if (pipe(pipeEnds) != 0) bench::Fail("measuring process started", "no pipe: " + bench::ErrnoText(errno));
+  std::fflush(stdout);
+  std::fflush(stderr);
   const pid_t child = fork();
+  if (child < 0) bench::Fail("measuring process started", "no process: " + bench::ErrnoText(errno));
   if (child == 0) {
     close(pipeEnds[0]);
-    if (user && (setgroups(0, nullptr) != 0 || setgid(*user) != 0 || setuid(*user) != 0)) _exit(3);
+    // Told through the pipe: "K" and the figures, or "E" and what went wrong.
+    auto tell = [&](const std::string& bytes) {
+      _exit(write(pipeEnds[1], bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) ? 0 : 1);
+    };
+    if (user && (setgroups(0, nullptr) != 0 || setgid(*user) != 0 || setuid(*user) != 0))
+      tell("Enot run as user " + std::to_string(*user) + ": " + bench::ErrnoText(errno));
     std::vector<double> ms;
-    for (const auto& step : steps) {
+    for (size_t k = 0; k < steps.size(); ++k) {
       const auto start = std::chrono::steady_clock::now();
-      if (!step()) _exit(1);
+      const std::string why = steps[k]();
+      if (!why.empty()) tell("Estep " + std::to_string(k) + ": " + why);
       ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
-    const auto bytes = static_cast<ssize_t>(ms.size() * sizeof(double));
-    _exit(write(pipeEnds[1], ms.data(), static_cast<size_t>(bytes)) == bytes ? 0 : 1);
+    tell("K" + std::string(reinterpret_cast<const char*>(ms.data()), ms.size() * sizeof(double)));
   }
   close(pipeEnds[1]);
-  std::vector<double> ms(steps.size());
-  const auto bytes = static_cast<ssize_t>(ms.size() * sizeof(double));
-  const bool told = read(pipeEnds[0], ms.data(), static_cast<size_t>(bytes)) == bytes;
+  std::string told;
+  char buffer[4096];
+  for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) != 0;) {
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) break;
+    told.append(buffer, static_cast<size_t>(got));
+  }
   close(pipeEnds[0]);
   int status = 0;
   waitpid(child, &status, 0);
-  if (!told || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
-  return ms;
+  Gemessen gemessen;
+  if (told.starts_with("E")) {
+    gemessen.failed = told.substr(1);
+  } else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    gemessen.failed = WIFSIGNALED(status) ? "ended by signal " + std::to_string(WTERMSIG(status))
+                                          : "ended with " + std::to_string(WEXITSTATUS(status));
+  } else if (told.size() != 1 + steps.size() * sizeof(double)) {
+    gemessen.failed = "told " + std::to_string(told.size()) + " bytes of its figures";
+  } else {
+    gemessen.ms.resize(steps.size());
+    std::memcpy(gemessen.ms.data(), told.data() + 1, told.size() - 1);
+  }
+  return gemessen;
 }
 
 // Figures of several steps, each run in a fresh process that does the
 // untimed step first, then every step once, in turns: run by run the steps
 // start one later, so that neither the order nor what else the machine does
-// meanwhile weighs on one more than on the others. The samples of each
-// step, in the order given.
-std::vector<bench::Samples> MeasureInTurns(int runs, std::optional<uid_t> user, const std::function<bool()>& untimed,
-                                           const std::vector<std::function<bool()>>& steps) {
+// meanwhile weighs on one more than on the others. `before` runs ahead of
+// each round, in this process. The samples of each step, in the order
+// given; the benchmark ends, naming the round and the step, where one fails.
+std::vector<bench::Samples> MeasureInTurns(const std::string& what, int runs, std::optional<uid_t> user,
+                                           const std::function<void()>& before, const Step& untimed,
+                                           const std::vector<std::pair<std::string, Step>>& steps) {
   std::vector<bench::Samples> turns(steps.size());
   for (int i = 0; i < runs; ++i) {
-    std::vector<std::function<bool()>> inOrder = {untimed};
-    for (size_t k = 0; k < steps.size(); ++k) inOrder.push_back(steps[(k + static_cast<size_t>(i)) % steps.size()]);
-    const std::optional<std::vector<double>> ms = InOneProcess(user, inOrder);
-    if (!ms) std::exit(1);
+    before();
+    std::vector<Step> inOrder = {untimed};
+    std::vector<std::string> names = {"the untimed look"};
+    for (size_t k = 0; k < steps.size(); ++k) {
+      const auto& [name, step] = steps[(k + static_cast<size_t>(i)) % steps.size()];
+      inOrder.push_back(step);
+      names.push_back(name);
+    }
+    const Gemessen gemessen = InOneProcess(user, inOrder);
+    if (!gemessen.failed.empty()) {
+      // "step 2: why": named by the step.
+      std::string why = gemessen.failed;
+      if (why.starts_with("step ")) {
+        const size_t colon = why.find(':');
+        why = names[static_cast<size_t>(std::atoi(why.c_str() + 5))] + why.substr(colon);
+      }
+      bench::Fail(what + ", round " + std::to_string(i + 1) + " of " + std::to_string(runs), why);
+    }
     for (size_t k = 0; k < steps.size(); ++k)
-      turns[(k + static_cast<size_t>(i)) % steps.size()].values.push_back((*ms)[k + 1]);
+      turns[(k + static_cast<size_t>(i)) % steps.size()].values.push_back(gemessen.ms[k + 1]);
   }
   return turns;
 }
 
-// 50,000 names with this computer's mark in the folder, of the placer
-// (this user where none is given), of the mode given.
-bool PlaceNames(const std::string& folder, int names, std::optional<uid_t> placer, mode_t mode) {
+// The names with this computer's mark in the folder, of the placer (this
+// user where none is given), of the mode given: the time they are made at.
+std::chrono::steady_clock::time_point PlaceNames(const std::string& folder, int names, std::optional<uid_t> placer,
+                                                 mode_t mode) {
   const std::string mark = ".gravimo-tmp." + platform::ComputerName() + ".";
-  return InOneProcess(placer, {[&] {
-                        for (int n = 0; n < names; ++n) {
-                          char random[16];
-                          std::snprintf(random, sizeof random, "q%011d", n);
-                          const std::string name = folder + "/.x" + std::to_string(n) + ".labnr" + mark + random;
-                          const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
-                          if (fd < 0 || fchmod(fd, mode) != 0) return false;
-                          close(fd);
-                        }
-                        return true;
-                      }})
-      .has_value();
+  const Gemessen placed = InOneProcess(placer, {[&]() -> std::string {
+                                         for (int n = 0; n < names; ++n) {
+                                           char random[16];
+                                           std::snprintf(random, sizeof random, "q%011d", n);
+                                           const std::string name =
+                                               folder + "/.x" + std::to_string(n) + ".labnr" + mark + random;
+                                           const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+                                           if (fd < 0 || fchmod(fd, mode) != 0)
+                                             return name + ": " + bench::ErrnoText(errno);
+                                           close(fd);
+                                         }
+                                         return {};
+                                       }});
+  if (!placed.failed.empty()) bench::Fail("names placed in " + folder, placed.failed);
+  return std::chrono::steady_clock::now();
+}
+
+// A write may take names whose change time lies longer than a writer takes
+// (platform::kWriterGoneAfter) behind the file system's clock for left over,
+// and remove them: the scene would no longer be what it says. Its names are
+// made young again (their change time, by a change of their mode to the
+// same) before a third of that time has passed since they were made or
+// last made young.
+void KeepYoung(const std::string& folder, std::optional<uid_t> placer, mode_t mode,
+               std::chrono::steady_clock::time_point& young) {
+  if (std::chrono::steady_clock::now() - young < platform::kWriterGoneAfter / 3) return;
+  const Gemessen touched = InOneProcess(placer, {[&]() -> std::string {
+                                          DIR* dir = opendir(folder.c_str());
+                                          if (!dir) return folder + ": " + bench::ErrnoText(errno);
+                                          std::string why;
+                                          while (const dirent* entry = readdir(dir))
+                                            if (entry->d_name[0] == '.' && std::strcmp(entry->d_name, ".") != 0 &&
+                                                std::strcmp(entry->d_name, "..") != 0 &&
+                                                fchmodat(dirfd(dir), entry->d_name, mode, 0) != 0 && why.empty())
+                                              why = entry->d_name + std::string(": ") + bench::ErrnoText(errno);
+                                          closedir(dir);
+                                          return why;
+                                        }});
+  if (!touched.failed.empty()) bench::Fail("names made young again in " + folder, touched.failed);
+  young = std::chrono::steady_clock::now();
 }
 
 // Names of a listing in a batch, each ended by a null byte.
@@ -129,11 +207,11 @@ struct Batch {
 
 // Lists the folder, its names into batches; each batch's statuses are
 // looked at `looks` times by the sweep's threads while the listing goes on
-// (the last batch by this thread, after the listing). False when the folder
-// cannot be listed or holds fewer names than `names`.
-bool ListAndLook(const std::string& folder, int names, int looks) {
+// (the last batch by this thread, after the listing). What went wrong: the
+// folder could not be listed, or it holds fewer names than `names`.
+std::string ListAndLook(const std::string& folder, int names, int looks) {
   DIR* dir = opendir(folder.c_str());
-  if (!dir) return false;
+  if (!dir) return "the folder could not be listed: " + bench::ErrnoText(errno);
   const int fd = dirfd(dir);
   const bool look = looks > 0;
   auto lookAt = [fd, looks](Batch& batch) {
@@ -165,13 +243,19 @@ bool ListAndLook(const std::string& folder, int names, int looks) {
     looks.Finish();
   }
   closedir(dir);
-  return listed >= static_cast<size_t>(names);
+  if (listed < static_cast<size_t>(names))
+    return "the listing found " + std::to_string(listed) + " names, not " + std::to_string(names);
+  return {};
 }
 
 // The first write of the process into the folder: it sweeps the folder
 // before it writes.
-std::function<bool()> FirstWrite(const std::string& folder) {
-  return [folder] { return platform::WriteFileAtomically(folder + "/neu.labnr", "neu"); };
+Step FirstWrite(const std::string& folder) {
+  return [folder]() -> std::string {
+    if (platform::WriteFileAtomically(folder + "/neu.labnr", "neu")) return {};
+    return platform::WriteGaveUp() ? "the write gave up (it stood still longer than a writer may)"
+                                   : "the write failed: " + bench::ErrnoText(errno);
+  };
 }
 
 // A shared folder with names of this computer's mark that the writer may
@@ -192,9 +276,12 @@ int main(int argc, char** argv) {
   // Each round a process of its own, a second or less: enough rounds that
   // the median of their ratios stays where it is from run to run, also
   // while a core runs slowed now and then (fifteen left the sticky folders'
-  // rows 1.0-1.5 apart); a multiple of four and of five steps, so that each
-  // step takes each place in the turns alike.
-  const int runs = bench::Runs(40);
+  // rows 1.0-1.5 apart, forty 1.04-1.33 in five runs, where each write's
+  // flush to the disk alone moved a round by a tenth; with sixty the
+  // median of a row lies within 6 % of itself in nine runs of ten, as its
+  // rounds tell on a busy machine); a multiple of four and of five steps,
+  // so that each step takes each place in the turns alike.
+  const int runs = bench::Runs(60);
   const bool root = geteuid() == 0;
   // Root may open anything: its writes are measured as another user.
   const std::optional<uid_t> writer = root ? std::optional<uid_t>(kWriter) : std::nullopt;
@@ -206,7 +293,8 @@ int main(int argc, char** argv) {
 
   // The write itself, beside no names: part of the floor of every scene.
   const std::string empty = platform::MakeTemporaryFolder("shared_folder_bench_");
-  if (empty.empty() || chmod(empty.c_str(), 01777) != 0) return 1;
+  if (empty.empty() || chmod(empty.c_str(), 01777) != 0)
+    bench::Fail("empty folder made", empty.empty() ? "no temporary folder" : empty + ": " + bench::ErrnoText(errno));
   bench::Samples emptyWrites;
 
   const Scene scenes[] = {
@@ -233,20 +321,25 @@ int main(int argc, char** argv) {
       continue;
     }
     const std::string folder = platform::MakeTemporaryFolder("shared_folder_bench_");
-    if (folder.empty() || chmod(folder.c_str(), scene.folderMode) != 0 ||
-        (scene.writerOwnsFolder && chown(folder.c_str(), kWriter, kWriter) != 0) ||
-        !PlaceNames(folder, names, root ? std::optional<uid_t>(kPlacer) : std::nullopt, scene.nameMode))
-      return 1;
+    if (folder.empty()) bench::Fail(scene.what + ": folder made", "no temporary folder");
+    if (chmod(folder.c_str(), scene.folderMode) != 0 ||
+        (scene.writerOwnsFolder && chown(folder.c_str(), kWriter, kWriter) != 0))
+      bench::Fail(scene.what + ": folder made", folder + ": " + bench::ErrnoText(errno));
+    const std::optional<uid_t> placer = root ? std::optional<uid_t>(kPlacer) : std::nullopt;
+    std::chrono::steady_clock::time_point young = PlaceNames(folder, names, placer, scene.nameMode);
     // In the first scene also a sweep that looks at each name twice (a
     // plain model: the listing with two looks at each name beside it): the
     // floor rows must tell it from the sweep.
     const bool model = &scene == &scenes[0];
-    std::vector<std::function<bool()>> steps = {[&] { return ListAndLook(folder, names, 0); },
-                                                [&] { return ListAndLook(folder, names, 1); }, FirstWrite(empty),
-                                                FirstWrite(folder)};
-    if (model) steps.push_back([&] { return ListAndLook(folder, names, 2); });
+    std::vector<std::pair<std::string, Step>> steps = {
+        {"the plain listing", [&] { return ListAndLook(folder, names, 0); }},
+        {"the listing with a look at each name", [&] { return ListAndLook(folder, names, 1); }},
+        {"the first write into an empty folder", FirstWrite(empty)},
+        {"the first write", FirstWrite(folder)}};
+    if (model) steps.emplace_back("the model's listing", [&] { return ListAndLook(folder, names, 2); });
     const std::vector<bench::Samples> turns = MeasureInTurns(
-        runs, writer, [&] { return ListAndLook(folder, names, 1); }, steps);
+        scene.what, runs, writer, [&] { KeepYoung(folder, placer, scene.nameMode, young); },
+        [&] { return ListAndLook(folder, names, 1); }, steps);
     row.referenceSamples = turns[0];
     row.measured = turns[3];
     row.floor = turns[1].Minus(turns[0]).Plus(turns[2]);

@@ -6,13 +6,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "common/name_table.h"
 #include "platform/file_io.h"
 #include "platform/file_stamp.h"
 #include "platform/folder_names.h"
@@ -20,7 +21,9 @@
 #include "platform/system_info.h"
 #include "veri/specs/vorschrift.h"
 #include "veri/workspace/labor_nr.h"
+#include "veri/workspace/labor_nr_dateien.h"
 #include "veri/workspace/veri_app.h"
+#include "veri/workspace/workspace_files.h"
 
 namespace bench {
 
@@ -46,7 +49,7 @@ class Namen {
         bytes_.push_back('\0');
       });
     });
-    if (!listed) std::exit(1);
+    if (!listed) Fail("floor: the listing", folder + " could not be listed");
     // Each name ends one byte (its zero) before the next begins.
     views_.reserve(starts.size());
     starts.push_back(bytes_.size());
@@ -103,7 +106,8 @@ size_t LookThroughIndex(const std::string& folder, const std::string& index, siz
   const int fd = open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
   const int indexFd = open(index.c_str(), O_RDONLY | O_CLOEXEC);
   struct stat status {};
-  if (fd < 0 || indexFd < 0 || fstat(indexFd, &status) != 0) std::exit(1);
+  if (fd < 0) Fail("floor: the folder opened", folder + ": " + ErrnoText(errno));
+  if (indexFd < 0 || fstat(indexFd, &status) != 0) Fail("floor: the index read", index + ": " + ErrnoText(errno));
   std::string bytes(static_cast<size_t>(status.st_size), '\0');
   size_t read = 0;
   for (ssize_t got; read < bytes.size() && (got = ::read(indexFd, bytes.data() + read, bytes.size() - read)) > 0;)
@@ -125,6 +129,44 @@ size_t LookThroughIndex(const std::string& folder, const std::string& index, siz
   close(fd);
   return names.size();
 }
+
+// The names every index of the folder names, as a start knows them before
+// it lists the folder, to keep only the files no index names: the plant's
+// own (its index, read before), then the other plants' indexes, each read
+// at once, their names taken where they stand; all in one table (the least
+// that finds a name among hundreds of thousands, common/name_table.h).
+class IndexNamen {
+ public:
+  IndexNamen(const std::string& folder, const std::vector<std::string>& own, const std::vector<std::string>& indexes) {
+    names_.assign(own.begin(), own.end());
+    bytes_.resize(indexes.size());
+    for (size_t k = 0; k < indexes.size(); ++k) {
+      // An index that is not there names nothing.
+      if (!platform::ReadFileBytes(folder + "/" + indexes[k], bytes_[k])) continue;
+      const std::string_view text = bytes_[k];
+      // The names follow the index's first line (its version).
+      for (size_t at = text.find('\n') + 1; at > 0 && at < text.size();) {
+        size_t end = text.find('\n', at);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(at, end - at);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (!line.empty()) names_.push_back(line);
+        at = end + 1;
+      }
+    }
+    const auto nameOf = [this](size_t i) { return names_[i]; };
+    table_.Reserve(names_.size());
+    for (size_t i = 0; i < names_.size(); ++i) table_.Insert(names_[i], i, nameOf);
+  }
+  bool Nennt(std::string_view name) const {
+    return table_.Find(name, [this](size_t i) { return names_[i]; }) != NameTable::npos;
+  }
+
+ private:
+  std::vector<std::string> bytes_;
+  std::vector<std::string_view> names_;
+  NameTable table_;
+};
 
 }  // namespace
 
@@ -153,7 +195,7 @@ double ChildrenProcessorMs() {
 Zeiten SoundCheckFloor(const std::string& folder, int runs, bool threads) {
   return Timed(runs, [&] {
     const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) std::exit(1);
+    if (fd < 0) Fail("floor: the folder opened", folder + ": " + ErrnoText(errno));
     const Namen names(folder, [](std::string_view) { return true; });
     StampEachOf(fd, names.views(), threads);
     close(fd);
@@ -168,11 +210,12 @@ Zeiten IndexCheckFloor(const std::string& folder, const std::string& index, size
 Zeiten StartCheckFloor(const Werk& werk, int runs) {
   const std::string folder = werk.data + "/#daten/#labornummern";
   VorschriftListe katalog;
-  if (!LoadVorschriftenFile(katalog, werk.system + "/" + kVorschriftenDatei)) std::exit(1);
+  if (!LoadVorschriftenFile(katalog, werk.system + "/" + kVorschriftenDatei))
+    Fail("floor beside the start", "the specification catalogue was not read from " + werk.system);
   std::vector<std::string> own;
   for (const std::string& file : werk.files) own.push_back(std::filesystem::path(file).filename().string());
-  std::vector<std::string> sorted = own;
-  std::sort(sorted.begin(), sorted.end());
+  const std::vector<std::string> indexes =
+      BekannteLaborNrIndexe(werk.data, LaborNrIndexName(LaborNrIndexPath(werk.data, werk.plantId)));
   return Timed(runs, [&] {
     const platform::OpenFolder offen(folder);
     std::optional<Namen> others;
@@ -186,10 +229,11 @@ Zeiten StartCheckFloor(const Werk& werk, int runs) {
             (void)record.ParseFileBytes(bytes, werk.plantId, katalog);
         },
         [&] {
-          // The listing, on one thread while the others read.
-          others.emplace(folder, [&](std::string_view name) {
-            return name.ends_with(".labnr") && !std::binary_search(sorted.begin(), sorted.end(), name);
-          });
+          // The indexes' names known, then the listing, on one thread while
+          // the others read.
+          const IndexNamen indexNamen(folder, own, indexes);
+          others.emplace(folder,
+                         [&](std::string_view name) { return name.ends_with(".labnr") && !indexNamen.Nennt(name); });
         });
     const std::vector<std::string_view>& names = others->views();
     platform::ForEachIndex(names.size(), LoadThreadsFor(names.size()),
@@ -198,12 +242,12 @@ Zeiten StartCheckFloor(const Werk& werk, int runs) {
   });
 }
 
-Samples SpreadBeside(const Samples& work, const Zeiten& look) {
+Samples SpreadBeside(const Samples& work, const Samples& lookMs, const Samples& lookCpuMs) {
   const double cores = platform::UsableCores();
   Samples least;
-  for (size_t k = 0; k < std::min({work.values.size(), look.ms.values.size(), look.cpuMs.values.size()}); ++k)
+  for (size_t k = 0; k < std::min({work.values.size(), lookMs.values.size(), lookCpuMs.values.size()}); ++k)
     least.values.push_back(
-        std::max({work.values[k], look.ms.values[k], (work.values[k] + look.cpuMs.values[k]) / cores}));
+        std::max({work.values[k], lookMs.values[k], (work.values[k] + lookCpuMs.values[k]) / cores}));
   return least;
 }
 

@@ -38,10 +38,11 @@ Zeiten IndexCheckFloor(const std::string& folder, const std::string& index, size
 // The look of a start of `veri` at the plant's lab-number folder, beside the
 // load of the plant's own files as the start takes it: the files of its
 // index read and parsed on the program's threads (LoadThreadsFor) while one
-// of them lists the folder, then the stamp of each file the listing found
-// that the index does not name, on the threads. The start hides the listing
-// behind its load: what other plants' files add to this is the floor of the
-// wall time they add to a start (less the same of the plant alone).
+// of them reads the other plants' indexes and lists the folder, then the
+// stamp of each file the listing found that no index names, on the threads.
+// The start hides the listing behind its load: what other plants' files add
+// to this is the floor of the wall time they add to a start (less the same
+// of the plant alone).
 Zeiten StartCheckFloor(const Werk& werk, int runs);
 
 // The least wall time of work on one thread with a look on threads beside
@@ -49,10 +50,13 @@ Zeiten StartCheckFloor(const Werk& werk, int runs);
 // through the plant's files while it lays the PDF out): the work alone, the
 // look alone, or the processor time of both spread over the cores this
 // process may use, whichever is most, run by run (`work` the work's wall
-// time alone, `look` the look's times alone, of the same rounds). The look
-// measured beside the work would tell how the system happened to share the
-// cores between them that round, not what the look must add.
-Samples SpreadBeside(const Samples& work, const Zeiten& look);
+// time alone, `lookMs` the look's wall time alone on the program's threads,
+// `lookCpuMs` its processor time at its least, on one thread: threads
+// that share the look cost more than it, which no floor may count; all of
+// the same rounds). The look measured beside the work would tell how the
+// system happened to share the cores between them that round, not what the
+// look must add.
+Samples SpreadBeside(const Samples& work, const Samples& lookMs, const Samples& lookCpuMs);
 
 // Processor time this process used so far (all its threads), and the
 // processes it has waited for, in milliseconds.

@@ -7,10 +7,16 @@
 // (bench/empty_window) plus twice a plain one-thread read of the plant's
 // lab-number files; and beside `veri` on a plant of ten numbers (its own
 // fixed start) plus the same reads. Also the peak memory of `veri` at that
-// moment.
-// The shared lab-number folder costs a plant nothing measurable: the start on
-// 50,000 numbers beside five other plants of 50,000 each against the same
-// plant alone, and a plant of six numbers beside a plant of 50,000 without
+// moment. The start grows with the plant's numbers no faster than they do:
+// what a start of 50,000 numbers costs above veri with ten, against the same
+// of 10,000, in wall as in processor time, at most kLinear times the five
+// times the numbers.
+// The shared lab-number folder costs a plant little: the start on 50,000
+// numbers beside five other plants of 50,000 each against the same plant
+// alone (at most 5 % more; it reads their indexes and lists their files,
+// which on three cores may cost more than that: what it adds is set against
+// the floor of that beside the load of the plant's own files, as below), and
+// a plant of six numbers beside a plant of 50,000 without
 // its index against the six alone, and 50,000 beside five plants of 50,000
 // without their indexes; each started once untimed before, as a computer
 // that has started it before (what it learnt of the folder kept in its cache
@@ -35,11 +41,12 @@
 // on its own cores too) only the plant of six numbers beside 50,000 foreign
 // files and alone is measured, against the floor with the goal of such a
 // machine.
-// Run: veri_start_bench [numbers ...]   (default: 1000 10000)
+// Run: veri_start_bench [numbers ...]   (default: 1000 10000 50000)
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -58,6 +65,9 @@
 #include "veri/workspace/workspace_files.h"
 
 namespace {
+
+// How much faster than the numbers what a start adds may grow.
+constexpr double kLinear = 1.1;
 
 struct Start {
   double ms = 0;
@@ -94,10 +104,12 @@ Start StartOnce(const std::string& program, const QStringList& arguments, const 
   clock.start();
   process.start(QString::fromStdString(program), arguments);
   while (!process.canReadLine()) {
-    if (!process.waitForReadyRead(60000)) {
-      std::fprintf(stderr, "%s did not report its window (see %s/messages.log)\n", program.c_str(), folder.c_str());
-      std::exit(1);
-    }
+    if (!process.waitForReadyRead(60000))
+      bench::Fail("start of " + program + " " + arguments.join(' ').toStdString(),
+                  "it did not report its window within a minute (" +
+                      (process.state() == QProcess::NotRunning ? "ended with " + std::to_string(process.exitCode())
+                                                               : std::string("still running")) +
+                      "; see " + folder + "/messages.log)");
   }
   start.ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
   start.peakMb = PeakMb(process.processId());
@@ -127,7 +139,8 @@ struct Teile {
 void MeasureTeile(const bench::Werk& werk, Teile& teile) {
   const std::string folder = werk.data + "/#daten/#labornummern";
   std::vector<std::string> index, names;
-  if (!ReadLaborNrIndex(LaborNrIndexPath(werk.data, werk.plantId), index)) std::exit(1);
+  if (!ReadLaborNrIndex(LaborNrIndexPath(werk.data, werk.plantId), index))
+    bench::Fail("first start's floor", "no lab-number index in " + werk.data);
   std::sort(index.begin(), index.end());
   teile.listing.values.push_back(bench::TimeMs(1, [&] {
                                    std::vector<std::string> all;
@@ -159,7 +172,8 @@ void MeasureTeile(const bench::Werk& werk, Teile& teile) {
 
 std::string Prepared(const std::string& folder) {
   for (const char* sub : {"config", "runtime", "cache"}) {
-    if (!platform::PrivateFolder().Open(folder + "/" + sub, true)) std::exit(1);
+    if (!platform::PrivateFolder().Open(folder + "/" + sub, true))
+      bench::Fail("folders of the starts made", "no private folder " + folder + "/" + sub);
   }
   return folder;
 }
@@ -177,8 +191,7 @@ Maschine MaschineNow() {
   if (busy == "others") return {" (the machine's other cores busy)", 1.5};
   if (busy == "all") return {" (every core busy, its own 3 times over)", 2};
   if (!busy.empty()) {
-    std::fprintf(stderr, "GRAVIMO_BENCH_BUSY: \"others\" or \"all\", not \"%s\"\n", busy.c_str());
-    std::exit(1);
+    bench::Fail("GRAVIMO_BENCH_BUSY read", "\"others\" or \"all\", not \"" + busy + "\"");
   }
   return {};
 }
@@ -193,11 +206,18 @@ int main(int argc, char** argv) {
   const bool busy = !maschine.what.empty();
   std::vector<int> sizes;
   for (int i = 1; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
-  if (sizes.empty()) sizes = {1000, 10000};
+  if (sizes.empty()) sizes = {1000, 10000, 50000};
   // Rounds of some ten seconds: more of them steady the median of the paired
   // starts' ratios while a core runs slowed for a while (with seven, the
-  // plant beside five indexed plants went 1.02-1.15 from run to run).
-  const int runs = bench::Runs(11);
+  // plant beside five indexed plants went 1.02-1.15 from run to run). The
+  // start beside plants with their indexes against its floor, some 50 ms
+  // above 600, and the growth from 10,000 to 50,000 numbers, a ratio of two
+  // differences, need more than eleven: with eleven, the medians their
+  // rounds allow spread over 0.3-1.2 and 5.1-5.8.
+  const int runs = bench::Runs(21);
+  // What only informs (the first start's parts, the floors on one thread)
+  // is taken in every third round.
+  auto informs = [](int round) { return round % 3 == 0; };
 
   // `veri` on a plant of ten numbers: its own fixed start (reading the
   // reference lists, building its main window), for comparison.
@@ -223,7 +243,7 @@ int main(int argc, char** argv) {
     Plant alone, beside;
   };
   std::vector<Nachbarschaft> nachbarschaften = {
-      {50000, {5, 50000, true}, false, "beside 5 other plants of 50,000 numbers", "<= 1.1", {}, {}},
+      {50000, {5, 50000, true}, false, "beside 5 other plants of 50,000 numbers", "<= 1.05", {}, {}},
       {6, {1, 50000, false}, false, "beside a plant of 50,000 numbers without its index", "<= 1.5", {}, {}},
       {50000, {5, 50000, false}, false, "beside 5 other plants of 50,000 numbers without their indexes", "", {}, {}},
       {50000,
@@ -257,10 +277,8 @@ int main(int argc, char** argv) {
     // `veri` runs from the plant's installation folder, as installed.
     plant->veri = plant->werk->install + "/veri";
     if (!platform::CopyFileAtomically(GRAVIMO_INSTALL_DIR "/veri", plant->veri) ||
-        !platform::MakeExecutable(plant->veri)) {
-      std::fprintf(stderr, "veri nicht nach %s kopiert\n", plant->veri.c_str());
-      std::exit(1);
-    }
+        !platform::MakeExecutable(plant->veri))
+      bench::Fail("veri installed", "not copied to " + plant->veri);
     plant->folder = Prepared(plant->werk->install + "/../start");
   }
   // Started once before: what a start learns of the shared folder is kept.
@@ -271,7 +289,7 @@ int main(int argc, char** argv) {
   auto vergiss = [](const Plant& plant) {
     if (!platform::RemoveFolderTreeIfPresent(plant.folder + "/cache") ||
         !platform::PrivateFolder().Open(plant.folder + "/cache", true))
-      std::exit(1);
+      bench::Fail("cache folder emptied", plant.folder + "/cache");
   };
 
   // Everything in turns, so that no start profits from what another left
@@ -296,18 +314,21 @@ int main(int argc, char** argv) {
         if (n.kalt && plant == &n.beside) vergiss(*plant);
         plant->start.Add(StartOnce(plant->veri, {QString::fromStdString(plant->werk->plantPath)}, plant->folder));
       }
-      if (n.nachbarn.index) continue;
       if (n.kalt) {
-        MeasureTeile(*n.beside.werk, teile);
+        if (informs(i)) MeasureTeile(*n.beside.werk, teile);
         continue;
       }
-      const std::string folder = "/#daten/#labornummern";
-      boden[k].beside1.Append(bench::SoundCheckFloor(n.beside.werk->data + folder, 1, false));
-      boden[k].alone1.Append(bench::SoundCheckFloor(n.alone.werk->data + folder, 1, false));
-      boden[k].beside.Append(bench::SoundCheckFloor(n.beside.werk->data + folder, 1, true));
-      boden[k].alone.Append(bench::SoundCheckFloor(n.alone.werk->data + folder, 1, true));
       boden[k].besideStart.Append(bench::StartCheckFloor(*n.beside.werk, 1));
       boden[k].aloneStart.Append(bench::StartCheckFloor(*n.alone.werk, 1));
+      // Files other plants' indexes name are not looked at one by one.
+      if (n.nachbarn.index) continue;
+      const std::string folder = "/#daten/#labornummern";
+      if (informs(i)) {
+        boden[k].beside1.Append(bench::SoundCheckFloor(n.beside.werk->data + folder, 1, false));
+        boden[k].alone1.Append(bench::SoundCheckFloor(n.alone.werk->data + folder, 1, false));
+      }
+      boden[k].beside.Append(bench::SoundCheckFloor(n.beside.werk->data + folder, 1, true));
+      boden[k].alone.Append(bench::SoundCheckFloor(n.alone.werk->data + folder, 1, true));
     }
   }
 
@@ -335,12 +356,39 @@ int main(int argc, char** argv) {
     bench::PrintRow("veri with " + n + " lab numbers: start to painted main window",
                     "veri with " + std::to_string(kKlein) + " + 2 x read the files, one thread",
                     klein.start.ms.Plus(plant.read.Times(2)), plant.start.ms, "ms");
-    if (plant.numbers >= 10000)
+    if (plant.numbers == 10000)
       bench::PrintRow("veri with " + n + " lab numbers: peak memory at the painted window", "limit", bench::Fixed(150),
                       plant.start.peakMb, "MB", "< 1");
     else
       bench::PrintRow("veri with " + n + " lab numbers: peak memory at the painted window", "-", bench::Fixed(0),
                       plant.start.peakMb, "MB");
+  }
+  // What the start adds to veri with ten numbers grows as the numbers do:
+  // from the smallest plant of 10,000 numbers or more to the largest.
+  const Plant* klein = nullptr;
+  const Plant* gross = nullptr;
+  for (size_t p = 0; p + 1 < plants.size(); ++p) {
+    if (plants[p].numbers >= 10000 && (!klein || plants[p].numbers < klein->numbers)) klein = &plants[p];
+    if (!gross || plants[p].numbers > gross->numbers) gross = &plants[p];
+  }
+  if (klein && gross && gross->numbers > klein->numbers) {
+    const double times = static_cast<double>(gross->numbers) / klein->numbers;
+    const std::string goal = "<= " + bench::ShortNumber(std::round(kLinear * times * 100) / 100);
+    const std::string what = "veri with " + std::to_string(gross->numbers) +
+                             " lab numbers: start to painted main window, above veri with " + std::to_string(kKlein);
+    const std::string reference = "the same of veri with " + std::to_string(klein->numbers) + " (x " +
+                                  bench::ShortNumber(times) + " the numbers)";
+    const Plant& zehn = plants.back();
+    bench::PrintRow(what, reference, klein->start.ms.Minus(zehn.start.ms), gross->start.ms.Minus(zehn.start.ms), "ms",
+                    goal);
+    bench::PrintRow(what + ", processor time of the run", reference + ", processor time",
+                    klein->start.cpuMs.Minus(zehn.start.cpuMs), gross->start.cpuMs.Minus(zehn.start.cpuMs), "ms", goal);
+    // Where the start grows faster than its numbers, the plain reading of
+    // the same files may too (the memory and the file system's caches of a
+    // larger plant): the same growth of that read beside it.
+    bench::PrintRow("  the plain read of the plant's files, one thread, plant of " + std::to_string(gross->numbers) +
+                        " against " + std::to_string(klein->numbers),
+                    "the same of the plant of " + std::to_string(klein->numbers), klein->read, gross->read, "ms");
   }
   for (size_t k = 0; k < nachbarschaften.size(); ++k) {
     const Nachbarschaft& n = nachbarschaften[k];
@@ -354,7 +402,17 @@ int main(int argc, char** argv) {
                      n.goal,
                      {}};
     if (n.nachbarn.index) {
-      bench::PrintRow(start);
+      // Beside plants with their indexes a start reads those indexes and
+      // lists the folder, which holds their files too: what it costs above
+      // the plant alone is set against the floor of that, beside the load of
+      // the plant's own files, which hides it in the start.
+      start.floor = boden[k].besideStart.Minus(boden[k].aloneStart).ms;
+      start.aboveFloor = maschine.aboveFloor;
+      bench::PrintRows(bench::WithFloorRow(start,
+                                           "floor: read the other plants' indexes, then list the folder, while the "
+                                           "plant's files are read, less the same of the plant alone"));
+      bench::PrintRow(plant + " " + what + ": processor time of the run", "the same plant alone", n.alone.start.cpuMs,
+                      n.beside.start.cpuMs, "ms");
       continue;
     }
     if (n.kalt) {
@@ -374,8 +432,9 @@ int main(int argc, char** argv) {
       start.floor = boden[k].besideStart.Minus(boden[k].aloneStart).ms;
       start.aboveFloor = maschine.aboveFloor;
       bench::PrintRows(bench::WithFloorRow(start,
-                                           "floor: list the folder while the plant's files are read, then stamp each "
-                                           "file no index names (threads), less the same of the plant alone"));
+                                           "floor: read the other plants' indexes, then list the folder, while the "
+                                           "plant's files are read, then stamp each file no index names (threads), "
+                                           "less the same of the plant alone"));
       bench::PrintRow(bench::AboveFloorRow(
           plant + " " + what + ": processor time of the run, above the same plant alone", floor + ", processor time",
           added.cpuMs, n.beside.start.cpuMs.Minus(n.alone.start.cpuMs), "ms", maschine.aboveFloor));

@@ -32,11 +32,11 @@ struct Load {
 
   explicit Load(const bench::Werk& werk) {
     app->InitPathsFrom(werk.install);
-    if (!app->LockPlant(werk.plantPath)) std::exit(1);
+    if (!app->LockPlant(werk.plantPath)) bench::Fail("plant locked", werk.plantPath);
   }
   void Run(const bench::Werk& werk, unsigned threads) {
     app->loadThreads = threads;
-    if (!app->LoadPlant(werk.plantPath)) std::exit(1);
+    if (!app->LoadPlant(werk.plantPath)) bench::Fail("plant loaded", werk.plantPath);
     std::vector<CLaborNr*> rows;
     for (auto it = app->laborNummern.rbegin(); it != app->laborNummern.rend(); ++it) rows.push_back(it->get());
     model->SetRecords(rows);

@@ -1,21 +1,25 @@
 #!/usr/bin/env bash
 # Builds the benchmark programs (Release build in build-rel/, next to the dev
 # build) and runs every one of them on demo plants made once for the run,
-# then prints all their results as one table: what was measured, its
-# reference (measured in the same run, in turns, or a fixed limit), both as
-# minimum / median of the runs, the ratio (the median of the rounds' ratios,
-# each round taking both in turns; else of the medians), the goal for that
-# ratio and whether it is met (each program judges its rows,
+# then prints all their results as one table (bench/table_text.h): what was
+# measured, its reference (measured in the same run, in turns, or a fixed
+# limit), both as minimum / median of the runs, the ratio (the median of the
+# rounds' ratios, each round taking both in turns; else of the medians), the
+# goal for that ratio and whether it is met (each program judges its rows,
 # bench/bench_table.h). A verdict taken while the machine was loaded beyond
 # its cores (more tasks ready to run than it has cores, on average over the
-# program's run, besides the busy loops below) is marked "(under load)"; one
-# taken while the program's cores ran unevenly (a probe timed on each now and
-# then, bench/core_speed.h) "(slow core)".
+# program's run, besides the busy loops below) is marked "(under load)".
+# Above the rows the table names what a reader must not miss: a program that
+# failed (with the step it names; the run goes on with the others, and ends
+# failed once the table is printed), the goals a floor left no room for,
+# and the goals missed.
 #
 #   BENCH_BUILD        build folder (default build-rel)
 #   BENCH_JOBS         build jobs (default 4: others may be building too)
 #   BENCH_ONLY         only these programs, e.g. "grading_bench workspace_bench"
 #   GRAVIMO_BENCH_RUNS runs of each figure (each program has its default)
+#   GRAVIMO_BENCH_ROUNDS set: each row's runs also in the log, one line a row
+#                      ("ROUNDS", what, the reference's, the measured's)
 #   GRAVIMO_BENCH_DATEN the folder of the demo plants: those found there are
 #                      taken as they are, the others made there and kept
 #                      (default: a folder of this run, made anew)
@@ -91,7 +95,7 @@ trap 'stopLoops; rm -rf "$work"' EXIT
 trap 'exit 130' INT TERM HUP
 echo "Building ${programs[*]} (Release, $jobs jobs) ..." >&2
 if ! { cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DGRAVIMO_BUILD_TESTS=OFF "${launcher[@]}" &&
-  cmake --build "$build" -j"$jobs" --target "${programs[@]}"; } >"$work/build.log" 2>&1; then
+  cmake --build "$build" -j"$jobs" --target "${programs[@]}" table_print; } >"$work/build.log" 2>&1; then
   cat "$work/build.log" >&2
   exit 1
 fi
@@ -130,21 +134,29 @@ log="${TMPDIR:-/tmp}/gravimo-bench.log"
 : >"$log"
 rows="$work/rows"
 : >"$rows"
+failed=0
 for program in "${programs[@]}"; do
   echo "Running $program ..." >&2
   # In the background and a process group of its own, so that a signal to
   # this script ends the run (the program with what it started, the loops)
   # at once.
-  setsid "$build/bench/$program" >"$work/out" 2>>"$log" &
+  setsid "$build/bench/$program" >"$work/out" 2>"$work/err" &
   running=$!
-  if ! wait "$running"; then
-    running=""
-    echo "$program failed (see $log)" >&2
-    exit 1
-  fi
+  status=0
+  wait "$running" || status=$?
   running=""
   grep '^ROW' "$work/out" >>"$rows" || true
-  { echo "== $program"; grep -v '^ROW' "$work/out" || true; } >>"$log"
+  { echo "== $program"; grep -v '^ROW' "$work/out" || true; cat "$work/err"; } >>"$log"
+  if [ "$status" -ne 0 ]; then
+    # A failed program loses none of the others' rows: the table names it
+    # with the step it names (bench::Fail), else its last line of errors.
+    failed=$((failed + 1))
+    if [ "$status" -gt 128 ]; then ended="ended by signal $((status - 128))"; else ended="exit $status"; fi
+    step="$(grep '^FAILED' "$work/out" | tail -n 1 | cut -f2-)" || true
+    [ -n "$step" ] || step="$(grep -v '^$' "$work/err" | tail -n 1)" || true
+    printf 'FAILED\t%s\t%s\t%s\n' "$program" "$ended" "$(tr '\t' ' ' <<<"$step")" >>"$rows"
+    echo "$program failed ($ended; see $log)" >&2
+  fi
 done
 
 echo
@@ -152,29 +164,8 @@ echo
 # average says how busy the machine was.
 loadAfter="$(cut -d' ' -f1-3 /proc/loadavg)"
 stopLoops
-echo "Gravimo benchmarks, Release build, $(nproc) cores ($own) of $(nproc --all)$busyText, load average" \
-  "$loadBefore at the start, $loadAfter at the end, $(date -u '+%Y-%m-%d %H:%M UTC')"
-echo
-# ROW what reference ref-min ref-median min median unit ratio goal verdict
-awk -F'\t' '
-  function pair(lo, median, unit) { return lo == median ? median " " unit : lo " / " median " " unit }
-  BEGIN { print "| what | reference | reference min / median | measured min / median | ratio | goal | met |"
-          print "|---|---|---|---|---|---|---|" }
-  {
-    ref = ($3 == "-" || $5 == 0 && $4 == 0) ? "-" : pair($4, $5, $8)
-    printf "| %s | %s | %s | %s | %s | %s | %s |\n", $2, $3, ref, pair($6, $7, $8), $9, $10, $11
-  }' "$rows"
-echo
-echo "ratio: the median of the rounds' ratios where the row and its reference were taken in the same rounds,"
-echo "one after the other; else the ratio of the medians (a fixed limit)."
-echo "met: the verdict of the goal, printed by the program with the row; \"NO (floor)\": missed, and the"
-echo "floor of the work the row adds (times what that work may cost, the goal of the row after it) needs more"
-echo "room than the goal leaves; the row after it judges that work against its floor. \"NO (floor above the"
-echo "work)\": that floor was more than the work by over a tenth, beyond the rounds' spread, a fault of the"
-echo "benchmark. \"(under load)\": the machine had more tasks ready to run than cores while the program"
-echo "measured (besides BENCH_BUSY's loops): the verdict tells a busy machine, not the program. \"(slow"
-echo "core)\": more than one in ten of the probes the program timed on its cores, one a second in turn, took"
-echo "over 1.3 times the fastest (a host sharing the cores with others); its last row gives its slowest core's"
-echo "probes against the fastest probe."
+"$build/bench/table_print" "Gravimo benchmarks, Release build, $(nproc) cores ($own) of $(nproc --all)$busyText, load average \
+$loadBefore at the start, $loadAfter at the end, $(date -u '+%Y-%m-%d %H:%M UTC')" <"$rows"
 echo
 echo "Other output of the programs: $log"
+[ "$failed" -eq 0 ]

@@ -225,68 +225,33 @@ TEST(Row, AVerdictTakenUnderLoadSaysSo) {
     c.row.underLoad = true;
     EXPECT_EQ(Fields(bench::FormatRow(c.row))[kVerdict], c.verdict) << c.row.what;
   }
-  // So does one taken while a core ran slowed by others beside the machine.
-  bench::Row slow{"met", "ref", S({100}), S({110}), "ms", "<= 1.2", {}};
-  slow.slowCore = true;
-  EXPECT_EQ(bench::Verdict(slow), "yes (slow core)");
-  slow.underLoad = true;
-  slow.floor = S({15});
-  slow.measured = S({130});
-  EXPECT_EQ(bench::Verdict(slow), "NO (floor, under load, slow core)");
 }
 
-// The probes of a run tell a core slowed by others: one that needs more
-// than 1.3 times the fastest probe's time, in more than one probe of ten,
-// once each core was probed.
-TEST(Cores, ProbesSlowerThanTheFastestMakeTheCoresUneven) {
-  using Probes = std::vector<std::pair<int, double>>;
-  struct {
-    const char* what;
-    Probes probes;
-    size_t slow;
-    bool uneven;
-  } cases[] = {
-      {"none", {}, 0, false},
-      {"even", {{5, 0.50}, {6, 0.55}, {7, 0.60}, {5, 0.52}}, 0, false},
-      {"one core slowed", {{5, 0.50}, {6, 0.75}, {7, 0.52}}, 1, true},
-      {"not every core probed yet", {{5, 0.50}, {6, 0.75}}, 1, false},
-      {"at the edge", {{5, 0.50}, {6, 0.65}, {7, 0.651}}, 1, true},
-      {"one slow probe in ten",
-       {{5, 0.5}, {6, 0.5}, {7, 0.5}, {5, 0.5}, {6, 0.5}, {7, 0.5}, {5, 0.5}, {6, 0.5}, {7, 0.5}, {5, 0.9}},
-       1,
-       false},
-      {"two in eleven",
-       {{5, 0.5}, {6, 0.5}, {7, 0.5}, {5, 0.5}, {6, 0.5}, {7, 0.5}, {5, 0.5}, {6, 0.5}, {7, 0.5}, {5, 0.9}, {6, 0.9}},
-       2,
-       true},
-  };
-  for (const auto& c : cases) {
-    const bench::CoreProbes probes{c.probes};
-    EXPECT_EQ(probes.Slow(), c.slow) << c.what;
-    EXPECT_EQ(probes.Uneven(3), c.uneven) << c.what;
-  }
+// A run's probes give the fastest probe and the probes of the core whose
+// median is highest, which its last row informs of.
+TEST(Cores, ProbesTellTheFastestAndTheSlowestCore) {
   const bench::CoreProbes probes{{{5, 0.5}, {6, 0.8}, {6, 0.9}, {7, 0.6}, {6, 0.7}}};
   EXPECT_EQ(probes.Fastest(), 0.5);
   EXPECT_EQ(probes.SlowestCore(), (std::vector<double>{0.8, 0.9, 0.7}));
+  EXPECT_EQ(bench::CoreProbes{}.Fastest(), 0);
+  EXPECT_TRUE(bench::CoreProbes{}.SlowestCore().empty());
 }
 
-// A watch probes each of its cores at once, and a run whose cores it finds
-// uneven marks its verdicts; the machine's own probe runs on any core this
-// process may use, and on none it may not.
-TEST(Cores, ARunOnASlowedCoreMarksItsVerdicts) {
+// A watch probes each of its cores at once; a core slowed by others marks
+// no verdict, whose rounds weigh it on the figure and its reference alike
+// (its probes, beside the benchmark's own threads, found one slowed in
+// nearly every run, quiet or not). The machine's own probe runs on any core
+// this process may use, and on none it may not.
+TEST(Cores, ASlowedCoreMarksNoVerdict) {
   const bench::Row row{"met", "ref", S({100, 100}), S({110, 105}), "ms", "<= 1.2", {}};
-  for (const double slowest : {0.55, 0.75}) {
-    SCOPED_TRACE(slowest);
-    const bench::LoadWatch watch([] { return std::optional<unsigned>(0); }, 8,
-                                 [slowest](int core) { return std::optional<double>(core == 6 ? slowest : 0.5); },
-                                 {5, 6, 7});
-    for (int waited = 0; watch.Probes().probes.size() < 3 && waited < 500; ++waited)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_GE(watch.Probes().probes.size(), 3u);
-    const bool slowed = slowest > 0.65;
-    EXPECT_EQ(watch.SoFar().slowCore, slowed);
-    EXPECT_EQ(Fields(bench::FormatRow(bench::AsPrinted(row)))[kVerdict], slowed ? "yes (slow core)" : "yes");
-  }
+  const bench::LoadWatch watch([] { return std::optional<unsigned>(0); }, 8,
+                               [](int core) { return std::optional<double>(core == 6 ? 0.9 : 0.5); }, {5, 6, 7});
+  for (int waited = 0; watch.Probes().probes.size() < 3 && waited < 500; ++waited)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_GE(watch.Probes().probes.size(), 3u);
+  ASSERT_FALSE(watch.Probes().SlowestCore().empty());
+  EXPECT_EQ(watch.Probes().SlowestCore().front(), 0.9) << "core 6's";
+  EXPECT_EQ(Fields(bench::FormatRow(bench::AsPrinted(row)))[kVerdict], "yes");
   const std::vector<int> cores = bench::AllowedCores();
   ASSERT_FALSE(cores.empty());
   std::thread([&] {

@@ -30,6 +30,11 @@ std::function<bool(const std::string&)> WerkBekannt(const std::string& dataPath)
 CLaborNrZuordnung::CLaborNrZuordnung(std::string plantId, std::function<bool(const std::string&)> werkBekannt)
     : plantId_(std::move(plantId)), werkBekannt_(std::move(werkBekannt)) {}
 
+void CLaborNrZuordnung::Reserve(size_t files) {
+  erste_.reserve(files);
+  nummern_.Reserve(files);
+}
+
 LaborNrArt CLaborNrZuordnung::Ordne(std::string_view name, const LaborNrKopf* kopf, bool zuGross) {
   if (!kopf) return LaborNrArt::Unlesbar;
   if (kopf->veriId != plantId_) {
@@ -47,12 +52,20 @@ LaborNrArt CLaborNrZuordnung::Ordne(std::string_view name, const LaborNrKopf* ko
   if (zuGross) return LaborNrArt::ZuGross;
   if (!kopf->ganz) return LaborNrArt::Unvollstaendig;
   if (kopf->nummer.empty()) return LaborNrArt::OhneNummer;
-  return datei_.try_emplace(kopf->nummer, name).second ? LaborNrArt::Nummer : LaborNrArt::Doppelt;
+  const auto nummerOf = [this](size_t i) { return Nummer(i); };
+  if (nummern_.Find(kopf->nummer, nummerOf) != NameTable::npos) return LaborNrArt::Doppelt;
+  const Erste erste{bytes_.size(), bytes_.size() + kopf->nummer.size(),
+                    bytes_.size() + kopf->nummer.size() + name.size()};
+  bytes_.append(kopf->nummer).append(name);
+  erste_.push_back(erste);
+  nummern_.Insert(kopf->nummer, erste_.size() - 1, nummerOf);
+  return LaborNrArt::Nummer;
 }
 
-const std::string* CLaborNrZuordnung::DateiDerNummer(const std::string& nummer) const {
-  auto it = datei_.find(nummer);
-  return it == datei_.end() ? nullptr : &it->second;
+std::string_view CLaborNrZuordnung::DateiDerNummer(std::string_view nummer) const {
+  const size_t i = nummern_.Find(nummer, [this](size_t k) { return Nummer(k); });
+  if (i == NameTable::npos) return {};
+  return std::string_view(bytes_).substr(erste_[i].datei, erste_[i].ende - erste_[i].datei);
 }
 
 LaborNrArt UnlesbarOderFehlt(const std::string& path) {
@@ -325,23 +338,24 @@ void LaborNrOrdner::SortByName(std::vector<size_t>& places) const {
   std::sort(places.begin(), places.end(), [this](size_t a, size_t b) { return Name(a) < Name(b); });
 }
 
-void DateiBefunde::Add(LaborNrArt art, bool desWerks, std::string name, std::string nummer, const std::string* erste) {
+void DateiBefunde::Add(LaborNrArt art, bool desWerks, std::string_view name, std::string_view nummer,
+                       std::string_view erste) {
   switch (art) {
     case LaborNrArt::Doppelt:
-      doppelt.push_back({std::move(name), std::move(nummer), erste ? *erste : std::string(), art});
+      doppelt.push_back({std::string(name), std::string(nummer), std::string(erste), art});
       break;
     case LaborNrArt::OhneNummer:
-      ohneNummer.push_back({std::move(name), {}, {}, art});
+      ohneNummer.push_back({std::string(name), {}, {}, art});
       break;
     case LaborNrArt::Unvollstaendig:
-      unvollstaendig.push_back({std::move(name), std::move(nummer), {}, art});
+      unvollstaendig.push_back({std::string(name), std::string(nummer), {}, art});
       break;
     case LaborNrArt::Beschaedigt:
-      if (desWerks) beschaedigt.push_back({std::move(name), std::move(nummer), {}, art});
+      if (desWerks) beschaedigt.push_back({std::string(name), std::string(nummer), {}, art});
       break;
     case LaborNrArt::Unlesbar:
     case LaborNrArt::ZuGross:
-      if (desWerks) unlesbar.push_back({std::move(name), std::move(nummer), {}, art});
+      if (desWerks) unlesbar.push_back({std::string(name), std::string(nummer), {}, art});
       break;
     default:
       break;

@@ -67,18 +67,34 @@ std::function<bool(const std::string&)> WerkBekannt(const std::string& dataPath)
 class CLaborNrZuordnung {
  public:
   CLaborNrZuordnung(std::string plantId, std::function<bool(const std::string&)> werkBekannt);
+  // Room for the numbers of so many files, taken at once rather than as
+  // they come.
+  void Reserve(size_t files);
 
   // The next file; `kopf` null when it could not be read. A file too large
   // to be read whole (`zuGross`) gives what its beginning says as `kopf`.
   LaborNrArt Ordne(std::string_view name, const LaborNrKopf* kopf, bool zuGross = false);
-  // The file the number's row was read from; null when none is.
-  const std::string* DateiDerNummer(const std::string& nummer) const;
+  // The file the number's row was read from; empty when none is.
+  std::string_view DateiDerNummer(std::string_view nummer) const;
 
  private:
+  std::string_view Nummer(size_t i) const {
+    return std::string_view(bytes_).substr(erste_[i].nummer, erste_[i].datei - erste_[i].nummer);
+  }
+
   std::string plantId_;
   std::function<bool(const std::string&)> werkBekannt_;
-  std::unordered_map<std::string, bool> werke_;         // plant id -> known
-  std::unordered_map<std::string, std::string> datei_;  // number -> file name
+  std::unordered_map<std::string, bool> werke_;  // plant id -> known
+  // The first file of each number: the numbers and the files' names one
+  // after another in one text, found through one table; no allocation per
+  // file (a plant of 50,000 numbers takes them on the one thread the
+  // others wait for, from a heap its load left full of holes).
+  struct Erste {
+    size_t nummer = 0, datei = 0, ende = 0;  // where each begins in `bytes_`, and where the name ends
+  };
+  std::string bytes_;
+  std::vector<Erste> erste_;
+  NameTable nummern_;  // number -> its place in `erste_`
 };
 
 // What a file that could not be read is: gone when nothing is at its name,
@@ -266,7 +282,8 @@ struct DateiBefunde {
   // `desWerks`: known to be the plant's (its index names it, or its plant
   // field or the cache says so); a damaged or unreadable file is told only
   // then.
-  void Add(LaborNrArt art, bool desWerks, std::string name, std::string nummer, const std::string* erste);
+  // A number's file (LaborNrArt::Nummer), told by none, costs nothing.
+  void Add(LaborNrArt art, bool desWerks, std::string_view name, std::string_view nummer, std::string_view erste = {});
   // Adds a file no index names whose plant nobody can tell (IsWerkUnlesbar):
   // cut, damaged or not readable (`art`); it may be the plant's.
   void AddOhneWerk(LaborNrArt art, std::string name, std::string nummer);

@@ -214,7 +214,7 @@ void CVeriApp::TakeZeugnisFile(const std::string& name, ZeugnisNennung nennung, 
   if (lesung.eigenes || (gelistet && werkUnlesbar)) {
     // The plant's, not shown: told, and its name stays in the index.
     if (gelistet) zeugnisIndexUngelesen.push_back(name);
-    befunde.Add(art, true, name, lesung.nummer, nullptr);
+    befunde.Add(art, true, name, lesung.nummer);
   } else if (werkUnlesbar && nennung == ZeugnisNennung::KeinIndex) {
     // Whose it is nobody can tell: every plant tells it.
     befunde.AddOhneWerk(art, name, lesung.nummer);
@@ -448,7 +448,10 @@ bool CVeriApp::LoadLaborNummern() {
   // What the shared folder needs of the load: its listing and the cache,
   // kept only while its files are looked at (a folder of hundreds of
   // thousands of other plants' files costs the plant's own no memory).
-  std::vector<GeleseneDatei> gelistet(names.size());
+  // Each made by the thread that reads it: tens of thousands of them made
+  // here first would cost the start their memory's first touch on this
+  // thread alone, before any file is read.
+  std::vector<std::unique_ptr<GeleseneDatei>> gelistet(names.size());
   std::vector<std::pair<std::string, GeleseneDatei>> eigeneUngelistete;  // of the plant, no index names them
   std::vector<std::pair<std::string, GeleseneDatei>> ohneWerk;           // no index names them, nobody can tell whose
   std::shared_ptr<void> waitBox;
@@ -465,7 +468,10 @@ bool CVeriApp::LoadLaborNummern() {
     LaborNrOrdner ordner;
     platform::ForEachIndex(
         names.size(), loadThreads ? loadThreads : LoadThreadsFor(names.size()),
-        [&](size_t i) { lies(names[i], gelistet[i], false); },
+        [&](size_t i) {
+          gelistet[i] = std::make_unique<GeleseneDatei>();
+          lies(names[i], *gelistet[i], false);
+        },
         [&] {
           // The listing and the cache (wanted when the listing finds files
           // no index names) are read beside the wait box, which this
@@ -559,14 +565,14 @@ bool CVeriApp::LoadLaborNummern() {
     // remembers of one that cannot tell its number now is taken.
     if (cache.Enabled()) {
       platform::ForEachIndex(names.size(), loadThreads ? loadThreads : LoadThreadsFor(names.size()), [&](size_t i) {
-        GeleseneDatei& datei = gelistet[i];
+        GeleseneDatei& datei = *gelistet[i];
         datei.bekannt = cache.KenntNummer(names[i], datei.kopf);
         if (datei.kopf.nummer.empty())
           if (const std::optional<LaborNrKopf> zuletzt = cache.Zuletzt(names[i])) datei.zuletzt = *zuletzt;
       });
       for (size_t i = 0; i < names.size(); ++i)
-        if (gelistet[i].record && !gelistet[i].bekannt)
-          cache.MerkeNummer(names[i], gelistet[i].stamp, gelistet[i].kopf);
+        if (gelistet[i]->record && !gelistet[i]->bekannt)
+          cache.MerkeNummer(names[i], gelistet[i]->stamp, gelistet[i]->kopf);
     }
     cache.SaveIfChanged(
         [&](std::string_view name, const platform::FileStamp&) { return ordner.Hat(name) || ordner.ImIndex(name); },
@@ -579,8 +585,15 @@ bool CVeriApp::LoadLaborNummern() {
   std::vector<std::string_view> reihenfolge;  // the names of `geladen`
   geladen.reserve(names.size());
   reihenfolge.reserve(names.size());
+  // One file after another on this thread while the others wait: what each
+  // costs is kept to the least (a plant of 50,000 numbers takes every
+  // allocation here 50,000 times, on a heap the threads of the load left
+  // full of pieces).
+  zuordnung.Reserve(names.size() + eigeneUngelistete.size());
   auto ordne = [&](std::string_view name, GeleseneDatei& datei, bool imIndex) {
-    const std::string path = folder + "/" + std::string(name);
+    std::string path;
+    path.reserve(folder.size() + 1 + name.size());
+    path.append(folder).append(1, '/').append(name);
     LaborNrArt art = zuordnung.Ordne(name, datei.lesbar ? &datei.kopf : nullptr, datei.zuGross);
     if (art == LaborNrArt::Unlesbar) art = UnlesbarOderFehlt(path);
     const bool desWerks = imIndex || datei.desWerksLautCache || datei.kopf.veriId == veriDatei.id;
@@ -590,7 +603,9 @@ bool CVeriApp::LoadLaborNummern() {
     if (nummerUnbekannt && !datei.zuletzt.veriId.empty() && datei.zuletzt.veriId == veriDatei.id)
       datei.kopf.nummer = datei.zuletzt.nummer;
     if (art == LaborNrArt::Nummer && datei.record) {
-      laborNrPfade.insert_or_assign(datei.kopf.nummer, path);
+      // Numbers mostly come in the order they sort in: each one after the
+      // last costs no search.
+      laborNrPfade.insert_or_assign(laborNrPfade.end(), datei.kopf.nummer, std::move(path));
       (imIndex ? geladen : dazu).push_back(std::move(datei.record));
       if (imIndex) reihenfolge.push_back(name);
     } else {
@@ -609,10 +624,11 @@ bool CVeriApp::LoadLaborNummern() {
       else if (nummerUnbekannt)
         laborNrNummerUnbekannt.emplace_back(name);
     }
-    befunde.Add(art, desWerks, std::string(name), datei.kopf.nummer, zuordnung.DateiDerNummer(datei.kopf.nummer));
+    befunde.Add(art, desWerks, name, datei.kopf.nummer,
+                art == LaborNrArt::Doppelt ? zuordnung.DateiDerNummer(datei.kopf.nummer) : std::string_view());
     return art;
   };
-  for (size_t i = 0; i < names.size(); ++i) ordne(names[i], gelistet[i], true);
+  for (size_t i = 0; i < names.size(); ++i) ordne(names[i], *gelistet[i], true);
   std::vector<size_t> plaetze;
   const ImIndexNachName platz(reihenfolge);
   for (auto& [name, datei] : eigeneUngelistete) {
@@ -656,7 +672,7 @@ bool CVeriApp::LoadLaborNummern() {
   ShowBefunde(befunde, folder, BefundOrdner::LaborNummern);
   // What the folder added to the index or took from it is written at once:
   // a report made meanwhile reads the same numbers.
-  const bool anders = index == IndexState::Damaged || LaborNrIndexNamen() != names;
+  const bool anders = index == IndexState::Damaged || !HasLaborNrIndexNamen(names);
   if (lock.held && laborNummernGeladen && anders && !SaveLaborNrIndex())
     ShowMessage(LaborNrIndexNichtGeschriebenText(indexPath), MsgIcon::Error);
   return true;
@@ -678,6 +694,16 @@ std::vector<std::string> CVeriApp::LaborNrIndexNamen() const {
   std::vector<size_t> plaetze;
   for (const std::string& name : laborNrIndexBehalten) plaetze.push_back(platz.Platz(name));
   return JoinAtPlaces(std::move(names), laborNrIndexBehalten, plaetze);
+}
+
+bool CVeriApp::HasLaborNrIndexNamen(const std::vector<std::string>& names) const {
+  if (!laborNrIndexBehalten.empty()) return LaborNrIndexNamen() == names;
+  if (names.size() != laborNummern.size()) return false;
+  for (size_t i = 0; i < names.size(); ++i) {
+    const std::string_view path = laborNummern[i]->GetPath();
+    if (!path.ends_with(names[i]) || path.size() - names[i].size() != path.rfind('/') + 1) return false;
+  }
+  return true;
 }
 
 bool CVeriApp::SaveLaborNrIndex() const {

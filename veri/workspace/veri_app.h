@@ -147,6 +147,9 @@ class CVeriApp : public CGravimoApp {
   bool SaveLaborNrIndex() const;
   // The names it writes: those of the numbers, then those it keeps.
   std::vector<std::string> LaborNrIndexNamen() const;
+  // Whether it would write just these names (without making a string of
+  // each where it keeps none).
+  bool HasLaborNrIndexNamen(const std::vector<std::string>& names) const;
   std::string LaborNrIndexPath() const;
   // Registers, appends and rewrites the index (its result).
   bool AddLaborNr(std::unique_ptr<CLaborNr> record);

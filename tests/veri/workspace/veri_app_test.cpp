@@ -1182,6 +1182,44 @@ TEST_F(VeriAppTest, ManyNumbersLoadInTheOrderOfTheIndex) {
   EXPECT_EQ(ReadBytes(many.LaborNrIndex()), index);
 }
 
+// The first file of a number is the number's, in the index's order, then
+// the files no index names by their names; a second file of the number is
+// not shown, told with the file the number is shown from, and holds the
+// number. Among a hundred numbers in an order that sorts no way.
+TEST_F(VeriAppTest, ASecondFileOfANumberIsToldWithTheFileItIsShownFrom) {
+  PlantFolder many;
+  ASSERT_TRUE(many.AddPlant(PlantFolder::kPlantId, "Kieswerk Nord", 100, true));
+  std::vector<std::string> names;
+  ASSERT_TRUE(ReadLaborNrIndex(many.LaborNrIndex(), names));
+  std::rotate(names.begin(), names.begin() + 37, names.end());
+  std::string index = "v0\r\n";
+  for (const auto& name : names) index += name + "\r\n";
+  WriteBytes(many.LaborNrIndex(), index);
+  const std::string folder = many.LaborNrFolder();
+  for (const auto& [copy, of] : {std::pair{"#991231235958.labnr", 0}, std::pair{"#991231235959.labnr", 77}})
+    WriteBytes(folder + "/" + copy, ReadBytes(folder + "/" + names[of]));
+  CVeriApp app;
+  app.InitPathsFrom(many.install);
+  ASSERT_TRUE(app.OpenPlant(many.PlantPath()));
+  ASSERT_EQ(app.laborNummern.size(), 100u);
+  for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(LaborNrIndexName(app.laborNummern[i]->GetPath()), names[i]);
+  const std::string nummer0 = app.laborNummern[0]->GetValue("LABORNUMMER");
+  const std::string nummer77 = app.laborNummern[77]->GetValue("LABORNUMMER");
+  EXPECT_EQ(app.laborNrPfade[nummer0], folder + "/" + names[0]);
+  EXPECT_EQ(app.laborNrGehalten.count(nummer77), 1u) << "the second file holds the number too";
+  app.ExitInstance();
+  ASSERT_EQ(messages_.Messages().size(), 1u);
+  const std::string text = platform::Cp1252ToUtf8(messages_.Texts()[0]);
+  EXPECT_NE(text.find("Zweite Datei einer Labornummer, die schon eine andere Datei enthält:\n"
+                      "   \"#991231235958.labnr\": " +
+                      nummer0 + ", angezeigt aus \"" + names[0] +
+                      "\"\n"
+                      "   \"#991231235959.labnr\": " +
+                      nummer77 + ", angezeigt aus \"" + names[77] + "\"\n"),
+            std::string::npos)
+      << text;
+}
+
 TEST_F(VeriAppTest, NumbersAddedAndDeletedKeepTheIndexInStep) {
   CVeriApp app;
   ASSERT_TRUE(Open(app, folder_.PlantPath()));
