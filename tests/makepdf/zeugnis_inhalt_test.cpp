@@ -527,7 +527,7 @@ TEST_F(ZeugnisInhaltTest, MissingFilesAreToldInGerman) {
 
   // The installation's catalogue and nominal sieves: named with why.
   const std::string system = ordner_.install + "/#systemdaten";
-  for (const std::string& name : {"#vorschriften", "#nennkornsiebe"}) {
+  for (const char* name : {"#vorschriften", "#nennkornsiebe"}) {
     SCOPED_TRACE(name);
     const std::string datei = system + "/" + name;
     fs::rename(datei, datei + ".weg");

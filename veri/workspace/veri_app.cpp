@@ -699,10 +699,8 @@ std::vector<std::string> CVeriApp::LaborNrIndexNamen() const {
 bool CVeriApp::HasLaborNrIndexNamen(const std::vector<std::string>& names) const {
   if (!laborNrIndexBehalten.empty()) return LaborNrIndexNamen() == names;
   if (names.size() != laborNummern.size()) return false;
-  for (size_t i = 0; i < names.size(); ++i) {
-    const std::string_view path = laborNummern[i]->GetPath();
-    if (!path.ends_with(names[i]) || path.size() - names[i].size() != path.rfind('/') + 1) return false;
-  }
+  for (size_t i = 0; i < names.size(); ++i)
+    if (LaborNrIndexNameIn(laborNummern[i]->GetPath()) != names[i]) return false;
   return true;
 }
 

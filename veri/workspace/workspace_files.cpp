@@ -55,11 +55,15 @@ bool ReadLaborNrIndex(const std::string& path, std::vector<std::string>& names, 
 }
 
 std::string LaborNrIndexName(const std::string& recordPath) {
+  return std::string(LaborNrIndexNameIn(recordPath));
+}
+
+std::string_view LaborNrIndexNameIn(std::string_view recordPath) {
   // The file name ("#<time>.labnr" for every number the program creates). Not
   // the part from the last "#": a file copied in under another name would be
   // indexed with its folder and never found again.
-  size_t slash = recordPath.rfind('/');
-  return slash == std::string::npos ? recordPath : recordPath.substr(slash + 1);
+  const size_t slash = recordPath.rfind('/');
+  return slash == std::string_view::npos ? recordPath : recordPath.substr(slash + 1);
 }
 
 namespace {

@@ -22,6 +22,8 @@ bool ReadLaborNrIndex(const std::string& path, std::string& bytes, std::vector<s
 // The file name of a record's path: the part after its last "/" (the whole
 // path without one).
 std::string LaborNrIndexName(const std::string& recordPath);
+// The same as a view into `recordPath`.
+std::string_view LaborNrIndexNameIn(std::string_view recordPath);
 // False when the index cannot be written.
 bool WriteLaborNrIndex(const std::string& path, const std::vector<std::string>& names);
 // The same, but an index that holds the bytes it would be written with
