@@ -344,8 +344,8 @@ void Print(const Groesse& g) {
   // the look itself is judged where nothing hides it, with the numbers
   // proven before the layout.
   const bench::Samples nebenUeberKlein =
-      bench::SpreadBeside(g.layoutNeu, g.bodenNeu.ms, g.bodenNeu1.cpuMs)
-          .Minus(bench::SpreadBeside(g.layoutKlein, g.bodenKlein.ms, g.bodenKlein.cpuMs));
+      bench::SpreadBeside(g.layoutNeu, g.layoutNeu, g.bodenNeu.ms, g.bodenNeu1.cpuMs)
+          .Minus(bench::SpreadBeside(g.layoutKlein, g.layoutKlein, g.bodenKlein.ms, g.bodenKlein.cpuMs));
   const std::string floor = "floor: read the index, stamp of each file up to the last number (threads), less ";
   const bench::Zeiten ueberKlein = g.bodenNeu.Minus(g.bodenKlein);
   const std::string neuWhat = "report PDF of the 10 newest" + of;

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -207,47 +208,66 @@ Zeiten IndexCheckFloor(const std::string& folder, const std::string& index, size
   return Timed(runs, [&] { return LookThroughIndex(folder, index, count, threads); });
 }
 
-Zeiten StartCheckFloor(const Werk& werk, int runs) {
+void StartTeile::Append(const StartTeile& other) {
+  laden.Append(other.laden);
+  liste.Append(other.liste);
+  stempel.Append(other.stempel);
+}
+
+Samples StartTeile::Least() const {
+  return SpreadBeside(laden.ms, laden.cpuMs, liste.ms, liste.cpuMs).Plus(stempel.ms);
+}
+
+StartTeile StartCheckParts(const Werk& werk) {
   const std::string folder = werk.data + "/#daten/#labornummern";
   VorschriftListe katalog;
   if (!LoadVorschriftenFile(katalog, werk.system + "/" + kVorschriftenDatei))
-    Fail("floor beside the start", "the specification catalogue was not read from " + werk.system);
+    Fail("floor of the start", "the specification catalogue was not read from " + werk.system);
   std::vector<std::string> own;
   for (const std::string& file : werk.files) own.push_back(std::filesystem::path(file).filename().string());
   const std::vector<std::string> indexes =
       BekannteLaborNrIndexe(werk.data, LaborNrIndexName(LaborNrIndexPath(werk.data, werk.plantId)));
-  return Timed(runs, [&] {
-    const platform::OpenFolder offen(folder);
-    std::optional<Namen> others;
-    platform::ForEachIndex(
-        own.size(), LoadThreadsFor(own.size()),
-        [&](size_t i) {
-          thread_local std::string bytes;
-          platform::FileStamp stamp;
-          CLaborNr record;
-          if (offen.ReadInto(own[i], bytes, stamp, platform::kSharedDataFile) == platform::ReadOutcome::Read)
-            (void)record.ParseFileBytes(bytes, werk.plantId, katalog);
-        },
-        [&] {
-          // The indexes' names known, then the listing, on one thread while
-          // the others read.
-          const IndexNamen indexNamen(folder, own, indexes);
-          others.emplace(folder,
-                         [&](std::string_view name) { return name.ends_with(".labnr") && !indexNamen.Nennt(name); });
-        });
-    const std::vector<std::string_view>& names = others->views();
+  const platform::OpenFolder offen(folder);
+  StartTeile teile;
+  // The plant's own files, each record kept until all are read.
+  teile.laden = Timed(1, [&] {
+    CLaborNrGemeinsam gemeinsam;
+    std::vector<std::unique_ptr<CLaborNr>> records(own.size());
+    platform::ForEachIndex(own.size(), LoadThreadsFor(own.size()), [&](size_t i) {
+      thread_local std::string bytes;
+      platform::FileStamp stamp;
+      LaborNrKopf kopf;
+      if (offen.ReadInto(own[i], bytes, stamp, platform::kSharedDataFile) != platform::ReadOutcome::Read) return;
+      auto record = std::make_unique<CLaborNr>();
+      record->SetPath(folder + "/" + own[i]);
+      if (record->ParseFileBytes(bytes, werk.plantId, katalog, &gemeinsam, &kopf)) records[i] = std::move(record);
+    });
+    return own.size();
+  });
+  // The indexes' names known, then the listing, on one thread.
+  std::optional<Namen> others;
+  teile.liste = Timed(1, [&] {
+    const IndexNamen indexNamen(folder, own, indexes);
+    others.emplace(folder, [&](std::string_view name) { return name.ends_with(".labnr") && !indexNamen.Nennt(name); });
+    return others->views().size();
+  });
+  const std::vector<std::string_view>& names = others->views();
+  teile.stempel = Timed(1, [&] {
     platform::ForEachIndex(names.size(), LoadThreadsFor(names.size()),
                            [&](size_t i) { (void)offen.StampOf(names[i]); });
-    return own.size() + names.size();
+    return names.size();
   });
+  return teile;
 }
 
-Samples SpreadBeside(const Samples& work, const Samples& lookMs, const Samples& lookCpuMs) {
+Samples SpreadBeside(const Samples& workMs, const Samples& workCpuMs, const Samples& lookMs, const Samples& lookCpuMs) {
   const double cores = platform::UsableCores();
   Samples least;
-  for (size_t k = 0; k < std::min({work.values.size(), lookMs.values.size(), lookCpuMs.values.size()}); ++k)
+  for (size_t k = 0;
+       k < std::min({workMs.values.size(), workCpuMs.values.size(), lookMs.values.size(), lookCpuMs.values.size()});
+       ++k)
     least.values.push_back(
-        std::max({work.values[k], lookMs.values[k], (work.values[k] + lookCpuMs.values[k]) / cores}));
+        std::max({workMs.values[k], lookMs.values[k], (workCpuMs.values[k] + lookCpuMs.values[k]) / cores}));
   return least;
 }
 

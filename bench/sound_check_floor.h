@@ -35,28 +35,40 @@ Zeiten SoundCheckFloor(const std::string& folder, int runs, bool threads);
 // Reads the index (a line of its version, then names, one a line) and asks the stamp of each
 // of the first `count` files it names in the folder.
 Zeiten IndexCheckFloor(const std::string& folder, const std::string& index, size_t count, int runs, bool threads);
-// The look of a start of `veri` at the plant's lab-number folder, beside the
-// load of the plant's own files as the start takes it: the files of its
-// index read and parsed on the program's threads (LoadThreadsFor) while one
-// of them reads the other plants' indexes and lists the folder, then the
-// stamp of each file the listing found that no index names, on the threads.
-// The start hides the listing behind its load: what other plants' files add
+// The parts of a start of `veri` at the plant's lab-number folder, each
+// measured alone, run by run: the load of the plant's own files as the
+// start takes it (the files of its index read and parsed on the program's
+// threads, LoadThreadsFor, each record kept as the start keeps it); the
+// look that runs beside the load on one thread (the other plants' indexes
+// read, then the folder listed, keeping the files no index names); then the
+// stamp of each file so kept, on the threads. The start hides the look
+// behind its load: the least wall time of the two together is the most of
+// the load, the look, and their processor time spread over the cores
+// (SpreadBeside), after which come the stamps. What other plants' files add
 // to this is the floor of the wall time they add to a start (less the same
 // of the plant alone).
-Zeiten StartCheckFloor(const Werk& werk, int runs);
+struct StartTeile {
+  Zeiten laden, liste, stempel;
 
-// The least wall time of work on one thread with a look on threads beside
-// it, where a program hides the look behind that work (a report looks
-// through the plant's files while it lays the PDF out): the work alone, the
-// look alone, or the processor time of both spread over the cores this
-// process may use, whichever is most, run by run (`work` the work's wall
-// time alone, `lookMs` the look's wall time alone on the program's threads,
-// `lookCpuMs` its processor time at its least, on one thread: threads
-// that share the look cost more than it, which no floor may count; all of
-// the same rounds). The look measured beside the work would tell how the
-// system happened to share the cores between them that round, not what the
-// look must add.
-Samples SpreadBeside(const Samples& work, const Samples& lookMs, const Samples& lookCpuMs);
+  void Append(const StartTeile& other);
+  // The least wall time of such a start, run by run.
+  Samples Least() const;
+};
+StartTeile StartCheckParts(const Werk& werk);
+
+// The least wall time of work with a look on threads beside it, where a
+// program hides the look behind that work (a report looks through the
+// plant's files while it lays the PDF out; a start lists the folder while
+// it loads the plant's files): the work alone, the look alone, or the
+// processor time of both spread over the cores this process may use,
+// whichever is most, run by run (`workMs` and `workCpuMs` the work's wall
+// and processor time alone, `lookMs` the look's wall time alone on the
+// program's threads, `lookCpuMs` its processor time at its least, on one
+// thread: threads that share the look cost more than it, which no floor may
+// count; all of the same rounds). The look measured beside the work would
+// tell how the system happened to share the cores between them that round,
+// not what the look must add.
+Samples SpreadBeside(const Samples& workMs, const Samples& workCpuMs, const Samples& lookMs, const Samples& lookCpuMs);
 
 // Processor time this process used so far (all its threads), and the
 // processes it has waited for, in milliseconds.

@@ -10,7 +10,10 @@
 // moment. The start grows with the plant's numbers no faster than they do:
 // what a start of 50,000 numbers costs above veri with ten, against the same
 // of 10,000, in wall as in processor time, at most kLinear times the five
-// times the numbers.
+// times the numbers. The plants of that growth, and the plant beside others
+// with their indexes and alone, are started three times a round, in turns,
+// the middle start counting: their differences are small against what one
+// start varies by.
 // The shared lab-number folder costs a plant little: the start on 50,000
 // numbers beside five other plants of 50,000 each against the same plant
 // alone (at most 5 % more; it reads their indexes and lists their files,
@@ -30,8 +33,9 @@
 // that of the shared folder less that of the plant's folder alone),
 // measured in the same turns: at most 1.2 times it on a quiet machine. A
 // start lists the folder while it loads the plant's own files, which hides
-// the listing: its wall time is set against that look measured beside the
-// same load (StartCheckFloor), its processor time against the plain look. The
+// the listing: its wall time is set against the least of that look beside
+// the same load, their processor time spread over the cores
+// (StartCheckParts), its processor time against the plain look. The
 // first start's reading of the files no index names is shown split into the
 // listing, the stamps, the reading and the parsing of their heads. Also the
 // peak memory beside 250,000 foreign files and the size of the cache file
@@ -68,6 +72,10 @@ namespace {
 
 // How much faster than the numbers what a start adds may grow.
 constexpr double kLinear = 1.1;
+// How often a round starts a plant whose start is set against another's
+// by a difference small against what a start varies by: 30-90 ms against
+// +-40 ms at 50,000 numbers on 3 cores.
+constexpr int kStartsPerRound = 3;
 
 struct Start {
   double ms = 0;
@@ -116,6 +124,20 @@ Start StartOnce(const std::string& program, const QStringList& arguments, const 
   process.waitForFinished(60000);
   start.cpuMs = bench::ChildrenProcessorMs() - cpu;
   return start;
+}
+
+// The middle of several starts of the same plant: the median of their
+// times, the highest peak.
+Start Middle(std::vector<Start> starts) {
+  auto median = [&](auto field) {
+    std::vector<double> values;
+    for (const Start& start : starts) values.push_back(start.*field);
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+  };
+  Start middle{median(&Start::ms), 0, median(&Start::cpuMs)};
+  for (const Start& start : starts) middle.peakMb = std::max(middle.peakMb, start.peakMb);
+  return middle;
 }
 
 struct Starts {
@@ -260,7 +282,8 @@ int main(int argc, char** argv) {
   // the program's threads, in the same turns; and beside the load of the
   // plant's own files, behind which a start hides its listing.
   struct Boden {
-    bench::Zeiten beside1, beside, alone1, alone, besideStart, aloneStart;
+    bench::Zeiten beside1, beside, alone1, alone;
+    bench::StartTeile besideStart, aloneStart;
   };
   std::vector<Boden> boden(nachbarschaften.size());
   Teile teile;
@@ -300,26 +323,38 @@ int main(int argc, char** argv) {
       empty.Add(StartOnce(GRAVIMO_BENCH_DIR "/empty_window", {}, plants.front().folder));
       emptyText.Add(StartOnce(GRAVIMO_BENCH_DIR "/empty_window", {"--text"}, plants.front().folder));
     }
+    // Starts whose difference is small against what one start varies by
+    // (the growth: 10,000 numbers above veri with 10; 50,000 beside plants
+    // with their indexes above alone) are taken kStartsPerRound times a
+    // round, in turns: the round's figure is their middle.
+    auto startInTurns = [&](const std::vector<Plant*>& turn, int times) {
+      std::vector<std::vector<Start>> starts(turn.size());
+      for (int t = 0; t < times; ++t)
+        for (size_t p = 0; p < turn.size(); ++p)
+          starts[p].push_back(
+              StartOnce(turn[p]->veri, {QString::fromStdString(turn[p]->werk->plantPath)}, turn[p]->folder));
+      for (size_t p = 0; p < turn.size(); ++p) turn[p]->start.Add(Middle(starts[p]));
+    };
+    std::vector<Plant*> turn;
     for (Plant& plant : plants) {
       plant.read.values.push_back(bench::TimeMs(1, [&] {
                                     std::string content;
                                     for (const std::string& file : plant.werk->files)
                                       platform::ReadFileBytes(file, content);
                                   }).values[0]);
-      plant.start.Add(StartOnce(plant.veri, {QString::fromStdString(plant.werk->plantPath)}, plant.folder));
+      turn.push_back(&plant);
     }
+    startInTurns(turn, kStartsPerRound);
     for (size_t k = 0; k < nachbarschaften.size(); ++k) {
       Nachbarschaft& n = nachbarschaften[k];
-      for (Plant* plant : {&n.alone, &n.beside}) {
-        if (n.kalt && plant == &n.beside) vergiss(*plant);
-        plant->start.Add(StartOnce(plant->veri, {QString::fromStdString(plant->werk->plantPath)}, plant->folder));
-      }
+      if (n.kalt) vergiss(n.beside);
+      startInTurns({&n.alone, &n.beside}, n.nachbarn.index ? kStartsPerRound : 1);
       if (n.kalt) {
         if (informs(i)) MeasureTeile(*n.beside.werk, teile);
         continue;
       }
-      boden[k].besideStart.Append(bench::StartCheckFloor(*n.beside.werk, 1));
-      boden[k].aloneStart.Append(bench::StartCheckFloor(*n.alone.werk, 1));
+      boden[k].besideStart.Append(bench::StartCheckParts(*n.beside.werk));
+      boden[k].aloneStart.Append(bench::StartCheckParts(*n.alone.werk));
       // Files other plants' indexes name are not looked at one by one.
       if (n.nachbarn.index) continue;
       const std::string folder = "/#daten/#labornummern";
@@ -406,11 +441,12 @@ int main(int argc, char** argv) {
       // lists the folder, which holds their files too: what it costs above
       // the plant alone is set against the floor of that, beside the load of
       // the plant's own files, which hides it in the start.
-      start.floor = boden[k].besideStart.Minus(boden[k].aloneStart).ms;
+      start.floor = boden[k].besideStart.Least().Minus(boden[k].aloneStart.Least());
       start.aboveFloor = maschine.aboveFloor;
       bench::PrintRows(bench::WithFloorRow(start,
-                                           "floor: read the other plants' indexes, then list the folder, while the "
-                                           "plant's files are read, less the same of the plant alone"));
+                                           "floor: read the plant's files (threads), beside them read the other "
+                                           "plants' indexes and list the folder (one thread), spread over the "
+                                           "cores, less the same of the plant alone"));
       bench::PrintRow(plant + " " + what + ": processor time of the run", "the same plant alone", n.alone.start.cpuMs,
                       n.beside.start.cpuMs, "ms");
       continue;
@@ -429,12 +465,13 @@ int main(int argc, char** argv) {
       const bench::Zeiten added = boden[k].beside.Minus(boden[k].alone);
       const std::string floor =
           "floor: list the folder, stamp of each file (threads), less the same of the plant alone";
-      start.floor = boden[k].besideStart.Minus(boden[k].aloneStart).ms;
+      start.floor = boden[k].besideStart.Least().Minus(boden[k].aloneStart.Least());
       start.aboveFloor = maschine.aboveFloor;
       bench::PrintRows(bench::WithFloorRow(start,
-                                           "floor: read the other plants' indexes, then list the folder, while the "
-                                           "plant's files are read, then stamp each file no index names (threads), "
-                                           "less the same of the plant alone"));
+                                           "floor: read the plant's files (threads), beside them read the other "
+                                           "plants' indexes and list the folder (one thread), spread over the "
+                                           "cores, then stamp each file no index names (threads), less the same of "
+                                           "the plant alone"));
       bench::PrintRow(bench::AboveFloorRow(
           plant + " " + what + ": processor time of the run, above the same plant alone", floor + ", processor time",
           added.cpuMs, n.beside.start.cpuMs.Minus(n.alone.start.cpuMs), "ms", maschine.aboveFloor));
