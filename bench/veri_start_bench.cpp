@@ -424,6 +424,18 @@ int main(int argc, char** argv) {
     bench::PrintRow("  the plain read of the plant's files, one thread, plant of " + std::to_string(gross->numbers) +
                         " against " + std::to_string(klein->numbers),
                     "the same of the plant of " + std::to_string(klein->numbers), klein->read, gross->read, "ms");
+    // Veri with ten numbers sets up its fonts for its first window (the
+    // wait box) while nothing else is to be done; a larger plant's start
+    // does so beside the load of its files, where it costs a share of the
+    // cores only. What the numbers add is then taken short by up to that
+    // setup in both plants, which weighs most in the smaller: the growth with
+    // the setup (an empty window's first line of text above the empty
+    // window) counted as hidden whole, beside it.
+    const bench::Samples fonts = emptyText.ms.Minus(empty.ms);
+    bench::PrintRow("  the same, the font setup of veri with " + std::to_string(kKlein) +
+                        " counted as hidden in the larger plants' starts",
+                    reference + ", the same setup counted", klein->start.ms.Minus(zehn.start.ms).Plus(fonts),
+                    gross->start.ms.Minus(zehn.start.ms).Plus(fonts), "ms");
   }
   for (size_t k = 0; k < nachbarschaften.size(); ++k) {
     const Nachbarschaft& n = nachbarschaften[k];
