@@ -229,10 +229,11 @@ StartTeile StartCheckParts(const Werk& werk) {
       BekannteLaborNrIndexe(werk.data, LaborNrIndexName(LaborNrIndexPath(werk.data, werk.plantId)));
   const platform::OpenFolder offen(folder);
   StartTeile teile;
-  // The plant's own files, each record kept until all are read.
+  // The plant's own files, each record kept as the start keeps it: freed
+  // only once the time is taken.
+  CLaborNrGemeinsam gemeinsam;
+  std::vector<std::unique_ptr<CLaborNr>> records(own.size());
   teile.laden = Timed(1, [&] {
-    CLaborNrGemeinsam gemeinsam;
-    std::vector<std::unique_ptr<CLaborNr>> records(own.size());
     platform::ForEachIndex(own.size(), LoadThreadsFor(own.size()), [&](size_t i) {
       thread_local std::string bytes;
       platform::FileStamp stamp;

@@ -10,8 +10,9 @@
 // moment. The start grows with the plant's numbers no faster than they do:
 // what a start of 50,000 numbers costs above veri with ten, against the same
 // of 10,000, in wall as in processor time, at most kLinear times the five
-// times the numbers. The plants of that growth, and the plant beside others
-// with their indexes and alone, are started three times a round, in turns,
+// times the numbers. The plants alone (those of that growth among them),
+// and the plant beside others with their indexes and alone, are started
+// three times a round, in turns,
 // the middle start counting: their differences are small against what one
 // start varies by.
 // The shared lab-number folder costs a plant little: the start on 50,000
