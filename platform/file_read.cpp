@@ -44,6 +44,10 @@ ReadOutcome ReadOpened(int fd, std::string& into, struct stat& st, const ReadBou
     }
     if (n == 0) break;
     got += static_cast<size_t>(n);
+    // A read that stopped short at the size the file had when it was
+    // opened ended at its end: no further call to be told so (a start reads
+    // tens of thousands of files, and every call costs).
+    if (got == size && got < into.size()) break;
   }
   ::close(fd);
   if (tooLarge || got > bound.largest) {
