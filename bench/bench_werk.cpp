@@ -5,6 +5,8 @@
 
 #include "bench/bench_table.h"
 #include "platform/file_io.h"
+#include "platform/file_stamp.h"
+#include "platform/parallel.h"
 #include "platform/system_info.h"
 #include "tools/demo_data.h"
 #include "veri/workspace/workspace_files.h"
@@ -101,6 +103,20 @@ void MakeWerkAnew(int numbers) {
   Werk werk;
   Make(folder + "/" + std::to_string(numbers), numbers, {}, werk);
   platform::RemoveFolderTreeIfPresent(folder);
+}
+
+void Warm(const Werk& werk) {
+  for (const char* sub : {"/#daten/#labornummern", "/#daten/#werke"}) {
+    const std::string folder = werk.data + sub;
+    std::vector<std::string> names;
+    if (!platform::ListFolderFiles(folder, names)) Fail("files read before the measurement", folder + " not listed");
+    const platform::OpenFolder offen(folder);
+    platform::ForEachIndex(names.size(), platform::ThreadsFor(names.size(), 256), [&](size_t i) {
+      thread_local std::string bytes;
+      platform::FileStamp stamp;
+      (void)offen.ReadInto(names[i], bytes, stamp);
+    });
+  }
 }
 
 }  // namespace bench

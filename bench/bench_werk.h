@@ -42,4 +42,13 @@ const Werk& MakeWerk(int numbers, const Nachbarn& nachbarn = {});
 // the plant made by an earlier run.
 void MakeWerkAnew(int numbers);
 
+// Reads every file of the plant's data folder that a start or a report
+// reads (its lab-number folder, shared with its neighbours, and its plant
+// files), untimed, before the steps that are set against each other: the
+// machine pages out file contents not read for a while (on the benchmark's
+// virtual machine some of a plant's files within a minute: 2-8 % of 50,000
+// after 30-70 s), and a step that finds some of its files on disk waits for
+// them by chance, 10 % and more of a start.
+void Warm(const Werk& werk);
+
 }  // namespace bench

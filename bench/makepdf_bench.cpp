@@ -300,6 +300,7 @@ void Round(Groesse& g) {
   const std::string folder = werk.data + kFolder, kleinFolder = g.klein.data + kFolder;
   // The round's first report, untimed: the first one after the round before
   // (the other size, its memory given back) pays for what that one left.
+  bench::Warm(werk);
   Pdf(werk.data, werk.system, g.aelteste, g.cache);
   g.old.values.push_back(Once([&] { Pdf(werk.data, werk.system, g.aelteste, g.cache); }));
   cpu(g.neuCpu, [&] { g.neu.values.push_back(Once([&] { Pdf(werk.data, werk.system, g.neuesteZeugnis, g.cache); })); });
@@ -319,6 +320,7 @@ void Round(Groesse& g) {
 // One round of the program: an empty Qt window and `makepdf`, in turns.
 void ProgramRound(Groesse& g) {
   const QStringList arguments = {QString::fromStdString(g.neuesteZeugnis), kVorschrift, "bench.pdf"};
+  bench::Warm(*g.werk);
   // An empty Qt window ends once it is painted when asked to report it.
   g.empty.values.push_back(Once([&] { Run(GRAVIMO_BENCH_DIR "/empty_window", {"--text"}, g.werk->data, g.program); }));
   g.started.values.push_back(Once([&] { Run(GRAVIMO_INSTALL_DIR "/makepdf", arguments, g.werk->data, g.program); }));

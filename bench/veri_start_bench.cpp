@@ -337,6 +337,7 @@ int main(int argc, char** argv) {
       for (size_t p = 0; p < turn.size(); ++p) turn[p]->start.Add(Middle(starts[p]));
     };
     std::vector<Plant*> turn;
+    for (const Plant& plant : plants) bench::Warm(*plant.werk);
     for (Plant& plant : plants) {
       plant.read.values.push_back(bench::TimeMs(1, [&] {
                                     std::string content;
@@ -349,6 +350,8 @@ int main(int argc, char** argv) {
     for (size_t k = 0; k < nachbarschaften.size(); ++k) {
       Nachbarschaft& n = nachbarschaften[k];
       if (n.kalt) vergiss(n.beside);
+      bench::Warm(*n.alone.werk);
+      bench::Warm(*n.beside.werk);
       startInTurns({&n.alone, &n.beside}, n.nachbarn.index ? kStartsPerRound : 1);
       if (n.kalt) {
         if (informs(i)) MeasureTeile(*n.beside.werk, teile);

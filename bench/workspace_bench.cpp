@@ -87,6 +87,7 @@ Measured TimeInTurns(const bench::Werk& werk, int runs, const std::vector<unsign
   for (int i = 0; i < runs; ++i) {
     for (size_t k = 0; k < steps; ++k) {
       const size_t step = (static_cast<size_t>(i) + k) % steps;
+      bench::Warm(werk);
       if (step == 0)
         read();
       else
