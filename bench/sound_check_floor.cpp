@@ -261,6 +261,16 @@ StartTeile StartCheckParts(const Werk& werk) {
   return teile;
 }
 
+void SameLoad(StartTeile& beside, StartTeile& alone) {
+  for (auto field : {&Zeiten::ms, &Zeiten::cpuMs}) {
+    std::vector<double>& a = (beside.laden.*field).values;
+    std::vector<double>& b = (alone.laden.*field).values;
+    if (a.size() != 1 || b.size() != 1)
+      Fail("floor of the start", "the loads of one round were not measured once each");
+    a[0] = b[0] = std::min(a[0], b[0]);
+  }
+}
+
 Samples SpreadBeside(const Samples& workMs, const Samples& workCpuMs, const Samples& lookMs, const Samples& lookCpuMs) {
   const double cores = platform::UsableCores();
   Samples least;

@@ -55,6 +55,11 @@ struct StartTeile {
   Samples Least() const;
 };
 StartTeile StartCheckParts(const Werk& werk);
+// The plant's own files are the same beside other plants as alone (MakeWerk
+// makes the same plant): both floors of a round count the least load of
+// the two, so that what chance gave either load does not enter what the
+// other plants' files add. Each holds this round's parts (one run).
+void SameLoad(StartTeile& beside, StartTeile& alone);
 
 // The least wall time of work with a look on threads beside it, where a
 // program hides the look behind that work (a report looks through the

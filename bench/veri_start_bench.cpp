@@ -12,9 +12,8 @@
 // of 10,000, in wall as in processor time, at most kLinear times the five
 // times the numbers. The plants alone (those of that growth among them),
 // and the plant beside others with their indexes and alone, are started
-// three times a round, in turns,
-// the middle start counting: their differences are small against what one
-// start varies by.
+// kStartsPerRound times a round, in turns, the middle start counting:
+// their differences are small against what one start varies by.
 // The shared lab-number folder costs a plant little: the start on 50,000
 // numbers beside five other plants of 50,000 each against the same plant
 // alone (at most 5 % more; it reads their indexes and lists their files,
@@ -75,8 +74,10 @@ namespace {
 constexpr double kLinear = 1.1;
 // How often a round starts a plant whose start is set against another's
 // by a difference small against what a start varies by: 30-90 ms against
-// +-40 ms at 50,000 numbers on 3 cores.
-constexpr int kStartsPerRound = 3;
+// +-40 ms at 50,000 numbers on 3 cores (with three, the start beside
+// plants with their indexes above alone still went -15 to +48 ms from
+// round to round, against a floor of 31-53 ms).
+constexpr int kStartsPerRound = 5;
 
 struct Start {
   double ms = 0;
@@ -357,8 +358,11 @@ int main(int argc, char** argv) {
         if (informs(i)) MeasureTeile(*n.beside.werk, teile);
         continue;
       }
-      boden[k].besideStart.Append(bench::StartCheckParts(*n.beside.werk));
-      boden[k].aloneStart.Append(bench::StartCheckParts(*n.alone.werk));
+      bench::StartTeile beside = bench::StartCheckParts(*n.beside.werk);
+      bench::StartTeile alone = bench::StartCheckParts(*n.alone.werk);
+      bench::SameLoad(beside, alone);
+      boden[k].besideStart.Append(beside);
+      boden[k].aloneStart.Append(alone);
       // Files other plants' indexes name are not looked at one by one.
       if (n.nachbarn.index) continue;
       const std::string folder = "/#daten/#labornummern";
