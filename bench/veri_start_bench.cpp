@@ -318,7 +318,9 @@ int main(int argc, char** argv) {
   };
 
   // Everything in turns, so that no start profits from what another left
-  // warm.
+  // warm (its memory, the processor's caches); the files a plant's starts
+  // read are read untimed just before them, so that none finds them paged
+  // out by chance (bench::Warm).
   Starts empty, emptyText;
   for (int i = 0; i < runs; ++i) {
     if (!busy) {
