@@ -9,6 +9,7 @@
 #include "addressbook/addressbook_app.h"
 #include "addressbook/ui/addressbook_frame.h"
 #include "common/ui/program_start.h"
+#include "platform/qt/font_setup.h"
 #include "platform/qt/single_instance.h"
 
 namespace {
@@ -21,6 +22,8 @@ CAddressbookApp theApp;
 
 int main(int argc, char** argv) {
   if (auto code = RunCrashReportIfAsked(argc, argv)) return *code;
+  // Read beside the application's start; the first text drawn needs it.
+  platform::FontSetupAhead fontSetup;
   QApplication app(argc, argv);
   SetUpProgramUi();
 
@@ -37,6 +40,7 @@ int main(int argc, char** argv) {
   }
   if (instance == InstanceStart::Unusable) return 1;
   theApp.debugText = AddressbookDebugText(__DATE__, __TIME__);
+  fontSetup.Wait();
   if (!theApp.OpenRegister()) return 1;
 
   auto mainFrame = std::make_unique<CAddressbookFrame>(theApp);

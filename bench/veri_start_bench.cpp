@@ -434,13 +434,14 @@ int main(int argc, char** argv) {
     bench::PrintRow("  the plain read of the plant's files, one thread, plant of " + std::to_string(gross->numbers) +
                         " against " + std::to_string(klein->numbers),
                     "the same of the plant of " + std::to_string(klein->numbers), klein->read, gross->read, "ms");
-    // Veri with ten numbers sets up its fonts for its first window (the
-    // wait box) while nothing else is to be done; a larger plant's start
-    // does so beside the load of its files, where it costs a share of the
+    // Veri reads the font configuration beside its application's start; the
+    // rest of its font setup for its first window (the wait box) veri with
+    // ten numbers does while nothing else is to be done, a larger plant's
+    // start beside the load of its files, where it costs a share of the
     // cores only. What the numbers add is then taken short by up to that
     // setup in both plants, which weighs most in the smaller: the growth with
-    // the setup (an empty window's first line of text above the empty
-    // window) counted as hidden whole, beside it.
+    // the whole setup of a plain window (an empty window's first line of
+    // text above the empty window) counted as hidden, beside it.
     const bench::Samples fonts = emptyText.ms.Minus(empty.ms);
     bench::PrintRow("  the same, the font setup of veri with " + std::to_string(kKlein) +
                         " counted as hidden in the larger plants' starts",

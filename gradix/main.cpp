@@ -15,6 +15,7 @@
 #include "gradix/gradix_app.h"
 #include "gradix/ui/gradix_start.h"
 #include "platform/cp1252.h"
+#include "platform/qt/font_setup.h"
 
 int main(int argc, char** argv) {
   if (auto code = RunCrashReportIfAsked(argc, argv)) return *code;
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
   // Taken before Qt removes the options it knows from the arguments.
   std::vector<std::string> argumente;
   for (int i = 1; i < argc; ++i) argumente.push_back(platform::Utf8ToCp1252(argv[i]));
+  // Read beside the application's start; the first text drawn needs it.
+  platform::FontSetupAhead fontSetup;
   QApplication application(argc, argv);
   SetUpProgramUi();
 
@@ -45,5 +48,6 @@ int main(int argc, char** argv) {
   if (instance != InstanceStart::First) return 1;
   CGradixApp app;
   app.InitPaths();
+  fontSetup.Wait();
   return RunGradix(app, argumente, &beenden);
 }

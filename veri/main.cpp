@@ -9,6 +9,7 @@
 #include "common/messages.h"
 #include "common/text_literal.h"
 #include "common/ui/program_start.h"
+#include "platform/qt/font_setup.h"
 #include "platform/qt/settings.h"
 #include "platform/qt/text_convert.h"
 #include "veri/ui/main_frame.h"
@@ -46,6 +47,8 @@ int main(int argc, char** argv) {
 
   // Taken before Qt removes the options it knows from the arguments.
   const std::string plantPath = PlantPathFromArguments(argc, argv);
+  // Read beside the application's start; the first text drawn needs it.
+  platform::FontSetupAhead fontSetup;
   QApplication app(argc, argv);
   SetUpProgramUi();
 
@@ -61,6 +64,7 @@ int main(int argc, char** argv) {
   theApp.InitPaths(ServiceCode());
   theApp.showWaitBox = ShowMomentBitte;
   theApp.cacheFolder = GravimoCacheFolder();
+  fontSetup.Wait();
   if (!theApp.OpenPlant(plantPath)) {
     theApp.ExitInstance();
     return 1;

@@ -7,12 +7,15 @@
 #include "common/messages.h"
 #include "common/text_literal.h"
 #include "common/ui/program_start.h"
+#include "platform/qt/font_setup.h"
 #include "platform/qt/single_instance.h"
 #include "werke/ui/werke_dlg.h"
 #include "werke/werke_app.h"
 
 int main(int argc, char** argv) {
   if (auto code = RunCrashReportIfAsked(argc, argv)) return *code;
+  // Read beside the application's start; the first text drawn needs it.
+  platform::FontSetupAhead fontSetup;
   QApplication app(argc, argv);
   SetUpProgramUi();
 
@@ -40,6 +43,7 @@ int main(int argc, char** argv) {
   theApp.TellSchreibrecht();
   theApp.TellGruppenRechte();
 
+  fontSetup.Wait();
   CWerkeDlg dialog(theApp);
   window = &dialog;
   InstanceGuard(kWerkeProgramId).SetActivationHandler([&dialog] {
