@@ -14,7 +14,9 @@ FontSetupAhead::FontSetupAhead() {
   }
 }
 
-FontSetupAhead::~FontSetupAhead() { Wait(); }
+FontSetupAhead::~FontSetupAhead() {
+  Wait();
+}
 
 void FontSetupAhead::Wait() {
   if (thread_.joinable()) thread_.join();
