@@ -18,6 +18,7 @@
 #include "bench/bench_table.h"
 #include "bench/bench_werk.h"
 #include "platform/file_io.h"
+#include "platform/heap_pages.h"
 #include "veri/workspace/ui/labnr_list_ctrl.h"
 #include "veri/workspace/veri_app.h"
 
@@ -117,6 +118,8 @@ Heap MeasureHeap(const bench::Werk& werk, size_t bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The heap as veri's start has it.
+  platform::GrowHeapAhead();
   // Rows printed while the machine was loaded beyond its cores say so.
   const bench::LoadWatch loadWatch;
   // The list's rows hold Qt texts; no window is made.

@@ -9,6 +9,7 @@
 #include "common/messages.h"
 #include "common/text_literal.h"
 #include "common/ui/program_start.h"
+#include "platform/heap_pages.h"
 #include "platform/qt/font_setup.h"
 #include "platform/qt/settings.h"
 #include "platform/qt/text_convert.h"
@@ -40,6 +41,8 @@ std::string ServiceCode() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A plant's thousands of lab numbers are made on this heap at the start.
+  platform::GrowHeapAhead();
   if (auto code = RunCrashReportIfAsked(argc, argv)) return *code;
   CCrashHandler crashHandler("CrashdumpVeri.dmp");
   CCrashHandler::SetProcessExceptionHandlers();
