@@ -61,6 +61,7 @@
 #include "bench/sound_check_floor.h"
 #include "platform/file_io.h"
 #include "platform/file_system.h"
+#include "platform/heap_pages.h"
 #include "platform/parallel.h"
 #include "platform/private_folder.h"
 #include "platform/system_info.h"
@@ -223,6 +224,8 @@ Maschine MaschineNow() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The floors model veri's start in this process: on the heap veri has.
+  platform::GrowHeapAhead();
   // Rows printed while the machine was loaded beyond its cores say so.
   const bench::LoadWatch loadWatch;
   QCoreApplication app(argc, argv);

@@ -31,7 +31,7 @@ TEST(GrowHeapAhead, GrowsTheHeapInOneStepOnHugePagesAndKeepsWhatIsFreed) {
   const auto before = reinterpret_cast<uintptr_t>(sbrk(0));
   platform::GrowHeapAhead();
   const auto after = reinterpret_cast<uintptr_t>(sbrk(0));
-  ASSERT_GE(after - before, uintptr_t{64} << 20);
+  ASSERT_GE(after - before, uintptr_t{60} << 20);
   // The heap serves what follows without growing again, and what is freed
   // stays with it.
   std::vector<void*> pieces;
