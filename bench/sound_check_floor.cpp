@@ -253,8 +253,10 @@ StartTeile StartCheckParts(const Werk& werk) {
     return others->views().size();
   });
   const std::vector<std::string_view>& names = others->views();
+  // On as many threads as the start asks the stamps of files its cache
+  // knows: more would only wait for each other in the file system.
   teile.stempel = Timed(1, [&] {
-    platform::ForEachIndex(names.size(), LoadThreadsFor(names.size()),
+    platform::ForEachIndex(names.size(), platform::ThreadsFor(names.size(), 256),
                            [&](size_t i) { (void)offen.StampOf(names[i]); });
     return names.size();
   });
