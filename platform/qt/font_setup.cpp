@@ -2,24 +2,15 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <system_error>
-
 namespace platform {
 
+// Where no thread can be had, Wait reads it on the caller's.
 FontSetupAhead::FontSetupAhead() {
-  try {
-    thread_ = std::thread([] { FcInit(); });
-  } catch (const std::system_error&) {
-    // No thread to be had: Qt reads the configuration when it needs it.
-  }
-}
-
-FontSetupAhead::~FontSetupAhead() {
-  Wait();
+  ahead_.Hand([] { FcInit(); });
 }
 
 void FontSetupAhead::Wait() {
-  if (thread_.joinable()) thread_.join();
+  ahead_.Finish();
 }
 
 }  // namespace platform

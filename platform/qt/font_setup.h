@@ -1,6 +1,7 @@
 #pragma once
 // The system's font configuration read ahead, on a thread of its own.
-#include <thread>
+
+#include "platform/parallel.h"
 
 namespace platform {
 
@@ -12,15 +13,13 @@ namespace platform {
 class FontSetupAhead {
  public:
   FontSetupAhead();
-  ~FontSetupAhead();
-  FontSetupAhead(const FontSetupAhead&) = delete;
-  FontSetupAhead& operator=(const FontSetupAhead&) = delete;
 
-  // Returns once the configuration is read (at once the second time).
+  // Returns once the configuration is read (at once the second time); the
+  // end waits as well.
   void Wait();
 
  private:
-  std::thread thread_;
+  WorkAlongside ahead_{2};
 };
 
 }  // namespace platform
