@@ -56,9 +56,12 @@ struct LoadTimes {
 
 // The plain read of the plant's lab-number files and the loads on each
 // number of threads (0: as the loader chooses), taken in turns, so that none
-// profits from what another left warm (page cache, the allocator's memory);
-// each round begins one later in their order, so that none always follows
-// the same.
+// profits from what another left warm in the page cache; each round begins
+// one later in their order, so that none always follows the same. Each load
+// is timed after an untimed one on as many threads: the heap's per-thread
+// parts are then as a load of its own kind leaves them, not as the load
+// before it left them (which made a load's time swing by a quarter with the
+// order of the loads).
 struct Measured {
   bench::Samples read;
   std::vector<LoadTimes> loads;
@@ -79,6 +82,7 @@ Measured TimeInTurns(const bench::Werk& werk, int runs, const std::vector<unsign
                             }).values[0]);
   };
   auto load = [&](size_t t) {
+    Load(werk).Run(werk, threads[t]);
     Load load(werk);
     const std::clock_t cpu = std::clock();
     m.loads[t].wall.values.push_back(bench::TimeMs(1, [&] { load.Run(werk, threads[t]); }).values[0]);
