@@ -43,6 +43,7 @@ void ForEachRunInOrder(size_t count, size_t threads, const std::function<void(si
                        const std::function<bool(size_t from, size_t to)>& done) {
   const size_t runs = (count + kRun - 1) / kRun;
   threads = std::max<size_t>(1, std::min(threads, runs));
+  const size_t ahead = RunsAhead(threads);
   std::atomic<size_t> next{0};   // the first index not handed out
   std::atomic<size_t> taken{0};  // the runs given to `done`
   std::atomic<bool> stop{false};
@@ -57,7 +58,7 @@ void ForEachRunInOrder(size_t count, size_t threads, const std::function<void(si
       size_t start = next.load(std::memory_order_relaxed);
       if (start >= count) return false;
       const size_t seen = taken.load(std::memory_order_acquire);
-      if (start / kRun >= seen + kRunsAhead) {
+      if (start / kRun >= seen + ahead) {
         if (!mayWait) return false;
         taken.wait(seen, std::memory_order_acquire);
         continue;

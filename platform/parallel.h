@@ -1,6 +1,7 @@
 #pragma once
 // Work on many files at once (the lab-number folder all plants share holds
 // hundreds of thousands): the same step for each of them, side by side.
+#include <algorithm>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -30,10 +31,15 @@ void ForEachRun(size_t count, size_t threads, const std::function<void(size_t fr
 // more runs are wanted, and no run is handed out from then on (those handed
 // out are finished, and not given to `done`). This thread works runs too
 // while the next one to be taken is not worked yet. No run is handed out
-// more than kRunsAhead runs after the last one taken: a slow `done` (or a
-// thread of it the machine lets wait) keeps the others from working far
-// beyond where no more may be wanted.
-inline constexpr size_t kRunsAhead = 8;
+// more than RunsAhead(threads) runs after the last one taken: a slow `done`
+// (or a thread of it the machine lets wait) keeps the others from working
+// far beyond where no more may be wanted. A few runs per thread: with about
+// one each, every thread waited for the slowest of the runs before it, and
+// six threads looked at a plant's files a tenth slower than they stamp them.
+inline constexpr size_t kRunsAheadPerThread = 4;
+constexpr size_t RunsAhead(size_t threads) {
+  return kRunsAheadPerThread * std::max<size_t>(threads, 2);
+}
 void ForEachRunInOrder(size_t count, size_t threads, const std::function<void(size_t from, size_t to)>& work,
                        const std::function<bool(size_t from, size_t to)>& done);
 

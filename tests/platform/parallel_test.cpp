@@ -56,7 +56,7 @@ TEST(ForEachRunInOrder, HandsOutNoRunOnceNoMoreAreWanted) {
         });
     EXPECT_EQ(taken, kStop);
     EXPECT_GE(runs.load(), kStop);
-    EXPECT_LE(runs.load(), kStop + platform::kRunsAhead);
+    EXPECT_LE(runs.load(), kStop + platform::RunsAhead(threads));
   }
 }
 

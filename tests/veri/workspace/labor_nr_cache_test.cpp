@@ -293,7 +293,7 @@ TEST(LaborNrCache, AWalkThatStopsLooksAtLittleMoreThanTheFilesUpToThere) {
     size_t angesehen = 0;
     for (const auto& k : gelesen) angesehen += static_cast<size_t>(k.load());
     EXPECT_GE(angesehen, weiter);
-    EXPECT_LE(angesehen, weiter + (threads == 1 ? 0 : platform::kRunsAhead * platform::kRun));
+    EXPECT_LE(angesehen, weiter + (threads == 1 ? 0 : platform::RunsAhead(threads) * platform::kRun));
   }
 }
 
