@@ -23,7 +23,9 @@
 // its index against the six alone, and 50,000 beside five plants of 50,000
 // without their indexes; each started once untimed before, as a computer
 // that has started it before (what it learnt of the folder kept in its cache
-// folder). And what the first start costs, with an empty cache folder,
+// folder), the last two and their plants alone also once a round untimed
+// right before their start (the memory it takes as a start finds it after
+// another). And what the first start costs, with an empty cache folder,
 // beside five plants of 50,000 without their indexes (all their files are
 // read once), against the same plant alone.
 // Where no index names the neighbours' files, every start looks at each of
@@ -353,12 +355,34 @@ int main(int argc, char** argv) {
       turn.push_back(&plant);
     }
     startInTurns(turn, kStartsPerRound);
+    // A start once a round, after an untimed start of the same plant: it
+    // finds the memory that start gave back as the one before it left it.
+    // On a virtual machine whose host takes back the memory its guest has
+    // freed for a while, a start that came later pays the first touch of
+    // what it takes anew: clearing its heap's pages cost the plant alone
+    // 150-300 ms of processor time after the files were read untimed, and
+    // 15-30 ms right after another start (perf, 3 pinned cores); the start
+    // beside the neighbours, right after the plant alone, found that
+    // plant's pages and paid the less, which the difference of the two
+    // counted as the neighbours' gain.
+    // The first start, with an empty cache folder, is taken right after the
+    // plant alone: reading every file no index names dwarfs what its
+    // memory adds.
+    auto startAfterItsTwin = [&](Plant& plant) {
+      StartOnce(plant.veri, {QString::fromStdString(plant.werk->plantPath)}, plant.folder);
+      startInTurns({&plant}, 1);
+    };
     for (size_t k = 0; k < nachbarschaften.size(); ++k) {
       Nachbarschaft& n = nachbarschaften[k];
       if (n.kalt) vergiss(n.beside);
       bench::Warm(*n.alone.werk);
       bench::Warm(*n.beside.werk);
-      startInTurns({&n.alone, &n.beside}, n.nachbarn.index ? kStartsPerRound : 1);
+      if (n.nachbarn.index || n.kalt) {
+        startInTurns({&n.alone, &n.beside}, n.nachbarn.index ? kStartsPerRound : 1);
+      } else {
+        startAfterItsTwin(n.alone);
+        startAfterItsTwin(n.beside);
+      }
       if (n.kalt) {
         if (informs(i)) MeasureTeile(*n.beside.werk, teile);
         continue;
