@@ -80,6 +80,11 @@ constexpr double kLinear = 1.1;
 // cores, where the look's processor time cannot hide whole behind a
 // layout of 50 ms, and next to nothing at 10,000 or on more cores.
 constexpr double kHiddenShare = 0.85;
+// How often a round takes the report of the newest and the same in the plant
+// of its ten, in turns: what the look adds to the processor time at 10,000
+// numbers, some 30 ms of two reports of 60 each, went 0.79-1.19 times its
+// floor from run to run with one of each a round.
+constexpr int kPairTurns = 3;
 
 // The specification the demo report covers (frost protection).
 constexpr const char* kVorschrift = "0004";
@@ -303,9 +308,18 @@ void Round(Groesse& g) {
   bench::Warm(werk);
   Pdf(werk.data, werk.system, g.aelteste, g.cache);
   g.old.values.push_back(Once([&] { Pdf(werk.data, werk.system, g.aelteste, g.cache); }));
-  cpu(g.neuCpu, [&] { g.neu.values.push_back(Once([&] { Pdf(werk.data, werk.system, g.neuesteZeugnis, g.cache); })); });
-  cpu(g.smallCpu,
-      [&] { g.small.values.push_back(Once([&] { Pdf(g.klein.data, werk.system, g.klein.zeugnis, g.cache); })); });
+  // The newest and the plant of the ten, whose difference is small against
+  // what a report varies by, kPairTurns times in turns: the middle counts.
+  bench::Samples neu, neuCpu, small, smallCpu;
+  for (int t = 0; t < kPairTurns; ++t) {
+    cpu(neuCpu, [&] { neu.values.push_back(Once([&] { Pdf(werk.data, werk.system, g.neuesteZeugnis, g.cache); })); });
+    cpu(smallCpu,
+        [&] { small.values.push_back(Once([&] { Pdf(g.klein.data, werk.system, g.klein.zeugnis, g.cache); })); });
+  }
+  g.neu.values.push_back(neu.Median());
+  g.neuCpu.values.push_back(neuCpu.Median());
+  g.small.values.push_back(small.Median());
+  g.smallCpu.values.push_back(smallCpu.Median());
   platform::RemoveFolderTreeIfPresent(g.kalt);
   g.cold.values.push_back(Once([&] { Pdf(werk.data, werk.system, g.neuesteZeugnis, g.kalt); }));
   g.bodenNeu1.Append(bench::IndexCheckFloor(folder, g.index, g.reichweiteNeu, 1, false));

@@ -24,8 +24,8 @@
 // without their indexes; each started once untimed before, as a computer
 // that has started it before (what it learnt of the folder kept in its cache
 // folder), the last two and their plants alone also once a round untimed
-// right before their start (the memory it takes as a start finds it after
-// another). And what the first start costs, with an empty cache folder,
+// right before their kTwinStarts starts, the middle counting (the memory it
+// takes as a start finds it after another). And what the first start costs, with an empty cache folder,
 // beside five plants of 50,000 without their indexes (all their files are
 // read once), against the same plant alone.
 // Where no index names the neighbours' files, every start looks at each of
@@ -81,6 +81,13 @@ constexpr double kLinear = 1.1;
 // plants with their indexes above alone still went -15 to +48 ms from
 // round to round, against a floor of 31-53 ms).
 constexpr int kStartsPerRound = 5;
+// How often a round starts a plant beside files no index names, and the
+// same alone, each after an untimed start of its own: the middle counts. A
+// start beside 250,000 such files went 650-950 ms from round to round on 3
+// quiet cores (its plant alone 400-500), one start a round left the
+// median of the rounds' ratios against their floor 1.07-1.22 from run to
+// run.
+constexpr int kTwinStarts = 3;
 
 struct Start {
   double ms = 0;
@@ -355,8 +362,8 @@ int main(int argc, char** argv) {
       turn.push_back(&plant);
     }
     startInTurns(turn, kStartsPerRound);
-    // A start once a round, after an untimed start of the same plant: it
-    // finds the memory that start gave back as the one before it left it.
+    // Starts kTwinStarts times a round, after an untimed start of the same
+    // plant: each finds the memory the start before gave back as it left it.
     // On a virtual machine whose host takes back the memory its guest has
     // freed for a while, a start that came later pays the first touch of
     // what it takes anew: clearing its heap's pages cost the plant alone
@@ -370,7 +377,7 @@ int main(int argc, char** argv) {
     // memory adds.
     auto startAfterItsTwin = [&](Plant& plant) {
       StartOnce(plant.veri, {QString::fromStdString(plant.werk->plantPath)}, plant.folder);
-      startInTurns({&plant}, 1);
+      startInTurns({&plant}, kTwinStarts);
     };
     for (size_t k = 0; k < nachbarschaften.size(); ++k) {
       Nachbarschaft& n = nachbarschaften[k];
