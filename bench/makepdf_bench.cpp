@@ -81,9 +81,11 @@ constexpr double kLinear = 1.1;
 // layout of 50 ms, and next to nothing at 10,000 or on more cores.
 constexpr double kHiddenShare = 0.85;
 // How often a round takes the report of the newest and the same in the plant
-// of its ten, in turns: what the look adds to the processor time at 10,000
-// numbers, some 30 ms of two reports of 60 each, went 0.79-1.19 times its
-// floor from run to run with one of each a round.
+// of its ten, in turns (InTurns): with one of each a round, what the look
+// adds to their processor time at 10,000 numbers, some 30 ms of two reports
+// of 60 each, went 0.79-1.19 times its floor from run to run, and what it
+// adds with the numbers proven before the layout, some 10 ms, grew 4.5-5.6
+// times to 50,000 numbers.
 constexpr int kPairTurns = 3;
 
 // The specification the demo report covers (frost protection).
@@ -294,39 +296,57 @@ void Prepare(int numbers, Groesse& g) {
       g.program);
 }
 
+// The newest and the plant of its ten, whose difference is small against
+// what a report varies by: each taken kPairTurns times, in turns, its middle
+// counting, in wall and in processor time.
+struct Paar {
+  double ms[2] = {};
+  double cpuMs[2] = {};
+};
+
+Paar InTurns(const std::function<void()>& neu, const std::function<void()>& klein) {
+  bench::Samples ms[2], cpuMs[2];
+  for (int t = 0; t < kPairTurns; ++t) {
+    int k = 0;
+    for (const auto* step : {&neu, &klein}) {
+      const double before = bench::ProcessorMs();
+      ms[k].values.push_back(Once(*step));
+      cpuMs[k].values.push_back(bench::ProcessorMs() - before);
+      ++k;
+    }
+  }
+  Paar paar;
+  for (int k = 0; k < 2; ++k) {
+    paar.ms[k] = ms[k].Median();
+    paar.cpuMs[k] = cpuMs[k].Median();
+  }
+  return paar;
+}
+
 // One round: every figure of the size once, in turns.
 void Round(Groesse& g) {
   const bench::Werk& werk = *g.werk;
-  auto cpu = [](bench::Samples& samples, const std::function<void()>& step) {
-    const double before = bench::ProcessorMs();
-    step();
-    samples.values.push_back(bench::ProcessorMs() - before);
-  };
   const std::string folder = werk.data + kFolder, kleinFolder = g.klein.data + kFolder;
   // The round's first report, untimed: the first one after the round before
   // (the other size, its memory given back) pays for what that one left.
   bench::Warm(werk);
   Pdf(werk.data, werk.system, g.aelteste, g.cache);
   g.old.values.push_back(Once([&] { Pdf(werk.data, werk.system, g.aelteste, g.cache); }));
-  // The newest and the plant of the ten, whose difference is small against
-  // what a report varies by, kPairTurns times in turns: the middle counts.
-  bench::Samples neu, neuCpu, small, smallCpu;
-  for (int t = 0; t < kPairTurns; ++t) {
-    cpu(neuCpu, [&] { neu.values.push_back(Once([&] { Pdf(werk.data, werk.system, g.neuesteZeugnis, g.cache); })); });
-    cpu(smallCpu,
-        [&] { small.values.push_back(Once([&] { Pdf(g.klein.data, werk.system, g.klein.zeugnis, g.cache); })); });
-  }
-  g.neu.values.push_back(neu.Median());
-  g.neuCpu.values.push_back(neuCpu.Median());
-  g.small.values.push_back(small.Median());
-  g.smallCpu.values.push_back(smallCpu.Median());
+  const Paar paar = InTurns([&] { Pdf(werk.data, werk.system, g.neuesteZeugnis, g.cache); },
+                            [&] { Pdf(g.klein.data, werk.system, g.klein.zeugnis, g.cache); });
+  g.neu.values.push_back(paar.ms[0]);
+  g.neuCpu.values.push_back(paar.cpuMs[0]);
+  g.small.values.push_back(paar.ms[1]);
+  g.smallCpu.values.push_back(paar.cpuMs[1]);
   platform::RemoveFolderTreeIfPresent(g.kalt);
   g.cold.values.push_back(Once([&] { Pdf(werk.data, werk.system, g.neuesteZeugnis, g.kalt); }));
   g.bodenNeu1.Append(bench::IndexCheckFloor(folder, g.index, g.reichweiteNeu, 1, false));
   g.bodenNeu.Append(bench::IndexCheckFloor(folder, g.index, g.reichweiteNeu, 1, true));
   g.bodenKlein.Append(bench::IndexCheckFloor(kleinFolder, g.kleinIndex, SIZE_MAX, 1, true));
-  g.neuErst.values.push_back(Once([&] { Pdf(werk.data, werk.system, g.neuesteZeugnis, g.cache, false); }));
-  g.smallErst.values.push_back(Once([&] { Pdf(g.klein.data, werk.system, g.klein.zeugnis, g.cache, false); }));
+  const Paar erst = InTurns([&] { Pdf(werk.data, werk.system, g.neuesteZeugnis, g.cache, false); },
+                            [&] { Pdf(g.klein.data, werk.system, g.klein.zeugnis, g.cache, false); });
+  g.neuErst.values.push_back(erst.ms[0]);
+  g.smallErst.values.push_back(erst.ms[1]);
   g.layoutNeu.values.push_back(Once(Layout(*g.quellenNeu)));
   g.layoutKlein.values.push_back(Once(Layout(*g.quellenKlein)));
 }
