@@ -306,13 +306,12 @@ struct Paar {
 
 Paar InTurns(const std::function<void()>& neu, const std::function<void()>& klein) {
   bench::Samples ms[2], cpuMs[2];
+  const std::function<void()>* steps[2] = {&neu, &klein};
   for (int t = 0; t < kPairTurns; ++t) {
-    int k = 0;
-    for (const auto* step : {&neu, &klein}) {
+    for (int k = 0; k < 2; ++k) {
       const double before = bench::ProcessorMs();
-      ms[k].values.push_back(Once(*step));
+      ms[k].values.push_back(Once(*steps[k]));
       cpuMs[k].values.push_back(bench::ProcessorMs() - before);
-      ++k;
     }
   }
   Paar paar;

@@ -25,9 +25,9 @@
 // that has started it before (what it learnt of the folder kept in its cache
 // folder), the last two and their plants alone also once a round untimed
 // right before their kTwinStarts starts, the middle counting (the memory it
-// takes as a start finds it after another). And what the first start costs, with an empty cache folder,
-// beside five plants of 50,000 without their indexes (all their files are
-// read once), against the same plant alone.
+// takes as a start finds it after another). And what the first start costs,
+// with an empty cache folder, beside five plants of 50,000 without their
+// indexes (all their files are read once), against the same plant alone.
 // Where no index names the neighbours' files, every start looks at each of
 // them (its stamp): what a start costs above the same plant alone, in wall
 // and in processor time (the whole run), is set against the floor of such a
