@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "common/name_table.h"
@@ -131,11 +132,11 @@ size_t LookThroughIndex(const std::string& folder, const std::string& index, siz
   return names.size();
 }
 
-// The names every index of the folder names, as a start knows them before
-// it lists the folder, to keep only the files no index names: the plant's
-// own (its index, read before), then the other plants' indexes, each read
-// at once, their names taken where they stand; all in one table (the least
-// that finds a name among hundreds of thousands, common/name_table.h).
+// The names indexes of the folder name, as a start knows them to keep only
+// the files no index names: the plant's own (its index, read before), the
+// other plants' indexes, each read at once, their names taken where they
+// stand; all in one table (the least that finds a name among hundreds of
+// thousands, common/name_table.h).
 class IndexNamen {
  public:
   IndexNamen(const std::string& folder, const std::vector<std::string>& own, const std::vector<std::string>& indexes) {
@@ -211,11 +212,12 @@ Zeiten IndexCheckFloor(const std::string& folder, const std::string& index, size
 void StartTeile::Append(const StartTeile& other) {
   laden.Append(other.laden);
   liste.Append(other.liste);
+  listeEinFaden.Append(other.listeEinFaden);
   stempel.Append(other.stempel);
 }
 
 Samples StartTeile::Least() const {
-  return SpreadBeside(laden.ms, laden.cpuMs, liste.ms, liste.cpuMs).Plus(stempel.ms);
+  return SpreadBeside(laden.ms, laden.cpuMs, liste.ms, listeEinFaden.cpuMs).Plus(stempel.ms);
 }
 
 StartTeile StartCheckParts(const Werk& werk) {
@@ -245,14 +247,29 @@ StartTeile StartCheckParts(const Werk& werk) {
     });
     return own.size();
   });
-  // The indexes' names known, then the listing, on one thread.
-  std::optional<Namen> others;
-  teile.liste = Timed(1, [&] {
+  // The same look on one thread, for its processor time at its least: all
+  // indexes' names in one table, then the listing.
+  teile.listeEinFaden = Timed(1, [&] {
     const IndexNamen indexNamen(folder, own, indexes);
-    others.emplace(folder, [&](std::string_view name) { return name.ends_with(".labnr") && !indexNamen.Nennt(name); });
-    return others->views().size();
+    const Namen ohneIndex(folder,
+                          [&](std::string_view name) { return name.ends_with(".labnr") && !indexNamen.Nennt(name); });
+    return ohneIndex.views().size();
   });
-  const std::vector<std::string_view>& names = others->views();
+  // The other plants' indexes read on a thread of their own while this one
+  // lists the folder, keeping the files the plant's index does not name;
+  // then those no other index names: the look's wall time at its least.
+  std::optional<Namen> ohneEigene;
+  std::vector<std::string_view> names;
+  teile.liste = Timed(1, [&] {
+    std::optional<IndexNamen> andere;
+    std::thread leser([&] { andere.emplace(folder, std::vector<std::string>{}, indexes); });
+    const IndexNamen eigene(folder, own, {});
+    ohneEigene.emplace(folder, [&](std::string_view name) { return name.ends_with(".labnr") && !eigene.Nennt(name); });
+    leser.join();
+    for (std::string_view name : ohneEigene->views())
+      if (!andere->Nennt(name)) names.push_back(name);
+    return names.size();
+  });
   // On as many threads as the start asks the stamps of files its cache
   // knows: more would only wait for each other in the file system.
   teile.stempel = Timed(1, [&] {

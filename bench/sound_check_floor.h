@@ -39,16 +39,20 @@ Zeiten IndexCheckFloor(const std::string& folder, const std::string& index, size
 // measured alone, run by run: the load of the plant's own files as the
 // start takes it (the files of its index read and parsed on the program's
 // threads, LoadThreadsFor, each record kept as the start keeps it); the
-// look that runs beside the load on one thread (the other plants' indexes
-// read, then the folder listed, keeping the files no index names); then the
-// stamp of each file so kept, on the threads. The start hides the look
+// look that runs beside the load (the other plants' indexes read on a
+// thread of their own while the folder is listed on another, keeping the
+// files the plant's index does not name; then those no other index names);
+// then the stamp of each file so kept, on the threads. The start hides the look
 // behind its load: the least wall time of the two together is the most of
 // the load, the look, and their processor time spread over the cores
 // (SpreadBeside), after which come the stamps. What other plants' files add
 // to this is the floor of the wall time they add to a start (less the same
 // of the plant alone).
 struct StartTeile {
-  Zeiten laden, liste, stempel;
+  // `liste` the look on two threads, `listeEinFaden` the same on one: the
+  // start can take neither less wall time than the one nor less processor
+  // time than the other.
+  Zeiten laden, liste, listeEinFaden, stempel;
 
   void Append(const StartTeile& other);
   // The least wall time of such a start, run by run.

@@ -500,10 +500,11 @@ int main(int argc, char** argv) {
       // the plant's own files, which hides it in the start.
       start.floor = boden[k].besideStart.Least().Minus(boden[k].aloneStart.Least());
       start.aboveFloor = maschine.aboveFloor;
-      bench::PrintRows(bench::WithFloorRow(start,
-                                           "floor: read the plant's files (threads), beside them read the other "
-                                           "plants' indexes and list the folder (one thread), spread over the "
-                                           "cores, less the same of the plant alone"));
+      bench::PrintRows(
+          bench::WithFloorRow(start,
+                              "floor: read the plant's files (threads), beside them read the other "
+                              "plants' indexes (one thread) and list the folder (another), spread over the "
+                              "cores, less the same of the plant alone"));
       bench::PrintRow(plant + " " + what + ": processor time of the run", "the same plant alone", n.alone.start.cpuMs,
                       n.beside.start.cpuMs, "ms");
       continue;
@@ -524,11 +525,12 @@ int main(int argc, char** argv) {
           "floor: list the folder, stamp of each file (threads), less the same of the plant alone";
       start.floor = boden[k].besideStart.Least().Minus(boden[k].aloneStart.Least());
       start.aboveFloor = maschine.aboveFloor;
-      bench::PrintRows(bench::WithFloorRow(start,
-                                           "floor: read the plant's files (threads), beside them read the other "
-                                           "plants' indexes and list the folder (one thread), spread over the "
-                                           "cores, then stamp each file no index names (threads), less the same of "
-                                           "the plant alone"));
+      bench::PrintRows(
+          bench::WithFloorRow(start,
+                              "floor: read the plant's files (threads), beside them read the other "
+                              "plants' indexes (one thread) and list the folder (another), spread over the "
+                              "cores, then stamp each file no index names (threads), less the same of "
+                              "the plant alone"));
       bench::PrintRow(bench::AboveFloorRow(
           plant + " " + what + ": processor time of the run, above the same plant alone", floor + ", processor time",
           added.cpuMs, n.beside.start.cpuMs.Minus(n.alone.start.cpuMs), "ms", maschine.aboveFloor));

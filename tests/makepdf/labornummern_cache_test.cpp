@@ -799,6 +799,44 @@ TEST(LaborNrOrdner, PlacesTheSameFilesWhateverItKnowsBeforehand) {
   }
 }
 
+// Other plants' indexes of many names take longer to read than the listing
+// of a small folder: the files the listing gives meanwhile wait for them,
+// and the same files are kept, in the listing's order.
+TEST(LaborNrOrdner, FilesListedBeforeTheOtherIndexesAreReadKeepTheirOrder) {
+  testing_support::TempDir dir;
+  const std::string folder = dir / "labornummern";
+  const std::vector<std::string> own = {"#230101000001.labnr", "#230101000002.labnr"};
+  std::vector<std::string> andere;  // most of them are not in the folder
+  for (int i = 0; i < 40000; ++i) andere.push_back("#24" + std::to_string(1000000 + i) + ".labnr");
+  std::vector<std::string> all = own;
+  for (int i = 0; i < 40000; i += 400) all.push_back(andere[static_cast<size_t>(i)]);
+  for (int i = 0; i < 150; ++i) all.push_back("#ohne" + std::to_string(i) + ".labnr");
+  for (const std::string& name : all) testing_support::WriteBytes(folder + "/" + name, "VERI_ID=1\r\n");
+  const std::vector<std::string> halbe[2] = {std::vector<std::string>(andere.begin(), andere.begin() + 20000),
+                                             std::vector<std::string>(andere.begin() + 20000, andere.end())};
+  ASSERT_TRUE(WriteLaborNrIndex(folder + "/#240101000000.veriLabnrs", halbe[0]));
+  ASSERT_TRUE(WriteLaborNrIndex(folder + "/#240201000000.veriLabnrs", halbe[1]));
+  const LaborNrVorwissen indexe{{"#240101000000.veriLabnrs", "#240201000000.veriLabnrs"}};
+
+  // Read afterwards, the other indexes keep the same files in the same order.
+  LaborNrOrdner nachher = ReadLaborNrOrdner(folder, "#1.veriLabnrs", own);
+  FindUngelistete(nachher);
+  std::vector<std::string> erwartet;
+  for (size_t u : nachher.ungelistet) erwartet.push_back(std::string(nachher.Name(u)));
+  ASSERT_EQ(erwartet.size(), 150u);
+  for (int round = 0; round < 5; ++round) {
+    LaborNrOrdner ordner = ReadLaborNrOrdner(folder, "#1.veriLabnrs", own, &indexe);
+    ASSERT_TRUE(ordner.gelesen);
+    EXPECT_TRUE(ordner.andereIndexe.empty()) << "both indexes were read beforehand";
+    EXPECT_EQ(ordner.ids, nachher.ids);
+    EXPECT_EQ(ordner.OhneIndex(), 150u) << "only the files no index names are kept";
+    FindUngelistete(ordner);
+    std::vector<std::string> found;
+    for (size_t u : ordner.ungelistet) found.push_back(std::string(ordner.Name(u)));
+    EXPECT_EQ(found, erwartet);
+  }
+}
+
 // Another plant's index the listing finds but nobody can read (a folder at
 // its name) names nothing: the files no index names are all the listing's,
 // in its order.

@@ -1,7 +1,10 @@
 #include "veri/workspace/labor_nr_dateien.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
+#include <system_error>
+#include <thread>
 
 #include "common/index_file.h"
 #include "common/key_value_file.h"
@@ -188,6 +191,19 @@ class IndexNamen {
   NameTable names_;
 };
 
+// Looks up the names 0 to count - 1 one after another (look(j)), each one's
+// memory asked for a few names ahead: prefetch(j, false) the tables' slots
+// two steps ahead, prefetch(j, true) the names they point at one step ahead.
+template <typename Prefetch, typename Look>
+void LookUpAhead(size_t count, Prefetch&& prefetch, Look&& look) {
+  constexpr size_t kVoraus = 8;
+  for (size_t j = 0; j < count; ++j) {
+    if (j + 2 * kVoraus < count) prefetch(j + 2 * kVoraus, false);
+    if (j + kVoraus < count) prefetch(j + kVoraus, true);
+    look(j);
+  }
+}
+
 }  // namespace
 
 LaborNrOrdner ReadLaborNrOrdner(const std::string& folder, std::string_view ownIndex,
@@ -196,12 +212,39 @@ LaborNrOrdner ReadLaborNrOrdner(const std::string& folder, std::string_view ownI
   ordner.folder = folder;
   ordner.indexNamen_ = &names;
   ordner.ids.assign(names.size(), 0);
+  // The other plants' indexes are read on a thread of their own while this
+  // one makes the table of the plant's names and lists the folder: beside
+  // five plants of 50,000 numbers reading them costs more than half as much
+  // as the listing, and both on one thread outlasted, on eight cores, the
+  // load of the plant's own files they run beside. What the listing finds
+  // before they are read waits for them.
+  IndexNamen andere;
+  std::vector<std::string> vorab;
+  std::atomic<bool> andereGelesen{false};
+  std::thread leser;
+  // However the listing ends, the reader is waited for.
+  struct WartetAuf {
+    std::thread& leser;
+    ~WartetAuf() {
+      if (leser.joinable()) leser.join();
+    }
+  } wartetAufLeser{leser};
+  if (vorwissen && !vorwissen->andereIndexe.empty()) {
+    auto lies = [&] {
+      andere.Read(folder, vorwissen->andereIndexe, vorab);
+      andereGelesen.store(true, std::memory_order_release);
+    };
+    try {
+      leser = std::thread(lies);
+    } catch (const std::system_error&) {
+      lies();  // no thread to be had: read here, before the listing
+    }
+  } else {
+    andereGelesen.store(true, std::memory_order_relaxed);
+  }
   ordner.index_.Reserve(names.size());
   auto indexName = [&](size_t i) -> std::string_view { return names[i]; };
   for (size_t i = 0; i < names.size(); ++i) ordner.index_.Insert(names[i], i, indexName);
-  IndexNamen andere;
-  std::vector<std::string> vorab;
-  if (vorwissen) andere.Read(folder, vorwissen->andereIndexe, vorab);
   // Each file is looked at once, as the listing gives it, a batch at a
   // time: only those the listing cannot place are kept (more than 4 GiB of
   // names are taken for a folder that cannot be listed). A name is hashed
@@ -214,40 +257,79 @@ LaborNrOrdner ReadLaborNrOrdner(const std::string& folder, std::string_view ownI
     uint32_t hash;
   };
   std::vector<Gelistet> stapel;
+  std::vector<std::string> gefundeneIndexe;  // other plants' indexes the listing found
+  // What the listing gives before the other indexes are read waits for
+  // them, copied (its buffer is reused) into blocks of the heap's: no large
+  // piece grown and moved while the load's threads share the memory map.
+  NameBlocks warten;
+  std::vector<Gelistet> nachgeholt;
   bool zuViel = false;
+  auto behalte = [&](std::string_view name, uint32_t hash) {
+    if (!andere.Nennt(name, hash) && !zuViel) zuViel = ordner.namen_.Add(name) == NameBlocks::npos;
+  };
+  // The names that waited for the other indexes, in the listing's order,
+  // before any name after them.
+  auto holeNach = [&] {
+    if (leser.joinable()) leser.join();
+    auto schaue = [&] {
+      LookUpAhead(
+          nachgeholt.size(),
+          [&](size_t k, bool name) {
+            name ? andere.PrefetchName(nachgeholt[k].hash) : andere.Prefetch(nachgeholt[k].hash);
+          },
+          [&](size_t k) { behalte(nachgeholt[k].name, nachgeholt[k].hash); });
+      nachgeholt.clear();
+    };
+    constexpr size_t kStueck = 1024;
+    nachgeholt.reserve(kStueck);
+    warten.ForEachPlace([&](uint32_t place) {
+      const std::string_view name = warten.Name(place);
+      nachgeholt.push_back({name, 0, NameTable::HashOf(name)});
+      if (nachgeholt.size() == kStueck) schaue();
+    });
+    schaue();
+    warten.clear();
+  };
   auto nimm = [&](std::string_view name, unsigned long long id) {
     if (name.ends_with(".labnr")) {
       stapel.push_back({name, id, NameTable::HashOf(name)});
-    } else if (name.ends_with(".veriLabnrs") && name != ownIndex &&
-               std::find(vorab.begin(), vorab.end(), name) == vorab.end()) {
-      ordner.andereIndexe.emplace_back(name);
-    }
-  };
-  auto ordne = [&](const Gelistet& datei) {
-    if (const size_t i = ordner.index_.Find(datei.name, datei.hash, indexName); i != NameTable::npos) {
-      ordner.ids[i] = datei.id;
-    } else if (!andere.Nennt(datei.name, datei.hash) && !zuViel) {
-      zuViel = ordner.namen_.Add(datei.name) == NameBlocks::npos;
+    } else if (name.ends_with(".veriLabnrs") && name != ownIndex) {
+      gefundeneIndexe.emplace_back(name);
     }
   };
   ordner.gelesen = platform::ForEachNameBatch(folder, [&](const platform::NameBatch& batch) {
     stapel.clear();
     batch.ForEach(nimm);
-    constexpr size_t kVoraus = 8;
-    for (size_t j = 0; j < stapel.size(); ++j) {
-      if (j + 2 * kVoraus < stapel.size()) {
-        const uint32_t hash = stapel[j + 2 * kVoraus].hash;
-        ordner.index_.Prefetch(hash);
-        andere.Prefetch(hash);
-      }
-      if (j + kVoraus < stapel.size()) {
-        const uint32_t hash = stapel[j + kVoraus].hash;
-        ordner.index_.PrefetchName(hash, [&](size_t i) { return &names[i]; });
-        andere.PrefetchName(hash);
-      }
-      ordne(stapel[j]);
-    }
+    const bool andereDa = andereGelesen.load(std::memory_order_acquire);
+    if (andereDa && (leser.joinable() || warten.size() > 0)) holeNach();
+    LookUpAhead(
+        stapel.size(),
+        [&](size_t j, bool name) {
+          const uint32_t hash = stapel[j].hash;
+          if (name) {
+            ordner.index_.PrefetchName(hash, [&](size_t i) { return &names[i]; });
+            if (andereDa) andere.PrefetchName(hash);
+          } else {
+            ordner.index_.Prefetch(hash);
+            if (andereDa) andere.Prefetch(hash);
+          }
+        },
+        [&](size_t j) {
+          const Gelistet& datei = stapel[j];
+          if (const size_t i = ordner.index_.Find(datei.name, datei.hash, indexName); i != NameTable::npos) {
+            ordner.ids[i] = datei.id;
+          } else if (andereDa) {
+            behalte(datei.name, datei.hash);
+          } else if (!zuViel) {
+            zuViel = warten.Add(datei.name) == NameBlocks::npos;
+          }
+        });
   });
+  holeNach();
+  // An index found that was not read beforehand is read when files no
+  // index names are looked for (FindUngelistete).
+  for (std::string& name : gefundeneIndexe)
+    if (std::find(vorab.begin(), vorab.end(), name) == vorab.end()) ordner.andereIndexe.push_back(std::move(name));
   if (!ordner.gelesen || zuViel) {
     ordner.gelesen = false;
     ordner.ids.assign(names.size(), 0);
