@@ -262,7 +262,7 @@ StartTeile StartCheckParts(const Werk& werk) {
   std::vector<std::string_view> names;
   teile.liste = Timed(1, [&] {
     std::optional<IndexNamen> andere;
-    std::thread leser([&] { andere.emplace(folder, std::vector<std::string>{}, indexes); });
+    std::jthread leser([&] { andere.emplace(folder, std::vector<std::string>{}, indexes); });
     const IndexNamen eigene(folder, own, {});
     ohneEigene.emplace(folder, [&](std::string_view name) { return name.ends_with(".labnr") && !eigene.Nennt(name); });
     leser.join();

@@ -221,21 +221,14 @@ LaborNrOrdner ReadLaborNrOrdner(const std::string& folder, std::string_view ownI
   IndexNamen andere;
   std::vector<std::string> vorab;
   std::atomic<bool> andereGelesen{false};
-  std::thread leser;
-  // However the listing ends, the reader is waited for.
-  struct WartetAuf {
-    std::thread& leser;
-    ~WartetAuf() {
-      if (leser.joinable()) leser.join();
-    }
-  } wartetAufLeser{leser};
+  std::jthread leser;  // however the listing ends, the reader is waited for
   if (vorwissen && !vorwissen->andereIndexe.empty()) {
     auto lies = [&] {
       andere.Read(folder, vorwissen->andereIndexe, vorab);
       andereGelesen.store(true, std::memory_order_release);
     };
     try {
-      leser = std::thread(lies);
+      leser = std::jthread(lies);
     } catch (const std::system_error&) {
       lies();  // no thread to be had: read here, before the listing
     }
