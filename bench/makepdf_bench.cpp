@@ -85,8 +85,11 @@ constexpr double kHiddenShare = 0.85;
 // adds to their processor time at 10,000 numbers, some 30 ms of two reports
 // of 60 each, went 0.79-1.19 times its floor from run to run, and what it
 // adds with the numbers proven before the layout, some 10 ms, grew 4.5-5.6
-// times to 50,000 numbers.
-constexpr int kPairTurns = 3;
+// times to 50,000 numbers. With three turns that growth, in processor time,
+// still went 4.93-5.74 in five runs of the same code on 3 quiet cores (what
+// the look adds at 10,000, 26-31 ms, is the difference of two reports each
+// several times that); with five 4.99-5.27.
+constexpr int kPairTurns = 5;
 
 // The specification the demo report covers (frost protection).
 constexpr const char* kVorschrift = "0004";
