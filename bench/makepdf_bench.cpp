@@ -87,8 +87,8 @@ constexpr double kHiddenShare = 0.85;
 // adds with the numbers proven before the layout, some 10 ms, grew 4.5-5.6
 // times to 50,000 numbers. With three turns that growth, in processor time,
 // still went 4.93-5.74 in five runs of the same code on 3 quiet cores (what
-// the look adds at 10,000, 26-31 ms, is the difference of two reports each
-// several times that); with five 4.99-5.27.
+// the look adds at 10,000, 26-31 ms, is the difference of two reports of
+// about twice that each); with five 4.99-5.27.
 constexpr int kPairTurns = 5;
 
 // The specification the demo report covers (frost protection).
