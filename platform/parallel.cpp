@@ -23,20 +23,79 @@ void ForEachIndex(size_t count, size_t threads, const std::function<void(size_t)
 
 void ForEachRun(size_t count, size_t threads, const std::function<void(size_t from, size_t to)>& work,
                 const std::function<void()>& first) {
+  ThreadTeam().ForEachRun(count, threads, work, first);
+}
+
+ThreadTeam::~ThreadTeam() {
+  {
+    std::lock_guard lock(mutex_);
+    ending_ = true;
+  }
+  wake_.notify_all();
+  for (auto& helper : helpers_) helper.join();
+}
+
+void ThreadTeam::ForEachRun(size_t count, size_t threads, const std::function<void(size_t from, size_t to)>& work,
+                            const std::function<void()>& first) {
   threads = std::max<size_t>(1, std::min(threads, (count + kRun - 1) / kRun));
   std::atomic<size_t> next{0};
-  auto run = [&] {
+  const std::function<void()> run = [&] {
     for (size_t start; (start = next.fetch_add(kRun)) < count;) work(start, std::min(start + kRun, count));
   };
-  std::vector<std::thread> helpers;
   try {
-    for (size_t t = 1; t < threads; ++t) helpers.emplace_back(run);
+    while (helpers_.size() + 1 < threads) {
+      const size_t id = helpers_.size();
+      helpers_.emplace_back([this, id] { Help(id); });
+    }
   } catch (const std::system_error&) {
     // No more threads to be had: those running (and this one) do the rest.
   }
+  const size_t wanted = std::min(helpers_.size(), threads - 1);
+  if (wanted > 0) {
+    {
+      std::lock_guard lock(mutex_);
+      job_ = &run;
+      wanted_ = wanted;
+      busy_ = wanted;
+      ++loop_;
+    }
+    wake_.notify_all();
+  }
+  // The helpers are waited for whatever this thread's share does: they
+  // work on what it holds.
+  struct Wait {
+    ThreadTeam& team;
+    ~Wait() {
+      std::unique_lock lock(team.mutex_);
+      team.done_.wait(lock, [this] { return team.busy_ == 0; });
+      team.job_ = nullptr;
+    }
+  } wait{*this};
   if (first) first();
   run();
-  for (auto& helper : helpers) helper.join();
+}
+
+void ThreadTeam::Help(size_t id) {
+  uint64_t seen = 0;
+  for (;;) {
+    const std::function<void()>* job;
+    {
+      std::unique_lock lock(mutex_);
+      wake_.wait(lock, [&] { return ending_ || loop_ != seen; });
+      if (ending_) return;
+      seen = loop_;
+      // A loop that wants fewer threads leaves the last ones waiting.
+      if (id >= wanted_) continue;
+      job = job_;
+    }
+    (*job)();
+    bool last;
+    {
+      std::lock_guard lock(mutex_);
+      last = --busy_ == 0;
+    }
+    if (last) done_.notify_one();
+  }
 }
 
 void ForEachRunInOrder(size_t count, size_t threads, const std::function<void(size_t from, size_t to)>& work,

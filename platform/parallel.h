@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -24,6 +25,37 @@ void ForEachIndex(size_t count, size_t threads, const std::function<void(size_t)
 inline constexpr size_t kRun = 32;
 void ForEachRun(size_t count, size_t threads, const std::function<void(size_t from, size_t to)>& work,
                 const std::function<void()>& first = {});
+
+// Threads kept for several such loops one after another (a walk through a
+// folder a stretch at a time): between loops they wait for the next. A
+// thread started anew for each loop and ended after it costs the system its
+// stack's memory each time, which in a virtual machine took a tenth of the
+// time the stretches' files took to be looked at.
+class ThreadTeam {
+ public:
+  ThreadTeam() = default;
+  // Ends the helpers.
+  ~ThreadTeam();
+  ThreadTeam(const ThreadTeam&) = delete;
+  ThreadTeam& operator=(const ThreadTeam&) = delete;
+
+  // ForEachRun on the team's threads: those that are missing of the
+  // `threads` are started (and kept); not from several threads at once.
+  void ForEachRun(size_t count, size_t threads, const std::function<void(size_t from, size_t to)>& work,
+                  const std::function<void()>& first = {});
+
+ private:
+  void Help(size_t id);
+
+  std::vector<std::thread> helpers_;
+  std::mutex mutex_;
+  std::condition_variable wake_, done_;
+  uint64_t loop_ = 0;  // the loops handed out
+  bool ending_ = false;
+  const std::function<void()>* job_ = nullptr;
+  size_t wanted_ = 0;  // the helpers that take part in this loop (the first ones)
+  size_t busy_ = 0;    // of them, those still at it
+};
 
 // The same, each run's outcome taken in the order of the runs, on this
 // thread: done(from, to) is called here for every run once it was worked, in

@@ -4,10 +4,51 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
 namespace {
+
+// A team's loops one after another, each on as many threads as it wants
+// and has runs for: every index worked once a loop, `first` on the calling
+// thread, and never more threads than the most a loop wanted (the helpers
+// are kept from loop to loop).
+TEST(ThreadTeam, WorksEveryIndexOfEachLoopOnceOnThreadsItKeeps) {
+  struct Loop {
+    size_t count, threads;
+  };
+  const Loop loops[] = {{5000, 4}, {0, 4}, {40, 4}, {5000, 2}, {1, 1}, {5000, 4}, {33, 8}};
+  platform::ThreadTeam team;
+  const std::thread::id caller = std::this_thread::get_id();
+  std::mutex mutex;
+  std::set<std::thread::id> threads;
+  for (const Loop& loop : loops) {
+    SCOPED_TRACE(testing::Message() << loop.count << " on " << loop.threads);
+    const std::unique_ptr<std::atomic<int>[]> worked(new std::atomic<int>[loop.count]());
+    std::set<std::thread::id> ofLoop;
+    bool first = false;
+    team.ForEachRun(
+        loop.count, loop.threads,
+        [&](size_t from, size_t to) {
+          for (size_t i = from; i < to; ++i) ++worked[i];
+          std::lock_guard lock(mutex);
+          ofLoop.insert(std::this_thread::get_id());
+        },
+        [&] {
+          EXPECT_EQ(std::this_thread::get_id(), caller);
+          first = true;
+        });
+    EXPECT_TRUE(first);
+    for (size_t i = 0; i < loop.count; ++i) ASSERT_EQ(worked[i].load(), 1) << i;
+    EXPECT_LE(ofLoop.size(),
+              std::max<size_t>(1, std::min(loop.threads, (loop.count + platform::kRun - 1) / platform::kRun)));
+    threads.insert(ofLoop.begin(), ofLoop.end());
+  }
+  // The last loop wanted eight, and had two runs: none more was started.
+  EXPECT_LE(threads.size(), 4u);
+}
 
 // Runs worked side by side are taken on the calling thread in their order,
 // each once and only once it was worked, whatever the number of threads and

@@ -63,6 +63,7 @@ bool CacheStuecke::Setze(Quelle quelle, std::vector<Kopf> tafel, uint64_t laenge
   stuecke_.reset();
   verloren_ = false;
   weitestes_ = 0;
+  voraus_ = 0;
   if (!quelle) return laenge == 0 && tafel.empty();
   std::vector<uint64_t> anfaenge;
   anfaenge.reserve(tafel.size());
@@ -88,18 +89,30 @@ bool CacheStuecke::Lies(size_t k, char* ziel) const {
 
 const char* CacheStuecke::Lade(size_t k) const {
   std::lock_guard lock(laden_);
+  const char* bytes = NimmAuf(k);
+  if (!bytes) verloren_ = true;
+  return bytes;
+}
+
+void CacheStuecke::LadeVoraus(size_t k) const {
+  if (k >= tafel_.size() || stuecke_[k].geladen.load(std::memory_order_relaxed)) return;
+  size_t bisher = voraus_.load(std::memory_order_relaxed);
+  if (bisher > k || !voraus_.compare_exchange_strong(bisher, k + 1, std::memory_order_relaxed)) return;
+  std::lock_guard lock(laden_);
+  (void)NimmAuf(k);
+}
+
+const char* CacheStuecke::NimmAuf(size_t k) const {
   Stueck& stueck = stuecke_[k];
   if (const char* bytes = stueck.geladen.load(std::memory_order_relaxed)) return bytes;
   if (verloren_) return nullptr;
   platform::FreshMemory bytes = Block();
   if (!Lies(k, bytes.data())) {
     GibZurueck(std::move(bytes));
-    verloren_ = true;
     return nullptr;
   }
   stueck.bytes = std::move(bytes);
   stueck.geladen.store(stueck.bytes.data(), std::memory_order_release);
-  if (weitestes_.load(std::memory_order_relaxed) < k + 1) weitestes_.store(k + 1, std::memory_order_relaxed);
   return stueck.bytes.data();
 }
 
@@ -114,6 +127,10 @@ std::string_view CacheStuecke::Ab(uint64_t at, size_t& k) const {
   }
   const char* bytes = stuecke_[k].geladen.load(std::memory_order_acquire);
   if (!bytes && !(bytes = Lade(k))) return {};
+  for (size_t weitestes = weitestes_.load(std::memory_order_relaxed);
+       weitestes < k + 1 && !weitestes_.compare_exchange_weak(weitestes, k + 1, std::memory_order_relaxed);) {
+  }
+  LadeVoraus(k + 1);
   const uint64_t im = at - anfaenge_[k];
   return std::string_view(bytes + im, tafel_[k].laenge - static_cast<size_t>(im));
 }
@@ -138,6 +155,7 @@ uint64_t CacheStuecke::EndeDesNaechsten(uint64_t at) const {
 }
 
 void CacheStuecke::LassLos() const {
+  voraus_ = 0;
   for (size_t k = 0; k < tafel_.size(); ++k) {
     stuecke_[k].geladen = nullptr;
     GibZurueck(std::move(stuecke_[k].bytes));

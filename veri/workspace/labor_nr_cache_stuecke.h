@@ -8,8 +8,10 @@
 // walk, so the part never lies whole in memory (nor stays with the threads
 // that read it: its memory comes from the system, a few blocks reused, and
 // goes back to it with the part, platform::FreshMemory). Nothing goes
-// through the part ahead of the walk: a start whose walk asks each entry once
-// reads and checks each piece once. A piece that does not hold what the
+// through the part ahead of the walk but the piece after the one it came
+// to, read while the walk's threads go through that one, so that none of
+// them waits for it: a start whose walk asks each entry once reads and
+// checks each piece once. A piece that does not hold what the
 // table says (another program cut the file or wrote into it) is as none, and
 // so is every piece from then on: what was taken of the pieces before it
 // stays true, the rest is read from the files.
@@ -75,8 +77,8 @@ class CacheStuecke {
   // Whether a piece starts at `at` (a reader going through the part in
   // order lets the pieces behind it go there).
   bool IstAnfang(uint64_t at) const;
-  // Where the furthest piece read so far for Ab starts (0 where none was),
-  // whether let go since or not: how far a walk came.
+  // Where the furthest piece Ab gave so far starts (0 where none was; not
+  // one read ahead), whether let go since or not: how far a walk came.
   uint64_t Vorne() const;
   // Where the piece after the one holding `at` ends (the part's end where
   // there is none).
@@ -96,8 +98,16 @@ class CacheStuecke {
     platform::FreshMemory bytes;
     std::atomic<const char*> geladen{nullptr};
   };
-  // The piece read and checked; null when it does not hold what it should.
+  // The piece read and checked; null when it does not hold what it should
+  // (the part is as none from then on).
   const char* Lade(size_t stueck) const;
+  // The same of the piece after the one the walk came to, by the first
+  // thread that finds it missing; one that does not hold what it should is
+  // not told before the walk comes to it (Lade).
+  void LadeVoraus(size_t stueck) const;
+  // Under `laden_`: the piece, read and checked where it was not yet; null
+  // when it does not hold what it should, or the part was lost.
+  const char* NimmAuf(size_t stueck) const;
   // Reads the piece into the block and checks it.
   bool Lies(size_t stueck, char* ziel) const;
   // A block for a piece (kStueck + kUeberhang bytes): one let go before
@@ -116,5 +126,6 @@ class CacheStuecke {
   mutable std::vector<platform::FreshMemory> frei_;  // blocks let go, at most kFrei
   mutable std::mutex freiMutex_;
   mutable std::atomic<bool> verloren_{false};
-  mutable std::atomic<size_t> weitestes_{0};  // the furthest piece read for Ab, plus one
+  mutable std::atomic<size_t> weitestes_{0};  // the furthest piece Ab gave, plus one
+  mutable std::atomic<size_t> voraus_{0};     // the furthest piece to be read ahead, plus one
 };

@@ -89,7 +89,8 @@ class GangDerLaeufe {
 };
 
 // Looks at the files nameAt(0) to nameAt(count - 1) on up to `threads`
-// threads: one whose entry in the cache is enough (`genuegt(eintrag)`: what
+// threads of the team (a walk in stretches keeps its threads from one
+// stretch to the next): one whose entry in the cache is enough (`genuegt(eintrag)`: what
 // it held tells all that is wanted of it) and whose stamp is still the
 // entry's is passed over; every other is given to lies(k), to be read at once
 // (its stamp comes with its bytes). The cache's entries are asked a run of
@@ -97,11 +98,12 @@ class GangDerLaeufe {
 // of the files before these ended (a walk in stretches, as `veri`'s start
 // walks the files no index names), and becomes where this one ends.
 template <typename NameAt, typename Genuegt>
-void SchaueAn(const CLaborNrCache& cache, const platform::OpenFolder& offen, size_t count, size_t threads,
-              CLaborNrCache::Folge& weiter, NameAt nameAt, Genuegt genuegt, const std::function<void(size_t)>& lies) {
+void SchaueAn(const CLaborNrCache& cache, const platform::OpenFolder& offen, size_t count, platform::ThreadTeam& team,
+              size_t threads, CLaborNrCache::Folge& weiter, NameAt nameAt, Genuegt genuegt,
+              const std::function<void(size_t)>& lies) {
   if (count == 0) return;
   GangDerLaeufe<NameAt, Genuegt> gang(cache, offen, count, weiter, nameAt, genuegt, lies);
-  platform::ForEachRun(count, threads, [&](size_t from, size_t to) { gang.Lauf(from, to); });
+  team.ForEachRun(count, threads, [&](size_t from, size_t to) { gang.Lauf(from, to); });
   weiter = gang.Ende();
 }
 

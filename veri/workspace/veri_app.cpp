@@ -517,13 +517,14 @@ bool CVeriApp::LoadLaborNummern() {
     auto walkThreads = [&](size_t count) {
       return loadThreads ? loadThreads : meistBekannt ? platform::ThreadsFor(count, 256) : LoadThreadsFor(count);
     };
+    platform::ThreadTeam team;
     for (size_t from = 0; from < ordner.ungelistet.size(); from += kStrecke) {
       const size_t count = std::min(kStrecke, ordner.ungelistet.size() - from);
       strecke.clear();
       strecke.resize(count);
       auto name = [&](size_t k) { return ordner.Name(ordner.ungelistet[from + k]); };
       SchaueAn(
-          cache, offen, count, walkThreads(count), folge, name,
+          cache, offen, count, team, walkThreads(count), folge, name,
           [&](const CLaborNrCache::Eintrag& e) { return e.veriId != veriDatei.id && !e.veriId.empty(); },
           [&](size_t k) {
             strecke[k] = std::make_unique<GeleseneDatei>();

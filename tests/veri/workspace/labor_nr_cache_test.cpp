@@ -1,8 +1,8 @@
 // The others' part of the lab-number cache (the files of other plants that no
 // index names, hundreds of thousands beside plants without their indexes) is
 // read where a walk through the folder asks it, each piece checked as it is
-// read: nothing goes through the part ahead of the walk. A cache file of the
-// earlier form is as none.
+// read: nothing goes through the part ahead of the walk but the next piece.
+// A cache file of the earlier form is as none.
 #include "veri/workspace/labor_nr_cache.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +122,51 @@ INSTANTIATE_TEST_SUITE_P(Gaenge, StueckeWieDerGangSieFragt,
                          testing::Values(Gang{"OneThread", 1, 9600}, Gang{"ThreeThreads", 3, 6000}),
                          [](const testing::TestParamInfo<Gang>& info) { return info.param.name; });
 
+// The pieces as a walk asks them, in order: the one after the piece the
+// walk came to is read ahead (once), and does not count as where the walk
+// came. One read ahead that does not hold what the table says costs
+// nothing of the piece before it: the part is as none once the walk comes
+// to it. The pieces let go behind the walk are read again, ahead as before.
+TEST(CacheStuecke, ReadsThePieceAfterTheWalksAheadAndLosesNothingBeforeAChangedOne) {
+  constexpr size_t kLaenge = 1000;
+  std::string teil;
+  std::vector<CacheStuecke::Kopf> tafel;
+  for (const char c : {'a', 'b', 'c', 'd'}) {
+    const std::string stueck(kLaenge, c);
+    tafel.push_back({static_cast<uint32_t>(kLaenge), Pruefsumme(stueck)});
+    teil += stueck;
+  }
+  std::vector<size_t> gelesen;  // the pieces read, in their turn
+  bool geaendert = false;       // the third piece written into since
+  CacheStuecke stuecke;
+  ASSERT_TRUE(stuecke.Setze(
+      [&](uint64_t at, size_t laenge, char* ziel) {
+        gelesen.push_back(static_cast<size_t>(at / kLaenge));
+        teil.copy(ziel, laenge, static_cast<size_t>(at));
+        if (geaendert && at == 2 * kLaenge) ziel[7] = 'x';
+        return true;
+      },
+      tafel, teil.size()));
+  const std::string_view alle = teil;
+
+  EXPECT_EQ(stuecke.Ab(10), alle.substr(10, kLaenge - 10));
+  EXPECT_EQ(gelesen, (std::vector<size_t>{0, 1}));
+  EXPECT_EQ(stuecke.Vorne(), 0u);
+  for (uint64_t at = 0; at < teil.size(); at += 100) EXPECT_EQ(stuecke.Ab(at)[0], teil[at]) << at;
+  EXPECT_EQ(gelesen, (std::vector<size_t>{0, 1, 2, 3}));
+  EXPECT_EQ(stuecke.Vorne(), 3 * kLaenge);
+
+  stuecke.LassLos();
+  gelesen.clear();
+  geaendert = true;
+  EXPECT_EQ(stuecke.Ab(kLaenge + 500), alle.substr(kLaenge + 500, 500));
+  EXPECT_EQ(stuecke.Ab(2 * kLaenge - 1), alle.substr(2 * kLaenge - 1, 1));
+  EXPECT_EQ(gelesen, (std::vector<size_t>{1, 2}));
+  EXPECT_TRUE(stuecke.Ab(2 * kLaenge).empty());
+  EXPECT_TRUE(stuecke.Ab(kLaenge).empty()) << "as none from the changed piece on";
+  EXPECT_EQ(gelesen, (std::vector<size_t>{1, 2, 2}));
+}
+
 // Another plant's files in a folder, settled (the cache remembers them),
 // a cache folder beside it, and a start's walk through them a stretch at a
 // time (SchaueAn; a file of the plant's, "1", is read for its record).
@@ -146,10 +191,11 @@ struct FremderOrdner {
                         const std::function<void(const std::vector<int>&)>& gelesen = {}) const {
     std::vector<int> alle;
     CLaborNrCache::Folge folge;
+    platform::ThreadTeam team;
     for (int from = 0; from < kDateien; from += kStrecke) {
       std::vector<char> lies(kStrecke);
       SchaueAn(
-          cache, *offen, kStrecke, threads, folge, [&](size_t k) { return Name(from + static_cast<int>(k)); },
+          cache, *offen, kStrecke, team, threads, folge, [&](size_t k) { return Name(from + static_cast<int>(k)); },
           [](const CLaborNrCache::Eintrag& e) { return e.veriId != "1"; }, [&](size_t k) { lies[k] = 1; });
       cache.ReleaseFremde();
       std::vector<int> strecke;
