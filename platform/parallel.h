@@ -29,8 +29,8 @@ void ForEachRun(size_t count, size_t threads, const std::function<void(size_t fr
 // Threads kept for several such loops one after another (a walk through a
 // folder a stretch at a time): between loops they wait for the next. A
 // thread started anew for each loop and ended after it costs the system its
-// stack's memory each time, which in a virtual machine took a tenth of the
-// time the stretches' files took to be looked at.
+// stack's memory each time: in a virtual machine a walk of 250,000 files in
+// 16 stretches on eight threads took a fifth longer so.
 class ThreadTeam {
  public:
   ThreadTeam() = default;
