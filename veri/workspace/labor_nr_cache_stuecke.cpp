@@ -63,7 +63,6 @@ bool CacheStuecke::Setze(Quelle quelle, std::vector<Kopf> tafel, uint64_t laenge
   stuecke_.reset();
   verloren_ = false;
   weitestes_ = 0;
-  voraus_ = 0;
   if (!quelle) return laenge == 0 && tafel.empty();
   std::vector<uint64_t> anfaenge;
   anfaenge.reserve(tafel.size());
@@ -95,9 +94,9 @@ const char* CacheStuecke::Lade(size_t k) const {
 }
 
 void CacheStuecke::LadeVoraus(size_t k) const {
-  if (k >= tafel_.size() || stuecke_[k].geladen.load(std::memory_order_relaxed)) return;
-  size_t bisher = voraus_.load(std::memory_order_relaxed);
-  if (bisher > k || !voraus_.compare_exchange_strong(bisher, k + 1, std::memory_order_relaxed)) return;
+  if (k >= tafel_.size() || stuecke_[k].geladen.load(std::memory_order_relaxed) ||
+      stuecke_[k].vorausGefragt.exchange(true, std::memory_order_relaxed))
+    return;
   std::lock_guard lock(laden_);
   (void)NimmAuf(k);
 }
@@ -155,9 +154,9 @@ uint64_t CacheStuecke::EndeDesNaechsten(uint64_t at) const {
 }
 
 void CacheStuecke::LassLos() const {
-  voraus_ = 0;
   for (size_t k = 0; k < tafel_.size(); ++k) {
     stuecke_[k].geladen = nullptr;
+    stuecke_[k].vorausGefragt = false;
     GibZurueck(std::move(stuecke_[k].bytes));
   }
 }

@@ -97,6 +97,7 @@ class CacheStuecke {
   struct Stueck {
     platform::FreshMemory bytes;
     std::atomic<const char*> geladen{nullptr};
+    std::atomic<bool> vorausGefragt{false};  // a thread took it on to read it ahead
   };
   // The piece read and checked; null when it does not hold what it should
   // (the part is as none from then on).
@@ -127,5 +128,4 @@ class CacheStuecke {
   mutable std::mutex freiMutex_;
   mutable std::atomic<bool> verloren_{false};
   mutable std::atomic<size_t> weitestes_{0};  // the furthest piece Ab gave, plus one
-  mutable std::atomic<size_t> voraus_{0};     // the furthest piece to be read ahead, plus one
 };

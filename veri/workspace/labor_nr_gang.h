@@ -93,10 +93,11 @@ class GangDerLaeufe {
 // stretch to the next): one whose entry in the cache is enough
 // (`genuegt(eintrag)`: what it held tells all that is wanted of it) and
 // whose stamp is still the entry's is passed over; every other is given to
-// lies(k), to be read at once (its stamp comes with its bytes). The cache's entries are asked a run of
-// files at a time, in their order (GangDerLaeufe). `weiter` is where the walk
-// of the files before these ended (a walk in stretches, as `veri`'s start
-// walks the files no index names), and becomes where this one ends.
+// lies(k), to be read at once (its stamp comes with its bytes). The cache's
+// entries are asked a run of files at a time, in their order
+// (GangDerLaeufe). `weiter` is where the walk of the files before these
+// ended (a walk in stretches, as `veri`'s start walks the files no index
+// names), and becomes where this one ends.
 template <typename NameAt, typename Genuegt>
 void SchaueAn(const CLaborNrCache& cache, const platform::OpenFolder& offen, size_t count, platform::ThreadTeam& team,
               size_t threads, CLaborNrCache::Folge& weiter, NameAt nameAt, Genuegt genuegt,

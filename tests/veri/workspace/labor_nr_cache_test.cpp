@@ -167,6 +167,32 @@ TEST(CacheStuecke, ReadsThePieceAfterTheWalksAheadAndLosesNothingBeforeAChangedO
   EXPECT_EQ(gelesen, (std::vector<size_t>{1, 2, 2}));
 }
 
+// An entry asked far ahead of the walk (looked up by name) reads the piece
+// after it ahead; the walk going on in order still finds its next piece
+// read ahead.
+TEST(CacheStuecke, AnEntryAskedFarAheadLeavesTheWalksNextPieceReadAhead) {
+  constexpr size_t kLaenge = 1000;
+  std::string teil;
+  std::vector<CacheStuecke::Kopf> tafel;
+  for (const char c : {'a', 'b', 'c', 'd', 'e'}) {
+    const std::string stueck(kLaenge, c);
+    tafel.push_back({static_cast<uint32_t>(kLaenge), Pruefsumme(stueck)});
+    teil += stueck;
+  }
+  std::vector<size_t> gelesen;
+  CacheStuecke stuecke;
+  ASSERT_TRUE(stuecke.Setze(
+      [&](uint64_t at, size_t laenge, char* ziel) {
+        gelesen.push_back(static_cast<size_t>(at / kLaenge));
+        teil.copy(ziel, laenge, static_cast<size_t>(at));
+        return true;
+      },
+      tafel, teil.size()));
+  EXPECT_EQ(stuecke.Ab(3 * kLaenge + 5)[0], 'd');
+  EXPECT_EQ(stuecke.Ab(5)[0], 'a');
+  EXPECT_EQ(gelesen, (std::vector<size_t>{3, 4, 0, 1}));
+}
+
 // Another plant's files in a folder, settled (the cache remembers them),
 // a cache folder beside it, and a start's walk through them a stretch at a
 // time (SchaueAn; a file of the plant's, "1", is read for its record).
