@@ -8,12 +8,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/text_literal.h"
@@ -801,7 +803,8 @@ TEST(LaborNrOrdner, PlacesTheSameFilesWhateverItKnowsBeforehand) {
 
 // Other plants' indexes of many names take longer to read than the listing
 // of a small folder: the files the listing gives meanwhile wait for them,
-// and the same files are kept, in the listing's order.
+// and the same files are kept, in the listing's order; also where the
+// caller reads them, before the listing or only once it has listed all.
 TEST(LaborNrOrdner, FilesListedBeforeTheOtherIndexesAreReadKeepTheirOrder) {
   testing_support::TempDir dir;
   const std::string folder = dir / "labornummern";
@@ -824,8 +827,22 @@ TEST(LaborNrOrdner, FilesListedBeforeTheOtherIndexesAreReadKeepTheirOrder) {
   std::vector<std::string> erwartet;
   for (size_t u : nachher.ungelistet) erwartet.push_back(std::string(nachher.Name(u)));
   ASSERT_EQ(erwartet.size(), 150u);
-  for (int round = 0; round < 5; ++round) {
-    LaborNrOrdner ordner = ReadLaborNrOrdner(folder, "#1.veriLabnrs", own, &indexe);
+  enum class Leser { EigenerFaden, VorherHier, SpaeterHier };
+  for (const Leser leser : {Leser::EigenerFaden, Leser::EigenerFaden, Leser::EigenerFaden, Leser::VorherHier,
+                            Leser::SpaeterHier, Leser::SpaeterHier}) {
+    SCOPED_TRACE(static_cast<int>(leser));
+    LaborNrAndereIndexe andere;
+    LaborNrVorwissen vorwissen = indexe;
+    if (leser != Leser::EigenerFaden) vorwissen.gelesen = &andere;
+    if (leser == Leser::VorherHier) andere.Lies(folder, vorwissen.andereIndexe);
+    LaborNrOrdner ordner;
+    std::thread liste([&] { ordner = ReadLaborNrOrdner(folder, "#1.veriLabnrs", own, &vorwissen); });
+    if (leser == Leser::SpaeterHier) {
+      // The folder's few hundred files are listed long before this.
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      andere.Lies(folder, vorwissen.andereIndexe);
+    }
+    liste.join();
     ASSERT_TRUE(ordner.gelesen);
     EXPECT_TRUE(ordner.andereIndexe.empty()) << "both indexes were read beforehand";
     EXPECT_EQ(ordner.ids, nachher.ids);

@@ -137,60 +137,6 @@ size_t ImIndexNachName::Platz(std::string_view name) const {
 
 namespace {
 
-// The names of indexes read whole, found by name: each is where its index
-// holds it (a position counts through the indexes one after another).
-class IndexNamen {
-  // Where the name at a position begins, and the rest of its index.
-  std::string_view Ab(size_t at) const {
-    const size_t k = static_cast<size_t>(std::upper_bound(anfang_.begin(), anfang_.end(), at) - anfang_.begin()) - 1;
-    return std::string_view(indexe_[k]).substr(at - anfang_[k]);
-  }
-  // The name that stands at a position.
-  auto NameAt() const {
-    return [this](size_t at) {
-      const std::string_view rest = Ab(at);
-      return TrimmedRight(rest.substr(0, rest.find('\n')));
-    };
-  }
-
- public:
-  // Reads the indexes; one that cannot be read or is damaged names nothing.
-  // The names of those read go to `gelesen`.
-  void Read(const std::string& folder, const std::vector<std::string>& names, std::vector<std::string>& gelesen) {
-    size_t lines = 0;
-    for (const std::string& name : names) {
-      std::string bytes;
-      if (platform::ReadFileBytes(folder + "/" + name, bytes, platform::kSharedDataFile) !=
-              platform::ReadOutcome::Read ||
-          bytes.empty() || bytes.back() != '\n')
-        continue;
-      gelesen.push_back(name);
-      lines += static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
-      anfang_.push_back(anfang_.empty() ? 0 : anfang_.back() + indexe_.back().size());
-      indexe_.push_back(std::move(bytes));
-    }
-    names_.Reserve(lines);
-    for (size_t k = 0; k < indexe_.size(); ++k)
-      ForEachIndexName(indexe_[k], [&](std::string_view name) {
-        if (!name.empty())
-          names_.Insert(name, anfang_[k] + static_cast<size_t>(name.data() - indexe_[k].data()), NameAt());
-      });
-  }
-
-  bool Nennt(std::string_view name, uint32_t hash) const {
-    return names_.size() > 0 && names_.Find(name, hash, NameAt()) != NameTable::npos;
-  }
-  void Prefetch(uint32_t hash) const { names_.Prefetch(hash); }
-  void PrefetchName(uint32_t hash) const {
-    names_.PrefetchName(hash, [this](size_t at) { return Ab(at).data(); });
-  }
-
- private:
-  std::vector<std::string> indexe_;
-  std::vector<size_t> anfang_;
-  NameTable names_;
-};
-
 // Looks up the names 0 to count - 1 one after another (look(j)), each one's
 // memory asked for a few names ahead: prefetch(j, false) the tables' slots
 // two steps ahead, prefetch(j, true) the names they point at one step ahead.
@@ -206,6 +152,48 @@ void LookUpAhead(size_t count, Prefetch&& prefetch, Look&& look) {
 
 }  // namespace
 
+std::string_view LaborNrAndereIndexe::Ab(size_t at) const {
+  const size_t k = static_cast<size_t>(std::upper_bound(anfang_.begin(), anfang_.end(), at) - anfang_.begin()) - 1;
+  return std::string_view(indexe_[k]).substr(at - anfang_[k]);
+}
+
+void LaborNrAndereIndexe::Lies(const std::string& folder, const std::vector<std::string>& indexes) {
+  size_t lines = 0;
+  for (const std::string& name : indexes) {
+    std::string bytes;
+    if (platform::ReadFileBytes(folder + "/" + name, bytes, platform::kSharedDataFile) != platform::ReadOutcome::Read ||
+        bytes.empty() || bytes.back() != '\n')
+      continue;
+    gelesene_.push_back(name);
+    lines += static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+    anfang_.push_back(anfang_.empty() ? 0 : anfang_.back() + indexe_.back().size());
+    indexe_.push_back(std::move(bytes));
+  }
+  const auto nameAt = [this](size_t at) {
+    const std::string_view rest = Ab(at);
+    return TrimmedRight(rest.substr(0, rest.find('\n')));
+  };
+  names_.Reserve(lines);
+  for (size_t k = 0; k < indexe_.size(); ++k)
+    ForEachIndexName(indexe_[k], [&](std::string_view name) {
+      if (!name.empty()) names_.Insert(name, anfang_[k] + static_cast<size_t>(name.data() - indexe_[k].data()), nameAt);
+    });
+  gelesen_.store(true, std::memory_order_release);
+  gelesen_.notify_all();
+}
+
+bool LaborNrAndereIndexe::Nennt(std::string_view name, uint32_t hash) const {
+  const auto nameAt = [this](size_t at) {
+    const std::string_view rest = Ab(at);
+    return TrimmedRight(rest.substr(0, rest.find('\n')));
+  };
+  return names_.size() > 0 && names_.Find(name, hash, nameAt) != NameTable::npos;
+}
+
+void LaborNrAndereIndexe::PrefetchName(uint32_t hash) const {
+  names_.PrefetchName(hash, [this](size_t at) { return Ab(at).data(); });
+}
+
 LaborNrOrdner ReadLaborNrOrdner(const std::string& folder, std::string_view ownIndex,
                                 const std::vector<std::string>& names, const LaborNrVorwissen* vorwissen) {
   LaborNrOrdner ordner;
@@ -217,23 +205,20 @@ LaborNrOrdner ReadLaborNrOrdner(const std::string& folder, std::string_view ownI
   // five plants of 50,000 numbers reading them costs more than half as much
   // as the listing, and both on one thread outlasted, on eight cores, the
   // load of the plant's own files they run beside. What the listing finds
-  // before they are read waits for them.
-  IndexNamen andere;
-  std::vector<std::string> vorab;
-  std::atomic<bool> andereGelesen{false};
+  // before they are read waits for them. A caller may read them on a thread
+  // of its choice instead (LaborNrVorwissen::gelesen).
+  const std::vector<std::string> keine;
+  const std::vector<std::string>& indexe = vorwissen ? vorwissen->andereIndexe : keine;
+  LaborNrAndereIndexe eigene;
+  LaborNrAndereIndexe& andere = vorwissen && vorwissen->gelesen ? *vorwissen->gelesen : eigene;
   std::jthread leser;  // however the listing ends, the reader is waited for
-  if (vorwissen && !vorwissen->andereIndexe.empty()) {
-    auto lies = [&] {
-      andere.Read(folder, vorwissen->andereIndexe, vorab);
-      andereGelesen.store(true, std::memory_order_release);
-    };
+  if (&andere == &eigene) {
     try {
-      leser = std::jthread(lies);
+      if (!indexe.empty()) leser = std::jthread([&] { andere.Lies(folder, indexe); });
     } catch (const std::system_error&) {
-      lies();  // no thread to be had: read here, before the listing
+      // No thread to be had: read here, before the listing.
     }
-  } else {
-    andereGelesen.store(true, std::memory_order_relaxed);
+    if (!leser.joinable()) andere.Lies(folder, indexe);
   }
   ordner.index_.Reserve(names.size());
   auto indexName = [&](size_t i) -> std::string_view { return names[i]; };
@@ -263,7 +248,7 @@ LaborNrOrdner ReadLaborNrOrdner(const std::string& folder, std::string_view ownI
   // The names that waited for the other indexes, in the listing's order,
   // before any name after them.
   auto holeNach = [&] {
-    if (leser.joinable()) leser.join();
+    andere.Warte();
     auto schaue = [&] {
       LookUpAhead(
           nachgeholt.size(),
@@ -293,8 +278,8 @@ LaborNrOrdner ReadLaborNrOrdner(const std::string& folder, std::string_view ownI
   ordner.gelesen = platform::ForEachNameBatch(folder, [&](const platform::NameBatch& batch) {
     stapel.clear();
     batch.ForEach(nimm);
-    const bool andereDa = andereGelesen.load(std::memory_order_acquire);
-    if (andereDa && (leser.joinable() || warten.size() > 0)) holeNach();
+    const bool andereDa = andere.Gelesen();
+    if (andereDa && warten.size() > 0) holeNach();
     LookUpAhead(
         stapel.size(),
         [&](size_t j, bool name) {
@@ -322,7 +307,8 @@ LaborNrOrdner ReadLaborNrOrdner(const std::string& folder, std::string_view ownI
   // An index found that was not read beforehand is read when files no
   // index names are looked for (FindUngelistete).
   for (std::string& name : gefundeneIndexe)
-    if (std::find(vorab.begin(), vorab.end(), name) == vorab.end()) ordner.andereIndexe.push_back(std::move(name));
+    if (std::find(andere.Namen().begin(), andere.Namen().end(), name) == andere.Namen().end())
+      ordner.andereIndexe.push_back(std::move(name));
   if (!ordner.gelesen || zuViel) {
     ordner.gelesen = false;
     ordner.ids.assign(names.size(), 0);

@@ -40,6 +40,7 @@
 //     file no index names and takes its place in the plant's order again
 //     (ImIndexNachName).
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -182,11 +183,48 @@ std::vector<T> JoinAtPlaces(std::vector<T> order, std::vector<T> joining, const 
   return all;
 }
 
+// The other plants' indexes, read whole, their names found by name: read
+// once, by one thread, while a listing on another may already run and
+// waits for them only where it needs them (ReadLaborNrOrdner).
+class LaborNrAndereIndexe {
+ public:
+  // Reads the indexes (file names in the folder); one that cannot be read
+  // or is damaged names nothing. Then Gelesen() holds.
+  void Lies(const std::string& folder, const std::vector<std::string>& indexes);
+  bool Gelesen() const { return gelesen_.load(std::memory_order_acquire); }
+  // Waits until Lies is done.
+  void Warte() const { gelesen_.wait(false, std::memory_order_acquire); }
+
+  // Only once Gelesen(): the file names of the indexes read,
+  const std::vector<std::string>& Namen() const { return gelesene_; }
+  // and whether one of them names a file (its name hashed by
+  // NameTable::HashOf). A run of lookups asks the memory of each a few
+  // names ahead: Prefetch the table's slot, then PrefetchName.
+  bool Nennt(std::string_view name, uint32_t hash) const;
+  void Prefetch(uint32_t hash) const { names_.Prefetch(hash); }
+  void PrefetchName(uint32_t hash) const;
+
+ private:
+  // Where the name at a position begins, and the rest of its index (a
+  // position counts through the indexes one after another).
+  std::string_view Ab(size_t at) const;
+
+  std::vector<std::string> gelesene_;
+  std::vector<std::string> indexe_;
+  std::vector<size_t> anfang_;
+  NameTable names_;
+  std::atomic<bool> gelesen_{false};
+};
+
 // What a listing may know before it starts, so that it keeps only the files
 // it cannot place: the other plants' indexes, read first (their file names
-// in the folder, BekannteLaborNrIndexe).
+// in the folder, BekannteLaborNrIndexe). The listing reads them on a thread
+// of its own, unless the caller reads them (`gelesen`: Lies with these
+// names, on a thread of its choice, before or while the listing runs; it
+// must be called).
 struct LaborNrVorwissen {
   std::vector<std::string> andereIndexe;
+  LaborNrAndereIndexe* gelesen = nullptr;
 };
 
 // The lab-number folder as one listing sees it. A folder all plants share
