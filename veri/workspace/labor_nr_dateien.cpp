@@ -158,6 +158,14 @@ std::string_view LaborNrAndereIndexe::Ab(size_t at) const {
 }
 
 void LaborNrAndereIndexe::Lies(const std::string& folder, const std::vector<std::string>& indexes) {
+  // A listing waiting for them goes on whatever ends this.
+  struct Gelesen {
+    std::atomic<bool>& gelesen;
+    ~Gelesen() {
+      gelesen.store(true, std::memory_order_release);
+      gelesen.notify_all();
+    }
+  } gelesen{gelesen_};
   size_t lines = 0;
   for (const std::string& name : indexes) {
     std::string bytes;
@@ -178,8 +186,6 @@ void LaborNrAndereIndexe::Lies(const std::string& folder, const std::vector<std:
     ForEachIndexName(indexe_[k], [&](std::string_view name) {
       if (!name.empty()) names_.Insert(name, anfang_[k] + static_cast<size_t>(name.data() - indexe_[k].data()), nameAt);
     });
-  gelesen_.store(true, std::memory_order_release);
-  gelesen_.notify_all();
 }
 
 bool LaborNrAndereIndexe::Nennt(std::string_view name, uint32_t hash) const {

@@ -460,12 +460,30 @@ bool CVeriApp::LoadLaborNummern() {
   {
     // The index's files are read on all threads. Meanwhile the folder is
     // listed for the files no index names; the other plants' indexes are
-    // read before the listing, which then keeps only the files it cannot
-    // place.
+    // read beside the listing, which keeps only the files it cannot place.
     // The plant's lock, written at this start, tells the file system's
     // present.
     CLaborNrCache cache(cacheFolder, indexPath, lock.held ? lock.path : std::string());
     LaborNrOrdner ordner;
+    // The listing and the cache (wanted when the listing finds files no
+    // index names) are read beside the load, on threads of their own, and
+    // waited for after it: this thread takes its share of the load
+    // meanwhile. First it reads the other plants' indexes, which the
+    // listing waits for: its heap was taken ahead on huge pages
+    // (platform::GrowHeapAhead), where a thread of their own paid the
+    // system a step for each small page of their memory (beside five plants
+    // of 50,000 numbers, on three cores of a virtual machine, 55 ms more
+    // processor time, 25 ms later shown); then it shows the wait box.
+    LaborNrAndereIndexe andere;
+    const LaborNrVorwissen vorwissen{BekannteLaborNrIndexe(dataPath, LaborNrIndexName(indexPath)), &andere};
+    auto liste = [&] {
+      ordner = ReadLaborNrOrdner(folder, LaborNrIndexName(indexPath), names, &vorwissen);
+      FindUngelistete(ordner);
+    };
+    auto lade = [&] {
+      if (cache.Enabled()) cache.Load();
+    };
+    std::jthread listen, laden;  // after what they use: it outlives them
     platform::ForEachIndex(
         names.size(), loadThreads ? loadThreads : LoadThreadsFor(names.size()),
         [&](size_t i) {
@@ -473,29 +491,11 @@ bool CVeriApp::LoadLaborNummern() {
           lies(names[i], *gelistet[i], false);
         },
         [&] {
-          // The listing and the cache (wanted when the listing finds files
-          // no index names) are read beside the wait box, which this
-          // thread shows. The other plants' indexes, which the listing
-          // waits for, this thread reads first: its heap was taken ahead on
-          // huge pages (platform::GrowHeapAhead), where a thread of their
-          // own paid the system a step for each small page of their memory
-          // (beside five plants of 50,000 numbers, on three cores of a
-          // virtual machine, 55 ms more processor time, 25 ms later shown).
-          LaborNrAndereIndexe andere;
-          const LaborNrVorwissen vorwissen{BekannteLaborNrIndexe(dataPath, LaborNrIndexName(indexPath)), &andere};
-          auto liste = [&] {
-            ordner = ReadLaborNrOrdner(folder, LaborNrIndexName(indexPath), names, &vorwissen);
-            FindUngelistete(ordner);
-          };
-          auto lade = [&] {
-            if (cache.Enabled()) cache.Load();
-          };
-          std::thread listen, laden;
           try {
             // Asked for one thread: no thread of its own for them either.
             if (loadThreads != 1) {
-              listen = std::thread(liste);
-              laden = std::thread(lade);
+              listen = std::jthread(liste);
+              laden = std::jthread(lade);
             }
           } catch (const std::system_error&) {
             // No more threads to be had: what none took is done here.
@@ -504,9 +504,9 @@ bool CVeriApp::LoadLaborNummern() {
           if (showWaitBox) waitBox = showWaitBox();
           if (!listen.joinable()) liste();
           if (!laden.joinable()) lade();
-          if (listen.joinable()) listen.join();
-          if (laden.joinable()) laden.join();
         });
+    if (listen.joinable()) listen.join();
+    if (laden.joinable()) laden.join();
     // The files no index names, a stretch at a time: one the cache knows by
     // its stamp to be nobody's or another plant's, as it is now, is not
     // read again; what is learnt of the others is remembered at once, and
