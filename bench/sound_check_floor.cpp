@@ -13,6 +13,7 @@
 #include <optional>
 #include <string_view>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include "common/name_table.h"
@@ -40,16 +41,28 @@ double Ms(const timeval& user, const timeval& system) {
 // memory taken per name).
 class Namen {
  public:
+  // `keep(name)` wants a name, or `keep(names)` drops from a batch of the
+  // listing's names those it does not want.
   template <typename Keep>
   Namen(const std::string& folder, Keep&& keep) {
     std::vector<size_t> starts;
+    std::vector<std::string_view> names;
+    auto take = [&](std::string_view name) {
+      starts.push_back(bytes_.size());
+      bytes_.append(name);
+      bytes_.push_back('\0');
+    };
     const bool listed = platform::ForEachNameBatch(folder, [&](const platform::NameBatch& batch) {
-      batch.ForEach([&](std::string_view name, unsigned long long) {
-        if (!keep(name)) return;
-        starts.push_back(bytes_.size());
-        bytes_.append(name);
-        bytes_.push_back('\0');
-      });
+      if constexpr (std::is_invocable_v<Keep&, std::vector<std::string_view>&>) {
+        names.clear();
+        batch.ForEach([&](std::string_view name, unsigned long long) { names.push_back(name); });
+        keep(names);
+        for (std::string_view name : names) take(name);
+      } else {
+        batch.ForEach([&](std::string_view name, unsigned long long) {
+          if (keep(name)) take(name);
+        });
+      }
     });
     if (!listed) Fail("floor: the listing", folder + " could not be listed");
     // Each name ends one byte (its zero) before the next begins.
@@ -132,19 +145,43 @@ size_t LookThroughIndex(const std::string& folder, const std::string& index, siz
   return names.size();
 }
 
-// The names indexes of the folder name, as a start knows them to keep only
-// the files no index names: the plant's own (its index, read before), the
-// other plants' indexes, each read at once, their names taken where they
-// stand; all in one table (the least that finds a name among hundreds of
-// thousands, common/name_table.h).
+// The names an index names, as a start knows them to keep only the files
+// no index names: the plant's own (its index, read before: `own`), or the
+// other plants' (their indexes, each read at once); a table of each, as the
+// start has them, holding where each name stands (no memory taken per
+// name, common/name_table.h).
 class IndexNamen {
+  // Where the name at a position begins, and the rest of its index.
+  std::string_view Ab(size_t at) const {
+    const size_t k = static_cast<size_t>(std::upper_bound(starts_.begin(), starts_.end(), at) - starts_.begin()) - 1;
+    return std::string_view(bytes_[k]).substr(at - starts_[k]);
+  }
+  auto NameAt() const {
+    return [this](size_t at) -> std::string_view {
+      if (own_) return (*own_)[at];
+      std::string_view line = Ab(at);
+      line = line.substr(0, line.find('\n'));
+      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+      return line;
+    };
+  }
+
  public:
-  IndexNamen(const std::string& folder, const std::vector<std::string>& own, const std::vector<std::string>& indexes) {
-    names_.assign(own.begin(), own.end());
+  explicit IndexNamen(const std::vector<std::string>& own) : own_(&own) {
+    table_.Reserve(own.size());
+    for (size_t i = 0; i < own.size(); ++i) table_.Insert(own[i], i, NameAt());
+  }
+  IndexNamen(const std::string& folder, const std::vector<std::string>& indexes) {
     bytes_.resize(indexes.size());
+    size_t lines = 0;
     for (size_t k = 0; k < indexes.size(); ++k) {
+      starts_.push_back(k == 0 ? 0 : starts_.back() + bytes_[k - 1].size());
       // An index that is not there names nothing.
-      if (!platform::ReadFileBytes(folder + "/" + indexes[k], bytes_[k])) continue;
+      if (platform::ReadFileBytes(folder + "/" + indexes[k], bytes_[k]))
+        lines += static_cast<size_t>(std::count(bytes_[k].begin(), bytes_[k].end(), '\n'));
+    }
+    table_.Reserve(lines);
+    for (size_t k = 0; k < bytes_.size(); ++k) {
       const std::string_view text = bytes_[k];
       // The names follow the index's first line (its version).
       for (size_t at = text.find('\n') + 1; at > 0 && at < text.size();) {
@@ -152,22 +189,55 @@ class IndexNamen {
         if (end == std::string_view::npos) end = text.size();
         std::string_view line = text.substr(at, end - at);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (!line.empty()) names_.push_back(line);
+        if (!line.empty()) table_.Insert(line, starts_[k] + at, NameAt());
         at = end + 1;
       }
     }
-    const auto nameOf = [this](size_t i) { return names_[i]; };
-    table_.Reserve(names_.size());
-    for (size_t i = 0; i < names_.size(); ++i) table_.Insert(names_[i], i, nameOf);
   }
-  bool Nennt(std::string_view name) const {
-    return table_.Find(name, [this](size_t i) { return names_[i]; }) != NameTable::npos;
+  bool Nennt(std::string_view name, uint32_t hash) const {
+    return table_.Find(name, hash, NameAt()) != NameTable::npos;
+  }
+  void Prefetch(uint32_t hash) const { table_.Prefetch(hash); }
+  void PrefetchName(uint32_t hash) const {
+    table_.PrefetchName(hash, [this](size_t at) { return own_ ? (*own_)[at].data() : Ab(at).data(); });
   }
 
  private:
+  const std::vector<std::string>* own_ = nullptr;
   std::vector<std::string> bytes_;
-  std::vector<std::string_view> names_;
+  std::vector<size_t> starts_;  // of each index's bytes, counting through them
   NameTable table_;
+};
+
+// Drops from a batch of the listing's names those of no data file and those
+// an index names, as a start looks them up: each name hashed once, looked
+// up in the plant's table, then in the others'; the tables' slots asked for
+// a few names ahead, the names they point at once those are at hand (a run
+// of lookups waits far less for memory so).
+class OhneIndex {
+ public:
+  explicit OhneIndex(std::vector<const IndexNamen*> tables) : tables_(std::move(tables)) {}
+  void operator()(std::vector<std::string_view>& batch) const {
+    std::erase_if(batch, [](std::string_view name) { return !name.ends_with(".labnr"); });
+    thread_local std::vector<uint32_t> hashes;
+    hashes.clear();
+    for (std::string_view name : batch) hashes.push_back(NameTable::HashOf(name));
+    constexpr size_t kVoraus = 8;
+    size_t kept = 0;
+    for (size_t j = 0; j < batch.size(); ++j) {
+      for (const IndexNamen* table : tables_) {
+        if (j + 2 * kVoraus < batch.size()) table->Prefetch(hashes[j + 2 * kVoraus]);
+        if (j + kVoraus < batch.size()) table->PrefetchName(hashes[j + kVoraus]);
+      }
+      if (std::none_of(tables_.begin(), tables_.end(),
+                       [&](const IndexNamen* table) { return table->Nennt(batch[j], hashes[j]); }))
+        batch[kept++] = batch[j];
+    }
+    batch.resize(kept);
+  }
+
+ private:
+  std::vector<const IndexNamen*> tables_;
 };
 
 }  // namespace
@@ -247,12 +317,12 @@ StartTeile StartCheckParts(const Werk& werk) {
     });
     return own.size();
   });
-  // The same look on one thread, for its processor time at its least: all
-  // indexes' names in one table, then the listing.
+  // The same look on one thread, for its processor time at its least: the
+  // tables of the plant's names and of the other indexes', then the listing.
   teile.listeEinFaden = Timed(1, [&] {
-    const IndexNamen indexNamen(folder, own, indexes);
-    const Namen ohneIndex(folder,
-                          [&](std::string_view name) { return name.ends_with(".labnr") && !indexNamen.Nennt(name); });
+    const IndexNamen eigene(own);
+    const IndexNamen andere(folder, indexes);
+    const Namen ohneIndex(folder, OhneIndex({&eigene, &andere}));
     return ohneIndex.views().size();
   });
   // The other plants' indexes read on a thread of their own while this one
@@ -262,12 +332,12 @@ StartTeile StartCheckParts(const Werk& werk) {
   std::vector<std::string_view> names;
   teile.liste = Timed(1, [&] {
     std::optional<IndexNamen> andere;
-    std::jthread leser([&] { andere.emplace(folder, std::vector<std::string>{}, indexes); });
-    const IndexNamen eigene(folder, own, {});
-    ohneEigene.emplace(folder, [&](std::string_view name) { return name.ends_with(".labnr") && !eigene.Nennt(name); });
+    std::jthread leser([&] { andere.emplace(folder, indexes); });
+    const IndexNamen eigene(own);
+    ohneEigene.emplace(folder, OhneIndex({&eigene}));
     leser.join();
-    for (std::string_view name : ohneEigene->views())
-      if (!andere->Nennt(name)) names.push_back(name);
+    names = ohneEigene->views();
+    OhneIndex({&*andere})(names);
     return names.size();
   });
   // On as many threads as the start asks the stamps of files its cache
