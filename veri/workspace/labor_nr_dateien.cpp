@@ -177,10 +177,7 @@ void LaborNrAndereIndexe::Lies(const std::string& folder, const std::vector<std:
     anfang_.push_back(anfang_.empty() ? 0 : anfang_.back() + indexe_.back().size());
     indexe_.push_back(std::move(bytes));
   }
-  const auto nameAt = [this](size_t at) {
-    const std::string_view rest = Ab(at);
-    return TrimmedRight(rest.substr(0, rest.find('\n')));
-  };
+  const auto nameAt = [this](size_t at) { return NameAt(at); };
   names_.Reserve(lines);
   for (size_t k = 0; k < indexe_.size(); ++k)
     ForEachIndexName(indexe_[k], [&](std::string_view name) {
@@ -188,12 +185,13 @@ void LaborNrAndereIndexe::Lies(const std::string& folder, const std::vector<std:
     });
 }
 
+std::string_view LaborNrAndereIndexe::NameAt(size_t at) const {
+  const std::string_view rest = Ab(at);
+  return TrimmedRight(rest.substr(0, rest.find('\n')));
+}
+
 bool LaborNrAndereIndexe::Nennt(std::string_view name, uint32_t hash) const {
-  const auto nameAt = [this](size_t at) {
-    const std::string_view rest = Ab(at);
-    return TrimmedRight(rest.substr(0, rest.find('\n')));
-  };
-  return names_.size() > 0 && names_.Find(name, hash, nameAt) != NameTable::npos;
+  return names_.size() > 0 && names_.Find(name, hash, [this](size_t at) { return NameAt(at); }) != NameTable::npos;
 }
 
 void LaborNrAndereIndexe::PrefetchName(uint32_t hash) const {

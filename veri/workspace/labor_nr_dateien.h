@@ -208,6 +208,8 @@ class LaborNrAndereIndexe {
   // Where the name at a position begins, and the rest of its index (a
   // position counts through the indexes one after another).
   std::string_view Ab(size_t at) const;
+  // The name that stands at a position.
+  std::string_view NameAt(size_t at) const;
 
   std::vector<std::string> gelesene_;
   std::vector<std::string> indexe_;

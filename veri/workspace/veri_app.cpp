@@ -493,9 +493,11 @@ bool CVeriApp::LoadLaborNummern() {
         [&] {
           try {
             // Asked for one thread: no thread of its own for them either.
+            // The listing last: once it runs, nothing but the reading of the
+            // indexes it waits for comes before they count as read.
             if (loadThreads != 1) {
-              listen = std::jthread(liste);
               laden = std::jthread(lade);
+              listen = std::jthread(liste);
             }
           } catch (const std::system_error&) {
             // No more threads to be had: what none took is done here.
